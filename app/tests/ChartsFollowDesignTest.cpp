@@ -182,6 +182,21 @@ const Change kChanges[] = {
      },
      cvn::ResultsState::Stale,
      {0, Borehole, 0}},
+    // The by-year graph's yearly runs are no result of the design: the
+    // design's own results come back, and the open charts with them.
+    {"temperatures charted by year",
+     Borehole,
+     [](ChartsFollow& t, QWidget* design, QWidget*, QWidget*) {
+         auto* method = t.in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+         method->setCurrentIndex(0); // Design Day: the method the by-year graph runs
+         emit method->activated(0);
+         t.calculate(design);
+         dynamic_cast<cvn::frmBHDesign&>(*design).GraphTemperaturesByYear();
+         QApplication::processEvents();
+         t.closeWindow(t.w->ActiveForm()); // the graph the command opened
+     },
+     cvn::ResultsState::Current,
+     {0, 0, Borehole}},
     {"loads edited, then calculated",
      Borehole | Horizontal,
      [](ChartsFollow& t, QWidget* design, QWidget* block, QWidget*) {

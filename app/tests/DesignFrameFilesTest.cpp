@@ -11,9 +11,11 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
+#include "designframe/ui/DesignFrame.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +24,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <map>
 #include <memory>
@@ -124,7 +128,8 @@ const KindFacts& factsOf(const DesignKindItem& k) {
           {3, false, "rptBHLoadsTemps"},
           {4, false, "rptBHTemp"},
           {5, false, "rptBHTemp2"},
-          {0, true, "rptBHResidential"}}},
+          {0, true, "rptBHResidential"},
+          {1, false, "rptBH"}}},
         {"frmHZDesign",
          20,
          "SOGroundTempText",
@@ -138,7 +143,8 @@ const KindFacts& factsOf(const DesignKindItem& k) {
           {2, false, nullptr},
           {5, false, nullptr},
           {0, true, "rptHZResidential"},
-          {1, true, "rptHZ"}}},
+          {1, true, "rptHZ"},
+          {0, false, "rptHZShort"}}},
         {"frmSWDesign",
          20,
          "WASurfaceAreaText",
@@ -151,7 +157,8 @@ const KindFacts& factsOf(const DesignKindItem& k) {
           {2, false, nullptr},
           {5, false, nullptr},
           {0, true, "rptSWResidential"},
-          {1, true, "rptSW"}}},
+          {1, true, "rptSW"},
+          {0, false, "rptSWShort"}}},
     };
     for (const KindFacts& f : facts)
         if (QLatin1String(f.windowName) == QLatin1String(k.windowName)) return f;
@@ -340,7 +347,7 @@ TEST_P(DesignFrameFiles, ClosingAsksToSaveOnlyWhatIsUnsaved) {
 // A save that fails says so and leaves the file as it was; when the design
 // closes (Yes to saving it) the window stays open with its changes, and no
 // defaults are written: a disk that takes only part of the file, and a folder
-// gone since the last save.
+// gone since the last save. Each failure names the file.
 TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
     const QString docs = documentsFolder();
     const QString settings = docs + "/" + factsOf(kind()).settingsFile;
@@ -377,6 +384,8 @@ TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
             messages.clear();
             EXPECT_FALSE(D(design)->saveCVNFile(path));
             EXPECT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+            EXPECT_TRUE(messages.join('|').contains(QStringLiteral("keep.cvn")))
+                << "the message names the file";
             messages.clear();
             answers = {cvn::vbYes};
             closed = closeWindow(design);
@@ -386,6 +395,8 @@ TEST_P(DesignFrameFiles, AFailedSaveKeepsTheFileAndOnClosingTheWindow) {
         EXPECT_EQ(w->registry().windowCounter, counter);
         EXPECT_TRUE(askedToSave(messages)) << messages.join('|').toStdString();
         EXPECT_GE(messages.size(), 2) << "the closing question, then the failure";
+        EXPECT_TRUE(!messages.isEmpty() && messages.last().contains(QStringLiteral("keep.cvn")))
+            << messages.join('|').toStdString();
         EXPECT_TRUE(record->unsaved());
         EXPECT_FALSE(QFile::exists(settings)) << "defaults saved by a failed save";
         if (diskFull) {
@@ -412,14 +423,17 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
     ASSERT_GT(lines.size(), 110);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
+    const QString cut = docs + QStringLiteral("/cut %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    const auto writeCut = [&](qsizetype keep) {
+        QFile f(cut);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        f.write((lines.mid(0, keep).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        return true;
+    };
     for (const qsizetype keep : {qsizetype(1), qsizetype(20), qsizetype(40), qsizetype(60), qsizetype(109),
                                  lines.size() / 2, lines.size() - 2}) {
         SCOPED_TRACE(keep);
-        const QString cut = docs + QStringLiteral("/cut %1.cvn").arg(QString::fromLatin1(kind().newItem));
-        QFile f(cut);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write((lines.mid(0, keep).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        f.close();
+        ASSERT_TRUE(writeCut(keep));
         messages.clear();
         w->LoadDesignerFile(cut);
         QApplication::processEvents();
@@ -436,6 +450,29 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
         closeAll();
     }
     // Nothing of a refused file reaches the next new design.
+    // A window open on a design of its own keeps the design, its caption
+    // and its file name when a file cut short is read into it.
+    QWidget* open = newDesign();
+    cvn::test::typeAndLeave(in<QLineEdit>(open, QStringLiteral("INProjectNameText")), QStringLiteral("Kept"));
+    auto* frame = dynamic_cast<cvn::DesignFrame*>(open);
+    ASSERT_TRUE(frame);
+    const QString kept = docs + QStringLiteral("/kept %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    ASSERT_TRUE(D(open)->saveCVNFile(kept));
+    const QByteArray held = bytes(kept);
+    const QString caption = frame->Caption();
+    const QString fileName = frame->FileName();
+    for (const qsizetype keep : {qsizetype(20), qsizetype(60), lines.size() - 2}) {
+        SCOPED_TRACE(keep);
+        ASSERT_TRUE(writeCut(keep));
+        messages.clear();
+        EXPECT_FALSE(frame->loadCVNFile(cut));
+        EXPECT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_EQ(frame->Caption(), caption);
+        EXPECT_EQ(frame->FileName(), fileName);
+        ASSERT_TRUE(D(open)->saveCVNFile(kept));
+        EXPECT_EQ(bytes(kept), held) << "the design took part of the file";
+    }
+    closeAll();
     QWidget* next = newDesign();
     ASSERT_TRUE(D(next)->saveCVNFile(whole));
     EXPECT_EQ(readTextLines(whole), lines);
@@ -444,17 +481,26 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
 
 // ---- Print ------------------------------------------------------------------------------------
 
-// Each print option in each view shows the report of the option, or nothing
-// where the kind has no such report, with no message; printing reads the
-// design and changes nothing of it: its results, their state and its unsaved
-// mark stay as they were.
+// Each print option in each view (and in the first view again) shows the
+// report of the option, which exports to a PDF, or nothing where the kind has
+// no such report, with no message; printing reads the metric design and
+// changes nothing of it or of another design on the same loads: results,
+// their state and the unsaved mark stay as they were.
 TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
     const KindFacts& facts = factsOf(kind());
+    QTemporaryDir pdfs;
+    ASSERT_TRUE(pdfs.isValid());
     QWidget* block = blockWithLoads();
     // A heating inlet below the winter water of a surface water design.
     L(block)->setInletTemp(1, 38);
+    QWidget* other = newDesign();
+    link(other);
+    calculate(other);
+    ASSERT_EQ(D(other)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     QWidget* design = newDesign();
     link(design);
+    activate(design);
+    in<QCheckBox>(design, QStringLiteral("MetricCheck"))->setChecked(true);
     // A method whose run leaves what every report of the kind reads.
     if (facts.methodList) {
         auto* method = in<QComboBox>(design, QString::fromLatin1(facts.methodList));
@@ -492,6 +538,9 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
             cvn::ReportPreviewWindow* shown = after.last();
             EXPECT_EQ(shown->document().layout().name.toStdString(), p.layout);
             EXPECT_GT(shown->pageCount(), 0);
+            const QString pdf = pdfs.filePath(QStringLiteral("report %1.pdf").arg(p.option));
+            EXPECT_TRUE(shown->exportPdf(pdf));
+            EXPECT_GT(QFileInfo(pdf).size(), 0);
             shown->close();
             delete shown;
             QApplication::processEvents();
@@ -503,6 +552,7 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
         EXPECT_EQ(record->unsaved(), unsaved);
         EXPECT_EQ(D(design)->GetL(0), lengths[0]);
         EXPECT_EQ(D(design)->GetL(1), lengths[1]);
+        EXPECT_EQ(D(other)->resultsState(), ResultsState::Current);
     }
     cvn::setReportDialogHandler({});
     if (w->menuItem(QStringLiteral("mnuResidential"))->isChecked()) trigger("mnuCommercial");
@@ -511,6 +561,58 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
 
 // ---- Reopen -----------------------------------------------------------------------------------
 
+namespace {
+
+// A layout or method of one kind that a reopened design must show as saved.
+struct ReopenVariant {
+    const char* what;
+    const char* newItem; // the File menu item of the window (none: the kind's own)
+    void (*setUp)(DesignFrameFiles& t, QWidget* design);
+};
+
+const std::vector<ReopenVariant>& reopenVariantsOf(const DesignKindItem& k) {
+    static const std::vector<ReopenVariant> borehole = {
+        {"Monthly method", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             auto* method = t.in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+             method->setCurrentIndex(1);
+             emit method->activated(1);
+         }},
+        {"hybrid share of the peak", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(35);
+             t.click(design, "cmdUpdateLoads");
+         }},
+    };
+    static const std::vector<ReopenVariant> horizontal = {
+        {"slinky", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QRadioButton>(design, QStringLiteral("PAConfigurationOption_3"))->click();
+         }},
+        {"fixed length", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QCheckBox>(design, QStringLiteral("PAFixedLengthModeCheck"))->click();
+             t.type(design, "PAFixedAreaText_0", QStringLiteral("300")); // ft across the trenches
+             t.type(design, "PAFixedAreaText_1", QStringLiteral("600")); // ft along them
+         }},
+        {"energy slab", "NewEnergySlab", [](DesignFrameFiles&, QWidget*) {}},
+    };
+    static const std::vector<ReopenVariant> surfaceWater = {
+        {"slinky", nullptr,
+         [](DesignFrameFiles& t, QWidget* design) {
+             t.in<QRadioButton>(design, QStringLiteral("PISlinkyOption_1"))->click();
+         }},
+    };
+    static const std::vector<ReopenVariant> none;
+    const QLatin1String name(k.windowName);
+    if (name == QLatin1String("frmBHDesign")) return borehole;
+    if (name == QLatin1String("frmHZDesign")) return horizontal;
+    if (name == QLatin1String("frmSWDesign")) return surfaceWater;
+    return none;
+}
+
+} // namespace
+
 // A design calculated, edited after its run or never calculated, in English
 // and metric units, saved, closed and opened again: its results and their
 // state are as they were, it shows every label, box, list and option as it
@@ -518,22 +620,41 @@ TEST_P(DesignFrameFiles, EachPrintOptionShowsItsReportAndChangesNoDesign) {
 TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
     const QString docs = documentsFolder();
     struct Case {
-        const char* what;
+        std::string what;
         bool calculated;
         bool metric;
         bool editedAfter; // an input changed after the run
+        // The kind's own layout or method, set before the run.
+        const ReopenVariant* variant = nullptr;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"calculated, English", true, false, false},
         {"calculated, metric", true, true, false},
         {"edited after the run, metric", true, true, true},
         {"never calculated", false, false, false},
     };
+    for (const ReopenVariant& v : reopenVariantsOf(kind()))
+        cases.push_back({std::string("calculated, metric, ") + v.what, true, true, false, &v});
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* design = nullptr;
-        if (c.calculated) {
+        if (c.variant) {
+            QWidget* block = blockWithLoads();
+            L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+            if (c.variant->newItem) {
+                trigger(c.variant->newItem);
+                design = w->ActiveForm();
+            } else {
+                design = newDesign();
+            }
+            ASSERT_NE(D(design), nullptr);
+            link(design);
+            c.variant->setUp(*this, design);
+            calculate(design);
+            ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+            ASSERT_TRUE(closeWindow(block));
+        } else if (c.calculated) {
             auto [d, block] = calculatedLinkedDesign();
             design = d;
             // Closed with No to its zones: the design keeps them, and opens

@@ -643,6 +643,27 @@ TEST_P(DesignFrameKinds, AUnitSwitchKeepsTheStaleMark) {
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
+// The design's own units switch is the linked loads window's and the main
+// window's unit menus' too; the results keep their state and their colour.
+TEST_P(DesignFrameKinds, TheDesignsUnitSwitchTakesTheLoadsWindowAndTheMenusAlong) {
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
+    const QColor current = calculateColour(design);
+    auto* metric = in<QCheckBox>(design, QStringLiteral("MetricCheck"));
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "metric" : "English");
+        metric->setChecked(on);
+        QApplication::processEvents();
+        EXPECT_EQ(D(design)->MetricCheck(), on ? 1 : 0);
+        EXPECT_EQ(L(block)->MetricCheck(), on ? 1 : 0);
+        EXPECT_EQ(w->menuItem(QStringLiteral("Metric"))->isChecked(), on);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+        EXPECT_EQ(calculateColour(design), current);
+    }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
 // The stale mark is shown on every Calculate button of the window, the
 // page's and the top strip's, in the kind's stale colour (borehole light
 // salmon 255/224/208, horizontal 249/191/169, surface water 201/201/232);

@@ -18,6 +18,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
+#include "contracts/core/DesignModule.h"
 
 #include "AppTestSupport.h"
 
@@ -31,6 +32,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLibrary>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -381,6 +383,159 @@ TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
         EXPECT_TRUE(messages.join(QLatin1Char('|')).contains(cvn::GetResourceText(18701))) << round;
     }
 }
+
+// ---- The first click on a linked design ----
+
+namespace {
+
+// Clicks as a user's hand does, through the X server's test extension
+// (libXtst, loaded when the test runs): the press and the release both wait
+// in the program's queue while the press is handled, unlike the test
+// library's clicks, which hand the release over only once the press was.
+class ServerClicks {
+public:
+    ServerClicks() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        m_display = x11 ? x11->display() : nullptr;
+        m_xtst.setFileName(QStringLiteral("libXtst.so.6"));
+        m_x11.setFileName(QStringLiteral("libX11.so.6"));
+        if (!m_display || !m_xtst.load() || !m_x11.load()) return;
+        m_motion = reinterpret_cast<Motion>(m_xtst.resolve("XTestFakeMotionEvent"));
+        m_button = reinterpret_cast<Button>(m_xtst.resolve("XTestFakeButtonEvent"));
+        m_flush = reinterpret_cast<Flush>(m_x11.resolve("XFlush"));
+    }
+    bool works() const { return m_motion && m_button && m_flush; }
+    void click(const QPoint& global) {
+        m_motion(m_display, -1, global.x(), global.y(), 0);
+        m_flush(m_display);
+        QTest::qWait(50);
+        m_button(m_display, 1, 1, 0);
+        m_button(m_display, 1, 0, 0);
+        m_flush(m_display);
+    }
+
+private:
+    using Motion = int (*)(Display*, int, int, int, unsigned long);
+    using Button = int (*)(Display*, unsigned int, int, unsigned long);
+    using Flush = int (*)(Display*);
+    Display* m_display = nullptr;
+    QLibrary m_xtst, m_x11;
+    Motion m_motion = nullptr;
+    Button m_button = nullptr;
+    Flush m_flush = nullptr;
+};
+
+struct FirstClick : WmFrame, ::testing::WithParamInterface<const char*> {};
+
+// A command button of a design window and the page that shows it.
+struct Command {
+    QPointer<QTabWidget> tabs; // none: shown whatever the page
+    int page = -1;
+    QPointer<QPushButton> button;
+};
+
+// Every command button a design window shows, on each of its pages.
+QList<Command> commandsOf(QWidget* design) {
+    QList<Command> commands;
+    QSet<QPushButton*> seen;
+    const auto take = [&](QTabWidget* tabs, int page) {
+        for (QPushButton* b : design->findChildren<QPushButton*>())
+            if (!seen.contains(b) && b->isVisibleTo(design) && b->isEnabled()) {
+                seen.insert(b);
+                commands.append({tabs, page, b});
+            }
+    };
+    take(nullptr, -1);
+    for (QTabWidget* tabs : design->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisibleTo(design)) continue;
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            take(tabs, i);
+        }
+        tabs->setCurrentIndex(was);
+    }
+    return commands;
+}
+
+} // namespace
+
+// With the loads window in front, the first click on each command of the
+// linked design activates the design, which takes its loads, and runs the
+// command once: the pull of the activation happens inside the press, and
+// must leave the release to the button.
+TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
+    start(1033, true);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ServerClicks server;
+    if (!server.works()) GTEST_SKIP() << "the X test extension (libXtst.so.6) cannot be used here";
+    QMdiSubWindow* loads = open("mnuAvgBlock");
+    QMdiSubWindow* design = open(GetParam());
+    ASSERT_TRUE(loads && design && loads != design);
+    auto* module = dynamic_cast<DesignModule*>(design->widget());
+    ASSERT_TRUE(module);
+    w->menuItem(QStringLiteral("mnuLink"))->trigger();
+    QTest::qWait(400);
+    ASSERT_EQ(module->linkType(), QStringLiteral("frmAvgBlock"));
+    // The design at the top left, the loads window small.
+    design->move(0, 0);
+    loads->resize(200, 120);
+    // Dialogs a command opens are closed once shown.
+    QTimer dialogs;
+    QObject::connect(&dialogs, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    dialogs.start(200);
+    const QList<Command> commands = commandsOf(design->widget());
+    ASSERT_GE(commands.size(), 2);
+    QStringList ran, notOnce, unreached;
+    for (const Command& command : commands) {
+        // Windows a command opened go, then the loads window comes in front.
+        for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+            if (sub != design && sub != loads) sub->close();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w.get() && top->isVisible()) top->close();
+        QTest::qWait(100);
+        if (command.tabs) command.tabs->setCurrentIndex(command.page);
+        QPushButton* b = command.button;
+        if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        // The loads window in a corner of the frame away from the button.
+        const QPoint at = b->mapToGlobal(b->rect().center());
+        const QPoint inFrame = w->mdiArea()->viewport()->mapFromGlobal(at);
+        const QSize small(200, 120);
+        for (const QPoint& corner : {area().bottomRight() - QPoint(200, 120), QPoint(area().right() - 200, 0),
+                                     QPoint(0, area().bottom() - 120)})
+            if (!QRect(corner, small).adjusted(-8, -8, 8, 8).contains(inFrame)) {
+                loads->move(corner);
+                break;
+            }
+        w->mdiArea()->setActiveSubWindow(loads);
+        QTest::qWait(200);
+        ASSERT_EQ(name(active()), name(loads));
+        if (QApplication::widgetAt(at) != b) {
+            QWidget* there = QApplication::widgetAt(at);
+            unreached << b->objectName() + QStringLiteral(" under ") +
+                             (there
+                                  ? there->objectName() + QLatin1Char('/') + there->metaObject()->className()
+                                  : QStringLiteral("nothing")) +
+                             QStringLiteral(" at %1,%2").arg(inFrame.x()).arg(inFrame.y());
+            continue;
+        }
+        int clicks = 0;
+        const auto c = QObject::connect(b, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+        server.click(at);
+        QTest::qWait(900);
+        QObject::disconnect(c);
+        (clicks == 1 ? ran : notOnce) << QStringLiteral("%1 (%2)").arg(b->objectName()).arg(clicks);
+    }
+    dialogs.stop();
+    EXPECT_EQ(notOnce.join(QLatin1String(", ")).toStdString(), "");
+    EXPECT_EQ(unreached.join(QLatin1String(", ")).toStdString(), "") << "covered or outside the screen";
+    EXPECT_GE(ran.size(), 2) << ran.join(QLatin1String(", ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FirstClick,
+                         ::testing::Values("NewBorehole", "NewHorizontal", "NewSurfaceWater"));
 
 // ---- Placement and captions of every window of the main menu ----
 

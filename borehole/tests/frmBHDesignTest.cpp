@@ -501,26 +501,6 @@ TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
     EXPECT_NE(calculateColour(v, 1), QColor(255, 224, 208));
 }
 
-TEST_F(FrmBHDesignTest, CorruptFileOpensNothing) {
-    const QString path = joinPath(documentsPath(), QStringLiteral("Cut.cvn"));
-    BoreholeDesign d;
-    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
-    QStringList lines = boreholeDesignFileLines(d);
-    lines = lines.mid(0, 60);
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(lines.join(QStringLiteral("\r\n")).toUtf8());
-    f.close();
-    host.opening = true;
-    host.openingFile = path;
-    frmBHDesign* v = newWindow(2);
-    host.opening = false;
-    EXPECT_FALSE(v->openedOk());
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().endsWith(QStringLiteral(" - 62")));
-    EXPECT_EQ(v->designValues().project.currentDate, QDate()); // nothing taken
-}
-
 TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
     QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
     QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
@@ -948,20 +928,4 @@ TEST_F(FrmBHDesignTest, WindowInTheMainFrameRunsItsActivation) {
     EXPECT_TRUE(host.commandEnabled(HostCommand::FilePrint));
     sub->setWidget(nullptr);
     w->setParent(nullptr);
-}
-
-TEST_F(FrmBHDesignTest, FailedSaveKeepsTheWindowOpenWithAMessage) {
-    frmBHDesign* w = newWindow();
-    w->setCurrentFileCheck(true);
-    w->setDirectoryName(joinPath(documentsPath(), QStringLiteral("no such folder")));
-    w->setFileName(QStringLiteral("Lost.cvn"));
-    w->design().results.markEdited(); // something to save
-    answer = vbYes;
-    messages.clear();
-    EXPECT_FALSE(w->Form_Unload());
-    ASSERT_GE(messages.size(), 2); // the closing prompt, then the failure
-    EXPECT_TRUE(messages.last().contains(QStringLiteral("Lost.cvn")));
-    EXPECT_TRUE(host.cancelled);
-    EXPECT_EQ(host.counter, 1);
-    EXPECT_FALSE(QFile::exists(joinPath(documentsPath(), QStringLiteral("cvnbh.ini")))); // not saved either
 }

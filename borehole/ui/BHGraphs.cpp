@@ -213,7 +213,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         m_d.numberOfYears = savedYears;
         m_d.fixedLengthMode = savedFixed;
         m_d.inletTemp = savedInlet;
-        m_d.results = savedResults;
+        m_d.results.putBack(savedResults);
         m_chartingByYear = false;
         m_d.settingUnits = false;
         if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
@@ -271,12 +271,14 @@ void frmBHDesign::GraphTemperaturesByYear() {
          {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
         s->assign(size_t(N) + 1, 0.0);
     m_d.EWTIn = ewt;
+    // The open results graphs show the yearly curve now.
+    designChanged();
 
     m_d.graphType = 1;
     openResultsChart(ResultsGraphKind::ByYear);
 
     m_d.inletTemp = savedInlet;
-    m_d.results = savedResults;
+    m_d.results.putBack(savedResults);
     if (!m_d.fixedLengthMode) {
         m_calc->CACalculateCommand_Click(0);
         m_d.inletTemp = savedInlet;

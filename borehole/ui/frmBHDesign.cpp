@@ -436,24 +436,19 @@ SettingsFileResult frmBHDesign::writeSettingsFile(const QString& path) {
     return writeBoreholeSettingsFile(path, m_d);
 }
 
-bool frmBHDesign::loadCVNFile(const QString& path) {
-    const QFileInfo fi(path);
-    setCaption(designCaptionForFile(windowTitleText(), path));
-    m_d.directoryName = QDir::cleanPath(fi.absolutePath());
-    m_d.FileName = fi.fileName();
-
-    const QString docs = documentsPath();
-    const DesignFileResult r = readBoreholeDesignFile(path, m_d, docs);
-    if (!r.ok) {
-        showError(r.message);
-        return false;
-    }
+DesignFileResult frmBHDesign::readDesignFile(const QString& path) {
+    BoreholeDesign read = m_d;
+    const DesignFileResult r = readBoreholeDesignFile(path, read, documentsPath());
+    if (!r.ok) return r;
+    m_d = std::move(read);
     m_openedResultsState = m_d.results.state();
-    openZoneFileOfDesign();
+    return r;
+}
+
+void frmBHDesign::afterRead() {
     // The state the window shows once it is open: the saved one, unless the
     // loads taken are not those it was saved with.
     m_openedResultsState = m_d.results.state();
-    return true;
 }
 
 DesignFileResult frmBHDesign::writeDesignFile(const QString& path) {
@@ -703,17 +698,20 @@ void frmBHDesign::colourUnitInletLabels(bool coolRed, bool heatRed, const QColor
 }
 
 void frmBHDesign::ShowLinkedPumpRangeError() {
-    LoadsModule* lw = linkedLoadsWindow();
-    if (!lw) return;
-    const auto [cool, heat] = inletRangeOf(*lw, m_d.leavingInletBox);
-    m_d.inletOutOfRangeCool = cool;
-    m_d.inletOutOfRangeHeat = heat;
-    colourInletBoxes(cool, heat);
-    rangeErrorLbl->setVisible(cool || heat);
+    DesignFrame::ShowLinkedPumpRangeError();
 }
 
 void frmBHDesign::CheckHeatPumpInletRange() {
-    ShowLinkedPumpRangeError();
+    DesignFrame::CheckHeatPumpInletRange();
+}
+
+void frmBHDesign::colourInlets(bool cool, bool heat) {
+    m_d.inletOutOfRangeCool = cool;
+    m_d.inletOutOfRangeHeat = heat;
+    colourInletBoxes(cool, heat);
+}
+
+void frmBHDesign::colourResultInlets() {
     if (m_d.timeModeValue == 0) {
         const bool cool = m_d.inletOutOfRangeCool, heat = m_d.inletOutOfRangeHeat;
         colourUnitInletLabels(cool, heat, Qt::black);
@@ -763,14 +761,9 @@ QList<QWidget*> frmBHDesign::calculateButtons() const {
     return buttons;
 }
 
-void frmBHDesign::MetricCheck_Click() {
-    const bool wasSetting = m_d.settingUnits;
-    m_d.settingUnits = true;
-    takeLoadsWindowUnits();
+void frmBHDesign::showUnits() {
     if (m_calc) m_calc->ShowResults();
     setPagesUnits(*this);
-    ClearCalculationStale();
-    if (!wasSetting) m_d.settingUnits = false;
     if (!m_d.activating) setTimeSeriesEmpty();
 }
 

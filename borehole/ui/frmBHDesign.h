@@ -65,13 +65,12 @@ public:
     void BHTabs_Click(int previousTab);
     void BHTabs_DblClick(); // the layout toggle
     bool expandedLayout() const;
-    QString windowTitleText() const; // "Borehole Design Project" or "Energy Pile Design Project"
+    QString windowTitleText() const override; // "Borehole Design Project" or "Energy Pile Design Project"
 
     // ---- Defaults and files ---------------------------------------------------
     void InitializeDesign();
     // Reads a design file into the window and restores its loads link; false
     // (with a message, nothing taken) when the file could not be read whole.
-    bool loadCVNFile(const QString& path);
 
     // ---- Loads link ---------------------------------------------------------------
     void ShowLinkedPumpRangeError() override;
@@ -100,7 +99,6 @@ public:
     void setSettingUnits(bool on) override { m_d.settingUnits = on; }
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
-    void MetricCheck_Click() override;
     // The results of the last completed run (0 without one), as the panel shows them.
     double GetTemperaturePenalty(int mode) const override {
         return m_d.results.value().temperaturePenalty[size_t(mode)];
@@ -163,7 +161,6 @@ public:
     QWidget* BHPicture = nullptr;
     QTabWidget* BHTabs = nullptr;
     QFrame* picStatus = nullptr;
-    QLabel* rangeErrorLbl = nullptr;
     QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
     std::array<QFrame*, 2> CATopFrame{};
     QPushButton* cmdCancelHrly = nullptr;
@@ -190,6 +187,12 @@ protected:
     void keptZonesTaken() override;
     // ---- Files, reports and view ----
     ZoneFileConditions zoneFileConditions() const override;
+    void showUnits() override;
+    bool handsInletsBack() const override { return m_d.leavingInletBox; }
+    void colourInlets(bool cool, bool heat) override;
+    void colourResultInlets() override;
+    DesignFileResult readDesignFile(const QString& path) override;
+    void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;

@@ -127,6 +127,23 @@ public:
             designChanged();
     }
 
+    // The record as it was before runs that are no result of the design (a
+    // graph's trial runs): its numbers, state and unsaved mark come back,
+    // and the listener is told when the numbers or the state differ.
+    void putBack(const ResultsRecord& before)
+    {
+        bool same = m_state == before.m_state;
+        if constexpr (std::equality_comparable<Results>)
+            same = same && m_value == before.m_value;
+        else
+            same = false;
+        m_value = before.m_value;
+        m_state = before.m_state;
+        m_unsaved = before.m_unsaved;
+        if (!same)
+            designChanged();
+    }
+
 private:
     Results m_value{};
 };

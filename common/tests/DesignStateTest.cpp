@@ -55,6 +55,7 @@ TEST(ResultsRecord, TellsTheListenerOfEachChange)
     int told = 0;
     setDesignChangeListener([&told] { ++told; });
     ResultsRecord<Numbers> r;
+    ResultsRecord<Numbers> kept; // the record before a graph's trial runs
     const struct {
         const char* what;
         std::function<void(ResultsRecord<Numbers>&)> step;
@@ -75,12 +76,23 @@ TEST(ResultsRecord, TellsTheListenerOfEachChange)
         {"read back current", [](auto& x) { x.restore(x.value(), ResultsState::Current); }, true},
         {"cleared", [](auto& x) { x.clear(); }, true},
         {"read from a file with results", [](auto& x) { x.restore({7.0}, ResultsState::Stale); }, true},
+        {"kept before trial runs", [&kept](auto& x) { kept = x; }, false},
+        {"put back unchanged", [&kept](auto& x) { x.putBack(kept); }, false},
+        {"a trial run", [](auto& x) { x.take({1700.0}); }, true},
+        {"put back after it", [&kept](auto& x) { x.putBack(kept); }, true},
+        {"put back again", [&kept](auto& x) { x.putBack(kept); }, false},
+        {"a trial run with the same numbers", [](auto& x) { x.take({7.0}); }, true},
+        {"put back to the stale state", [&kept](auto& x) { x.putBack(kept); }, true},
     };
     for (const auto& s : steps) {
         told = 0;
         s.step(r);
         EXPECT_EQ(told, s.tells ? 1 : 0) << s.what;
     }
+    // What was put back is the record kept, unsaved mark included.
+    EXPECT_EQ(r.state(), ResultsState::Stale);
+    EXPECT_EQ(r.value().length, 7.0);
+    EXPECT_FALSE(r.hasUnsavedChanges());
     setDesignChangeListener(nullptr);
     r.take({1.0}); // nobody listens: nothing happens
 }

@@ -117,6 +117,29 @@ void DesignFrame::watchInputs() {
         [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
 }
 
+void DesignFrame::MetricCheck_Click() {
+    if (!m_inActivate) host().setUnitMenus(MetricCheck() == 1);
+    const bool wasSetting = settingUnits();
+    setSettingUnits(true);
+    takeLoadsWindowUnits();
+    showUnits();
+    ClearCalculationStale();
+    if (!wasSetting) setSettingUnits(false);
+}
+
+void DesignFrame::ShowLinkedPumpRangeError() {
+    LoadsModule* lw = linkedLoads();
+    if (!lw) return;
+    const auto [cool, heat] = inletRangeOf(*lw, handsInletsBack());
+    colourInlets(cool, heat);
+    if (rangeErrorLbl) rangeErrorLbl->setVisible(cool || heat);
+}
+
+void DesignFrame::CheckHeatPumpInletRange() {
+    ShowLinkedPumpRangeError();
+    colourResultInlets();
+}
+
 void DesignFrame::takeLoadsWindowUnits() {
     LoadsModule* home = LoadsHome();
     if (!openLoadsWindow() || !home || home->MetricCheck() == MetricCheck()) return;
@@ -207,10 +230,13 @@ void DesignFrame::TransferLoadsVariablesOut() {
 }
 
 void DesignFrame::transferPause() const {
+    // The user's clicks and keys wait for the pause to end: a transfer runs
+    // inside the mouse press that activates the window, and a release taken
+    // here would reach the button before its press, which then never clicks.
     QElapsedTimer t;
     t.start();
     do {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
     } while (t.elapsed() < m_pauseMs);
 }
 
@@ -450,6 +476,23 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     d.workingZoneFile = QFileInfo(kept.path).fileName();
     d.workingZoneDirectory = QDir::cleanPath(QFileInfo(kept.path).absolutePath());
     d.workingFileCheck = true;
+    return true;
+}
+
+bool DesignFrame::loadCVNFile(const QString& path) {
+    // The caption and file name follow the file once it was read: a file
+    // that cannot be read changes nothing of the window.
+    const DesignFileResult r = readDesignFile(path);
+    if (!r.ok) {
+        showError(r.message);
+        return false;
+    }
+    const QFileInfo fi(path);
+    common().directoryName = QDir::cleanPath(fi.absolutePath());
+    common().FileName = fi.fileName();
+    setCaption(designCaptionForFile(windowTitleText(), path));
+    openZoneFileOfDesign();
+    afterRead();
     return true;
 }
 

@@ -103,6 +103,19 @@ public:
     // The colour of the Calculate buttons while the results are out of date.
     static QColor staleColour(WindowKind kind);
 
+    // ---- Units and the inlet range ----
+    // The units switch: the main window's unit menus follow it (the
+    // activation sets them itself), the design takes the linked loads
+    // window's units or gives it its own, the kind shows every page in them,
+    // and the Calculate buttons keep the colour of the results' state.
+    void MetricCheck_Click() override;
+    // The linked loads window's answer on the design's inlet temperatures
+    // against its heat pumps: the inlet boxes coloured by it and the range
+    // warning shown while one is out of range.
+    virtual void ShowLinkedPumpRangeError();
+    // The same, then the results' inlet rows coloured by it.
+    virtual void CheckHeatPumpInletRange();
+
     // ---- Settings ----
     // The kind's defaults file in the documents folder, read over the design
     // (then the designer details when the main window includes them); a file
@@ -126,8 +139,15 @@ public:
     bool currentFileCheck() const override { return common().currentFileCheck; }
     void setCurrentFileCheck(bool on) override { common().currentFileCheck = on; }
     ResultsState resultsState() const override { return resultsMarks().state(); }
+    // Opens the design file at `path`: the kind reads it over a copy of the
+    // design, so a file that cannot be read leaves the design as it was (and
+    // says why, false); then the file name and caption, the design's zone
+    // file or link, and what the kind shows of a design just read.
+    bool loadCVNFile(const QString& path);
     bool saveCVNFile(const QString& path) override;
     bool saveINIFile() override;
+    // The caption of the kind's window before a file name is added.
+    virtual QString windowTitleText() const = 0;
     void Print_Click() override;
 
     // ---- DesignModule: the loads link ----
@@ -169,6 +189,9 @@ public:
 
     // The link lights of the status strip (objectName "imgLinkLight_<i>").
     std::array<QLabel*, 9> imgLinkLightLabel{};
+    // The status strip's warning that an inlet temperature is out of the
+    // heat pumps' range (the kind places it).
+    QLabel* rangeErrorLbl = nullptr;
 
 protected:
     // ---- What each kind supplies ----
@@ -184,7 +207,12 @@ protected:
     virtual void markResultsStale() { resultsMarks().markStale(); }
     // The zone-file lines' design conditions.
     virtual ZoneFileConditions zoneFileConditions() const = 0;
-    // The design and settings files in the kind's layout.
+    // The design and settings files in the kind's layout. The reader takes
+    // the file into the design only when the whole file was read; what the
+    // file does not hold (the window's id, slot and guards) stays.
+    virtual DesignFileResult readDesignFile(const QString& path) = 0;
+    // A design file just read, its zone file taken or its link restored.
+    virtual void afterRead() {}
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
     virtual QString settingsFileName() const = 0;
     virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;
@@ -206,6 +234,17 @@ protected:
     virtual void linkRestored(LoadsModule&) {}
     // Kept zones just taken (split loads split again).
     virtual void keptZonesTaken() {}
+    // Every page of the kind shown in the units of the switch.
+    virtual void showUnits() = 0;
+    // True while the inlet boxes hand their temperatures to the loads
+    // window (a box being left, a push).
+    virtual bool handsInletsBack() const = 0;
+    // The loads window's answer, {cooling, heating} out of range: the kind
+    // records it and colours its inlet boxes.
+    virtual void colourInlets(bool cool, bool heat) = 0;
+    // The results' inlet rows coloured by the recorded answer, and the range
+    // warning as they show it.
+    virtual void colourResultInlets() = 0;
     // The print options that show a report (0 the concise one, 1 the
     // detailed one, 2 to 5 the loads and temperature ones).
     virtual int printOptions() const { return 2; }
@@ -231,7 +270,8 @@ protected:
     // heating} out of the heat pumps' range; handBack first hands them over
     // (unless a pull is showing them).
     std::pair<bool, bool> inletRangeOf(LoadsModule& loads, bool handBack);
-    // A quarter-second pause that lets window events run (the transfers' pause).
+    // A quarter-second pause that lets window events run, the user's input
+    // excepted (the transfers' pause).
     void transferPause() const;
     void showError(const QString& text);
     // A new design's starting values: the defaults file when there is one,

@@ -774,24 +774,6 @@ TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
     EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);
 }
 
-TEST_F(HorizontalWindow, CorruptFileOpensNothing) {
-    const QString path = QDir(documentsPath()).filePath("bad.cvn");
-    QStringList lines = horizontalDesignFileLines(filledDesign()).mid(0, 19 + 90);
-    TextFileWriter f;
-    for (const QString& l : lines)
-        f.line(l);
-    ASSERT_TRUE(f.commit(path));
-    messages.clear();
-    frmHZDesign* w = newWindow(1, false, path);
-    EXPECT_FALSE(w->openedOk());
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].contains("bad.cvn"));
-    HorizontalDesign fresh;
-    InitializeDesign(fresh, documentsPath());
-    EXPECT_EQ(w->designValues().trenchDimension, fresh.trenchDimension);
-    EXPECT_EQ(w->designValues().project.projectName, "");
-}
-
 // The options of the print dialog are run over every kind through the real
 // windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
 TEST_F(HorizontalWindow, PrintWithAnOptionOfNoReportShowsNothing) {
@@ -867,112 +849,7 @@ std::map<QString, QString> shownTexts(QWidget* w) {
     return shown;
 }
 
-void expectSameTexts(const std::map<QString, QString>& a, const std::map<QString, QString>& b,
-                     const char* what) {
-    for (const auto& [name, text] : a) {
-        const auto it = b.find(name);
-        ASSERT_TRUE(it != b.end()) << what << ": " << name.toStdString();
-        // A box shows the value held: "15" typed and "15.0" written hold one value.
-        bool numberA = false, numberB = false;
-        const double va = QLocale::c().toDouble(text, &numberA),
-                     vb = QLocale::c().toDouble(it->second, &numberB);
-        if (numberA && numberB)
-            EXPECT_EQ(va, vb) << what << ": " << name.toStdString();
-        else
-            EXPECT_EQ(it->second, text) << what << ": " << name.toStdString();
-    }
-}
-
 } // namespace
-
-// Varied designs (arrangements, fixed length, energy slab, English and
-// metric, linked or not, calculated, stale or never calculated) saved through
-// the window, closed and opened again: every input, every result on show,
-// the state and the design's members are as they were.
-TEST_F(HorizontalWindow, ReopenedDesignShowsWhatItShowedWhenSaved) {
-    enum class Then { Calculate, CalculateThenEdit, Nothing };
-    struct Case {
-        const char* what;
-        bool slab, metric, linked;
-        int arrangement; // -1 keeps the window's own
-        bool fixedLength;
-        Then then;
-    };
-    const Case cases[] = {
-        {"two columns, English, linked", false, false, true, 1, false, Then::Calculate},
-        {"slinky, metric, linked", false, true, true, 3, false, Then::Calculate},
-        {"fixed length, English, linked", false, false, true, -1, true, Then::Calculate},
-        {"three columns, metric, edited after the run", false, true, true, 2, false, Then::CalculateThenEdit},
-        {"energy slab, metric, linked", true, true, true, -1, false, Then::Calculate},
-        {"never calculated, not linked", false, false, false, 0, false, Then::Nothing},
-    };
-    int slot = 1;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        // Each design from the built-in defaults, not from the last one saved.
-        QFile::remove(QDir(documentsPath()).filePath(kHorizontalSettingsFileName));
-        if (c.linked) ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-        frmHZDesign* w = newWindow(slot++, c.slab);
-        if (c.linked) link(w);
-        if (c.arrangement >= 0)
-            in<QRadioButton>(w, QStringLiteral("PAConfigurationOption_%1").arg(c.arrangement))->click();
-        if (c.fixedLength) {
-            in<QCheckBox>(w, "PAFixedLengthModeCheck")->click();
-            type(w, "PAFixedAreaText_0", "300"); // ft across the trenches
-            type(w, "PAFixedAreaText_1", "600"); // ft along them
-        }
-        w->setMetricCheck(c.metric ? 1 : 0);
-        messages.clear();
-        if (c.then != Then::Nothing) {
-            click(w, "CACalculateCommand_0");
-            ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
-        }
-        if (c.then == Then::CalculateThenEdit) type(w, "SOGroundTempText", c.metric ? "15" : "59");
-        const ResultsState state = w->design().results.state();
-        EXPECT_EQ(w->calculationStale(), state != ResultsState::Current);
-
-        // Saved as the File menu saves it (the zone file first, then the design).
-        const QString name = QStringLiteral("round%1").arg(slot);
-        const QString zone = QDir(documentsPath()).filePath(name + ".zon");
-        const QString design = QDir(documentsPath()).filePath(name + ".cvn");
-        setFileDialogAnswerer([&](const FileDialogCall& call) {
-            return call.filter.contains("zon", Qt::CaseInsensitive) ? zone : design;
-        });
-        answerWith = vbYes;
-        w->host().fileSave(*w);
-        setFileDialogAnswerer({});
-        answerWith = vbNo;
-        ASSERT_FALSE(w->host().saveCancelled());
-        ASSERT_TRUE(QFile::exists(design));
-        EXPECT_EQ(w->design().results.state(), state); // saving changes no state
-        const std::map<QString, QString> before = shownTexts(w);
-        const HorizontalDesign held = w->designValues();
-        windows.erase(std::find(windows.begin(), windows.end(), w));
-        delete w;
-
-        messages.clear();
-        frmHZDesign* again = newWindow(slot++, false, design);
-        ASSERT_TRUE(again->openedOk()) << messages.join('|').toStdString();
-        again->setMetricCheck(c.metric ? 1 : 0);
-        EXPECT_FALSE(messages.contains("Loads file not found.")) << messages.join('|').toStdString();
-        EXPECT_EQ(again->design().results.state(), state);
-        EXPECT_EQ(again->calculationStale(), state != ResultsState::Current);
-        // Every member the design keeps, at the 15 digits its file holds them to.
-        HorizontalDesign reopened = again->designValues();
-        reopened.fluidName = held.fluidName;
-        EXPECT_EQ(horizontalDesignFileLines(reopened), horizontalDesignFileLines(held));
-        std::map<QString, QString> after = shownTexts(again);
-        std::map<QString, QString> saved = before;
-        // The progress of a run is no value of the design.
-        after.erase("CAProgressLabel");
-        saved.erase("CAProgressLabel");
-        expectSameTexts(saved, after, c.what);
-        if (c.linked) {
-            delete loads;
-            loads = nullptr;
-        }
-    }
-}
 
 // Runs that are refused or fail: nothing new is shown, the results and their
 // state stay as they were, and no file is written.

@@ -375,19 +375,14 @@ void frmHZDesign::PALengthModeOption_Click(int index) {
     SetAllUnits();
 }
 
-void frmHZDesign::ShowLinkedPumpRangeError() {
-    LoadsModule* lw = openLoadsWindow();
-    if (!lw || lw != LoadsHome()) return;
-    const auto [cool, heat] = inletRangeOf(*lw, m_pushingInletTemp);
+void frmHZDesign::colourInlets(bool cool, bool heat) {
     for (int i = 0; i < 4; ++i)
         setTextColour(m_fluid->FLInletTempText[size_t(i)], i % 2 == 0 ? cool : heat);
     m_d.coolingInletOutOfRange = cool;
     m_d.heatingInletOutOfRange = heat;
-    rangeErrorLbl->setVisible(cool || heat);
 }
 
-void frmHZDesign::CheckHeatPumpInletRange() {
-    ShowLinkedPumpRangeError();
+void frmHZDesign::colourResultInlets() {
     colourInletRows();
     rangeErrorLbl->setVisible(m_d.coolingInletOutOfRange || m_d.heatingInletOutOfRange);
 }

@@ -368,8 +368,7 @@ void frmHZDesign::SetAllUnits() {
     m_settingUnits = saved;
 }
 
-void frmHZDesign::MetricCheck_Click() {
-    if (!m_inActivate) host().setUnitMenus(m_metric == 1);
+void frmHZDesign::showUnits() {
     SetAllUnits();
 }
 
@@ -451,28 +450,23 @@ void frmHZDesign::activateKind() {
 
 // ---- Files ----
 
-bool frmHZDesign::loadCVNFile(const QString& path) {
-    const QFileInfo fi(path);
-    m_d.directoryName = QDir::cleanPath(fi.absolutePath());
-    m_d.FileName = fi.fileName();
-    const QString docs = documentsPath();
+DesignFileResult frmHZDesign::readDesignFile(const QString& path) {
     HorizontalDesign read = m_d;
-    m_slabLineInFile = false;
-    const DesignFileResult r = readHorizontalDesignFile(path, read, docs, &m_slabLineInFile);
-    if (!r.ok) {
-        showError(r.message);
-        return false;
-    }
+    bool slabLine = false;
+    const DesignFileResult r = readHorizontalDesignFile(path, read, documentsPath(), &slabLine);
+    if (!r.ok) return r;
     m_d = std::move(read);
+    m_slabLineInFile = slabLine;
+    return r;
+}
+
+void frmHZDesign::afterRead() {
     // An older energy slab file (without the line of its mode) takes the
     // slab's arrangement; this program's files hold their own.
     if (m_d.energySlabModeOn && !m_slabLineInFile) {
         m_d.configuration = 0;
         m_d.pipeNumber = 1;
     }
-    setCaption(designCaptionForFile(windowTitleText(), path));
-    openZoneFileOfDesign();
-    return true;
 }
 
 void frmHZDesign::keptZonesTaken() {

@@ -55,14 +55,13 @@ public:
 
     // ---- Lifecycle ----
     void Form_Load();
-    QString windowTitleText() const; // "Horizontal Design Project" or "Energy Slab Design Project"
+    QString windowTitleText() const override; // "Horizontal Design Project" or "Energy Slab Design Project"
     bool energySlabMode() const { return m_d.energySlabModeOn; }
 
     // ---- Defaults and files ----
     void InitializeDesign();
     // Reads a design file and restores its loads link; false (with a
     // message, nothing taken) when the file could not be read whole.
-    bool loadCVNFile(const QString& path);
 
     // ---- Calculation and results ----
     void CACalculateCommand_Click();
@@ -90,8 +89,6 @@ public:
     // The linked loads window's answer on the inlet temperatures: hands them
     // over when the user left an inlet box, reads the answer back and colours
     // the inlet boxes; the second also colours the results' inlet rows.
-    void ShowLinkedPumpRangeError();
-    void CheckHeatPumpInletRange();
     void FLFluidTypeCombo_Click(int index);
     void FLFreezePointCombo_Click(int index);
     void PIDesignTemperatureCombo_Click(int index);
@@ -115,7 +112,6 @@ public:
     void setSettingUnits(bool on) override { m_settingUnits = on; }
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
-    void MetricCheck_Click() override;
     double GetTemperaturePenalty(int mode) const override {
         return m_d.results.value().temperaturePenalty[size_t(mode)];
     }
@@ -152,7 +148,6 @@ public:
     // ---- Controls of the shell ----
     QTabWidget* HZTabs = nullptr;
     QCheckBox* MetricCheckBox = nullptr; // objectName "MetricCheck"
-    QLabel* rangeErrorLbl = nullptr;
     QLabel* CAProgressLabel = nullptr;
 
 protected:
@@ -172,6 +167,12 @@ protected:
     void keptZonesTaken() override;
     // ---- Files ----
     ZoneFileConditions zoneFileConditions() const override;
+    void showUnits() override;
+    bool handsInletsBack() const override { return m_pushingInletTemp; }
+    void colourInlets(bool cool, bool heat) override;
+    void colourResultInlets() override;
+    DesignFileResult readDesignFile(const QString& path) override;
+    void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;

@@ -65,7 +65,7 @@ class frmSWDesign::TransferHost : public LinkedLoadsHost {
 public:
     explicit TransferHost(frmSWDesign& w) : w(w) {}
     void setLinkLight(int index, bool visible) override { w.setImgLinkLight(index, visible); }
-    void pause() override { waitProcessingEvents(w.m_pauseMs / 1000.0); }
+    void pause() override { w.transferPause(); }
     void showPulledDesignConditions() override {
         // The inlet boxes' leaving handling (range colours; nothing is sent
         // back while transferringLoads is set), then the page in its units.
@@ -390,30 +390,23 @@ SettingsFileResult frmSWDesign::readSettingsFile(const QString& path, bool inclu
     return readSurfaceWaterSettingsFile(path, m_d, includeDesigner, designerFile);
 }
 
-bool frmSWDesign::loadCVNFile(const QString& path) {
+QString frmSWDesign::windowTitleText() const {
+    return rt(3001, "Surface Water Design Project");
+}
+
+DesignFileResult frmSWDesign::readDesignFile(const QString& path) {
     SurfaceWaterDesign read = m_d;
     const DesignFileResult r = readSurfaceWaterDesignFile(path, read, documentsPath());
-    if (!r.ok) {
-        ShowErrorMessage(this, r.message);
-        return false;
-    }
-    // The window's own identity and state stay; the file's values come in.
-    read.myID = m_d.myID;
-    read.Counter = m_d.Counter;
-    read.settingUnits = m_d.settingUnits;
-    m_d = std::move(read);
-    const QFileInfo info(path);
-    m_d.FileName = info.fileName();
-    m_d.directoryName = QDir::cleanPath(info.absolutePath());
-    setCaption(designCaptionForFile(rt(3001, "Surface Water Design Project"), path));
-    openZoneFileOfDesign();
+    if (r.ok) m_d = std::move(read);
+    return r;
+}
+
+void frmSWDesign::afterRead() {
     const ModeValues& lengths = m_d.results.value().totalCircuitLength;
     if (lengths[0] > lengths[1])
         HighlightGoverningMode(1);
     else if (lengths[1] > lengths[0])
         HighlightGoverningMode(0);
-    QDir::setCurrent(documentsPath());
-    return true;
 }
 
 DesignFileResult frmSWDesign::writeDesignFile(const QString& path) {
@@ -450,18 +443,13 @@ void frmSWDesign::activateKind() {
     MetricCheck_Click();
 }
 
-void frmSWDesign::ShowLinkedPumpRangeError() {
-    LoadsModule* lw = openLoadsWindow();
-    if (!lw) return;
-    const auto [cool, heat] = inletRangeOf(*lw, m_d.pushInletTemperatures);
+void frmSWDesign::colourInlets(bool cool, bool heat) {
     m_fluid->colourInletBoxes(cool, heat);
     m_d.coolingInletOutOfRange = cool;
     m_d.heatingInletOutOfRange = heat;
-    rangeErrorLbl->setVisible(cool || heat);
 }
 
-void frmSWDesign::CheckHeatPumpInletRange() {
-    ShowLinkedPumpRangeError();
+void frmSWDesign::colourResultInlets() {
     for (int i : {0, 6})
         setTextColour(m_results->CAUnitInletLabel[size_t(i)],
                       m_d.coolingInletOutOfRange ? kRed : QColor(Qt::black));
@@ -490,18 +478,13 @@ void frmSWDesign::setMetricCheck(int value) {
     MetricCheckBox->setChecked(value == 1);
 }
 
-void frmSWDesign::MetricCheck_Click() {
-    const bool wasSetting = m_d.settingUnits;
-    m_d.settingUnits = true;
-    takeLoadsWindowUnits();
+void frmSWDesign::showUnits() {
     ShowResults();
     SetFluidTabUnits();
     SetSoilTabUnits();
     SetPipeTabUnits();
     SetWaterTabUnits();
     SetExtraPowerTabUnits();
-    ClearCalculationStale();
-    if (!wasSetting) m_d.settingUnits = false;
 }
 
 // ---- Calculation and results -------------------------------------------------------------------

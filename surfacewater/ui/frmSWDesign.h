@@ -47,7 +47,7 @@ public:
 
     // ---- Defaults and files ----
     void InitializeDesign();
-    bool loadCVNFile(const QString& path);
+    QString windowTitleText() const override; // "Surface Water Design Project"
 
     // ---- Calculation and results ----
     void CACalculateCommand_Click();
@@ -57,8 +57,6 @@ public:
     void CAPSBCommand_Click();
 
     // ---- Range check of the design inlet temperatures ----
-    void ShowLinkedPumpRangeError();
-    void CheckHeatPumpInletRange();
 
     // ---- Units ----
     void SetFluidTabUnits();
@@ -74,7 +72,6 @@ public:
     void setSettingUnits(bool on) override { m_d.settingUnits = on; }
     int MetricCheck() const override;
     void setMetricCheck(int value) override;
-    void MetricCheck_Click() override;
     // The finance import takes the governing circuit length (0 at the other mode).
     double GetL(int mode) const override { return m_d.totalPipeLength[size_t(mode)]; }
     int GetLongestIndex() const override { return longestIndex(m_d); }
@@ -105,6 +102,12 @@ protected:
     bool pushesWithoutZones() const override { return m_d.linkKind() == WindowKind::ZoneManager; }
     // ---- Files and view ----
     ZoneFileConditions zoneFileConditions() const override;
+    void showUnits() override;
+    bool handsInletsBack() const override { return m_d.pushInletTemperatures; }
+    void colourInlets(bool cool, bool heat) override;
+    void colourResultInlets() override;
+    DesignFileResult readDesignFile(const QString& path) override;
+    void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
@@ -144,7 +147,6 @@ private:
     std::array<QPushButton*, 2> CACalculateCommand{}; // 0 on the results page, 1 in the side panel
     QPushButton* CAPSBCommand = nullptr;
     QFrame* picStatus = nullptr;
-    QLabel* rangeErrorLbl = nullptr;
     // The pages' controls the window's own members use.
     std::array<QLabel*, 3> CABranchHeaderFlowRateLabel{};
     QCheckBox* FLAutoEntryCheck = nullptr;
