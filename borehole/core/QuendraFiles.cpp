@@ -1,11 +1,14 @@
 #include "borehole/core/QuendraFiles.h"
 
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -151,6 +154,19 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
         std::vector<double>* columns[] = {&r.outp_t, &r.outp_t_min, &r.outp_t_max, &r.outp_t_min2, &r.outp_t_max2,
                                           &r.outp_t_in, &r.outp_t_out, &r.outp_t_out_min, &r.outp_t_out_max,
                                           &r.Q_heat, &r.Q_cool, &r.P_heat, &r.P_cool};
+        // What the simulator computes: a temperature between absolute zero and
+        // far above any ground loop, an energy far above any field's (kWh). A
+        // value past them would overflow the evaluation.
+        static constexpr double kHottest = 1.0e4, kLargestEnergy = 1.0e15;
+        const QStringList names = lines.first().split(QLatin1Char(';'));
+        const auto columnRule = [&names](int c) {
+            InputRule rule;
+            rule.name = names.value(c + 1).trimmed();
+            if (rule.name.isEmpty()) rule.name = QStringLiteral("column %1").arg(c + 2);
+            rule.min = c < 9 ? -273.15 : -kLargestEnergy;
+            rule.max = c < 9 ? kHottest : kLargestEnergy;
+            return rule;
+        };
         int i = 1;
         while (!reader.atEnd() && i <= months) {
             const QString line = reader.line();
@@ -166,6 +182,8 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
                 // The last column is the whole remainder after the thirteenth separator.
                 const double v = c < 12 ? Val(fields[c + 1]) : Val(fields.mid(13).join(QLatin1Char(';')));
                 if (!std::isfinite(v)) raise(ErrOverflow);
+                if (const InputRule rule = columnRule(c); !rule.accepts(v))
+                    throw InputRefused({QFileInfo(path).fileName(), reader.lineNumber(), rule.refusal(v)});
                 (*columns[c])[i] = v;
             }
             r.rowsRead = i;
@@ -173,6 +191,8 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
         }
     } catch (const VbError& e) {
         out.message = e.messageText();
+    } catch (const InputRefused& e) {
+        out.message = e.refusal().message();
     }
     return out;
 }

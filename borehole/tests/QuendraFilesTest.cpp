@@ -1,4 +1,5 @@
 #include "borehole/core/QuendraFiles.h"
+#include "common/core/Resources.h"
 #include "borehole/core/QuendraRun.h"
 #include "heatpumps/core/CoefficientDisplay.h"
 
@@ -311,4 +312,45 @@ TEST(QuendraRun, ProgramChoiceAndOutcomes) {
     const QuendraRunOutcome failed = runQuendraProgram(p, {});
     EXPECT_EQ(failed.status, QuendraRunStatus::SimulationFailed);
     EXPECT_FALSE(failed.message(p).isEmpty());
+}
+
+// A value past what the simulator computes (below absolute zero, or an
+// energy that would overflow the evaluation) refuses the table, naming the
+// file, the line and the column; values at the ends are taken.
+TEST(QuendraOutputFile, ValuesPastTheSimulatorsRangeAreRefusedNamingTheColumn) {
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    QTemporaryDir dir;
+    struct Case {
+        const char* row;
+        const char* column; // refused, or "" when taken
+    };
+    const Case cases[] = {{"1;10;9;12;8;12;11;10;8;13;-1.7976931348623157e+308;-300;400;60", "Q_heat"},
+                          {"1;10;9;12;8;12;11;10;8;13;1200;-300;400;1.1e15", "P_cool"},
+                          {"1;-300;9;12;8;12;11;10;8;13;1200;-300;400;60", "outp_t"},
+                          {"1;10;9;12;8;12;11;10;8;10001;1200;-300;400;60", "outp_t_out_max"},
+                          {"1;-273.15;9;12;8;12;11;10;8;10000;1e15;-1e15;400;60", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        const QString path = dir.filePath(QStringLiteral("Quendra-output.csv"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("month;outp_t;outp_t_min;outp_t_max;outp_t_min2;outp_t_max2;outp_t_in;outp_t_out;outp_t_out_min;"
+                "outp_t_out_max;Q_heat;Q_cool;P_heat;P_cool\n#;[degC];[degC]\n");
+        f.write(c.row);
+        f.write("\n");
+        f.close();
+        const QuendraReadOutcome out = readQuendraOutput(path, 1);
+        if (!*c.column) {
+            EXPECT_TRUE(out.message.isEmpty()) << out.message.toStdString();
+            EXPECT_EQ(out.results.rowsRead, 1);
+            continue;
+        }
+        EXPECT_TRUE(out.message.contains(QStringLiteral("Quendra-output.csv"))) << out.message.toStdString();
+        EXPECT_TRUE(out.message.contains(QStringLiteral("line 3"))) << out.message.toStdString();
+        EXPECT_TRUE(out.message.contains(QLatin1String(c.column) + QStringLiteral(" must be between")))
+            << out.message.toStdString();
+    }
 }
