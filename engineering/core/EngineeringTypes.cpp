@@ -57,6 +57,7 @@ int CalcStatus::textId() const {
 }
 
 QString CalcStatus::message() const {
+    if (failure == CalcFailure::InputRefused) return detail;
     const FailureText t = failureText(failure);
     if (t.id == 0) return {};
     QString text = ProgramText(t.id, QString::fromUtf8(t.english));
