@@ -81,8 +81,8 @@ std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric = f
 
 // Message ids of the checks.
 enum : int {
-    MsgOuterNotAboveInner = 18940, // "%1 must be greater than %2." (the two pipe diameters)
-    MsgPipesDoNotFit = 18941,      // the U-tubes do not fit in the bore: names both diameters
+    MsgOuterNotAboveInner = 18940,    // "%1 must be greater than %2." (the two pipe diameters)
+    MsgPipesDoNotFit = 18941,         // the U-tubes do not fit in the bore: names both diameters
     MsgBoreResistanceTooHigh = 18942, // the pipe resistance takes the bore's resistance past its rule
 };
 

@@ -176,12 +176,14 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
     d.boreholeResistance = uTubeBoreholeResistance(in);
     // Grout and pipe together beyond what the bore's resistance can hold:
     // the pipe resistance typed is the input at fault.
-    if (const InputRule bore = boreholeRule(BhInput::BoreholeResistance); !bore.accepts(d.boreholeResistance)) {
+    if (const InputRule bore = boreholeRule(BhInput::BoreholeResistance);
+        !bore.accepts(d.boreholeResistance)) {
         d.boreholeResistance = 0.0;
-        r.status = CalcStatus::fail(CalcFailure::InputRefused,
-                                    ProgramText(MsgBoreResistanceTooHigh,
-                                                QStringLiteral("%1 too high: the bore's %2 would leave its range."))
-                                        .arg(boreholeRule(BhInput::PipeResistance).name, bore.name));
+        r.status =
+            CalcStatus::fail(CalcFailure::InputRefused,
+                             ProgramText(MsgBoreResistanceTooHigh,
+                                         QStringLiteral("%1 too high: the bore's %2 would leave its range."))
+                                 .arg(boreholeRule(BhInput::PipeResistance).name, bore.name));
     }
     return r;
 }
