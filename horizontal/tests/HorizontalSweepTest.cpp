@@ -1,0 +1,135 @@
+// Each input of the horizontal design swept over its rule, the others at the
+// standard design, in sized and in fixed-length mode: every Calculate either
+// ends with finite lengths and fluid temperatures a heat pump can see, or is
+// refused with a message that names an input and shows no solver's words.
+// What a completed run leaves, the design file writes and reads back.
+#include "common/core/Resources.h"
+#include "common/tests/RuleSweep.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "horizontal/core/HorizontalInputRules.h"
+#include "horizontal/tests/HorizontalFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace cvn;
+using namespace cvn::hz;
+
+namespace {
+
+struct Swept {
+    HzInput input;
+    std::function<void(HorizontalDesign&, double)> set;
+};
+
+// The inputs Calculate reads in the standard arrangement, each with its member.
+const std::vector<Swept>& sweptInputs() {
+    static const std::vector<Swept> inputs{
+        {HzInput::CoolingInlet, [](HorizontalDesign& d, double v) { d.inletTemp[0] = v; }},
+        {HzInput::HeatingInlet, [](HorizontalDesign& d, double v) { d.inletTemp[1] = v; }},
+        {HzInput::FlowRate, [](HorizontalDesign& d, double v) { d.flowRate = v; }},
+        {HzInput::SpecificHeat, [](HorizontalDesign& d, double v) { d.specificHeat = v; }},
+        {HzInput::FluidDensity, [](HorizontalDesign& d, double v) { d.fluidDensity = v; }},
+        {HzInput::GroundTemperature, [](HorizontalDesign& d, double v) { d.groundTemperature = v; }},
+        {HzInput::SoilConductivity, [](HorizontalDesign& d, double v) { d.soilConductivity = v; }},
+        {HzInput::SoilDiffusivity, [](HorizontalDesign& d, double v) { d.soilDiffusivity = v; }},
+        {HzInput::AirTemperatureSwing, [](HorizontalDesign& d, double v) { d.airTemperatureSwing = v; }},
+        {HzInput::PredictionTime, [](HorizontalDesign& d, double v) { d.numberOfYears = v; }},
+        {HzInput::TrenchSeparation, [](HorizontalDesign& d, double v) { d.trenchDimension[0] = v; }},
+        {HzInput::TrenchDepth, [](HorizontalDesign& d, double v) { d.trenchDimension[1] = v; }},
+        {HzInput::FieldLength, [](HorizontalDesign& d, double v) { d.fixedAreaDimensions[1] = v; }},
+    };
+    return inputs;
+}
+
+bool namesAnInput(const QString& message) {
+    for (int i = 0; i <= int(HzInput::AdditionalPower); ++i)
+        if (message.contains(horizontalRule(HzInput(i)).name, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+bool checkRun(HorizontalDesign d, HzInput input, const std::string& where) {
+    SCOPED_TRACE(where);
+    const CalculateOutcome out = Calculate(d);
+    QString why;
+    for (const CalcMessage& m : out.messages) {
+        const QString t = m.text(resourceTexts());
+        EXPECT_FALSE(cvn::test::showsSolverWords(t)) << t.toStdString();
+        why += t + QLatin1Char(' ');
+    }
+    if (!out.ok()) {
+        EXPECT_TRUE(why.contains(horizontalRule(input).name, Qt::CaseInsensitive) || namesAnInput(why))
+            << why.toStdString();
+        return false;
+    }
+    const HorizontalResults& r = d.results.value();
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_TRUE(std::isfinite(r.requiredLength[m])) << m;
+        if (r.peakLoad[m] > 0 && !r.lengthFailed[m]) EXPECT_GT(r.requiredLength[m], 0.0) << m;
+        EXPECT_TRUE(cvn::test::soundTemperatureF(r.inletTemp[m])) << "inlet " << m << ": " << r.inletTemp[m];
+        EXPECT_TRUE(cvn::test::soundTemperatureF(r.outletTemp[m]))
+            << "outlet " << m << ": " << r.outletTemp[m];
+    }
+    // The file the design saves, its reader takes.
+    HorizontalDesign back = cvn::hz::test::standardDesign();
+    const DesignFileResult read = readHorizontalDesignLines(horizontalDesignFileLines(d), back,
+                                                            QStringLiteral("/docs"), QStringLiteral("S.hzd"));
+    EXPECT_TRUE(read.ok) << read.message.toStdString();
+    return true;
+}
+
+class HorizontalSweep : public ::testing::TestWithParam<bool> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+} // namespace
+
+TEST_P(HorizontalSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
+    HorizontalDesign base = cvn::hz::test::standardDesign();
+    base.fixedLengthModeOn = GetParam();
+    ASSERT_TRUE(checkRun(base, HzInput::CoolingInlet, "standard design"));
+    for (const Swept& s : sweptInputs()) {
+        const InputRule rule = horizontalRule(s.input);
+        for (double v : cvn::test::sweepValues(rule)) {
+            HorizontalDesign d = base;
+            s.set(d, v);
+            checkRun(d, s.input, rule.name.toStdString() + " = " + QString::number(v, 'g', 10).toStdString());
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HorizontalSweep, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "FixedLength" : "Sized"); });
+
+// Designs measured once as giving numbers no heat pump sees, with no message:
+// each is now refused naming its input, and nothing is kept.
+TEST(HorizontalSweepCases, MeasuredRunawayDesignsAreRefusedNamingTheirInput) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const struct {
+        const char* what;
+        std::function<void(HorizontalDesign&)> change;
+        HzInput named;
+    } cases[] = {
+        // 28 306 057 705 ft of cooling length.
+        {"soil conductivity 1e-7", [](HorizontalDesign& d) { d.soilConductivity = 1e-7; },
+         HzInput::SoilConductivity},
+        // Inlets of 449.5 F and -93.0 F.
+        {"fixed field 10 ft long",
+         [](HorizontalDesign& d) {
+             d.fixedLengthModeOn = true;
+             d.fixedAreaDimensions[1] = 10;
+         },
+         HzInput::FieldLength},
+    };
+    for (const auto& c : cases) {
+        HorizontalDesign d = cvn::hz::test::standardDesign();
+        c.change(d);
+        const CalculateOutcome out = Calculate(d);
+        EXPECT_FALSE(out.ok()) << c.what;
+        ASSERT_FALSE(out.messages.empty()) << c.what;
+        EXPECT_TRUE(out.messages[0].text(resourceTexts()).contains(horizontalRule(c.named).name)) << c.what;
+        EXPECT_EQ(d.results.state(), ResultsState::None) << c.what;
+    }
+}
