@@ -464,12 +464,13 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
             const QString shown = Format(inlet.unit.toDisplay(d.inletTemp[i], h.metric), u"###0.0") +
                                   QLatin1Char(' ') +
                                   QString::fromUtf8(h.metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
-            out.messages.push_back(literal(
-                ProgramText(MsgFieldCannotCarry,
-                            QStringLiteral("The field cannot carry the design loads at this %1: the %2 would be "
-                                           "%3. Lengthen the field or check the %4."))
-                    .arg(horizontalRule(HzInput::FieldLength).name, inlet.name, shown,
-                         horizontalRule(HzInput::GroundTemperature).name)));
+            out.messages.push_back(
+                literal(ProgramText(MsgFieldCannotCarry,
+                                    QStringLiteral(
+                                        "The field cannot carry the design loads at this %1: the %2 would be "
+                                        "%3. Lengthen the field or check the %4."))
+                            .arg(horizontalRule(HzInput::FieldLength).name, inlet.name, shown,
+                                 horizontalRule(HzInput::GroundTemperature).name)));
             return fail(CalculateResult::InvalidInput);
         }
     }
