@@ -19,10 +19,10 @@ using namespace shown;
 const InputRuleRow<BhInput> kRows[] = {
     {BhInput::CoolingInlet, 16210, 0, 212, 90.0, temperature(), "°F", "°C"},
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
-    // Below 1 gpm/ton the fluid leaves the heat pumps tens to hundreds of
-    // degrees from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F) and
-    // the sizing no longer converges; a refused value is replaced.
-    {BhInput::FlowRate, 16212, 1, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
+    // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
+    // and more from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F)
+    // and the sizing no longer converges; a refused value is replaced.
+    {BhInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
      "(L/min)/3.5 kW"},
     {BhInput::PercentAntifreeze, 16213, 0, 100, 20.0, UnitConversion::none(), "%", "%"},
     {BhInput::DesignTemperature, 16206, 0, 212, 32.0, temperature(), "°F", "°C"},

@@ -17,10 +17,10 @@ using namespace shown;
 const InputRuleRow<HzInput> kRows[] = {
     {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
     {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
-    // Below 1 gpm/ton the fluid leaves the heat pumps tens of degrees from
+    // Below 0.5 gpm/ton the fluid leaves the heat pumps far from
     // where it entered; no flow carries no heat ("The system flow is zero."
     // named no input).
-    {HzInput::FlowRate, 16212, 1, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
+    {HzInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
      "(L/min)/3.5 kW"},
     {HzInput::PercentAntifreeze, 16213, 0, 100, 20, UnitConversion::none(), "%", "%"},
     // Water 1.0, the pure antifreezes about 0.55; methanol about 49 lb/ft3,
