@@ -140,20 +140,25 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
 }
 
 std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric) {
+    for (const BhInput input : {BhInput::PipeOuterDiameter, BhInput::PipeInnerDiameter}) {
+        const bool outerPipe = input == BhInput::PipeOuterDiameter;
+        const double v = d.borePipeDiameter[0][outerPipe ? 0 : 1];
+        if (!(v > 0)) {
+            InputRule above = boreholeRule(input);
+            above.minExclusive = true;
+            QString why = above.refusal(v, metric);
+            // No inner diameter: the pipe type gives its outer one only.
+            if (!outerPipe)
+                why += QLatin1Char(' ') + CalcStatus::fail(CalcFailure::PipeOuterDiameterOnly).message();
+            return why;
+        }
+    }
     InputCheck<BhInput> check(boreholeRule);
     check.add(BhInput::PipeOuterDiameter, d.borePipeDiameter[0][0]);
     check.add(BhInput::PipeInnerDiameter, d.borePipeDiameter[0][1]);
     check.add(BhInput::PipeResistance, d.pipeResistance[0]);
     check.add(BhInput::GroutConductivity, d.groutConductivity);
     if (auto refused = check.firstRefusal(metric)) return refused;
-    for (const BhInput input : {BhInput::PipeOuterDiameter, BhInput::PipeInnerDiameter}) {
-        const double v = d.borePipeDiameter[0][input == BhInput::PipeOuterDiameter ? 0 : 1];
-        if (!(v > 0)) {
-            InputRule above = boreholeRule(input);
-            above.minExclusive = true;
-            return above.refusal(v, metric);
-        }
-    }
     const QString outer = boreholeRule(BhInput::PipeOuterDiameter).name;
     if (d.borePipeDiameter[0][0] <= d.borePipeDiameter[0][1])
         return ProgramText(MsgOuterNotAboveInner, QStringLiteral("%1 must be greater than %2."))
