@@ -321,3 +321,61 @@ INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweep, ::testing::Values(DesignDay, Mo
                                                 : info.param == Monthly ? "Monthly"
                                                                         : "Hourly");
                          });
+
+// Designs measured once as giving numbers no heat pump sees, a solver's
+// words, or a message naming another input: each is now refused naming its
+// own input, and keeps no result.
+TEST(BoreholeSweepCases, MeasuredDesignsAreRefusedNamingTheirInput) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const struct {
+        const char* what;
+        std::function<void(BoreholeDesign&)> change;
+        BhInput named;
+        const char* notNamed; // an input the message once named instead
+    } cases[] = {
+        // Outlets of 352.6 F and -101.4 F beside a 507 ft result.
+        {"loop flow 0.12 gpm/ton", [](BoreholeDesign& d) { d.flowRate = 0.12; }, BhInput::FlowRate, ""},
+        {"pipe outer diameter 0", [](BoreholeDesign& d) { d.borePipeDiameter[0][0] = 0; },
+         BhInput::PipeOuterDiameter, "borehole diameter"},
+        {"pipes too large for the bore",
+         [](BoreholeDesign& d) {
+             d.borePipeDiameter[0] = {4, 3.5};
+         },
+         BhInput::BoreholeDiameter, ""},
+        {"no rows across", [](BoreholeDesign& d) { d.patternRows[0] = 0; }, BhInput::RowsAcross, ""},
+        // "Results do not converge... Iterations = 6".
+        {"ground 212 F, inlets on its cold side",
+         [](BoreholeDesign& d) {
+             d.groundTemp = 212;
+             d.inletTemp = {90, 212};
+         },
+         BhInput::GroundTemperature, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d = standardDesign();
+        c.change(d);
+        Host host;
+        host.design = &d;
+        View view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        EXPECT_FALSE(d.results.isCurrent());
+        ASSERT_FALSE(host.messages.isEmpty());
+        const QString why = host.messages.join(QLatin1Char(' '));
+        EXPECT_TRUE(why.contains(boreholeRule(c.named).name, Qt::CaseInsensitive)) << why.toStdString();
+        if (*c.notNamed)
+            EXPECT_FALSE(why.contains(QLatin1String(c.notNamed), Qt::CaseInsensitive)) << why.toStdString();
+        EXPECT_FALSE(test::showsSolverWords(why)) << why.toStdString();
+    }
+    // The ground at 212 F with the standard inlets: no solver's words either way.
+    BoreholeDesign d = standardDesign();
+    d.groundTemp = 212;
+    Host host;
+    host.design = &d;
+    View view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    for (const QString& m : host.messages)
+        EXPECT_FALSE(test::showsSolverWords(m)) << m.toStdString();
+}

@@ -70,11 +70,13 @@ bool checkRun(HorizontalDesign d, HzInput input, const std::string& where) {
         EXPECT_TRUE(cvn::test::soundTemperatureF(r.outletTemp[m]))
             << "outlet " << m << ": " << r.outletTemp[m];
     }
-    // The file the design saves, its reader takes.
+    // The file the design saves, its reader takes and writes again the same.
     HorizontalDesign back = cvn::hz::test::standardDesign();
-    const DesignFileResult read = readHorizontalDesignLines(horizontalDesignFileLines(d), back,
-                                                            QStringLiteral("/docs"), QStringLiteral("S.hzd"));
+    const QStringList lines = horizontalDesignFileLines(d);
+    const DesignFileResult read =
+        readHorizontalDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("S.hzd"));
     EXPECT_TRUE(read.ok) << read.message.toStdString();
+    if (read.ok) EXPECT_EQ(horizontalDesignFileLines(back), lines);
     return true;
 }
 
