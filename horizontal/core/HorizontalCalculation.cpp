@@ -475,6 +475,14 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
     }
 
+    // Neither side needs a length under its loads: each inlet leaves no
+    // temperature difference to the ground it sees. Said for each side,
+    // naming the inlet temperatures and the ground, not as a failed iteration.
+    if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
+        out.messages.push_back({MsgNoCoolingLength, {}, {}});
+        out.messages.push_back({MsgNoHeatingLength, {}, {}});
+        return fail(CalculateResult::NotConverged);
+    }
     const bool iterationFailed =
         (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
     if (iterationFailed) {

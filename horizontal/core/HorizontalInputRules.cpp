@@ -46,7 +46,9 @@ const InputRuleRow<HzInput> kRows[] = {
     // A diameter outside the range keeps the value held before.
     {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
-    {HzInput::PipeResistance, 16225, 0, 1000, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
+    // Plastic pipes about 0.05 to 0.3: 500 sized trenches past what the
+    // design file holds (100000 ft).
+    {HzInput::PipeResistance, 16225, 0, 10, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
      "h·ft·°F/Btu", "m·K/W"},
     // Trenches closer than 3 ft, or pipes shallower than 2 ft under the
     // surface's yearly swing, leave the length iteration without
@@ -55,7 +57,9 @@ const InputRuleRow<HzInput> kRows[] = {
     {HzInput::TrenchDepth, 16227, 2, 1000, 6, feet(), "ft", "m"},
     {HzInput::TrenchWidth, 16228, 0, 1000, 8, inchesAsCm(), "in", "cm"},
     {HzInput::TrenchNumber, 16229, 0, 32767, 1, UnitConversion::none(), "", "", RuleWholeNumber},
-    {HzInput::VerticalSeparation, 16230, 0, 1000, 12, inchesAsCm(), "in", "cm"},
+    // Stacked pipes 100 in apart and more left the length iteration
+    // without convergence.
+    {HzInput::VerticalSeparation, 16230, 0, 60, 12, inchesAsCm(), "in", "cm"},
     {HzInput::HorizontalSeparation, 16231, 0, 1000, 12, inchesAsCm(), "in", "cm"},
     {HzInput::LoopPitch, 16232, 10, 56, 18, inchesAsCm(), "in", "cm"},
     {HzInput::LoopDiameter, 16233, 10, 56, 36, inchesAsCm(), "in", "cm"},
@@ -71,7 +75,9 @@ const InputRuleRow<HzInput> kRows[] = {
     {HzInput::SlabThickness, 16239, 0, 100000, 4, feet(), "ft", "m"},
     {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
-    {HzInput::PipesPerTrench, 16242, 0, 99, 1, UnitConversion::none(), "", "", RuleWholeNumber},
+    // A trench without pipes has no length ("Each trench needs at least one
+    // pipe." named no input).
+    {HzInput::PipesPerTrench, 16242, 1, 99, 1, UnitConversion::none(), "", "", RuleWholeNumber},
     // The box's metric switch is the other way round (hP in English units).
     {HzInput::ShaftPower, 18004, 0, 10000, 0, UnitConversion::scale(1.0 / units::KwPerHp), "kW", "hP"},
     {HzInput::MotorEfficiency, 18005, 0, 100, 100, UnitConversion::none(), "%", "%"},
@@ -195,6 +201,13 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
 
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
     if (auto refused = ruleRefusal(d, metric)) return refused;
+    // A sized design has at least one trench (a fixed field's count follows
+    // its width and says so itself).
+    if (!d.energySlabModeOn && !d.fixedLengthModeOn && d.trenchNumber < 1) {
+        InputRule atLeastOne = horizontalRule(HzInput::TrenchNumber);
+        atLeastOne.min = 1;
+        return atLeastOne.refusal(d.trenchNumber, metric);
+    }
     if (!d.energySlabModeOn) {
         auto shown = [metric](HzInput input, double value) {
             const InputRule r = horizontalRule(input);

@@ -396,7 +396,11 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
          },
          "The field area holds no trench at this trench separation."},
         {"no trench", [](HorizontalDesign& d) { d.trenchNumber = 0; },
-         "The design needs at least one trench."},
+         [] {
+             InputRule atLeastOne = horizontalRule(HzInput::TrenchNumber);
+             atLeastOne.min = 1;
+             return atLeastOne.refusal(0);
+         }()},
         {"no pipe lines in the slab",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;

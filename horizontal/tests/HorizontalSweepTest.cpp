@@ -9,8 +9,11 @@
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 
 using namespace cvn;
 using namespace cvn::hz;
@@ -38,8 +41,58 @@ const std::vector<Swept>& sweptInputs() {
         {HzInput::TrenchSeparation, [](HorizontalDesign& d, double v) { d.trenchDimension[0] = v; }},
         {HzInput::TrenchDepth, [](HorizontalDesign& d, double v) { d.trenchDimension[1] = v; }},
         {HzInput::FieldLength, [](HorizontalDesign& d, double v) { d.fixedAreaDimensions[1] = v; }},
+        {HzInput::WarmestDay, [](HorizontalDesign& d, double v) { d.extremeDay[0] = v; }},
+        {HzInput::ColdestDay, [](HorizontalDesign& d, double v) { d.extremeDay[1] = v; }},
+        {HzInput::PipeResistance, [](HorizontalDesign& d, double v) { d.pipeResistance = v; }},
+        {HzInput::TrenchNumber, [](HorizontalDesign& d, double v) { d.trenchNumber = int(v); }},
+        {HzInput::VerticalSeparation, [](HorizontalDesign& d, double v) { d.pipeSeparation[0] = v; }},
+        {HzInput::PipesPerTrench, [](HorizontalDesign& d, double v) { d.pipeNumber = int(v); }},
+        {HzInput::AdditionalPower, [](HorizontalDesign& d, double v) { d.extraKW[2] = v; }},
     };
     return inputs;
+}
+
+// Inputs the standard arrangement's run does not read as they are, each
+// with the reason.
+const std::map<HzInput, const char*>& notSwept() {
+    static const std::map<HzInput, const char*> exempt{
+        {HzInput::PercentAntifreeze, "looked up in the fluid tables into the swept fluid properties"},
+        {HzInput::DesignTemperature, "looked up in the fluid tables into the swept fluid properties"},
+        {HzInput::RoomTemperature, "the energy slab's, not in a trench design"},
+        {HzInput::PipeOuterDiameter, "worked into the swept pipe resistance by the pipe page"},
+        {HzInput::PipeInnerDiameter, "worked into the swept pipe resistance by the pipe page"},
+        {HzInput::TrenchWidth, "the layout rules widen it to what the pipes need"},
+        {HzInput::HorizontalSeparation, "a one-column arrangement's pipes lie one above the other"},
+        {HzInput::LoopPitch, "slinky loops only"},
+        {HzInput::LoopDiameter, "slinky loops only"},
+        {HzInput::FieldWidth, "gives the trench count of a fixed field, swept as the trench count"},
+        {HzInput::SlabDepth, "the energy slab's"},
+        {HzInput::SlabPipeSpacing, "the energy slab's"},
+        {HzInput::SlabThickness, "the energy slab's"},
+        {HzInput::SlabConductivity, "the energy slab's"},
+        {HzInput::SlabDiffusivity, "the energy slab's"},
+        {HzInput::ShaftPower, "derived into the input power, as the additional power swept"},
+        {HzInput::MotorEfficiency, "derived into the input power, as the additional power swept"},
+        {HzInput::InputPower, "derived from the shaft power and efficiency"},
+    };
+    return exempt;
+}
+
+// A design whose swept inputs are drawn at random from their rules; `drawn`
+// lists its values, to repeat a failing run.
+HorizontalDesign randomDesign(std::mt19937& rng, bool fixedLength, std::string& drawn) {
+    HorizontalDesign d = cvn::hz::test::standardDesign();
+    d.fixedLengthModeOn = fixedLength;
+    for (const Swept& s : sweptInputs()) {
+        InputRule r = horizontalRule(s.input);
+        // A few trenches of a few pipes: the sweeps try the ends one at a time.
+        if (s.input == HzInput::TrenchNumber || s.input == HzInput::PipesPerTrench) r.max = 6;
+        const double v = cvn::test::randomValue(r, rng);
+        s.set(d, v);
+        drawn += r.name.toStdString() + " " + QString::number(v).toStdString() + "; ";
+    }
+    applyDepthRule(d);
+    return d;
 }
 
 bool namesAnInput(const QString& message) {
@@ -87,17 +140,41 @@ protected:
 
 } // namespace
 
+// Every input is swept or stands on the short list of inputs the run does
+// not read as they are: an input added to the rules without either fails.
+TEST(HorizontalSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
+    for (int i = 0; i <= int(HzInput::AdditionalPower); ++i) {
+        const HzInput input = HzInput(i);
+        const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
+                                       [&](const Swept& s) { return s.input == input; });
+        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << i;
+    }
+}
+
 TEST_P(HorizontalSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
-    HorizontalDesign base = cvn::hz::test::standardDesign();
-    base.fixedLengthModeOn = GetParam();
-    ASSERT_TRUE(checkRun(base, HzInput::CoolingInlet, "standard design"));
-    for (const Swept& s : sweptInputs()) {
-        const InputRule rule = horizontalRule(s.input);
-        for (double v : cvn::test::sweepValues(rule)) {
-            HorizontalDesign d = base;
-            s.set(d, v);
-            checkRun(d, s.input, rule.name.toStdString() + " = " + QString::number(v, 'g', 10).toStdString());
-            if (HasFatalFailure()) return;
+    HorizontalDesign standard = cvn::hz::test::standardDesign();
+    standard.fixedLengthModeOn = GetParam();
+    ASSERT_TRUE(checkRun(standard, HzInput::CoolingInlet, "standard design"));
+    std::mt19937 rng(71);
+    std::vector<HorizontalDesign> bases{standard};
+    std::vector<std::string> drawn(3);
+    for (size_t k = 1; k <= 2; ++k)
+        bases.push_back(randomDesign(rng, GetParam(), drawn[k]));
+    for (size_t b = 0; b < bases.size(); ++b) {
+        for (const Swept& s : sweptInputs()) {
+            const InputRule rule = horizontalRule(s.input);
+            for (double v : cvn::test::sweepValues(rule)) {
+                // Large layouts: the ends and the middle only.
+                if ((s.input == HzInput::TrenchNumber || s.input == HzInput::PipesPerTrench) && v > 40)
+                    continue;
+                HorizontalDesign d = bases[b];
+                s.set(d, v);
+                applyDepthRule(d);
+                checkRun(d, s.input,
+                         "base " + std::to_string(b) + " (" + drawn[b] + "), " + rule.name.toStdString() +
+                             " = " + QString::number(v, 'g', 10).toStdString());
+                if (HasFatalFailure()) return;
+            }
         }
     }
 }
