@@ -101,7 +101,9 @@ bool namesAnInput(const QString& message) {
     return false;
 }
 
-bool checkRun(HorizontalDesign d, HzInput input, const std::string& where) {
+// One run and what it must have given; `strict`: a refusal names `input`
+// itself (the other inputs are at the standard design).
+bool checkRun(HorizontalDesign d, HzInput input, const std::string& where, bool strict) {
     SCOPED_TRACE(where);
     const CalculateOutcome out = Calculate(d);
     QString why;
@@ -111,7 +113,14 @@ bool checkRun(HorizontalDesign d, HzInput input, const std::string& where) {
         why += t + QLatin1Char(' ');
     }
     if (!out.ok()) {
-        EXPECT_TRUE(why.contains(horizontalRule(input).name, Qt::CaseInsensitive) || namesAnInput(why))
+        // A fixed field too short for its loads is no input out of its rule:
+        // the refusal names the field length and the ground.
+        if (std::any_of(out.messages.begin(), out.messages.end(), [](const CalcMessage& m) {
+                return m.text(resourceTexts()).startsWith(ProgramText(MsgFieldCannotCarry, {}).left(20));
+            }))
+            return false;
+        EXPECT_TRUE(why.contains(horizontalRule(input).name, Qt::CaseInsensitive) ||
+                    (!strict && namesAnInput(why)))
             << why.toStdString();
         return false;
     }
@@ -154,7 +163,7 @@ TEST(HorizontalSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
 TEST_P(HorizontalSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
     HorizontalDesign standard = cvn::hz::test::standardDesign();
     standard.fixedLengthModeOn = GetParam();
-    ASSERT_TRUE(checkRun(standard, HzInput::CoolingInlet, "standard design"));
+    ASSERT_TRUE(checkRun(standard, HzInput::CoolingInlet, "standard design", false));
     std::mt19937 rng(71);
     std::vector<HorizontalDesign> bases{standard};
     std::vector<std::string> drawn(3);
@@ -164,6 +173,8 @@ TEST_P(HorizontalSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
         for (const Swept& s : sweptInputs()) {
             const InputRule rule = horizontalRule(s.input);
             for (double v : cvn::test::sweepValues(rule)) {
+                // A fixed field's trench count follows its width.
+                if (s.input == HzInput::TrenchNumber && GetParam()) continue;
                 // Large layouts: the ends and the middle only.
                 if ((s.input == HzInput::TrenchNumber || s.input == HzInput::PipesPerTrench) && v > 40)
                     continue;
@@ -172,7 +183,8 @@ TEST_P(HorizontalSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
                 applyDepthRule(d);
                 checkRun(d, s.input,
                          "base " + std::to_string(b) + " (" + drawn[b] + "), " + rule.name.toStdString() +
-                             " = " + QString::number(v, 'g', 10).toStdString());
+                             " = " + QString::number(v, 'g', 10).toStdString(),
+                         b == 0);
                 if (HasFatalFailure()) return;
             }
         }

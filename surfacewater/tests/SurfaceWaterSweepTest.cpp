@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace cvn;
 
@@ -57,36 +58,55 @@ protected:
 } // namespace
 
 TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
-    const SurfaceWaterDesign base = test::standardSurfaceWaterDesign();
-    int completed = 0;
-    for (const Swept& s : sweptInputs()) {
-        const InputRule rule = surfaceWaterRule(s.input);
-        for (double v : test::sweepValues(rule)) {
-            SCOPED_TRACE(rule.name.toStdString() + " = " + QString::number(v, 'g', 10).toStdString());
-            SurfaceWaterDesign d = base;
+    // The standard design and two designs whose swept inputs are drawn at
+    // random from their rules.
+    std::vector<SurfaceWaterDesign> bases{test::standardSurfaceWaterDesign()};
+    std::vector<std::string> drawn(3);
+    std::mt19937 rng(71);
+    for (size_t k = 1; k <= 2; ++k) {
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        for (const Swept& s : sweptInputs()) {
+            InputRule r = surfaceWaterRule(s.input);
+            if (s.input == SwInput::HeaderLines) r.max = 6; // a few lines: the sweep tries the ends
+            const double v = test::randomValue(r, rng);
             s.set(d, v);
-            const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
-            EXPECT_FALSE(test::showsSolverWords(run.refusal)) << run.refusal.toStdString();
-            if (!run.completed) {
-                EXPECT_TRUE(run.refusal.contains(rule.name, Qt::CaseInsensitive) || namesAnInput(run.refusal))
-                    << run.refusal.toStdString();
-                continue;
-            }
-            ++completed;
-            const SurfaceWaterResults& r = d.results.value();
-            for (int m = 0; m < 2; ++m) {
-                EXPECT_TRUE(std::isfinite(r.totalCircuitLength[m])) << m;
-                if (r.peakLoad[m] > 0) EXPECT_GT(r.totalCircuitLength[m], 0.0) << m;
-                EXPECT_TRUE(test::soundTemperatureF(r.inletTemp[m])) << r.inletTemp[m];
-                EXPECT_TRUE(test::soundTemperatureF(r.unitOutletTemp[m])) << r.unitOutletTemp[m];
-            }
-            SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
-            const QStringList lines = surfaceWaterDesignFileLines(d);
-            const DesignFileResult read =
-                readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("S.swd"));
-            EXPECT_TRUE(read.ok) << read.message.toStdString();
-            if (read.ok) EXPECT_EQ(surfaceWaterDesignFileLines(back), lines);
+            drawn[k] += r.name.toStdString() + " " + QString::number(v).toStdString() + "; ";
         }
+        bases.push_back(d);
     }
+    int completed = 0;
+    for (size_t b = 0; b < bases.size(); ++b)
+        for (const Swept& s : sweptInputs()) {
+            const InputRule rule = surfaceWaterRule(s.input);
+            for (double v : test::sweepValues(rule)) {
+                SCOPED_TRACE("base " + std::to_string(b) + " (" + drawn[b] + "), " + rule.name.toStdString() +
+                             " = " + QString::number(v, 'g', 10).toStdString());
+                SurfaceWaterDesign d = bases[b];
+                s.set(d, v);
+                const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+                EXPECT_FALSE(test::showsSolverWords(run.refusal)) << run.refusal.toStdString();
+                if (!run.completed) {
+                    // At the standard design the refusal names the input swept.
+                    EXPECT_TRUE(run.refusal.contains(rule.name, Qt::CaseInsensitive) ||
+                                (b > 0 && namesAnInput(run.refusal)))
+                        << run.refusal.toStdString();
+                    continue;
+                }
+                ++completed;
+                const SurfaceWaterResults& r = d.results.value();
+                for (int m = 0; m < 2; ++m) {
+                    EXPECT_TRUE(std::isfinite(r.totalCircuitLength[m])) << m;
+                    if (r.peakLoad[m] > 0) EXPECT_GT(r.totalCircuitLength[m], 0.0) << m;
+                    EXPECT_TRUE(test::soundTemperatureF(r.inletTemp[m])) << r.inletTemp[m];
+                    EXPECT_TRUE(test::soundTemperatureF(r.unitOutletTemp[m])) << r.unitOutletTemp[m];
+                }
+                SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+                const QStringList lines = surfaceWaterDesignFileLines(d);
+                const DesignFileResult read =
+                    readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("S.swd"));
+                EXPECT_TRUE(read.ok) << read.message.toStdString();
+                if (read.ok) EXPECT_EQ(surfaceWaterDesignFileLines(back), lines);
+            }
+        }
     EXPECT_GT(completed, 0);
 }
