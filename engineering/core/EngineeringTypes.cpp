@@ -14,6 +14,7 @@ struct FailureText {
 FailureText failureText(CalcFailure failure) {
     switch (failure) {
     case CalcFailure::None:
+    case CalcFailure::InputRefused: // the detail is the whole message
         break;
     case CalcFailure::NonPositiveConductivity:
         return {16150, "The thermal conductivity must be greater than zero."};
