@@ -259,7 +259,9 @@ bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& inp
     const DesignFileResult read =
         readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("Sweep.cvn"));
     EXPECT_TRUE(read.ok) << read.message.toStdString();
-    if (read.ok) EXPECT_EQ(boreholeDesignFileLines(back), lines);
+    if (read.ok) {
+        EXPECT_EQ(boreholeDesignFileLines(back), lines);
+    }
     return true;
 }
 
@@ -364,8 +366,9 @@ TEST(BoreholeSweepCases, MeasuredDesignsAreRefusedNamingTheirInput) {
         ASSERT_FALSE(host.messages.isEmpty());
         const QString why = host.messages.join(QLatin1Char(' '));
         EXPECT_TRUE(why.contains(boreholeRule(c.named).name, Qt::CaseInsensitive)) << why.toStdString();
-        if (*c.notNamed)
+        if (*c.notNamed) {
             EXPECT_FALSE(why.contains(QLatin1String(c.notNamed), Qt::CaseInsensitive)) << why.toStdString();
+        }
         EXPECT_FALSE(test::showsSolverWords(why)) << why.toStdString();
     }
     // The ground at 212 F with the standard inlets: no solver's words either way.

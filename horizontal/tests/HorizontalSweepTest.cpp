@@ -127,7 +127,9 @@ bool checkRun(HorizontalDesign d, HzInput input, const std::string& where, bool 
     const HorizontalResults& r = d.results.value();
     for (int m = 0; m < 2; ++m) {
         EXPECT_TRUE(std::isfinite(r.requiredLength[m])) << m;
-        if (r.peakLoad[m] > 0 && !r.lengthFailed[m]) EXPECT_GT(r.requiredLength[m], 0.0) << m;
+        if (r.peakLoad[m] > 0 && !r.lengthFailed[m]) {
+            EXPECT_GT(r.requiredLength[m], 0.0) << m;
+        }
         EXPECT_TRUE(cvn::test::soundTemperatureF(r.inletTemp[m])) << "inlet " << m << ": " << r.inletTemp[m];
         EXPECT_TRUE(cvn::test::soundTemperatureF(r.outletTemp[m]))
             << "outlet " << m << ": " << r.outletTemp[m];
@@ -138,7 +140,9 @@ bool checkRun(HorizontalDesign d, HzInput input, const std::string& where, bool 
     const DesignFileResult read =
         readHorizontalDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("S.hzd"));
     EXPECT_TRUE(read.ok) << read.message.toStdString();
-    if (read.ok) EXPECT_EQ(horizontalDesignFileLines(back), lines);
+    if (read.ok) {
+        EXPECT_EQ(horizontalDesignFileLines(back), lines);
+    }
     return true;
 }
 

@@ -86,9 +86,12 @@ TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) 
                 const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
                 EXPECT_FALSE(test::showsSolverWords(run.refusal)) << run.refusal.toStdString();
                 if (!run.completed) {
-                    // At the standard design the refusal names the input swept.
+                    // The refusal names an input: the one swept, or the one
+                    // whose relation to it fails (a cooling inlet below the
+                    // summer water, header lines and lengths that hold no
+                    // circuit length).
                     EXPECT_TRUE(run.refusal.contains(rule.name, Qt::CaseInsensitive) ||
-                                (b > 0 && namesAnInput(run.refusal)))
+                                namesAnInput(run.refusal))
                         << run.refusal.toStdString();
                     continue;
                 }
@@ -96,7 +99,9 @@ TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) 
                 const SurfaceWaterResults& r = d.results.value();
                 for (int m = 0; m < 2; ++m) {
                     EXPECT_TRUE(std::isfinite(r.totalCircuitLength[m])) << m;
-                    if (r.peakLoad[m] > 0) EXPECT_GT(r.totalCircuitLength[m], 0.0) << m;
+                    if (r.peakLoad[m] > 0) {
+                        EXPECT_GT(r.totalCircuitLength[m], 0.0) << m;
+                    }
                     EXPECT_TRUE(test::soundTemperatureF(r.inletTemp[m])) << r.inletTemp[m];
                     EXPECT_TRUE(test::soundTemperatureF(r.unitOutletTemp[m])) << r.unitOutletTemp[m];
                 }
@@ -105,7 +110,9 @@ TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) 
                 const DesignFileResult read =
                     readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("S.swd"));
                 EXPECT_TRUE(read.ok) << read.message.toStdString();
-                if (read.ok) EXPECT_EQ(surfaceWaterDesignFileLines(back), lines);
+                if (read.ok) {
+                    EXPECT_EQ(surfaceWaterDesignFileLines(back), lines);
+                }
             }
         }
     EXPECT_GT(completed, 0);
