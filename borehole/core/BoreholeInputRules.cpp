@@ -1,5 +1,7 @@
 #include "borehole/core/BoreholeInputRules.h"
 
+#include "borehole/core/BoreholeResistance.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "engineering/core/ExtraPower.h"
 
@@ -17,9 +19,11 @@ using namespace shown;
 const InputRuleRow<BhInput> kRows[] = {
     {BhInput::CoolingInlet, 16210, 0, 212, 90.0, temperature(), "°F", "°C"},
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
-    // No flow carries no heat: a zero is replaced like any refused value.
-    {BhInput::FlowRate, 16212, 0, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
-     "(L/min)/3.5 kW", RuleAboveMin},
+    // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
+    // and more from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F)
+    // and the sizing no longer converges; a refused value is replaced.
+    {BhInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
+     "(L/min)/3.5 kW"},
     {BhInput::PercentAntifreeze, 16213, 0, 100, 20.0, UnitConversion::none(), "%", "%"},
     {BhInput::DesignTemperature, 16206, 0, 212, 32.0, temperature(), "°F", "°C"},
     // Water 1.0; glycol and alcohol solutions down to about 0.6, the pure
@@ -117,7 +121,54 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                   : isShaftPower(i) ? BhInput::ShaftPower
                                     : BhInput::InputPower,
                   d.extraKW[size_t(i)]);
-    return check.firstRefusal(metric);
+    if (auto refused = check.firstRefusal(metric)) return refused;
+    // Neither inlet on its side of the ground: the field exchanges no heat
+    // either way, and no length can be found.
+    if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)
+        return GetResourceText(16200) + QLatin1Char(' ') + GetResourceText(16201);
+    // A pattern field has at least one row each way: no rows, no bores.
+    if (d.useExternalGrid == 0)
+        for (const BhInput input : {BhInput::RowsAcross, BhInput::RowsDown}) {
+            const double rows = d.patternRows[input == BhInput::RowsAcross ? 0 : 1];
+            if (rows < 1) {
+                InputRule atLeastOne = boreholeRule(input);
+                atLeastOne.min = 1;
+                return atLeastOne.refusal(rows, metric);
+            }
+        }
+    return std::nullopt;
+}
+
+std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric) {
+    for (const BhInput input : {BhInput::PipeOuterDiameter, BhInput::PipeInnerDiameter}) {
+        const bool outerPipe = input == BhInput::PipeOuterDiameter;
+        const double v = d.borePipeDiameter[0][outerPipe ? 0 : 1];
+        if (!(v > 0)) {
+            InputRule above = boreholeRule(input);
+            above.minExclusive = true;
+            QString why = above.refusal(v, metric);
+            // No inner diameter: the pipe type gives its outer one only.
+            if (!outerPipe)
+                why += QLatin1Char(' ') + CalcStatus::fail(CalcFailure::PipeOuterDiameterOnly).message();
+            return why;
+        }
+    }
+    InputCheck<BhInput> check(boreholeRule);
+    check.add(BhInput::PipeOuterDiameter, d.borePipeDiameter[0][0]);
+    check.add(BhInput::PipeInnerDiameter, d.borePipeDiameter[0][1]);
+    check.add(BhInput::PipeResistance, d.pipeResistance[0]);
+    check.add(BhInput::GroutConductivity, d.groutConductivity);
+    if (auto refused = check.firstRefusal(metric)) return refused;
+    const QString outer = boreholeRule(BhInput::PipeOuterDiameter).name;
+    if (d.borePipeDiameter[0][0] <= d.borePipeDiameter[0][1])
+        return ProgramText(MsgOuterNotAboveInner, QStringLiteral("%1 must be greater than %2."))
+            .arg(outer, boreholeRule(BhInput::PipeInnerDiameter).name);
+    if (!d.energyPileMode &&
+        d.boreholeDiameter + kBoreFitTolerance < uTubeFitDiameter(d.configuration, d.borePipeDiameter[0][0]))
+        return ProgramText(MsgPipesDoNotFit,
+                           QStringLiteral("The pipes do not fit in the bore: lower the %1 or raise the %2."))
+            .arg(outer, boreholeRule(BhInput::BoreholeDiameter).name);
+    return std::nullopt;
 }
 
 } // namespace cvn

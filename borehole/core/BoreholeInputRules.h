@@ -73,4 +73,17 @@ InputRule boreholeRule(BhInput input);
 // of a bore that is no energy pile) are not checked.
 std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric = false);
 
+// The U-tube bore's pipe and grout, from which its resistance is worked
+// out: the first that cannot give one, as a message naming the input at
+// fault (a pipe diameter of 0, an outer diameter not above the inner one,
+// pipes too large for the bore); none when a resistance can be worked out.
+std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric = false);
+
+// Message ids of the checks.
+enum : int {
+    MsgOuterNotAboveInner = 18940,    // "%1 must be greater than %2." (the two pipe diameters)
+    MsgPipesDoNotFit = 18941,         // the U-tubes do not fit in the bore: names both diameters
+    MsgBoreResistanceTooHigh = 18942, // the pipe resistance takes the bore's resistance past its rule
+};
+
 } // namespace cvn

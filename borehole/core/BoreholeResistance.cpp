@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeResistance.h"
 
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "engineering/core/CoaxialResistance.h"
@@ -144,6 +145,12 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
     in.pileWallThickness = d.pileDimension[1];
     in.cementConductivity = d.cementConductivity;
     r.source = ResistanceSource::UTube;
+    // Each input that leaves no resistance is named.
+    if (const std::optional<QString> refused = uTubeBoreRefusal(d)) {
+        d.boreholeResistance = 0.0;
+        r.status = CalcStatus::fail(CalcFailure::InputRefused, *refused);
+        return r;
+    }
     if (!uTubeGeometryValid(in)) {
         d.boreholeResistance = 0.0;
         if (!(in.pipeOutside > 0) || !(in.boreholeDiameter > 0))
@@ -167,6 +174,17 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
         return r;
     }
     d.boreholeResistance = uTubeBoreholeResistance(in);
+    // Grout and pipe together beyond what the bore's resistance can hold:
+    // the pipe resistance typed is the input at fault.
+    if (const InputRule bore = boreholeRule(BhInput::BoreholeResistance);
+        !bore.accepts(d.boreholeResistance)) {
+        d.boreholeResistance = 0.0;
+        r.status =
+            CalcStatus::fail(CalcFailure::InputRefused,
+                             ProgramText(MsgBoreResistanceTooHigh,
+                                         QStringLiteral("%1 too high: the bore's %2 would leave its range."))
+                                 .arg(boreholeRule(BhInput::PipeResistance).name, bore.name));
+    }
     return r;
 }
 

@@ -8,8 +8,10 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/Resources.h"
+#include "common/tests/LineKinds.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -250,4 +252,41 @@ TEST_F(BoreholeRules, SettingsFileKeepsRuledValues) {
     EXPECT_EQ(back.soilConductivity, 0.1);
     EXPECT_EQ(back.fluidDensity, 100);
     EXPECT_EQ(back.numberOfYears, 1);
+}
+
+// Every line of the design file is read by its rule, or stands on one of the
+// two commented lists below: the lines that take any number (values no box
+// holds and the results of the last run) and the text lines. A number line
+// read without its rule (a plain conversion, a read of any number) moves to
+// one of the lists and fails here.
+TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
+    const QStringList good = boreholeDesignFileLines(newDesign());
+    auto reads = [](const QStringList& lines) {
+        BoreholeDesign back = newDesign();
+        return readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("K.cvn")).ok;
+    };
+    const test::LineKinds kinds = test::lineKinds(good, reads, 1, int(good.size()));
+    ASSERT_EQ(good.size(), 310);
+    QList<int> anyNumber{
+        24, 33,         // the minimum flow of each mode: kept for the loads side, no box here
+        26, 27, 35, 36, // reserved values of each mode
+        63, 64, 65,     // three reserved values
+        71,             // the annual ground load of the last run
+    };
+    anyNumber << test::lineRange(72, 77) << test::lineRange(79, 86) << 88 << 89; // the last run, per mode
+    anyNumber << test::lineRange(91, 96) << 98 << 100; // the hybrid sizing and the penalties of the last run
+    anyNumber << 105 << 106 << 110 << 111;             // the heating hybrid share, boiler, peak-only shares
+    anyNumber << 112 << 113 << 119;                    // truth lines: fixed length, grid file, by weight
+    anyNumber << 129;                                  // the layer's volumetric heat capacity, shown only
+    anyNumber << test::lineRange(139, 142);            // the hybrid panel's peak and total shares
+    anyNumber << 164 << test::lineRange(170, 303);     // the results record
+    anyNumber << 306;                                  // the share of the loads split
+    std::sort(anyNumber.begin(), anyNumber.end());
+    EXPECT_EQ(kinds.anyNumber, anyNumber);
+    const QList<int> text{3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  13,  14,  15,
+                          16, 18, 43, 67, 68, 69, 90, 114, 117, 118, 123, 125, 160};
+    // The project's texts and dates (3-18), the fluid name, the series, the
+    // zone file and folder, the link, the grid file, the designer's e-mail
+    // and phone, the layer's and its soil's names, the run's data file.
+    EXPECT_EQ(kinds.text, text);
 }

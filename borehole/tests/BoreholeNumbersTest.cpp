@@ -314,13 +314,14 @@ TEST_F(BoreholeNumbersTest, UnsoundInputsAreRefusedBeforeAnyStep) {
         t.in<QCheckBox>(t.design, QStringLiteral("PAFixedLengthModeCheck"))->setChecked(true);
     };
     const Case cases[] = {
-        {"no bores, sizing", typing("PAPatternRowsText_0", "0"), "Zero Boreholes"},
+        // No bores: the refusal names the rows.
+        {"no bores, sizing", typing("PAPatternRowsText_0", "0"), "Rows Across must be"},
         {"no bores, fixed length",
          [&](BoreholeNumbersTest& t) {
              fixedLength(t);
              typing("PAPatternRowsText_1", "0")(t);
          },
-         "Zero Boreholes"},
+         "Rows Down must be"},
         // A bore length of 0 no longer reaches the design: its box's rule
         // refuses it while it is typed (BHInputRulesWindowTest).
         {"pipe known by its outer diameter only",

@@ -148,6 +148,46 @@ TEST(NumericBoxTest, MismatchVariantStoresRangeDefault) {
     EXPECT_DOUBLE_EQ(win.member, 3);
 }
 
+// A 0 that leaving replaces by another value is said, naming the input and
+// the value put in its place; a 0 kept, a value that is no 0 and a metric
+// 0 °C (which is 32 °F, no replacement) say nothing.
+TEST(NumericBoxTest, AZeroReplacedOnLeavingIsSaid) {
+    const struct {
+        const char* what;
+        bool temperature, metric;
+        const char* typed;
+        const char* told; // empty: nothing told
+    } cases[] = {
+        {"rows 0 -> 1", false, false, "0", "Rows cannot be 0: it was set to 1.00."},
+        {"rows 2", false, false, "2", ""},
+        {"0 F -> 32 F", true, false, "0", "Rows cannot be 0: it was set to 32.0."},
+        {"0 C is 32 F", true, true, "0", ""},
+        {"40 F", true, false, "40", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Window win;
+        win.metric = c.metric;
+        auto* e = new QLineEdit(&win.w);
+        BoxConfig cfg = c.temperature ? inletTempConfig() : BoxConfig{};
+        if (!c.temperature) {
+            cfg.zeroDefault = 1;
+            cfg.pattern = "##0.00";
+        }
+        InputRule rule;
+        rule.name = QStringLiteral("Rows");
+        rule.min = -1000;
+        rule.max = 1000;
+        cfg.inputRule = rule;
+        NumericBox* box = win.box(e, cfg);
+        QStringList told;
+        box->onRefused = [&told](const QString& why) { told << why; };
+        e->setText(QLatin1String(c.typed));
+        box->leave();
+        EXPECT_EQ(told, *c.told ? QStringList{QLatin1String(c.told)} : QStringList{});
+    }
+}
+
 // A rule applied on leaving (VariantL): entries the rule refuses, and text
 // that is no number, are not stored while typing; leaving puts the rule's
 // replacement (or the value held, when the rule has none) in their place,

@@ -161,17 +161,30 @@ void NumericBox::leave() {
     const double v = m_get();
     if (m_config.variants & VariantT) {
         if (v == 0.0 || v == 32.0) {
+            const bool zero = v == 0.0 && textReadsZero();
             if (textReadsZero()) m_set(32.0);
             show();
+            if (zero) announceZeroReplaced();
         }
     } else if (v == 0.0) {
-        m_set((m_config.variants & VariantZ) ? 0.0 : m_config.zeroDefault);
+        const double to = (m_config.variants & VariantZ) ? 0.0 : m_config.zeroDefault;
+        m_set(to);
         show();
+        if (to != 0.0) announceZeroReplaced();
     }
     if (m_config.variants & VariantR) show();
     const bool changed = edited || m_get() != entered;
     if ((m_config.variants & VariantS) && changed && m_context.markStale) m_context.markStale();
     if (afterLeave) afterLeave();
+}
+
+void NumericBox::announceZeroReplaced() {
+    // A 0 the box puts another value in place of is said, naming the input
+    // and the value it now holds.
+    if (!onRefused || !m_config.inputRule) return;
+    constexpr int TextZeroReplaced = 18944; // %1 cannot be 0: it was set to %2.
+    onRefused(ProgramText(TextZeroReplaced, QStringLiteral("%1 cannot be 0: it was set to %2."))
+                  .arg(m_config.inputRule->name, displayText().trimmed()));
 }
 
 void NumericBox::applyRuleOnLeaving() {

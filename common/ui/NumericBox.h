@@ -124,6 +124,7 @@ private:
     bool inRange(double v) const;
     // VariantL: what the rule does with the text left in the box.
     void applyRuleOnLeaving();
+    void announceZeroReplaced();
     std::optional<double> read(const QString& text) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;

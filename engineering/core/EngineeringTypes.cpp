@@ -14,6 +14,7 @@ struct FailureText {
 FailureText failureText(CalcFailure failure) {
     switch (failure) {
     case CalcFailure::None:
+    case CalcFailure::InputRefused: // the detail is the whole message
         break;
     case CalcFailure::NonPositiveConductivity:
         return {16150, "The thermal conductivity must be greater than zero."};
@@ -57,6 +58,7 @@ int CalcStatus::textId() const {
 }
 
 QString CalcStatus::message() const {
+    if (failure == CalcFailure::InputRefused) return detail;
     const FailureText t = failureText(failure);
     if (t.id == 0) return {};
     QString text = ProgramText(t.id, QString::fromUtf8(t.english));

@@ -41,6 +41,7 @@ enum class CalcFailure {
     NoBores,               // the field (or its grid file) holds no bore
     GridFileError,         // the grid file could not be read whole
     PipeOuterDiameterOnly, // the pipe type gives only an outer diameter: no bore, no wall
+    InputRefused,          // an input's rule refused it: the detail is the whole message
 };
 
 struct CalcStatus {

@@ -4,11 +4,13 @@
 #include "FinanceTestCase.h"
 #include "common/core/Folders.h"
 #include "common/tests/FileFieldTable.h"
+#include "common/tests/LineKinds.h"
 #include "finance/core/FinanceInputRules.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace cvn::fin::test {
 
@@ -496,4 +498,47 @@ TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
     EXPECT_EQ(back.discountRate, 9);
 }
 
+// Every number line of the project and defaults files is read by its rule:
+// each line edited to text and to 1E+308 is refused, but the text lines
+// (those that hold no number) and the check lines below. A number line read
+// without its rule (a plain conversion, a read of any number) fails here
+// even where the field walk above does not list it.
+TEST_F(FinanceFiles, EveryNumberLineOfEitherFileIsReadByItsRule) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok());
+    const struct {
+        bool project;
+        int lines;
+        QList<int> checkLines; // " 1 " / " 0 ": checked when " 1 ", anything else clears it
+    } files[] = {{true, 1350, {981, 982}}, {false, 619, {437, 438, 441}}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.project ? "project" : "defaults");
+        const QStringList good = f.project ? financeProjectLines(m) : financeDefaultsLines(m);
+        ASSERT_EQ(good.size(), f.lines);
+        auto reads = [&](const QStringList& lines) {
+            FinanceModel back = m;
+            return (f.project ? readFinanceProjectLines(back, lines, QStringLiteral("/jobs/job.fin"))
+                              : readFinanceDefaultsLines(back, lines, QStringLiteral("cvnfi.ini")))
+                .ok;
+        };
+        const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 2, int(good.size()));
+        EXPECT_EQ(kinds.anyNumber, QList<int>{});
+        QList<int> text = f.checkLines;
+        for (int l = 2; l <= good.size(); ++l) { // line 1: the header, whose version is read
+            bool number = false;
+            (void)good[l - 1].toDouble(&number);
+            // Names, fuels, "True" and "False"; the results state word is read
+            // by its own rule (it refuses text).
+            const bool stateWord = QStringList{"none", "current", "stale"}.contains(good[l - 1]);
+            if (!number && !stateWord) text << l;
+        }
+        std::sort(text.begin(), text.end());
+        for (int l : text)
+            if (!kinds.text.contains(l))
+                ADD_FAILURE() << "line " << l << " [" << good[l - 1].toStdString() << "] refuses text";
+        for (int l : kinds.text)
+            if (!text.contains(l))
+                ADD_FAILURE() << "line " << l << " [" << good[l - 1].toStdString() << "] takes text";
+    }
+}
 } // namespace cvn::fin::test

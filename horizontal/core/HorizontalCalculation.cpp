@@ -475,8 +475,34 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
         const double l = std::max(d.requiredLength[0], d.requiredLength[1]);
         d.requiredLength = {l, l};
+        // A field too short for its loads takes the fluid where no heat pump
+        // works (10 ft: 449.5 F and -93.0 F); the inlet rule is what a heat
+        // pump takes, and what the design file keeps.
+        for (int i = 0; i < 2; ++i) {
+            const InputRule inlet = horizontalRule(i == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
+            if (inlet.accepts(d.inletTemp[i])) continue;
+            const QString shown = Format(inlet.unit.toDisplay(d.inletTemp[i], h.metric), u"###0.0") +
+                                  QLatin1Char(' ') +
+                                  QString::fromUtf8(h.metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
+            out.messages.push_back(
+                literal(ProgramText(MsgFieldCannotCarry,
+                                    QStringLiteral(
+                                        "The field cannot carry the design loads at this %1: the %2 would be "
+                                        "%3. Lengthen the field or check the %4."))
+                            .arg(horizontalRule(HzInput::FieldLength).name, inlet.name, shown,
+                                 horizontalRule(HzInput::GroundTemperature).name)));
+            return fail(CalculateResult::InvalidInput);
+        }
     }
 
+    // Neither side needs a length under its loads: each inlet leaves no
+    // temperature difference to the ground it sees. Said for each side,
+    // naming the inlet temperatures and the ground, not as a failed iteration.
+    if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
+        out.messages.push_back({MsgNoCoolingLength, {}, {}});
+        out.messages.push_back({MsgNoHeatingLength, {}, {}});
+        return fail(CalculateResult::NotConverged);
+    }
     const bool iterationFailed =
         (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
     if (iterationFailed) {

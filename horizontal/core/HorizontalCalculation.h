@@ -52,6 +52,7 @@ enum : int {
     MsgNoTrench = 16184,          // "The design needs at least one trench."
     MsgNoSlinkyPitch = 16185,     // "The slinky loop pitch must be greater than zero."
     MsgNoFieldLength = 16186,     // "The field length must be greater than zero."
+    MsgFieldCannotCarry = 18943,  // a fixed field's inlet temperatures leave what a heat pump takes
 };
 
 struct CalculateHooks {

@@ -17,19 +17,28 @@ using namespace shown;
 const InputRuleRow<HzInput> kRows[] = {
     {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
     {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
-    {HzInput::FlowRate, 16212, 0, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
+    // Below 0.5 gpm/ton the fluid leaves the heat pumps far from
+    // where it entered; no flow carries no heat ("The system flow is zero."
+    // named no input).
+    {HzInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
      "(L/min)/3.5 kW"},
     {HzInput::PercentAntifreeze, 16213, 0, 100, 20, UnitConversion::none(), "%", "%"},
-    {HzInput::SpecificHeat, 16214, 0, 10000, 1.0,
+    // Water 1.0, the pure antifreezes about 0.55; methanol about 49 lb/ft3,
+    // strong brines about 80 (the borehole design's ranges).
+    {HzInput::SpecificHeat, 16214, 0.3, 1.5, 1.0,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
-    {HzInput::FluidDensity, 16215, 0, 10000, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+    {HzInput::FluidDensity, 16215, 40, 100, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
      "kg/m³"},
     {HzInput::DesignTemperature, 16206, 0, 212, 32, temperature(), "°F", "°C"},
     {HzInput::GroundTemperature, 16216, 0, 212, 62, temperature(), "°F", "°C"},
-    {HzInput::SoilConductivity, 16217, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
-    {HzInput::SoilDiffusivity, 16218, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
-    // A swing above 100 F takes the ground surface below absolute zero.
-    {HzInput::AirTemperatureSwing, 16219, 0, 100, 22, UnitConversion::temperatureDifference(), "°F", "°C"},
+    // Dry peat about 0.1, quartzite about 4: a conductivity of 1e-7 gave a
+    // cooling length of 28 306 057 705 ft, 0 no input's name.
+    {HzInput::SoilConductivity, 16217, 0.1, 10, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {HzInput::SoilDiffusivity, 16218, 0.1, 10, 0.62, diffusivity(), "ft²/day", "m²/day"},
+    // The year's air temperature swings about its mean by 40 F in the
+    // harshest inland climates; a swing of 100 F took the shallow ground past
+    // what the length iteration converges on.
+    {HzInput::AirTemperatureSwing, 16219, 0, 60, 22, UnitConversion::temperatureDifference(), "°F", "°C"},
     // Days of the year; the energy slab's air temperatures give days between whole ones.
     {HzInput::WarmestDay, 16220, 0, 365, 225, UnitConversion::none(), "", ""},
     {HzInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", ""},
@@ -37,13 +46,20 @@ const InputRuleRow<HzInput> kRows[] = {
     // A diameter outside the range keeps the value held before.
     {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
-    {HzInput::PipeResistance, 16225, 0, 1000, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
+    // Plastic pipes about 0.05 to 0.3: 500 sized trenches past what the
+    // design file holds (100000 ft).
+    {HzInput::PipeResistance, 16225, 0, 10, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
      "h·ft·°F/Btu", "m·K/W"},
-    {HzInput::TrenchSeparation, 16226, 0, 1000, 15, feet(), "ft", "m"},
-    {HzInput::TrenchDepth, 16227, 0, 1000, 6, feet(), "ft", "m"},
+    // Trenches closer than 3 ft, or pipes shallower than 2 ft under the
+    // surface's yearly swing, leave the length iteration without
+    // convergence (1 and 2 ft apart, 1 ft deep: "Results do not converge").
+    {HzInput::TrenchSeparation, 16226, 3, 1000, 15, feet(), "ft", "m"},
+    {HzInput::TrenchDepth, 16227, 2, 1000, 6, feet(), "ft", "m"},
     {HzInput::TrenchWidth, 16228, 0, 1000, 8, inchesAsCm(), "in", "cm"},
     {HzInput::TrenchNumber, 16229, 0, 32767, 1, UnitConversion::none(), "", "", RuleWholeNumber},
-    {HzInput::VerticalSeparation, 16230, 0, 1000, 12, inchesAsCm(), "in", "cm"},
+    // Stacked pipes 100 in apart and more left the length iteration
+    // without convergence.
+    {HzInput::VerticalSeparation, 16230, 0, 60, 12, inchesAsCm(), "in", "cm"},
     {HzInput::HorizontalSeparation, 16231, 0, 1000, 12, inchesAsCm(), "in", "cm"},
     {HzInput::LoopPitch, 16232, 10, 56, 18, inchesAsCm(), "in", "cm"},
     {HzInput::LoopDiameter, 16233, 10, 56, 36, inchesAsCm(), "in", "cm"},
@@ -59,7 +75,9 @@ const InputRuleRow<HzInput> kRows[] = {
     {HzInput::SlabThickness, 16239, 0, 100000, 4, feet(), "ft", "m"},
     {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
-    {HzInput::PipesPerTrench, 16242, 0, 99, 1, UnitConversion::none(), "", "", RuleWholeNumber},
+    // A trench without pipes has no length ("Each trench needs at least one
+    // pipe." named no input).
+    {HzInput::PipesPerTrench, 16242, 1, 99, 1, UnitConversion::none(), "", "", RuleWholeNumber},
     // The box's metric switch is the other way round (hP in English units).
     {HzInput::ShaftPower, 18004, 0, 10000, 0, UnitConversion::scale(1.0 / units::KwPerHp), "kW", "hP"},
     {HzInput::MotorEfficiency, 18005, 0, 100, 100, UnitConversion::none(), "%", "%"},
@@ -189,6 +207,13 @@ std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
         const InputRule depth = horizontalRule(HzInput::SlabDepth);
         const double layers = d.energySlabThickness[0] + d.energySlabThickness[1];
         if (layers > d.energySlabDepth && !depth.accepts(layers)) return depth.refusal(layers, metric);
+    }
+    // A sized design has at least one trench (a fixed field's count follows
+    // its width and says so itself).
+    if (!d.energySlabModeOn && !d.fixedLengthModeOn && d.trenchNumber < 1) {
+        InputRule atLeastOne = horizontalRule(HzInput::TrenchNumber);
+        atLeastOne.min = 1;
+        return atLeastOne.refusal(d.trenchNumber, metric);
     }
     if (!d.energySlabModeOn) {
         auto shown = [metric](HzInput input, double value) {

@@ -424,15 +424,17 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         std::function<void(HorizontalDesign&)> change;
         QString message;
     } cases[] = {
+        // The rules refuse these first, naming the input.
         {"zero soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; },
-         "The thermal conductivity must be greater than zero."},
+         horizontalRule(HzInput::SoilConductivity).refusal(0)},
         {"zero soil diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = 0; },
-         "The soil thermal diffusivity must be greater than zero."},
+         horizontalRule(HzInput::SoilDiffusivity).refusal(0)},
         {"no prediction time", [](HorizontalDesign& d) { d.numberOfYears = 0; },
          horizontalRule(HzInput::PredictionTime).refusal(0)},
-        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }, "The system flow is zero."},
+        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; },
+         horizontalRule(HzInput::FlowRate).refusal(0)},
         {"no fluid density", [](HorizontalDesign& d) { d.fluidDensity = 0; },
-         "The fluid density and specific heat must be greater than zero."},
+         horizontalRule(HzInput::FluidDensity).refusal(0)},
         {"inner diameter above the outer",
          [](HorizontalDesign& d) {
              d.pipeDiameter = {1.0, 1.2};
@@ -445,7 +447,11 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
          },
          "The field area holds no trench at this trench separation."},
         {"no trench", [](HorizontalDesign& d) { d.trenchNumber = 0; },
-         "The design needs at least one trench."},
+         [] {
+             InputRule atLeastOne = horizontalRule(HzInput::TrenchNumber);
+             atLeastOne.min = 1;
+             return atLeastOne.refusal(0);
+         }()},
         {"no pipe lines in the slab",
          [](HorizontalDesign& d) {
              d.energySlabModeOn = true;

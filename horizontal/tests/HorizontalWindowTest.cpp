@@ -890,7 +890,7 @@ TEST_F(HorizontalWindow, RefusedAndFailedRunsShowNothingNew) {
         {"a swing of 500 F", [](HorizontalDesign& d) { d.airTemperatureSwing = 500; },
          "Air temperature swing must be between 0"},
         {"no soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; },
-         "thermal conductivity must be greater than zero"},
+         "Soil thermal conductivity must be between 0.1"},
     };
     enterBlockLoads();
     frmHZDesign* w = newWindow(1);

@@ -6,6 +6,7 @@
 #include "common/tests/FileFieldTable.h"
 #include "loads/core/LoadsIO.h"
 
+#include "common/tests/LineKinds.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -453,3 +454,26 @@ TEST(HourlyFileEntryTest, AFileFromElsewhereIsCopiedIntoTheHourlyFolder) {
 }
 
 } // namespace
+
+// Every line of a zone file is read by its rule but the text lines of the
+// list below: each line edited to text and to 1E+308 is refused, so a number
+// line read without its rule (a plain conversion, a read of any number)
+// fails here even where the field walk above does not list it.
+TEST_F(ZoneFileTest, EveryLineIsReadByItsRuleButTheTexts) {
+    const QStringList good = cvn::zoneFileLines(sampleZones(), sampleConditions(), false, "No Hourly File");
+    auto reads = [&](const QStringList& lines) {
+        cvn::test::writeLines(path("k.zon"), lines);
+        try {
+            (void)cvn::readZoneFile(path("k.zon"), "Zone", "");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 1, int(good.size()));
+    ASSERT_EQ(good.size(), 177);
+    EXPECT_EQ(kinds.anyNumber, QList<int>{});
+    // Of each zone record: its title, the heat pump's maker, series and
+    // model; the loop conditions' series; the hourly data file.
+    EXPECT_EQ(kinds.text, (QList<int>{26, 27, 28, 29, 56, 57, 58, 59, 72, 177}));
+}

@@ -1,0 +1,384 @@
+// Each input of the borehole design swept over its rule through the three
+// design methods (Design Day, Monthly, Hourly), the others at the standard
+// design and at random designs of their own rules: every run either ends
+// with finite lengths above 0 and fluid temperatures a heat pump can see, or
+// is refused with a message that names an input and shows no solver's words.
+// What a run accepts, the design file writes and reads back equal.
+#include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputRules.h"
+#include "borehole/core/BoreholeResistance.h"
+#include "borehole/tests/StandardDesign.h"
+#include "common/core/Resources.h"
+#include "common/tests/RuleSweep.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <random>
+
+using namespace cvn;
+using namespace cvn::bh;
+
+namespace {
+
+struct Host : CalculationHost {
+    QTemporaryDir docs;
+    QStringList messages;
+    int message(const QString& t, int) override {
+        messages << t;
+        return 6;
+    }
+    void animateLinkLights(int) override {}
+    void processEvents() override {}
+    bool zoneManagerOpen() const override { return false; }
+    bool averageBlockOpen() const override { return false; }
+    void transferLoadsVariablesIn() override {}
+    void sendInletTemperatures(double, double) override {}
+    LoadsModel* averageBlockLoads() override { return nullptr; }
+    QString workingZoneFile() override { return {}; }
+    BoreholeDesign* design = nullptr;
+    // The bore page's work: the resistance from the pipes and the grout.
+    CalcStatus recalculateBoreholeResistance() override {
+        return calculateBoreholeResistance(*design, false).status;
+    }
+    void refreshFluidAndPatternPages() override {}
+    void checkHeatPumpInletRange() override {}
+    void writeEnergyPlusFile() override {}
+    void setExportApsEnabled(bool) override {}
+    bool stripGraphButtonVisible() const override { return false; }
+    QString documentsFolder() const override { return docs.path(); }
+};
+
+struct View : CalculationView {
+    bool metric() const override { return false; }
+    void setResultsCaptions() override {}
+    void showResults() override {}
+    void markCalculationStale() override {}
+    void highlightControllingSide(int) override {}
+    void highlightFixedLengthResults() override {}
+    void clearCalculationStale() override {}
+    void hidePreviousTimeStepResults() override {}
+    void resetLoadBalanceControls() override {}
+    void arrangeTimeStepButtons(bool, bool, bool) override {}
+    void colourTimeStepResults() override {}
+    void showGraphButton() override {}
+    void setProcessing(bool) override {}
+    void setProgress(int, bool, double) override {}
+    void setProgressCaption(const QString&) override {}
+    void setCancelVisible(bool) override {}
+    void setInletBoxes(double, double) override {}
+    void setAnnualEnergy(double, double) override {}
+    void copyBoreholeNumberCaption() override {}
+    bool quendraInputBoxTicked() const override { return false; }
+    void setBusy(bool) override {}
+    void setDesignMethod(int) override {}
+    void showComparison() override {}
+};
+
+using Member = std::function<void(BoreholeDesign&, double)>;
+struct Swept {
+    BhInput input;
+    Member set;
+};
+
+// The inputs a run reads, each with the member it sets.
+const std::vector<Swept>& sweptInputs() {
+    static const std::vector<Swept> inputs{
+        {BhInput::CoolingInlet, [](BoreholeDesign& d, double v) { d.inletTemp[0] = v; }},
+        {BhInput::HeatingInlet, [](BoreholeDesign& d, double v) { d.inletTemp[1] = v; }},
+        {BhInput::FlowRate, [](BoreholeDesign& d, double v) { d.flowRate = v; }},
+        {BhInput::SpecificHeat, [](BoreholeDesign& d, double v) { d.specificHeat = v; }},
+        {BhInput::FluidDensity, [](BoreholeDesign& d, double v) { d.fluidDensity = v; }},
+        {BhInput::GroundTemperature, [](BoreholeDesign& d, double v) { d.groundTemp = v; }},
+        {BhInput::SoilConductivity, [](BoreholeDesign& d, double v) { d.soilConductivity = v; }},
+        {BhInput::SoilDiffusivity, [](BoreholeDesign& d, double v) { d.soilDiffusivity = v; }},
+        {BhInput::PredictionTime, [](BoreholeDesign& d, double v) { d.numberOfYears = v; }},
+        {BhInput::DiffusionLimit, [](BoreholeDesign& d, double v) { d.diffusionLimit = v; }},
+        {BhInput::PipeOuterDiameter, [](BoreholeDesign& d, double v) { d.borePipeDiameter[0][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](BoreholeDesign& d, double v) { d.borePipeDiameter[0][1] = v; }},
+        {BhInput::PipeResistance, [](BoreholeDesign& d, double v) { d.pipeResistance[0] = v; }},
+        {BhInput::BoreholeDiameter, [](BoreholeDesign& d, double v) { d.boreholeDiameter = v; }},
+        {BhInput::GroutConductivity, [](BoreholeDesign& d, double v) { d.groutConductivity = v; }},
+        {BhInput::RowsAcross,
+         [](BoreholeDesign& d, double v) {
+             d.patternRows[0] = v;
+             d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
+             d.gFunctionStale = true;
+         }},
+        {BhInput::RowsDown,
+         [](BoreholeDesign& d, double v) {
+             d.patternRows[1] = v;
+             d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
+             d.gFunctionStale = true;
+         }},
+        {BhInput::Separation,
+         [](BoreholeDesign& d, double v) {
+             d.separationDistance = v;
+             d.gFunctionStale = true;
+         }},
+        {BhInput::BoreLength, [](BoreholeDesign& d, double v) { d.fixedBoreLength = v; }},
+        {BhInput::BoresPerCircuit, [](BoreholeDesign& d, double v) { d.parallelLoop = int(v); }},
+        {BhInput::AdditionalPower, [](BoreholeDesign& d, double v) { d.extraKW[2] = v; }},
+        {BhInput::InputPower, [](BoreholeDesign& d, double v) { d.extraKW[3] = v; }},
+        {BhInput::ShaftPower, [](BoreholeDesign& d, double v) { d.extraKW[4] = v; }},
+    };
+    return inputs;
+}
+
+// Inputs no run reads as they are, each with the reason.
+const std::map<BhInput, const char*>& notSwept() {
+    static const std::map<BhInput, const char*> exempt{
+        {BhInput::PercentAntifreeze, "looked up in the fluid tables into the swept fluid properties"},
+        {BhInput::DesignTemperature, "looked up in the fluid tables into the swept fluid properties"},
+        {BhInput::FreezingPoint, "looked up in the fluid tables into the swept fluid properties"},
+        {BhInput::Viscosity, "read by the coaxial bore's resistance only"},
+        {BhInput::LayerThickness, "averaged into the swept soil conductivity and diffusivity"},
+        {BhInput::LayerConductivity, "averaged into the swept soil conductivity"},
+        {BhInput::LayerDiffusivity, "averaged into the swept soil diffusivity"},
+        {BhInput::BoreholeResistance, "worked out again from the swept pipes and grout by every run"},
+        {BhInput::CementConductivity, "energy piles: weighted into the bore's resistance"},
+        {BhInput::PileDiameter, "energy piles: weighted into the bore's resistance"},
+        {BhInput::PileWallThickness, "energy piles: weighted into the bore's resistance"},
+        {BhInput::CycleTime, "read by the coaxial simulators only"},
+        {BhInput::BoreFlowRate, "read by the coaxial bore's resistance only"},
+        {BhInput::InsulationDepth, "read by the coaxial simulators only"},
+        {BhInput::MotorEfficiency, "derived into the swept input power"},
+        {BhInput::LoadAirTemperature, "the loads side's value, no input of this design"},
+        {BhInput::LoadWaterTemperature, "the loads side's value, no input of this design"},
+        {BhInput::OutletTemperature, "a result of the run, held to its rule by the run itself"},
+    };
+    return exempt;
+}
+
+constexpr int kInputCount = int(BhInput::OutletTemperature) + 1;
+
+// The standard design with a year of monthly and hourly block loads.
+BoreholeDesign standardDesign() {
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, QStringLiteral("/docs"));
+    test::standardBlockDesign(d);
+    d.borePipeDiameter[0] = {1.05, 0.824};
+    d.groutConductivity = 0.85;
+    d.pipeResistance[0] = 0.08;
+    const auto& z = d.ZoneList[0];
+    for (int c = 0; c < 12; ++c) {
+        z->setTotalLoads(c, 0, 8000.0 * (1 + (c >= 4 && c <= 8)));
+        z->setTotalLoads(c, 1, 6000.0 * (1 + (c <= 2 || c >= 10)));
+    }
+    z->ReDimHourlyLoads(8760);
+    for (int h = 0; h < 8760; ++h) {
+        z->setHourlyLoads(h, 0, (h / 24) % 365 > 120 && (h / 24) % 365 < 270 ? 40.0 : 5.0);
+        z->setHourlyLoads(h, 1, (h / 24) % 365 < 90 || (h / 24) % 365 > 300 ? 35.0 : 3.0);
+    }
+    d.includesHourlyData = true;
+    d.numberOfYears = 2;
+    return d;
+}
+
+// A design whose swept inputs are drawn at random from their rules; `drawn`
+// lists its values, to repeat a failing run.
+BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
+    BoreholeDesign d = standardDesign();
+    for (const Swept& s : sweptInputs()) {
+        InputRule r = boreholeRule(s.input);
+        // Fields of a few bores each way and short runs: the sweeps try the
+        // ends of these rules one at a time.
+        if (s.input == BhInput::RowsAcross || s.input == BhInput::RowsDown) r.max = 6;
+        if (s.input == BhInput::PredictionTime) r.max = 5;
+        const double v = test::randomValue(r, rng);
+        s.set(d, v);
+        drawn += r.name.toStdString() + " " + QString::number(v).toStdString() + "; ";
+    }
+    return d;
+}
+
+enum Method { DesignDay, Monthly, Hourly };
+
+// Names of every input, for a refusal that must name one.
+bool namesAnInput(const QString& message) {
+    for (int i = 0; i < kInputCount; ++i)
+        if (message.contains(boreholeRule(BhInput(i)).name, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// One run and what it must have given. `input`: the input swept, which a
+// refusal of a design otherwise standard must name.
+// True when the run completed.
+bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& input,
+              const std::string& where) {
+    SCOPED_TRACE(where);
+    Host host;
+    host.design = &d;
+    View view;
+    BoreholeCalculation calc(d, host, view);
+    // Calculate runs the design method chosen (the time-step methods after
+    // their Design Day start).
+    if (method != DesignDay) calc.selectDesignMethod(method);
+    calc.calculate(0);
+    for (const QString& m : host.messages)
+        EXPECT_FALSE(test::showsSolverWords(m)) << m.toStdString();
+    if (!calc.lastRunCompleted() || !d.results.isCurrent()) {
+        EXPECT_FALSE(host.messages.isEmpty()) << "a run that gives no result says why";
+        if (host.messages.isEmpty()) return false;
+        const QString why = host.messages.join(QLatin1Char(' '));
+        // A field too small for the loads is no input out of its rule: the
+        // refusal says to add bores or bore length.
+        if (why.contains(ProgramText(16100, QString()))) return false;
+        if (input)
+            EXPECT_TRUE(why.contains(boreholeRule(*input).name, Qt::CaseInsensitive)) << why.toStdString();
+        else
+            EXPECT_TRUE(namesAnInput(why)) << why.toStdString();
+        return false;
+    }
+    const BoreholeResults& r = d.results.value();
+    for (int m = 0; m < 2; ++m) {
+        if (r.peakLoad[m] > 0 && method == DesignDay && !d.fixedLengthMode) {
+            // A side with a load and no length has said why.
+            if (!(r.totalLength[m] > 0)) {
+                EXPECT_FALSE(host.messages.isEmpty()) << "mode " << m;
+            }
+        }
+        EXPECT_TRUE(std::isfinite(r.totalLength[m])) << "mode " << m;
+        EXPECT_TRUE(test::soundTemperatureF(r.inletTemp[m])) << "inlet " << m << " " << r.inletTemp[m];
+        EXPECT_TRUE(test::soundTemperatureF(r.unitOutletTemp[m]))
+            << "outlet " << m << " " << r.unitOutletTemp[m];
+    }
+    if (method != DesignDay) {
+        // The extremes of the run's fluid temperatures ([mode][0]; [mode][1] is their step).
+        for (int m = 0; m < 2; ++m)
+            for (double t :
+                 {r.inletAvgMaxMin[m][0], r.inletPkMaxMin[m][0], r.outletAvgMaxMin[m], r.outletPkMaxMin[m]})
+                EXPECT_TRUE(test::soundTemperatureF(t)) << "mode " << m << ": " << t;
+    }
+    // What a completed run leaves, the file writes and reads back equal.
+    BoreholeDesign back = standardDesign();
+    const QStringList lines = boreholeDesignFileLines(d);
+    const DesignFileResult read =
+        readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("Sweep.cvn"));
+    EXPECT_TRUE(read.ok) << read.message.toStdString();
+    if (read.ok) {
+        EXPECT_EQ(boreholeDesignFileLines(back), lines);
+    }
+    return true;
+}
+
+class BoreholeSweep : public ::testing::TestWithParam<Method> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+} // namespace
+
+// Every input is swept or stands on the short list of inputs no run reads as
+// they are: an input added to the rules without either fails here.
+TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
+    for (int i = 0; i < kInputCount; ++i) {
+        const BhInput input = BhInput(i);
+        const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
+                                       [&](const Swept& s) { return s.input == input; });
+        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << i;
+    }
+}
+
+TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
+    const Method method = GetParam();
+    std::mt19937 rng(71);
+    std::vector<BoreholeDesign> bases{standardDesign()};
+    std::vector<std::string> drawn(3);
+    for (int k = 1; k <= 2; ++k)
+        bases.push_back(randomDesign(rng, drawn[size_t(k)]));
+    // The sweep runs the engine: the standard design completes.
+    ASSERT_TRUE(checkRun(bases[0], method, std::nullopt, "standard design"));
+    int completed = 0, runs = 0;
+    for (size_t b = 0; b < bases.size(); ++b) {
+        for (const Swept& s : sweptInputs()) {
+            const InputRule rule = boreholeRule(s.input);
+            std::vector<double> values = test::sweepValues(rule);
+            for (double v : values) {
+                // Long hourly runs and large fields: the ends and the middle only.
+                if ((s.input == BhInput::PredictionTime && v > 20 && method != DesignDay) ||
+                    ((s.input == BhInput::RowsAcross || s.input == BhInput::RowsDown) && v > 40))
+                    continue;
+                BoreholeDesign d = bases[b];
+                s.set(d, v);
+                const std::string where = "base " + std::to_string(b) + " (" + drawn[b] + "), " +
+                                          rule.name.toStdString() + " = " +
+                                          QString::number(v, 'g', 10).toStdString();
+                ++runs;
+                completed +=
+                    checkRun(d, method, b == 0 ? std::optional<BhInput>(s.input) : std::nullopt, where);
+                if (HasFatalFailure()) return;
+            }
+        }
+    }
+    std::cout << completed << " of " << runs << " runs completed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweep, ::testing::Values(DesignDay, Monthly, Hourly),
+                         [](const auto& info) {
+                             return std::string(info.param == DesignDay ? "DesignDay"
+                                                : info.param == Monthly ? "Monthly"
+                                                                        : "Hourly");
+                         });
+
+// Designs measured once as giving numbers no heat pump sees, a solver's
+// words, or a message naming another input: each is now refused naming its
+// own input, and keeps no result.
+TEST(BoreholeSweepCases, MeasuredDesignsAreRefusedNamingTheirInput) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const struct {
+        const char* what;
+        std::function<void(BoreholeDesign&)> change;
+        BhInput named;
+        const char* notNamed; // an input the message once named instead
+    } cases[] = {
+        // Outlets of 352.6 F and -101.4 F beside a 507 ft result.
+        {"loop flow 0.12 gpm/ton", [](BoreholeDesign& d) { d.flowRate = 0.12; }, BhInput::FlowRate, ""},
+        {"pipe outer diameter 0", [](BoreholeDesign& d) { d.borePipeDiameter[0][0] = 0; },
+         BhInput::PipeOuterDiameter, "borehole diameter"},
+        {"pipes too large for the bore",
+         [](BoreholeDesign& d) {
+             d.borePipeDiameter[0] = {4, 3.5};
+         },
+         BhInput::BoreholeDiameter, ""},
+        {"no rows across", [](BoreholeDesign& d) { d.patternRows[0] = 0; }, BhInput::RowsAcross, ""},
+        // "Results do not converge... Iterations = 6".
+        {"ground 212 F, inlets on its cold side",
+         [](BoreholeDesign& d) {
+             d.groundTemp = 212;
+             d.inletTemp = {90, 212};
+         },
+         BhInput::GroundTemperature, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d = standardDesign();
+        c.change(d);
+        Host host;
+        host.design = &d;
+        View view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        EXPECT_FALSE(d.results.isCurrent());
+        ASSERT_FALSE(host.messages.isEmpty());
+        const QString why = host.messages.join(QLatin1Char(' '));
+        EXPECT_TRUE(why.contains(boreholeRule(c.named).name, Qt::CaseInsensitive)) << why.toStdString();
+        if (*c.notNamed) {
+            EXPECT_FALSE(why.contains(QLatin1String(c.notNamed), Qt::CaseInsensitive)) << why.toStdString();
+        }
+        EXPECT_FALSE(test::showsSolverWords(why)) << why.toStdString();
+    }
+    // The ground at 212 F with the standard inlets: no solver's words either way.
+    BoreholeDesign d = standardDesign();
+    d.groundTemp = 212;
+    Host host;
+    host.design = &d;
+    View view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    for (const QString& m : host.messages)
+        EXPECT_FALSE(test::showsSolverWords(m)) << m.toStdString();
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Sweeps of an input over its rule, for the tests that hold each design
+// engine to its rules: the values a sweep tries (both ends, just inside them,
+// spread values between), random values of a rule for random designs, and
+// what a run's message may not show (a solver's words, an error number).
+#include "common/core/InputRules.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <vector>
+
+namespace cvn::test {
+
+// The values a sweep tries over a rule: its ends (inside them where they are
+// excluded), just inside each end, and values spread between (on a log scale
+// where the range spans decades above 0, so 0.1 to 1000 tries 1 and 10 too).
+inline std::vector<double> sweepValues(const InputRule& r) {
+    const double lo = *r.min, hi = *r.max, span = hi - lo;
+    std::vector<double> v{r.minExclusive ? lo + span * 1e-6 : lo, r.maxExclusive ? hi - span * 1e-6 : hi,
+                          lo + span * 1e-3, hi - span * 1e-3};
+    for (double f : {0.1, 0.25, 0.5, 0.75})
+        v.push_back(lo + span * f);
+    const double logLo = lo > 0 ? lo : span * 1e-3;
+    if (hi / logLo > 100)
+        for (double f : {0.2, 0.4, 0.6, 0.8})
+            v.push_back(logLo * std::pow(hi / logLo, f));
+    if (r.replacement) v.push_back(*r.replacement);
+    for (double& x : v) {
+        x = QString::number(x, 'g', 6).toDouble(); // as typed: a few digits
+        if (r.integer) x = std::ceil(x);
+        x = std::clamp(x, lo, hi);
+    }
+    std::sort(v.begin(), v.end());
+    v.erase(std::unique(v.begin(), v.end()), v.end());
+    std::erase_if(v, [&](double x) { return !r.accepts(x); });
+    return v;
+}
+
+// A value the rule takes, drawn at random (uniform, or log-uniform where the
+// range spans decades above 0).
+inline double randomValue(const InputRule& r, std::mt19937& rng) {
+    const double lo = *r.min, hi = *r.max;
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    double x = lo > 0 && hi / lo > 100 ? lo * std::pow(hi / lo, u(rng)) : lo + (hi - lo) * u(rng);
+    x = QString::number(x, 'g', 6).toDouble();
+    if (r.integer) x = std::round(x);
+    x = std::clamp(x, lo, hi);
+    if (!r.accepts(x)) x = r.replacement.value_or(hi);
+    return x;
+}
+
+// Words of a solver or of an error handler that a message to the user never
+// shows: the pass count of an iteration, a raw error, a number as an error.
+inline bool showsSolverWords(const QString& message) {
+    static const QRegularExpression words(
+        QStringLiteral("Iterations|iterations\\s*=|Division by zero|Overflow|\\bnan\\b|\\binf\\b|"
+                       "Error\\s*\\d|-\\s*\\d+\\s*$|\\(\\d+\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return words.match(message).hasMatch();
+}
+
+// A temperature (F) that a fluid or the ground can take in a sound result:
+// -50 to 150 C.
+inline bool soundTemperatureF(double f) {
+    return std::isfinite(f) && f >= -58.0 && f <= 302.0;
+}
+
+} // namespace cvn::test
