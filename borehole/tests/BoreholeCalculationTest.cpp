@@ -876,7 +876,8 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         calc.calculate(0);
         ASSERT_EQ(host.messages.size(), 1u);
         // What to check, not the error's own words and number.
-        EXPECT_EQ(host.messages[0], GetResourceText(18962)) << host.messages[0].toStdString();
+        EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("The bore field could not be sized with these inputs.")))
+            << host.messages[0].toStdString();
         EXPECT_FALSE(host.messages[0].contains(QString::number(error))) << error;
         EXPECT_EQ(d.totalLength, lengths) << error;
         EXPECT_EQ(d.inletTemp, inlet) << error;

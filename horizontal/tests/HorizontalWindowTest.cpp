@@ -222,12 +222,17 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
     // and the box then holds what the label shows.
     {
         w->design().coolingRange = 5.04;
+        // The design takes its loads window's units: both switch.
+        LoadsModule* home = w->LoadsHome();
+        ASSERT_NE(home, nullptr);
+        home->setMetricCheck(1);
         w->setMetricCheck(1);
         auto* range = w->findChild<QSpinBox*>(QStringLiteral("CACoolingRangeUpDown"));
         EXPECT_EQ(label(w, "CACoolingTowerRangeLabel_0"), "2.8");
         range->stepBy(1);
         EXPECT_EQ(label(w, "CACoolingTowerRangeLabel_0"), "3.0");
         EXPECT_EQ(range->value(), 3);
+        home->setMetricCheck(0);
         w->setMetricCheck(0);
     }
 
