@@ -56,9 +56,10 @@ void financeImport(DesignReaders& t, QWidget*, int, int, bool stale) {
     // pumps, as here, is refused for that too, with its own reason).
     const bool refused = t.messages.filter(QStringLiteral("changed since its last calculation")).size() == 1;
     EXPECT_EQ(refused, stale) << t.messages.join('|').toStdString();
-    if (!stale)
+    if (!stale) {
         EXPECT_EQ(t.messages.filter(QStringLiteral("no heat pump chosen")).size(), 1)
             << t.messages.join('|').toStdString();
+    }
 }
 
 void resultsGraph(DesignReaders&, QWidget*, int type, int slot, bool) {

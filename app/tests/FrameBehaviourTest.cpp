@@ -256,16 +256,18 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
             for (QGroupBox* g : tabs->widget(i)->findChildren<QGroupBox*>())
                 if (g->isVisibleTo(tabs) && !g->title().trimmed().isEmpty()) titles << g->title().trimmed();
             for (QLabel* l : tabs->widget(i)->findChildren<QLabel*>())
-                if (l->isVisibleTo(tabs) && !l->text().trimmed().isEmpty())
+                if (l->isVisibleTo(tabs) && !l->text().trimmed().isEmpty()) {
                     EXPECT_FALSE(titles.contains(l->text().trimmed()))
                         << l->objectName().toStdString() << " page " << i;
+                }
             if (auto* scroll = qobject_cast<QScrollArea*>(tabs->widget(i))) {
                 EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible())
                     << scroll->objectName().toStdString();
                 // Only a window the frame had to cut short may scroll its pages down.
-                if (sub->height() < area().height())
+                if (sub->height() < area().height()) {
                     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible())
                         << scroll->objectName().toStdString();
+                }
             }
         }
         tabs->setCurrentIndex(0);

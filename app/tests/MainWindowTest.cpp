@@ -179,9 +179,10 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
                 EXPECT_FALSE(key.isEmpty()) << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
                 // Latin-script languages mark a letter of the caption itself
                 // ("E&xit", "Save &As..."), never a key in parentheses.
-                if (lcid != 1041)
+                if (lcid != 1041) {
                     EXPECT_FALSE(a->text().contains(QLatin1String("(&")))
                         << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                }
                 if (!key.isEmpty()) {
                     EXPECT_FALSE(keys.contains(key[0].toCombined()))
                         << lcid << " " << where.toStdString() << " > " << a->text().toStdString();

@@ -63,6 +63,7 @@ TEST_P(OneMessageOnce, EachButtonOfACalculatedDesignTellsEachNoticeOnce) {
             graphTold = messages.count(noPump) == 1;
         if (!w->mdiArea()->subWindowList().contains(subOf(design))) break; // the button closed it
     }
-    if (D(design)->kind() == cvn::WindowKind::BoreholeDesign)
+    if (D(design)->kind() == cvn::WindowKind::BoreholeDesign) {
         EXPECT_TRUE(graphTold) << "the graph of results told that no heat pump was found once";
+    }
 }

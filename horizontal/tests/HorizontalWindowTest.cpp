@@ -921,7 +921,9 @@ TEST_F(HorizontalWindow, RefusedAndFailedRunsShowNothingNew) {
         EXPECT_TRUE(w->calculationStale());
         const std::map<QString, QString> after = shownTexts(w);
         for (const auto& [name, text] : before)
-            if (name.startsWith("CA")) EXPECT_EQ(after.at(name), text) << name.toStdString();
+            if (name.startsWith("CA")) {
+                EXPECT_EQ(after.at(name), text) << name.toStdString();
+            }
         EXPECT_EQ(QDir(folder).entryList(QDir::Files), filesBefore);
         // Back to the sound design, calculated again.
         w->design() = good;

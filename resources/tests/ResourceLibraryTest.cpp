@@ -243,7 +243,9 @@ TEST(ResourceLibraries, RuntimeErrorDescriptionsFollowTheLibrary) {
         {3082, "No se encontró el archivo", "Error definido por la aplicación o el objeto"},
     };
     for (const auto& c : cases) {
-        if (c.lcid) ASSERT_EQ(cvn::loadResourceLibrary(c.lcid), c.lcid);
+        if (c.lcid) {
+            ASSERT_EQ(cvn::loadResourceLibrary(c.lcid), c.lcid);
+        }
         EXPECT_EQ(VbError(53).description(), QString::fromUtf8(c.fileNotFound)) << c.lcid;
         EXPECT_EQ(VbError(12345).description(), QString::fromUtf8(c.general)) << c.lcid;
         EXPECT_EQ(VbError(53).messageText(), QString::fromUtf8(c.fileNotFound) + QStringLiteral(" - 53"));

@@ -690,7 +690,9 @@ TEST_F(SurfaceWaterWindow, RefusedAndFailedRunsShowNothingNew) {
         EXPECT_TRUE(w->calculationStale());
         const std::map<QString, QString> after = shownTexts(w);
         for (const auto& [name, text] : before)
-            if (name.startsWith(QLatin1String("CA"))) EXPECT_EQ(after.at(name), text) << name.toStdString();
+            if (name.startsWith(QLatin1String("CA"))) {
+                EXPECT_EQ(after.at(name), text) << name.toStdString();
+            }
         EXPECT_EQ(QDir(documentsPath()).entryList(QDir::Files), filesBefore);
         w->design() = good;
         static_cast<LoadsModule*>(loads)->setInletTemp(0, goodInlets[0]);
