@@ -313,6 +313,12 @@ int DesignDaySizing::iterateLengths() {
     for (int m = 0; m < 2; ++m)
         if (!(trial[m] > HeldLength) || !std::isfinite(trial[m]))
             trial[m] = unpenalisedStart[m] > HeldLength ? unpenalisedStart[m] : HeldLength;
+    // A side whose inlet leaves no temperature difference to the ground (a
+    // cooling inlet at or below it, a heating inlet at or above it) exchanges
+    // no heat at any length: it needs none, and is not searched.
+    if (!d.fixedLengthMode)
+        for (int m = 0; m < 2; ++m)
+            if (m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp) solve[m].needNoLength();
     // With the g-function the field's depth is that of the longer side, so
     // the shorter side's equation moves with the other side's trial.
     const bool depthFollowsLongerSide = d.useGFunction && !d.fixedLengthMode;

@@ -274,8 +274,9 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
         71,             // the annual ground load of the last run
     };
     anyNumber << test::lineRange(72, 77) << test::lineRange(79, 86) << 88 << 89; // the last run, per mode
-    anyNumber << test::lineRange(91, 96) << 98 << 100; // the hybrid sizing and the penalties of the last run
-    anyNumber << 105 << 106 << 110 << 111;             // the heating hybrid share, boiler, peak-only shares
+    anyNumber << 91 << 96 << 98 << 100; // the hybrid sizing and the penalties of the last run (92-95, the
+                                        // tower figures, are read by their rule)
+    anyNumber << 105 << 106;            // the heating hybrid share, boiler (110-111, the peak-only marks, by theirs)
     anyNumber << 112 << 113 << 119;                    // truth lines: fixed length, grid file, by weight
     anyNumber << 129;                                  // the layer's volumetric heat capacity, shown only
     anyNumber << test::lineRange(139, 142);            // the hybrid panel's peak and total shares
