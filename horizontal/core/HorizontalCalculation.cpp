@@ -203,11 +203,17 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
     // puts the design back and gives a linked loads window, which took the
     // trial temperatures, the design's own.
     for (int a = 0; a < 2; ++a) {
-        const InputRule rule = horizontalRule(a == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
-        if (rule.accepts(d.inletTemp[a])) continue;
-        const double reached = d.inletTemp[a];
+        const InputRule inlet = horizontalRule(a == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
+        if (inlet.accepts(d.inletTemp[a])) continue;
+        const QString shown = Format(inlet.unit.toDisplay(d.inletTemp[a], h.metric), u"###0.0") + QLatin1Char(' ') +
+                              QString::fromUtf8(h.metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
         d.requiredLength = savedLength;
-        failure = CalcMessage{MsgFixedLengthRange, {}, {}, {rule.refusal(reached, h.metric)}};
+        failure = literal(
+            ProgramText(MsgFieldCannotCarry,
+                        QStringLiteral("The field cannot carry the design loads at this %1: the %2 would be "
+                                       "%3. Lengthen the field or check the %4."))
+                .arg(horizontalRule(HzInput::FieldLength).name, inlet.name, shown,
+                     horizontalRule(HzInput::GroundTemperature).name));
         return false;
     }
     d.requiredLength = savedLength;
@@ -463,7 +469,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.systemFlow = {flow, flow};
         CalcMessage failure;
         if (!calculateFixedLengthTemperatures(d, pen, h, failure)) {
-            if (failure.id == MsgFixedLengthRange) {
+            // An inlet its rule refuses: the message names the field and the ground.
+            if (failure.id == 0 && !failure.literal.isEmpty()) {
                 out.messages.push_back(failure);
                 return fail(CalculateResult::InvalidInput);
             }
@@ -475,24 +482,6 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
         const double l = std::max(d.requiredLength[0], d.requiredLength[1]);
         d.requiredLength = {l, l};
-        // A field too short for its loads takes the fluid where no heat pump
-        // works (10 ft: 449.5 F and -93.0 F); the inlet rule is what a heat
-        // pump takes, and what the design file keeps.
-        for (int i = 0; i < 2; ++i) {
-            const InputRule inlet = horizontalRule(i == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
-            if (inlet.accepts(d.inletTemp[i])) continue;
-            const QString shown = Format(inlet.unit.toDisplay(d.inletTemp[i], h.metric), u"###0.0") +
-                                  QLatin1Char(' ') +
-                                  QString::fromUtf8(h.metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
-            out.messages.push_back(
-                literal(ProgramText(MsgFieldCannotCarry,
-                                    QStringLiteral(
-                                        "The field cannot carry the design loads at this %1: the %2 would be "
-                                        "%3. Lengthen the field or check the %4."))
-                            .arg(horizontalRule(HzInput::FieldLength).name, inlet.name, shown,
-                                 horizontalRule(HzInput::GroundTemperature).name)));
-            return fail(CalculateResult::InvalidInput);
-        }
     }
 
     // Neither side needs a length under its loads: each inlet leaves no

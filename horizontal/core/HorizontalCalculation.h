@@ -37,7 +37,6 @@ enum : int {
     MsgResidentialApproach = 585, // "The design loads are approaching those of a commercial system ..."
     MsgNotConverged = 9049,       // "Calculation Failed: Results do not converge. ..."
     MsgFixedLengthFailed = 9050,  // "Fixed Length calculation failed. ..."
-    MsgFixedLengthRange = 19040,  // the fixed length gives an inlet its rule refuses (%1: why)
     MsgIterations = 9068,         // "Iterations"
     MsgRunFailed = 18170,         // the run stopped on an error: check the soil, time and loads inputs
     MsgNoCoolingLength = 16200,   // no cooling length: the inlet leaves no difference to the ground

@@ -202,9 +202,10 @@ TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
     const CalculateOutcome out = Calculate(d);
     ASSERT_FALSE(out.ok());
     ASSERT_EQ(out.messages.size(), 1u);
-    EXPECT_EQ(out.messages[0].id, MsgFixedLengthRange);
-    ASSERT_EQ(out.messages[0].args.size(), 1);
-    EXPECT_TRUE(out.messages[0].args.front().contains(horizontalRule(HzInput::CoolingInlet).name));
+    // The field, the inlet it would drive past its rule, and the ground.
+    const QString why = out.messages[0].literal;
+    for (HzInput named : {HzInput::FieldLength, HzInput::CoolingInlet, HzInput::GroundTemperature})
+        EXPECT_TRUE(why.contains(horizontalRule(named).name)) << why.toStdString();
     EXPECT_EQ(d.inletTemp[0], 85);
     EXPECT_EQ(d.inletTemp[1], 40);
     EXPECT_EQ(d.results.state(), state);
