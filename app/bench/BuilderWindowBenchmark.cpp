@@ -1,6 +1,6 @@
 // The piping system builder and the piping window driven as a user drives
-// them, off-screen: for a module of N circuits (600 ft U-bends of 1 in. pipe,
-// 3 gpm each) on one reverse-return header, the CPU time of the builder's
+// them, off-screen: for a module of N circuits (the builder's circuits, 3 gpm
+// each) on one reverse-return header of the largest pipe an import takes, the CPU time of the builder's
 // Export button (the piping window opens, imports the network and
 // calculates it) and of the piping window's Calculate button, the process's
 // peak memory, and the growth of each time with N (time ~ N^k). Each size runs
@@ -67,6 +67,9 @@ Result run(int circuits, int argc, char** argv) {
     cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
     module.returnType = 0;
     module.circuitSeparation = 20;
+    // The header takes the runout's pipe: the largest an import takes.
+    module.runouts()->pipeSize = 22;
+    module.runouts()->pipeType = 1;
     m.buildModuleCircuits(module, circuits);
     module.circuitNumber = circuits;
     Result r;
