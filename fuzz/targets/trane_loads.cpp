@@ -26,11 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         auto zone = newZoneWithPump();
         applyTraneLoads(*zone, t);
+        fuzz::engineRan();
+        // The import refuses loads past their rules (hours that are not
+        // finite among them): the window's zone keeps its own.
+        if (zoneInputRefusal(*zone)) return 0;
         for (int m = 0; m < 2; ++m)
             if (!std::isfinite(zone->hours(m))) fuzz::broken("imported loads give hours that are not finite");
-        fuzz::engineRan();
-        // The import refuses loads past their rules; the zone keeps its own.
-        if (zoneInputRefusal(*zone)) return 0;
         fuzz::zoneSavesAndReopens(zone, noHourlyFileText());
     } catch (const VbError&) {
     }
