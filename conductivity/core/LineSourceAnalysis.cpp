@@ -4,6 +4,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "conductivity/core/PolyFit.h"
+#include "conductivity/core/TestRigDataFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -489,6 +490,24 @@ SensorChoice evaluateSensorSets(ConductivityTest& t, int temperatureColumns) {
     else if (bad2)
         choice.messages << GetResourceText(12921) + blank + corruptText() + blank + GetResourceText(12923);
     return choice;
+}
+
+SensorChoice takeRigData(ConductivityTest& test, const TestRigData& data) {
+    test.importChecksum = data.checksum;
+    test.clearTestData();
+    test.hasFlowCounts = data.hasFlowCounts;
+    test.hasRigFlowData = data.hasPressure || data.hasFlowCounts;
+    for (size_t i = 0; i < data.rows.size(); ++i) {
+        TestRow row = data.rows[i];
+        // Pressures leave the counts as they were; counts leave the pressures at 0.
+        if (data.hasPressure)
+            row.flowMeterCounts = test.rows[i].flowMeterCounts;
+        else if (!data.hasFlowCounts)
+            row.flowMeterCounts = 0;
+        test.rows[i] = row;
+    }
+    test.endMarker = std::max(0, static_cast<int>(data.rows.size()) - 1);
+    return evaluateSensorSets(test, data.temperatureColumns);
 }
 
 } // namespace cvn::conductivity

@@ -10,6 +10,8 @@
 
 namespace cvn::conductivity {
 
+struct TestRigData; // conductivity/core/TestRigDataFile.h
+
 // Constants of the evaluation, as the program has always used them.
 inline constexpr double BtuhPerWatt = 3.414;
 inline constexpr double FourPi = 12.566368; // slightly below 4 pi
@@ -83,5 +85,11 @@ struct SensorChoice {
 // The temperature evaluation of an import: the estimator pass and, for two
 // sensor sets, the choice of the steadier set.
 SensorChoice evaluateSensorSets(ConductivityTest& test, int temperatureColumns);
+
+// A rig data file's rows taken into the test, as the Import command takes
+// them: the rows replace the test data (pressures leave the flow counts as
+// they were; a file of neither leaves the counts at 0), the end marker goes
+// to the last row, and the sensor sets are judged.
+SensorChoice takeRigData(ConductivityTest& test, const TestRigData& data);
 
 } // namespace cvn::conductivity

@@ -1,4 +1,5 @@
 #include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/TestRigDataFile.h"
 
 #include "ConductivityTestSupport.h"
 
@@ -319,3 +320,38 @@ TEST(SensorSets, TheSteadierSetIsUsed) {
 }
 
 } // namespace
+
+// A rig data file's rows replace the test's: pressures leave the flow counts
+// the test had, counts replace them, a file of neither leaves them at 0; the
+// end marker stands at the last row.
+TEST(TakeRigData, RowsReplaceTheTestsAndFlowCountsFollowWhatTheFileHolds) {
+    struct Case {
+        bool pressure, counts;
+        double expectedCounts; // of row 1, which the test held as 7 and the file as 3
+    };
+    for (const Case c : {Case{true, false, 7}, Case{false, true, 3}, Case{false, false, 0}}) {
+        ConductivityTest test;
+        TestRow held;
+        held.flowMeterCounts = 7;
+        for (int i = 0; i < 3; ++i)
+            test.rows[size_t(i)] = held;
+        TestRigData data;
+        data.hasPressure = c.pressure;
+        data.hasFlowCounts = c.counts;
+        data.temperatureColumns = 1;
+        data.checksum = QStringLiteral("abc");
+        for (int i = 0; i < 3; ++i) {
+            TestRow r;
+            r.elapsedHours = i;
+            r.heaterCurrent = 10;
+            r.flowMeterCounts = 3;
+            data.rows.push_back(r);
+        }
+        (void)takeRigData(test, data);
+        EXPECT_EQ(test.rows[1].flowMeterCounts, c.expectedCounts) << c.pressure << c.counts;
+        EXPECT_EQ(test.rows[2].elapsedHours, 2);
+        EXPECT_EQ(test.endMarker, 2);
+        EXPECT_EQ(test.importChecksum, QStringLiteral("abc"));
+        EXPECT_EQ(test.hasRigFlowData, c.pressure || c.counts);
+    }
+}

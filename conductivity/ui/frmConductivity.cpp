@@ -1181,22 +1181,8 @@ void frmConductivity::TCImportCommand_Click() {
         setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
     }
     if (dataChanged) MsgBox(this, text(18200).arg(QFileInfo(path).fileName()), vbExclamation);
-    m_test.importChecksum = data.checksum;
 
-    m_test.clearTestData();
-    m_test.hasFlowCounts = data.hasFlowCounts;
-    m_test.hasRigFlowData = data.hasPressure || data.hasFlowCounts;
-    for (size_t i = 0; i < data.rows.size(); ++i) {
-        TestRow row = data.rows[i];
-        // Pressures leave the counts as they were; counts leave the pressures at 0.
-        if (data.hasPressure)
-            row.flowMeterCounts = m_test.rows[i].flowMeterCounts;
-        else if (!data.hasFlowCounts)
-            row.flowMeterCounts = 0;
-        m_test.rows[i] = row;
-    }
-    m_test.endMarker = std::max(0, static_cast<int>(data.rows.size()) - 1);
-    const SensorChoice choice = evaluateSensorSets(m_test, data.temperatureColumns);
+    const SensorChoice choice = takeRigData(m_test, data);
     m_groundBox->show();
     for (const QString& m : choice.messages)
         MsgBox(this, m);
