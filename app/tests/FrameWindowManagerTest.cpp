@@ -352,6 +352,27 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
     EXPECT_GT(order.indexOf(active()), order.indexOf(block));
 }
 
+// ---- Placement ----
+
+// A main window as large as the screen's free area (1024 by 768 on a screen
+// of that size) gets its frame from the window manager after it shows: the
+// frame comes inside the screen too, the window shrinking by the frame.
+TEST_F(WmFrame, AMainWindowAsLargeAsTheScreenFitsWithItsFrame) {
+    start(1033, false);
+    if (HasFatalFailure() || IsSkipped()) return;
+    const QRect screen = availableScreenArea(*w);
+    Corvane second;
+    second.resize(screen.size());
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, 5000));
+    QTest::qWait(500);
+    EXPECT_GT(second.frameGeometry().height(), second.height()) << "the window manager drew no frame";
+    EXPECT_TRUE(screen.contains(second.frameGeometry()))
+        << second.frameGeometry().width() << "x" << second.frameGeometry().height() << " at "
+        << second.frameGeometry().x() << "," << second.frameGeometry().y();
+    second.close();
+}
+
 // ---- The first click on a window that is not the active one ----
 
 // With another window in front, the first click on a button of the design

@@ -1,6 +1,7 @@
 #include "common/ui/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -70,6 +71,10 @@ void placeSoon(QWidget* window) {
     });
 }
 
+// How long after showing a window the window manager's framing moves are
+// taken as part of its showing.
+constexpr qint64 kFramingTimeMs = 2000;
+
 class PlacementFilter : public QObject {
 public:
     using QObject::QObject;
@@ -77,9 +82,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Show && type != QEvent::Resize) || !watched->isWidgetType()) return false;
+        if ((type != QEvent::Show && type != QEvent::Resize && type != QEvent::Move) ||
+            !watched->isWidgetType())
+            return false;
         auto* w = static_cast<QWidget*>(watched);
         if (!placedKind(*w)) return false;
+        static const char* const shownAt = "cvnPlacementShownAt";
+        if (type == QEvent::Show) w->setProperty(shownAt, QDateTime::currentMSecsSinceEpoch());
+        // The window manager frames a window a moment after it shows, moving
+        // it by the frame's width: only then is the size of the frame known,
+        // and a window that fitted without it may no longer fit. Later moves
+        // are the user's.
+        if (type == QEvent::Move) {
+            const QVariant shown = w->property(shownAt);
+            if (!w->isVisible() || !shown.isValid() ||
+                QDateTime::currentMSecsSinceEpoch() - shown.toLongLong() > kFramingTimeMs)
+                return false;
+        }
         // A size the user drags is the user's; a size the program gives a
         // shown window (a page that grows, a resize after showing) is placed.
         if (type == QEvent::Resize && (!w->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton))
