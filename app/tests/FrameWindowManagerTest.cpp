@@ -10,6 +10,7 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
+#include "app/ui/frmLinkOptions.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
@@ -22,7 +23,9 @@
 
 #include "AppTestSupport.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -36,21 +39,25 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTabWidget>
-#include <QMenuBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -156,8 +163,23 @@ QStringList cutCaptions(QWidget* window) {
             }
         }
         if (auto* l = qobject_cast<QLabel*>(c)) {
-            if (l->wordWrap() || text.contains(u'\n') || Qt::mightBeRichText(text)) continue;
-            if (l->fontMetrics().horizontalAdvance(text) > l->contentsRect().width() + 1) cut << name;
+            if (l->wordWrap()) {
+                // Wrapped lines as many as the label's width makes of them.
+                if (l->heightForWidth(l->width()) > l->height() + 1)
+                    cut << QStringLiteral("lines cut: ") + name;
+                continue;
+            }
+            if (Qt::mightBeRichText(text)) continue;
+            const QStringList lines = text.split(u'\n');
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = std::max(widest, l->fontMetrics().horizontalAdvance(line));
+            if (widest > l->contentsRect().width() + 1)
+                cut << name;
+            else if (lines.size() > 1 &&
+                     l->fontMetrics().lineSpacing() * (lines.size() - 1) + l->fontMetrics().height() >
+                         l->contentsRect().height() + 1)
+                cut << QStringLiteral("lines cut: ") + name;
         } else if (qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c)) {
             auto* b = static_cast<QAbstractButton*>(c);
             if (b->sizeHint().width() > b->width() + 1) cut << name;
@@ -193,6 +215,19 @@ QStringList cutCaptions(QWidget* window) {
         if (box->fontMetrics().horizontalAdvance(text) + picture > field.width() + 1)
             cut << box->objectName() + QLatin1Char('=') + text.simplified();
     }
+    // Pages whose tabs do not all fit side by side hide some behind arrows
+    // or shorten their names.
+    for (QTabBar* bar : window->findChildren<QTabBar*>()) {
+        if (!bar->isVisibleTo(window) || bar->count() < 2) continue;
+        const bool across = bar->shape() == QTabBar::RoundedNorth || bar->shape() == QTabBar::RoundedSouth ||
+                            bar->shape() == QTabBar::TriangularNorth ||
+                            bar->shape() == QTabBar::TriangularSouth;
+        // The tabs' size with every name whole, scroll arrows or not.
+        const QSize need = bar->sizeHint();
+        if ((across ? need.width() > bar->width() + 1 : need.height() > bar->height() + 1))
+            cut << QStringLiteral("tabs cut: ") + bar->parentWidget()->objectName() + QLatin1Char('=') +
+                       bar->tabText(bar->count() - 1);
+    }
     // Two buttons side by side that read the same cannot be told apart.
     QHash<QPair<QWidget*, QString>, QAbstractButton*> seen;
     for (QPushButton* b : window->findChildren<QPushButton*>()) {
@@ -205,6 +240,68 @@ QStringList cutCaptions(QWidget* window) {
         seen.insert(key, b);
     }
     return cut;
+}
+
+// Controls one of which covers another of the same parent: the one below
+// is hidden, in part or whole.
+bool isControl(QWidget* c) {
+    if (auto* l = qobject_cast<QLabel*>(c)) return !l->text().trimmed().isEmpty() || !l->pixmap().isNull();
+    return qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QComboBox*>(c) ||
+           qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QGroupBox*>(c) ||
+           qobject_cast<QTabWidget*>(c) || qobject_cast<QAbstractItemView*>(c) ||
+           qobject_cast<QTextEdit*>(c) || qobject_cast<QSlider*>(c);
+}
+
+// Where a control draws: a label its text (or picture) as aligned in its
+// box, any other control its whole box.
+QRect drawnRect(QWidget* c) {
+    auto* l = qobject_cast<QLabel*>(c);
+    if (!l || !l->pixmap().isNull() || Qt::mightBeRichText(l->text())) return c->geometry();
+    const QRect inside = l->contentsRect();
+    QSize text;
+    if (l->wordWrap()) {
+        text = QSize(inside.width(), std::min(inside.height(), l->heightForWidth(l->width())));
+    } else {
+        const QStringList lines = withoutAccessKey(l->text()).split(u'\n');
+        for (const QString& line : lines)
+            text.setWidth(std::max(text.width(), l->fontMetrics().horizontalAdvance(line)));
+        text.setHeight(l->fontMetrics().lineSpacing() * (lines.size() - 1) + l->fontMetrics().height());
+        text = text.boundedTo(inside.size());
+    }
+    const QRect drawn = QStyle::alignedRect(l->layoutDirection(), l->alignment(), text, inside);
+    return drawn.translated(l->pos());
+}
+
+QStringList overlappingControls(QWidget* window) {
+    QStringList found;
+    QList<QWidget*> parents{window};
+    parents += window->findChildren<QWidget*>();
+    for (QWidget* parent : parents) {
+        if (!parent->isVisibleTo(window) && parent != window) continue;
+        QList<QWidget*> controls;
+        for (QObject* o : parent->children())
+            if (auto* c = qobject_cast<QWidget*>(o);
+                c && !c->isWindow() && c->isVisibleTo(window) && isControl(c))
+                controls << c;
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                // A sibling drawn above another and hiding it whole shows
+                // one of two things, as a page of a stack does.
+                QWidget* above = controls[j];
+                if (above->autoFillBackground() && above->geometry().contains(controls[i]->geometry()))
+                    continue;
+                // A shared border line is no overlap.
+                const QRect both = drawnRect(controls[i]) & drawnRect(controls[j]);
+                if (both.width() > 2 && both.height() > 2)
+                    found << QStringLiteral("%1 over %2 at %3,%4 %5x%6")
+                                 .arg(controls[i]->objectName(), controls[j]->objectName())
+                                 .arg(both.x())
+                                 .arg(both.y())
+                                 .arg(both.width())
+                                 .arg(both.height());
+            }
+    }
+    return found;
 }
 
 QStringList englishCaptions(QWidget* window, const QSet<QString>& leaks) {
@@ -600,7 +697,70 @@ const char* const kMenuWindows[] = {
     "mnuGridBuilder", "mnuCoaxialBTRCalculator", "FluidProperties",      "SoilProperties",
     "PipeProperties", "Conversions",           "mnuDesignerInformation"};
 
+// The main menu's other items, each with why the walk above does not open
+// it: a new item is one of the walk's windows or says here why not.
+const char* const kMenuItemsNoWindow[] = {
+    // File dialogs (Qt's own, in the library's language: FramePictures) and
+    // what the active window does with the file chosen.
+    "mnuFileOpen", "mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject",
+    "mnuFileSave", "mnuFileSaveAs", "mnuFileExportIDF", "mnuExportAPS", "mnuExportHybridMonthly",
+    "mnuExportHybridHourly", "mnuExportACGFeet", "mnuExportACGInches", "mnuExportACGMeters",
+    "mnuExportACGcentimeters",
+    // The active design's print options and previews (DesignFrameFilesTest),
+    // Qt's printer set-up, and leaving the program.
+    "mnuFilePrint", "mnuFilePrintSetup", "mnuFileExit",
+    // Settings that show, hide or convert what is open.
+    "mnuShowToolbar", "mnuCommercial", "mnuResidential", "Metric", "English",
+    "mnuIncludeDesignerDetailsInProjects", "mnuUseCustomReportLogo", "mnuUnlink",
+    // Links the active design; its choice of loads window is walked below
+    // (the program's tests answer it without showing it).
+    "mnuLink",
+    // Web addresses and the manual open outside the program.
+    "mnuFeasibilityService", "mnuHelp", "mnuWebResources", "mnuOnlineForum", "mnuCheckForUpdates",
+    "mnuTutorial"};
+
+// Menu items that open a modal dialog, walked with a design window open.
+const char* const kMenuDialogs[] = {"mnuAbout"};
+
+// Every item of the main menu; the Window menu lists the windows open.
+QStringList mainMenuItems(QMenuBar* bar) {
+    QStringList names;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator()) continue;
+            if (a->menu()) {
+                walk(a->menu());
+                continue;
+            }
+            names << a->objectName();
+        }
+    };
+    for (QAction* top : bar->actions())
+        if (top->menu() && top->objectName() != QLatin1String("Window")) walk(top->menu());
+    return names;
+}
+
 } // namespace
+
+// The walk of every window reaches every window the menus open: an item of
+// the main menu is one of its windows, or the table of the others says why
+// the walk leaves it.
+TEST_F(WmFrame, EveryItemOfTheMainMenuIsWalkedOrSaysWhyNot) {
+    start(1033, false);
+    if (HasFatalFailure() || IsSkipped()) return;
+    QSet<QString> known;
+    for (const char* item : kMenuWindows)
+        known.insert(QString::fromLatin1(item));
+    for (const char* item : kMenuItemsNoWindow)
+        known.insert(QString::fromLatin1(item));
+    for (const char* item : kMenuDialogs)
+        known.insert(QString::fromLatin1(item));
+    QStringList unknown;
+    for (const QString& item : mainMenuItems(w->menuBar()))
+        if (!known.contains(item))
+            unknown << (item.isEmpty() ? QStringLiteral("(an item without a name)") : item);
+    EXPECT_EQ(unknown.join(QStringLiteral(", ")).toStdString(), "");
+}
 
 // The Window menu drops down each time its title is clicked: also after it
 // was opened while no child window was open (it then says so), with one to
@@ -652,6 +812,8 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             faults << what + QStringLiteral(": outside the screen");
         const QStringList cut = cutCaptions(window);
         if (!cut.isEmpty()) faults << what + QStringLiteral(": ") + cut.join(QStringLiteral(", "));
+        const QStringList over = overlappingControls(window);
+        if (!over.isEmpty()) faults << what + QStringLiteral(": overlap: ") + over.join(QStringLiteral(", "));
         const QStringList english = englishCaptions(window, leaks);
         if (!english.isEmpty())
             faults << what + QStringLiteral(" in English: ") + english.join(QStringLiteral(", "));
@@ -749,6 +911,38 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         }
         sub->close();
         QTest::qWait(100);
+    }
+    // The modal dialogs, over a design window they may act on.
+    QMdiSubWindow* design = open("NewBorehole");
+    for (const char* item : kMenuDialogs) {
+        const QString what = QString::fromLatin1(item);
+        bool seen = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || seen || !dialog->isVisible()) return;
+            seen = true;
+            QTest::qWait(150);
+            shoot(what);
+            checkWindow(what, dialog, false);
+            dialog->close();
+        });
+        look.start(100);
+        QTimer::singleShot(3000, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
+        });
+        open(item);
+        QTest::qWait(200);
+        look.stop();
+        if (!seen) faults << what + QStringLiteral(": no dialog opened");
+    }
+    if (design) design->close();
+    {
+        frmLinkOptions link(w.get());
+        link.show();
+        QTest::qWait(150);
+        shoot(QStringLiteral("LinkOptions"));
+        checkWindow(QStringLiteral("link options"), &link, false);
     }
     EXPECT_EQ(faults.join(QStringLiteral("\n")).toStdString(), "");
 }
