@@ -20,6 +20,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
 #include "contracts/core/DesignModule.h"
+#include "reports/ui/frmPROptions.h"
 
 #include "AppTestSupport.h"
 
@@ -937,6 +938,26 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         if (!seen) faults << what + QStringLiteral(": no dialog opened");
     }
     if (design) design->close();
+    // The print options of each design kind.
+    for (const char* kind : {"NewBorehole", "NewHorizontal", "NewSurfaceWater"}) {
+        QMdiSubWindow* sub = open(kind);
+        if (!sub) continue;
+        bool asked = false;
+        const QString what = QString::fromLatin1(kind) + QStringLiteral(" print options");
+        cvn::setReportDialogHandler([&](QDialog& d) {
+            asked = true;
+            d.show();
+            QTest::qWait(150);
+            shoot(QString::fromLatin1(kind) + QStringLiteral("-PrintOptions"));
+            checkWindow(what, &d, false);
+            d.reject();
+        });
+        open("mnuFilePrint");
+        cvn::setReportDialogHandler({});
+        if (!asked) faults << what + QStringLiteral(": no dialog opened");
+        sub->close();
+        QTest::qWait(100);
+    }
     {
         frmLinkOptions link(w.get());
         link.show();

@@ -99,7 +99,9 @@ frmPROptions::frmPROptions(const ProjectReportSource* active, bool residentialVi
         b->setChecked(false);
         b->setAutoExclusive(true);
     }
-    setFixedSize(WidthTwips / 15, HeightTwips / 15);
+    // The window's own size, wider or taller where the language's captions
+    // need more room.
+    setFixedSize(QSize(WidthTwips / 15, HeightTwips / 15).expandedTo(sizeHint()));
     if (parent) {
         const QRect frame = parent->frameGeometry();
         const QPointF at = placement(frame.left() * 15.0, frame.top() * 15.0, parent->width() * 15.0,
