@@ -88,7 +88,7 @@ frmAbout::frmAbout(QWidget* parent, std::function<void()> onActivate)
     cmdOK->setGeometry(px(5160), px(3660), px(1260), px(345));
     cmdOK->setFont(sans);
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(ResourceTextOr(19191, QStringLiteral("&System Info...")), this);
+    cmdSysInfo = new QPushButton(ProgramText(19191, QStringLiteral("&System Info...")), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setGeometry(px(5160), px(4080), px(1245), px(345));
     cmdSysInfo->setFont(sans);
@@ -143,7 +143,7 @@ bool frmAbout::event(QEvent* e) {
 
 void frmAbout::StartSysInfo() {
     const QString unavailable =
-        ResourceTextOr(19192, QStringLiteral("System Information Is Unavailable At This Time"));
+        ProgramText(19192, QStringLiteral("System Information Is Unavailable At This Time"));
     for (const QString& program : systemInformationPrograms()) {
         const QString path = QStandardPaths::findExecutable(program);
         if (path.isEmpty()) continue;
