@@ -46,6 +46,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QSlider>
 #include <QStyle>
@@ -618,6 +619,13 @@ TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
         if (command.tabs) command.tabs->setCurrentIndex(command.page);
         QPushButton* b = command.button;
         if (!b || !b->isVisible() || !b->isEnabled()) continue;
+        // On a small screen a page scrolls: the user brings the button into view.
+        for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+                scroll->ensureWidgetVisible(b);
+                QTest::qWait(50);
+                break;
+            }
         // The loads window in a corner of the frame away from the button.
         const QPoint at = b->mapToGlobal(b->rect().center());
         const QPoint inFrame = w->mdiArea()->viewport()->mapFromGlobal(at);
