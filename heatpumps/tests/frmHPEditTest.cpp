@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -309,51 +310,85 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
     w.SaveCommand_Click();
     const pump& p = w.seriesPumps[0];
 
+    // Text that is no number is not stored while typed; leaving says why and
+    // shows the value held.
     QLineEdit* factor = box(w, "CoolingCorrectionsCapacityFactorText", 2);
+    clearMsgBoxLog();
     factor->setText("abc");
-    EXPECT_EQ(p.eat[2].capacityCorrection[0], -1);
+    EXPECT_EQ(p.eat[2].capacityCorrection[0], 1);
     EXPECT_FALSE(button(w, "SaveCommand")->isEnabled());
     leave(factor);
     EXPECT_EQ(p.eat[2].capacityCorrection[0], 1);
     EXPECT_EQ(factor->text(), "1.000");
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, "Capacity correction factor: \"abc\" is not a number.");
     EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 0)));
     EXPECT_FALSE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 1)));
     EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
 
+    // Each box takes what the catalogue reader takes and nothing else: a
+    // refused entry leaves the value held (its default here) and names the input.
     struct Case {
         const char* box;
         int index;
         const char* typed;
         double (*stored)(const pump&);
         double expected;
-        const char* shown; // after leaving
+        const char* shown;   // after leaving
+        const char* refused; // the message's start; nullptr: taken, no message
     };
     const Case cases[] = {
-        {"CoolingEWTText", 0, "300", [](const pump& q) { return q.ewt[3].temperature; }, 90, "90.0"},
-        {"HeatingEWTText", 2, "212", [](const pump& q) { return q.ewt[2].temperature; }, 212, "212"},
-        {"HeatingEWTText", 0, "-1", [](const pump& q) { return q.ewt[0].temperature; }, 50, "50.0"},
+        {"CoolingEWTText", 0, "303", [](const pump& q) { return q.ewt[3].temperature; }, 75, "75.0",
+         "Rated entering water temperature must be between -58 °F and 302 °F."},
+        {"HeatingEWTText", 2, "212", [](const pump& q) { return q.ewt[2].temperature; }, 212, "212", nullptr},
+        {"HeatingEWTText", 0, "nan", [](const pump& q) { return q.ewt[0].temperature; }, 35, "35.0",
+         "Rated entering water temperature: \"nan\" is not a number."},
         {"CoolingFR1CapacityText", 1, "-5",
-         [](const pump& q) { return q.ewt[4].flowRate[0].HeatMode[0].capacity; }, 0, "0.0"},
-        {"HeatingFR2PowerText", 0, "-0.1",
-         [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00"},
-        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0"},
-        {"CoolingFlowRateText", 1, "-2", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, 0,
-         "0.0"},
+         [](const pump& q) { return q.ewt[4].flowRate[0].HeatMode[0].capacity; }, 0, "0.0", "Rated capacity"},
+        {"HeatingFR2PowerText", 0, "1e308",
+         [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00",
+         "Rated power must be between 0 kW and 100000 kW."},
+        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0",
+         "Rated flow rate must be between 0 gpm and 100000 gpm."},
+        {"CoolingFlowRateText", 1, "-0", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, 0,
+         "0.0", nullptr},
         {"HeatingFlowRateText", 0, "-3", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0,
-         "0.0"},
-        {"HeatingPercentNominalText", 1, "10000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 100,
-         "100"},
-        {"CoolingPercentNominalText", 1, "10000", [](const pump& q) { return q.elf[1].percent[0]; }, 10000,
-         "10000"},
-        {"NominalFlowText", -1, "1000001", [](const pump& q) { return q.nominalFlow; }, 0, "0"},
-        {"HeatingELTText", 4, "213", [](const pump& q) { return q.eat[4].temperature[1]; }, 0, "0.0"},
-        {"txtRecommendedFlow", 1, "-3", [](const pump& q) { return q.recommendedFlow[1]; }, 0, "0.0"},
+         "0.0", "Rated flow rate"},
+        // The reader takes up to 1000 % of the nominal flow: so does the box.
+        {"HeatingPercentNominalText", 1, "1000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 90,
+         "90.0", "Load flow percent must be between 0 % and 1000 %."},
+        {"CoolingPercentNominalText", 1, "1000", [](const pump& q) { return q.elf[1].percent[0]; }, 1000,
+         "1000", nullptr},
+        // A correction factor beyond 100 was once taken and made the file unreadable.
+        {"HeatingCorrectionsPowerFactorText", 7, "200",
+         [](const pump& q) { return q.elf[2].wattsCorrection[1]; }, 1, "1.000",
+         "Power correction factor must be between 0 and 100."},
+        // A zone holds the nominal flow as a 16-bit whole number.
+        {"NominalFlowText", -1, "32768", [](const pump& q) { return q.nominalFlow; }, 0, "0",
+         "Nominal load flow must be between 0 and 32767."},
+        {"NominalFlowText", -1, "32767", [](const pump& q) { return q.nominalFlow; }, 32767, "32767",
+         nullptr},
+        {"txtRecommendedFlow", 1, "-3", [](const pump& q) { return q.recommendedFlow[1]; }, 0, "0.0",
+         "Recommended flow rate"},
+        {"txtRecommendedPressureDrop", 0, "inf", [](const pump& q) { return q.recommendedPressureDrop[0]; },
+         0, "0.0", "Recommended pressure drop"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        clearMsgBoxLog();
         enter(box(w, c.box, c.index), QString::fromLatin1(c.typed));
-        EXPECT_EQ(c.stored(p), c.expected) << c.box << " " << c.typed;
-        EXPECT_EQ(box(w, c.box, c.index)->text(), c.shown) << c.box << " " << c.typed;
+        EXPECT_EQ(c.stored(p), c.expected);
+        EXPECT_FALSE(std::signbit(c.stored(p)));
+        EXPECT_EQ(box(w, c.box, c.index)->text(), QString::fromUtf8(c.shown));
+        if (!c.refused) {
+            EXPECT_TRUE(msgBoxLog().isEmpty()) << msgBoxLog()[0].text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        EXPECT_TRUE(msgBoxLog()[0].text.startsWith(QString::fromUtf8(c.refused)))
+            << msgBoxLog()[0].text.toStdString();
     }
+    enter(box(w, "NominalFlowText"), "0");
 
     // Metric entries are converted to the units held.
     w.MetricCheck()->setChecked(true);

@@ -4,8 +4,10 @@
 // their ratings, load-side corrections, fitted coefficients and a test point.
 // All values are held in US customary units; MetricCheck switches the display.
 
+#include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpCatalogueIndex.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 
@@ -13,8 +15,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -29,6 +31,8 @@ class QRadioButton;
 class QTabWidget;
 
 namespace cvn {
+
+class NumericBox;
 
 class frmHPEdit : public QWidget, private PumpMessageSink {
     Q_OBJECT
@@ -166,13 +170,13 @@ private:
     PumpSeriesInfo frameSeries() const;
     int pumpCount() const;
 
-    // Entry handlers of the data boxes.
-    void sourceChange(int family, int index);
-    void sourceLostFocus(int family, int index);
-    void loadChange(int family, int index);
-    void loadLostFocus(int family, int index);
-    void recommendChange(int family, int index);
-    void recommendLostFocus(int family, int index);
+    // The numeric boxes of the data tabs, each under the rule of the number
+    // it edits (`member`: none while no pump is selected), and what leaving
+    // one does besides.
+    void bindDataBoxes();
+    NumericBox* ruleBox(QLineEdit* edit, PumpField field, std::function<double*()> member,
+                        std::function<const UnitConversion&()> unit, const char16_t* pattern,
+                        std::function<void()> afterLeave, bool zeroOutOfUse = false);
 
     CoefficientFitter m_fitter;
     QCheckBox* m_metricCheck = nullptr;
