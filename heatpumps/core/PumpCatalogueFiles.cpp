@@ -515,6 +515,12 @@ bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers
     return ok;
 }
 
+void forEachPumpNumber(pump& p, const std::function<void(PumpField, double&)>& visit) {
+    mainBlockNumbers(p, visit);
+    additions12Numbers(p, visit);
+    additions70Numbers(p, visit);
+}
+
 std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool metric, bool performance) {
     constexpr int TextPumpNotSaved = 19065; // The series was not saved: pump "%1": %2
     std::map<PumpField, InputRule> rules;

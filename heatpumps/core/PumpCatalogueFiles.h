@@ -12,12 +12,14 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -105,6 +107,11 @@ void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& win
 // with its first seriesCount series. False, with the reason, on failure.
 bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufacturers,
                        QString* error = nullptr);
+
+// Every number of a pump that its series file holds after the type, in the
+// order the file holds them, with the field whose rule it is read by: the
+// walk the reader, the writer and the check below are made of.
+void forEachPumpNumber(cvn::pump& p, const std::function<void(PumpField, double&)>& visit);
 
 // The check before a series file is written: the first number of a pump
 // that its reader's rule would refuse, or (with `performance`, the editor's
