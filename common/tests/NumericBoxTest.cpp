@@ -190,8 +190,8 @@ TEST(NumericBoxTest, AZeroReplacedOnLeavingIsSaid) {
 
 // A rule applied on leaving (VariantL): entries the rule refuses, and text
 // that is no number, are not stored while typing; leaving puts the rule's
-// replacement (or the value held, when the rule has none) in their place,
-// marks stale only when the value changed, and says why.
+// replacement (or the value held before the entry, when the rule has none)
+// in their place, marks stale only when the value changed, and says why.
 TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
     InputRule density;
     density.name = QStringLiteral("Density");
@@ -210,6 +210,9 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
         {"10000", 62.4, 10000, false}, {"0", 62.4, 62.4, true},
         {"10000.5", 62.4, 62.4, true}, {"abc", 62.4, 62.4, true},
         {"", 62.4, 62.4, true},        {"-3", std::nullopt, 50, true}, // no replacement: the value held stays
+        // ... the value held before the entry was typed, not what its first
+        // characters ("1e3", "1234") stored on the way
+        {"1e308", std::nullopt, 50, true}, {"12345", std::nullopt, 50, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
