@@ -14,6 +14,7 @@
 #include "common/tests/RuleSweep.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -202,4 +203,36 @@ TEST_F(PumpRulesSweep, EveryNumberOverItsRuleSavesSoundOrIsRefusedByName) {
     // Both outcomes occur: the sweep reaches past what a heat pump can do.
     EXPECT_GT(saved, 1000);
     EXPECT_GT(refused, 100);
+}
+
+// Every number just outside its rule, or no number at all, is refused before
+// a write, naming the pump and the input, and the file on disk stays as it
+// was: the check walks every number the writer writes.
+TEST_F(PumpRulesSweep, EveryNumberOutsideItsRuleIsRefusedBeforeAWrite) {
+    const pump model = standardPump();
+    const std::vector<PumpField> fields = numberFields();
+    const QString path = folder() + QStringLiteral("/s.hpd");
+    ASSERT_TRUE(WritePumpSeriesFile(path, model.mfgInfo, model.seriesInfo, {model}));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+    for (size_t at = 0; at < fields.size(); ++at) {
+        const InputRule rule = pumpFieldRule(fields[at]);
+        const double span = *rule.max - *rule.min;
+        for (double value : {*rule.max + span * 1e-6 + 1e-9, *rule.min - span * 1e-6 - 1e-9, std::nan("")}) {
+            SCOPED_TRACE(
+                QStringLiteral("number %1 (%2) = %3").arg(at).arg(rule.name).arg(value).toStdString());
+            pump p = model;
+            numberAt(p, at) = value;
+            const std::optional<QString> why = pumpSeriesRefusal({p});
+            ASSERT_TRUE(why.has_value());
+            EXPECT_TRUE(why->contains(rule.name) && why->contains(p.name)) << why->toStdString();
+            QString error;
+            EXPECT_FALSE(WritePumpSeriesFile(path, p.mfgInfo, p.seriesInfo, {p}, &error));
+            EXPECT_TRUE(error.contains(rule.name)) << error.toStdString();
+        }
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), saved);
 }
