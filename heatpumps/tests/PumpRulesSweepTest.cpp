@@ -192,7 +192,8 @@ TEST_F(PumpRulesSweep, EveryNumberOverItsRuleSavesSoundOrIsRefusedByName) {
                     continue;
                 }
                 ++saved;
-                EXPECT_EQ(unsoundForTheLoads(p), QString());
+                const QString unsound = unsoundForTheLoads(p);
+                EXPECT_TRUE(unsound.isEmpty()) << unsound.toStdString();
                 ASSERT_TRUE(WritePumpSeriesFile(path, p.mfgInfo, p.seriesInfo, {p}));
                 const PumpSeriesFileContents back = ParsePumpSeriesFile(path);
                 ASSERT_EQ(back.error.number, 0) << back.error.messageText.toStdString();
