@@ -258,12 +258,6 @@ bool frmHPEdit::eventFilter(QObject* watched, QEvent* event) {
             const QString name = SeriesInfoText[1]->text();
             const qsizetype dot = name.indexOf(u'.');
             if (dot >= 0) SeriesInfoText[1]->setText(name.left(dot));
-        } else {
-            for (const auto& [box, handler] : m_focusHandlers)
-                if (box == watched) {
-                    handler();
-                    break;
-                }
         }
     }
     return QWidget::eventFilter(watched, event);

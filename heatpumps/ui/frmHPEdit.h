@@ -150,8 +150,9 @@ private:
     QWidget* buildSourceTab(int mode);
     QWidget* buildCorrectionsTab(int set);
     QWidget* buildTestTab();
-    QLineEdit* dataBox(const QString& name, int index, std::function<void(int)> change,
-                       std::function<void(int)> lostFocus, bool readOnly = false);
+    // A data box named name_index (name alone for index -1); its entry
+    // handling is bound by bindDataBoxes.
+    QLineEdit* dataBox(const QString& name, int index, bool readOnly = false);
     void setComboItems(QComboBox* combo, const QStringList& items);
     void setInfoBoxesEditable(bool editable);
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
@@ -262,7 +263,6 @@ private:
     QLabel* COPLabel[2] = {};
     QList<QPair<QWidget*, int>> m_captions; // control and resource id, set by the caption routines
 
-    QList<std::pair<QLineEdit*, std::function<void()>>> m_focusHandlers;
     bool m_unloaded = false;
 };
 
