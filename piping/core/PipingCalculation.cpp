@@ -59,6 +59,15 @@ QString text(int id) {
     return GetResourceText(id);
 }
 
+// A mode without flow has nothing to calculate: the message names the
+// flow rate of that mode, as its box does.
+QString zeroFlowRefusal(int mode) {
+    InputRule rule = pipingInputRules().flowRate[static_cast<size_t>(mode)];
+    rule.minExclusive = true;
+    rule.max.reset();
+    return rule.refusal(0.0);
+}
+
 const QString CR = QStringLiteral("\r");
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -353,7 +362,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         return CalculationOutcome::Refused;
     }
     if (m_design.flowRate[shown] == 0.0) {
-        message(text(13111) + CR + text(13114));
+        message(zeroFlowRefusal(shown));
         return CalculationOutcome::Refused;
     }
     if (!buildRunTree()) {
@@ -1884,7 +1893,7 @@ CalculationOutcome PipingCalculation::CalculateAllModes() {
                     results.systemPurgeFlowRate, results.systemPurgePressureDrop};
     } else {
         stopCalculation = true;
-        message(text(13113) + CR + text(13114));
+        message(zeroFlowRefusal(PurgeFlowMode));
     }
 
     CalculationOutcome outcome = CalculationOutcome::Stopped;
@@ -1912,7 +1921,7 @@ CalculationOutcome PipingCalculation::CalculateAllModes() {
     } else if (stopCalculation) {
         message(text(12852), MessageIcon::Warning);
     } else {
-        message(text(13112) + CR + text(13114));
+        message(zeroFlowRefusal(PeakLoadFlowMode));
         outcome = purgeDone ? CalculationOutcome::Completed : CalculationOutcome::Refused;
     }
     m_design.currentFlowMode = PeakLoadFlowMode;

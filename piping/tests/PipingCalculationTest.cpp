@@ -121,7 +121,7 @@ TEST(PipingCalculation, RefusalsCalculateNothing) {
         {"no fluid data in peak-load mode", [](TestNetwork& t) { t.options.fluidDataAvailable = false; },
          QStringLiteral("Check fluid selection.\r\n\r\nCalculation aborted."), MessageIcon::Warning},
         {"no flow in the mode shown", [](TestNetwork& t) { t.design.flowRate[0] = 0; },
-         QStringLiteral("Flow rate is 0.\rPlease initialize variables first."), MessageIcon::None},
+         QStringLiteral("Peak Load Flow Rate must be greater than 0 gpm."), MessageIcon::None},
         {"a pipe without bore",
          [](TestNetwork& t) { t.unit(QStringLiteral("CKey - 1")).pipeSection[1]->pipeDiameter[1] = 0; },
          QStringLiteral(
@@ -611,9 +611,8 @@ TEST(PipingCalculation, CalculateAllKeepsThePurgeResults) {
     TwoModules z;
     z.design.flowRate[PurgeFlowMode] = 0;
     EXPECT_NE(z.calc.CalculateAllModes(), CalculationOutcome::Completed);
-    EXPECT_EQ(z.seen.texts,
-              (QStringList{QStringLiteral("Purge flow rate is 0.\rPlease initialize variables first."),
-                           QStringLiteral("Calculation aborted.")}));
+    EXPECT_EQ(z.seen.texts, (QStringList{QStringLiteral("Purging Flow Rate must be greater than 0 gpm."),
+                                         QStringLiteral("Calculation aborted.")}));
     EXPECT_FALSE(z.calc.results.available);
     EXPECT_EQ(z.unit(QStringLiteral("PKey - M1")).localEquivalentFlowRate[0], 0.0);
 
