@@ -54,6 +54,7 @@ constexpr int TextValvesNeedCurrentResults = 16355;
 constexpr int TextNodeIndexError = 16358;
 constexpr int TextReverseReturnNeedsCircuit = 16359;
 constexpr int TextPipeSizeLimit = 16360;
+constexpr int TextDutyBeyondPump = 19081;
 
 QString text(int id) {
     return GetResourceText(id);
@@ -332,10 +333,19 @@ void takeDutyPower(CirculationPumpInfo& pump) {
 } // namespace
 
 std::optional<QString> PipingCalculation::linkedPumpRefusal() const {
+    const PipingInputRules rules = pipingInputRules();
     for (const CirculationPumpPtr& pump : m_design.network.circPump) {
         if (!pump || pump->associationKey.isEmpty()) continue;
         CirculationPumpInfo taken = *pump;
         takeDutyPower(taken);
+        // No pump delivers the duty: what sets it is the flow of the mode
+        // shown, the fluid and the pipes, which the message names.
+        if (!rules.pumpPower.accepts(taken.pumpPower))
+            return text(TextDutyBeyondPump)
+                .arg(pump->name, QString::number(taken.flowRate, 'g', 6),
+                     QString::number(taken.pressureDrop, 'g', 6), QString::number(*rules.pumpPower.max),
+                     rules.flowRate[static_cast<size_t>(m_design.currentFlowMode)].name,
+                     rules.viscosity.name);
         if (auto refusal = pumpRefusal(taken)) return refusal;
     }
     return std::nullopt;

@@ -1237,8 +1237,14 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
     t.design.network.circPump[0]->pumpMotorEfficiency = 1;
     t.seen.texts.clear();
     EXPECT_EQ(t.calc.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Failed);
-    EXPECT_EQ(t.seen.texts,
-              QStringList{QStringLiteral("Pump 1: Pump Power must be between 0 kW and 10000 kW.")});
+    // The message names what sets the duty: the flow, the fluid, the pipes.
+    ASSERT_EQ(t.seen.texts.size(), 1);
+    EXPECT_TRUE(t.seen.texts[0].startsWith(QStringLiteral("Pump 1: the duty of this run, 3000 gpm at ")))
+        << t.seen.texts[0].toStdString();
+    EXPECT_TRUE(t.seen.texts[0].endsWith(QStringLiteral(
+        " ft of head, needs more than the 10000 kW a pump can have. Lower the Peak Load Flow Rate "
+        "or the Viscosity, or enlarge the pipes.")))
+        << t.seen.texts[0].toStdString();
     // The design as it was before the run (the run's own copy of it).
     const CirculationPumpInfo& kept = *t.design.network.circPump[0];
     EXPECT_EQ(kept.pumpPower, before.pumpPower);
