@@ -1243,7 +1243,7 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
         << t.seen.texts[0].toStdString();
     EXPECT_TRUE(t.seen.texts[0].endsWith(QStringLiteral(
         " ft of head, needs more than the 10000 kW a pump can have. Lower the Peak Load Flow Rate "
-        "or the Viscosity, or enlarge the pipes.")))
+        "or the Viscosity, or shorten or enlarge the pipes.")))
         << t.seen.texts[0].toStdString();
     // The design as it was before the run (the run's own copy of it).
     const CirculationPumpInfo& kept = *t.design.network.circPump[0];
