@@ -11,6 +11,7 @@
 #include "piping/tests/HydraulicsTestNetwork.h"
 
 #include "common/core/Resources.h"
+#include "common/tests/LineKinds.h"
 #include "common/tests/RuleSweep.h"
 #include "engineering/core/FittingList.h"
 #include "engineering/core/FluidsList.h"
@@ -22,6 +23,7 @@
 #include "piping/core/PipingPropertyRows.h"
 #include "piping/core/PipingResultTexts.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cmath>
@@ -442,6 +444,42 @@ TEST(PipingSweepInputs, EveryRuleIsSweptOrSaysWhyNot) {
     for (const auto& [rule, why] : notSwept())
         listed.push_back(rule);
     EXPECT_EQ(cvn::test::rulesNotCovered(rules(), swept, listed), QStringList{});
+}
+
+// Every number line of the data file of a calculated system is read by a
+// rule but the check marks (0 or 1, read as any number): a line of an input
+// read without its rule, as any number, fails here.
+TEST_F(PipingSweep, EveryNumberLineOfTheDataFileIsReadByARule) {
+    PipingDesign d = buildSystem(standardInputs());
+    HydraulicOptions options;
+    PipingCalculation calc(d, options);
+    ASSERT_EQ(calc.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.qfd"));
+    savePipingDesign(d, path);
+    const QStringList good = pipingDataFileLines(d);
+    const auto reads = [&](const QStringList& lines) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        f.close();
+        try {
+            (void)readPipingDesign(path, PipingDesign{});
+            return true;
+        } catch (const InputRefused&) {
+            return false;
+        } catch (const VbError&) {
+            return false;
+        }
+    };
+    ASSERT_TRUE(reads(good));
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 2, int(good.size()));
+    for (int l : kinds.anyNumber) {
+        const QString held = good[l - 1].trimmed();
+        EXPECT_TRUE(held == QLatin1String("0") || held == QLatin1String("1") || held == QLatin1String("-1"))
+            << "line " << l << " [" << held.toStdString() << "] is read as any number";
+    }
+    EXPECT_GT(good.size(), 500);
 }
 
 TEST_F(PipingSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
