@@ -182,7 +182,8 @@ TEST_F(FinanceSweep, EveryRuleIsSweptOrSaysWhyNot) {
     std::set<int> listedLines;
     for (const FileField& f : fields)
         listedLines.insert(f.line);
-    // Lines whose reader takes any text (a check mark compared as a word).
+    // A number line the list does not hold is a check mark (" 1 " or " 0 ")
+    // whose reader compares the line as a word, taking any text.
     const cvn::test::LineKinds kinds = cvn::test::lineKinds(
         lines,
         [&](const QStringList& edited) {
@@ -192,9 +193,10 @@ TEST_F(FinanceSweep, EveryRuleIsSweptOrSaysWhyNot) {
         2, int(lines.size()));
     for (int l = 2; l <= lines.size(); ++l) { // line 1: the header
         bool number = false;
-        (void)lines[l - 1].toDouble(&number);
-        if (kinds.text.contains(l)) continue;
-        if (number) EXPECT_EQ(listedLines.count(l), 1u) << "line " << l << " is read by no rule";
+        const double v = lines[l - 1].toDouble(&number);
+        if (!number || listedLines.count(l)) continue;
+        EXPECT_TRUE(kinds.text.contains(l) && (v == 0 || v == 1))
+            << "line " << l << " [" << lines[l - 1].toStdString() << "] is read by no rule";
     }
 }
 
