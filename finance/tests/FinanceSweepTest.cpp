@@ -174,7 +174,10 @@ TEST_F(FinanceSweep, EveryRuleIsSweptOrSaysWhyNot) {
         if (swept(f)) sweptRules.push_back(tableRule(f));
     for (const auto& [rule, why] : notSwept())
         listed.push_back(rule);
-    EXPECT_EQ(cvn::test::rulesNotCovered(financeInputRules(), sweptRules, listed), QStringList{});
+    EXPECT_EQ(cvn::test::rulesNotCovered(financeInputRules(), sweptRules, listed)
+                  .join(QStringLiteral("; "))
+                  .toStdString(),
+              "");
     // Every field is held to a rule of the table or is a count or a choice.
     for (const FileField& f : fields)
         EXPECT_TRUE(f.structural || tableRule(f)) << "line " << f.line << ": " << f.rule.name.toStdString();

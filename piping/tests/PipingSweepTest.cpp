@@ -443,7 +443,8 @@ TEST(PipingSweepInputs, EveryRuleIsSweptOrSaysWhyNot) {
         swept.push_back(&s.rule(rules()));
     for (const auto& [rule, why] : notSwept())
         listed.push_back(rule);
-    EXPECT_EQ(cvn::test::rulesNotCovered(rules(), swept, listed), QStringList{});
+    EXPECT_EQ(cvn::test::rulesNotCovered(rules(), swept, listed).join(QStringLiteral("; ")).toStdString(),
+              "");
 }
 
 // Every number line of the data file of a calculated system is read by a
