@@ -148,6 +148,26 @@ const std::vector<Swept>& sweptInputs() {
         // The circulation pump: its efficiency turns the duty into its power.
         {[](const PipingInputRules& r) -> const InputRule& { return r.pumpMotorEfficiency; },
          [](PipingDesign& d, double v) { d.network.circPump.front()->pumpMotorEfficiency = v; }},
+        // A spare pump, linked to no unit: its inputs as typed, checked by
+        // every run and kept by the data file.
+        {[](const PipingInputRules& r) -> const InputRule& { return r.pumpPower; },
+         [](PipingDesign& d, double v) {
+             CirculationPumpInfo& p = *d.network.circPump.back();
+             p.pumpPower = v;
+             p.inputPower = PipingNetwork::InputPower(p.pumpPower, p.pumpMotorEfficiency);
+         }},
+        {[](const PipingInputRules& r) -> const InputRule& { return r.pumpMotorEfficiency; },
+         [](PipingDesign& d, double v) {
+             CirculationPumpInfo& p = *d.network.circPump.back();
+             p.pumpMotorEfficiency = v;
+             p.inputPower = PipingNetwork::InputPower(p.pumpPower, p.pumpMotorEfficiency);
+         }},
+        {[](const PipingInputRules& r) -> const InputRule& { return r.pumpFlowRate; },
+         [](PipingDesign& d, double v) { d.network.circPump.back()->flowRate = v; }},
+        {[](const PipingInputRules& r) -> const InputRule& { return r.pumpPressureDrop; },
+         [](PipingDesign& d, double v) { d.network.circPump.back()->pressureDrop = v; }},
+        {[](const PipingInputRules& r) -> const InputRule& { return r.pumpCoefficient; },
+         [](PipingDesign& d, double v) { d.network.circPump.back()->coefficients(1, 0) = v; }},
     };
     // clang-format on
     return inputs;
@@ -196,11 +216,7 @@ std::vector<std::pair<const InputRule*, const char*>> notSwept() {
         {&r.storedReynoldsNumber, "a result of the run, held to its rule by the data file"},
         {&r.storedPressureDrop, "a result of the run, held to its rule by the data file"},
         {&r.storedResistance, "a result of the run, held to its rule by the data file"},
-        {&r.pumpPower, "a linked pump's power is the run's duty, which replaces it"},
-        {&r.pumpInputPower, "worked out from the pump's power and efficiency"},
-        {&r.pumpFlowRate, "a linked pump's duty, written by the run"},
-        {&r.pumpPressureDrop, "a linked pump's duty, written by the run"},
-        {&r.pumpCoefficient, "a pump curve's fit, read by no run"},
+        {&r.pumpInputPower, "worked out from the swept power and efficiency of the pump"},
         {&r.configuration, "1 for every unit the window makes"},
         {&r.unitTypeSpecifier, "the kind refinements the module builder gives"},
         {&r.outerDiameter, "the catalogue's, set by the swept pipe size and type"},
@@ -229,7 +245,11 @@ const FittingCatalogue& catalogue() {
 PipingDesign standardInputs() {
     PipingDesign d;
     d.analytic.peakLoad = 360;
-    d.network.AddNewPump();
+    d.network.AddNewPump(); // linked to the module's runout
+    d.network.AddNewPump(); // a spare
+    CirculationPumpInfo& spare = *d.network.circPump.back();
+    spare.pumpPower = 2.5;
+    spare.inputPower = PipingNetwork::InputPower(spare.pumpPower, spare.pumpMotorEfficiency);
     return d;
 }
 
@@ -239,7 +259,7 @@ PipingDesign standardInputs() {
 PipingDesign buildSystem(const PipingDesign& inputs) {
     PipingDesign d = deepCopy(inputs);
     const double efficiency = d.network.circPump.front()->pumpMotorEfficiency;
-    d.network.circPump.clear();
+    d.network.circPump.erase(d.network.circPump.begin());
     GHXBuilderSettings settings;
     TransferGHXModuleListIn(settings,
                             GHXModuleOptions::fromPresets(d.presets, GHXModuleType, QStringLiteral("GHX")));
