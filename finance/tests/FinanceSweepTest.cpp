@@ -115,13 +115,17 @@ protected:
         FinanceModel back = m;
         const FinanceFileResult again = readFinanceProjectLines(back, project, kFile);
         EXPECT_TRUE(again.ok) << again.message.toStdString();
-        if (again.ok) EXPECT_EQ(financeProjectLines(back), project);
+        if (again.ok) {
+            EXPECT_EQ(financeProjectLines(back), project);
+        }
         const QStringList defaults = financeDefaultsLines(d);
         FinanceModel backDefaults = m;
         const FinanceFileResult ini =
             readFinanceDefaultsLines(backDefaults, defaults, QStringLiteral("cvnfi.ini"));
         EXPECT_TRUE(ini.ok) << ini.message.toStdString();
-        if (ini.ok) EXPECT_EQ(financeDefaultsLines(backDefaults), defaults);
+        if (ini.ok) {
+            EXPECT_EQ(financeDefaultsLines(backDefaults), defaults);
+        }
         return true;
     }
 

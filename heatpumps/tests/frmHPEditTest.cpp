@@ -769,7 +769,9 @@ TEST_F(HeatPumpEditor, BadEntriesInEveryBoxLeaveThePumpAsItWas) {
             type(e, QString::fromLatin1(entry));
             EXPECT_TRUE(w.seriesPumps[0] == before);
             // (Leaving a middle rating point sets the Test source temperature to it.)
-            if (e->objectName().startsWith(QStringLiteral("Test"))) EXPECT_EQ(testEntries(w), tests);
+            if (e->objectName().startsWith(QStringLiteral("Test"))) {
+                EXPECT_EQ(testEntries(w), tests);
+            }
             ASSERT_EQ(msgBoxLog().size(), 1);
             EXPECT_TRUE(msgBoxLog()[0].text.startsWith(rule.name)) << msgBoxLog()[0].text.toStdString();
         }

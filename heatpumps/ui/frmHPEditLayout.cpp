@@ -289,7 +289,6 @@ QWidget* frmHPEdit::buildSourceTab(int mode) {
         EWTText[mode][r] = dataBox(side + QStringLiteral("EWTText"), r);
         g->addWidget(EWTText[mode][r], 4 + r, 0);
         for (int k = 0; k < 2; ++k) {
-            const int capFamily = 4 + 2 * mode + k, powFamily = 8 + 2 * mode + k;
             const QString fr = QStringLiteral("FR%1").arg(k + 1);
             CapacityText[mode][k][r] = dataBox(side + fr + QStringLiteral("CapacityText"), r);
             PowerText[mode][k][r] = dataBox(side + fr + QStringLiteral("PowerText"), r);
