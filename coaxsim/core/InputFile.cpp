@@ -285,21 +285,24 @@ InputReading readInputFile(const std::string& path, GapVariant variant) {
     return out;
 }
 
-std::string checkInputValues(const std::vector<double>& values, GapVariant variant) {
+std::optional<InputRefusal> firstInputRefusal(const std::vector<double>& values, GapVariant variant) {
     const QString file = QStringLiteral("Quendra-input.txt");
     if (static_cast<int>(values.size()) != InputLineCount)
-        return InputRefusal{
-            file, 0,
-            GetResourceText(TextFileEnds)
-                .arg(QString::number(values.size()), inputName(static_cast<int>(values.size()) + 1))}
-            .message()
-            .toStdString();
+        return InputRefusal{file, 0,
+                            GetResourceText(TextFileEnds)
+                                .arg(QString::number(values.size()),
+                                     inputName(static_cast<int>(values.size()) + 1))};
     try {
         checkValues(values, variant, file);
     } catch (const InputRefused& e) {
-        return e.refusal().message().toStdString();
+        return e.refusal();
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string checkInputValues(const std::vector<double>& values, GapVariant variant) {
+    const std::optional<InputRefusal> refused = firstInputRefusal(values, variant);
+    return refused ? refused->message().toStdString() : std::string();
 }
 
 } // namespace cvn::coaxsim
