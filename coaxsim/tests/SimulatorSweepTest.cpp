@@ -18,6 +18,7 @@
 #include "coaxsim/core/Runner.h"
 #include "coaxsim/tests/TestInputs.h"
 #include "common/core/Resources.h"
+#include "common/tests/LineKinds.h"
 #include "common/tests/RuleSweep.h"
 
 #include <gtest/gtest.h>
@@ -245,7 +246,7 @@ bool SimulatorSweep::checkRun(const std::vector<double>& lines, const SweptLines
 // lines no run sweeps: a line added to the rules without either fails here.
 TEST(SimulatorSweepInputs, EveryLineIsSweptOrSaysWhyNot) {
     const std::vector<InputRule> rules = inputRules(GapVariant::EnteredResistance);
-    ASSERT_EQ(rules.size(), static_cast<std::size_t>(InputLineCount) + 1);
+    EXPECT_EQ(rules.size(), static_cast<std::size_t>(InputLineCount) + 1);
     for (int line = 1; line < static_cast<int>(rules.size()); ++line) {
         const auto covers = [line](const SweptLines& s) { return s.first <= line && line <= s.last; };
         const long swept = std::count_if(sweptInputs().begin(), sweptInputs().end(), covers);
@@ -400,4 +401,32 @@ TEST(SimulatorInputFromTheBoreholeWindow, EveryAcceptedDesignIsTakenOrRefusedNam
         }
     fs::remove_all(folder);
     std::cout << taken << " designs taken, " << refused << " refused naming their input\n";
+}
+
+// Every line of the input file is read by its rule: text and 1E+308 are
+// refused on each, whichever simulator reads it, so a line read without a
+// range of its own fails here.
+TEST(SimulatorInputFile, EveryLineIsReadByItsRule) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033);
+    const fs::path folder = fs::temp_directory_path() / ("coaxsim-kinds-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / InputFileName).string();
+    QStringList good;
+    for (double v : cvn::coaxsim::test::fileValues(cvn::coaxsim::test::referenceInputLines(1)))
+        good << QString::number(v, 'g', 15);
+    for (GapVariant variant : {GapVariant::Correlation, GapVariant::EnteredResistance}) {
+        const auto reads = [&](const QStringList& lines) {
+            {
+                std::ofstream out(path, std::ios::binary);
+                for (const QString& l : lines)
+                    out << l.toStdString() << "\r\n";
+            }
+            return readInputFile(path, variant).status == InputStatus::Read;
+        };
+        ASSERT_TRUE(reads(good));
+        const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 1, InputLineCount);
+        EXPECT_EQ(kinds.anyNumber, QList<int>());
+        EXPECT_EQ(kinds.text, QList<int>());
+    }
+    fs::remove_all(folder);
 }
