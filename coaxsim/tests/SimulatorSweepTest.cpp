@@ -404,8 +404,9 @@ TEST(SimulatorInputFromTheBoreholeWindow, EveryAcceptedDesignIsTakenOrRefusedNam
 }
 
 // Every line of the input file is read by its rule: text and 1E+308 are
-// refused on each, whichever simulator reads it, so a line read without a
-// range of its own fails here.
+// refused on each, whichever simulator reads it, and 1E+299 on all but the
+// commented lines of any number, so a line read without a range of its own
+// fails here.
 TEST(SimulatorInputFile, EveryLineIsReadByItsRule) {
     ASSERT_EQ(loadResourceLibrary(1033), 1033);
     const fs::path folder = fs::temp_directory_path() / ("coaxsim-kinds-" + std::to_string(getpid()));
@@ -427,6 +428,19 @@ TEST(SimulatorInputFile, EveryLineIsReadByItsRule) {
         const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 1, InputLineCount);
         EXPECT_EQ(kinds.anyNumber, QList<int>());
         EXPECT_EQ(kinds.text, QList<int>());
+        // The lines of any number (up to 1E+300, all a line of fifteen
+        // digits holds): the stop time and the output step, which the phases
+        // replace, the three switches (on when not 0), and the entered
+        // resistance where the simulator works its own out.
+        QList<int> anyNumber{2, 3, 24, 25, 26};
+        if (variant == GapVariant::Correlation) anyNumber << 79;
+        QList<int> taken;
+        for (int line = 1; line <= InputLineCount; ++line) {
+            QStringList edited = good;
+            edited[line - 1] = QStringLiteral("1E+299");
+            if (reads(edited)) taken << line;
+        }
+        EXPECT_EQ(taken, anyNumber);
     }
     fs::remove_all(folder);
 }
