@@ -104,12 +104,17 @@ std::vector<double> fileValuesOf(const std::vector<double>& byLine) {
 // Lines a message names: "line 12" or "lines 27 to 83".
 bool namesLine(const QString& message, int line) {
     static const QRegularExpression one(QStringLiteral("\\bline (\\d+)")),
-        range(QStringLiteral("\\blines (\\d+) to (\\d+)"));
+        range(QStringLiteral("\\blines (\\d+) to (\\d+)")),
+        pair(QStringLiteral("\\blines (\\d+) and (\\d+)"));
     for (auto it = one.globalMatch(message); it.hasNext();)
         if (it.next().captured(1).toInt() == line) return true;
     for (auto it = range.globalMatch(message); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         if (m.captured(1).toInt() <= line && line <= m.captured(2).toInt()) return true;
+    }
+    for (auto it = pair.globalMatch(message); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).toInt() == line || m.captured(2).toInt() == line) return true;
     }
     return false;
 }
@@ -180,15 +185,14 @@ bool SimulatorSweep::checkRun(const std::vector<double>& lines, const SweptLines
         EXPECT_TRUE(table.empty()) << log;
         // The log names the input: its line, or its name. A relation of
         // inputs refused names the line of one of them; a field that cannot
-        // carry the loads (its fluid left the range a run may reach) is no
-        // input out of its rule, and the message names the lines to change.
+        // carry the loads (its fluid left the range a run may reach) names
+        // the lines that make it carry them.
         const QString logged = QString::fromStdString(log);
         const bool relation =
             !checkInputValues(fileValuesOf(lines), GetParam()).empty() &&
             std::all_of(&lines[std::size_t(named.first)], &lines[std::size_t(named.last)] + 1,
                         [&](double v) { return rules()[std::size_t(named.first)].accepts(v); });
-        const bool uncarried = logged.contains(GetResourceText(19105));
-        bool namesIt = relation ? namesALine(logged) : uncarried;
+        bool namesIt = relation && namesALine(logged);
         for (int line = named.first; line <= named.last; ++line)
             namesIt = namesIt || namesLine(logged, line) || logged.contains(inputName(line));
         EXPECT_TRUE(namesIt) << log;
