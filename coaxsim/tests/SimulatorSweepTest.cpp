@@ -14,6 +14,7 @@
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/QuendraRun.h"
+#include "borehole/tests/QuendraInputs.h"
 #include "coaxsim/core/InputFile.h"
 #include "coaxsim/core/Runner.h"
 #include "coaxsim/tests/TestInputs.h"
@@ -125,22 +126,8 @@ bool namesALine(const QString& message) {
     return false;
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream s(text);
-    for (std::string line; std::getline(s, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using cvn::coaxsim::test::readAll;
+using cvn::coaxsim::test::splitLines;
 
 const char* variantName(GapVariant v) {
     return v == GapVariant::Correlation ? "simQuendraCVN_false" : "simQuendraCVN_true";
@@ -304,36 +291,19 @@ INSTANTIATE_TEST_SUITE_P(Variants, SimulatorSweep,
 
 namespace {
 
-// A coaxial field of the borehole window: 12 bores of 400 ft, a 1.66 in pipe
-// inside a 5.563 in one in an 8 in bore, heating and cooling Active.
+// The coaxial field of the borehole tests with heating and cooling Active
+// and loads of both.
 bh::QuendraInputValues boreholeDesign() {
-    bh::QuendraInputValues v;
+    bh::QuendraInputValues v = bh::test::sampleQuendraInputs();
     v.numberOfYears = 10;
-    v.numberOfBoreholes = 12;
-    v.fixedBoreLength = 400;
-    v.boreholeDiameter = 8;
-    v.coaxialPipeDiameters[0][0] = 1.66;
-    v.coaxialPipeDiameters[0][1] = 1.35;
-    v.coaxialPipeDiameters[1][0] = 5.563;
-    v.coaxialPipeDiameters[1][1] = 5.135;
-    v.pipeConductivity[1] = 0.225;
-    v.groutConductivity = 0.85;
-    v.soilConductivity = 1.2;
-    v.soilDiffusivity = 0.9;
-    v.groundTemperature = 50;
     v.boreholeResistance = 0.3;
-    v.fluidDensity = 62.4;
-    v.systemFlowRate[0] = 30;
-    v.systemFlowRate[1] = 40;
+    v.quendraOperation[0] = v.quendraOperation[1] = 0; // cooling and heating Active
     v.quendraCycleTime[0] = v.quendraCycleTime[1] = 3600;
     for (int c = 0; c < 12; ++c) {
         v.totalLoads[c][0] = 8000.0 * (1 + (c >= 4 && c <= 8));
         v.totalLoads[c][1] = 6000.0 * (1 + (c <= 2 || c >= 10));
     }
-    v.peakLoad[0] = 100;
-    v.peakLoad[1] = 80;
-    for (int k = 0; k < 41; ++k)
-        v.gValues[std::size_t(k)] = std::max(0.0, 6.6 + 0.5 * (-15.0 + 0.5 * k));
+    v.hasPump = false;
     return v;
 }
 
