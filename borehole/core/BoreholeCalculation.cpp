@@ -808,8 +808,15 @@ bool BoreholeCalculation::runQuendra() {
                     }
             }
         }
+        const QStringList lines = quendraInputLines(v);
+        // A design whose file the simulator would refuse is refused here,
+        // naming its input.
+        if (const std::optional<QString> refused = quendraInputRefusal(lines, d.quendraCalculateBTR != 1)) {
+            m_host.message(*refused, Exclamation);
+            return false;
+        }
         TextFileWriter w;
-        for (const QString& l : quendraInputLines(v))
+        for (const QString& l : lines)
             w.line(l);
         QDir().mkpath(paths.dataFolder);
         if (!w.commit(paths.inputFile)) {

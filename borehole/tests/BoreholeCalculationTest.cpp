@@ -1,4 +1,5 @@
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/tests/StandardDesign.h"
@@ -605,6 +606,12 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     d.numberOfYears = 1;
     d.configuration = 3;
     d.coaxialSourceMode = 1;
+    // Coaxial pipes the simulator takes: a design it would refuse is refused
+    // before its file is written.
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.pipeWallConductivity = {0.225, 0.225};
+    d.groutConductivity = 1.0;
+    d.quendraCycleTime = {3600, 3600};
     installSimulator(host.docs.path(),
                      "cp '" CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv' "
                      "Quendra-output.csv\nexit 0\n");
@@ -730,6 +737,11 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
 }
 
 TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusal) {
+    // The refusal is worded in the language library's texts.
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
     FakeHost host;
     BoreholeDesign d = blockDesign();
     FakeView view;
@@ -744,13 +756,16 @@ TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusa
     ASSERT_EQ(readQuendraOutput(paths.outputFile, 12).results.rowsRead, 12);
     EXPECT_EQ(d.numberOfTimeSteps, 12);
     // A resistance below that of the outer pipe wall and the grout is
-    // refused: the window shows the failure and no results.
+    // refused before the simulator starts: the window shows the refusal,
+    // naming the input and the simulator's line, and no results.
     d.boreholeResistance = 0.05;
     d.numberOfTimeSteps = 0;
     host.messages.clear();
     calc.calculate(0);
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")))
+    EXPECT_TRUE(host.messages.back().startsWith(cvn::boreholeRule(cvn::BhInput::BoreholeResistance).name))
+        << host.messages.back().toStdString();
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("line 79:")))
         << host.messages.back().toStdString();
     EXPECT_TRUE(host.messages.back().contains(QStringLiteral("borehole thermal resistance")))
         << host.messages.back().toStdString();
