@@ -16,7 +16,7 @@ using namespace shown;
 // years, s, gpm, kW). Where the boxes once took 0 to 1000 or 0 to 10000 the
 // range is what a real fluid, soil or grout can hold: the sizing turns a
 // property near 0 into lengths of 0 or of tens of thousands of feet.
-const InputRuleRow<BhInput> kRows[] = {
+constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::CoolingInlet, 16210, 0, 212, 90.0, temperature(), "°F", "°C"},
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
@@ -87,6 +87,7 @@ const InputRuleRow<BhInput> kRows[] = {
     {BhInput::LoadWaterTemperature, 18031, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {BhInput::OutletTemperature, 18032, -58, 302, std::nullopt, temperature(), "°F", "°C"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

@@ -62,6 +62,7 @@ enum class BhInput {
     // The heat pump outlet temperature a run found, F: what the result
     // displays can hold (-50 to 150 C).
     OutletTemperature,
+    Count, // not an input: the number of inputs, which every walk over them reaches
 };
 
 // The rule of an input, with its name in the user's language.

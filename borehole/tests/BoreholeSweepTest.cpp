@@ -153,8 +153,6 @@ const std::map<BhInput, const char*>& notSwept() {
     return exempt;
 }
 
-constexpr int kInputCount = int(BhInput::OutletTemperature) + 1;
-
 // The standard design with a year of monthly and hourly block loads.
 BoreholeDesign standardDesign() {
     BoreholeDesign d;
@@ -199,8 +197,8 @@ enum Method { DesignDay, Monthly, Hourly };
 
 // Names of every input, for a refusal that must name one.
 bool namesAnInput(const QString& message) {
-    for (int i = 0; i < kInputCount; ++i)
-        if (message.contains(boreholeRule(BhInput(i)).name, Qt::CaseInsensitive)) return true;
+    for (const BhInput input : everyInput<BhInput>())
+        if (message.contains(boreholeRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
@@ -275,11 +273,10 @@ protected:
 // Every input is swept or stands on the short list of inputs no run reads as
 // they are: an input added to the rules without either fails here.
 TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (int i = 0; i < kInputCount; ++i) {
-        const BhInput input = BhInput(i);
+    for (const BhInput input : everyInput<BhInput>()) {
         const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
                                        [&](const Swept& s) { return s.input == input; });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << i;
+        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
     }
 }
 

@@ -14,9 +14,9 @@ constexpr double kLowestF = -58, kHighestF = 302;
 // double so that the evaluated curve cannot overflow.
 constexpr double kCoefficient = 1e9;
 
-const UnitConversion none = UnitConversion::none();
+constexpr UnitConversion none = UnitConversion::none();
 
-const InputRuleRow<PumpField> kRows[] = {
+constexpr InputRuleRow<PumpField> kRows[] = {
     {PumpField::ManufacturerCount, 18938, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::SeriesCount, 18939, 0, 101, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::PumpCount, 18937, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
@@ -43,6 +43,7 @@ const InputRuleRow<PumpField> kRows[] = {
      "gpm", "L/min"},
     {PumpField::RecommendedPressure, 18935, 0, 1e5, std::nullopt, none, "ft", "ft"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

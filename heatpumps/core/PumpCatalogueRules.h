@@ -28,7 +28,8 @@ enum class PumpField {
     NominalFlow,         // cfm or gpm
     LoadFlowPercent,     // of nominal
     RecommendedFlow,     // gpm
-    RecommendedPressure, // ft of head (last: the rule tests walk the list up to it)
+    RecommendedPressure, // ft of head
+    Count,               // not an input: the number of inputs, which every walk over them reaches
 };
 
 InputRule pumpFieldRule(PumpField field);

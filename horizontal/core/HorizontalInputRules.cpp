@@ -14,7 +14,7 @@ using namespace shown;
 
 // Ranges and replacements in the units the design holds (F, ft, in, gpm/ton,
 // Btu/(h ft F), ft2/day, h ft F/Btu, years).
-const InputRuleRow<HzInput> kRows[] = {
+constexpr InputRuleRow<HzInput> kRows[] = {
     {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
     {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps far from
@@ -84,6 +84,7 @@ const InputRuleRow<HzInput> kRows[] = {
     {HzInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
     {HzInput::AdditionalPower, 2604, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

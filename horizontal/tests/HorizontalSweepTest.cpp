@@ -96,8 +96,8 @@ HorizontalDesign randomDesign(std::mt19937& rng, bool fixedLength, std::string& 
 }
 
 bool namesAnInput(const QString& message) {
-    for (int i = 0; i <= int(HzInput::AdditionalPower); ++i)
-        if (message.contains(horizontalRule(HzInput(i)).name, Qt::CaseInsensitive)) return true;
+    for (const HzInput input : everyInput<HzInput>())
+        if (message.contains(horizontalRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
@@ -156,11 +156,10 @@ protected:
 // Every input is swept or stands on the short list of inputs the run does
 // not read as they are: an input added to the rules without either fails.
 TEST(HorizontalSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (int i = 0; i <= int(HzInput::AdditionalPower); ++i) {
-        const HzInput input = HzInput(i);
+    for (const HzInput input : everyInput<HzInput>()) {
         const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
                                        [&](const Swept& s) { return s.input == input; });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << i;
+        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
     }
 }
 

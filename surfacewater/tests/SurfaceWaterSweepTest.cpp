@@ -45,8 +45,8 @@ const std::vector<Swept>& sweptInputs() {
 }
 
 bool namesAnInput(const QString& message) {
-    for (int i = 0; i <= int(SwInput::InputPower); ++i)
-        if (message.contains(surfaceWaterRule(SwInput(i)).name, Qt::CaseInsensitive)) return true;
+    for (const SwInput input : everyInput<SwInput>())
+        if (message.contains(surfaceWaterRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
