@@ -5,6 +5,8 @@
 #include "common/core/Units.h"
 #include "engineering/core/ExtraPower.h"
 
+#include <utility>
+
 namespace cvn {
 
 namespace {
@@ -159,13 +161,62 @@ std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric) {
     check.add(BhInput::PipeInnerDiameter, d.borePipeDiameter[0][1]);
     check.add(BhInput::PipeResistance, d.pipeResistance[0]);
     check.add(BhInput::GroutConductivity, d.groutConductivity);
+    if (d.energyPileMode) {
+        check.add(BhInput::PileDiameter, d.pileDimension[0]);
+        check.add(BhInput::PileWallThickness, d.pileDimension[1]);
+        check.add(BhInput::CementConductivity, d.cementConductivity);
+    }
     if (auto refused = check.firstRefusal(metric)) return refused;
+    // A pile's wall is a ring inside its diameter.
+    if (d.energyPileMode && 2 * d.pileDimension[1] > d.pileDimension[0])
+        return ProgramText(MsgWallThickerThanPile, QStringLiteral("%1 must be at most half the %2."))
+            .arg(boreholeRule(BhInput::PileWallThickness).name, boreholeRule(BhInput::PileDiameter).name);
     const QString outer = boreholeRule(BhInput::PipeOuterDiameter).name;
     if (d.borePipeDiameter[0][0] <= d.borePipeDiameter[0][1])
         return ProgramText(MsgOuterNotAboveInner, QStringLiteral("%1 must be greater than %2."))
             .arg(outer, boreholeRule(BhInput::PipeInnerDiameter).name);
-    if (!d.energyPileMode &&
-        d.boreholeDiameter + kBoreFitTolerance < uTubeFitDiameter(d.configuration, d.borePipeDiameter[0][0]))
+    // An energy pile's U-tubes lie in the bore the pile fills.
+    if (d.boreholeDiameter + kBoreFitTolerance < uTubeFitDiameter(d.configuration, d.borePipeDiameter[0][0]))
+        return ProgramText(MsgPipesDoNotFit,
+                           QStringLiteral("The pipes do not fit in the bore: lower the %1 or raise the %2."))
+            .arg(outer, boreholeRule(BhInput::BoreholeDiameter).name);
+    return std::nullopt;
+}
+
+std::optional<QString> coaxialBoreRefusal(const BoreholeDesign& d, bool metric) {
+    // Each diameter, the fluid's viscosity, the flow through a bore and its
+    // depth: above 0, and within their rules.
+    auto aboveZero = [metric](BhInput input, double v) -> std::optional<QString> {
+        InputRule r = boreholeRule(input);
+        r.minExclusive = true;
+        if (r.accepts(v)) return std::nullopt;
+        return r.refusal(v, metric);
+    };
+    for (const auto& pipe : d.borePipeDiameter) {
+        if (auto why = aboveZero(BhInput::PipeOuterDiameter, pipe[0])) return why;
+        if (auto why = aboveZero(BhInput::PipeInnerDiameter, pipe[1])) return why;
+    }
+    for (const auto& [input, v] :
+         {std::pair{BhInput::BoreholeDiameter, d.boreholeDiameter},
+          std::pair{BhInput::Viscosity, d.viscosity}, std::pair{BhInput::BoreFlowRate, d.boreFlowRate},
+          std::pair{BhInput::BoreLength, d.fixedBoreLength},
+          std::pair{BhInput::GroutConductivity, d.groutConductivity}})
+        if (auto why = aboveZero(input, v)) return why;
+    // The pipes nest: each pipe's wall, the inner pipe inside the outer one,
+    // the outer one inside the bore.
+    const QString outer = boreholeRule(BhInput::PipeOuterDiameter).name;
+    const QString inner = boreholeRule(BhInput::PipeInnerDiameter).name;
+    for (const auto& pipe : d.borePipeDiameter)
+        if (pipe[0] <= pipe[1])
+            return ProgramText(MsgOuterNotAboveInner, QStringLiteral("%1 must be greater than %2."))
+                .arg(outer, inner);
+    if (d.borePipeDiameter[0][0] >= d.borePipeDiameter[1][1])
+        return ProgramText(
+                   MsgInnerPipeDoesNotFit,
+                   QStringLiteral("The inner pipe does not fit in the outer pipe: lower the %1 (inner "
+                                  "pipe) or raise the %2 (outer pipe)."))
+            .arg(outer, inner);
+    if (d.borePipeDiameter[1][0] > d.boreholeDiameter)
         return ProgramText(MsgPipesDoNotFit,
                            QStringLiteral("The pipes do not fit in the bore: lower the %1 or raise the %2."))
             .arg(outer, boreholeRule(BhInput::BoreholeDiameter).name);

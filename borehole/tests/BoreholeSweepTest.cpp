@@ -84,6 +84,13 @@ struct Swept {
     Member set;
 };
 
+// The rows of a pattern field one way, and the bores they give.
+void setRows(BoreholeDesign& d, int k, double v) {
+    d.patternRows[size_t(k)] = v;
+    d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
+    d.gFunctionStale = true;
+}
+
 // The inputs a run reads, each with the member it sets.
 const std::vector<Swept>& sweptInputs() {
     static const std::vector<Swept> inputs{
@@ -102,18 +109,8 @@ const std::vector<Swept>& sweptInputs() {
         {BhInput::PipeResistance, [](BoreholeDesign& d, double v) { d.pipeResistance[0] = v; }},
         {BhInput::BoreholeDiameter, [](BoreholeDesign& d, double v) { d.boreholeDiameter = v; }},
         {BhInput::GroutConductivity, [](BoreholeDesign& d, double v) { d.groutConductivity = v; }},
-        {BhInput::RowsAcross,
-         [](BoreholeDesign& d, double v) {
-             d.patternRows[0] = v;
-             d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
-             d.gFunctionStale = true;
-         }},
-        {BhInput::RowsDown,
-         [](BoreholeDesign& d, double v) {
-             d.patternRows[1] = v;
-             d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
-             d.gFunctionStale = true;
-         }},
+        {BhInput::RowsAcross, [](BoreholeDesign& d, double v) { setRows(d, 0, v); }},
+        {BhInput::RowsDown, [](BoreholeDesign& d, double v) { setRows(d, 1, v); }},
         {BhInput::Separation,
          [](BoreholeDesign& d, double v) {
              d.separationDistance = v;
@@ -131,20 +128,15 @@ const std::vector<Swept>& sweptInputs() {
 // Inputs no run reads as they are, each with the reason.
 const std::map<BhInput, const char*>& notSwept() {
     static const std::map<BhInput, const char*> exempt{
-        {BhInput::PercentAntifreeze, "looked up in the fluid tables into the swept fluid properties"},
-        {BhInput::DesignTemperature, "looked up in the fluid tables into the swept fluid properties"},
-        {BhInput::FreezingPoint, "looked up in the fluid tables into the swept fluid properties"},
-        {BhInput::Viscosity, "read by the coaxial bore's resistance only"},
+        {BhInput::FreezingPoint, "picks the fluid tables' entry: the fluid sweep runs every entry"},
+        {BhInput::PercentAntifreeze,
+         "written for the coaxial simulators only; the fluid sweep runs the tables"},
+        {BhInput::BoreholeResistance, "worked out again from the swept pipes and grout by every run"},
+        {BhInput::CycleTime, "read by the coaxial simulators only"},
+        {BhInput::InsulationDepth, "read by the coaxial simulators only"},
         {BhInput::LayerThickness, "averaged into the swept soil conductivity and diffusivity"},
         {BhInput::LayerConductivity, "averaged into the swept soil conductivity"},
         {BhInput::LayerDiffusivity, "averaged into the swept soil diffusivity"},
-        {BhInput::BoreholeResistance, "worked out again from the swept pipes and grout by every run"},
-        {BhInput::CementConductivity, "energy piles: weighted into the bore's resistance"},
-        {BhInput::PileDiameter, "energy piles: weighted into the bore's resistance"},
-        {BhInput::PileWallThickness, "energy piles: weighted into the bore's resistance"},
-        {BhInput::CycleTime, "read by the coaxial simulators only"},
-        {BhInput::BoreFlowRate, "read by the coaxial bore's resistance only"},
-        {BhInput::InsulationDepth, "read by the coaxial simulators only"},
         {BhInput::MotorEfficiency, "derived into the swept input power"},
         {BhInput::LoadAirTemperature, "the loads side's value, no input of this design"},
         {BhInput::LoadWaterTemperature, "the loads side's value, no input of this design"},
@@ -152,6 +144,8 @@ const std::map<BhInput, const char*>& notSwept() {
     };
     return exempt;
 }
+
+enum Method { DesignDay, Monthly, Hourly };
 
 // The standard design with a year of monthly and hourly block loads.
 BoreholeDesign standardDesign() {
@@ -176,11 +170,11 @@ BoreholeDesign standardDesign() {
     return d;
 }
 
-// A design whose swept inputs are drawn at random from their rules; `drawn`
-// lists its values, to repeat a failing run.
-BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
-    BoreholeDesign d = standardDesign();
-    for (const Swept& s : sweptInputs()) {
+// A design whose inputs of `inputs` are drawn at random from their rules;
+// `drawn` lists its values, to repeat a failing run.
+BoreholeDesign randomDesign(BoreholeDesign d, const std::vector<Swept>& inputs, std::mt19937& rng,
+                            std::string& drawn) {
+    for (const Swept& s : inputs) {
         InputRule r = boreholeRule(s.input);
         // Fields of a few bores each way and short runs: the sweeps try the
         // ends of these rules one at a time.
@@ -193,7 +187,72 @@ BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
     return d;
 }
 
-enum Method { DesignDay, Monthly, Hourly };
+// The coaxial bore of the bore page's "Manual" source: an inner pipe of
+// 1.66 / 1.35 in in an outer pipe of 4.5 / 4.0 in, in a 6 in bore, its
+// resistance worked out at the flow per bore swept (no automatic flow).
+void makePlainCoaxial(BoreholeDesign& d) {
+    d.configuration = 3;
+    d.coaxialSourceMode = 0;
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.boreholeDiameter = 6;
+    d.groutConductivity = 1.0;
+    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
+    d.designTemp = 32;
+    d.chkAutoAdjustFlow = 0;
+    d.boreFlowRate = 3;
+    d.fixedBoreLength = 300;
+}
+
+// The energy pile of the new design (1 m across, a 130 mm wall) around a
+// single U-tube.
+void makeEnergyPile(BoreholeDesign& d) {
+    d.energyPileMode = true;
+    d.pileSizeIndex = 0;
+    d.pileDimension = {39.37007874, 5.1181102362};
+    d.cementConductivity = 1.1555784;
+}
+
+// A kind of bore beside the standard design's U-tube: how the standard
+// design becomes one, the design methods it runs in and the inputs only it
+// reads, each with the member it sets.
+struct BoreKind {
+    const char* name;
+    std::function<void(BoreholeDesign&)> make;
+    std::vector<Method> methods;
+    std::vector<Swept> inputs;
+};
+
+const std::vector<BoreKind>& boreKinds() {
+    using D = BoreholeDesign&;
+    static const std::vector<Swept> coaxial{
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[0][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[0][1] = v; }},
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[1][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[1][1] = v; }},
+        {BhInput::BoreholeDiameter, [](D d, double v) { d.boreholeDiameter = v; }},
+        {BhInput::GroutConductivity, [](D d, double v) { d.groutConductivity = v; }},
+        {BhInput::Viscosity, [](D d, double v) { d.viscosity = v; }},
+        {BhInput::DesignTemperature, [](D d, double v) { d.designTemp = v; }},
+        {BhInput::BoreFlowRate, [](D d, double v) { d.boreFlowRate = v; }},
+        {BhInput::BoreLength, [](D d, double v) { d.fixedBoreLength = v; }},
+        {BhInput::SpecificHeat, [](D d, double v) { d.specificHeat = v; }},
+        {BhInput::FluidDensity, [](D d, double v) { d.fluidDensity = v; }},
+    };
+    static const std::vector<Swept> pile{
+        {BhInput::PileDiameter, [](D d, double v) { d.pileDimension[0] = v; }},
+        {BhInput::PileWallThickness, [](D d, double v) { d.pileDimension[1] = v; }},
+        {BhInput::CementConductivity, [](D d, double v) { d.cementConductivity = v; }},
+        {BhInput::GroutConductivity, [](D d, double v) { d.groutConductivity = v; }},
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[0][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[0][1] = v; }},
+        {BhInput::BoreholeDiameter, [](D d, double v) { d.boreholeDiameter = v; }},
+    };
+    static const std::vector<BoreKind> kinds{
+        {"PlainCoaxial", makePlainCoaxial, {DesignDay, Monthly, Hourly}, coaxial},
+        {"EnergyPile", makeEnergyPile, {DesignDay, Monthly, Hourly}, pile},
+    };
+    return kinds;
+}
 
 // Names of every input, for a refusal that must name one.
 bool namesAnInput(const QString& message) {
@@ -263,38 +322,15 @@ bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& inp
     return true;
 }
 
-class BoreholeSweep : public ::testing::TestWithParam<Method> {
-protected:
-    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
-};
-
-} // namespace
-
-// Every input is swept or stands on the short list of inputs no run reads as
-// they are: an input added to the rules without either fails here.
-TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (const BhInput input : everyInput<BhInput>()) {
-        const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
-                                       [&](const Swept& s) { return s.input == input; });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
-    }
-}
-
-TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
-    const Method method = GetParam();
-    std::mt19937 rng(71);
-    std::vector<BoreholeDesign> bases{standardDesign()};
-    std::vector<std::string> drawn(3);
-    for (int k = 1; k <= 2; ++k)
-        bases.push_back(randomDesign(rng, drawn[size_t(k)]));
-    // The sweep runs the engine: the standard design completes.
-    ASSERT_TRUE(checkRun(bases[0], method, std::nullopt, "standard design"));
+// Each input of `inputs` over its rule on each base design, through one
+// design method: the runs it made and how many of them completed.
+std::pair<int, int> sweep(const std::vector<BoreholeDesign>& bases, const std::vector<std::string>& drawn,
+                          const std::vector<Swept>& inputs, Method method) {
     int completed = 0, runs = 0;
     for (size_t b = 0; b < bases.size(); ++b) {
-        for (const Swept& s : sweptInputs()) {
+        for (const Swept& s : inputs) {
             const InputRule rule = boreholeRule(s.input);
-            std::vector<double> values = test::sweepValues(rule);
-            for (double v : values) {
+            for (double v : test::sweepValues(rule)) {
                 // Long hourly runs and large fields: the ends and the middle only.
                 if ((s.input == BhInput::PredictionTime && v > 20 && method != DesignDay) ||
                     ((s.input == BhInput::RowsAcross || s.input == BhInput::RowsDown) && v > 40))
@@ -307,19 +343,93 @@ TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
                 ++runs;
                 completed +=
                     checkRun(d, method, b == 0 ? std::optional<BhInput>(s.input) : std::nullopt, where);
-                if (HasFatalFailure()) return;
+                if (::testing::Test::HasFatalFailure()) return {runs, completed};
             }
         }
     }
+    return {runs, completed};
+}
+
+const char* methodName(Method m) {
+    return m == DesignDay ? "DesignDay" : m == Monthly ? "Monthly" : "Hourly";
+}
+
+class BoreholeSweep : public ::testing::TestWithParam<Method> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+} // namespace
+
+// Every input is swept (on the U-tube or on another kind of bore) or stands
+// on the short list of inputs no run reads as they are: an input added to
+// the rules without either fails here.
+TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
+    for (const BhInput input : everyInput<BhInput>()) {
+        auto in = [&](const std::vector<Swept>& inputs) {
+            return std::any_of(inputs.begin(), inputs.end(),
+                               [&](const Swept& s) { return s.input == input; });
+        };
+        const bool swept = in(sweptInputs()) || std::any_of(boreKinds().begin(), boreKinds().end(),
+                                                            [&](const BoreKind& k) { return in(k.inputs); });
+        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
+    }
+}
+
+TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
+    const Method method = GetParam();
+    std::mt19937 rng(71);
+    std::vector<BoreholeDesign> bases{standardDesign()};
+    std::vector<std::string> drawn(3);
+    for (size_t k = 1; k <= 2; ++k)
+        bases.push_back(randomDesign(standardDesign(), sweptInputs(), rng, drawn[k]));
+    // The sweep runs the engine: the standard design completes.
+    ASSERT_TRUE(checkRun(bases[0], method, std::nullopt, "standard design"));
+    const auto [runs, completed] = sweep(bases, drawn, sweptInputs(), method);
     std::cout << completed << " of " << runs << " runs completed\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweep, ::testing::Values(DesignDay, Monthly, Hourly),
-                         [](const auto& info) {
-                             return std::string(info.param == DesignDay ? "DesignDay"
-                                                : info.param == Monthly ? "Monthly"
-                                                                        : "Hourly");
-                         });
+                         [](const auto& info) { return std::string(methodName(info.param)); });
+
+// The other kinds of bore, each through the design methods it runs in: the
+// inputs only that bore reads swept on its standard design and on a design
+// of its inputs drawn at random.
+struct KindAndMethod {
+    size_t kind;
+    Method method;
+};
+
+std::vector<KindAndMethod> kindsAndMethods() {
+    std::vector<KindAndMethod> out;
+    for (size_t k = 0; k < boreKinds().size(); ++k)
+        for (Method m : boreKinds()[k].methods)
+            out.push_back({k, m});
+    return out;
+}
+
+class BoreKindSweep : public ::testing::TestWithParam<KindAndMethod> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+TEST_P(BoreKindSweep, EachInputOfTheBoreOverItsRuleGivesASoundResultOrANamedRefusal) {
+    const BoreKind& kind = boreKinds()[GetParam().kind];
+    const Method method = GetParam().method;
+    BoreholeDesign standard = standardDesign();
+    kind.make(standard);
+    std::mt19937 rng(71);
+    std::vector<std::string> drawn(2);
+    const std::vector<BoreholeDesign> bases{standard, randomDesign(standard, kind.inputs, rng, drawn[1])};
+    // The bore's standard design completes.
+    ASSERT_TRUE(checkRun(standard, method, std::nullopt, "standard design"));
+    const auto [runs, completed] = sweep(bases, drawn, kind.inputs, method);
+    std::cout << completed << " of " << runs << " runs completed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoreKindSweep, ::testing::ValuesIn(kindsAndMethods()), [](const auto& info) {
+    return std::string(boreKinds()[info.param.kind].name) + methodName(info.param.method);
+});
 
 // Designs measured once as giving numbers no heat pump sees, a solver's
 // words, or a message naming another input: each is now refused naming its
