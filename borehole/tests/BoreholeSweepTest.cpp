@@ -11,7 +11,10 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/tests/RuleSweep.h"
+#include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -331,7 +334,7 @@ std::pair<int, int> sweep(const std::vector<BoreholeDesign>& bases, const std::v
         for (const Swept& s : inputs) {
             const InputRule rule = boreholeRule(s.input);
             for (double v : test::sweepValues(rule)) {
-                // Long hourly runs and large fields: the ends and the middle only.
+                // Long time-step runs and large fields: sampled by their own test.
                 if ((s.input == BhInput::PredictionTime && v > 20 && method != DesignDay) ||
                     ((s.input == BhInput::RowsAcross || s.input == BhInput::RowsDown) && v > 40))
                     continue;
@@ -430,6 +433,93 @@ TEST_P(BoreKindSweep, EachInputOfTheBoreOverItsRuleGivesASoundResultOrANamedRefu
 INSTANTIATE_TEST_SUITE_P(Kinds, BoreKindSweep, ::testing::ValuesIn(kindsAndMethods()), [](const auto& info) {
     return std::string(boreKinds()[info.param.kind].name) + methodName(info.param.method);
 });
+
+// The fluid page's automatic entry: every fluid at every freezing point and
+// design temperature of the fluid tables. What the tables give is held to
+// the fluid's rules, and the run (a U-tube and a coaxial bore, whose
+// resistance reads the viscosity and the design temperature) completes
+// soundly, or says that the tables hold nothing for that choice.
+TEST(BoreholeSweepFluids, EveryFluidOfTheTablesGivesASoundResultOrSaysTheTablesHoldNone) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    // The tables as the window fills them when it opens.
+    modFluidsList::InitializeAntifreezePercentList();
+    modFluidsList::InitializeViscosityList();
+    modFluidsList::InitializeDensityList();
+    modFluidsList::InitializeSpecificHeatList();
+    const InputRule heat = boreholeRule(BhInput::SpecificHeat), density = boreholeRule(BhInput::FluidDensity),
+                    viscosity = boreholeRule(BhInput::Viscosity);
+    int found = 0;
+    for (int fluid = 0; fluid < kNamedFluid; ++fluid)
+        for (int fe = 0; fe < int(kFreezingPointsF.size()); ++fe)
+            for (int de = 0; de < int(kDesignTemperaturesF.size()); ++de) {
+                const std::string where = "fluid " + std::to_string(fluid) + ", freezing point " +
+                                          std::to_string(kFreezingPointsF[size_t(fe)]) + " F, design " +
+                                          std::to_string(kDesignTemperaturesF[size_t(de)]) + " F";
+                SCOPED_TRACE(where);
+                BoreholeDesign d = standardDesign();
+                FluidState st{d.specificHeat, d.fluidDensity, d.viscosity, true};
+                try {
+                    st = lookUpFluidProperties(fluid, fe, de, st);
+                } catch (const VbError&) {
+                    continue; // the page says the tables index no such choice, and keeps the fluid
+                }
+                d.fluidType = fluid;
+                d.freezingTemp = kFreezingPointsF[size_t(fe)];
+                d.designTemp = kDesignTemperaturesF[size_t(de)];
+                d.percentAntifreeze = fluid == 0 ? 0.0 : tablePercentByWeight(fluid, fe);
+                d.specificHeat = st.specificHeat;
+                d.fluidDensity = st.density;
+                d.viscosity = st.viscosity;
+                d.fluidDataFound = st.dataFound;
+                if (st.dataFound) {
+                    ++found;
+                    EXPECT_TRUE(heat.accepts(st.specificHeat)) << st.specificHeat;
+                    EXPECT_TRUE(density.accepts(st.density)) << st.density;
+                    EXPECT_TRUE(viscosity.accepts(st.viscosity)) << st.viscosity;
+                }
+                checkRun(d, DesignDay, std::nullopt, where + ", U-tube");
+                makePlainCoaxial(d);
+                checkRun(d, DesignDay, std::nullopt, where + ", coaxial");
+            }
+    EXPECT_GT(found, 100);
+}
+
+// Fields larger than 40 rows and time-step runs longer than 20 years, up to
+// their rules' ends: a few values each, since each run costs.
+class BoreholeSweepLarge : public ::testing::TestWithParam<Method> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+TEST_P(BoreholeSweepLarge, LargeFieldsAndLongRunsGiveASoundResultOrANamedRefusal) {
+    const Method method = GetParam();
+    const struct {
+        double across, down;
+    } fields[] = {{41, 1}, {100, 3}, {1000, 1}, {32767, 1}, {60, 60}, {181, 181}};
+    int completed = 0, runs = 0;
+    for (const auto& f : fields) {
+        BoreholeDesign d = standardDesign();
+        setRows(d, 0, f.across);
+        setRows(d, 1, f.down);
+        ++runs;
+        completed += checkRun(d, method, BhInput::RowsAcross,
+                              "rows " + std::to_string(int(f.across)) + " x " + std::to_string(int(f.down)));
+    }
+    // The sweeps try every prediction time of the Design Day method.
+    if (method != DesignDay) {
+        const InputRule years = boreholeRule(BhInput::PredictionTime);
+        for (double v : {21.0, 50.0, *years.max}) {
+            BoreholeDesign d = standardDesign();
+            d.numberOfYears = v;
+            ++runs;
+            completed += checkRun(d, method, BhInput::PredictionTime, "prediction time " + std::to_string(v));
+        }
+    }
+    std::cout << completed << " of " << runs << " runs completed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweepLarge, ::testing::Values(DesignDay, Monthly, Hourly),
+                         [](const auto& info) { return std::string(methodName(info.param)); });
 
 // Designs measured once as giving numbers no heat pump sees, a solver's
 // words, or a message naming another input: each is now refused naming its
