@@ -368,15 +368,12 @@ protected:
 // on the short list of inputs no run reads as they are: an input added to
 // the rules without either fails here.
 TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (const BhInput input : everyInput<BhInput>()) {
-        auto in = [&](const std::vector<Swept>& inputs) {
-            return std::any_of(inputs.begin(), inputs.end(),
-                               [&](const Swept& s) { return s.input == input; });
-        };
-        const bool swept = in(sweptInputs()) || std::any_of(boreKinds().begin(), boreKinds().end(),
-                                                            [&](const BoreKind& k) { return in(k.inputs); });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
-    }
+    const auto swept = [](BhInput input) {
+        return test::sweeps(sweptInputs(), input) ||
+               std::any_of(boreKinds().begin(), boreKinds().end(),
+                           [&](const BoreKind& k) { return test::sweeps(k.inputs, input); });
+    };
+    EXPECT_EQ(test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
 }
 
 TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {

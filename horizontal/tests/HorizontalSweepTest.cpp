@@ -200,16 +200,12 @@ protected:
 // on the short list of inputs no run reads as they are: an input added to
 // the rules without either fails.
 TEST(HorizontalSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (const HzInput input : everyInput<HzInput>()) {
-        auto in = [&](const std::vector<Swept>& inputs) {
-            return std::any_of(inputs.begin(), inputs.end(),
-                               [&](const Swept& s) { return s.input == input; });
-        };
-        const bool swept =
-            in(sweptInputs()) || std::any_of(arrangements().begin(), arrangements().end(),
-                                             [&](const Arrangement& a) { return in(a.inputs); });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
-    }
+    const auto swept = [](HzInput input) {
+        return cvn::test::sweeps(sweptInputs(), input) ||
+               std::any_of(arrangements().begin(), arrangements().end(),
+                           [&](const Arrangement& a) { return cvn::test::sweeps(a.inputs, input); });
+    };
+    EXPECT_EQ(cvn::test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
 }
 
 // Each input of `inputs` over its rule on each base design.

@@ -97,11 +97,8 @@ protected:
 // Every input is swept or stands on the short list of inputs no run reads
 // as they are: an input added to the rules without either fails here.
 TEST(SurfaceWaterSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (const SwInput input : everyInput<SwInput>()) {
-        const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
-                                       [&](const Swept& s) { return s.input == input; });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << int(input);
-    }
+    const auto swept = [](SwInput input) { return test::sweeps(sweptInputs(), input); };
+    EXPECT_EQ(test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
 }
 
 TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
