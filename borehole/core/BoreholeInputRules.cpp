@@ -5,6 +5,7 @@
 #include "common/core/Units.h"
 #include "engineering/core/ExtraPower.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace cvn {
@@ -91,6 +92,40 @@ constexpr InputRuleRow<BhInput> kRows[] = {
 };
 static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
+// A Quendra probe's field is simulated by the coaxial simulators, which
+// take narrower ranges than the sizing: a probe of 1 to 2000 m, a mean ground
+// temperature of at most 80 C, a soil of at most 10 W/(m K), a heat pump
+// cycle time above 0 and (where it is entered) a borehole resistance above 0
+// and at most 10 m K/W. Outside them the simulator ended with an exit code
+// and named no input; the first input outside them, named by its rule.
+std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric) {
+    if (d.configuration != 3 || (d.coaxialSourceMode != 1 && d.coaxialSourceMode != 2)) return std::nullopt;
+    auto within = [metric](BhInput input, double lo, double hi, bool aboveLo,
+                           double v) -> std::optional<QString> {
+        InputRule r = boreholeRule(input);
+        r.min = std::max(*r.min, lo);
+        r.max = std::min(*r.max, hi);
+        r.minExclusive = r.minExclusive || aboveLo;
+        if (r.accepts(v)) return std::nullopt;
+        return r.refusal(v, metric);
+    };
+    for (const int cycle : d.quendraCycleTime)
+        if (auto why = within(BhInput::CycleTime, 0, 32767, true, cycle)) return why;
+    // The simulators run a fixed field only (a sized one is refused as such).
+    if (d.fixedLengthMode)
+        if (auto why = within(BhInput::BoreLength, 1 / units::MetrePerFoot, 2000 / units::MetrePerFoot, false,
+                              d.fixedBoreLength))
+            return why;
+    if (auto why = within(BhInput::GroundTemperature, 0, units::cToF(80), false, d.groundTemp)) return why;
+    if (auto why = within(BhInput::SoilConductivity, 0, 10 * units::BtuhftFPerWmk, false, d.soilConductivity))
+        return why;
+    if (d.quendraCalculateBTR != 1)
+        if (auto why =
+                within(BhInput::BoreholeResistance, 0, 10 / units::BtuhftFPerWmk, true, d.boreholeResistance))
+            return why;
+    return std::nullopt;
+}
+
 } // namespace
 
 InputRule boreholeRule(BhInput input) {
@@ -125,6 +160,7 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                                     : BhInput::InputPower,
                   d.extraKW[size_t(i)]);
     if (auto refused = check.firstRefusal(metric)) return refused;
+    if (auto refused = quendraProbeRefusal(d, metric)) return refused;
     // Neither inlet on its side of the ground: the field exchanges no heat
     // either way, and no length can be found.
     if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)

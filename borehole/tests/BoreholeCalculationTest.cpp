@@ -605,6 +605,7 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     d.numberOfYears = 1;
     d.configuration = 3;
     d.coaxialSourceMode = 1;
+    d.quendraCycleTime = {3600, 3600}; // a new design's (the simulators take no 0)
     installSimulator(host.docs.path(),
                      "cp '" CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv' "
                      "Quendra-output.csv\nexit 0\n");
@@ -766,6 +767,7 @@ TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     calc.selectDesignMethod(1);
     d.configuration = 3;
     d.coaxialSourceMode = 1;
+    d.quendraCycleTime = {3600, 3600}; // a new design's (the simulators take no 0)
     // A previous output is in the data folder, but the run fails: it is not read.
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
     QDir().mkpath(paths.dataFolder);

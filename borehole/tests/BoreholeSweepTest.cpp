@@ -9,13 +9,18 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
+#include "borehole/core/QuendraRun.h"
 #include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/tests/RuleSweep.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
+#include "loads/core/LoadsModel.h"
+#include "loads/core/Zone.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -30,6 +35,44 @@ namespace {
 struct Host : CalculationHost {
     QTemporaryDir docs;
     QStringList messages;
+    // The Average Block Loads window, for the coaxial simulators: its block
+    // zone holds a catalogue heat pump whose curves they take.
+    bool avgOpen = false;
+    LoadsModel block;
+    void openBlockWithPump() {
+        avgOpen = true;
+        block.data.ReDimZoneList(0);
+        block.data.ZoneList[0] = newZoneWithPump();
+        block.data.zoneNumber = 1;
+        block.data.includesHourlyData = true;
+        block.blockZone()->setTotalLoads(0, 0, 1);
+        block.blockZone()->setTotalLoads(0, 1, 1);
+        pump p;
+        p.name = QStringLiteral("Block unit");
+        p.seriesInfo.seriesName = QStringLiteral("Block series");
+        // Heating: 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
+        p.coefficients.capacity[0][1] = 20;
+        p.coefficients.capacity[1][1] = 0.3;
+        p.coefficients.watts[0][1] = 2;
+        p.coefficients.capacity[0][0] = 40;
+        p.coefficients.capacity[1][0] = -0.1;
+        p.coefficients.watts[0][0] = 2.5;
+        p.coefficients.watts[1][0] = 0.01;
+        block.catalogue.ReDimPreservePumpList(1, 0);
+        block.catalogue.PumpList(0, 0) = p;
+        block.catalogue.setSize(0, 1);
+        block.blockZone()->pump()->name = p.name;
+        block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
+        block.blockZone()->pump()->customPump = 0;
+        block.blockZone()->pump()->number = 1;
+        block.selectedZones = {0};
+        // The built simulators, where the window starts them.
+        const QuendraPaths paths = quendraPaths(docs.path(), 0);
+        QDir().mkpath(paths.binFolder);
+        for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"})
+            QFile::copy(QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name),
+                        QDir(paths.binFolder).filePath(QLatin1String(name)));
+    }
     int message(const QString& t, int) override {
         messages << t;
         return 6;
@@ -37,10 +80,10 @@ struct Host : CalculationHost {
     void animateLinkLights(int) override {}
     void processEvents() override {}
     bool zoneManagerOpen() const override { return false; }
-    bool averageBlockOpen() const override { return false; }
+    bool averageBlockOpen() const override { return avgOpen; }
     void transferLoadsVariablesIn() override {}
     void sendInletTemperatures(double, double) override {}
-    LoadsModel* averageBlockLoads() override { return nullptr; }
+    LoadsModel* averageBlockLoads() override { return avgOpen ? &block : nullptr; }
     QString workingZoneFile() override { return {}; }
     BoreholeDesign* design = nullptr;
     // The bore page's work: the resistance from the pipes and the grout.
@@ -75,7 +118,8 @@ struct View : CalculationView {
     void setInletBoxes(double, double) override {}
     void setAnnualEnergy(double, double) override {}
     void copyBoreholeNumberCaption() override {}
-    bool quendraInputBoxTicked() const override { return false; }
+    bool writeQuendraInput = false;
+    bool quendraInputBoxTicked() const override { return writeQuendraInput; }
     void setBusy(bool) override {}
     void setDesignMethod(int) override {}
     void showComparison() override {}
@@ -132,11 +176,6 @@ const std::vector<Swept>& sweptInputs() {
 const std::map<BhInput, const char*>& notSwept() {
     static const std::map<BhInput, const char*> exempt{
         {BhInput::FreezingPoint, "picks the fluid tables' entry: the fluid sweep runs every entry"},
-        {BhInput::PercentAntifreeze,
-         "written for the coaxial simulators only; the fluid sweep runs the tables"},
-        {BhInput::BoreholeResistance, "worked out again from the swept pipes and grout by every run"},
-        {BhInput::CycleTime, "read by the coaxial simulators only"},
-        {BhInput::InsulationDepth, "read by the coaxial simulators only"},
         {BhInput::LayerThickness, "averaged into the swept soil conductivity and diffusivity"},
         {BhInput::LayerConductivity, "averaged into the swept soil conductivity"},
         {BhInput::LayerDiffusivity, "averaged into the swept soil diffusivity"},
@@ -215,6 +254,32 @@ void makeEnergyPile(BoreholeDesign& d) {
     d.cementConductivity = 1.1555784;
 }
 
+// A Quendra probe (kind 1 or 2) of a fixed field of 250 ft bores, whose
+// resistance the first simulator works out (calculated) or the second takes
+// as entered.
+std::function<void(BoreholeDesign&)> makeQuendra(int probeKind, bool calculatedResistance) {
+    return [=](BoreholeDesign& d) {
+        d.linkType = QStringLiteral("frmAvgBlock");
+        d.configuration = 3;
+        d.coaxialSourceMode = probeKind;
+        d.borePipeDiameter = {{{1.66, 1.35}, {5.563, 5.135}}};
+        d.boreholeDiameter = 8;
+        d.pipeWallConductivity = {0.225, 0.225};
+        d.groutConductivity = 1.0;
+        d.viscosity = 3.73849e-05;
+        d.designTemp = 32;
+        d.fixedLengthMode = true;
+        d.fixedBoreLength = 250;
+        d.numberOfYears = 1;
+        d.quendraOption = {0, 0};
+        d.quendraCycleTime = {3600, 3600};
+        d.quendraCalculateBTR = calculatedResistance ? 1 : 0;
+        // The antifreeze share as typed, by volume.
+        d.byWeightOn = false;
+        d.boreholeResistance = 0.25;
+    };
+}
+
 // A kind of bore beside the standard design's U-tube: how the standard
 // design becomes one, the design methods it runs in and the inputs only it
 // reads, each with the member it sets.
@@ -223,6 +288,10 @@ struct BoreKind {
     std::function<void(BoreholeDesign&)> make;
     std::vector<Method> methods;
     std::vector<Swept> inputs;
+    bool withBlock = false; // runs the coaxial simulators on the block's heat pump
+    // Values tried of each input: all a sweep gives, or its ends and middle
+    // where each run is a simulator's.
+    bool endsAndMiddle = false;
 };
 
 const std::vector<BoreKind>& boreKinds() {
@@ -250,9 +319,27 @@ const std::vector<BoreKind>& boreKinds() {
         {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[0][1] = v; }},
         {BhInput::BoreholeDiameter, [](D d, double v) { d.boreholeDiameter = v; }},
     };
+    static const std::vector<Swept> quendra{
+        {BhInput::CycleTime, [](D d, double v) { d.quendraCycleTime[0] = int(v); }},
+        {BhInput::CycleTime, [](D d, double v) { d.quendraCycleTime[1] = int(v); }},
+        {BhInput::InsulationDepth, [](D d, double v) { d.insulationDepth = v; }},
+        {BhInput::PercentAntifreeze,
+         [](D d, double v) {
+             d.fluidType = 4; // propylene glycol
+             d.percentAntifreeze = v;
+         }},
+        {BhInput::BoreLength, [](D d, double v) { d.fixedBoreLength = v; }},
+        {BhInput::BoreholeResistance, [](D d, double v) { d.boreholeResistance = v; }},
+        {BhInput::GroundTemperature, [](D d, double v) { d.groundTemp = v; }},
+        {BhInput::SoilConductivity, [](D d, double v) { d.soilConductivity = v; }},
+        {BhInput::PredictionTime, [](D d, double v) { d.numberOfYears = v; }},
+        {BhInput::RowsAcross, [](D d, double v) { setRows(d, 0, v); }},
+    };
     static const std::vector<BoreKind> kinds{
         {"PlainCoaxial", makePlainCoaxial, {DesignDay, Monthly, Hourly}, coaxial},
         {"EnergyPile", makeEnergyPile, {DesignDay, Monthly, Hourly}, pile},
+        {"QuendraProbe1CalculatedResistance", makeQuendra(1, true), {Monthly}, quendra, true, true},
+        {"QuendraProbe2EnteredResistance", makeQuendra(2, false), {Monthly}, quendra, true, true},
     };
     return kinds;
 }
@@ -267,12 +354,16 @@ bool namesAnInput(const QString& message) {
 // One run and what it must have given. `input`: the input swept, which a
 // refusal of a design otherwise standard must name.
 // True when the run completed.
-bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& input,
-              const std::string& where) {
+bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& input, const std::string& where,
+              bool withBlock = false) {
     SCOPED_TRACE(where);
     Host host;
     host.design = &d;
     View view;
+    if (withBlock) {
+        host.openBlockWithPump();
+        view.writeQuendraInput = true;
+    }
     BoreholeCalculation calc(d, host, view);
     // Calculate runs the design method chosen (the time-step methods after
     // their Design Day start).
@@ -328,12 +419,16 @@ bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& inp
 // Each input of `inputs` over its rule on each base design, through one
 // design method: the runs it made and how many of them completed.
 std::pair<int, int> sweep(const std::vector<BoreholeDesign>& bases, const std::vector<std::string>& drawn,
-                          const std::vector<Swept>& inputs, Method method) {
+                          const std::vector<Swept>& inputs, Method method, bool withBlock = false,
+                          bool endsAndMiddle = false) {
     int completed = 0, runs = 0;
     for (size_t b = 0; b < bases.size(); ++b) {
         for (const Swept& s : inputs) {
             const InputRule rule = boreholeRule(s.input);
-            for (double v : test::sweepValues(rule)) {
+            std::vector<double> values = test::sweepValues(rule);
+            if (endsAndMiddle && values.size() > 3)
+                values = {values.front(), values[values.size() / 2], values.back()};
+            for (double v : values) {
                 // Long time-step runs and large fields: sampled by their own test.
                 if ((s.input == BhInput::PredictionTime && v > 20 && method != DesignDay) ||
                     ((s.input == BhInput::RowsAcross || s.input == BhInput::RowsDown) && v > 40))
@@ -344,8 +439,8 @@ std::pair<int, int> sweep(const std::vector<BoreholeDesign>& bases, const std::v
                                           rule.name.toStdString() + " = " +
                                           QString::number(v, 'g', 10).toStdString();
                 ++runs;
-                completed +=
-                    checkRun(d, method, b == 0 ? std::optional<BhInput>(s.input) : std::nullopt, where);
+                completed += checkRun(d, method, b == 0 ? std::optional<BhInput>(s.input) : std::nullopt,
+                                      where, withBlock);
                 if (::testing::Test::HasFatalFailure()) return {runs, completed};
             }
         }
@@ -419,11 +514,13 @@ TEST_P(BoreKindSweep, EachInputOfTheBoreOverItsRuleGivesASoundResultOrANamedRefu
     BoreholeDesign standard = standardDesign();
     kind.make(standard);
     std::mt19937 rng(71);
+    std::vector<BoreholeDesign> bases{standard};
     std::vector<std::string> drawn(2);
-    const std::vector<BoreholeDesign> bases{standard, randomDesign(standard, kind.inputs, rng, drawn[1])};
+    if (!kind.endsAndMiddle) bases.push_back(randomDesign(standard, kind.inputs, rng, drawn[1]));
     // The bore's standard design completes.
-    ASSERT_TRUE(checkRun(standard, method, std::nullopt, "standard design"));
-    const auto [runs, completed] = sweep(bases, drawn, kind.inputs, method);
+    ASSERT_TRUE(checkRun(standard, method, std::nullopt, "standard design", kind.withBlock));
+    const auto [runs, completed] =
+        sweep(bases, drawn, kind.inputs, method, kind.withBlock, kind.endsAndMiddle);
     std::cout << completed << " of " << runs << " runs completed\n";
 }
 
