@@ -9,18 +9,13 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
-#include "borehole/core/QuendraRun.h"
 #include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/tests/RuleSweep.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
-#include "loads/core/LoadsModel.h"
-#include "loads/core/Zone.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,37 +36,9 @@ struct Host : CalculationHost {
     LoadsModel block;
     void openBlockWithPump() {
         avgOpen = true;
-        block.data.ReDimZoneList(0);
-        block.data.ZoneList[0] = newZoneWithPump();
-        block.data.zoneNumber = 1;
-        block.data.includesHourlyData = true;
-        block.blockZone()->setTotalLoads(0, 0, 1);
-        block.blockZone()->setTotalLoads(0, 1, 1);
-        pump p;
-        p.name = QStringLiteral("Block unit");
-        p.seriesInfo.seriesName = QStringLiteral("Block series");
-        // Heating: 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
-        p.coefficients.capacity[0][1] = 20;
-        p.coefficients.capacity[1][1] = 0.3;
-        p.coefficients.watts[0][1] = 2;
-        p.coefficients.capacity[0][0] = 40;
-        p.coefficients.capacity[1][0] = -0.1;
-        p.coefficients.watts[0][0] = 2.5;
-        p.coefficients.watts[1][0] = 0.01;
-        block.catalogue.ReDimPreservePumpList(1, 0);
-        block.catalogue.PumpList(0, 0) = p;
-        block.catalogue.setSize(0, 1);
-        block.blockZone()->pump()->name = p.name;
-        block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
-        block.blockZone()->pump()->customPump = 0;
-        block.blockZone()->pump()->number = 1;
-        block.selectedZones = {0};
-        // The built simulators, where the window starts them.
-        const QuendraPaths paths = quendraPaths(docs.path(), 0);
-        QDir().mkpath(paths.binFolder);
-        for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"})
-            QFile::copy(QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name),
-                        QDir(paths.binFolder).filePath(QLatin1String(name)));
+        test::fillBlockLoads(block);
+        test::setBlockCataloguePump(block, test::coaxialSimulatorPump());
+        test::installBuiltSimulators(docs.path());
     }
     int message(const QString& t, int) override {
         messages << t;
