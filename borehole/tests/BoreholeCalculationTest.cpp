@@ -40,27 +40,9 @@ struct FakeHost : CalculationHost {
     // The Average Block Loads window's loads: one block zone with hourly
     // data and annual totals of 1 kBtu per mode, no peaks and no pump.
     LoadsModel block;
-    FakeHost() {
-        block.data.ReDimZoneList(0);
-        block.data.ZoneList[0] = newZoneWithPump();
-        block.data.zoneNumber = 1;
-        block.data.includesHourlyData = true;
-        block.blockZone()->setTotalLoads(0, 0, 1);
-        block.blockZone()->setTotalLoads(0, 1, 1);
-    }
+    FakeHost() { test::fillBlockLoads(block); }
     // The catalogue holds p as the block zone's pump, and the zone is selected.
-    void setCataloguePump(pump p) {
-        p.name = QStringLiteral("Block unit");
-        p.seriesInfo.seriesName = QStringLiteral("Block series");
-        block.catalogue.ReDimPreservePumpList(1, 0);
-        block.catalogue.PumpList(0, 0) = p;
-        block.catalogue.setSize(0, 1);
-        block.blockZone()->pump()->name = p.name;
-        block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
-        block.blockZone()->pump()->customPump = 0;
-        block.blockZone()->pump()->number = 1;
-        block.selectedZones = {0};
-    }
+    void setCataloguePump(pump p) { test::setBlockCataloguePump(block, p); }
 
     int message(const QString& t, int) override {
         messages.push_back(t);
@@ -628,16 +610,6 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
 
 namespace {
 
-// The real coaxial simulators of this build, put where the window starts them.
-void installBuiltSimulators(const QString& documents) {
-    const QuendraPaths p = quendraPaths(documents, 0);
-    QDir().mkpath(p.binFolder);
-    for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"}) {
-        const QString from = QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name);
-        ASSERT_TRUE(QFile::copy(from, QDir(p.binFolder).filePath(QLatin1String(name)))) << from.toStdString();
-    }
-}
-
 // The block sized for a design day, then turned into a coaxial design in
 // fixed-length mode for the monthly method: 9 bores of 250 ft with a 1.66 in
 // inner pipe in a 4.5 in outer pipe, and a catalogue heat pump whose curves
@@ -658,16 +630,7 @@ void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
     d.quendraOption = {0, 0}; // cooling and heating Active
     d.quendraCycleTime = {3600, 3600};
     d.quendraCalculateBTR = 1; // Calculate BTR: the first simulator
-    pump p;
-    // Heating: 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
-    p.coefficients.capacity[0][1] = 20;
-    p.coefficients.capacity[1][1] = 0.3;
-    p.coefficients.watts[0][1] = 2;
-    p.coefficients.capacity[0][0] = 40;
-    p.coefficients.capacity[1][0] = -0.1;
-    p.coefficients.watts[0][0] = 2.5;
-    p.coefficients.watts[1][0] = 0.01;
-    host.setCataloguePump(p);
+    host.setCataloguePump(test::coaxialSimulatorPump());
 }
 
 } // namespace
@@ -679,7 +642,7 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
     view.writeQuendraInput = true;
     BoreholeCalculation calc(d, host, view);
     makeCoaxial(d, host, calc);
-    installBuiltSimulators(host.docs.path());
+    test::installBuiltSimulators(host.docs.path());
     host.messages.clear();
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 1);
@@ -749,7 +712,7 @@ TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusa
     BoreholeCalculation calc(d, host, view);
     makeCoaxial(d, host, calc);
     d.quendraCalculateBTR = 0; // Manually Enter BTR
-    installBuiltSimulators(host.docs.path());
+    test::installBuiltSimulators(host.docs.path());
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
     EXPECT_TRUE(paths.program.endsWith(QStringLiteral("simQuendraCVN_true")));
@@ -781,6 +744,7 @@ TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     calc.selectDesignMethod(1);
     d.configuration = 3;
     d.coaxialSourceMode = 1;
+    d.quendraCycleTime = {3600, 3600}; // a new design's (the simulators take no 0)
     // A previous output is in the data folder, but the run fails: it is not read.
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
     QDir().mkpath(paths.dataFolder);

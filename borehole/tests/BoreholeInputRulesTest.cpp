@@ -25,8 +25,6 @@ protected:
     static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
 };
 
-constexpr int kInputCount = int(BhInput::OutletTemperature) + 1;
-
 using Member = std::function<double&(BoreholeDesign&)>;
 
 // The member of the design file each input is held in (one of them where an
@@ -113,9 +111,9 @@ std::vector<double> takenValues(const InputRule& r) {
 } // namespace
 
 TEST_F(BoreholeRules, EveryInputHasANamedRuleThatTakesItsOwnReplacement) {
-    for (int i = 0; i < kInputCount; ++i) {
-        const InputRule r = boreholeRule(BhInput(i));
-        SCOPED_TRACE(i);
+    for (const BhInput input : everyInput<BhInput>()) {
+        const InputRule r = boreholeRule(input);
+        SCOPED_TRACE(int(input));
         EXPECT_FALSE(r.name.isEmpty());
         ASSERT_TRUE(r.min && r.max);
         EXPECT_LT(*r.min, *r.max);
@@ -162,10 +160,9 @@ TEST_F(BoreholeRules, CalculateRefusesValuesTheSizingCannotUse) {
 // same value; the settings file likewise for the inputs it keeps.
 TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheFile) {
     const auto table = members();
-    for (int i = 0; i < kInputCount; ++i) {
-        const BhInput input = BhInput(i);
+    for (const BhInput input : everyInput<BhInput>()) {
         if (heldAsInteger(input)) continue; // whole-number members: below
-        ASSERT_TRUE(table.count(input)) << "input " << i << " has no member in this test";
+        ASSERT_TRUE(table.count(input)) << "input " << int(input) << " has no member in this test";
         const InputRule rule = boreholeRule(input);
         for (double v : takenValues(rule)) {
             SCOPED_TRACE(rule.name.toStdString() + " = " + std::to_string(v));

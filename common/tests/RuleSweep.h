@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <random>
 #include <set>
 #include <type_traits>
@@ -80,6 +81,25 @@ inline double randomSpreadValue(const InputRule& r, std::mt19937& rng) {
     x = std::clamp(x, lo, hi);
     if (!r.accepts(x)) x = r.replacement.value_or(hi);
     return x;
+}
+
+// Whether a sweep's list of inputs (entries with an `input` member) sweeps
+// an input.
+template <class Swept, class Input> bool sweeps(const std::vector<Swept>& swept, Input input) {
+    return std::any_of(swept.begin(), swept.end(), [&](const Swept& s) { return s.input == input; });
+}
+
+// The inputs of a kind, up to its Count, that a sweep neither sweeps nor
+// lists among the inputs no run reads as they are (with the reason), or that
+// it does both: a sweep's every-input test expects none, so an input added
+// to the rules without a sweep or a reason fails it.
+template <class Input, class IsSwept>
+std::vector<int> inputsNeitherSweptNorListed(const IsSwept& isSwept,
+                                             const std::map<Input, const char*>& listed) {
+    std::vector<int> out;
+    for (const Input input : everyInput<Input>())
+        if (isSwept(input) == (listed.count(input) == 1)) out.push_back(static_cast<int>(input));
+    return out;
 }
 
 // Words of a solver or of an error handler that a message to the user never

@@ -16,9 +16,9 @@ constexpr double kCoefficient = 1e9;
 // The largest 16-bit whole number.
 constexpr double kMostNominalFlow = 32767;
 
-const UnitConversion none = UnitConversion::none();
+constexpr UnitConversion none = UnitConversion::none();
 
-const InputRuleRow<PumpField> kRows[] = {
+constexpr InputRuleRow<PumpField> kRows[] = {
     {PumpField::ManufacturerCount, 18938, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::SeriesCount, 18939, 0, 101, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::PumpCount, 18937, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
@@ -52,6 +52,7 @@ const InputRuleRow<PumpField> kRows[] = {
     {PumpField::TestLoadTemperature, 19063, kLowestF, kHighestF, std::nullopt, temperature(), "°F", "°C"},
     {PumpField::TestLoadFlow, 19064, 0, kMostNominalFlow, std::nullopt, none, "", ""},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

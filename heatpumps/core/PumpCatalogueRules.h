@@ -33,7 +33,8 @@ enum class PumpField {
     TestSourceTemperature, // source entering water, F
     TestSourceFlow,        // gpm
     TestLoadTemperature,   // load-side entering air or water, F
-    TestLoadFlow,          // cfm or gpm, as the nominal flow (last: the rule tests walk the list up to it)
+    TestLoadFlow,          // cfm or gpm, as the nominal flow
+    Count,                 // not an input: the number of inputs, which every walk over them reaches
 };
 
 InputRule pumpFieldRule(PumpField field);
