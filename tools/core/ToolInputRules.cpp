@@ -1,0 +1,40 @@
+#include "tools/core/ToolInputRules.h"
+
+#include "common/core/Units.h"
+
+namespace cvn::tools {
+
+namespace {
+
+using namespace shown;
+
+// Ranges and replacements in the units the calculators hold. A soil of no
+// moisture with a specific heat or density of 0 gives no diffusivity; the
+// boxes put their zero defaults in place of a 0 when they are left.
+const InputRuleRow<ToolInput> kRows[] = {
+    {ToolInput::SoilConductivity, 2445, 0, 1000, 1.3, conductivity(), "Btu/(h ft °F)", "W/(m K)"},
+    {ToolInput::SoilDrySpecificHeat, 5136, 0, 10000, 0.2,
+     UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb °F)", "kJ/(kg K)"},
+    {ToolInput::SoilDryDensity, 5137, 0, 10000, 165, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+     "kg/m³"},
+    {ToolInput::SoilMoisture, 5138, 0, 100, 0, UnitConversion::none(), "%", "%"},
+    // The largest block load the sizing takes, 100 000 kBtu/h; a month's
+    // total at most that peak for every hour of the longest month.
+    // A peak of 0 calculates nothing (the window says so).
+    {ToolInput::PeakLoad, 5103, 0, 1e5, 0, UnitConversion::scale(units::KwPerKbtuh), "kBtu/h", "kW"},
+    {ToolInput::MonthlyTotalLoad, 5112, 0, 1e5 * 744, 0, UnitConversion::scale(units::KwPerKbtuh), "kBtu",
+     "kWh"},
+    {ToolInput::PumpHead, 5157, 0, 10000, 50, UnitConversion::scale(units::KpaPerFtHead), "ft", "kPa",
+     RuleAboveMin},
+    {ToolInput::PumpFlow, 3213, 0, 10000, 100, UnitConversion::scale(units::LitrePerGallon), "gpm", "L/min",
+     RuleAboveMin},
+    {ToolInput::PumpEfficiency, 5158, 0, 100, 80, UnitConversion::none(), "%", "%", RuleAboveMin},
+};
+
+} // namespace
+
+InputRule toolRule(ToolInput input) {
+    return ruleFromTable(kRows, input);
+}
+
+} // namespace cvn::tools

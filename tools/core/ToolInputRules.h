@@ -1,0 +1,28 @@
+#pragma once
+// The calculators' input rules: one rule per typed input of the Tools
+// windows (soil diffusivity, equivalent full-load hours, pump power), in the
+// units the calculators hold. The windows' boxes consult them, and the
+// calculators' sweeps hold each formula to them: over every rule the
+// formula gives a finite result that a user can take, or a refusal that
+// names the input.
+
+#include "common/core/InputRules.h"
+
+namespace cvn::tools {
+
+enum class ToolInput {
+    SoilConductivity,    // Btu/(h ft F)
+    SoilDrySpecificHeat, // Btu/(lb F)
+    SoilDryDensity,      // lb/ft3
+    SoilMoisture,        // percent
+    PeakLoad,            // kBtu/h
+    MonthlyTotalLoad,    // kBtu
+    PumpHead,            // ft of water
+    PumpFlow,            // gpm
+    PumpEfficiency,      // percent (last: the rule tests walk the list up to it)
+};
+
+// The rule of an input, with its name in the user's language.
+InputRule toolRule(ToolInput input);
+
+} // namespace cvn::tools
