@@ -3,6 +3,7 @@
 #include "builder/ui/frmPipingSystemBuilder.h"
 
 #include "builder/core/BuilderFluid.h"
+#include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -113,6 +114,7 @@ void fillList(QComboBox* c, const QStringList& entries, const QString& shown) {
 
 } // namespace psbui
 
+namespace rules = psb::rules;
 using psbui::fillList;
 using psbui::pipeSizeNames;
 using psbui::pipeTypeNames;
@@ -143,7 +145,20 @@ NumericBox* frmPipingSystemBuilder::lengthBox(QLineEdit* edit, double maxFt, dou
         },
         this);
     m_boxes << box;
+    const QString name = edit->objectName();
+    bindRule(box, name.contains(QStringLiteral("Extra"))        ? rules::extraLength()
+                  : name.contains(QStringLiteral("Separation")) ? rules::separation()
+                                                                : rules::length());
     return box;
+}
+
+void frmPipingSystemBuilder::bindRule(NumericBox* box, InputRule rule) {
+    BoxConfig& c = box->config();
+    if (c.minValue) rule.min = std::max(*rule.min, *c.minValue);
+    if (c.maxValue) rule.max = std::min(*rule.max, *c.maxValue);
+    rule.replacement = c.rangeDefault;
+    c.inputRule = rule;
+    box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
 }
 
 // ---- Circuits ------------------------------------------------------------------------------------------
@@ -266,6 +281,7 @@ QWidget* frmPipingSystemBuilder::buildCircuitTab() {
             [this](double v) { m_b.circuitLoopsPerInstallationUnit = v; }, this);
         m_boxes << loops;
         m_circuitBoxes << loops;
+        bindRule(loops, rules::circuitsPerUnit());
     }
 
     connect(m_circuitPipeType, &QComboBox::currentIndexChanged, this, [this] {
@@ -996,6 +1012,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
             m_systemFlowRate, c, ctx, [this] { return m_b.systemFlowRate; },
             [this](double x) { m_b.systemFlowRate = x; }, this);
         m_boxes << m_flowBox;
+        bindRule(m_flowBox, rules::flowRate());
     }
     {
         BoxConfig c;
@@ -1004,7 +1021,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.minValue = 0.0;
         c.maxValue = 10000.0;
         c.rangeDefault = c.zeroDefault = 1.0;
-        box(m_specificHeat, c, &m_b.specificHeat);
+        bindRule(box(m_specificHeat, c, &m_b.specificHeat), rules::specificHeat());
     }
     {
         BoxConfig c;
@@ -1013,7 +1030,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.minValue = 0.0;
         c.maxValue = 10000.0;
         c.rangeDefault = c.zeroDefault = 62.4;
-        box(m_density, c, &m_b.fluidDensity);
+        bindRule(box(m_density, c, &m_b.fluidDensity), rules::density());
     }
     {
         BoxConfig c;
@@ -1024,7 +1041,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.maxValue = 10000.0;
         c.rangeDefault = c.zeroDefault = 3.73849e-05;
         // A zero viscosity is no fluid: it takes the water value on leaving.
-        box(m_viscosity, c, &m_b.viscosity);
+        bindRule(box(m_viscosity, c, &m_b.viscosity), rules::fluidValue());
     }
     {
         BoxConfig c;
@@ -1034,7 +1051,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.rangeDefault = 20.0;
         c.mismatchValue = 20.0;
         c.variants = VariantZ;
-        box(m_percent, c, &m_b.percentAntifreeze);
+        bindRule(box(m_percent, c, &m_b.percentAntifreeze), rules::percentAntifreeze());
     }
     return page;
 }

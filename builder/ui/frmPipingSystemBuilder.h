@@ -8,6 +8,7 @@
 // system overview with the module design review. The model is
 // psb::BuilderModel; the window shows it and calls it.
 
+#include "common/core/InputRules.h"
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
 #include "contracts/core/WindowKind.h"
@@ -144,6 +145,10 @@ private:
     QWidget* buildPreManifoldTab();
     QWidget* buildFluidTab();
     QWidget* buildOverview();
+    // Holds a box to its rule from the builder's rules, within the box's
+    // own range: a refused entry takes the box's range default and the
+    // window says why, naming the input.
+    void bindRule(NumericBox* box, InputRule rule);
     NumericBox* lengthBox(QLineEdit* edit, double maxFt, double zeroDefault, bool alwaysReformat,
                           std::function<double*()> member);
     void refreshAll();
