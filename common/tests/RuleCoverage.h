@@ -28,6 +28,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace cvn::coverage {
 
@@ -77,6 +79,29 @@ inline QStringList unusedExemptions(const QWidget* window, const QList<RuleExemp
             used = used || re.match(n).hasMatch();
         if (!used) out << QString::fromLatin1(e.namePattern);
     }
+    return out;
+}
+
+// One window of a walk's table: its class name (as the program's sources
+// spell it, so the test that every window is walked finds it), how to open
+// it, and its short exempt list.
+struct WalkedWindow {
+    const char* className;
+    std::function<QWidget*()> open;
+    QList<RuleExemption> exempt;
+};
+
+// What the walk finds wrong with one window: another class opened than the
+// table names, inputs without a rule, exempt entries that match nothing.
+inline QStringList walkProblems(const WalkedWindow& entry) {
+    std::unique_ptr<QWidget> w(entry.open());
+    QStringList out;
+    const QString opened = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+    if (opened != QString::fromLatin1(entry.className)) out << QStringLiteral("opened ") + opened;
+    for (const QString& name : inputsWithoutRule(w.get(), entry.exempt))
+        out << QStringLiteral("no rule: ") + name;
+    for (const QString& name : unusedExemptions(w.get(), entry.exempt))
+        out << QStringLiteral("unused exemption: ") + name;
     return out;
 }
 

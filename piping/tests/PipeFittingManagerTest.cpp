@@ -4,6 +4,7 @@
 #include "common/ui/MessageBox.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
+#include "common/tests/RuleCoverage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -278,4 +279,23 @@ TEST_F(ManagerTest, OkHandsBackAndCancelLeavesTheUnit) {
     EXPECT_EQ(unit->fittingList[2]->fitting[0]->fittingFlowInfo[0]->flowRate, 0) << "fitting flows are reset";
     EXPECT_EQ(unit->fittingList[2]->fitting[1]->fittingFlowInfo.ubound(), 3);
     EXPECT_EQ(unit->fittingCategoryCount, 3);
+}
+
+// Every typed input of the manager is held by its rule, or named here with
+// the reason it needs none.
+TEST_F(ManagerTest, EveryTypedInputHasItsRule) {
+    SCOPED_TRACE("frmPipeAndFittingManager");
+    frmPipeAndFittingManager& d = open(1);
+    const QList<coverage::RuleExemption> exempt = {
+        {"txtFittingName_\\d|txtPipeName_\\d", "the names of a fitting and a pipe: free text"},
+        // Read by handlers of the dialog's own rather than through the box
+        // mechanism, and so without a rule yet; listed so that no new input
+        // can join them. Each is to leave this list when it takes its rule.
+        {"cbxFIPipeSize_\\d|cbxFIPipeType_\\d|cbxFittingType_\\d|cbxPIPipeSize_\\d|cbxPIPipeType_\\d|"
+         "txtEqvLength_\\d|txtExtraPipeLength_\\d|txtPipeLength_\\d|txtVolume_\\d",
+         "not yet under a rule"},
+    };
+    EXPECT_TRUE(coverage::inputsWithoutRule(&d, exempt).isEmpty())
+        << coverage::inputsWithoutRule(&d, exempt).join(u',').toStdString();
+    EXPECT_TRUE(coverage::unusedExemptions(&d, exempt).isEmpty());
 }
