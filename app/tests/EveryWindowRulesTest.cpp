@@ -55,10 +55,7 @@ namespace {
 // holds every other input and no new one can join them; each entry is to
 // leave this list when its box is moved onto its rule.
 const coverage::RuleExemption kCoaxialNotYetRuled{
-    "txtOuterDiameter_\\d|txtInnerDiameter_\\d|txtPipeThermalConductivity_\\d|PIBoreholeDiameterText|"
-    "PIGroutConductivityText|FLDesignTemperatureText|FLSpecificHeatText|FLFluidDensityText|FLViscosityText|"
-    "FLPercentAntifreezeText|txtSingleBoreFlowRate|txtSingleBoreholeDepth",
-    "not yet under a rule"};
+    "FLPercentAntifreezeText|txtSingleBoreFlowRate|txtSingleBoreholeDepth", "not yet under a rule"};
 const coverage::RuleExemption kGridBuilderNotYetRuled{
     "txtCount_\\d|txtDistance_\\d|txtGridCoordinates_\\d|txtGroup_\\d|txtOffset_\\d", "not yet under a rule"};
 const coverage::RuleExemption kBuilderCountsNotYetRuled{

@@ -29,12 +29,45 @@ const InputRuleRow<ToolInput> kRows[] = {
     {ToolInput::PumpFlow, 3213, 0, 10000, 100, UnitConversion::scale(units::LitrePerGallon), "gpm", "L/min",
      RuleAboveMin},
     {ToolInput::PumpEfficiency, 5158, 0, 100, 80, UnitConversion::none(), "%", "%", RuleAboveMin},
+    // A diameter of 0 is one not given: the calculation says so. Diameters
+    // stay below 100 in.
+    {ToolInput::InnerPipeOuterDiameter, 2439, 0, 100, 0, inchesAsMm(), "in", "mm"},
+    {ToolInput::InnerPipeInnerDiameter, 2440, 0, 100, 0, inchesAsMm(), "in", "mm"},
+    {ToolInput::OuterPipeOuterDiameter, 2439, 0, 100, 0, inchesAsMm(), "in", "mm"},
+    {ToolInput::OuterPipeInnerDiameter, 2440, 0, 100, 0, inchesAsMm(), "in", "mm"},
+    {ToolInput::InnerPipeConductivity, 2445, 0, 10, 2.0, conductivity(), "Btu/(h ft °F)", "W/(m K)"},
+    {ToolInput::OuterPipeConductivity, 2445, 0, 10, 2.0, conductivity(), "Btu/(h ft °F)", "W/(m K)"},
+    {ToolInput::BoreholeDiameter, 2423, 0, 100, 0, inchesAsMm(), "in", "mm"},
+    {ToolInput::GroutConductivity, 2426, 0, 10, 2.0, conductivity(), "Btu/(h ft °F)", "W/(m K)"},
+    {ToolInput::DesignTemperature, 12054, 0, 212, 32, temperature(), "°F", "°C"},
+    {ToolInput::FluidSpecificHeat, 2216, 0, 10000, 1.0,
+     UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb °F)", "kJ/(kg K)"},
+    {ToolInput::FluidDensity, 12057, 0, 10000, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+     "kg/m³"},
+    {ToolInput::FluidViscosity, 12056, 0, 10000, 3.73849e-05,
+     UnitConversion::scale(units::CentipoisePerLbfSFt2), "lbf s/ft²", "cP"},
 };
+
+bool isDiameter(ToolInput input) {
+    return input == ToolInput::InnerPipeOuterDiameter || input == ToolInput::InnerPipeInnerDiameter ||
+           input == ToolInput::OuterPipeOuterDiameter || input == ToolInput::OuterPipeInnerDiameter ||
+           input == ToolInput::BoreholeDiameter;
+}
 
 } // namespace
 
 InputRule toolRule(ToolInput input) {
-    return ruleFromTable(kRows, input);
+    InputRule r = ruleFromTable(kRows, input);
+    r.maxExclusive = isDiameter(input);
+    // A pipe's diameters and conductivity are named with their pipe.
+    const bool inner = input == ToolInput::InnerPipeOuterDiameter ||
+                       input == ToolInput::InnerPipeInnerDiameter ||
+                       input == ToolInput::InnerPipeConductivity;
+    const bool outer = input == ToolInput::OuterPipeOuterDiameter ||
+                       input == ToolInput::OuterPipeInnerDiameter ||
+                       input == ToolInput::OuterPipeConductivity;
+    if (inner || outer) r.name = inputNameOfCaption(inner ? 12701 : 12702) + QStringLiteral(": ") + r.name;
+    return r;
 }
 
 } // namespace cvn::tools

@@ -1,6 +1,7 @@
 #pragma once
 // The calculators' input rules: one rule per typed input of the Tools
-// windows (soil diffusivity, equivalent full-load hours, pump power), in the
+// windows (soil diffusivity, equivalent full-load hours, pump power, coaxial
+// borehole resistance), in the
 // units the calculators hold. The windows' boxes consult them, and the
 // calculators' sweeps hold each formula to them: over every rule the
 // formula gives a finite result that a user can take, or a refusal that
@@ -19,7 +20,20 @@ enum class ToolInput {
     MonthlyTotalLoad,    // kBtu
     PumpHead,            // ft of water
     PumpFlow,            // gpm
-    PumpEfficiency,      // percent (last: the rule tests walk the list up to it)
+    PumpEfficiency,      // percent
+    // The coaxial resistance calculator: pipe diameters, in
+    InnerPipeOuterDiameter,
+    InnerPipeInnerDiameter,
+    OuterPipeOuterDiameter,
+    OuterPipeInnerDiameter,
+    InnerPipeConductivity, // Btu/(h ft F)
+    OuterPipeConductivity,
+    BoreholeDiameter,  // in
+    GroutConductivity, // Btu/(h ft F)
+    DesignTemperature, // F
+    FluidSpecificHeat, // Btu/(lb F)
+    FluidDensity,      // lb/ft3
+    FluidViscosity,    // lbf s/ft2 (last: the rule tests walk the list up to it)
 };
 
 // The rule of an input, with its name in the user's language.

@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/RuleSweep.h"
 #include "tools/core/Calculators.h"
+#include "tools/core/CoaxialCalculator.h"
 #include "tools/core/ToolInputRules.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ namespace {
 // Every rule of the list: a name and a finite range.
 TEST(CalculatorRules, EveryInputHasItsRule) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
-    for (int i = 0; i <= int(ToolInput::PumpEfficiency); ++i) {
+    for (int i = 0; i <= int(ToolInput::FluidViscosity); ++i) {
         const InputRule r = toolRule(ToolInput(i));
         SCOPED_TRACE(i);
         ASSERT_TRUE(r.min && r.max);
@@ -170,3 +171,81 @@ TEST(CalculatorSweep, PumpPowerOverEveryRule) {
 }
 
 } // namespace
+
+namespace {
+
+struct CoaxialInput {
+    ToolInput input;
+    std::function<double&(CoaxialBore&)> member;
+};
+const std::vector<CoaxialInput>& coaxialInputs() {
+    static const std::vector<CoaxialInput> inputs{
+        {ToolInput::InnerPipeOuterDiameter, [](CoaxialBore& b) -> double& { return b.pipeDiameters[0][0]; }},
+        {ToolInput::InnerPipeInnerDiameter, [](CoaxialBore& b) -> double& { return b.pipeDiameters[0][1]; }},
+        {ToolInput::OuterPipeOuterDiameter, [](CoaxialBore& b) -> double& { return b.pipeDiameters[1][0]; }},
+        {ToolInput::OuterPipeInnerDiameter, [](CoaxialBore& b) -> double& { return b.pipeDiameters[1][1]; }},
+        {ToolInput::BoreholeDiameter, [](CoaxialBore& b) -> double& { return b.boreholeDiameter; }},
+        {ToolInput::GroutConductivity, [](CoaxialBore& b) -> double& { return b.groutConductivity; }},
+        {ToolInput::DesignTemperature, [](CoaxialBore& b) -> double& { return b.designTemp; }},
+        {ToolInput::FluidSpecificHeat, [](CoaxialBore& b) -> double& { return b.specificHeat; }},
+        {ToolInput::FluidDensity, [](CoaxialBore& b) -> double& { return b.fluidDensity; }},
+        {ToolInput::FluidViscosity, [](CoaxialBore& b) -> double& { return b.viscosity; }},
+        // The pipe conductivities are not swept: the calculation takes the
+        // pipe type's, whatever was typed.
+    };
+    return inputs;
+}
+
+// The bore as the window calculates it: a 0 left in a box that puts its
+// zero default in its place takes that default.
+CoaxialBore asLeft(CoaxialBore b) {
+    if (b.groutConductivity == 0) b.groutConductivity = 2.0;
+    if (b.designTemp == 0) b.designTemp = 32;
+    if (b.specificHeat == 0) b.specificHeat = 1.0;
+    if (b.fluidDensity == 0) b.fluidDensity = 62.4;
+    if (b.viscosity == 0) b.viscosity = 3.73849e-05;
+    return b;
+}
+
+// A resistance is finite and above 0, and so are its parts and Reynolds
+// numbers; no resistance comes with a reason in the user's words.
+void expectSoundCoaxial(CoaxialBore b) {
+    const CoaxialResult r = calculateCoaxialResistance(b);
+    if (!r.ok) {
+        EXPECT_FALSE(r.reason.isEmpty());
+        EXPECT_FALSE(test::showsSolverWords(r.reason)) << r.reason.toStdString();
+        return;
+    }
+    EXPECT_TRUE(std::isfinite(r.boreholeThermalResistance) && r.boreholeThermalResistance > 0)
+        << r.boreholeThermalResistance;
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_TRUE(std::isfinite(r.reynolds[size_t(k)]) && r.reynolds[size_t(k)] > 0)
+            << r.reynolds[size_t(k)];
+        EXPECT_TRUE(std::isfinite(r.pipeThermalResistance[size_t(k)]) &&
+                    r.pipeThermalResistance[size_t(k)] > 0)
+            << r.pipeThermalResistance[size_t(k)];
+    }
+}
+
+} // namespace
+
+TEST(CalculatorSweep, CoaxialResistanceOverEveryRule) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    std::mt19937 rng(16708);
+    for (const CoaxialInput& swept : coaxialInputs()) {
+        const InputRule rule = toolRule(swept.input);
+        for (int design = 0; design < 4; ++design) {
+            CoaxialBore base = defaultCoaxialBore();
+            if (design > 0)
+                for (const CoaxialInput& other : coaxialInputs())
+                    other.member(base) = test::randomValue(toolRule(other.input), rng);
+            for (double v : test::sweepValues(rule)) {
+                CoaxialBore b = base;
+                swept.member(b) = v;
+                SCOPED_TRACE(rule.name.toStdString() + " = " + std::to_string(v) + ", design " +
+                             std::to_string(design));
+                expectSoundCoaxial(asLeft(b));
+            }
+        }
+    }
+}

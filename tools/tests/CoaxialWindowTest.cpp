@@ -212,3 +212,41 @@ TEST_F(CoaxialWindow, ResultFrameCaptionComesFromTheLanguageLibrary) {
 }
 
 } // namespace
+
+namespace {
+
+// A value a box's rule refuses is replaced and the window says why, naming
+// the input and, for a pipe's values, its pipe; a pipe whose inner diameter
+// is not below its outer gives no resistance and says which pipe.
+TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"txtOuterDiameter_1", "150", "Outer Pipe: Outer Diameter"},
+        {"txtInnerDiameter_0", "100", "Inner Pipe: Inner Diameter"},
+        {"txtPipeThermalConductivity_0", "11", "Inner Pipe: Thermal Conductivity"},
+        {"PIBoreholeDiameterText", "-1", "Borehole Diameter"},
+        {"PIGroutConductivityText", "12", "Grout Thermal Conductivity"},
+        {"FLDesignTemperatureText", "213", "Design Temperature"},
+        {"FLFluidDensityText", "10001", "Density"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        frmCoaxial w;
+        clearMsgBoxLog();
+        find(w, c.box)->setText(QString::fromLatin1(c.typed));
+        ASSERT_FALSE(msgBoxLog().isEmpty());
+        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
+            << msgBoxLog().front().text.toStdString();
+    }
+    frmCoaxial w;
+    enter(w, "txtInnerDiameter_1", QStringLiteral("4.6")); // the 4 in. pipe's outer diameter is 4.50
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
+    EXPECT_EQ(text(w, "lblResultNote"),
+              QStringLiteral("Outer Pipe: the inner diameter must be below the outer diameter."));
+}
+
+} // namespace
