@@ -62,12 +62,8 @@ const coverage::RuleExemption kBuilderCountsNotYetRuled{
     "txtTotalCircuitNumber|txtInstallationUnitNumber|txtModuleCircuitNumber", "not yet under a rule"};
 
 const coverage::RuleExemption kModuleOptionsNotYetRuled{
-    "cbxCircuitPipeSize|cbxCircuitPipeType|cbxLeadPipeSize|cbxLeadPipeType|cbxReturnType|"
-    "cbxSectionOutletPipeSize|"
-    "cbxSectionOutletPipeType|txtCircuitExtraLength|txtCircuitLength|txtCircuitNumber|"
-    "txtCircuitsPerOneWayLength|"
-    "txtCircuitsPerParallelLoop|txtLeadPipeDistance|txtLeadPipeExtraDistance|txtSectionOutletExtraSeparation|"
-    "txtSectionOutletSeparation",
+    "txtCircuitExtraLength|txtCircuitLength|txtCircuitNumber|txtCircuitsPerOneWayLength|txtCircuitsPerParallelLoop|"
+    "txtLeadPipeDistance|txtLeadPipeExtraDistance|txtSectionOutletExtraSeparation|txtSectionOutletSeparation",
     "not yet under a rule"};
 
 struct EveryWindow : ManagerFixture {
@@ -107,7 +103,9 @@ struct EveryWindow : ManagerFixture {
             {"frmEcGraph2DTC", [] { return new frmEcGraph2DTC(nullptr); }, {}},
             {"frmGHXModuleOptions",
              [] { return new piping::frmGHXModuleOptions; },
-             {{"txtGroupName", "the name of the module group: free text"}, kModuleOptionsNotYetRuled}},
+             {{"txtGroupName", "the name of the module group: free text"},
+              {"cbx\\w+", "pipe and return lists: typed text changes nothing, only a choice from the list does"},
+              kModuleOptionsNotYetRuled}},
             {"frmGraph2DSelectOptions",
              [] { return new frmGraph2DSelectOptions(chartHost(), QStringLiteral("frmEcGraph2D")); },
              {}},
