@@ -214,6 +214,9 @@ void expectSoundCoaxial(CoaxialBore b) {
     if (!r.ok) {
         EXPECT_FALSE(r.reason.isEmpty());
         EXPECT_FALSE(test::showsSolverWords(r.reason)) << r.reason.toStdString();
+        // Inside the rules a refusal names the input at fault, never the
+        // catch-all of the resistance routine.
+        EXPECT_NE(r.reason, GetResourceText(16715));
         return;
     }
     EXPECT_TRUE(std::isfinite(r.boreholeThermalResistance) && r.boreholeThermalResistance > 0)
