@@ -62,7 +62,8 @@ const coverage::RuleExemption kBuilderCountsNotYetRuled{
     "txtTotalCircuitNumber|txtInstallationUnitNumber|txtModuleCircuitNumber", "not yet under a rule"};
 
 const coverage::RuleExemption kModuleOptionsNotYetRuled{
-    "txtCircuitExtraLength|txtCircuitLength|txtCircuitNumber|txtCircuitsPerOneWayLength|txtCircuitsPerParallelLoop|"
+    "txtCircuitExtraLength|txtCircuitLength|txtCircuitNumber|txtCircuitsPerOneWayLength|"
+    "txtCircuitsPerParallelLoop|"
     "txtLeadPipeDistance|txtLeadPipeExtraDistance|txtSectionOutletExtraSeparation|txtSectionOutletSeparation",
     "not yet under a rule"};
 
@@ -104,7 +105,8 @@ struct EveryWindow : ManagerFixture {
             {"frmGHXModuleOptions",
              [] { return new piping::frmGHXModuleOptions; },
              {{"txtGroupName", "the name of the module group: free text"},
-              {"cbx\\w+", "pipe and return lists: typed text changes nothing, only a choice from the list does"},
+              {"cbx\\w+",
+               "pipe and return lists: typed text changes nothing, only a choice from the list does"},
               kModuleOptionsNotYetRuled}},
             {"frmGraph2DSelectOptions",
              [] { return new frmGraph2DSelectOptions(chartHost(), QStringLiteral("frmEcGraph2D")); },

@@ -8,9 +8,9 @@
 // system overview with the module design review. The model is
 // psb::BuilderModel; the window shows it and calls it.
 
-#include "common/core/InputRules.h"
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
+#include "common/core/InputRules.h"
 #include "contracts/core/WindowKind.h"
 
 #include <QPointer>

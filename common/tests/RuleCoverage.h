@@ -96,7 +96,8 @@ struct WalkedWindow {
 inline QStringList walkProblems(const WalkedWindow& entry) {
     std::unique_ptr<QWidget> w(entry.open());
     QStringList out;
-    const QString opened = QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+    const QString opened =
+        QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
     if (opened != QString::fromLatin1(entry.className)) out << QStringLiteral("opened ") + opened;
     for (const QString& name : inputsWithoutRule(w.get(), entry.exempt))
         out << QStringLiteral("no rule: ") + name;

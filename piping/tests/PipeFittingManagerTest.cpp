@@ -1,10 +1,10 @@
 // The pipe and fitting manager over a unit's work copy: filling, pipe and
 // fitting edits, the catalogue values, and the hand-back on OK.
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
-#include "common/tests/RuleCoverage.h"
 
 #include <QCheckBox>
 #include <QComboBox>

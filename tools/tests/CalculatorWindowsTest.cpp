@@ -235,7 +235,8 @@ TEST_F(CalculatorWindows, FullLoadHoursNameAMonthItsPeakCannotGive) {
     w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_0"))->click();
     EXPECT_EQ(w.eqvHours, 0);
     ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("February"))) << msgBoxLog().front().text.toStdString();
+    EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("February")))
+        << msgBoxLog().front().text.toStdString();
     // Pasted: a load beyond any month is taken as 0 and said.
     QApplication::clipboard()->setText(QStringLiteral("100\r\n1e9\r\n"));
     clearMsgBoxLog();
@@ -246,7 +247,8 @@ TEST_F(CalculatorWindows, FullLoadHoursNameAMonthItsPeakCannotGive) {
     EXPECT_DOUBLE_EQ(w.monthlyLoads[1], 100);
     EXPECT_DOUBLE_EQ(w.monthlyLoads[2], 0);
     ASSERT_FALSE(msgBoxLog().isEmpty());
-    EXPECT_TRUE(msgBoxLog().back().text.startsWith(QStringLiteral("Monthly Total Loads"))) << msgBoxLog().back().text.toStdString();
+    EXPECT_TRUE(msgBoxLog().back().text.startsWith(QStringLiteral("Monthly Total Loads")))
+        << msgBoxLog().back().text.toStdString();
 }
 
 } // namespace

@@ -87,7 +87,8 @@ frmEqvHoursCalc::frmEqvHoursCalc(QWidget* parent) : CalculatorWindow(parent) {
         m_boxes[size_t(i)] = new NumericBox(
             txtEqvHours[size_t(i)], config, context, [member] { return *member; },
             [member](double v) { *member = v; }, this);
-        if (i < 13) m_boxes[size_t(i)]->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        if (i < 13)
+            m_boxes[size_t(i)]->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         // Enter moves on: peak to January ... December to Calculate, the result back to the peak.
         m_boxes[size_t(i)]->onEnter = [this, i] {
             if (i < 12)
@@ -146,8 +147,9 @@ void frmEqvHoursCalc::CalculateEqvHours() {
     m_boxes[13]->show();
     if (r.overfullMonth)
         MsgBox(this,
-               ProgramText(19161, QStringLiteral("The %1 load is more than the peak hourly load gives in every hour "
-                                                 "of the month: the full-load hours were not calculated."))
+               ProgramText(19161,
+                           QStringLiteral("The %1 load is more than the peak hourly load gives in every hour "
+                                          "of the month: the full-load hours were not calculated."))
                    .arg(GetResourceText(5112 + r.overfullMonth)),
                vbExclamation);
     if (r.calculated && partLoadFactorCalculated) partLoadFactorCalculated(r.partLoadFactor);
