@@ -51,11 +51,9 @@ using coverage::WalkedWindow;
 namespace {
 
 // Typed inputs that read their text by handlers of their own rather than
-// through the box mechanism, and so have no rule yet. Listed so that the walk
+// through the box mechanism or a rule guard, and so have no rule yet. Listed so that the walk
 // holds every other input and no new one can join them; each entry is to
 // leave this list when its box is moved onto its rule.
-const coverage::RuleExemption kCoaxialNotYetRuled{
-    "FLPercentAntifreezeText|txtSingleBoreFlowRate|txtSingleBoreholeDepth", "not yet under a rule"};
 const coverage::RuleExemption kGridBuilderNotYetRuled{
     "txtCount_\\d|txtDistance_\\d|txtGridCoordinates_\\d|txtGroup_\\d|txtOffset_\\d", "not yet under a rule"};
 const coverage::RuleExemption kBuilderCountsNotYetRuled{
@@ -125,7 +123,7 @@ struct EveryWindow : ManagerFixture {
              {{"txtEqvHours_13", "shows the calculated full-load hours"}}},
             {"frmCoaxial",
              [] { return new frmCoaxial; },
-             {{"FLFluidTypeCombo", "the name of a fluid of the user's own: free text"}, kCoaxialNotYetRuled}},
+             {{"FLFluidTypeCombo", "the name of a fluid of the user's own: free text"}}},
             {"frmGridBuilder",
              [] { return new frmGridBuilder; },
              {{"txtGridFile", "the name of the grid file: a path"}, kGridBuilderNotYetRuled}},

@@ -46,6 +46,10 @@ const InputRuleRow<ToolInput> kRows[] = {
      "kg/m³"},
     {ToolInput::FluidViscosity, 12056, 0, 10000, 3.73849e-05,
      UnitConversion::scale(units::CentipoisePerLbfSFt2), "lbf s/ft²", "cP"},
+    {ToolInput::BoreholeDepth, 12706, 0, 10000, 300, feet(), "ft", "m"},
+    {ToolInput::BoreFlowRate, 12707, 0, 100000, 2.5, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
+     "gpm", "L/s"},
+    {ToolInput::PercentAntifreeze, 13160, 0, 100, 20, UnitConversion::none(), "%", "%"},
 };
 
 bool isDiameter(ToolInput input) {

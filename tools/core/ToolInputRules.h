@@ -33,7 +33,10 @@ enum class ToolInput {
     DesignTemperature, // F
     FluidSpecificHeat, // Btu/(lb F)
     FluidDensity,      // lb/ft3
-    FluidViscosity,    // lbf s/ft2 (last: the rule tests walk the list up to it)
+    FluidViscosity,    // lbf s/ft2
+    BoreholeDepth,     // ft
+    BoreFlowRate,      // gpm
+    PercentAntifreeze, // percent (last: the rule tests walk the list up to it)
 };
 
 // The rule of an input, with its name in the user's language.

@@ -20,7 +20,7 @@ namespace {
 // Every rule of the list: a name and a finite range.
 TEST(CalculatorRules, EveryInputHasItsRule) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
-    for (int i = 0; i <= int(ToolInput::FluidViscosity); ++i) {
+    for (int i = 0; i <= int(ToolInput::PercentAntifreeze); ++i) {
         const InputRule r = toolRule(ToolInput(i));
         SCOPED_TRACE(i);
         ASSERT_TRUE(r.min && r.max);
@@ -190,8 +190,11 @@ const std::vector<CoaxialInput>& coaxialInputs() {
         {ToolInput::FluidSpecificHeat, [](CoaxialBore& b) -> double& { return b.specificHeat; }},
         {ToolInput::FluidDensity, [](CoaxialBore& b) -> double& { return b.fluidDensity; }},
         {ToolInput::FluidViscosity, [](CoaxialBore& b) -> double& { return b.viscosity; }},
+        {ToolInput::BoreholeDepth, [](CoaxialBore& b) -> double& { return b.singleBoreholeDepth; }},
+        {ToolInput::BoreFlowRate, [](CoaxialBore& b) -> double& { return b.singleBoreFlowRate; }},
         // The pipe conductivities are not swept: the calculation takes the
-        // pipe type's, whatever was typed.
+        // pipe type's, whatever was typed; nor is the antifreeze, looked up
+        // in the fluid tables into the swept fluid properties.
     };
     return inputs;
 }

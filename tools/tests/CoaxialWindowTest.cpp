@@ -242,6 +242,34 @@ TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
         EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
             << msgBoxLog().front().text.toStdString();
     }
+    // The depth, flow and antifreeze keep the window's own steps and say why on leaving.
+    const Case typed[] = {
+        {"txtSingleBoreholeDepth", "20000", "Single Borehole Depth"},
+        {"txtSingleBoreFlowRate", "abc", "Single Bore Flow Rate"},
+        {"FLPercentAntifreezeText", "150", "Antifreeze Percentage"},
+    };
+    for (const Case& c : typed) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        frmCoaxial w;
+        clearMsgBoxLog();
+        QLineEdit* e = find(w, c.box);
+        e->setText(QString::fromLatin1(c.typed));
+        emit e->textEdited(e->text()); // as typing does
+        leave(e);
+        ASSERT_FALSE(msgBoxLog().isEmpty());
+        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
+            << msgBoxLog().front().text.toStdString();
+    }
+    {
+        frmCoaxial w;
+        clearMsgBoxLog();
+        QLineEdit* e = find(w, "txtSingleBoreholeDepth");
+        e->setText(QStringLiteral("250"));
+        emit e->textEdited(e->text());
+        leave(e);
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+        EXPECT_EQ(w.bore().singleBoreholeDepth, 250);
+    }
     frmCoaxial w;
     enter(w, "txtInnerDiameter_1", QStringLiteral("4.6")); // the 4 in. pipe's outer diameter is 4.50
     EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));

@@ -9,6 +9,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "tools/core/ToolInputRules.h"
@@ -431,6 +432,22 @@ void frmCoaxial::makeBoxes() {
                             "###0.00", 62.4, &m_bore.fluidDensity, ToolInput::FluidDensity);
     m_viscosityBox = property(FLViscosityText, UnitConversion::scale(CentipoisePerLbfSFt2), "0.00#E-#",
                               "###0.000", 3.73849e-05, &m_bore.viscosity, ToolInput::FluidViscosity);
+
+    // Depth, flow and antifreeze keep the window's own steps (a refused
+    // depth or flow becomes 0, which the calculation then names); their
+    // rules say why on leaving.
+    const auto guard = [this](QLineEdit* e, ToolInput input, double* member) {
+        RuleGuard::Binding b;
+        b.rule = toolRule(input);
+        b.metric = [this] { return metric(); };
+        b.get = [member] { return *member; };
+        b.set = [member](double v) { *member = v; };
+        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        new RuleGuard(e, std::move(b), this);
+    };
+    guard(txtSingleBoreholeDepth, ToolInput::BoreholeDepth, &m_bore.singleBoreholeDepth);
+    guard(txtSingleBoreFlowRate, ToolInput::BoreFlowRate, &m_bore.singleBoreFlowRate);
+    guard(FLPercentAntifreezeText, ToolInput::PercentAntifreeze, &m_percentAntifreeze);
 }
 
 // ---- Loading and units ---------------------------------------------------------------------------
