@@ -56,9 +56,6 @@ namespace {
 // leave this list when its box is moved onto its rule.
 const coverage::RuleExemption kGridBuilderNotYetRuled{
     "txtCount_\\d|txtDistance_\\d|txtGridCoordinates_\\d|txtGroup_\\d|txtOffset_\\d", "not yet under a rule"};
-const coverage::RuleExemption kBuilderCountsNotYetRuled{
-    "txtTotalCircuitNumber|txtInstallationUnitNumber|txtModuleCircuitNumber", "not yet under a rule"};
-
 const coverage::RuleExemption kModuleOptionsNotYetRuled{
     "txtCircuitExtraLength|txtCircuitLength|txtCircuitNumber|txtCircuitsPerOneWayLength|"
     "txtCircuitsPerParallelLoop|"
@@ -131,8 +128,7 @@ struct EveryWindow : ManagerFixture {
              [] { return new frmPipingSystemBuilder; },
              {{"FLFluidTypeCombo", "the name of a fluid of the user's own: free text"},
               {"txtModuleName|txtManifoldName", "the names of a module and a manifold: free text"},
-              {"updModuleManifold", "a spin box over the manifolds of the design: it takes no other value"},
-              kBuilderCountsNotYetRuled}},
+              {"updModuleManifold", "a spin box over the manifolds of the design: it takes no other value"}}},
             {"frmPipingSystemBuilderImport",
              [] {
                  return new frmPipingSystemBuilderImport({{0, 1, QStringLiteral("Borehole 1")}});

@@ -11,6 +11,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QCheckBox>
@@ -152,6 +153,16 @@ NumericBox* frmPipingSystemBuilder::lengthBox(QLineEdit* edit, double maxFt, dou
     return box;
 }
 
+void frmPipingSystemBuilder::guardCount(QLineEdit* edit, int captionId) {
+    RuleGuard::Binding b;
+    b.rule = rules::count();
+    b.rule.name = inputNameOfCaption(captionId);
+    b.rule.integer = false; // the box rounds a typed fraction, half to even
+    b.read = [](const QString& text) -> std::optional<double> { return Val(text); }; // its leading number
+    b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+    new RuleGuard(edit, std::move(b), this);
+}
+
 void frmPipingSystemBuilder::bindRule(NumericBox* box, InputRule rule) {
     BoxConfig& c = box->config();
     if (c.minValue) rule.min = std::max(*rule.min, *c.minValue);
@@ -248,6 +259,8 @@ QWidget* frmPipingSystemBuilder::buildCircuitTab() {
     connect(m_totalCircuitNumber, &QLineEdit::textChanged, this,
             &frmPipingSystemBuilder::circuitCountChanged);
     new FocusLeave(m_totalCircuitNumber, [this] { circuitCountLeft(); });
+    guardCount(m_totalCircuitNumber, 13066);
+    guardCount(m_unitNumber, 16374);
     connect(m_unitNumber, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto n = readCount(text)) m_b.installationUnitNumber = std::max(1, *n);
     });
@@ -465,6 +478,7 @@ QWidget* frmPipingSystemBuilder::buildModuleTab() {
     connect(m_moduleCircuitNumber, &QLineEdit::textChanged, this,
             &frmPipingSystemBuilder::moduleCircuitCountChanged);
     new FocusLeave(m_moduleCircuitNumber, [this] { moduleCircuitCountLeft(); });
+    guardCount(m_moduleCircuitNumber, 3104);
     connect(m_returnType, &QComboBox::currentIndexChanged, this, &frmPipingSystemBuilder::returnTypeClicked);
     connect(m_moduleName, &QLineEdit::textChanged, this, &frmPipingSystemBuilder::moduleNameChanged);
     new FocusLeave(m_moduleName, [this] {

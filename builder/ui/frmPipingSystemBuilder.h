@@ -149,6 +149,10 @@ private:
     // own range: a refused entry takes the box's range default and the
     // window says why, naming the input.
     void bindRule(NumericBox* box, InputRule rule);
+    // Holds a count box, which the window reads by steps of its own, to
+    // its rule: a typed count the rule refuses is said, naming the input by
+    // its caption.
+    void guardCount(QLineEdit* edit, int captionId);
     NumericBox* lengthBox(QLineEdit* edit, double maxFt, double zeroDefault, bool alwaysReformat,
                           std::function<double*()> member);
     void refreshAll();

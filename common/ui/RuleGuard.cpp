@@ -36,8 +36,8 @@ void RuleGuard::leave() {
         const QString entry = typed->trimmed();
         std::optional<double> held;
         try {
-            if (const auto v = parseTypedNumber(entry, displayLocale()))
-                held = m_b.rule.unit.fromDisplay(*v, metric);
+            const auto v = m_b.read ? m_b.read(entry) : parseTypedNumber(entry, displayLocale());
+            if (v) held = m_b.rule.unit.fromDisplay(*v, metric);
         } catch (const VbError&) {
             // a number beyond a double: no number
         }

@@ -30,6 +30,9 @@ public:
         std::function<double()> get;                   // the value held, in the rule's units
         std::function<void(double)> set;               // puts a value back under the rule
         std::function<void(const QString&)> onRefused; // says why (e.g. a message box)
+        // How the window reads the text (none: no number); by default the
+        // whole text in the user's locale.
+        std::function<std::optional<double>(const QString&)> read;
     };
     RuleGuard(QLineEdit* edit, Binding binding, QObject* parent = nullptr);
 
