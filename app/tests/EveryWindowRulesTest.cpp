@@ -56,12 +56,6 @@ namespace {
 // leave this list when its box is moved onto its rule.
 const coverage::RuleExemption kGridBuilderNotYetRuled{
     "txtCount_\\d|txtDistance_\\d|txtGridCoordinates_\\d|txtGroup_\\d|txtOffset_\\d", "not yet under a rule"};
-const coverage::RuleExemption kModuleOptionsNotYetRuled{
-    "txtCircuitExtraLength|txtCircuitLength|txtCircuitNumber|txtCircuitsPerOneWayLength|"
-    "txtCircuitsPerParallelLoop|"
-    "txtLeadPipeDistance|txtLeadPipeExtraDistance|txtSectionOutletExtraSeparation|txtSectionOutletSeparation",
-    "not yet under a rule"};
-
 struct EveryWindow : ManagerFixture {
     // The windows with their exempt lists. Windows that take no typed input
     // at all have an empty list: the walk then holds any box added to them.
@@ -101,8 +95,7 @@ struct EveryWindow : ManagerFixture {
              [] { return new piping::frmGHXModuleOptions; },
              {{"txtGroupName", "the name of the module group: free text"},
               {"cbx\\w+",
-               "pipe and return lists: typed text changes nothing, only a choice from the list does"},
-              kModuleOptionsNotYetRuled}},
+               "pipe and return lists: typed text changes nothing, only a choice from the list does"}}},
             {"frmGraph2DSelectOptions",
              [] { return new frmGraph2DSelectOptions(chartHost(), QStringLiteral("frmEcGraph2D")); },
              {}},
