@@ -50,12 +50,6 @@ using coverage::WalkedWindow;
 
 namespace {
 
-// Typed inputs that read their text by handlers of their own rather than
-// through the box mechanism or a rule guard, and so have no rule yet. Listed so that the walk
-// holds every other input and no new one can join them; each entry is to
-// leave this list when its box is moved onto its rule.
-const coverage::RuleExemption kGridBuilderNotYetRuled{
-    "txtCount_\\d|txtDistance_\\d|txtGridCoordinates_\\d|txtGroup_\\d|txtOffset_\\d", "not yet under a rule"};
 struct EveryWindow : ManagerFixture {
     // The windows with their exempt lists. Windows that take no typed input
     // at all have an empty list: the walk then holds any box added to them.
@@ -116,7 +110,7 @@ struct EveryWindow : ManagerFixture {
              {{"FLFluidTypeCombo", "the name of a fluid of the user's own: free text"}}},
             {"frmGridBuilder",
              [] { return new frmGridBuilder; },
-             {{"txtGridFile", "the name of the grid file: a path"}, kGridBuilderNotYetRuled}},
+             {{"txtGridFile", "the name of the grid file: a path"}}},
             {"frmPipingSystemBuilder",
              [] { return new frmPipingSystemBuilder; },
              {{"FLFluidTypeCombo", "the name of a fluid of the user's own: free text"},

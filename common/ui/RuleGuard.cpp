@@ -31,6 +31,7 @@ const RuleGuard* RuleGuard::of(const QWidget* input) {
 void RuleGuard::leave() {
     const std::optional<QString> typed = std::exchange(m_typed, std::nullopt);
     const bool metric = m_b.metric && m_b.metric();
+    if (m_b.name) m_b.rule.name = m_b.name();
     std::optional<QString> why;
     if (typed) {
         const QString entry = typed->trimmed();

@@ -33,6 +33,9 @@ public:
         // How the window reads the text (none: no number); by default the
         // whole text in the user's locale.
         std::function<std::optional<double>(const QString&)> read;
+        // The input's name when it is left, for an input whose caption follows
+        // a choice of the window (none: the rule's name).
+        std::function<QString()> name;
     };
     RuleGuard(QLineEdit* edit, Binding binding, QObject* parent = nullptr);
 

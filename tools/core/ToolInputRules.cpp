@@ -1,6 +1,7 @@
 #include "tools/core/ToolInputRules.h"
 
 #include "common/core/Units.h"
+#include "engineering/core/GridFileReader.h"
 
 namespace cvn::tools {
 
@@ -50,6 +51,14 @@ const InputRuleRow<ToolInput> kRows[] = {
     {ToolInput::BoreFlowRate, 12707, 0, 100000, 2.5, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
      "gpm", "L/s"},
     {ToolInput::PercentAntifreeze, 13160, 0, 100, 20, UnitConversion::none(), "%", "%"},
+    // Positions as far from the origin as a grid file holds them; counts and
+    // groups within 16 bits, as the file's fields.
+    {ToolInput::GridCoordinate, 14204, -MaxGridCoordinate, MaxGridCoordinate, std::nullopt, feet(), "ft",
+     "m"},
+    {ToolInput::GridGroup, 14203, 1, 32767, 1, UnitConversion::none(), "", ""},
+    {ToolInput::AutoBuildCount, 5019, 1, 32767, 1, UnitConversion::none(), "", ""},
+    {ToolInput::AutoBuildDistance, 14215, 0, MaxGridCoordinate, 0, feet(), "ft", "m"},
+    {ToolInput::AutoBuildOffset, 5035, -MaxGridCoordinate, MaxGridCoordinate, 0, feet(), "ft", "m"},
 };
 
 bool isDiameter(ToolInput input) {

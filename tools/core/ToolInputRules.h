@@ -1,7 +1,7 @@
 #pragma once
 // The calculators' input rules: one rule per typed input of the Tools
 // windows (soil diffusivity, equivalent full-load hours, pump power, coaxial
-// borehole resistance), in the
+// borehole resistance, grid builder), in the
 // units the calculators hold. The windows' boxes consult them, and the
 // calculators' sweeps hold each formula to them: over every rule the
 // formula gives a finite result that a user can take, or a refusal that
@@ -36,7 +36,13 @@ enum class ToolInput {
     FluidViscosity,    // lbf s/ft2
     BoreholeDepth,     // ft
     BoreFlowRate,      // gpm
-    PercentAntifreeze, // percent (last: the rule tests walk the list up to it)
+    PercentAntifreeze, // percent
+    // The Grid Builder, in ft
+    GridCoordinate,    // a point's x or y
+    GridGroup,         // a point's group, 1 and up
+    AutoBuildCount,    // columns, rows or points of a pattern
+    AutoBuildDistance, // a pattern's pitch or radius (the circle's offset angle, degrees)
+    AutoBuildOffset,   // x or y of the pattern's origin (last: the rule tests walk the list up to it)
 };
 
 // The rule of an input, with its name in the user's language.

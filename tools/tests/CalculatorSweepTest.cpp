@@ -20,7 +20,7 @@ namespace {
 // Every rule of the list: a name and a finite range.
 TEST(CalculatorRules, EveryInputHasItsRule) {
     ASSERT_NE(loadResourceLibrary(1033), 0);
-    for (int i = 0; i <= int(ToolInput::PercentAntifreeze); ++i) {
+    for (int i = 0; i <= int(ToolInput::AutoBuildOffset); ++i) {
         const InputRule r = toolRule(ToolInput(i));
         SCOPED_TRACE(i);
         ASSERT_TRUE(r.min && r.max);
