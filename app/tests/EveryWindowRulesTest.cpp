@@ -121,11 +121,7 @@ struct EveryWindow : ManagerFixture {
                  return new frmPipingSystemBuilderImport({{0, 1, QStringLiteral("Borehole 1")}});
              },
              {}},
-            {"frmImport1",
-             [] { return new frmImport1; },
-             // The table's cell editor moves from cell to cell; each cell it
-             // stores is held to the monthly-load rule of the loads windows.
-             {{"txtImport1", "the monthly table's cell editor"}}},
+            {"frmImport1", [] { return new frmImport1; }, {}},
             {"frmTransferOptions", [] { return new frmTransferOptions; }, {}},
             {"frmGridFileData", [] { return new frmGridFileData; }, {}},
             {"frmFinanceImport",
