@@ -19,6 +19,7 @@
 // - a text box (notes): none; any text is a note;
 // - any other spin box: a bound rule or an entry, like a line edit.
 #include "common/ui/InputWidgets.h"
+#include "common/ui/MessageBox.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -104,6 +105,18 @@ inline QStringList walkProblems(const WalkedWindow& entry) {
     for (const QString& name : unusedExemptions(w.get(), entry.exempt))
         out << QStringLiteral("unused exemption: ") + name;
     return out;
+}
+
+// What the message log holds against what a case asks: empty when it
+// holds it (`named` null: nothing said; else a first message that starts
+// with the input's name), else what was said instead.
+inline QString saidOtherThan(const char* named) {
+    const QList<MsgBoxCall>& log = msgBoxLog();
+    if (!named) return log.isEmpty() ? QString() : QStringLiteral("said: ") + log.front().text;
+    if (log.isEmpty()) return QStringLiteral("nothing said");
+    return log.front().text.startsWith(QString::fromUtf8(named))
+               ? QString()
+               : QStringLiteral("said: ") + log.front().text;
 }
 
 } // namespace cvn::coverage

@@ -1,6 +1,7 @@
 // The GHX module and manifold builder: its entry rules, the group name it
 // proposes, and the dialog's layout, units and hand-back.
 #include "piping/core/GHXModuleOptions.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "piping/tests/PipingTestSupport.h"
@@ -236,13 +237,8 @@ TEST_F(BuilderDialogTest, RefusedEntriesAreNamedOnLeaving) {
         type(QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(child<QLineEdit>(QString::fromLatin1(c.box)), &out);
-        if (!c.named) {
-            EXPECT_TRUE(msgBoxLog().isEmpty()) << msgBoxLog().front().text.toStdString();
-            continue;
-        }
-        ASSERT_FALSE(msgBoxLog().isEmpty());
-        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
-            << msgBoxLog().front().text.toStdString();
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     }
     EXPECT_EQ(dialog->options.oneWayCircuitLength, 250);
 }

@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "tools/ui/frmDiffusivityCalc.h"
@@ -214,13 +215,8 @@ TEST_F(CalculatorWindows, RefusedEntriesAreReplacedNamingTheInput) {
         clearMsgBoxLog();
         type(box(*w, c.box, c.index), QString::fromLatin1(c.typed));
         EXPECT_EQ(box(*w, c.box, c.index)->text(), QString::fromLatin1(c.shown));
-        if (!c.named) {
-            EXPECT_TRUE(msgBoxLog().isEmpty());
-            continue;
-        }
-        ASSERT_EQ(msgBoxLog().size(), 1);
-        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
-            << msgBoxLog().front().text.toStdString();
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     }
 }
 

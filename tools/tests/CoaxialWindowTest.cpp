@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MessageBox.h"
 #include "tools/ui/frmCoaxial.h"
 
@@ -238,9 +239,8 @@ TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
         frmCoaxial w;
         clearMsgBoxLog();
         find(w, c.box)->setText(QString::fromLatin1(c.typed));
-        ASSERT_FALSE(msgBoxLog().isEmpty());
-        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
-            << msgBoxLog().front().text.toStdString();
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     }
     // The depth, flow and antifreeze keep the window's own steps and say why on leaving.
     const Case typed[] = {
@@ -256,9 +256,8 @@ TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
         e->setText(QString::fromLatin1(c.typed));
         emit e->textEdited(e->text()); // as typing does
         leave(e);
-        ASSERT_FALSE(msgBoxLog().isEmpty());
-        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
-            << msgBoxLog().front().text.toStdString();
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     }
     {
         frmCoaxial w;

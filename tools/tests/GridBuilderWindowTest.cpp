@@ -2,6 +2,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "tools/ui/frmGridBuilder.h"
@@ -393,13 +394,8 @@ TEST_F(GridBuilderWindow, RefusedEntriesAreNamedByTheirCaption) {
         type(e, QString::fromLatin1(c.typed));
         emit e->textEdited(QString::fromLatin1(c.typed)); // as typing does
         leave(e);
-        if (!c.named) {
-            EXPECT_TRUE(msgBoxLog().isEmpty()) << msgBoxLog().front().text.toStdString();
-            continue;
-        }
-        ASSERT_FALSE(msgBoxLog().isEmpty());
-        EXPECT_TRUE(msgBoxLog().front().text.startsWith(QString::fromLatin1(c.named)))
-            << msgBoxLog().front().text.toStdString();
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     }
     choosePattern(w, 3); // circle: the second distance is the offset angle
     clearMsgBoxLog();
