@@ -147,6 +147,35 @@ TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
     }
     type("txtTotalCircuitNumber", QStringLiteral("40000"));
     EXPECT_EQ(m().totalCircuitNumber, 0) << "a count beyond 16 bits leaves the last one";
+    // What the user typed and the count's rule refuses is said, naming the
+    // count; what it takes says nothing.
+    struct Typed {
+        const char* box;
+        const char* text;
+        const char* named; // nullptr: nothing said
+    };
+    const Typed typed[] = {
+        {"txtTotalCircuitNumber", "40000", "Required Circuit Number"},
+        {"txtTotalCircuitNumber", "-3", "Required Circuit Number"},
+        {"txtTotalCircuitNumber", "7 circuits", nullptr},
+        {"txtInstallationUnitNumber", "99999", "Installation Units (Bores, Trenches, etc)"},
+        {"txtModuleCircuitNumber", "40000", "Number of Circuits"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(std::string(t.box) + " <- " + t.text);
+        messages.clear();
+        QLineEdit* e = box(QString::fromLatin1(t.box));
+        e->setText(QString::fromLatin1(t.text));
+        emit e->textEdited(e->text()); // as typing does
+        leave(e);
+        if (!t.named) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.front().startsWith(QString::fromLatin1(t.named)))
+            << messages.front().toStdString();
+    }
 
     type("txtSingleCircuitPipeLength", QStringLiteral("abc"));
     EXPECT_EQ(m().singleCircuitPipeLength, 300.0);

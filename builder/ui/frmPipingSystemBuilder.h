@@ -10,6 +10,7 @@
 
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
+#include "common/core/InputRules.h"
 #include "contracts/core/WindowKind.h"
 
 #include <QPointer>
@@ -144,6 +145,14 @@ private:
     QWidget* buildPreManifoldTab();
     QWidget* buildFluidTab();
     QWidget* buildOverview();
+    // Holds a box to its rule from the builder's rules, within the box's
+    // own range: a refused entry takes the box's range default and the
+    // window says why, naming the input.
+    void bindRule(NumericBox* box, InputRule rule);
+    // Holds a count box, which the window reads by steps of its own, to
+    // its rule: a typed count the rule refuses is said, naming the input by
+    // its caption.
+    void guardCount(QLineEdit* edit, int captionId);
     NumericBox* lengthBox(QLineEdit* edit, double maxFt, double zeroDefault, bool alwaysReformat,
                           std::function<double*()> member);
     void refreshAll();

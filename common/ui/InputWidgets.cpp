@@ -1,6 +1,7 @@
 #include "common/ui/InputWidgets.h"
 
 #include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -53,7 +54,9 @@ NumericBox* numericBoxOf(const QWidget* input) {
 
 const InputRule* boundRule(const QWidget* input) {
     const NumericBox* box = numericBoxOf(input);
-    return box && box->config().inputRule ? &*box->config().inputRule : nullptr;
+    if (box && box->config().inputRule) return &*box->config().inputRule;
+    const RuleGuard* guard = RuleGuard::of(input);
+    return guard ? &guard->rule() : nullptr;
 }
 
 void watchDesignInputs(QWidget* root, std::function<void(bool)> changed,
