@@ -73,13 +73,12 @@ const QMap<QString, QString> kWalkedBy = {
     {QStringLiteral("frmFinance"), QStringLiteral("finance/tests/FinanceWindowTest.cpp")},
     {QStringLiteral("frmPiping"), QStringLiteral("piping/tests/frmPipingTest.cpp")},
     {QStringLiteral("frmConductivity"), QStringLiteral("conductivity/tests/ConductivityWindowTest.cpp")},
+    {QStringLiteral("frmHPEdit"), QStringLiteral("heatpumps/tests/frmHPEditTest.cpp")},
 };
 
 // Windows not yet walked, each with why. Kept short; an entry naming no
 // window fails.
-const QMap<QString, QString> kNotWalked = {
-    {QStringLiteral("frmHPEdit"), QStringLiteral("the heat pump editor's walk comes with its own rules")},
-};
+const QMap<QString, QString> kNotWalked = {};
 
 bool runsTheWalk(const QString& text) {
     return text.contains(QStringLiteral("inputsWithoutRule(")) ||
