@@ -83,7 +83,7 @@ TEST(LoadsInputRulesTest, FirstRefusedInputIsNamed) {
 // Every input has a row: a name, a finite range, and a replacement its own
 // rule takes (a box never puts a refused value in place of a refused one).
 TEST(LoadsInputRulesTest, EveryInputHasARuleWhoseReplacementItTakes) {
-    for (int i = int(LoadsInput::CoolingInlet); i <= int(LoadsInput::PumpUnits); ++i) {
+    for (int i = int(LoadsInput::CoolingInlet); i < int(LoadsInput::Count); ++i) {
         const InputRule r = loadsRule(LoadsInput(i));
         SCOPED_TRACE(i);
         EXPECT_FALSE(r.name.isEmpty());
