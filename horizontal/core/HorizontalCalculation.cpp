@@ -367,13 +367,13 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         return out;
     };
 
-    // Every input by its rule, before any step.
-    if (const auto refused = inputRefusal(d, h.metric)) {
+    // The loads it holds by the loads rules, pulled or kept (the zone and the
+    // input named), then every input by its rule, before any step.
+    if (const auto refused = heldLoadsRefusal(d, horizontalLoadsRules(d), h.metric)) {
         out.messages.push_back(literal(*refused));
         return fail(CalculateResult::InvalidInput);
     }
-    // So are the loads it holds, pulled or kept: the zone and the input named.
-    if (const auto refused = heldLoadsRefusal(d, horizontalLoadsRules(d), h.metric)) {
+    if (const auto refused = inputRefusal(d, h.metric)) {
         out.messages.push_back(literal(*refused));
         return fail(CalculateResult::InvalidInput);
     }

@@ -286,12 +286,13 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
 
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric) {
     SurfaceWaterRun run;
-    if (const auto refused = surfaceWaterInputRefusal(d, metric)) {
+    // The loads the design holds by the loads rules, pulled or kept (the zone
+    // and the input named), then every input by its rule.
+    if (const auto refused = heldLoadsRefusal(d, surfaceWaterLoadsRules(d), metric)) {
         run.refusal = *refused;
         return run;
     }
-    // So are the loads it holds, pulled or kept: the zone and the input named.
-    if (const auto refused = heldLoadsRefusal(d, surfaceWaterLoadsRules(d), metric)) {
+    if (const auto refused = surfaceWaterInputRefusal(d, metric)) {
         run.refusal = *refused;
         return run;
     }
