@@ -114,8 +114,10 @@ void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
 
 ResultsState readResultsStateLine(LineReader& in) {
     if (in.atEnd() || in.peek().trimmed().isEmpty()) return ResultsState::None;
-    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
-    if (!state) in.refuse(ErrInvalidPropertyValue);
+    const QString word = in.line().trimmed();
+    const std::optional<ResultsState> state = parseResultsState(word);
+    // Named as the results state, with the word the line holds.
+    if (!state) throw InputRefused({in.fileName(), in.lineNumber(), GetResourceText(16705).arg(word)});
     return *state;
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/FileFieldTable.h"
+#include "common/tests/LineKinds.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -198,8 +200,8 @@ TEST(HorizontalDesignFile, BadFilesChangeNothing) {
     letters[kHead + 15] = "three"; // B16 flow rate
     cases.push_back({"letters on a number line", letters, 380});
     QStringList shortList = good;
-    shortList[kHead + 34] = "18.5,5.5"; // B35 wants three items
-    cases.push_back({"a list one item short", shortList, 13});
+    shortList[kHead + 34] = "18.5,5.5"; // B35 wants three items: the missing one is named
+    cases.push_back({"a list one item short", shortList, 380});
     QStringList outOfRange = good;
     outOfRange[kHead + 31] = "9"; // B32 arrangement 0..4
     cases.push_back({"an arrangement out of range", outOfRange, 380});
@@ -711,4 +713,30 @@ TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNon
     EXPECT_EQ(opened.results.state(), design.results.state());
     older[0] = QStringLiteral("Corvane Data File Version 10.1");
     EXPECT_FALSE(readHorizontalDesignLines(older, opened, kDocs, file).ok);
+}
+
+// Every line of a whole file (its results record, digest and split too) set
+// to text, NaN, 1E+308 and empty: read, or refused naming the file, that
+// line and the input; none refused by a bare error.
+TEST(HorizontalDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    HorizontalDesign design = filledDesign();
+    design.loadsDigest = QByteArray(64, 'd');
+    design.loadsSplit.by = cvn::LoadsSplitBy::AverageBlock;
+    const QStringList good = horizontalDesignFileLines(design);
+    ASSERT_TRUE(design.results.hasResults());
+    const QString file = QStringLiteral("whole.cvn");
+    auto read = [&](const QStringList& lines) {
+        HorizontalDesign back = design;
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
+        return cvn::test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    // Line 2 names the kind of design: a file of another kind is refused as
+    // one of another format, on that line, whatever it holds.
+    const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    const QStringList expected = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    EXPECT_EQ(expected.size(), 4);
+    EXPECT_EQ(unnamed, expected) << unnamed.join(u'\n').toStdString();
 }
