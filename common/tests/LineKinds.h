@@ -52,7 +52,8 @@ inline QList<int> lineRange(int first, int last) {
 // reason), as "line N \"edit\": message", for a test to hold against its
 // own commented list; `read` is FieldRead's reader of walkFileFields.
 inline QStringList unnamedRefusals(const QStringList& good,
-                                   const std::function<FieldRead(const QStringList&)>& read, const QString& file, int first, int last) {
+                                   const std::function<FieldRead(const QStringList&)>& read,
+                                   const QString& file, int first, int last) {
     QStringList unnamed;
     for (int line = first; line <= last && line <= good.size(); ++line) {
         for (const QString& edit :
