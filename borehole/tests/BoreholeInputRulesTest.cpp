@@ -291,3 +291,23 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
     // and phone, the layer's and its soil's names, the run's data file.
     EXPECT_EQ(kinds.text, text);
 }
+
+// Every line of the whole file (the results record, the digest and the split
+// too) set to text, NaN, 1E+308 and empty: read, or refused naming the
+// file, that line and the input; none refused by a bare error or at
+// another line.
+TEST_F(BoreholeRules, EveryLineRefusedIsRefusedNamingLineAndInput) {
+    BoreholeDesign design = newDesign();
+    design.loadsDigest = QByteArray(64, 'd');
+    const QStringList good = boreholeDesignFileLines(design);
+    const QString file = QStringLiteral("whole.cvn");
+    auto read = [&](const QStringList& lines) {
+        BoreholeDesign back = newDesign();
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), file, true, &refused);
+        return test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}

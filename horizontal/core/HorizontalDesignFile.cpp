@@ -134,18 +134,10 @@ private:
 // one number a "," is text after the number: each refusal names the input.
 std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
     const QString line = in.line();
-    QStringList items = rules.size() > 1 ? line.split(u',') : QStringList{line};
-    const qsizetype n = qsizetype(rules.size());
-    if (items.size() > n) {
-        items[n - 1] = items.mid(n - 1).join(u',');
-        items.resize(n);
-    }
-    std::vector<double> values;
-    for (size_t i = 0; i < rules.size(); ++i) {
-        if (listedFields) listedFields->push_back({in.lineNumber(), rules[i], false, int(i)});
-        values.push_back(readRuled(rules[i], items.value(qsizetype(i)), in.fileName(), in.lineNumber()));
-    }
-    return values;
+    if (listedFields)
+        for (size_t i = 0; i < rules.size(); ++i)
+            listedFields->push_back({in.lineNumber(), rules[i], false, int(i)});
+    return readRuledList(line, rules, in.fileName(), in.lineNumber());
 }
 
 double ruledLine(LineReader& in, const InputRule& rule) {
@@ -536,15 +528,7 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
 // split's first line left empty, refused naming it.
 void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     s = LoadsSplitRecord{};
-    if (in.atEnd()) return;
-    if (in.peek().trimmed().isEmpty()) {
-        LineReader ahead = in;
-        ahead.line();
-        bool more = false;
-        while (!ahead.atEnd() && !more)
-            more = !ahead.line().trimmed().isEmpty();
-        if (!more) return;
-    }
+    if (restIsBlank(in)) return;
     s.by = LoadsSplitBy(storedItems(in, {wholeRule(TextLoadsSplitBy, 0, 2)})[0]);
     s.designDay = storedItems(in, {storedFlag(TextDesignDaySplit)})[0] != 0;
     for (double* f : {&s.totalFraction[0], &s.totalFraction[1], &s.peakFraction[0], &s.peakFraction[1]})

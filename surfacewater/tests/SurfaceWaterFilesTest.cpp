@@ -7,11 +7,13 @@
 #include "common/tests/FaultyDisk.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "common/tests/FileFieldTable.h"
+#include "common/tests/LineKinds.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -517,6 +519,38 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
     EXPECT_EQ(opened.results.state(), d.results.state());
     older[0] = QStringLiteral("Corvane Data File Version 10.1");
     EXPECT_FALSE(readSurfaceWaterDesignLines(older, opened, QDir::tempPath(), file).ok);
+}
+
+} // namespace
+} // namespace cvn
+
+namespace cvn {
+namespace {
+
+// Every line of a whole file (its results record and digest too) set to
+// text, NaN, 1E+308 and empty: read, or refused naming the file, that line
+// and the input; none refused by a bare error or at another line.
+TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    SurfaceWaterDesign design = test::everyValueSet();
+    takeRunResults(design);
+    design.loadsDigest = QByteArray(64, 'd');
+    ASSERT_TRUE(design.results.hasResults());
+    const QStringList good = surfaceWaterDesignFileLines(design);
+    const QString file = QStringLiteral("whole.cvn");
+    auto read = [&](const QStringList& lines) {
+        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    // Line 2 names the kind of design: a file of another kind is refused as
+    // one of another format, on that line, whatever it holds.
+    const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    EXPECT_EQ(kindLine.size(), 4);
+    EXPECT_EQ(unnamed, kindLine) << unnamed.join(u'\n').toStdString();
 }
 
 } // namespace
