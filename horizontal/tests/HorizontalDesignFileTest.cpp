@@ -738,5 +738,34 @@ TEST(HorizontalDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
     const QStringList expected = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
     EXPECT_EQ(expected.size(), 4);
-    EXPECT_EQ(unnamed, expected) << unnamed.join(u'\n').toStdString();
+    EXPECT_EQ(unnamed.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+// Every line of the settings file set to text, NaN, 1E+308 and empty: read
+// only where the line holds text or any number (the commented lists), and
+// otherwise refused naming the file, that line and the input.
+TEST(HorizontalSettingsFile, EveryLineIsReadByItsRuleOrListed) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const HorizontalDesign design = filledDesign();
+    const QStringList good = horizontalSettingsFileLines(design);
+    const QString file = kHorizontalSettingsFileName;
+    auto read = [&](const QStringList& lines) {
+        HorizontalDesign back = design;
+        std::optional<InputRefusal> refused;
+        const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
+        return cvn::test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(
+        good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The fluid's name (14), the heat pump series (38), the designer's name,
+    // e-mail and phone (40-42); the truth lines take a number up to 1E+9
+    // only, so no line takes any number.
+    EXPECT_EQ(kinds.text, (QList<int>{14, 38, 40, 41, 42}));
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
+    // Line 2 names the kind of design: a file of another kind is refused as
+    // one of another format, on that line, whatever it holds.
+    const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    EXPECT_EQ(kindLine.size(), 4);
+    EXPECT_EQ(unnamed.join(u'\n').toStdString(), kindLine.join(u'\n').toStdString());
 }

@@ -527,6 +527,29 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
 namespace cvn {
 namespace {
 
+// Every line of the settings file set to text, NaN, 1E+308 and empty: read
+// only where the line holds text or any number (the commented lists), and
+// otherwise refused naming the file, that line and the input.
+TEST(SurfaceWaterSettingsFile, EveryLineIsReadByItsRuleOrListed) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const QStringList good = surfaceWaterSettingsFileLines(test::everyValueSet());
+    const QString file = kSurfaceWaterSettingsFileName;
+    auto read = [&](const QStringList& lines) {
+        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+        std::optional<InputRefusal> refused;
+        const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, back, file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    const test::LineKinds kinds =
+        test::lineKinds(good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The kind's name (2), the fluid's (22), the heat pump series (38), the
+    // designer's name, e-mail and phone (39-41); no line takes any number.
+    EXPECT_EQ(kinds.text, (QList<int>{2, 22, 38, 39, 40, 41}));
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
+    const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
 // Every line of a whole file (its results record and digest too) set to
 // text, NaN, 1E+308 and empty: read, or refused naming the file, that line
 // and the input; none refused by a bare error or at another line.
@@ -550,7 +573,7 @@ TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
     const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
     EXPECT_EQ(kindLine.size(), 4);
-    EXPECT_EQ(unnamed, kindLine) << unnamed.join(u'\n').toStdString();
+    EXPECT_EQ(unnamed.join(u'\n').toStdString(), kindLine.join(u'\n').toStdString());
 }
 
 } // namespace
