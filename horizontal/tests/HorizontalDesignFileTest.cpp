@@ -735,6 +735,18 @@ TEST(HorizontalDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     };
     // Line 2 names the kind of design: a file of another kind is refused as
     // one of another format, on that line, whatever it holds.
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(
+        good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The project's texts and dates (3-16), the comments (18-19), the fluid
+    // name (B19), the series, the zone file and folder (B45-B47), the link
+    // (B61), the designer's e-mail and phone (B73-B74); the results record
+    // reads no line as any number.
+    QList<int> text = cvn::test::lineRange(3, 16);
+    text << 18 << 19;
+    for (int b : {19, 45, 46, 47, 61, 73, 74})
+        text << kHead + b;
+    EXPECT_EQ(kinds.text, text);
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
     const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
     const QStringList expected = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
     EXPECT_EQ(expected.size(), 4);

@@ -570,6 +570,15 @@ TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     };
     // Line 2 names the kind of design: a file of another kind is refused as
     // one of another format, on that line, whatever it holds.
+    const test::LineKinds kinds =
+        test::lineKinds(good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The project's texts and dates (3-16), the three comment lines (18-20),
+    // the fluid name, the series, the zone file and folder, the designer's
+    // e-mail and phone; the results record reads no line as any number.
+    QList<int> text = test::lineRange(3, 16);
+    text << 18 << 19 << 20 << 65 << 81 << 82 << 83 << 110 << 111;
+    EXPECT_EQ(kinds.text, text);
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
     const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
     const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
     EXPECT_EQ(kindLine.size(), 4);
