@@ -31,6 +31,26 @@ QString bodyLine(const QStringList& lines, int b) {
     return lines[kHead + b - 1];
 }
 
+// What the reader makes of design-file lines read over `over` as the file
+// `file`, with the file the read content writes.
+cvn::test::FieldRead readDesignLines(const QStringList& lines, const HorizontalDesign& over,
+                                     const QString& file) {
+    HorizontalDesign back = over;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult r =
+        readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
+    return {r.ok, refused, r.message, r.ok ? horizontalDesignFileLines(back) : QStringList()};
+}
+
+// The same of settings-file lines.
+cvn::test::FieldRead readSettingsLines(const QStringList& lines, const HorizontalDesign& over,
+                                       const QString& file) {
+    HorizontalDesign back = over;
+    std::optional<InputRefusal> refused;
+    const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
+    return {r.ok, refused, r.message, r.ok ? horizontalSettingsFileLines(back) : QStringList()};
+}
+
 TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
     const QStringList l = horizontalDesignFileLines(filledDesign());
     ASSERT_EQ(l.size(), kHead + 125 + 1 + 6); // the body, the digest of the loads, the split of the loads
@@ -505,14 +525,7 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     const QStringList good = horizontalDesignFileLines(design);
     const FileFields fields = horizontalDesignFileFields(good);
     const QString file = QStringLiteral("field.cvn");
-    auto read = [&](const QStringList& lines) {
-        HorizontalDesign back = design;
-        std::optional<InputRefusal> refused;
-        const DesignFileResult r =
-            readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message,
-                                    r.ok ? horizontalDesignFileLines(back) : QStringList()};
-    };
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, design, file); };
     // The listed lines are the body lines B1-B113 less its texts: the fluid
     // name, the series, the zone file and folder, the link, the designer's
     // e-mail and phone. Not listed: the truth lines B75 and B77 (any number,
@@ -562,13 +575,7 @@ TEST(HorizontalSettingsFile, EveryNumberReadByItsRule) {
     const QStringList good = horizontalSettingsFileLines(design);
     const FileFields fields = horizontalSettingsFileFields(good);
     const QString file = kHorizontalSettingsFileName;
-    auto read = [&](const QStringList& lines) {
-        HorizontalDesign back = design;
-        std::optional<InputRefusal> refused;
-        const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message,
-                                    r.ok ? horizontalSettingsFileLines(back) : QStringList()};
-    };
+    auto read = [&](const QStringList& lines) { return readSettingsLines(lines, design, file); };
     // Lines 3-68 less the texts (the fluid name 14, the series 38, the
     // designer's name, e-mail and phone 40-42) and the truth lines 43 and 45
     // (any number, true when not 0).
@@ -726,13 +733,7 @@ TEST(HorizontalDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     const QStringList good = horizontalDesignFileLines(design);
     ASSERT_TRUE(design.results.hasResults());
     const QString file = QStringLiteral("whole.cvn");
-    auto read = [&](const QStringList& lines) {
-        HorizontalDesign back = design;
-        std::optional<InputRefusal> refused;
-        const DesignFileResult r =
-            readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message, {}};
-    };
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, design, file); };
     // Line 2 names the kind of design: a file of another kind is refused as
     // one of another format, on that line, whatever it holds.
     const cvn::test::LineKinds kinds = cvn::test::lineKinds(
@@ -761,12 +762,7 @@ TEST(HorizontalSettingsFile, EveryLineIsReadByItsRuleOrListed) {
     const HorizontalDesign design = filledDesign();
     const QStringList good = horizontalSettingsFileLines(design);
     const QString file = kHorizontalSettingsFileName;
-    auto read = [&](const QStringList& lines) {
-        HorizontalDesign back = design;
-        std::optional<InputRefusal> refused;
-        const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message, {}};
-    };
+    auto read = [&](const QStringList& lines) { return readSettingsLines(lines, design, file); };
     const cvn::test::LineKinds kinds = cvn::test::lineKinds(
         good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
     // The fluid's name (14), the heat pump series (38), the designer's name,

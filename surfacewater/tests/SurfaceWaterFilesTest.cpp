@@ -23,6 +23,16 @@ namespace {
 // The head has 17 lines before the comments.
 constexpr int kHeadLines = 17;
 
+// What the reader makes of design-file lines read over the standard design
+// as the file `file`, with the file the read content writes.
+test::FieldRead readDesignLines(const QStringList& lines, const QString& file) {
+    SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+    std::optional<InputRefusal> refused;
+    const DesignFileResult r =
+        readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
+    return {r.ok, refused, r.message, r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
+}
+
 TEST(SurfaceWaterDesignFile, EveryValueComesBack) {
     const SurfaceWaterDesign d = test::everyValueSet();
     const QStringList lines = surfaceWaterDesignFileLines(d);
@@ -376,14 +386,7 @@ TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     const QStringList good = surfaceWaterDesignFileLines(test::standardSurfaceWaterDesign());
     const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(good);
     const QString file = QStringLiteral("lake.cvn");
-    auto read = [&](const QStringList& lines) {
-        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
-        std::optional<InputRefusal> refused;
-        const DesignFileResult r =
-            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
-        return test::FieldRead{r.ok, refused, r.message,
-                               r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
-    };
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
     QSet<int> mayBeEmpty;
     for (const FileField& f : fields.emptyReadsZero)
         mayBeEmpty.insert(f.line);
@@ -561,13 +564,7 @@ TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     ASSERT_TRUE(design.results.hasResults());
     const QStringList good = surfaceWaterDesignFileLines(design);
     const QString file = QStringLiteral("whole.cvn");
-    auto read = [&](const QStringList& lines) {
-        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
-        std::optional<InputRefusal> refused;
-        const DesignFileResult r =
-            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
-        return test::FieldRead{r.ok, refused, r.message, {}};
-    };
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
     // Line 2 names the kind of design: a file of another kind is refused as
     // one of another format, on that line, whatever it holds.
     const test::LineKinds kinds =
