@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
@@ -541,6 +542,59 @@ TEST(BoreholeCalculation, UndefinedSimulationsAreRefusedBeforeAnyStep) {
         calc.monthlySimulation();
         EXPECT_EQ(host.messages.size(), 1u) << c.what;
         EXPECT_EQ(d.numberOfTimeSteps, 0) << c.what;
+    }
+}
+
+// The loads a time-step run reads pass the loads rules before any step,
+// those the design holds and the block loads of its Average Block Loads
+// window alike: an hourly load of NaN or 1e308, or a monthly total beyond
+// its rule, refuses the run naming the input, and the results stay as they
+// were.
+TEST(BoreholeCalculation, TimeStepRunsRefuseLoadsOutsideTheirRules) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        bool hourly;
+        bool inWindow; // the Average Block Loads window's block zone, not the design's own
+        std::function<void(Zone&)> spoil;
+        LoadsInput named;
+    } cases[] = {
+        {"held hourly load NaN", true, false, [nan](Zone& z) { z.setHourlyLoads(4000, 1, nan); },
+         LoadsInput::HourlyLoad},
+        {"held monthly total 1e9", false, false, [](Zone& z) { z.setTotalLoads(6, 0, 1e9); },
+         LoadsInput::MonthlyLoad},
+        {"window's hourly load 1e308", true, true,
+         [](Zone& z) {
+             z.ReDimHourlyLoads(8760);
+             z.setHourlyLoads(10, 0, 1e308);
+         },
+         LoadsInput::HourlyLoad},
+        {"window's hours NaN", false, true, [nan](Zone& z) { z.setHours(0, nan); }, LoadsInput::FullLoadHours},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        // The design's own loads are those the run reads while no loads window is open.
+        host.avgOpen = c.inWindow;
+        d.includesHourlyData = true;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        ASSERT_TRUE(d.results.isCurrent());
+        const BoreholeResults shown = d.results.value();
+        c.spoil(c.inWindow ? *host.block.blockZone() : *d.ZoneList[0]);
+        host.messages.clear();
+        if (c.hourly)
+            calc.hourlySimulation();
+        else
+            calc.monthlySimulation();
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_TRUE(host.messages.back().contains(loadsRule(c.named).name)) << host.messages.back().toStdString();
+        EXPECT_TRUE(d.results.isCurrent());
+        EXPECT_EQ(d.results.value(), shown);
+        EXPECT_EQ(d.numberOfTimeSteps, 0);
     }
 }
 

@@ -49,6 +49,8 @@ constexpr InputRuleRow<LoadsInput> kRows[] = {
      "L/min"},
     {LoadsInput::PumpPartLoadFactor, 18127, 0, 1, 1.0, UnitConversion::none(), "", ""},
     {LoadsInput::PumpUnits, 18131, 0, 10000, 1.0, UnitConversion::none(), "", ""},
+    // An hour of the hourly loads stays within the block loads' range.
+    {LoadsInput::HourlyLoad, 19141, 0, kMostBlockLoad, 0.0, kbtuh(), "kBtu/h", "kW"},
 };
 static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 

@@ -40,6 +40,7 @@ enum class LoadsInput {
     PumpSourceFlow,      // gpm
     PumpPartLoadFactor,  // typed: 0 to 1
     PumpUnits,           // number of units
+    HourlyLoad,          // an hour's load of a year of hourly loads, kBtu/h
     Count,               // not an input: the number of inputs, which every walk over them reaches
 };
 
