@@ -663,6 +663,7 @@ TEST(HorizontalDesignFile, UnlistedNumberLinesRefuseNamingTheInput) {
 // record; a file that ends before it records none; a share outside 0 to 1
 // refuses the file.
 TEST(HorizontalDesignFile, TheSplitOfTheLoadsIsKeptAndAFileWithoutItRecordsNone) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // a refusal names its input by a text of the library
     cvn::hz::HorizontalDesign d = filledDesign();
     d.loadsSplit.by = cvn::LoadsSplitBy::AverageBlock;
     d.loadsSplit.totalFraction[1] = 0.75;
