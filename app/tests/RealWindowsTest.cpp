@@ -14,6 +14,7 @@
 #include "common/core/Folders.h"
 #include "common/ui/AccessKeys.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/DesignModule.h"
@@ -719,9 +720,11 @@ TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
 // opened and passed through (every box entered and left) without an edit
 // asks nothing; an edit in one box makes its window ask.
 TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
-    // The windows whose unsaved mark is their Save button. (A design never
-    // saved to a file asks by its own rule, edited or not.)
-    const char* const kinds[] = {"mnuFinance"};
+    // The windows that ask only about unsaved changes: the finance window,
+    // whose unsaved mark is its Save button, and the conductivity window's
+    // project. (A design never saved to a file asks by its own rule, edited
+    // or not; the piping system builder offers any system it holds.)
+    const char* const kinds[] = {"mnuFinance", "mnuThermalConductivity"};
     auto openAll = [&] {
         for (const char* item : kinds) {
             QAction* a = w->menuItem(item);
@@ -730,8 +733,10 @@ TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
             QApplication::processEvents();
         }
     };
+    // Every input entered and left without an edit: boxes, lists, spin and
+    // date boxes, text boxes.
     auto passThrough = [&](QWidget* window) {
-        for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        for (QWidget* e : inputWidgets(window)) {
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(e, &in);
             QApplication::sendEvent(e, &out);
