@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -45,7 +46,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
-#include <QMenuBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextStream>
@@ -84,8 +84,10 @@ QHash<int, QString> readTable(const QString& hex) {
         const int tab = line.indexOf(u'\t');
         if (tab < 0) continue;
         QString text = line.mid(tab + 1);
-        text.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t"));
-        text.replace(QLatin1String("\\r"), QLatin1String("\r")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        text.replace(QLatin1String("\\n"), QLatin1String("\n"))
+            .replace(QLatin1String("\\t"), QLatin1String("\t"));
+        text.replace(QLatin1String("\\r"), QLatin1String("\r"))
+            .replace(QLatin1String("\\\\"), QLatin1String("\\"));
         table.insert(line.left(tab).toInt(), text);
     }
     return table;
@@ -94,7 +96,8 @@ QHash<int, QString> readTable(const QString& hex) {
 QString normalized(QString t) {
     t.remove(u'&');
     t = t.simplified();
-    while (t.endsWith(u':') || t.endsWith(u'.') || t.endsWith(u'*')) t.chop(1);
+    while (t.endsWith(u':') || t.endsWith(u'.') || t.endsWith(u'*'))
+        t.chop(1);
     if (t.startsWith(u'*')) t.remove(0, 1);
     return t.trimmed();
 }
@@ -106,7 +109,8 @@ QSet<QString> untranslatedEnglish(int lcid) {
     const QHash<int, QString> english = readTable(QStringLiteral("409"));
     const QHash<int, QString> local = readTable(hex);
     QSet<QString> localTexts;
-    for (const QString& t : local) localTexts.insert(normalized(t));
+    for (const QString& t : local)
+        localTexts.insert(normalized(t));
     QSet<QString> leaks;
     for (auto it = english.begin(); it != english.end(); ++it) {
         const QString e = normalized(it.value());
@@ -217,7 +221,8 @@ QStringList englishCaptions(QWidget* window, const QSet<QString>& leaks) {
         if (!c->isVisibleTo(window)) continue;
         check(c->objectName(), captionOf(c));
         if (auto* tabs = qobject_cast<QTabWidget*>(c))
-            for (int i = 0; i < tabs->count(); ++i) check(tabs->objectName(), tabs->tabText(i));
+            for (int i = 0; i < tabs->count(); ++i)
+                check(tabs->objectName(), tabs->tabText(i));
     }
     return found;
 }
@@ -369,7 +374,8 @@ TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
         ASSERT_EQ(name(active()), name(zones));
         QAbstractButton* calculate = nullptr;
         for (auto* b : borehole->widget()->findChildren<QAbstractButton*>())
-            if (b->objectName().startsWith(QLatin1String("CACalculateCommand")) && b->isVisible()) calculate = b;
+            if (b->objectName().startsWith(QLatin1String("CACalculateCommand")) && b->isVisible())
+                calculate = b;
         ASSERT_TRUE(calculate);
         int clicks = 0;
         const auto c = QObject::connect(calculate, &QAbstractButton::clicked, [&clicks] { ++clicks; });
@@ -403,8 +409,17 @@ public:
         m_motion = reinterpret_cast<Motion>(m_xtst.resolve("XTestFakeMotionEvent"));
         m_button = reinterpret_cast<Button>(m_xtst.resolve("XTestFakeButtonEvent"));
         m_flush = reinterpret_cast<Flush>(m_x11.resolve("XFlush"));
+        m_key = reinterpret_cast<Key>(m_xtst.resolve("XTestFakeKeyEvent"));
+        m_keycode = reinterpret_cast<Keycode>(m_x11.resolve("XKeysymToKeycode"));
     }
-    bool works() const { return m_motion && m_button && m_flush; }
+    bool works() const { return m_motion && m_button && m_flush && m_key && m_keycode; }
+    // A key pressed and let go (an X keysym: 0xff1b Escape).
+    void key(unsigned long keysym) {
+        const unsigned char code = m_keycode(m_display, keysym);
+        m_key(m_display, code, 1, 0);
+        m_key(m_display, code, 0, 0);
+        m_flush(m_display);
+    }
     void click(const QPoint& global) {
         m_motion(m_display, -1, global.x(), global.y(), 0);
         m_flush(m_display);
@@ -418,11 +433,15 @@ private:
     using Motion = int (*)(Display*, int, int, int, unsigned long);
     using Button = int (*)(Display*, unsigned int, int, unsigned long);
     using Flush = int (*)(Display*);
+    using Key = int (*)(Display*, unsigned int, int, unsigned long);
+    using Keycode = unsigned char (*)(Display*, unsigned long);
     Display* m_display = nullptr;
     QLibrary m_xtst, m_x11;
     Motion m_motion = nullptr;
     Button m_button = nullptr;
     Flush m_flush = nullptr;
+    Key m_key = nullptr;
+    Keycode m_keycode = nullptr;
 };
 
 struct FirstClick : WmFrame, ::testing::WithParamInterface<const char*> {};
@@ -571,13 +590,29 @@ struct EveryWindow : WmFrame, ::testing::WithParamInterface<Look> {
 
 // Every window the main menu opens (the About box apart, which is modal and
 // has its own tests), and the borehole window's g-function map.
-const char* const kMenuWindows[] = {
-    "NewBorehole",   "NewHorizontal",          "NewEnergySlab",          "NewSurfaceWater",
-    "mnuFinance",    "mnuThermalConductivity", "mnuPipingSystemBuilder", "mnuPiping",
-    "mnuAvgBlock",   "mnuZoneManage",          "mnuMonthlyLoadsImport",  "EditAdd",
-    "mnuDiffCalc",   "mnuEqvHours",            "mnuPumpPowerCalc",       "mnuGraphData",
-    "mnuGridBuilder", "mnuCoaxialBTRCalculator", "FluidProperties",      "SoilProperties",
-    "PipeProperties", "Conversions",           "mnuDesignerInformation"};
+const char* const kMenuWindows[] = {"NewBorehole",
+                                    "NewHorizontal",
+                                    "NewEnergySlab",
+                                    "NewSurfaceWater",
+                                    "mnuFinance",
+                                    "mnuThermalConductivity",
+                                    "mnuPipingSystemBuilder",
+                                    "mnuPiping",
+                                    "mnuAvgBlock",
+                                    "mnuZoneManage",
+                                    "mnuMonthlyLoadsImport",
+                                    "EditAdd",
+                                    "mnuDiffCalc",
+                                    "mnuEqvHours",
+                                    "mnuPumpPowerCalc",
+                                    "mnuGraphData",
+                                    "mnuGridBuilder",
+                                    "mnuCoaxialBTRCalculator",
+                                    "FluidProperties",
+                                    "SoilProperties",
+                                    "PipeProperties",
+                                    "Conversions",
+                                    "mnuDesignerInformation"};
 
 } // namespace
 
@@ -615,9 +650,92 @@ TEST_F(WmFrame, TheWindowMenuDropsDownEachTimeItIsOpened) {
     }
 }
 
+namespace {
+struct WindowMenu : WmFrame, ::testing::WithParamInterface<Look> {};
+} // namespace
+
+// The same with a user's hand, in each language: the title clicked through
+// the X server, the menu closed again by a click elsewhere, by Escape and by
+// a second click on its title, first with no window open, then with one to
+// eight; each time it drops down and lists the open windows.
+TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
+    start(GetParam().lcid, GetParam().maximized);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ServerClicks server;
+    if (!server.works()) GTEST_SKIP() << "the X test extension (libXtst.so.6) cannot be used here";
+    QMenuBar* bar = w->menuBar();
+    QMenu* list = w->menu(QStringLiteral("Window"));
+    ASSERT_TRUE(bar && list);
+    const auto title = [&] { return bar->mapToGlobal(bar->actionGeometry(list->menuAction()).center()); };
+    const auto shown = [&] { return list->isVisible() && !list->actions().isEmpty() && list->height() > 8; };
+    const auto listed = [&] {
+        int n = 0;
+        for (QAction* a : list->actions())
+            n += a->isEnabled() && a->isCheckable() ? 1 : 0;
+        return n;
+    };
+    enum Close { Elsewhere, Escape, TitleAgain };
+    const char* const closeNames[] = {"a click elsewhere", "Escape", "a click on the title"};
+    int round = 0;
+    const auto dropsDown = [&](int windows) {
+        const Close close = Close(round++ % 3);
+        server.click(title());
+        const bool dropped = QTest::qWaitFor(shown, 1500);
+        const int n = listed();
+        // A picture of the menu as dropped, for a look by eye.
+        if (dropped && (windows == 0 || windows == 8) && close == Elsewhere)
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                QTest::qWait(150); // drawn
+                const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures-wm");
+                QDir().mkpath(folder);
+                screen->grabWindow(0).save(
+                    QStringLiteral("%1/%2-%3-window-menu-%4.png")
+                        .arg(folder)
+                        .arg(GetParam().lcid)
+                        .arg(GetParam().maximized ? QStringLiteral("max") : QStringLiteral("default"))
+                        .arg(windows));
+            }
+        switch (close) {
+        case Elsewhere:
+            server.click(w->mdiArea()->viewport()->mapToGlobal(area().bottomRight() - QPoint(12, 12)));
+            break;
+        case Escape:
+            server.key(0xff1b);
+            break;
+        case TitleAgain:
+            server.click(title());
+            break;
+        }
+        const bool closed = QTest::qWaitFor([&] { return !list->isVisible(); }, 1500);
+        // A menu bar left active by Escape gives the next click to its title.
+        QTest::qWait(150);
+        EXPECT_TRUE(dropped) << windows << " windows open, round " << round;
+        EXPECT_EQ(n, windows) << "round " << round;
+        EXPECT_TRUE(closed) << "closed by " << closeNames[close];
+        return dropped;
+    };
+    for (int i = 0; i < 3; ++i)
+        dropsDown(0);
+    for (int windows = 1; windows <= 8; ++windows) {
+        open("NewBorehole");
+        QTest::qWait(100);
+        for (int i = 0; i < 3; ++i)
+            if (!dropsDown(windows)) return;
+    }
+}
+
+// Each language at the program's first size; English and Chinese, where the
+// menu was seen stuck, maximized too.
+INSTANTIATE_TEST_SUITE_P(Languages, WindowMenu,
+                         ::testing::Values(Look{1033, false}, Look{1041, false}, Look{3082, false},
+                                           Look{2052, false}, Look{1042, false}, Look{1033, true},
+                                           Look{2052, true}),
+                         lookName);
+
 TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
     if (HasFatalFailure() || IsSkipped()) return;
-    const QSet<QString> leaks = GetParam().lcid == 1033 ? QSet<QString>() : untranslatedEnglish(GetParam().lcid);
+    const QSet<QString> leaks =
+        GetParam().lcid == 1033 ? QSet<QString>() : untranslatedEnglish(GetParam().lcid);
     const QRect screen = availableScreenArea(*w);
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "main window";
     QStringList faults;
@@ -668,7 +786,8 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             }
             QAbstractButton* graph = nullptr;
             for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>())
-                if (b->objectName().startsWith(QLatin1String("loadsGraphCommand")) && b->isEnabled()) graph = b;
+                if (b->objectName().startsWith(QLatin1String("loadsGraphCommand")) && b->isEnabled())
+                    graph = b;
             const auto open = w->mdiArea()->subWindowList();
             if (graph) graph->click();
             QTest::qWait(300);
