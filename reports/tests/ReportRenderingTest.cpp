@@ -568,8 +568,7 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document, prepareBoreholeReport(kind, window, ReportLogo{}, 12000),
-                            stem);
+            expectSameAgain(*prepared.document, prepareBoreholeReport(kind, window, ReportLogo{}, 12000), stem);
         }
         // A design linked to no loads window prints its loads reports too,
         // with the loads block's headings and no placeholder.
@@ -619,8 +618,7 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document, prepareHorizontalReport(kind, *hzSource, ReportLogo{}, 12000),
-                            stem);
+            expectSameAgain(*prepared.document, prepareHorizontalReport(kind, *hzSource, ReportLogo{}, 12000), stem);
         }
         StandaloneSWHost host;
         std::unique_ptr<frmSWDesign> surfaceWater(calculatedSurfaceWaterWindow(host, run.metric));
@@ -637,8 +635,7 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document,
-                            prepareSurfaceWaterReport(kind, *swSource, ReportLogo{}, 12000), stem);
+            expectSameAgain(*prepared.document, prepareSurfaceWaterReport(kind, *swSource, ReportLogo{}, 12000), stem);
         }
     }
     setMsgBoxAnswerer(nullptr);
@@ -766,18 +763,15 @@ TEST(RenderedReports, FinanceLayoutsInEnglishJapaneseAndSpanish) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildFinanceReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document,
-                            prepareFinanceReport(kind, window->reportSource(), ReportLogo{}), stem);
+            expectSameAgain(*prepared.document, prepareFinanceReport(kind, window->reportSource(), ReportLogo{}), stem);
             // One form for negative money on every page: in parentheses, as
             // the finance window shows it, never a leading minus.
-            static const QRegularExpression minusMoney(
-                QStringLiteral("^[-\u2212]\\s*[0-9][0-9,. ]*[.,][0-9]{2}$"));
+            static const QRegularExpression minusMoney(QStringLiteral("^[-\u2212]\\s*[0-9][0-9,. ]*[.,][0-9]{2}$"));
             for (const PlacedBand& band : prepared.document->bands())
                 for (const PlacedControl& placed : band.controls)
                     EXPECT_FALSE(minusMoney.match(placed.text.trimmed()).hasMatch())
-                        << stem.toStdString() << " "
-                        << (placed.control ? placed.control->name.toStdString() : "") << " \""
-                        << placed.text.toStdString() << "\"";
+                        << stem.toStdString() << " " << (placed.control ? placed.control->name.toStdString() : "")
+                        << " \"" << placed.text.toStdString() << "\"";
         }
         window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
         delete window;
@@ -927,8 +921,7 @@ TEST(RenderedReports, PipingLayoutInEnglishJapaneseAndSpanish) {
         const QString stem = QStringLiteral("rptPIShort2-") + QLatin1String(run.tag);
         const ReportLayout drawn = buildPipingReportLayout();
         checkAndExport(*prepared.document, stem, dir, &drawn, english);
-        expectSameAgain(*prepared.document, preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17)),
-                        stem);
+        expectSameAgain(*prepared.document, preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17)), stem);
     }
 }
 
