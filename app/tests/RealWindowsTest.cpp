@@ -47,6 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -721,10 +722,10 @@ TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
 // asks nothing; an edit in one box makes its window ask.
 TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
     // The windows that ask only about unsaved changes: the finance window,
-    // whose unsaved mark is its Save button, and the conductivity window's
-    // project. (A design never saved to a file asks by its own rule, edited
-    // or not; the piping system builder offers any system it holds.)
-    const char* const kinds[] = {"mnuFinance", "mnuThermalConductivity"};
+    // whose unsaved mark is its Save button, the conductivity window's
+    // project and the piping system builder's system. (A design never saved
+    // to a file asks by its own rule, edited or not.)
+    const char* const kinds[] = {"mnuFinance", "mnuThermalConductivity", "mnuPipingSystemBuilder"};
     auto openAll = [&] {
         for (const char* item : kinds) {
             QAction* a = w->menuItem(item);
@@ -779,7 +780,8 @@ TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
         const std::string name = edit->objectName().toStdString();
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &in);
-        edit->setText(edit->text() + QStringLiteral("1"));
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_1); // typed, as a user does
         QApplication::sendEvent(edit, &out);
         messages.clear();
         closeAnswer = cvn::vbNo;

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -440,9 +441,17 @@ TEST_F(BuilderWindowTest, ASavedSystemReopensWithEveryField) {
     ASSERT_TRUE(QFileInfo::exists(chosenPath));
     EXPECT_EQ(dialogs.last().initialPath,
               joinPath(documentsPath(), QStringLiteral("Piping/Builder/Untitled.qpb")));
+    // Saved: closing asks nothing; an edit since, and it asks.
+    messages.clear();
     answer = vbCancel;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    w->show();
+    QTest::keyClicks(box("txtManifoldName"), QStringLiteral("s"));
     EXPECT_FALSE(w->close()) << "Cancel keeps the window open";
     EXPECT_EQ(messages.last(), QStringLiteral("Save Loop.qpb before closing?"));
+    box("txtManifoldName")->setText(QStringLiteral("Main"));
 
     answer = vbYes;
     click("PIClearCommand");
@@ -494,6 +503,12 @@ TEST_F(BuilderWindowTest, AFailedOpenKeepsTheSystemShown) {
 
 TEST_F(BuilderWindowTest, ClosingAsksWhileSaveIsEnabled) {
     answer = vbCancel;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    messages.clear();
+    EXPECT_TRUE(w->close()) << "nothing changed, nothing asked";
+    EXPECT_TRUE(messages.isEmpty());
+    w->show();
+    QTest::keyClicks(box("txtModuleCircuitNumber"), QStringLiteral("2"));
     EXPECT_FALSE(w->close());
     EXPECT_EQ(messages.last(), QStringLiteral("Save Piping System Builder before closing?"));
     int unloads = 0;
