@@ -407,11 +407,15 @@ public:
         m_keycode = reinterpret_cast<Keycode>(m_x11.resolve("XKeysymToKeycode"));
     }
     bool works() const { return m_motion && m_button && m_flush && m_key && m_keycode; }
-    // A key pressed and let go (an X keysym: 0xff1b Escape).
-    void key(unsigned long keysym) {
+    // A key pressed and let go (an X keysym: 0xff1b Escape), with a
+    // modifier held (0xffe9 the left Alt; 0 none).
+    void key(unsigned long keysym, unsigned long modifier = 0) {
         const unsigned char code = m_keycode(m_display, keysym);
+        const unsigned char held = modifier ? m_keycode(m_display, modifier) : 0;
+        if (held) m_key(m_display, held, 1, 0);
         m_key(m_display, code, 1, 0);
         m_key(m_display, code, 0, 0);
+        if (held) m_key(m_display, held, 0, 0);
         m_flush(m_display);
     }
     void click(const QPoint& global) {
@@ -632,10 +636,11 @@ namespace {
 struct WindowMenu : WmFrame, ::testing::WithParamInterface<Look> {};
 } // namespace
 
-// The same with a user's hand, in each language: the title clicked through
-// the X server, the menu closed again by a click elsewhere, by Escape and by
-// a second click on its title, first with no window open, then with one to
-// eight; each time it drops down and lists the open windows.
+// The same with a user's hand, in each language: opened once by its access
+// key, then its title clicked through the X server and the menu closed again
+// by a click elsewhere, by Escape and by a second click on its title, first
+// with no window open, then with one to eight; each time it drops down and
+// lists the open windows.
 TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
     start(GetParam().lcid, GetParam().maximized);
     if (HasFatalFailure() || IsSkipped()) return;
@@ -692,6 +697,17 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
         EXPECT_TRUE(closed) << "closed by " << closeNames[close];
         return dropped;
     };
+    // Opened first by its access key (Alt and the letter its title
+    // underlines), closed by Escape twice: the menu, then the menu bar.
+    const QString caption = list->menuAction()->text();
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    ASSERT_TRUE(amp >= 0 && amp + 1 < caption.size()) << caption.toStdString();
+    server.key(caption[amp + 1].toLower().unicode(), 0xffe9);
+    EXPECT_TRUE(QTest::qWaitFor(shown, 1500)) << "opened by its access key";
+    server.key(0xff1b);
+    server.key(0xff1b);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 1500));
+    QTest::qWait(150);
     for (int i = 0; i < 3; ++i)
         dropsDown(0);
     for (int windows = 1; windows <= 8; ++windows) {
