@@ -528,14 +528,6 @@ TEST_F(BuilderWindowTest, ClosingAsksWhileSaveIsEnabled) {
 // the summaries and the export leave it as it was.
 TEST_F(BuilderWindowTest, EveryInputAndCommandMarksTheSystemUnsaved) {
     const QSet<QString> choosers = {QStringLiteral("lstManifold"), QStringLiteral("lstModule")};
-    const QSet<QString> readers = {QStringLiteral("PIOpenCommand"),
-                                   QStringLiteral("PISaveCommand"),
-                                   QStringLiteral("PIClearCommand"),
-                                   QStringLiteral("btnExport"),
-                                   QStringLiteral("btnModuleSummary"),
-                                   QStringLiteral("btnManifoldSummary"),
-                                   QStringLiteral("cmdOK"),
-                                   QStringLiteral("cmdCancel")};
     QStringList names;
     for (QWidget* input : inputWidgets(w))
         names << input->objectName();
@@ -552,7 +544,8 @@ TEST_F(BuilderWindowTest, EveryInputAndCommandMarksTheSystemUnsaved) {
         QWidget* input = fresh->findChild<QWidget*>(name);
         ASSERT_NE(input, nullptr) << name.toStdString();
         auto* button = qobject_cast<QPushButton*>(input);
-        const bool edits = button ? !readers.contains(name) : !choosers.contains(name);
+        const bool edits =
+            button ? !frmPipingSystemBuilder::readingCommands().contains(name) : !choosers.contains(name);
         QString what = name;
         if (button) {
             emit button->pressed();

@@ -100,6 +100,18 @@ frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent
     watchChanges();
 }
 
+const QStringList& frmPipingSystemBuilder::readingCommands() {
+    static const QStringList names = {QStringLiteral("PIOpenCommand"),
+                                      QStringLiteral("PISaveCommand"),
+                                      QStringLiteral("PIClearCommand"),
+                                      QStringLiteral("btnExport"),
+                                      QStringLiteral("btnModuleSummary"),
+                                      QStringLiteral("btnManifoldSummary"),
+                                      QStringLiteral("cmdOK"),
+                                      QStringLiteral("cmdCancel")};
+    return names;
+}
+
 void frmPipingSystemBuilder::watchChanges() {
     watchDesignInputs(
         this,
@@ -109,17 +121,8 @@ void frmPipingSystemBuilder::watchChanges() {
         {},
         // The lists choose the manifold and module shown.
         [this](const QWidget* input) { return input == m_manifoldList || input == m_moduleList; });
-    // The commands that only read the system, or save, open or reset it whole.
-    static const QStringList readers = {QStringLiteral("PIOpenCommand"),
-                                        QStringLiteral("PISaveCommand"),
-                                        QStringLiteral("PIClearCommand"),
-                                        QStringLiteral("btnExport"),
-                                        QStringLiteral("btnModuleSummary"),
-                                        QStringLiteral("btnManifoldSummary"),
-                                        QStringLiteral("cmdOK"),
-                                        QStringLiteral("cmdCancel")};
     for (QAbstractButton* b : findChildren<QPushButton*>())
-        if (!b->objectName().isEmpty() && !readers.contains(b->objectName()))
+        if (!b->objectName().isEmpty() && !readingCommands().contains(b->objectName()))
             connect(b, &QAbstractButton::pressed, this, [this] { m_unsaved = true; });
 }
 

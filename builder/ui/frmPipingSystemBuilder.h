@@ -81,6 +81,9 @@ public:
     // Asked only while the system holds changes its file does not.
     int ConfirmSaveOnClose();
     bool hasUnsavedChanges() const { return m_unsaved; }
+    // The command buttons that only read the system, or save, open or reset
+    // it whole: every other one marks it unsaved when pressed.
+    static const QStringList& readingCommands();
 
     // ---- Commands -----------------------------------------------------------------------
     void btnImport_Click();
