@@ -462,7 +462,8 @@ TEST_F(RealWindows, ThePipingSystemBuilderOpensOnceAndFollowsTheUnitsMenu) {
     w->menuItem("English")->trigger();
     EXPECT_EQ(b->findChild<QLineEdit*>("txtSingleCircuitPipeLength")->text(), "600.0");
 
-    // Closing asks to save; Cancel keeps it, No closes it.
+    // Closing after an edit asks to save; Cancel keeps it, No closes it.
+    QTest::keyClick(b->findChild<QLineEdit*>("txtSingleCircuitPipeLength"), Qt::Key_1);
     closeAnswer = cvn::vbCancel;
     auto* sub = qobject_cast<QMdiSubWindow*>(b->parentWidget());
     ASSERT_NE(sub, nullptr);
