@@ -79,7 +79,12 @@ public:
     void InitializeVariables();
     void InitializeManifoldLayout();
     // The save prompt: -1 keep the window open, 1 saved (or tried), 0 close.
+    // Asked only while the system holds changes its file does not.
     int ConfirmSaveOnClose();
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // The command buttons that only read the system, or save, open or reset
+    // it whole: every other one marks it unsaved when pressed.
+    static const QStringList& readingCommands();
 
     // ---- Commands -----------------------------------------------------------------------
     void btnImport_Click();
@@ -137,6 +142,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every input, found by walking the window, and every command that
+    // changes the system mark it unsaved when the user uses them.
+    void watchChanges();
+    bool m_unsaved = false;
+
     bool metric() const;
     void buildWindow();
     QWidget* buildCircuitTab();
