@@ -172,6 +172,9 @@ void ReportPreviewWindow::updatePageLabel() {
 
 bool ReportPreviewWindow::printTo(QPrinter& printer) {
     preparePrinter(printer, *m_document);
+    // Printed to a PDF file: the export's file, whose text layer reads as printed.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return m_document->exportPdf(printer.outputFileName());
     return m_document->print(printer);
 }
 
