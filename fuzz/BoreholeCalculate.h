@@ -100,8 +100,8 @@ inline void linkLoads(BoreholeDesign& d) {
 // Every input's rule ends, for the line-aware mutation.
 inline void addRuleEnds() {
     static const bool added = [] {
-        for (int i = 0; i <= static_cast<int>(BhInput::OutletTemperature); ++i)
-            fuzz::addRuleEnds(boreholeRule(static_cast<BhInput>(i)));
+        for (const BhInput input : everyInput<BhInput>())
+            fuzz::addRuleEnds(boreholeRule(input));
         return true;
     }();
     (void)added;

@@ -10,6 +10,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/tests/HeldLoadsInputs.h"
 #include "loads/core/ZoneFile.h"
 
 #include <QCheckBox>
@@ -570,6 +571,83 @@ TEST_P(DesignFrameKinds, CalculateWithoutLoadsSaysHowToLink) {
     EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::None);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Loads outside their rules ------------------------------------------------------------
+
+// Every loads input a run reads, set outside its rule in the loads the
+// design holds (below its minimum and above its maximum, where the loads
+// window's boxes would refuse it: a zone file, an import or a design file
+// gave it), is refused by Calculate naming the zone and the input, and the
+// run leaves the results and their state as they were. The year of hourly
+// loads, which only the borehole's Hourly method reads, is walked by the
+// check's own test (designframe).
+TEST_P(DesignFrameKinds, CalculateRefusesEveryHeldLoadsInputOutsideItsRule) {
+    auto [design, block] = calculatedLinkedDesign();
+    const double before[2] = {D(design)->GetL(0), D(design)->GetL(1)};
+    for (int i = 0; i < int(LoadsInput::Count); ++i) {
+        const LoadsInput input = LoadsInput(i);
+        const InputRule rule = loadsRule(input);
+        SCOPED_TRACE(rule.name.toStdString());
+        if (test::notHeld(input)) continue;
+        const std::optional<test::HeldInput> held = test::heldInput(input);
+        ASSERT_TRUE(held.has_value()) << "no carried quantity is checked by the rule";
+        const CarriedQuantity& q = *held->quantity;
+        if (q.carrier == Carrier::FirstZoneHourly) continue;
+        const CarriedValue kept = q.carrier == Carrier::Design ? *q.ofLoads(*L(block), held->value)
+                                                               : q.ofZone(zone(block, 0), held->value);
+        for (bool above : {false, true}) {
+            SCOPED_TRACE(above ? "above" : "below");
+            const CarriedValue bad = test::outside(input, above);
+            if (q.carrier == Carrier::Design)
+                q.setLoads(*L(block), held->value, bad);
+            else
+                q.setZone(zone(block, 0), held->value, bad);
+            activate(design); // the pull: loads that changed make the results stale
+            const ResultsState state = D(design)->resultsState();
+            messages.clear();
+            calculate(design);
+            const QString zoneName = q.carrier == Carrier::Design ? QString() : QStringLiteral("Zone 1: ");
+            ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+            EXPECT_TRUE(messages[0].startsWith(zoneName + rule.name)) << messages[0].toStdString();
+            // No results of the run: the state as it was, or stale where the
+            // Calculate's own pull took the changed loads.
+            const ResultsState after = D(design)->resultsState();
+            EXPECT_TRUE(after == state || after == ResultsState::Stale) << int(state) << " -> " << int(after);
+            for (int mode : {0, 1})
+                EXPECT_EQ(D(design)->GetL(mode), before[mode]) << "mode " << mode;
+        }
+        if (q.carrier == Carrier::Design)
+            q.setLoads(*L(block), held->value, kept);
+        else
+            q.setZone(zone(block, 0), held->value, kept);
+    }
+    // Sound loads again: Calculate runs.
+    messages.clear();
+    calculate(design);
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    closeAll();
+}
+
+// Loads the design keeps (its loads window closed) are checked alike, and the
+// refused run leaves current results current.
+TEST_P(DesignFrameKinds, CalculateRefusesKeptLoadsOutsideTheirRules) {
+    auto [design, block] = calculatedLinkedDesign();
+    ASSERT_TRUE(closeWindow(block)); // No to its zones
+    ASSERT_TRUE(D(design)->linkType().isEmpty());
+    const double before[2] = {D(design)->GetL(0), D(design)->GetL(1)};
+    const double kept = D(design)->ZoneList(0)->gains(1, 0);
+    D(design)->ZoneList(0)->setGains(1, 0, 1e308);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Zone 1: ") + loadsRule(LoadsInput::BlockLoad).name))
+        << messages[0].toStdString();
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+    for (int mode : {0, 1})
+        EXPECT_EQ(D(design)->GetL(mode), before[mode]) << "mode " << mode;
+    D(design)->ZoneList(0)->setGains(1, 0, kept);
+    closeAll();
 }
 
 // ---- Views and units -------------------------------------------------------------------------

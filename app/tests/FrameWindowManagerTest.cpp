@@ -523,8 +523,21 @@ public:
         m_motion = reinterpret_cast<Motion>(m_xtst.resolve("XTestFakeMotionEvent"));
         m_button = reinterpret_cast<Button>(m_xtst.resolve("XTestFakeButtonEvent"));
         m_flush = reinterpret_cast<Flush>(m_x11.resolve("XFlush"));
+        m_key = reinterpret_cast<Key>(m_xtst.resolve("XTestFakeKeyEvent"));
+        m_keycode = reinterpret_cast<Keycode>(m_x11.resolve("XKeysymToKeycode"));
     }
-    bool works() const { return m_motion && m_button && m_flush; }
+    bool works() const { return m_motion && m_button && m_flush && m_key && m_keycode; }
+    // A key pressed and let go (an X keysym: 0xff1b Escape), with a
+    // modifier held (0xffe9 the left Alt; 0 none).
+    void key(unsigned long keysym, unsigned long modifier = 0) {
+        const unsigned char code = m_keycode(m_display, keysym);
+        const unsigned char held = modifier ? m_keycode(m_display, modifier) : 0;
+        if (held) m_key(m_display, held, 1, 0);
+        m_key(m_display, code, 1, 0);
+        m_key(m_display, code, 0, 0);
+        if (held) m_key(m_display, held, 0, 0);
+        m_flush(m_display);
+    }
     void click(const QPoint& global) {
         m_motion(m_display, -1, global.x(), global.y(), 0);
         m_flush(m_display);
@@ -538,11 +551,15 @@ private:
     using Motion = int (*)(Display*, int, int, int, unsigned long);
     using Button = int (*)(Display*, unsigned int, int, unsigned long);
     using Flush = int (*)(Display*);
+    using Key = int (*)(Display*, unsigned int, int, unsigned long);
+    using Keycode = unsigned char (*)(Display*, unsigned long);
     Display* m_display = nullptr;
     QLibrary m_xtst, m_x11;
     Motion m_motion = nullptr;
     Button m_button = nullptr;
     Flush m_flush = nullptr;
+    Key m_key = nullptr;
+    Keycode m_keycode = nullptr;
 };
 
 struct FirstClick : WmFrame, ::testing::WithParamInterface<const char*> {};
@@ -804,6 +821,100 @@ TEST_F(WmFrame, TheWindowMenuDropsDownEachTimeItIsOpened) {
         EXPECT_EQ(listed(), windows);
     }
 }
+
+namespace {
+struct WindowMenu : WmFrame, ::testing::WithParamInterface<Look> {};
+} // namespace
+
+// The same with a user's hand, in each language: opened once by its access
+// key, then its title clicked through the X server and the menu closed again
+// by a click elsewhere, by Escape and by a second click on its title, first
+// with no window open, then with one to eight; each time it drops down and
+// lists the open windows.
+TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
+    start(GetParam().lcid, GetParam().maximized);
+    if (HasFatalFailure() || IsSkipped()) return;
+    ServerClicks server;
+    if (!server.works()) GTEST_SKIP() << "the X test extension (libXtst.so.6) cannot be used here";
+    QMenuBar* bar = w->menuBar();
+    QMenu* list = w->menu(QStringLiteral("Window"));
+    ASSERT_TRUE(bar && list);
+    const auto title = [&] { return bar->mapToGlobal(bar->actionGeometry(list->menuAction()).center()); };
+    const auto shown = [&] { return list->isVisible() && !list->actions().isEmpty() && list->height() > 8; };
+    const auto listed = [&] {
+        int n = 0;
+        for (QAction* a : list->actions())
+            n += a->isEnabled() && a->isCheckable() ? 1 : 0;
+        return n;
+    };
+    enum Close { Elsewhere, Escape, TitleAgain };
+    const char* const closeNames[] = {"a click elsewhere", "Escape", "a click on the title"};
+    int round = 0;
+    const auto dropsDown = [&](int windows) {
+        const Close close = Close(round++ % 3);
+        server.click(title());
+        const bool dropped = QTest::qWaitFor(shown, 1500);
+        const int n = listed();
+        // A picture of the menu as dropped, for a look by eye.
+        if (dropped && (windows == 0 || windows == 8) && close == Elsewhere)
+            if (QScreen* screen = QGuiApplication::primaryScreen()) {
+                QTest::qWait(150); // drawn
+                const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures-wm");
+                QDir().mkpath(folder);
+                screen->grabWindow(0).save(
+                    QStringLiteral("%1/%2-%3-window-menu-%4.png")
+                        .arg(folder)
+                        .arg(GetParam().lcid)
+                        .arg(GetParam().maximized ? QStringLiteral("max") : QStringLiteral("default"))
+                        .arg(windows));
+            }
+        switch (close) {
+        case Elsewhere:
+            server.click(w->mdiArea()->viewport()->mapToGlobal(area().bottomRight() - QPoint(12, 12)));
+            break;
+        case Escape:
+            server.key(0xff1b);
+            break;
+        case TitleAgain:
+            server.click(title());
+            break;
+        }
+        const bool closed = QTest::qWaitFor([&] { return !list->isVisible(); }, 1500);
+        // A menu bar left active by Escape gives the next click to its title.
+        QTest::qWait(150);
+        EXPECT_TRUE(dropped) << windows << " windows open, round " << round;
+        EXPECT_EQ(n, windows) << "round " << round;
+        EXPECT_TRUE(closed) << "closed by " << closeNames[close];
+        return dropped;
+    };
+    // Opened first by its access key (Alt and the letter its title
+    // underlines), closed by Escape twice: the menu, then the menu bar.
+    const QString caption = list->menuAction()->text();
+    const qsizetype amp = caption.indexOf(QLatin1Char('&'));
+    ASSERT_TRUE(amp >= 0 && amp + 1 < caption.size()) << caption.toStdString();
+    server.key(caption[amp + 1].toLower().unicode(), 0xffe9);
+    EXPECT_TRUE(QTest::qWaitFor(shown, 1500)) << "opened by its access key";
+    server.key(0xff1b);
+    server.key(0xff1b);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 1500));
+    QTest::qWait(150);
+    for (int i = 0; i < 3; ++i)
+        dropsDown(0);
+    for (int windows = 1; windows <= 8; ++windows) {
+        open("NewBorehole");
+        QTest::qWait(100);
+        for (int i = 0; i < 3; ++i)
+            if (!dropsDown(windows)) return;
+    }
+}
+
+// Each language at the program's first size; English and Chinese, where the
+// menu was seen stuck, maximized too.
+INSTANTIATE_TEST_SUITE_P(Languages, WindowMenu,
+                         ::testing::Values(Look{1033, false}, Look{1041, false}, Look{3082, false},
+                                           Look{2052, false}, Look{1042, false}, Look{1033, true},
+                                           Look{2052, true}),
+                         lookName);
 
 TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
     if (HasFatalFailure() || IsSkipped()) return;

@@ -545,6 +545,23 @@ TEST(WindowListTest, TheWindowMenuListsTheChildWindows) {
     EXPECT_EQ(s.w.ActiveForm()->objectName(), "frmBHDesign");
 }
 
+// With no window open the menu holds one note, in the user's language and
+// without an access key: it is never chosen.
+TEST(WindowListTest, WithNoWindowTheMenuSaysSoInTheUsersLanguage) {
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        SCOPED_TRACE(lcid);
+        if (!libraryBuilt(lcid)) GTEST_SKIP() << "library not built";
+        Started s(lcid);
+        QMenu* list = s.w.menu("Window");
+        emit list->aboutToShow();
+        ASSERT_EQ(list->actions().size(), 1);
+        QAction* none = list->actions().first();
+        EXPECT_EQ(none->text(), cvn::GetResourceText(19020));
+        EXPECT_FALSE(none->text().contains(QLatin1Char('&')));
+        EXPECT_FALSE(none->isEnabled());
+    }
+}
+
 TEST(TablesTest, WebResourcesAndTutorialOpenTheLibraryAddresses) {
     if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
     Started s(1033);

@@ -14,6 +14,7 @@
 #include "common/core/Folders.h"
 #include "common/ui/AccessKeys.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/DesignModule.h"
@@ -46,6 +47,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -460,7 +462,8 @@ TEST_F(RealWindows, ThePipingSystemBuilderOpensOnceAndFollowsTheUnitsMenu) {
     w->menuItem("English")->trigger();
     EXPECT_EQ(b->findChild<QLineEdit*>("txtSingleCircuitPipeLength")->text(), "600.0");
 
-    // Closing asks to save; Cancel keeps it, No closes it.
+    // Closing after an edit asks to save; Cancel keeps it, No closes it.
+    QTest::keyClick(b->findChild<QLineEdit*>("txtSingleCircuitPipeLength"), Qt::Key_1);
     closeAnswer = cvn::vbCancel;
     auto* sub = qobject_cast<QMdiSubWindow*>(b->parentWidget());
     ASSERT_NE(sub, nullptr);
@@ -719,9 +722,11 @@ TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
 // opened and passed through (every box entered and left) without an edit
 // asks nothing; an edit in one box makes its window ask.
 TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
-    // The windows whose unsaved mark is their Save button. (A design never
-    // saved to a file asks by its own rule, edited or not.)
-    const char* const kinds[] = {"mnuFinance"};
+    // The windows that ask only about unsaved changes: the finance window,
+    // whose unsaved mark is its Save button, the conductivity window's
+    // project and the piping system builder's system. (A design never saved
+    // to a file asks by its own rule, edited or not.)
+    const char* const kinds[] = {"mnuFinance", "mnuThermalConductivity", "mnuPipingSystemBuilder"};
     auto openAll = [&] {
         for (const char* item : kinds) {
             QAction* a = w->menuItem(item);
@@ -730,8 +735,10 @@ TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
             QApplication::processEvents();
         }
     };
+    // Every input entered and left without an edit: boxes, lists, spin and
+    // date boxes, text boxes.
     auto passThrough = [&](QWidget* window) {
-        for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        for (QWidget* e : inputWidgets(window)) {
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
             QApplication::sendEvent(e, &in);
             QApplication::sendEvent(e, &out);
@@ -774,7 +781,8 @@ TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
         const std::string name = edit->objectName().toStdString();
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(edit, &in);
-        edit->setText(edit->text() + QStringLiteral("1"));
+        edit->end(false);
+        QTest::keyClick(edit, Qt::Key_1); // typed, as a user does
         QApplication::sendEvent(edit, &out);
         messages.clear();
         closeAnswer = cvn::vbNo;

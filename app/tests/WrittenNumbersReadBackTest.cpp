@@ -56,8 +56,8 @@ struct NumberKind {
 std::vector<NumberKind> numberKinds(const QString& docs, const QString& work) {
     std::vector<NumberKind> kinds;
     std::vector<InputRule> borehole;
-    for (int i = 0; i <= static_cast<int>(BhInput::OutletTemperature); ++i)
-        borehole.push_back(boreholeRule(static_cast<BhInput>(i)));
+    for (const BhInput input : everyInput<BhInput>())
+        borehole.push_back(boreholeRule(input));
     kinds.push_back({"borehole design",
                      [docs] {
                          BoreholeDesign d;

@@ -947,7 +947,9 @@ void Corvane::rebuildWindowList() {
     // menu bar then stopped opening it for the rest of the session.
     const auto sayNone = qScopeGuard([this, &number] {
         if (number > 0) return;
-        m_windowMenu->addAction(ProgramText(19020, QStringLiteral("No windows open")))->setEnabled(false);
+        QAction* none = m_windowMenu->addAction(ProgramText(19020, QStringLiteral("No windows open")));
+        none->setEnabled(false);
+        none->setProperty("cvnNoAccessKey", true); // a note, never chosen
         assignAccessKeys(m_windowMenu);
     });
     for (QMdiSubWindow* sub : windows) {

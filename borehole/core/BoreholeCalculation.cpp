@@ -14,6 +14,7 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/LinkedLoads.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -290,6 +291,9 @@ void BoreholeCalculation::calculateRun(int index) {
             m_host.transferLoadsVariablesIn();
         else if (linkedAverageBlock())
             m_host.transferLoadsVariablesIn();
+        // Loads a zone file, an import or a design file let through outside
+        // their rules are refused before any step, naming the zone and the input.
+        if (!loadsSound()) return fail();
         // The sizing reads the borehole resistance and the fluid properties:
         // without sound ones there is nothing to show.
         if (!resistanceAndFluidSound()) return fail();
@@ -492,6 +496,16 @@ bool BoreholeCalculation::fieldSound() {
     return true;
 }
 
+bool BoreholeCalculation::loadsSound(const LoadsModel* blockLoads) {
+    const LoadsRules rules = boreholeLoadsRules(d);
+    std::optional<QString> refused = heldLoadsRefusal(d, rules, m_view.metric());
+    if (!refused && blockLoads) refused = blockLoadsRefusal(*blockLoads, rules, m_view.metric());
+    if (!refused) return true;
+    m_view.setProcessing(false);
+    m_host.message(*refused, Exclamation);
+    return false;
+}
+
 bool BoreholeCalculation::resistanceAndFluidSound() {
     if (!d.fluidDataFound) {
         m_host.message(
@@ -631,6 +645,7 @@ bool BoreholeCalculation::runMonthly() {
         m_host.message(text(9048), OkOnly);
         return false;
     }
+    if (!loadsSound(m_loads.blockLoads())) return false;
     const std::array<double, 2> totals = blockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
         m_host.message(text(9047), OkOnly);
@@ -808,8 +823,15 @@ bool BoreholeCalculation::runQuendra() {
                     }
             }
         }
+        const QStringList lines = quendraInputLines(v);
+        // A design whose file the simulator would refuse is refused here,
+        // naming its input.
+        if (const std::optional<QString> refused = quendraInputRefusal(lines, d.quendraCalculateBTR != 1)) {
+            m_host.message(*refused, Exclamation);
+            return false;
+        }
         TextFileWriter w;
-        for (const QString& l : quendraInputLines(v))
+        for (const QString& l : lines)
             w.line(l);
         QDir().mkpath(paths.dataFolder);
         if (!w.commit(paths.inputFile)) {
@@ -987,6 +1009,10 @@ bool BoreholeCalculation::runHourly() {
     m_loads = loadsSource();
     if (!m_loads.carriesBlockLoads()) {
         m_host.message(text(9048), OkOnly);
+        m_view.setCancelVisible(false);
+        return false;
+    }
+    if (!loadsSound(m_loads.blockLoads())) {
         m_view.setCancelVisible(false);
         return false;
     }

@@ -208,6 +208,10 @@ private:
     // false (with a message) when the runs cannot go on.
     bool resistanceAndFluidSound();
     bool fieldSound();
+    // The loads the design holds pass the loads rules (and so do the block
+    // loads a time-step method reads, when given); false after the message
+    // that names the zone and the input.
+    bool loadsSound(const LoadsModel* blockLoads = nullptr);
     bool linkedAverageBlock() const;
     bool linkedLoadsOpen() const;
     // The loads the run reads: the linked open loads window's, else the

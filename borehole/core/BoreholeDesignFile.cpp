@@ -604,9 +604,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.loadsDigest = v >= 10.2 ? readLoadsDigestLine(in, listedTexts) : QByteArray();
     // The split of the loads, after the record. A file that ends before it
     // (written before it was kept, or older than 10.1) records none: its
-    // loads open as its zone file holds them.
+    // loads open as its zone file holds them; a blank line with more of the
+    // file after it is the split's first line left empty, refused naming it.
     d.loadsSplit = LoadsSplitRecord{};
-    if (v >= 10.1 && !in.atEnd() && !in.peek().trimmed().isEmpty()) readLoadsSplit(in, d.loadsSplit);
+    if (v >= 10.1 && !restIsBlank(in)) readLoadsSplit(in, d.loadsSplit);
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "common/core/Units.h"
 #include "engineering/core/ExtraPower.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace cvn {
 
 namespace {
@@ -16,7 +19,7 @@ using namespace shown;
 // years, s, gpm, kW). Where the boxes once took 0 to 1000 or 0 to 10000 the
 // range is what a real fluid, soil or grout can hold: the sizing turns a
 // property near 0 into lengths of 0 or of tens of thousands of feet.
-const InputRuleRow<BhInput> kRows[] = {
+constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::CoolingInlet, 16210, 0, 212, 90.0, temperature(), "°F", "°C"},
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
@@ -87,6 +90,41 @@ const InputRuleRow<BhInput> kRows[] = {
     {BhInput::LoadWaterTemperature, 18031, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {BhInput::OutletTemperature, 18032, -58, 302, std::nullopt, temperature(), "°F", "°C"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
+
+// A Quendra probe's field is simulated by the coaxial simulators, which
+// take narrower ranges than the sizing: a probe of 1 to 2000 m, a mean ground
+// temperature of at most 80 C, a soil of at most 10 W/(m K), a heat pump
+// cycle time above 0 and (where it is entered) a borehole resistance above 0
+// and at most 10 m K/W. Outside them the simulator ended with an exit code
+// and named no input; the first input outside them, named by its rule.
+std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric) {
+    if (d.configuration != 3 || (d.coaxialSourceMode != 1 && d.coaxialSourceMode != 2)) return std::nullopt;
+    auto within = [metric](BhInput input, double lo, double hi, bool aboveLo,
+                           double v) -> std::optional<QString> {
+        InputRule r = boreholeRule(input);
+        r.min = std::max(*r.min, lo);
+        r.max = std::min(*r.max, hi);
+        r.minExclusive = r.minExclusive || aboveLo;
+        if (r.accepts(v)) return std::nullopt;
+        return r.refusal(v, metric);
+    };
+    for (const int cycle : d.quendraCycleTime)
+        if (auto why = within(BhInput::CycleTime, 0, 32767, true, cycle)) return why;
+    // The simulators run a fixed field only (a sized one is refused as such).
+    if (d.fixedLengthMode)
+        if (auto why = within(BhInput::BoreLength, 1 / units::MetrePerFoot, 2000 / units::MetrePerFoot, false,
+                              d.fixedBoreLength))
+            return why;
+    if (auto why = within(BhInput::GroundTemperature, 0, units::cToF(80), false, d.groundTemp)) return why;
+    if (auto why = within(BhInput::SoilConductivity, 0, 10 * units::BtuhftFPerWmk, false, d.soilConductivity))
+        return why;
+    if (d.quendraCalculateBTR != 1)
+        if (auto why =
+                within(BhInput::BoreholeResistance, 0, 10 / units::BtuhftFPerWmk, true, d.boreholeResistance))
+            return why;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -122,6 +160,7 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                                     : BhInput::InputPower,
                   d.extraKW[size_t(i)]);
     if (auto refused = check.firstRefusal(metric)) return refused;
+    if (auto refused = quendraProbeRefusal(d, metric)) return refused;
     // Neither inlet on its side of the ground: the field exchanges no heat
     // either way, and no length can be found.
     if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)
@@ -158,13 +197,62 @@ std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric) {
     check.add(BhInput::PipeInnerDiameter, d.borePipeDiameter[0][1]);
     check.add(BhInput::PipeResistance, d.pipeResistance[0]);
     check.add(BhInput::GroutConductivity, d.groutConductivity);
+    if (d.energyPileMode) {
+        check.add(BhInput::PileDiameter, d.pileDimension[0]);
+        check.add(BhInput::PileWallThickness, d.pileDimension[1]);
+        check.add(BhInput::CementConductivity, d.cementConductivity);
+    }
     if (auto refused = check.firstRefusal(metric)) return refused;
+    // A pile's wall is a ring inside its diameter.
+    if (d.energyPileMode && 2 * d.pileDimension[1] > d.pileDimension[0])
+        return ProgramText(MsgWallThickerThanPile, QStringLiteral("%1 must be at most half the %2."))
+            .arg(boreholeRule(BhInput::PileWallThickness).name, boreholeRule(BhInput::PileDiameter).name);
     const QString outer = boreholeRule(BhInput::PipeOuterDiameter).name;
     if (d.borePipeDiameter[0][0] <= d.borePipeDiameter[0][1])
         return ProgramText(MsgOuterNotAboveInner, QStringLiteral("%1 must be greater than %2."))
             .arg(outer, boreholeRule(BhInput::PipeInnerDiameter).name);
-    if (!d.energyPileMode &&
-        d.boreholeDiameter + kBoreFitTolerance < uTubeFitDiameter(d.configuration, d.borePipeDiameter[0][0]))
+    // An energy pile's U-tubes lie in the bore the pile fills.
+    if (d.boreholeDiameter + kBoreFitTolerance < uTubeFitDiameter(d.configuration, d.borePipeDiameter[0][0]))
+        return ProgramText(MsgPipesDoNotFit,
+                           QStringLiteral("The pipes do not fit in the bore: lower the %1 or raise the %2."))
+            .arg(outer, boreholeRule(BhInput::BoreholeDiameter).name);
+    return std::nullopt;
+}
+
+std::optional<QString> coaxialBoreRefusal(const BoreholeDesign& d, bool metric) {
+    // Each diameter, the fluid's viscosity, the flow through a bore and its
+    // depth: above 0, and within their rules.
+    auto aboveZero = [metric](BhInput input, double v) -> std::optional<QString> {
+        InputRule r = boreholeRule(input);
+        r.minExclusive = true;
+        if (r.accepts(v)) return std::nullopt;
+        return r.refusal(v, metric);
+    };
+    for (const auto& pipe : d.borePipeDiameter) {
+        if (auto why = aboveZero(BhInput::PipeOuterDiameter, pipe[0])) return why;
+        if (auto why = aboveZero(BhInput::PipeInnerDiameter, pipe[1])) return why;
+    }
+    for (const auto& [input, v] :
+         {std::pair{BhInput::BoreholeDiameter, d.boreholeDiameter},
+          std::pair{BhInput::Viscosity, d.viscosity}, std::pair{BhInput::BoreFlowRate, d.boreFlowRate},
+          std::pair{BhInput::BoreLength, d.fixedBoreLength},
+          std::pair{BhInput::GroutConductivity, d.groutConductivity}})
+        if (auto why = aboveZero(input, v)) return why;
+    // The pipes nest: each pipe's wall, the inner pipe inside the outer one,
+    // the outer one inside the bore.
+    const QString outer = boreholeRule(BhInput::PipeOuterDiameter).name;
+    const QString inner = boreholeRule(BhInput::PipeInnerDiameter).name;
+    for (const auto& pipe : d.borePipeDiameter)
+        if (pipe[0] <= pipe[1])
+            return ProgramText(MsgOuterNotAboveInner, QStringLiteral("%1 must be greater than %2."))
+                .arg(outer, inner);
+    if (d.borePipeDiameter[0][0] >= d.borePipeDiameter[1][1])
+        return ProgramText(
+                   MsgInnerPipeDoesNotFit,
+                   QStringLiteral("The inner pipe does not fit in the outer pipe: lower the %1 (inner "
+                                  "pipe) or raise the %2 (outer pipe)."))
+            .arg(outer, inner);
+    if (d.borePipeDiameter[1][0] > d.boreholeDiameter)
         return ProgramText(MsgPipesDoNotFit,
                            QStringLiteral("The pipes do not fit in the bore: lower the %1 or raise the %2."))
             .arg(outer, boreholeRule(BhInput::BoreholeDiameter).name);

@@ -62,6 +62,7 @@ enum class BhInput {
     // The heat pump outlet temperature a run found, F: what the result
     // displays can hold (-50 to 150 C).
     OutletTemperature,
+    Count, // not an input: the number of inputs, which every walk over them reaches
 };
 
 // The rule of an input, with its name in the user's language.
@@ -79,11 +80,19 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
 // pipes too large for the bore); none when a resistance can be worked out.
 std::optional<QString> uTubeBoreRefusal(const BoreholeDesign& d, bool metric = false);
 
+// The coaxial bore's pipes, bore, fluid and flow, from which its resistance
+// is worked out: the first that cannot give one, as a message naming the
+// input at fault (a diameter or flow of 0, pipes that do not nest, an outer
+// pipe wider than the bore); none when a resistance can be worked out.
+std::optional<QString> coaxialBoreRefusal(const BoreholeDesign& d, bool metric = false);
+
 // Message ids of the checks.
 enum : int {
     MsgOuterNotAboveInner = 18940,    // "%1 must be greater than %2." (the two pipe diameters)
     MsgPipesDoNotFit = 18941,         // the U-tubes do not fit in the bore: names both diameters
     MsgBoreResistanceTooHigh = 18942, // the pipe resistance takes the bore's resistance past its rule
+    MsgInnerPipeDoesNotFit = 19121,   // the coaxial inner pipe does not fit in the outer pipe
+    MsgWallThickerThanPile = 19122,   // an energy pile's wall thicker than half its diameter
 };
 
 } // namespace cvn

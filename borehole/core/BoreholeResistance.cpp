@@ -117,6 +117,11 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
                                 "The fluid properties are not known: no data is available for this fluid.")));
             return r;
         }
+        // Each input that leaves no resistance is named.
+        if (const std::optional<QString> refused = coaxialBoreRefusal(d)) {
+            r.status = CalcStatus::fail(CalcFailure::InputRefused, *refused);
+            return r;
+        }
         try {
             const CoaxialBoreResistances rb = coaxialBoreResistances(d, d.boreFlowRate);
             d.pipeWallConductivity = rb.pipeConductivity;

@@ -79,13 +79,14 @@ constexpr int TextParallelLoops = 18025;
 } // namespace
 
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
-                                            bool includeDesignerDetails, const QString& designerFile) {
+                                            bool includeDesignerDetails, const QString& designerFile,
+                                            std::optional<InputRefusal>* refused) {
     constexpr int maxCount = designRange::maxCount;
     // The file is read into a copy that replaces the design only when every
     // line its version promises was read and held a value in range: a file
     // cut short or holding a bad value changes nothing.
     // A refused first line: not a file of this kind or version.
-    const auto r = readIntoCopy<SettingsFileResult>(d, nullptr, ErrBadFileFormat, [&](BoreholeDesign& p) {
+    const auto r = readIntoCopy<SettingsFileResult>(d, refused, ErrBadFileFormat, [&](BoreholeDesign& p) {
         LineReader in(path);
         in.setStrict(true);
         in.setFileName(QFileInfo(path).fileName());

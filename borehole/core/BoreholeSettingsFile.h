@@ -26,7 +26,9 @@ SettingsFileResult writeBoreholeSettingsFile(const QString& path, const Borehole
 // is refused with a message naming the file and the line, and d keeps what it
 // held. When includeDesignerDetails is true and the
 // whole file was read, the designer values then come from designerFile.
+// With `refused`, a line a rule refused gives its file, line and input there.
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
-                                            bool includeDesignerDetails, const QString& designerFile);
+                                            bool includeDesignerDetails, const QString& designerFile,
+                                            std::optional<InputRefusal>* refused = nullptr);
 
 } // namespace cvn

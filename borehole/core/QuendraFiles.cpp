@@ -1,5 +1,8 @@
 #include "borehole/core/QuendraFiles.h"
 
+#include "borehole/core/BoreholeInputRules.h"
+#include "coaxsim/core/InputFile.h"
+
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
@@ -11,6 +14,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <map>
 
 namespace cvn::bh {
 
@@ -125,6 +129,53 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     }
     whole(v.numberOfBoreholes); // 151
     return lines;
+}
+
+std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance) {
+    std::vector<double> values;
+    for (const QString& l : lines)
+        values.push_back(l.trimmed().toDouble()); // an empty line reads as 0, as the simulator reads it
+    const std::optional<InputRefusal> refused =
+        coaxsim::firstInputRefusal(values, enteredResistance ? coaxsim::GapVariant::EnteredResistance
+                                                             : coaxsim::GapVariant::Correlation);
+    if (!refused) return std::nullopt;
+    // The design's inputs each line is written from; the bore and pipe lines
+    // are also checked against each other, so they name all three, and the
+    // entered resistance against the pipe wall and the grout it must exceed.
+    const std::vector<BhInput> geometry{BhInput::BoreholeDiameter, BhInput::PipeOuterDiameter,
+                                        BhInput::PipeInnerDiameter};
+    const std::map<int, std::vector<BhInput>> from{
+        {5, {BhInput::BoreLength}},
+        {6, geometry},
+        {7, geometry},
+        {8, geometry},
+        {9, geometry},
+        {10, geometry},
+        {11, {BhInput::SoilConductivity}},
+        {13, {BhInput::SoilConductivity, BhInput::SoilDiffusivity}},
+        {14, {BhInput::GroundTemperature}},
+        {19, {BhInput::GroutConductivity}},
+        {22, {BhInput::PercentAntifreeze}},
+        {23, {BhInput::FlowRate, BhInput::FluidDensity}},
+        {78, {BhInput::PredictionTime}},
+        {79,
+         {BhInput::BoreholeResistance, BhInput::GroutConductivity, BhInput::BoreholeDiameter,
+          BhInput::PipeOuterDiameter, BhInput::PipeInnerDiameter}},
+        {81, {BhInput::CycleTime}},
+        {83, {BhInput::CycleTime}},
+        {85, {BhInput::GroundTemperature}},
+        {151, {BhInput::RowsAcross, BhInput::RowsDown}},
+    };
+    QStringList names;
+    if (const auto inputs = from.find(refused->line); inputs != from.end())
+        for (BhInput input : inputs->second)
+            names << boreholeRule(input).name;
+    else
+        names << coaxsim::inputName(refused->line);
+    const QString name = names.join(QStringLiteral(", "));
+    return ProgramText(19108,
+                       QStringLiteral("%1: the coaxial simulator cannot take this value (%2, line %3: %4)"))
+        .arg(name, refused->file, QString::number(refused->line), refused->what);
 }
 
 void QuendraResults::resize(int months) {

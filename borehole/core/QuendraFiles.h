@@ -49,6 +49,11 @@ std::array<double, 3> curveInCelsius(const double a[3], double scale);
 
 // The 151 lines.
 QStringList quendraInputLines(const QuendraInputValues& values);
+// The first line of those the simulator would refuse (the one that works
+// the resistance out, or the one that takes it as entered), as the borehole
+// window says it: the design's input the line is written from, and the
+// simulator's reason naming the line. None when it takes every line.
+std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance);
 // The antifreeze share in volume percent (line 22).
 double antifreezeVolumePercent(bool byWeight, double percent, double specificGravity);
 

@@ -33,10 +33,20 @@ QString QuendraRunOutcome::message(const QuendraPaths& paths) const {
         return ProgramText(16178, QStringLiteral("%1 was not found.")).arg(paths.program);
     case QuendraRunStatus::StartFailed:
         return ProgramText(16177, QStringLiteral("The coaxial simulator could not be started."));
-    case QuendraRunStatus::SimulationFailed:
-        return ProgramText(16174, QStringLiteral("The coaxial simulation failed (exit code %1)."))
-                   .arg(exitCode) +
-               (errorOutput.isEmpty() ? QString() : QStringLiteral("\n") + errorOutput.trimmed());
+    case QuendraRunStatus::SimulationFailed: {
+        // The simulator's own "error: " lines say what the user can change
+        // (the input refused, the loads the field cannot carry); the rest of
+        // what it writes (the model's expressions, the integrator's codes, the
+        // runtime's error numbers) is for its log.
+        QString text = ProgramText(16174, QStringLiteral("The coaxial simulation failed (exit code %1)."))
+                           .arg(exitCode);
+        const QString prefix = QStringLiteral("error: ");
+        for (const QString& line : errorOutput.split(QLatin1Char('\n'))) {
+            const QString l = line.trimmed();
+            if (l.startsWith(prefix)) text += QLatin1Char('\n') + l.mid(prefix.size());
+        }
+        return text;
+    }
     case QuendraRunStatus::InputMissing:
         return ProgramText(16175, QStringLiteral("The coaxial simulator found no input file (exit code 2)."));
     case QuendraRunStatus::NoNewOutput:

@@ -1,4 +1,5 @@
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/tests/StandardDesign.h"
@@ -6,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
@@ -39,27 +41,9 @@ struct FakeHost : CalculationHost {
     // The Average Block Loads window's loads: one block zone with hourly
     // data and annual totals of 1 kBtu per mode, no peaks and no pump.
     LoadsModel block;
-    FakeHost() {
-        block.data.ReDimZoneList(0);
-        block.data.ZoneList[0] = newZoneWithPump();
-        block.data.zoneNumber = 1;
-        block.data.includesHourlyData = true;
-        block.blockZone()->setTotalLoads(0, 0, 1);
-        block.blockZone()->setTotalLoads(0, 1, 1);
-    }
+    FakeHost() { test::fillBlockLoads(block); }
     // The catalogue holds p as the block zone's pump, and the zone is selected.
-    void setCataloguePump(pump p) {
-        p.name = QStringLiteral("Block unit");
-        p.seriesInfo.seriesName = QStringLiteral("Block series");
-        block.catalogue.ReDimPreservePumpList(1, 0);
-        block.catalogue.PumpList(0, 0) = p;
-        block.catalogue.setSize(0, 1);
-        block.blockZone()->pump()->name = p.name;
-        block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
-        block.blockZone()->pump()->customPump = 0;
-        block.blockZone()->pump()->number = 1;
-        block.selectedZones = {0};
-    }
+    void setCataloguePump(pump p) { test::setBlockCataloguePump(block, p); }
 
     int message(const QString& t, int) override {
         messages.push_back(t);
@@ -561,6 +545,59 @@ TEST(BoreholeCalculation, UndefinedSimulationsAreRefusedBeforeAnyStep) {
     }
 }
 
+// The loads a time-step run reads pass the loads rules before any step,
+// those the design holds and the block loads of its Average Block Loads
+// window alike: an hourly load of NaN or 1e308, or a monthly total beyond
+// its rule, refuses the run naming the input, and the results stay as they
+// were.
+TEST(BoreholeCalculation, TimeStepRunsRefuseLoadsOutsideTheirRules) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        bool hourly;
+        bool inWindow; // the Average Block Loads window's block zone, not the design's own
+        std::function<void(Zone&)> spoil;
+        LoadsInput named;
+    } cases[] = {
+        {"held hourly load NaN", true, false, [nan](Zone& z) { z.setHourlyLoads(4000, 1, nan); },
+         LoadsInput::HourlyLoad},
+        {"held monthly total 1e9", false, false, [](Zone& z) { z.setTotalLoads(6, 0, 1e9); },
+         LoadsInput::MonthlyLoad},
+        {"window's hourly load 1e308", true, true,
+         [](Zone& z) {
+             z.ReDimHourlyLoads(8760);
+             z.setHourlyLoads(10, 0, 1e308);
+         },
+         LoadsInput::HourlyLoad},
+        {"window's hours NaN", false, true, [nan](Zone& z) { z.setHours(0, nan); }, LoadsInput::FullLoadHours},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        // The design's own loads are those the run reads while no loads window is open.
+        host.avgOpen = c.inWindow;
+        d.includesHourlyData = true;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        ASSERT_TRUE(d.results.isCurrent());
+        const BoreholeResults shown = d.results.value();
+        c.spoil(c.inWindow ? *host.block.blockZone() : *d.ZoneList[0]);
+        host.messages.clear();
+        if (c.hourly)
+            calc.hourlySimulation();
+        else
+            calc.monthlySimulation();
+        ASSERT_FALSE(host.messages.empty());
+        EXPECT_TRUE(host.messages.back().contains(loadsRule(c.named).name)) << host.messages.back().toStdString();
+        EXPECT_TRUE(d.results.isCurrent());
+        EXPECT_EQ(d.results.value(), shown);
+        EXPECT_EQ(d.numberOfTimeSteps, 0);
+    }
+}
+
 TEST(BoreholeCalculation, PipingBuilderGetters) {
     BoreholeDesign d;
     FakeHost host;
@@ -605,6 +642,12 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     d.numberOfYears = 1;
     d.configuration = 3;
     d.coaxialSourceMode = 1;
+    // Coaxial pipes the simulator takes: a design it would refuse is refused
+    // before its file is written.
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.pipeWallConductivity = {0.225, 0.225};
+    d.groutConductivity = 1.0;
+    d.quendraCycleTime = {3600, 3600};
     installSimulator(host.docs.path(),
                      "cp '" CORVANE_SOURCE_DIR "/borehole/tests/fixtures/Quendra-output.csv' "
                      "Quendra-output.csv\nexit 0\n");
@@ -620,16 +663,6 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
 }
 
 namespace {
-
-// The real coaxial simulators of this build, put where the window starts them.
-void installBuiltSimulators(const QString& documents) {
-    const QuendraPaths p = quendraPaths(documents, 0);
-    QDir().mkpath(p.binFolder);
-    for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"}) {
-        const QString from = QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name);
-        ASSERT_TRUE(QFile::copy(from, QDir(p.binFolder).filePath(QLatin1String(name)))) << from.toStdString();
-    }
-}
 
 // The block sized for a design day, then turned into a coaxial design in
 // fixed-length mode for the monthly method: 9 bores of 250 ft with a 1.66 in
@@ -651,16 +684,7 @@ void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
     d.quendraOption = {0, 0}; // cooling and heating Active
     d.quendraCycleTime = {3600, 3600};
     d.quendraCalculateBTR = 1; // Calculate BTR: the first simulator
-    pump p;
-    // Heating: 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
-    p.coefficients.capacity[0][1] = 20;
-    p.coefficients.capacity[1][1] = 0.3;
-    p.coefficients.watts[0][1] = 2;
-    p.coefficients.capacity[0][0] = 40;
-    p.coefficients.capacity[1][0] = -0.1;
-    p.coefficients.watts[0][0] = 2.5;
-    p.coefficients.watts[1][0] = 0.01;
-    host.setCataloguePump(p);
+    host.setCataloguePump(test::coaxialSimulatorPump());
 }
 
 } // namespace
@@ -672,7 +696,7 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
     view.writeQuendraInput = true;
     BoreholeCalculation calc(d, host, view);
     makeCoaxial(d, host, calc);
-    installBuiltSimulators(host.docs.path());
+    test::installBuiltSimulators(host.docs.path());
     host.messages.clear();
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 1);
@@ -730,6 +754,11 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
 }
 
 TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusal) {
+    // The refusal is worded in the language library's texts.
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
     FakeHost host;
     BoreholeDesign d = blockDesign();
     FakeView view;
@@ -737,20 +766,23 @@ TEST(BoreholeCalculation, EnteredResistanceRunsTheSecondSimulatorAndShowsARefusa
     BoreholeCalculation calc(d, host, view);
     makeCoaxial(d, host, calc);
     d.quendraCalculateBTR = 0; // Manually Enter BTR
-    installBuiltSimulators(host.docs.path());
+    test::installBuiltSimulators(host.docs.path());
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
     EXPECT_TRUE(paths.program.endsWith(QStringLiteral("simQuendraCVN_true")));
     ASSERT_EQ(readQuendraOutput(paths.outputFile, 12).results.rowsRead, 12);
     EXPECT_EQ(d.numberOfTimeSteps, 12);
     // A resistance below that of the outer pipe wall and the grout is
-    // refused: the window shows the failure and no results.
+    // refused before the simulator starts: the window shows the refusal,
+    // naming the input and the simulator's line, and no results.
     d.boreholeResistance = 0.05;
     d.numberOfTimeSteps = 0;
     host.messages.clear();
     calc.calculate(0);
     ASSERT_FALSE(host.messages.empty());
-    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("exit code 1")))
+    EXPECT_TRUE(host.messages.back().startsWith(cvn::boreholeRule(cvn::BhInput::BoreholeResistance).name))
+        << host.messages.back().toStdString();
+    EXPECT_TRUE(host.messages.back().contains(QStringLiteral("line 79:")))
         << host.messages.back().toStdString();
     EXPECT_TRUE(host.messages.back().contains(QStringLiteral("borehole thermal resistance")))
         << host.messages.back().toStdString();
@@ -766,6 +798,7 @@ TEST(BoreholeCalculation, AFailedCoaxialRunShowsNoResults) {
     calc.selectDesignMethod(1);
     d.configuration = 3;
     d.coaxialSourceMode = 1;
+    d.quendraCycleTime = {3600, 3600}; // a new design's (the simulators take no 0)
     // A previous output is in the data folder, but the run fails: it is not read.
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
     QDir().mkpath(paths.dataFolder);

@@ -10,6 +10,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/LineKinds.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
@@ -24,8 +25,6 @@ class BoreholeRules : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
 };
-
-constexpr int kInputCount = int(BhInput::OutletTemperature) + 1;
 
 using Member = std::function<double&(BoreholeDesign&)>;
 
@@ -113,9 +112,9 @@ std::vector<double> takenValues(const InputRule& r) {
 } // namespace
 
 TEST_F(BoreholeRules, EveryInputHasANamedRuleThatTakesItsOwnReplacement) {
-    for (int i = 0; i < kInputCount; ++i) {
-        const InputRule r = boreholeRule(BhInput(i));
-        SCOPED_TRACE(i);
+    for (const BhInput input : everyInput<BhInput>()) {
+        const InputRule r = boreholeRule(input);
+        SCOPED_TRACE(int(input));
         EXPECT_FALSE(r.name.isEmpty());
         ASSERT_TRUE(r.min && r.max);
         EXPECT_LT(*r.min, *r.max);
@@ -162,10 +161,9 @@ TEST_F(BoreholeRules, CalculateRefusesValuesTheSizingCannotUse) {
 // same value; the settings file likewise for the inputs it keeps.
 TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheFile) {
     const auto table = members();
-    for (int i = 0; i < kInputCount; ++i) {
-        const BhInput input = BhInput(i);
+    for (const BhInput input : everyInput<BhInput>()) {
         if (heldAsInteger(input)) continue; // whole-number members: below
-        ASSERT_TRUE(table.count(input)) << "input " << i << " has no member in this test";
+        ASSERT_TRUE(table.count(input)) << "input " << int(input) << " has no member in this test";
         const InputRule rule = boreholeRule(input);
         for (double v : takenValues(rule)) {
             SCOPED_TRACE(rule.name.toStdString() + " = " + std::to_string(v));
@@ -290,4 +288,98 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
     // zone file and folder, the link, the grid file, the designer's e-mail
     // and phone, the layer's and its soil's names, the run's data file.
     EXPECT_EQ(kinds.text, text);
+}
+
+// Every line of the whole file (the results record, the digest and the split
+// too) set to text, NaN, 1E+308 and empty: read, or refused naming the
+// file, that line and the input; none refused by a bare error or at
+// another line.
+TEST_F(BoreholeRules, EveryLineRefusedIsRefusedNamingLineAndInput) {
+    BoreholeDesign design = newDesign();
+    design.loadsDigest = QByteArray(64, 'd');
+    const QStringList good = boreholeDesignFileLines(design);
+    const QString file = QStringLiteral("whole.cvn");
+    auto read = [&](const QStringList& lines) {
+        BoreholeDesign back = newDesign();
+        std::optional<InputRefusal> refused;
+        const DesignFileResult r =
+            readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), file, true, &refused);
+        return test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The settings file `lines` read back over a new design, as the file K.ini.
+test::FieldRead readSettingsLines(const QStringList& lines, BoreholeDesign* into = nullptr) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("K.ini"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return {};
+    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+    f.close();
+    BoreholeDesign back = newDesign();
+    std::optional<InputRefusal> refusal;
+    const SettingsFileResult r = readBoreholeSettingsFile(path, back, false, QString(), &refusal);
+    if (into) *into = back;
+    return {r.ok, refusal, r.message, {}};
+}
+
+} // namespace
+
+// Every value each rule takes, in an input the settings file keeps (found by
+// writing a marked value and looking for a line that changed), is written
+// and read back equal: both ends, just inside them and values between.
+TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheSettingsFile) {
+    const BoreholeDesign base = newDesign();
+    const QStringList baseLines = boreholeSettingsFileLines(base);
+    int kept = 0;
+    for (const auto& [input, member] : members()) {
+        const InputRule rule = boreholeRule(input);
+        SCOPED_TRACE(rule.name.toStdString());
+        BoreholeDesign marked = base;
+        member(marked) = *rule.min + (*rule.max - *rule.min) * 0.4321;
+        if (boreholeSettingsFileLines(marked) == baseLines) continue; // not kept
+        ++kept;
+        for (double v : takenValues(rule)) {
+            SCOPED_TRACE(v);
+            BoreholeDesign d = base;
+            member(d) = v;
+            // One row the other way: the bore count stays a 16-bit number.
+            if (input == BhInput::RowsAcross) d.patternRows[1] = 1;
+            if (input == BhInput::RowsDown) d.patternRows[0] = 1;
+            BoreholeDesign back;
+            const test::FieldRead r = readSettingsLines(boreholeSettingsFileLines(d), &back);
+            ASSERT_TRUE(r.ok) << r.message.toStdString();
+            EXPECT_EQ(member(back), v);
+        }
+    }
+    EXPECT_GE(kept, 25);
+}
+
+// Every line of the settings file set to text, NaN, 1E+308 and empty: read
+// only where the line holds text or any number (the commented lists), and
+// otherwise refused naming the file, that line and the input.
+TEST_F(BoreholeRules, EveryLineOfTheSettingsFileIsReadByItsRuleOrListed) {
+    const QStringList good = boreholeSettingsFileLines(newDesign());
+    ASSERT_EQ(good.size(), 74);
+    auto reads = [](const QStringList& lines) { return readSettingsLines(lines).ok; };
+    const test::LineKinds kinds = test::lineKinds(good, reads, 1, int(good.size()));
+    // The kind's name (2), the fluid's (24), the heat pump series (48), the
+    // designer's name, e-mail and phone (54-56).
+    EXPECT_EQ(kinds.text, (QList<int>{2, 24, 48, 54, 55, 56}));
+    QList<int> anyNumber{
+        8,  17,         // the least flow of each mode: kept for the loads side, no box here
+        10, 11, 19, 20, // reserved values of each mode
+        44, 45, 46,     // three reserved values
+        52, 57,         // truth lines: fixed length, by weight
+    };
+    std::sort(anyNumber.begin(), anyNumber.end());
+    EXPECT_EQ(kinds.anyNumber, anyNumber);
+    const QStringList unnamed = test::unnamedRefusals(
+        good, [](const QStringList& lines) { return readSettingsLines(lines); }, QStringLiteral("K.ini"), 1,
+        int(good.size()));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
 }

@@ -11,7 +11,10 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/tests/RuleSweep.h"
+#include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -27,6 +30,16 @@ namespace {
 struct Host : CalculationHost {
     QTemporaryDir docs;
     QStringList messages;
+    // The Average Block Loads window, for the coaxial simulators: its block
+    // zone holds a catalogue heat pump whose curves they take.
+    bool avgOpen = false;
+    LoadsModel block;
+    void openBlockWithPump() {
+        avgOpen = true;
+        test::fillBlockLoads(block);
+        test::setBlockCataloguePump(block, test::coaxialSimulatorPump());
+        test::installBuiltSimulators(docs.path());
+    }
     int message(const QString& t, int) override {
         messages << t;
         return 6;
@@ -34,10 +47,10 @@ struct Host : CalculationHost {
     void animateLinkLights(int) override {}
     void processEvents() override {}
     bool zoneManagerOpen() const override { return false; }
-    bool averageBlockOpen() const override { return false; }
+    bool averageBlockOpen() const override { return avgOpen; }
     void transferLoadsVariablesIn() override {}
     void sendInletTemperatures(double, double) override {}
-    LoadsModel* averageBlockLoads() override { return nullptr; }
+    LoadsModel* averageBlockLoads() override { return avgOpen ? &block : nullptr; }
     QString workingZoneFile() override { return {}; }
     BoreholeDesign* design = nullptr;
     // The bore page's work: the resistance from the pipes and the grout.
@@ -72,7 +85,8 @@ struct View : CalculationView {
     void setInletBoxes(double, double) override {}
     void setAnnualEnergy(double, double) override {}
     void copyBoreholeNumberCaption() override {}
-    bool quendraInputBoxTicked() const override { return false; }
+    bool writeQuendraInput = false;
+    bool quendraInputBoxTicked() const override { return writeQuendraInput; }
     void setBusy(bool) override {}
     void setDesignMethod(int) override {}
     void showComparison() override {}
@@ -83,6 +97,13 @@ struct Swept {
     BhInput input;
     Member set;
 };
+
+// The rows of a pattern field one way, and the bores they give.
+void setRows(BoreholeDesign& d, int k, double v) {
+    d.patternRows[size_t(k)] = v;
+    d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
+    d.gFunctionStale = true;
+}
 
 // The inputs a run reads, each with the member it sets.
 const std::vector<Swept>& sweptInputs() {
@@ -102,18 +123,8 @@ const std::vector<Swept>& sweptInputs() {
         {BhInput::PipeResistance, [](BoreholeDesign& d, double v) { d.pipeResistance[0] = v; }},
         {BhInput::BoreholeDiameter, [](BoreholeDesign& d, double v) { d.boreholeDiameter = v; }},
         {BhInput::GroutConductivity, [](BoreholeDesign& d, double v) { d.groutConductivity = v; }},
-        {BhInput::RowsAcross,
-         [](BoreholeDesign& d, double v) {
-             d.patternRows[0] = v;
-             d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
-             d.gFunctionStale = true;
-         }},
-        {BhInput::RowsDown,
-         [](BoreholeDesign& d, double v) {
-             d.patternRows[1] = v;
-             d.numberOfBoreholes = int(d.patternRows[0] * d.patternRows[1]);
-             d.gFunctionStale = true;
-         }},
+        {BhInput::RowsAcross, [](BoreholeDesign& d, double v) { setRows(d, 0, v); }},
+        {BhInput::RowsDown, [](BoreholeDesign& d, double v) { setRows(d, 1, v); }},
         {BhInput::Separation,
          [](BoreholeDesign& d, double v) {
              d.separationDistance = v;
@@ -131,20 +142,10 @@ const std::vector<Swept>& sweptInputs() {
 // Inputs no run reads as they are, each with the reason.
 const std::map<BhInput, const char*>& notSwept() {
     static const std::map<BhInput, const char*> exempt{
-        {BhInput::PercentAntifreeze, "looked up in the fluid tables into the swept fluid properties"},
-        {BhInput::DesignTemperature, "looked up in the fluid tables into the swept fluid properties"},
-        {BhInput::FreezingPoint, "looked up in the fluid tables into the swept fluid properties"},
-        {BhInput::Viscosity, "read by the coaxial bore's resistance only"},
+        {BhInput::FreezingPoint, "picks the fluid tables' entry: the fluid sweep runs every entry"},
         {BhInput::LayerThickness, "averaged into the swept soil conductivity and diffusivity"},
         {BhInput::LayerConductivity, "averaged into the swept soil conductivity"},
         {BhInput::LayerDiffusivity, "averaged into the swept soil diffusivity"},
-        {BhInput::BoreholeResistance, "worked out again from the swept pipes and grout by every run"},
-        {BhInput::CementConductivity, "energy piles: weighted into the bore's resistance"},
-        {BhInput::PileDiameter, "energy piles: weighted into the bore's resistance"},
-        {BhInput::PileWallThickness, "energy piles: weighted into the bore's resistance"},
-        {BhInput::CycleTime, "read by the coaxial simulators only"},
-        {BhInput::BoreFlowRate, "read by the coaxial bore's resistance only"},
-        {BhInput::InsulationDepth, "read by the coaxial simulators only"},
         {BhInput::MotorEfficiency, "derived into the swept input power"},
         {BhInput::LoadAirTemperature, "the loads side's value, no input of this design"},
         {BhInput::LoadWaterTemperature, "the loads side's value, no input of this design"},
@@ -153,7 +154,7 @@ const std::map<BhInput, const char*>& notSwept() {
     return exempt;
 }
 
-constexpr int kInputCount = int(BhInput::OutletTemperature) + 1;
+enum Method { DesignDay, Monthly, Hourly };
 
 // The standard design with a year of monthly and hourly block loads.
 BoreholeDesign standardDesign() {
@@ -178,11 +179,11 @@ BoreholeDesign standardDesign() {
     return d;
 }
 
-// A design whose swept inputs are drawn at random from their rules; `drawn`
-// lists its values, to repeat a failing run.
-BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
-    BoreholeDesign d = standardDesign();
-    for (const Swept& s : sweptInputs()) {
+// A design whose inputs of `inputs` are drawn at random from their rules;
+// `drawn` lists its values, to repeat a failing run.
+BoreholeDesign randomDesign(BoreholeDesign d, const std::vector<Swept>& inputs, std::mt19937& rng,
+                            std::string& drawn) {
+    for (const Swept& s : inputs) {
         InputRule r = boreholeRule(s.input);
         // Fields of a few bores each way and short runs: the sweeps try the
         // ends of these rules one at a time.
@@ -195,24 +196,141 @@ BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
     return d;
 }
 
-enum Method { DesignDay, Monthly, Hourly };
+// The coaxial bore of the bore page's "Manual" source: an inner pipe of
+// 1.66 / 1.35 in in an outer pipe of 4.5 / 4.0 in, in a 6 in bore, its
+// resistance worked out at the flow per bore swept (no automatic flow).
+void makePlainCoaxial(BoreholeDesign& d) {
+    d.configuration = 3;
+    d.coaxialSourceMode = 0;
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.boreholeDiameter = 6;
+    d.groutConductivity = 1.0;
+    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
+    d.designTemp = 32;
+    d.chkAutoAdjustFlow = 0;
+    d.boreFlowRate = 3;
+    d.fixedBoreLength = 300;
+}
+
+// The energy pile of the new design (1 m across, a 130 mm wall) around a
+// single U-tube.
+void makeEnergyPile(BoreholeDesign& d) {
+    d.energyPileMode = true;
+    d.pileSizeIndex = 0;
+    d.pileDimension = {39.37007874, 5.1181102362};
+    d.cementConductivity = 1.1555784;
+}
+
+// A Quendra probe (kind 1 or 2) of a fixed field of 250 ft bores, whose
+// resistance the first simulator works out (calculated) or the second takes
+// as entered.
+std::function<void(BoreholeDesign&)> makeQuendra(int probeKind, bool calculatedResistance) {
+    return [=](BoreholeDesign& d) {
+        d.linkType = QStringLiteral("frmAvgBlock");
+        d.configuration = 3;
+        d.coaxialSourceMode = probeKind;
+        d.borePipeDiameter = {{{1.66, 1.35}, {5.563, 5.135}}};
+        d.boreholeDiameter = 8;
+        d.pipeWallConductivity = {0.225, 0.225};
+        d.groutConductivity = 1.0;
+        d.viscosity = 3.73849e-05;
+        d.designTemp = 32;
+        d.fixedLengthMode = true;
+        d.fixedBoreLength = 250;
+        d.numberOfYears = 1;
+        d.quendraOption = {0, 0};
+        d.quendraCycleTime = {3600, 3600};
+        d.quendraCalculateBTR = calculatedResistance ? 1 : 0;
+        // The antifreeze share as typed, by volume.
+        d.byWeightOn = false;
+        d.boreholeResistance = 0.25;
+    };
+}
+
+// A kind of bore beside the standard design's U-tube: how the standard
+// design becomes one, the design methods it runs in and the inputs only it
+// reads, each with the member it sets.
+struct BoreKind {
+    const char* name;
+    std::function<void(BoreholeDesign&)> make;
+    std::vector<Method> methods;
+    std::vector<Swept> inputs;
+    bool withBlock = false; // runs the coaxial simulators on the block's heat pump
+    // Values tried of each input: all a sweep gives, or its ends and middle
+    // where each run is a simulator's.
+    bool endsAndMiddle = false;
+};
+
+const std::vector<BoreKind>& boreKinds() {
+    using D = BoreholeDesign&;
+    static const std::vector<Swept> coaxial{
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[0][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[0][1] = v; }},
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[1][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[1][1] = v; }},
+        {BhInput::BoreholeDiameter, [](D d, double v) { d.boreholeDiameter = v; }},
+        {BhInput::GroutConductivity, [](D d, double v) { d.groutConductivity = v; }},
+        {BhInput::Viscosity, [](D d, double v) { d.viscosity = v; }},
+        {BhInput::DesignTemperature, [](D d, double v) { d.designTemp = v; }},
+        {BhInput::BoreFlowRate, [](D d, double v) { d.boreFlowRate = v; }},
+        {BhInput::BoreLength, [](D d, double v) { d.fixedBoreLength = v; }},
+        {BhInput::SpecificHeat, [](D d, double v) { d.specificHeat = v; }},
+        {BhInput::FluidDensity, [](D d, double v) { d.fluidDensity = v; }},
+    };
+    static const std::vector<Swept> pile{
+        {BhInput::PileDiameter, [](D d, double v) { d.pileDimension[0] = v; }},
+        {BhInput::PileWallThickness, [](D d, double v) { d.pileDimension[1] = v; }},
+        {BhInput::CementConductivity, [](D d, double v) { d.cementConductivity = v; }},
+        {BhInput::GroutConductivity, [](D d, double v) { d.groutConductivity = v; }},
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[0][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[0][1] = v; }},
+        {BhInput::BoreholeDiameter, [](D d, double v) { d.boreholeDiameter = v; }},
+    };
+    static const std::vector<Swept> quendra{
+        {BhInput::CycleTime, [](D d, double v) { d.quendraCycleTime[0] = int(v); }},
+        {BhInput::CycleTime, [](D d, double v) { d.quendraCycleTime[1] = int(v); }},
+        {BhInput::InsulationDepth, [](D d, double v) { d.insulationDepth = v; }},
+        {BhInput::PercentAntifreeze,
+         [](D d, double v) {
+             d.fluidType = 4; // propylene glycol
+             d.percentAntifreeze = v;
+         }},
+        {BhInput::BoreLength, [](D d, double v) { d.fixedBoreLength = v; }},
+        {BhInput::BoreholeResistance, [](D d, double v) { d.boreholeResistance = v; }},
+        {BhInput::GroundTemperature, [](D d, double v) { d.groundTemp = v; }},
+        {BhInput::SoilConductivity, [](D d, double v) { d.soilConductivity = v; }},
+        {BhInput::PredictionTime, [](D d, double v) { d.numberOfYears = v; }},
+        {BhInput::RowsAcross, [](D d, double v) { setRows(d, 0, v); }},
+    };
+    static const std::vector<BoreKind> kinds{
+        {"PlainCoaxial", makePlainCoaxial, {DesignDay, Monthly, Hourly}, coaxial},
+        {"EnergyPile", makeEnergyPile, {DesignDay, Monthly, Hourly}, pile},
+        {"QuendraProbe1CalculatedResistance", makeQuendra(1, true), {Monthly}, quendra, true, true},
+        {"QuendraProbe2EnteredResistance", makeQuendra(2, false), {Monthly}, quendra, true, true},
+    };
+    return kinds;
+}
 
 // Names of every input, for a refusal that must name one.
 bool namesAnInput(const QString& message) {
-    for (int i = 0; i < kInputCount; ++i)
-        if (message.contains(boreholeRule(BhInput(i)).name, Qt::CaseInsensitive)) return true;
+    for (const BhInput input : everyInput<BhInput>())
+        if (message.contains(boreholeRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
 // One run and what it must have given. `input`: the input swept, which a
 // refusal of a design otherwise standard must name.
 // True when the run completed.
-bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& input,
-              const std::string& where) {
+bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& input, const std::string& where,
+              bool withBlock = false) {
     SCOPED_TRACE(where);
     Host host;
     host.design = &d;
     View view;
+    if (withBlock) {
+        host.openBlockWithPump();
+        view.writeQuendraInput = true;
+    }
     BoreholeCalculation calc(d, host, view);
     // Calculate runs the design method chosen (the time-step methods after
     // their Design Day start).
@@ -265,40 +383,20 @@ bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& inp
     return true;
 }
 
-class BoreholeSweep : public ::testing::TestWithParam<Method> {
-protected:
-    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
-};
-
-} // namespace
-
-// Every input is swept or stands on the short list of inputs no run reads as
-// they are: an input added to the rules without either fails here.
-TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (int i = 0; i < kInputCount; ++i) {
-        const BhInput input = BhInput(i);
-        const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
-                                       [&](const Swept& s) { return s.input == input; });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << i;
-    }
-}
-
-TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
-    const Method method = GetParam();
-    std::mt19937 rng(71);
-    std::vector<BoreholeDesign> bases{standardDesign()};
-    std::vector<std::string> drawn(3);
-    for (int k = 1; k <= 2; ++k)
-        bases.push_back(randomDesign(rng, drawn[size_t(k)]));
-    // The sweep runs the engine: the standard design completes.
-    ASSERT_TRUE(checkRun(bases[0], method, std::nullopt, "standard design"));
+// Each input of `inputs` over its rule on each base design, through one
+// design method: the runs it made and how many of them completed.
+std::pair<int, int> sweep(const std::vector<BoreholeDesign>& bases, const std::vector<std::string>& drawn,
+                          const std::vector<Swept>& inputs, Method method, bool withBlock = false,
+                          bool endsAndMiddle = false) {
     int completed = 0, runs = 0;
     for (size_t b = 0; b < bases.size(); ++b) {
-        for (const Swept& s : sweptInputs()) {
+        for (const Swept& s : inputs) {
             const InputRule rule = boreholeRule(s.input);
             std::vector<double> values = test::sweepValues(rule);
+            if (endsAndMiddle && values.size() > 3)
+                values = {values.front(), values[values.size() / 2], values.back()};
             for (double v : values) {
-                // Long hourly runs and large fields: the ends and the middle only.
+                // Long time-step runs and large fields: sampled by their own test.
                 if ((s.input == BhInput::PredictionTime && v > 20 && method != DesignDay) ||
                     ((s.input == BhInput::RowsAcross || s.input == BhInput::RowsDown) && v > 40))
                     continue;
@@ -308,21 +406,181 @@ TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
                                           rule.name.toStdString() + " = " +
                                           QString::number(v, 'g', 10).toStdString();
                 ++runs;
-                completed +=
-                    checkRun(d, method, b == 0 ? std::optional<BhInput>(s.input) : std::nullopt, where);
-                if (HasFatalFailure()) return;
+                completed += checkRun(d, method, b == 0 ? std::optional<BhInput>(s.input) : std::nullopt,
+                                      where, withBlock);
+                if (::testing::Test::HasFatalFailure()) return {runs, completed};
             }
+        }
+    }
+    return {runs, completed};
+}
+
+const char* methodName(Method m) {
+    return m == DesignDay ? "DesignDay" : m == Monthly ? "Monthly" : "Hourly";
+}
+
+class BoreholeSweep : public ::testing::TestWithParam<Method> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+} // namespace
+
+// Every input is swept (on the U-tube or on another kind of bore) or stands
+// on the short list of inputs no run reads as they are: an input added to
+// the rules without either fails here.
+TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
+    const auto swept = [](BhInput input) {
+        return test::sweeps(sweptInputs(), input) ||
+               std::any_of(boreKinds().begin(), boreKinds().end(),
+                           [&](const BoreKind& k) { return test::sweeps(k.inputs, input); });
+    };
+    EXPECT_EQ(test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
+}
+
+TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
+    const Method method = GetParam();
+    std::mt19937 rng(71);
+    std::vector<BoreholeDesign> bases{standardDesign()};
+    std::vector<std::string> drawn(3);
+    for (size_t k = 1; k <= 2; ++k)
+        bases.push_back(randomDesign(standardDesign(), sweptInputs(), rng, drawn[k]));
+    // The sweep runs the engine: the standard design completes.
+    ASSERT_TRUE(checkRun(bases[0], method, std::nullopt, "standard design"));
+    const auto [runs, completed] = sweep(bases, drawn, sweptInputs(), method);
+    std::cout << completed << " of " << runs << " runs completed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweep, ::testing::Values(DesignDay, Monthly, Hourly),
+                         [](const auto& info) { return std::string(methodName(info.param)); });
+
+// The other kinds of bore, each through the design methods it runs in: the
+// inputs only that bore reads swept on its standard design and on a design
+// of its inputs drawn at random.
+struct KindAndMethod {
+    size_t kind;
+    Method method;
+};
+
+std::vector<KindAndMethod> kindsAndMethods() {
+    std::vector<KindAndMethod> out;
+    for (size_t k = 0; k < boreKinds().size(); ++k)
+        for (Method m : boreKinds()[k].methods)
+            out.push_back({k, m});
+    return out;
+}
+
+class BoreKindSweep : public ::testing::TestWithParam<KindAndMethod> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+TEST_P(BoreKindSweep, EachInputOfTheBoreOverItsRuleGivesASoundResultOrANamedRefusal) {
+    const BoreKind& kind = boreKinds()[GetParam().kind];
+    const Method method = GetParam().method;
+    BoreholeDesign standard = standardDesign();
+    kind.make(standard);
+    std::mt19937 rng(71);
+    std::vector<BoreholeDesign> bases{standard};
+    std::vector<std::string> drawn(2);
+    if (!kind.endsAndMiddle) bases.push_back(randomDesign(standard, kind.inputs, rng, drawn[1]));
+    // The bore's standard design completes.
+    ASSERT_TRUE(checkRun(standard, method, std::nullopt, "standard design", kind.withBlock));
+    const auto [runs, completed] =
+        sweep(bases, drawn, kind.inputs, method, kind.withBlock, kind.endsAndMiddle);
+    std::cout << completed << " of " << runs << " runs completed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoreKindSweep, ::testing::ValuesIn(kindsAndMethods()), [](const auto& info) {
+    return std::string(boreKinds()[info.param.kind].name) + methodName(info.param.method);
+});
+
+// The fluid page's automatic entry: every fluid at every freezing point and
+// design temperature of the fluid tables. What the tables give is held to
+// the fluid's rules, and the run (a U-tube and a coaxial bore, whose
+// resistance reads the viscosity and the design temperature) completes
+// soundly, or says that the tables hold nothing for that choice.
+TEST(BoreholeSweepFluids, EveryFluidOfTheTablesGivesASoundResultOrSaysTheTablesHoldNone) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    // The tables as the window fills them when it opens.
+    modFluidsList::InitializeAntifreezePercentList();
+    modFluidsList::InitializeViscosityList();
+    modFluidsList::InitializeDensityList();
+    modFluidsList::InitializeSpecificHeatList();
+    const InputRule heat = boreholeRule(BhInput::SpecificHeat), density = boreholeRule(BhInput::FluidDensity),
+                    viscosity = boreholeRule(BhInput::Viscosity);
+    int found = 0;
+    for (int fluid = 0; fluid < kNamedFluid; ++fluid)
+        for (int fe = 0; fe < int(kFreezingPointsF.size()); ++fe)
+            for (int de = 0; de < int(kDesignTemperaturesF.size()); ++de) {
+                const std::string where = "fluid " + std::to_string(fluid) + ", freezing point " +
+                                          std::to_string(kFreezingPointsF[size_t(fe)]) + " F, design " +
+                                          std::to_string(kDesignTemperaturesF[size_t(de)]) + " F";
+                SCOPED_TRACE(where);
+                BoreholeDesign d = standardDesign();
+                FluidState st{d.specificHeat, d.fluidDensity, d.viscosity, true};
+                try {
+                    st = lookUpFluidProperties(fluid, fe, de, st);
+                } catch (const VbError&) {
+                    continue; // the page says the tables index no such choice, and keeps the fluid
+                }
+                d.fluidType = fluid;
+                d.freezingTemp = kFreezingPointsF[size_t(fe)];
+                d.designTemp = kDesignTemperaturesF[size_t(de)];
+                d.percentAntifreeze = fluid == 0 ? 0.0 : tablePercentByWeight(fluid, fe);
+                d.specificHeat = st.specificHeat;
+                d.fluidDensity = st.density;
+                d.viscosity = st.viscosity;
+                d.fluidDataFound = st.dataFound;
+                if (st.dataFound) {
+                    ++found;
+                    EXPECT_TRUE(heat.accepts(st.specificHeat)) << st.specificHeat;
+                    EXPECT_TRUE(density.accepts(st.density)) << st.density;
+                    EXPECT_TRUE(viscosity.accepts(st.viscosity)) << st.viscosity;
+                }
+                checkRun(d, DesignDay, std::nullopt, where + ", U-tube");
+                makePlainCoaxial(d);
+                checkRun(d, DesignDay, std::nullopt, where + ", coaxial");
+            }
+    EXPECT_GT(found, 100);
+}
+
+// Fields larger than 40 rows and time-step runs longer than 20 years, up to
+// their rules' ends: a few values each, since each run costs.
+class BoreholeSweepLarge : public ::testing::TestWithParam<Method> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+TEST_P(BoreholeSweepLarge, LargeFieldsAndLongRunsGiveASoundResultOrANamedRefusal) {
+    const Method method = GetParam();
+    const struct {
+        double across, down;
+    } fields[] = {{41, 1}, {100, 3}, {1000, 1}, {32767, 1}, {60, 60}, {181, 181}};
+    int completed = 0, runs = 0;
+    for (const auto& f : fields) {
+        BoreholeDesign d = standardDesign();
+        setRows(d, 0, f.across);
+        setRows(d, 1, f.down);
+        ++runs;
+        completed += checkRun(d, method, BhInput::RowsAcross,
+                              "rows " + std::to_string(int(f.across)) + " x " + std::to_string(int(f.down)));
+    }
+    // The sweeps try every prediction time of the Design Day method.
+    if (method != DesignDay) {
+        const InputRule years = boreholeRule(BhInput::PredictionTime);
+        for (double v : {21.0, 50.0, *years.max}) {
+            BoreholeDesign d = standardDesign();
+            d.numberOfYears = v;
+            ++runs;
+            completed += checkRun(d, method, BhInput::PredictionTime, "prediction time " + std::to_string(v));
         }
     }
     std::cout << completed << " of " << runs << " runs completed\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweep, ::testing::Values(DesignDay, Monthly, Hourly),
-                         [](const auto& info) {
-                             return std::string(info.param == DesignDay ? "DesignDay"
-                                                : info.param == Monthly ? "Monthly"
-                                                                        : "Hourly");
-                         });
+INSTANTIATE_TEST_SUITE_P(Methods, BoreholeSweepLarge, ::testing::Values(DesignDay, Monthly, Hourly),
+                         [](const auto& info) { return std::string(methodName(info.param)); });
 
 // Designs measured once as giving numbers no heat pump sees, a solver's
 // words, or a message naming another input: each is now refused naming its

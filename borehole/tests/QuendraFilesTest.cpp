@@ -1,4 +1,5 @@
 #include "borehole/core/QuendraFiles.h"
+#include "borehole/tests/QuendraInputs.h"
 #include "common/core/Resources.h"
 #include "borehole/core/QuendraRun.h"
 #include "heatpumps/core/CoefficientDisplay.h"
@@ -14,49 +15,13 @@ using namespace cvn::bh;
 
 namespace {
 
-QuendraInputValues sampleInputs() {
-    QuendraInputValues v;
-    v.numberOfYears = 2.5;
-    v.numberOfBoreholes = 12;
-    v.fixedBoreLength = 400;
-    v.boreholeDiameter = 8;
-    v.coaxialPipeDiameters[0][0] = 1.66;
-    v.coaxialPipeDiameters[0][1] = 1.35;
-    v.coaxialPipeDiameters[1][0] = 5.563;
-    v.coaxialPipeDiameters[1][1] = 5.135;
-    v.pipeConductivity[1] = 0.225;
-    v.groutConductivity = 0.85;
-    v.soilConductivity = 1.2;
-    v.soilDiffusivity = 0.9;
-    v.groundTemperature = 50;
-    v.boreholeResistance = 0.15;
-    v.fluidDensity = 62.4;
-    v.systemFlowRate[0] = 30;
-    v.systemFlowRate[1] = 40;
-    v.quendraOperation[0] = 2; // cooling None
-    v.quendraOperation[1] = 1; // heating None
-    v.quendraCycleTime[0] = 3600;
-    v.quendraCycleTime[1] = 1800;
-    for (int c = 0; c < 12; ++c) v.totalLoads[c][1] = 1000.0 * (c + 1); // no cooling loads
-    v.peakLoad[0] = 100;
-    v.peakLoad[1] = 80;
-    for (int k = 0; k < 41; ++k) v.gValues[k] = 1.0 + 0.25 * k;
-    v.gValues[40].reset(); // a row that holds no value
-    v.hasPump = true;
-    v.capacity[0][1] = 10;
-    v.capacity[1][1] = 0.5;
-    v.capacity[2][1] = 0.001;
-    v.watts[0][1] = 2;
-    v.watts[1][1] = 0.01;
-    return v;
-}
 
 double lineValue(const QStringList& lines, int number) { return lines.at(number - 1).toDouble(); }
 
 } // namespace
 
 TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
-    const QStringList lines = quendraInputLines(sampleInputs());
+    const QStringList lines = quendraInputLines(test::sampleQuendraInputs());
     ASSERT_EQ(lines.size(), 151);
     struct Case {
         int line;
@@ -141,7 +106,7 @@ TEST(QuendraInputFile, AntifreezeAndOptionLines) {
     // Methanol (0.7913) at 20 % by weight is 24.008 % by volume; by volume it stays 20.
     EXPECT_NEAR(antifreezeVolumePercent(true, 20, 0.7913), 24.008, 5e-4);
     EXPECT_EQ(antifreezeVolumePercent(false, 20, 0.7913), 20);
-    QuendraInputValues v = sampleInputs();
+    QuendraInputValues v = test::sampleQuendraInputs();
     v.quendraOperation[0] = 1; // Passive
     v.quendraOperation[1] = 0; // Active
     v.numberOfYears = 3.5;
@@ -218,7 +183,7 @@ TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {
 }
 
 TEST(QuendraInputFile, MonthlySharesCarryTheHybridShareOfTheYear) {
-    QuendraInputValues v = sampleInputs();
+    QuendraInputValues v = test::sampleQuendraInputs();
     v.hybridLoadBalance[1] = 40; // 40 % of the heating goes to the hybrid system
     const QStringList lines = quendraInputLines(v);
     double shares = 0;

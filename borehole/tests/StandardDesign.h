@@ -5,7 +5,9 @@
 // 3 gpm per ton entering at 90 °F (cooling) and 35 °F (heating). Also the
 // shipped sample heat pump catalogue, installed as the program's data.
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/QuendraRun.h"
 #include "common/core/Folders.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -61,6 +63,56 @@ inline void standardBlockDesign(BoreholeDesign& d) {
     addBlockZone(d);
     standardField(d);
     d.gFunctionStale = true;
+}
+
+// The Average Block Loads window's loads as a linked design reads them: one
+// block zone with hourly data and annual totals of 1 kBtu per mode, no
+// peaks and no pump.
+inline void fillBlockLoads(LoadsModel& block) {
+    block.data.ReDimZoneList(0);
+    block.data.ZoneList[0] = newZoneWithPump();
+    block.data.zoneNumber = 1;
+    block.data.includesHourlyData = true;
+    block.blockZone()->setTotalLoads(0, 0, 1);
+    block.blockZone()->setTotalLoads(0, 1, 1);
+}
+
+// The catalogue holds p as the block zone's pump, and the zone is selected.
+inline void setBlockCataloguePump(LoadsModel& block, pump p) {
+    p.name = QStringLiteral("Block unit");
+    p.seriesInfo.seriesName = QStringLiteral("Block series");
+    block.catalogue.ReDimPreservePumpList(1, 0);
+    block.catalogue.PumpList(0, 0) = p;
+    block.catalogue.setSize(0, 1);
+    block.blockZone()->pump()->name = p.name;
+    block.blockZone()->pump()->seriesName = p.seriesInfo.seriesName;
+    block.blockZone()->pump()->customPump = 0;
+    block.blockZone()->pump()->number = 1;
+    block.selectedZones = {0};
+}
+
+// A catalogue heat pump whose curves the coaxial simulators take. Heating:
+// 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
+inline pump coaxialSimulatorPump() {
+    pump p;
+    p.coefficients.capacity[0][1] = 20;
+    p.coefficients.capacity[1][1] = 0.3;
+    p.coefficients.watts[0][1] = 2;
+    p.coefficients.capacity[0][0] = 40;
+    p.coefficients.capacity[1][0] = -0.1;
+    p.coefficients.watts[0][0] = 2.5;
+    p.coefficients.watts[1][0] = 0.01;
+    return p;
+}
+
+// The real coaxial simulators of this build, put where the window starts them.
+inline void installBuiltSimulators(const QString& documents) {
+    const bh::QuendraPaths p = bh::quendraPaths(documents, 0);
+    QDir().mkpath(p.binFolder);
+    for (const char* name : {"simQuendraCVN_false", "simQuendraCVN_true"}) {
+        const QString from = QStringLiteral(CORVANE_BINARY_DIR "/quendra-bin/") + QLatin1String(name);
+        ASSERT_TRUE(QFile::copy(from, QDir(p.binFolder).filePath(QLatin1String(name)))) << from.toStdString();
+    }
 }
 
 // The shipped sample heat pump catalogue copied into the application-data

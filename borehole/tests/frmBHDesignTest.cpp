@@ -5,17 +5,18 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
-#include "designframe/tests/FakeLoadsModule.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/Printers.h"
 #include "contracts/core/ChartOpener.h"
+#include "designframe/tests/FakeLoadsModule.h"
 #include "loads/core/Zone.h"
 
 #include <QApplication>
@@ -814,6 +815,21 @@ TEST_F(FrmBHDesignTest, EnergyPlusObjectAfterACalculation) {
     w->IDFout();
     EXPECT_TRUE(host.commandEnabled(HostCommand::FileExportIDF));
     EXPECT_TRUE(QFile::exists(joinPath(documentsPath(), QStringLiteral("IDF Files/GFunct5.idf"))));
+}
+
+// The map window takes no typed input: the walk finds none, so a box added
+// to it must come with its rule.
+TEST_F(FrmBHDesignTest, GFunctionMapWindowHasNoInputWithoutRule) {
+    SCOPED_TRACE("frmEcGraph3DForm");
+    frmBHDesign* w = newWindow();
+    w->design().patternRows = {1, 1};
+    w->design().fixedBoreLength = 300;
+    w->GMapButton_Click();
+    frmEcGraph3DForm* map = w->gMapWindow();
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(coverage::inputsWithoutRule(map, {}).isEmpty())
+        << coverage::inputsWithoutRule(map, {}).join(u',').toStdString();
+    map->close();
 }
 
 TEST_F(FrmBHDesignTest, GFunctionMapWindow) {

@@ -9,6 +9,7 @@
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "builder/ui/frmPipingSystemBuilderImport.h"
 #include "common/core/Folders.h"
+#include "common/tests/InputChanges.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "engineering/core/FluidsList.h"
@@ -27,7 +28,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSpinBox>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -147,6 +150,35 @@ TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
     }
     type("txtTotalCircuitNumber", QStringLiteral("40000"));
     EXPECT_EQ(m().totalCircuitNumber, 0) << "a count beyond 16 bits leaves the last one";
+    // What the user typed and the count's rule refuses is said, naming the
+    // count; what it takes says nothing.
+    struct Typed {
+        const char* box;
+        const char* text;
+        const char* named; // nullptr: nothing said
+    };
+    const Typed typed[] = {
+        {"txtTotalCircuitNumber", "40000", "Required Circuit Number"},
+        {"txtTotalCircuitNumber", "-3", "Required Circuit Number"},
+        {"txtTotalCircuitNumber", "7 circuits", nullptr},
+        {"txtInstallationUnitNumber", "99999", "Installation Units (Bores, Trenches, etc)"},
+        {"txtModuleCircuitNumber", "40000", "Number of Circuits"},
+    };
+    for (const Typed& t : typed) {
+        SCOPED_TRACE(std::string(t.box) + " <- " + t.text);
+        messages.clear();
+        QLineEdit* e = box(QString::fromLatin1(t.box));
+        e->setText(QString::fromLatin1(t.text));
+        emit e->textEdited(e->text()); // as typing does
+        leave(e);
+        if (!t.named) {
+            EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.front().startsWith(QString::fromLatin1(t.named)))
+            << messages.front().toStdString();
+    }
 
     type("txtSingleCircuitPipeLength", QStringLiteral("abc"));
     EXPECT_EQ(m().singleCircuitPipeLength, 300.0);
@@ -440,9 +472,17 @@ TEST_F(BuilderWindowTest, ASavedSystemReopensWithEveryField) {
     ASSERT_TRUE(QFileInfo::exists(chosenPath));
     EXPECT_EQ(dialogs.last().initialPath,
               joinPath(documentsPath(), QStringLiteral("Piping/Builder/Untitled.qpb")));
+    // Saved: closing asks nothing; an edit since, and it asks.
+    messages.clear();
     answer = vbCancel;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    w->show();
+    QTest::keyClicks(box("txtManifoldName"), QStringLiteral("s"));
     EXPECT_FALSE(w->close()) << "Cancel keeps the window open";
     EXPECT_EQ(messages.last(), QStringLiteral("Save Loop.qpb before closing?"));
+    box("txtManifoldName")->setText(QStringLiteral("Main"));
 
     answer = vbYes;
     click("PIClearCommand");
@@ -494,6 +534,12 @@ TEST_F(BuilderWindowTest, AFailedOpenKeepsTheSystemShown) {
 
 TEST_F(BuilderWindowTest, ClosingAsksWhileSaveIsEnabled) {
     answer = vbCancel;
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    messages.clear();
+    EXPECT_TRUE(w->close()) << "nothing changed, nothing asked";
+    EXPECT_TRUE(messages.isEmpty());
+    w->show();
+    QTest::keyClicks(box("txtModuleCircuitNumber"), QStringLiteral("2"));
     EXPECT_FALSE(w->close());
     EXPECT_EQ(messages.last(), QStringLiteral("Save Piping System Builder before closing?"));
     int unloads = 0;
@@ -503,6 +549,51 @@ TEST_F(BuilderWindowTest, ClosingAsksWhileSaveIsEnabled) {
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(unloads, 1);
+}
+
+// Each input of the window, changed as a user changes it in a window just
+// opened, and each command that changes the system, pressed, leaves the
+// system unsaved; the lists that choose what is shown, the file commands,
+// the summaries and the export leave it as it was.
+TEST_F(BuilderWindowTest, EveryInputAndCommandMarksTheSystemUnsaved) {
+    const QSet<QString> choosers = {QStringLiteral("lstManifold"), QStringLiteral("lstModule")};
+    QStringList names;
+    for (QWidget* input : inputWidgets(w))
+        names << input->objectName();
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (!b->objectName().isEmpty()) names << b->objectName();
+    ASSERT_GT(names.size(), 40);
+    QStringList unmarked, marked;
+    int changed = 0;
+    for (const QString& name : names) {
+        auto* fresh = new frmPipingSystemBuilder;
+        fresh->setAttribute(Qt::WA_DeleteOnClose, false);
+        fresh->Form_Load();
+        ASSERT_FALSE(fresh->hasUnsavedChanges());
+        QWidget* input = fresh->findChild<QWidget*>(name);
+        ASSERT_NE(input, nullptr) << name.toStdString();
+        auto* button = qobject_cast<QPushButton*>(input);
+        const bool edits =
+            button ? !frmPipingSystemBuilder::readingCommands().contains(name) : !choosers.contains(name);
+        QString what = name;
+        if (button) {
+            emit button->pressed();
+        } else {
+            const cvn::test::InputChange c = cvn::test::changeInput(input);
+            if (!c.changed) {
+                delete fresh;
+                continue;
+            }
+            what = c.what;
+        }
+        ++changed;
+        if (edits && !fresh->hasUnsavedChanges()) unmarked << what;
+        if (!edits && fresh->hasUnsavedChanges()) marked << what;
+        delete fresh;
+    }
+    EXPECT_GT(changed, 30);
+    EXPECT_EQ(unmarked.join(QStringLiteral(", ")).toStdString(), "") << "changed, yet nothing to save";
+    EXPECT_EQ(marked.join(QStringLiteral(", ")).toStdString(), "") << "only shown or read, yet unsaved";
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "builder/ui/frmPipingSystemBuilder.h"
 
 #include "builder/core/BuilderFluid.h"
+#include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -10,6 +11,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QCheckBox>
@@ -113,6 +115,7 @@ void fillList(QComboBox* c, const QStringList& entries, const QString& shown) {
 
 } // namespace psbui
 
+namespace rules = psb::rules;
 using psbui::fillList;
 using psbui::pipeSizeNames;
 using psbui::pipeTypeNames;
@@ -143,7 +146,30 @@ NumericBox* frmPipingSystemBuilder::lengthBox(QLineEdit* edit, double maxFt, dou
         },
         this);
     m_boxes << box;
+    const QString name = edit->objectName();
+    bindRule(box, name.contains(QStringLiteral("Extra"))        ? rules::extraLength()
+                  : name.contains(QStringLiteral("Separation")) ? rules::separation()
+                                                                : rules::length());
     return box;
+}
+
+void frmPipingSystemBuilder::guardCount(QLineEdit* edit, int captionId) {
+    RuleGuard::Binding b;
+    b.rule = rules::count();
+    b.rule.name = inputNameOfCaption(captionId);
+    b.rule.integer = false; // the box rounds a typed fraction, half to even
+    b.read = [](const QString& text) -> std::optional<double> { return Val(text); }; // its leading number
+    b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+    new RuleGuard(edit, std::move(b), this);
+}
+
+void frmPipingSystemBuilder::bindRule(NumericBox* box, InputRule rule) {
+    BoxConfig& c = box->config();
+    if (c.minValue) rule.min = std::max(*rule.min, *c.minValue);
+    if (c.maxValue) rule.max = std::min(*rule.max, *c.maxValue);
+    rule.replacement = c.rangeDefault;
+    c.inputRule = rule;
+    box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
 }
 
 // ---- Circuits ------------------------------------------------------------------------------------------
@@ -233,6 +259,8 @@ QWidget* frmPipingSystemBuilder::buildCircuitTab() {
     connect(m_totalCircuitNumber, &QLineEdit::textChanged, this,
             &frmPipingSystemBuilder::circuitCountChanged);
     new FocusLeave(m_totalCircuitNumber, [this] { circuitCountLeft(); });
+    guardCount(m_totalCircuitNumber, 13066);
+    guardCount(m_unitNumber, 16374);
     connect(m_unitNumber, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (const auto n = readCount(text)) m_b.installationUnitNumber = std::max(1, *n);
     });
@@ -266,6 +294,7 @@ QWidget* frmPipingSystemBuilder::buildCircuitTab() {
             [this](double v) { m_b.circuitLoopsPerInstallationUnit = v; }, this);
         m_boxes << loops;
         m_circuitBoxes << loops;
+        bindRule(loops, rules::circuitsPerUnit());
     }
 
     connect(m_circuitPipeType, &QComboBox::currentIndexChanged, this, [this] {
@@ -449,6 +478,7 @@ QWidget* frmPipingSystemBuilder::buildModuleTab() {
     connect(m_moduleCircuitNumber, &QLineEdit::textChanged, this,
             &frmPipingSystemBuilder::moduleCircuitCountChanged);
     new FocusLeave(m_moduleCircuitNumber, [this] { moduleCircuitCountLeft(); });
+    guardCount(m_moduleCircuitNumber, 3104);
     connect(m_returnType, &QComboBox::currentIndexChanged, this, &frmPipingSystemBuilder::returnTypeClicked);
     connect(m_moduleName, &QLineEdit::textChanged, this, &frmPipingSystemBuilder::moduleNameChanged);
     new FocusLeave(m_moduleName, [this] {
@@ -996,6 +1026,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
             m_systemFlowRate, c, ctx, [this] { return m_b.systemFlowRate; },
             [this](double x) { m_b.systemFlowRate = x; }, this);
         m_boxes << m_flowBox;
+        bindRule(m_flowBox, rules::flowRate());
     }
     {
         BoxConfig c;
@@ -1004,7 +1035,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.minValue = 0.0;
         c.maxValue = 10000.0;
         c.rangeDefault = c.zeroDefault = 1.0;
-        box(m_specificHeat, c, &m_b.specificHeat);
+        bindRule(box(m_specificHeat, c, &m_b.specificHeat), rules::specificHeat());
     }
     {
         BoxConfig c;
@@ -1013,7 +1044,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.minValue = 0.0;
         c.maxValue = 10000.0;
         c.rangeDefault = c.zeroDefault = 62.4;
-        box(m_density, c, &m_b.fluidDensity);
+        bindRule(box(m_density, c, &m_b.fluidDensity), rules::density());
     }
     {
         BoxConfig c;
@@ -1024,7 +1055,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.maxValue = 10000.0;
         c.rangeDefault = c.zeroDefault = 3.73849e-05;
         // A zero viscosity is no fluid: it takes the water value on leaving.
-        box(m_viscosity, c, &m_b.viscosity);
+        bindRule(box(m_viscosity, c, &m_b.viscosity), rules::fluidValue());
     }
     {
         BoxConfig c;
@@ -1034,7 +1065,7 @@ QWidget* frmPipingSystemBuilder::buildFluidTab() {
         c.rangeDefault = 20.0;
         c.mismatchValue = 20.0;
         c.variants = VariantZ;
-        box(m_percent, c, &m_b.percentAntifreeze);
+        bindRule(box(m_percent, c, &m_b.percentAntifreeze), rules::percentAntifreeze());
     }
     return page;
 }

@@ -12,6 +12,7 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/DesignModule.h"
@@ -96,6 +97,33 @@ void setTip(QWidget* window, const QString& name, const QString& text) {
 frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPipingSystemBuilder"));
     buildWindow();
+    watchChanges();
+}
+
+const QStringList& frmPipingSystemBuilder::readingCommands() {
+    static const QStringList names = {QStringLiteral("PIOpenCommand"),
+                                      QStringLiteral("PISaveCommand"),
+                                      QStringLiteral("PIClearCommand"),
+                                      QStringLiteral("btnExport"),
+                                      QStringLiteral("btnModuleSummary"),
+                                      QStringLiteral("btnManifoldSummary"),
+                                      QStringLiteral("cmdOK"),
+                                      QStringLiteral("cmdCancel")};
+    return names;
+}
+
+void frmPipingSystemBuilder::watchChanges() {
+    watchDesignInputs(
+        this,
+        [this](bool) {
+            if (!updatingControls) m_unsaved = true;
+        },
+        {},
+        // The lists choose the manifold and module shown.
+        [this](const QWidget* input) { return input == m_manifoldList || input == m_moduleList; });
+    for (QAbstractButton* b : findChildren<QPushButton*>())
+        if (!b->objectName().isEmpty() && !readingCommands().contains(b->objectName()))
+            connect(b, &QAbstractButton::pressed, this, [this] { m_unsaved = true; });
 }
 
 frmPipingSystemBuilder::~frmPipingSystemBuilder() = default;
@@ -305,7 +333,7 @@ void frmPipingSystemBuilder::refreshAll() {
 
 int frmPipingSystemBuilder::ConfirmSaveOnClose() {
     const QString name = m_b.builderFileName.isEmpty() ? windowTitle() : m_b.builderFileName;
-    if ((saveCancelled && saveCancelled()) || !m_save->isEnabled()) return 0;
+    if ((saveCancelled && saveCancelled()) || !m_save->isEnabled() || !m_unsaved) return 0;
     const int answer = MsgBox(this, rt(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + rt(1203),
                               vbYesNoCancel | vbQuestion, rt(1205));
     if (answer == vbCancel) return -1;
@@ -385,6 +413,7 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     }
     const ImportOutcome outcome = psb::importDesignLayout(m_b, s);
     if (outcome == ImportOutcome::NoSource) return;
+    m_unsaved = true;
     if (outcome == ImportOutcome::NotDivisible) {
         MsgBox(this, rt(16373), vbOKOnly);
         optImport_Click(1);
@@ -488,6 +517,7 @@ void frmPipingSystemBuilder::PISaveCommand_Click() {
         return;
     }
     rememberSavedFile(m_b, path, docs);
+    m_unsaved = false;
     m_save->setEnabled(true);
     m_clear->setEnabled(true);
 }
@@ -522,6 +552,7 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     updatingControls = was;
     for (QWidget* w : m_noManifolds)
         w->setVisible(m_b.manifoldEntryCounter == 0);
+    m_unsaved = false;
     m_save->setEnabled(true);
     m_clear->setEnabled(true);
 }
@@ -536,6 +567,7 @@ void frmPipingSystemBuilder::PIClearCommand_Click() {
     m_manifoldList->setCurrentRow(-1);
     refreshAll();
     m_tabs->setCurrentIndex(0);
+    m_unsaved = false; // a new system, as at opening
 }
 
 // ---- Units

@@ -10,6 +10,7 @@
 
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
+#include "common/core/InputRules.h"
 #include "contracts/core/WindowKind.h"
 
 #include <QPointer>
@@ -78,7 +79,12 @@ public:
     void InitializeVariables();
     void InitializeManifoldLayout();
     // The save prompt: -1 keep the window open, 1 saved (or tried), 0 close.
+    // Asked only while the system holds changes its file does not.
     int ConfirmSaveOnClose();
+    bool hasUnsavedChanges() const { return m_unsaved; }
+    // The command buttons that only read the system, or save, open or reset
+    // it whole: every other one marks it unsaved when pressed.
+    static const QStringList& readingCommands();
 
     // ---- Commands -----------------------------------------------------------------------
     void btnImport_Click();
@@ -136,6 +142,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every input, found by walking the window, and every command that
+    // changes the system mark it unsaved when the user uses them.
+    void watchChanges();
+    bool m_unsaved = false;
+
     bool metric() const;
     void buildWindow();
     QWidget* buildCircuitTab();
@@ -144,6 +155,14 @@ private:
     QWidget* buildPreManifoldTab();
     QWidget* buildFluidTab();
     QWidget* buildOverview();
+    // Holds a box to its rule from the builder's rules, within the box's
+    // own range: a refused entry takes the box's range default and the
+    // window says why, naming the input.
+    void bindRule(NumericBox* box, InputRule rule);
+    // Holds a count box, which the window reads by steps of its own, to
+    // its rule: a typed count the rule refuses is said, naming the input by
+    // its caption.
+    void guardCount(QLineEdit* edit, int captionId);
     NumericBox* lengthBox(QLineEdit* edit, double maxFt, double zeroDefault, bool alwaysReformat,
                           std::function<double*()> member);
     void refreshAll();

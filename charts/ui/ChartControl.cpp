@@ -1,5 +1,7 @@
 #include "charts/ui/ChartControl.h"
 
+#include "common/core/Resources.h"
+
 #include <QApplication>
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -413,11 +415,13 @@ void ChartControl::render(QPainter& painter, const QRectF& target) {
 
 bool ChartControl::print(QPrinter& printer, QPainter& painter, bool newPage) {
     if (!painter.isActive()) {
-        emit message(tr("Print"), tr("The printer could not be started."));
+        emit message(ProgramText(16357, QStringLiteral("Print")),
+                     ProgramText(19224, QStringLiteral("The printer could not be started.")));
         return false;
     }
     if (newPage && !printer.newPage()) {
-        emit message(tr("Print"), tr("The printer could not start a new page."));
+        emit message(ProgramText(16357, QStringLiteral("Print")),
+                     ProgramText(19225, QStringLiteral("The printer could not start a new page.")));
         return false;
     }
     render(painter, QRectF(painter.viewport()));

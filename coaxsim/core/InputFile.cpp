@@ -44,7 +44,11 @@ constexpr int TextLineTooLong = 16778;  // The line is longer than %1 characters
 constexpr int TextTooManyLines = 16779; // The file holds more than %1 lines.
 constexpr int TextNulCharacter = 16780; // The file holds a NUL character.
 
-constexpr double Big = std::numeric_limits<double>::max();
+// Any number a line of fifteen significant digits can hold and read back:
+// the largest double itself rounds up to no number there.
+constexpr double Big = 1e300;
+constexpr int TextStartTimeZero = 19104;   // The start time must be 0 s: ...
+constexpr int TextGroundTooWarm = 19106;   // The geothermal heat flux would warm the ground to %1 °C ...
 
 InputRule rule(int line, std::optional<double> min, std::optional<double> max, const char* unit = "",
                bool minExclusive = false) {
@@ -78,6 +82,14 @@ void checkRelations(const std::vector<double>& v, GapVariant variant, const QStr
     if (!(2.0 * at(10) < at(9))) refuse(file, 10, GetResourceText(TextOuterWall));
     if (!(at(9) - 2.0 * at(10) > at(7))) refuse(file, 7, GetResourceText(TextInnerPipeInOuter));
     if (!(at(6) > at(9))) refuse(file, 6, GetResourceText(TextBoreWiderThanPipe));
+    // The flux warms the ground along the probe, at its middle by half the
+    // probe's length times the flux over the soil's conductivity: a ground
+    // warmer than a start temperature may be is none a run can start from.
+    const double middle = at(14) + 0.5 * at(5) * at(15) / at(11);
+    if (!(middle <= *inputRules(variant)[14].max))
+        refuse(file, 15,
+               GetResourceText(TextGroundTooWarm)
+                   .arg(QString::number(middle, 'f', 1), QString::number(*inputRules(variant)[14].max)));
     if (at(24) != 0.0 && !(at(81) > 0.0))
         refuse(file, 81, GetResourceText(TextAbove).arg(inputName(81), QStringLiteral("0 s")));
     if (at(25) != 0.0 && !(at(83) > 0.0))
@@ -145,8 +157,11 @@ QString inputName(int line) {
 
 std::vector<InputRule> inputRules(GapVariant variant) {
     std::vector<InputRule> r(InputLineCount + 1);
-    // Run settings: times as the phases replace them, a tolerance below 1.
-    r[1] = anyNumber(1);
+    // Run settings: a run starts at 0 (its phases count their years from
+    // there); stop time and output step as the phases replace them; a
+    // tolerance below 1.
+    r[1] = rule(1, 0.0, 0.0, "s");
+    r[1].messageId = TextStartTimeZero;
     r[2] = anyNumber(2);
     r[3] = anyNumber(3);
     // The solver's relative and absolute tolerance: below 1E-09 it asks more
@@ -270,21 +285,24 @@ InputReading readInputFile(const std::string& path, GapVariant variant) {
     return out;
 }
 
-std::string checkInputValues(const std::vector<double>& values, GapVariant variant) {
+std::optional<InputRefusal> firstInputRefusal(const std::vector<double>& values, GapVariant variant) {
     const QString file = QStringLiteral("Quendra-input.txt");
     if (static_cast<int>(values.size()) != InputLineCount)
-        return InputRefusal{
-            file, 0,
-            GetResourceText(TextFileEnds)
-                .arg(QString::number(values.size()), inputName(static_cast<int>(values.size()) + 1))}
-            .message()
-            .toStdString();
+        return InputRefusal{file, 0,
+                            GetResourceText(TextFileEnds)
+                                .arg(QString::number(values.size()),
+                                     inputName(static_cast<int>(values.size()) + 1))};
     try {
         checkValues(values, variant, file);
     } catch (const InputRefused& e) {
-        return e.refusal().message().toStdString();
+        return e.refusal();
     }
-    return {};
+    return std::nullopt;
+}
+
+std::string checkInputValues(const std::vector<double>& values, GapVariant variant) {
+    const std::optional<InputRefusal> refused = firstInputRefusal(values, variant);
+    return refused ? refused->message().toStdString() : std::string();
 }
 
 } // namespace cvn::coaxsim

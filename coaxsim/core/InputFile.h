@@ -15,6 +15,7 @@
 #include "coaxsim/core/ProbeParameters.h"
 #include "common/core/InputRules.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ QString inputName(int line);
 // Reads the file strictly and checks every value and the relations between
 // them; a refused file gives the reason and no values.
 InputReading readInputFile(const std::string& path, GapVariant variant = GapVariant::Correlation);
+
+// The same checks on values already read (151 of them): the file (named
+// "Quendra-input.txt"), line and reason of the first value refused, none
+// when they can be simulated.
+std::optional<InputRefusal> firstInputRefusal(const std::vector<double>& values,
+                                              GapVariant variant = GapVariant::Correlation);
 
 // The same checks on values already read (151 of them): an empty text when
 // they can be simulated, otherwise the reason, naming the line and the input.

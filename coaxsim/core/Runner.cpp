@@ -249,7 +249,8 @@ private:
     // failure is the solver's.
     void stepFailed(const Stepper& s) {
         if (const auto range = s.fluidLeftRange()) {
-            const std::string message = "error: " + fluidRangeMessage(range->first, range->second) + "\n";
+            const std::string message = "error: " + fluidRangeMessage(range->first, range->second) + " " +
+                                        GetResourceText(19105).toStdString() + "\n";
             log(message);
             m_capturedErr += message;
         } else {
@@ -429,6 +430,8 @@ int Run::simulate(const std::vector<double>& values) {
                 format("\n%s\nThe following error was detected at time: %.16G\n", e.what(), values[0]);
             m_capturedErr += "Initialization failed with code 3\n";
             log("error: initialization failed\n");
+            // What the caller shows names the inputs, not the model's expression.
+            m_capturedErr += "error: " + GetResourceText(19107).toStdString() + "\n";
             return 1;
         }
         ctx->setStartTime(values[0]);

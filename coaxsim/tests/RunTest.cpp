@@ -22,22 +22,8 @@ using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
 
 namespace {
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream s(text);
-    for (std::string line; std::getline(s, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
+using cvn::coaxsim::test::readAll;
+using cvn::coaxsim::test::splitLines;
 
 std::vector<double> fields(const std::string& row) {
     std::vector<double> out;

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,25 @@ inline void writeInputFile(const std::string& path, const std::vector<double>& b
         std::snprintf(buffer, sizeof buffer, "%.15g", byLine[static_cast<std::size_t>(n)]);
         out << buffer << "\r\n";
     }
+}
+
+// The whole content of a file the simulator wrote, and its lines without
+// their line ends.
+inline std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream s(text);
+    for (std::string line; std::getline(s, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
 }
 
 } // namespace cvn::coaxsim::test

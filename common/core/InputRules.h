@@ -127,6 +127,26 @@ InputRule ruleFromTable(const InputRuleRow<Input> (&rows)[N], Input input) {
     return {};
 }
 
+// Every kind's inputs end in a `Count` sentinel, and its table holds one row
+// per input, in the inputs' order: each table states it where it is defined,
+//     static_assert(oneRowPerInput(kRows));
+// so an input added without its row does not compile, and whatever walks a
+// kind's inputs (everyInput) reaches the last one added.
+template <class Input, std::size_t N> constexpr bool oneRowPerInput(const InputRuleRow<Input> (&rows)[N]) {
+    if (N != static_cast<std::size_t>(Input::Count)) return false;
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].input != static_cast<Input>(i)) return false;
+    return true;
+}
+
+// A kind's inputs, every one up to its `Count`, in order.
+template <class Input> std::vector<Input> everyInput() {
+    std::vector<Input> all;
+    for (int i = 0; i < static_cast<int>(Input::Count); ++i)
+        all.push_back(static_cast<Input>(i));
+    return all;
+}
+
 // The check Calculate runs before any step: the inputs of a design in the
 // order they are checked, each by the rule its kind gives it.
 template <class Input> class InputCheck {

@@ -20,11 +20,11 @@ struct UnitConversion {
     // factor (a display and an entry factor that the windows state apart).
     double entryFactor = 0.0;
 
-    static UnitConversion none() { return {}; }
-    static UnitConversion scale(double f) { return {Factor, f}; }
-    static UnitConversion scale(double f, double entry) { return {Factor, f, entry}; }
-    static UnitConversion temperature() { return {Temperature, 1.0}; }
-    static UnitConversion temperatureDifference() { return {TemperatureDifference, 1.0}; }
+    static constexpr UnitConversion none() { return {}; }
+    static constexpr UnitConversion scale(double f) { return {Factor, f}; }
+    static constexpr UnitConversion scale(double f, double entry) { return {Factor, f, entry}; }
+    static constexpr UnitConversion temperature() { return {Temperature, 1.0}; }
+    static constexpr UnitConversion temperatureDifference() { return {TemperatureDifference, 1.0}; }
 
     // US value to the unit shown (metric when metric is true).
     double toDisplay(double us, bool metric) const;
@@ -170,31 +170,31 @@ constexpr double KwPerTonRefrigerationFinance = 3.5172;       // (3.516853)
 // How the design windows show what they hold, for their input rules: one
 // conversion per kind of value for every design kind.
 namespace shown {
-inline UnitConversion temperature() {
+constexpr UnitConversion temperature() {
     return UnitConversion::temperature();
 }
-inline UnitConversion feet() {
+constexpr UnitConversion feet() {
     return UnitConversion::scale(units::MetrePerFoot);
 }
-inline UnitConversion inchesAsMm() {
+constexpr UnitConversion inchesAsMm() {
     return UnitConversion::scale(304.8 / 12.0);
 }
-inline UnitConversion inchesAsCm() {
+constexpr UnitConversion inchesAsCm() {
     return UnitConversion::scale(100.0 / 12.0 * units::MetrePerFoot);
 }
-inline UnitConversion conductivity() {
+constexpr UnitConversion conductivity() {
     return UnitConversion::scale(1.0 / units::BtuhftFPerWmk);
 }
-inline UnitConversion diffusivity() {
+constexpr UnitConversion diffusivity() {
     return UnitConversion::scale(1.0 / units::SqftPerSqm);
 }
-inline UnitConversion resistance() {
+constexpr UnitConversion resistance() {
     return UnitConversion::scale(units::BtuhftFPerWmk);
 }
-inline UnitConversion flow() {
+constexpr UnitConversion flow() {
     return UnitConversion::scale(units::LitrePerGallon);
 }
-inline UnitConversion headLoss() {
+constexpr UnitConversion headLoss() {
     return UnitConversion::scale(units::KpaPerFtHead);
 }
 } // namespace shown

@@ -216,7 +216,34 @@ const InputRuleRow<Sample> kSampleRows[] = {
     {Sample::Density, 3, 0, 10000, 62.4, UnitConversion::none(), "lb/ft³", "kg/m³", RuleAboveMin},
 };
 InputRule sampleRule(Sample s) { return ruleFromTable(kSampleRows, s); }
+
+// A kind whose inputs end in their Count: its table is held to one row per
+// input, in order, where it is compiled.
+enum class Pair { First, Second, Count };
+constexpr InputRuleRow<Pair> kBothRows[] = {
+    {Pair::First, 1, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+    {Pair::Second, 2, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+};
+constexpr InputRuleRow<Pair> kFirstRowOnly[] = {
+    {Pair::First, 1, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+};
+constexpr InputRuleRow<Pair> kFirstRowTwice[] = {
+    {Pair::First, 1, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+    {Pair::First, 2, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+};
+constexpr InputRuleRow<Pair> kRowsSwapped[] = {
+    {Pair::Second, 2, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+    {Pair::First, 1, 0, 1, std::nullopt, UnitConversion::none(), "", ""},
+};
+static_assert(oneRowPerInput(kBothRows));
+static_assert(!oneRowPerInput(kFirstRowOnly), "an input without its row");
+static_assert(!oneRowPerInput(kFirstRowTwice), "an input's row twice, another's missing");
+static_assert(!oneRowPerInput(kRowsSwapped), "rows out of the inputs' order");
 } // namespace
+
+TEST(InputRuleTable, EveryInputWalksUpToTheCount) {
+    EXPECT_EQ(everyInput<Pair>(), (std::vector<Pair>{Pair::First, Pair::Second}));
+}
 
 TEST(InputRuleTable, RowsGiveTheirRules)
 {

@@ -6,6 +6,8 @@
 // line refuses neither. A test holds the lines of the second and third kind
 // against its own commented lists, so a number line read without its rule
 // (a plain conversion, a read of any number) fails it the day it arrives.
+#include "common/tests/FileFieldTable.h"
+
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -41,6 +43,31 @@ inline QList<int> lineRange(int first, int last) {
     for (int l = first; l <= last; ++l)
         lines << l;
     return lines;
+}
+
+// Each line first..last (from 1) of a good file set in turn, whole, to
+// "abc", "nan", "1E+308" and "", and read as the file `file`: every edit the
+// reader refuses must be refused naming the file, that line and what is
+// wrong. The edits refused otherwise (a bare error, another line, no
+// reason), as "line N \"edit\": message", for a test to hold against its
+// own commented list; `read` is FieldRead's reader of walkFileFields.
+inline QStringList unnamedRefusals(const QStringList& good,
+                                   const std::function<FieldRead(const QStringList&)>& read,
+                                   const QString& file, int first, int last) {
+    QStringList unnamed;
+    for (int line = first; line <= last && line <= good.size(); ++line) {
+        for (const QString& edit :
+             {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("1E+308"), QString()}) {
+            QStringList edited = good;
+            edited[line - 1] = edit;
+            const FieldRead r = read(edited);
+            if (r.ok) continue;
+            if (r.refusal && r.refusal->file == file && r.refusal->line == line && !r.refusal->what.isEmpty())
+                continue;
+            unnamed << QStringLiteral("line %1 \"%2\": %3").arg(line).arg(edit, r.message);
+        }
+    }
+    return unnamed;
 }
 
 } // namespace cvn::test

@@ -1,5 +1,6 @@
 #include "common/ui/NumericBox.h"
 #include "common/ui/InputWidgets.h"
+#include "common/ui/RuleGuard.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,8 +191,8 @@ TEST(NumericBoxTest, AZeroReplacedOnLeavingIsSaid) {
 
 // A rule applied on leaving (VariantL): entries the rule refuses, and text
 // that is no number, are not stored while typing; leaving puts the rule's
-// replacement (or the value held, when the rule has none) in their place,
-// marks stale only when the value changed, and says why.
+// replacement (or the value held before the entry, when the rule has none)
+// in their place, marks stale only when the value changed, and says why.
 TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
     InputRule density;
     density.name = QStringLiteral("Density");
@@ -210,6 +211,9 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
         {"10000", 62.4, 10000, false}, {"0", 62.4, 62.4, true},
         {"10000.5", 62.4, 62.4, true}, {"abc", 62.4, 62.4, true},
         {"", 62.4, 62.4, true},        {"-3", std::nullopt, 50, true}, // no replacement: the value held stays
+        // ... the value held before the entry was typed, not what its first
+        // characters ("1e3", "1234") stored on the way
+        {"1e308", std::nullopt, 50, true}, {"12345", std::nullopt, 50, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -347,4 +351,58 @@ TEST(InputWidgetsTest, TypingNotesMarksTheDesignAndWritingThemDoesNot) {
     EXPECT_EQ(marks, QStringList({"information", "information", "input", "input"}));
     EXPECT_EQ(notes->toPlainText(), QString());
     EXPECT_EQ(plain->toPlainText(), QString());
+}
+
+// A rule guard over an edit its window reads by its own steps: what the user
+// typed and the rule refuses is said on leaving, naming the input; what the
+// window writes is never judged; a value held outside the rule is put back
+// under it; the walk finds the rule.
+TEST(RuleGuardTest, SaysWhyOnLeavingAndPutsTheValueBackUnderItsRule) {
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    edit->setObjectName(QStringLiteral("txtDepth"));
+    double held = 300;
+    QStringList said;
+    RuleGuard::Binding b;
+    b.rule.name = QStringLiteral("Depth");
+    b.rule.min = 0;
+    b.rule.max = 10000;
+    b.rule.replacement = 300;
+    b.get = [&] { return held; };
+    b.set = [&](double v) { held = v; };
+    b.onRefused = [&](const QString& why) { said << why; };
+    auto* guard = new RuleGuard(edit, b, &window);
+    EXPECT_EQ(boundRule(edit), &guard->rule());
+
+    const auto typeAndLeave = [&](const QString& text) {
+        edit->setText(text);
+        emit edit->textEdited(text);
+        guard->leave();
+    };
+    struct Case {
+        const char* typed;
+        double windowStores; // what the window's own steps leave
+        double heldAfter;
+        bool says; // something is said (the words come from the language library,
+                   // which the window tests load)
+    };
+    const Case cases[] = {
+        {"250", 250, 250, false}, {"20000", 0, 0, true}, // the window's 0 passes the rule; the entry is said
+        {"abc", 0, 0, true},                             // no number
+        {"", 0, 0, false},                               // emptied: the window's own step decides
+        {"-5", -5, 300, true},                           // held outside the rule: put back
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        said.clear();
+        held = c.windowStores;
+        typeAndLeave(QString::fromLatin1(c.typed));
+        EXPECT_EQ(held, c.heldAfter);
+        EXPECT_EQ(said.size(), c.says ? 1 : 0) << said.join(u'|').toStdString();
+    }
+    // A value the window writes is not judged.
+    said.clear();
+    edit->setText(QStringLiteral("99999"));
+    guard->leave();
+    EXPECT_TRUE(said.isEmpty());
 }

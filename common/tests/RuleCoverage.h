@@ -19,6 +19,7 @@
 // - a text box (notes): none; any text is a note;
 // - any other spin box: a bound rule or an entry, like a line edit.
 #include "common/ui/InputWidgets.h"
+#include "common/ui/MessageBox.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -28,6 +29,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <memory>
 
 namespace cvn::coverage {
 
@@ -78,6 +81,42 @@ inline QStringList unusedExemptions(const QWidget* window, const QList<RuleExemp
         if (!used) out << QString::fromLatin1(e.namePattern);
     }
     return out;
+}
+
+// One window of a walk's table: its class name (as the program's sources
+// spell it, so the test that every window is walked finds it), how to open
+// it, and its short exempt list.
+struct WalkedWindow {
+    const char* className;
+    std::function<QWidget*()> open;
+    QList<RuleExemption> exempt;
+};
+
+// What the walk finds wrong with one window: another class opened than the
+// table names, inputs without a rule, exempt entries that match nothing.
+inline QStringList walkProblems(const WalkedWindow& entry) {
+    std::unique_ptr<QWidget> w(entry.open());
+    QStringList out;
+    const QString opened =
+        QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
+    if (opened != QString::fromLatin1(entry.className)) out << QStringLiteral("opened ") + opened;
+    for (const QString& name : inputsWithoutRule(w.get(), entry.exempt))
+        out << QStringLiteral("no rule: ") + name;
+    for (const QString& name : unusedExemptions(w.get(), entry.exempt))
+        out << QStringLiteral("unused exemption: ") + name;
+    return out;
+}
+
+// What the message log holds against what a case asks: empty when it
+// holds it (`named` null: nothing said; else a first message that starts
+// with the input's name), else what was said instead.
+inline QString saidOtherThan(const char* named) {
+    const QList<MsgBoxCall>& log = msgBoxLog();
+    if (!named) return log.isEmpty() ? QString() : QStringLiteral("said: ") + log.front().text;
+    if (log.isEmpty()) return QStringLiteral("nothing said");
+    return log.front().text.startsWith(QString::fromUtf8(named))
+               ? QString()
+               : QStringLiteral("said: ") + log.front().text;
 }
 
 } // namespace cvn::coverage

@@ -227,7 +227,7 @@ void assignLevel(const QList<QAction*>& actions)
     QList<QAction*> items;
     QStringList captions, names;
     for (QAction* a : actions) {
-        if (a->isSeparator() || a->text().isEmpty())
+        if (a->isSeparator() || a->text().isEmpty() || a->property("cvnNoAccessKey").toBool())
             continue;
         items << a;
         // A caption set again by the program comes without our mark; one we

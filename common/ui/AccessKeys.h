@@ -26,7 +26,9 @@ QStringList withAccessKeys(const QStringList& captions, const QStringList& fallb
 // "Pipe && Fitting" -> "Pipe & Fitting".
 QString withoutAccessKey(const QString& caption);
 
-// Marks every item of the bar and of its menus, level by level.
+// Marks every item of the bar and of its menus, level by level; an item
+// with the property "cvnNoAccessKey" set (a note that is never chosen) keeps
+// its caption as it is.
 void assignAccessKeys(QMenuBar* bar);
 void assignAccessKeys(QMenu* menu);
 

@@ -1,11 +1,13 @@
 #include "common/ui/InputWidgets.h"
 
 #include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -36,6 +38,33 @@ template <class Edit> void watchTyping(Edit* edit, QWidget* root, const std::fun
         if (edit->document()->isUndoRedoEnabled()) mark();
     });
 }
+
+// A spin box says its editing finished whenever it loses the focus, also
+// when the user only passed through it: it counts as changed only when its
+// text differs from the one it had when it took the focus.
+class SpinEntry : public QObject {
+public:
+    SpinEntry(QAbstractSpinBox* spin, std::function<void()> mark) : QObject(spin), m_mark(std::move(mark)) {
+        spin->installEventFilter(this);
+        QObject::connect(spin, &QAbstractSpinBox::editingFinished, this, [this, spin] {
+            if (m_entered && spin->text() == m_text) return;
+            m_text = spin->text();
+            m_mark();
+        });
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) {
+            m_entered = true;
+            m_text = static_cast<QAbstractSpinBox*>(watched)->text();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_mark;
+    bool m_entered = false; // the text below is the one the user found
+    QString m_text;
+};
 } // namespace
 
 QList<QWidget*> inputWidgets(const QWidget* root) {
@@ -53,7 +82,9 @@ NumericBox* numericBoxOf(const QWidget* input) {
 
 const InputRule* boundRule(const QWidget* input) {
     const NumericBox* box = numericBoxOf(input);
-    return box && box->config().inputRule ? &*box->config().inputRule : nullptr;
+    if (box && box->config().inputRule) return &*box->config().inputRule;
+    const RuleGuard* guard = RuleGuard::of(input);
+    return guard ? &guard->rule() : nullptr;
 }
 
 void watchDesignInputs(QWidget* root, std::function<void(bool)> changed,
@@ -73,7 +104,7 @@ void watchDesignInputs(QWidget* root, std::function<void(bool)> changed,
             QObject::connect(button, &QAbstractButton::pressed, root, mark);
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input)) {
             // Stepped or typed, then left.
-            QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, mark);
+            new SpinEntry(spin, mark);
         } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
             QObject::connect(rows, &QListWidget::itemClicked, root, mark);
         } else if (auto* text = qobject_cast<QTextEdit*>(input)) {

@@ -21,7 +21,8 @@ QList<QWidget*> inputWidgets(const QWidget* root);
 
 // The numeric box bound to an edit, if any (the box registers itself).
 NumericBox* numericBoxOf(const QWidget* input);
-// The rule that box was bound with, if any.
+// The rule that box was bound with, or that a RuleGuard holds over the
+// input, if any.
 const InputRule* boundRule(const QWidget* input);
 
 // Binds every input of a design window to the design's marks, so that an

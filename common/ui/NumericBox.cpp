@@ -114,6 +114,7 @@ void NumericBox::show() {
 void NumericBox::textChanged(const QString& text) {
     if (m_quiet) return;
     if (guarded() && !(m_config.variants & VariantG)) return;
+    if (!m_editedSinceLeft) m_beforeEntry = m_get();
     m_editedSinceLeft = true;
     if (m_twin && m_twin->m_edit && m_twin->m_edit->text() != text) m_twin->setTextQuietly(text);
     try {
@@ -156,8 +157,9 @@ void NumericBox::leave() {
     // Leaving marks the design changed only when the user edited the box or
     // leaving replaced its value: focus passing through is no change.
     const bool edited = std::exchange(m_editedSinceLeft, false);
+    const std::optional<double> beforeEntry = std::exchange(m_beforeEntry, std::nullopt);
     const double entered = m_get();
-    if (m_config.inputRule && (m_config.variants & VariantL) && m_edit) applyRuleOnLeaving();
+    if (m_config.inputRule && (m_config.variants & VariantL) && m_edit) applyRuleOnLeaving(beforeEntry);
     const double v = m_get();
     if (m_config.variants & VariantT) {
         if (v == 0.0 || v == 32.0) {
@@ -187,7 +189,7 @@ void NumericBox::announceZeroReplaced() {
                   .arg(m_config.inputRule->name, displayText().trimmed()));
 }
 
-void NumericBox::applyRuleOnLeaving() {
+void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     const QString text = m_edit->text();
     const bool metric = m_context.metric && m_context.metric();
     std::optional<double> us;
@@ -199,7 +201,7 @@ void NumericBox::applyRuleOnLeaving() {
     if (us && inRange(*us)) return; // stored while typing
     const InputRule& rule = *m_config.inputRule;
     const double held = m_get();
-    const double replacement = rule.replacement.value_or(held);
+    const double replacement = rule.replacement.value_or(beforeEntry.value_or(held));
     if (replacement != held) {
         m_set(replacement);
         if (m_context.markStale) m_context.markStale();
@@ -219,6 +221,7 @@ bool NumericBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_watched && qobject_cast<QLineEdit*>(watched)) {
         if (event->type() == QEvent::FocusIn) {
             m_editedSinceLeft = false; // a visit starts: what was written before is no edit
+            m_beforeEntry.reset();
         } else if (event->type() == QEvent::FocusOut) {
             leave();
         } else if (event->type() == QEvent::KeyPress) {

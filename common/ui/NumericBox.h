@@ -36,8 +36,9 @@ enum BoxVariant : unsigned {
     VariantW = 1u << 7, // twins
     // With an input rule: an entry the rule refuses, or text that is no
     // number, is not stored while the user types (the design keeps its
-    // value); leaving the box puts the rule's replacement in its place and
-    // says why. So "0.8" can be typed into a box whose rule refuses 0.
+    // value); leaving the box puts the rule's replacement in its place (or,
+    // without one, the value held before the entry) and says why. So "0.8"
+    // can be typed into a box whose rule refuses 0.
     VariantL = 1u << 8,
 };
 
@@ -122,8 +123,9 @@ protected:
 private:
     bool guarded() const;
     bool inRange(double v) const;
-    // VariantL: what the rule does with the text left in the box.
-    void applyRuleOnLeaving();
+    // VariantL: what the rule does with the text left in the box, given the
+    // value held before the entry was typed.
+    void applyRuleOnLeaving(std::optional<double> beforeEntry);
     void announceZeroReplaced();
     std::optional<double> read(const QString& text) const;
     double toShown(double held, bool metric) const;
@@ -138,6 +140,10 @@ private:
     QPointer<NumericBox> m_twin;
     int m_quiet = 0;
     bool m_editedSinceLeft = false; // text changed (not by show()) since the box was entered
+    // The value held when the user began the entry: what a refused entry
+    // leaves when the rule has no replacement, whatever its first characters
+    // stored on the way.
+    std::optional<double> m_beforeEntry;
 };
 
 } // namespace cvn

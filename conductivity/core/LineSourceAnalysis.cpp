@@ -16,6 +16,9 @@ namespace {
 
 // The test gives no conductivity: the rise does not grow, or no heater power.
 constexpr int TextNoConductivity = 16706;
+constexpr int TextNoResistance = 19101; // with this %1, %2 and %3 it would not be above 0
+constexpr int TextNoHeaterPower = 19102;
+constexpr int TextWorkedOutFrom = 19103; // It is worked out from the %1, the %2 and the %3.
 
 // A temperature difference in the graph table's units.
 double shownDifference(const ConductivityTest& t, double differenceF) {
@@ -154,19 +157,46 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     t.averageHeatFlux = v.heatFlux;
     t.thermalConductivity = v.conductivity;
     t.averagePower = powerBtuh / BtuhPerWatt;
-    // A rise that does not grow with ln t, or no heater power, gives no
+    // No heater power, or a rise that does not grow with ln t, gives no
     // conductivity a line source can have.
-    if (!std::isfinite(v.conductivity) || v.conductivity <= 0 || !std::isfinite(t.averagePower)) {
+    if (!(t.averagePower > 0) || !std::isfinite(t.averagePower)) {
+        out.status = AnalysisOutcome::NoResult;
+        out.messages << GetResourceText(TextNoHeaterPower);
+        return out;
+    }
+    if (!std::isfinite(v.conductivity) || v.conductivity <= 0) {
         out.status = AnalysisOutcome::NoResult;
         out.messages << GetResourceText(TextNoConductivity);
         return out;
     }
 
-    if (t.diffusivityEstimator)
-        t.thermalDiffusivity =
+    const ConductivityInputRules& rules = conductivityInputRules();
+    if (t.diffusivityEstimator) {
+        const double estimated =
             thermalDiffusivity(t.thermalConductivity, t.soilSpecificHeat, t.soilDryDensity, t.soilMoisture);
-    const std::optional<double> resistance = boreholeResistance(b, v.heatRatePerLength, t.thermalConductivity,
-                                                                t.thermalDiffusivity, t.boreholeDiameter);
+        // A diffusivity out of its rule is one the project file could not
+        // hold: the soil inputs it comes from are named.
+        if (!rules.thermalDiffusivity.accepts(estimated)) {
+            out.status = AnalysisOutcome::InputRefused;
+            out.messages << rules.thermalDiffusivity.refusal(estimated, t.metric) + QLatin1Char(' ') +
+                                GetResourceText(TextWorkedOutFrom)
+                                    .arg(rules.soilSpecificHeat.name, rules.soilDryDensity.name,
+                                         rules.soilMoisture.name);
+            return out;
+        }
+        t.thermalDiffusivity = estimated;
+    }
+    std::optional<double> resistance = boreholeResistance(b, v.heatRatePerLength, t.thermalConductivity,
+                                                          t.thermalDiffusivity, t.boreholeDiameter);
+    // A resistance not above 0 is none a bore has: the ground temperature,
+    // the diffusivity or the diameter does not fit the test. It is not
+    // computed, and the message names them.
+    if (resistance && !(*resistance > 0)) {
+        resistance.reset();
+        out.messages << GetResourceText(TextNoResistance)
+                            .arg(rules.groundTemperature.name, rules.thermalDiffusivity.name,
+                                 rules.boreholeDiameter.name);
+    }
     t.boreholeResistance = resistance.value_or(0.0);
 
     RunDataQualityTests(t);

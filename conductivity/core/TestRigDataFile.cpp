@@ -138,6 +138,35 @@ QString skippedRowsMessage(const TestRigData& data) {
         .arg(data.firstSkippedReason);
 }
 
+InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius) {
+    InputRule r;
+    r.name = name;
+    switch (role) {
+    case ColumnRole::Current:
+        r.min = 0.0;
+        r.max = MaxHeaterCurrent;
+        break;
+    case ColumnRole::Voltage:
+        r.min = 0.0;
+        r.max = MaxHeaterVoltage;
+        break;
+    case ColumnRole::Temp:
+        r.min = celsius ? MinLoopTemperatureC : units::cToF(MinLoopTemperatureC);
+        r.max = celsius ? MaxLoopTemperatureC : units::cToF(MaxLoopTemperatureC);
+        break;
+    case ColumnRole::Pressure:
+        r.min = MinRigPressure;
+        r.max = MaxRigPressure;
+        break;
+    case ColumnRole::Counts:
+        r.min = 0.0; // any count of pulses
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
 TestRigData readTestRigData(const QStringList& allLines) {
     TestRigData data;
     auto refuse = [&data](const QString& message) {
@@ -204,29 +233,20 @@ TestRigData readTestRigData(const QStringList& allLines) {
     if (data.temperatureColumns != 2 && data.temperatureColumns != 4) return refuse(GetResourceText(6585));
 
     // One rule per column kind; a value outside it is a sensor or logger fault.
-    auto rule = [&fields](int column, double min, double max) {
-        InputRule r;
-        r.name = fields[column].trimmed();
-        r.min = min;
-        r.max = max;
-        return r;
+    auto rule = [&fields, &data](ColumnRole role, int column) {
+        return rigColumnRule(role, fields[column].trimmed(), data.celsius);
     };
-    const InputRule currentRule = rule(currentCol, 0.0, MaxHeaterCurrent);
-    const InputRule voltageRule = rule(voltageCol, 0.0, MaxHeaterVoltage);
+    const InputRule currentRule = rule(ColumnRole::Current, currentCol);
+    const InputRule voltageRule = rule(ColumnRole::Voltage, voltageCol);
     std::array<InputRule, 4> tempRule;
     for (int k = 0; k < data.temperatureColumns; ++k)
-        tempRule[k] = data.celsius ? rule(tempCol[k], MinLoopTemperatureC, MaxLoopTemperatureC)
-                                   : rule(tempCol[k], units::cToF(MinLoopTemperatureC),
-                                          units::cToF(MaxLoopTemperatureC));
+        tempRule[k] = rule(ColumnRole::Temp, tempCol[k]);
     std::array<InputRule, 2> pressureRule;
     if (data.hasPressure)
         for (int k = 0; k < 2; ++k)
-            pressureRule[k] = rule(pressureCol[k], MinRigPressure, MaxRigPressure);
+            pressureRule[k] = rule(ColumnRole::Pressure, pressureCol[k]);
     InputRule countsRule;
-    if (data.hasFlowCounts) {
-        countsRule = rule(countsCol, 0.0, 0.0);
-        countsRule.max.reset();
-    }
+    if (data.hasFlowCounts) countsRule = rule(ColumnRole::Counts, countsCol);
     InputRule stepRule;
     if (stepCol >= 0) stepRule.name = fields[stepCol].trimmed();
 

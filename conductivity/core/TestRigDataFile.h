@@ -2,6 +2,7 @@
 // The comma-separated data file of a thermal response test rig: line 1 a
 // title, line 2 the column names, then one row per sample.
 
+#include "common/core/InputRules.h"
 #include "conductivity/core/ConductivityTest.h"
 
 #include <QString>
@@ -28,6 +29,14 @@ inline constexpr double MinLoopTemperatureC = -50.0;  // °C
 inline constexpr double MaxLoopTemperatureC = 150.0;  // °C
 inline constexpr double MinRigPressure = -14.7;       // psig: vacuum
 inline constexpr double MaxRigPressure = 1000.0;      // psig
+
+// The rule of the values of a ruled column kind (current, voltage,
+// temperature, pressure, counts), named by the column's header name; the
+// temperatures in the file's unit. Other kinds have no range.
+InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius);
+// The column kinds whose values are read by a rule.
+inline constexpr ColumnRole RuledRigColumns[] = {ColumnRole::Current, ColumnRole::Voltage, ColumnRole::Temp,
+                                                 ColumnRole::Pressure, ColumnRole::Counts};
 
 struct TestRigData {
     enum Status {

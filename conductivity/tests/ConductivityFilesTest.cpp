@@ -1,6 +1,7 @@
 #include "conductivity/core/ConductivityFiles.h"
 #include "common/core/Format.h"
 #include "common/tests/FileFieldTable.h"
+#include "common/tests/LineKinds.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/core/TestRigModels.h"
 
@@ -448,3 +449,36 @@ TEST(DesignerDetailsFile, OnlyVersionSevenAndLaterGiveDetails) {
 }
 
 } // namespace
+
+// Every line of the project file is read by its rule, or stands on one of
+// the two commented lists below: the lines that take any number (the stored
+// results, the coefficients of "Other", the truth lines) and the text lines.
+// A number line read without its rule (a plain conversion, a read of any
+// number) moves to one of the lists and fails here.
+TEST(ProjectFile, EveryLineIsReadByItsRuleOrListed) {
+    ASSERT_TRUE(englishTexts());
+    ConductivityTest t = newWindowTest();
+    t.info.comments = "One line";
+    t.importFileName = "bore1.csv";
+    const QStringList good = projectFileLines(t);
+    auto reads = [](const QStringList& lines) {
+        ConductivityTest back = newWindowTest();
+        return readProjectFile(lines, back, "P.qtc").ok;
+    };
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 1, int(good.size()));
+    ASSERT_EQ(good.size(), 97);
+    QList<int> anyNumber;
+    anyNumber << cvn::test::lineRange(34, 38) << 40; // the results: conductivity, slopes, flux, power, flow
+    for (int i = 0; i <= 10; ++i)
+        anyNumber << 43 + 3 * i;               // each quality test's verdict, a truth line
+    anyNumber << cvn::test::lineRange(75, 77); // the coefficients of the model, any sign
+    anyNumber << 92;                           // the stored borehole resistance
+    std::sort(anyNumber.begin(), anyNumber.end());
+    EXPECT_EQ(kinds.anyNumber, anyNumber);
+    // The project's texts (3-4, 7-16; the dates refuse text), the comment
+    // (18), the data file (19), the drilling method (28), the model's name
+    // (74), the address, phone and e-mail lines (86-91).
+    QList<int> text{3, 4};
+    text << cvn::test::lineRange(7, 16) << 18 << 19 << 28 << 74 << cvn::test::lineRange(86, 91);
+    EXPECT_EQ(kinds.text, text);
+}

@@ -248,7 +248,8 @@ TEST_F(ConductivityWindow, ProjectSaveAndOpenAndClosePrompt) {
     EXPECT_EQ(window->test().endMarker, 48 * 30);
     EXPECT_NEAR(window->test().thermalConductivity, k, 1e-12);
 
-    // Closing: a cancelled save keeps the window open.
+    // Closing after an edit: a cancelled save keeps the window open.
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("310"));
     answer = vbYes;
     setFileDialogAnswerer([](const FileDialogCall&) { return QString(); });
     window->close();
@@ -337,6 +338,7 @@ TEST_F(ConductivityWindow, CalculationWritesTheGraphDataFileWhenAsked) {
 
 TEST_F(ConductivityWindow, FailedSaveSaysSoAndKeepsTheWindowOpen) {
     open();
+    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("310")); // something to save
     // A folder stands where the file should go: the folder is writable, the file is not.
     const QString blocked = documentsFile(QStringLiteral("Thermal Conductivity/blocked.qtc"), true);
     ASSERT_TRUE(QDir().mkpath(blocked));

@@ -610,7 +610,8 @@ void frmConductivity::buildDiffusivityPage(QWidget* page) {
         if (i > 0) {
             m_diffBox[i]->afterStore = [this] { CalculateThermalDiffusivity(); };
             m_diffBox[i]->afterLeave = [this, i] {
-                if (i == 4 && m_test.soilMoisture == 0) m_diffBoxes[4]->setText(QStringLiteral("0"));
+                // Shown as a bare 0, which is no edit of the user's.
+                if (i == 4 && m_test.soilMoisture == 0) m_diffBox[4]->setTextQuietly(QStringLiteral("0"));
                 CalculateThermalDiffusivity();
             };
         }
@@ -1343,6 +1344,8 @@ bool frmConductivity::PromptSaveConductivityProject() {
     const QString name =
         m_test.workingFileName.isEmpty() ? text(1204) + QStringLiteral(".qtc") : m_test.workingFileName;
     if (saveCancelled && saveCancelled()) return false;
+    // Only a project with changes the file does not hold is asked about.
+    if (!m_test.results.hasUnsavedChanges()) return false;
     const int answer =
         MsgBox(this, text(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + text(1203),
                vbYesNoCancel | vbQuestion, text(1205));

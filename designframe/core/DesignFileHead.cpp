@@ -114,9 +114,32 @@ void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
 
 ResultsState readResultsStateLine(LineReader& in) {
     if (in.atEnd() || in.peek().trimmed().isEmpty()) return ResultsState::None;
-    const std::optional<ResultsState> state = parseResultsState(in.line().trimmed());
-    if (!state) in.refuse(ErrInvalidPropertyValue);
+    const QString word = in.line().trimmed();
+    const std::optional<ResultsState> state = parseResultsState(word);
+    // Named as the results state, with the word the line holds.
+    if (!state) throw InputRefused({in.fileName(), in.lineNumber(), GetResourceText(16705).arg(word)});
     return *state;
+}
+
+std::vector<double> readRuledList(const QString& line, const std::vector<InputRule>& rules,
+                                  const QString& file, int lineNumber) {
+    const qsizetype n = qsizetype(rules.size());
+    QStringList items = n > 1 ? line.split(u',') : QStringList{line};
+    if (items.size() > n) {
+        items[n - 1] = items.mid(n - 1).join(u',');
+        items.resize(n);
+    }
+    std::vector<double> values;
+    for (qsizetype i = 0; i < n; ++i)
+        values.push_back(readRuled(rules[size_t(i)], items.value(i), file, lineNumber));
+    return values;
+}
+
+bool restIsBlank(const LineReader& in) {
+    LineReader ahead = in;
+    while (!ahead.atEnd())
+        if (!ahead.line().trimmed().isEmpty()) return false;
+    return true;
 }
 
 InputRule fileRule(int nameId, double min, double max, bool integer) {

@@ -108,8 +108,20 @@ void readDesignerLines(LineReader& in, ProjectInfo& info, double version);
 
 // The state line a design file's results record starts with (the words of
 // resultsStateWord); a file that ends before it, or an empty line, holds no
-// results. Another word is refused as an invalid value (error 380).
+// results. Another word is refused naming the results state and the word.
 ResultsState readResultsStateLine(LineReader& in);
+
+// The numbers of a line of a file, separated by ",", each read by its rule
+// (readRuled). A line holding fewer numbers is refused at the first missing
+// one, one holding more at its last (the rest is text after that number):
+// every refusal names the file, the line and the input.
+std::vector<double> readRuledList(const QString& line, const std::vector<InputRule>& rules,
+                                  const QString& file, int lineNumber);
+
+// No line but blank ones is left to read: a file that ends here, where an
+// optional group may follow (a blank line with more of the file after it is
+// that group's first line left empty, to be read and refused).
+bool restIsBlank(const LineReader& in);
 
 // ---- Reading and writing the files -----------------------------------------
 

@@ -4,6 +4,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "contracts/core/LoadsModule.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QCryptographicHash>
@@ -61,6 +62,11 @@ std::vector<CarriedQuantity> makeTable() {
     using B = CarriedBy;
     using P = PushStage;
     std::vector<CarriedQuantity> t;
+    // The rules the values of the quantity just listed pass before a run.
+    auto ruled = [&t](LoadsInput rule, std::optional<LoadsInput> heatingRule = std::nullopt) {
+        t.back().rule = rule;
+        t.back().heatingRule = heatingRule;
+    };
     auto zone = [&t](const char* name, E enters, B by, int count, CarriedValue (*of)(const Zone&, int),
                      void (*set)(Zone&, int, const CarriedValue&)) {
         CarriedQuantity q{name, C::EachZone, enters, by, count};
@@ -99,23 +105,28 @@ std::vector<CarriedQuantity> makeTable() {
         "block loads", E::Always, B::AllKinds, 8,
         [](const Zone& z, int i) -> CarriedValue { return z.gains(i % 4, i / 4); },
         [](Zone& z, int i, const CarriedValue& v) { z.setGains(i % 4, i / 4, number(v)); });
+    ruled(LoadsInput::BlockLoad);
     zone(
         "hours at the monthly peak", E::Always, B::AllKinds, 2,
         [](const Zone& z, int m) -> CarriedValue { return z.hoursAtPeak(m); },
         [](Zone& z, int m, const CarriedValue& v) { z.setHoursAtPeak(m, number(v)); });
+    ruled(LoadsInput::HoursAtPeak);
     // Month c (0..11) of mode m as value m * 12 + c.
     zone(
         "monthly total loads", E::Always, B::AllKinds, 24,
         [](const Zone& z, int i) -> CarriedValue { return z.totalLoads(i % 12, i / 12); },
         [](Zone& z, int i, const CarriedValue& v) { z.setTotalLoads(i % 12, i / 12, number(v)); });
+    ruled(LoadsInput::MonthlyLoad);
     zone(
         "monthly peak loads", E::Always, B::AllKinds, 24,
         [](const Zone& z, int i) -> CarriedValue { return z.peakLoads(i % 12, i / 12); },
         [](Zone& z, int i, const CarriedValue& v) { z.setPeakLoads(i % 12, i / 12, number(v)); });
+    ruled(LoadsInput::MonthlyLoad);
     zone(
         "equivalent full-load hours", E::Always, B::AllKinds, 2,
         [](const Zone& z, int m) -> CarriedValue { return z.hours(m); },
         [](Zone& z, int m, const CarriedValue& v) { z.setHours(m, number(v)); });
+    ruled(LoadsInput::FullLoadHours);
     zone(
         "hours before the split", E::Never, B::HybridKinds, 2,
         [](const Zone& z, int m) -> CarriedValue { return z.origHours(m); },
@@ -135,23 +146,33 @@ std::vector<CarriedQuantity> makeTable() {
     zone(
         "days a week", E::Always, B::AllKinds, 1, [](const Zone& z, int) -> CarriedValue { return z.days(); },
         [](Zone& z, int, const CarriedValue& v) { z.setDays(number(v)); });
+    ruled(LoadsInput::DaysPerWeek);
     zone(
         "zone title", E::Never, B::AllKinds, 1, [](const Zone& z, int) -> CarriedValue { return z.title(); },
         [](Zone& z, int, const CarriedValue& v) { z.setTitle(text(v)); });
 
     // ---- Each zone: its heat pump ----
     zone("heat pump efficiency", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(efficiency));
+    ruled(LoadsInput::PumpEfficiency);
     zone("heat pump power", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(watts));
+    ruled(LoadsInput::PumpPower);
     zone("heat pump capacity", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(capacity));
+    ruled(LoadsInput::PumpCapacity);
     zone("heat pump source flow", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(flowRate));
+    ruled(LoadsInput::PumpSourceFlow);
+    // No rule: the pump evaluation works it out (peak load over capacity,
+    // above 1 for a pump short of its zone's load), and no run reads it.
     zone("heat pump part-load factor", E::PumpPerformance, B::AllKinds, 2, CVN_PUMP_PAIR(plf));
     zone("rating load-side entering temperature", E::Always, B::AllKinds, 2, CVN_PUMP_PAIR(elt));
+    ruled(LoadsInput::PumpLoadTemperature);
     zone("rating load-side flow", E::Always, B::AllKinds, 2, CVN_PUMP_PAIR(elf));
+    ruled(LoadsInput::PumpLoadFlow);
     zone("heat pump manufacturer", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(mfgName));
     zone("heat pump series", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(seriesName));
     zone("heat pump model", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_TEXT(name));
     zone("heat pump type", E::PumpChoice, B::AllKinds, 1, CVN_PUMP_WHOLE(pumpType));
     zone("heat pump units", E::Always, B::AllKinds, 1, CVN_PUMP_WHOLE(number));
+    ruled(LoadsInput::PumpUnits);
     // A pump typed by hand performs as typed whatever the inlet temperatures
     // are: where they are the run's outcome, it is another pump than one
     // taken from the catalogue.
@@ -170,6 +191,7 @@ std::vector<CarriedQuantity> makeTable() {
             if (z.hourlyLoadsSized() && hourOf(i) <= z.hourlyLoadsUBound())
                 z.setHourlyLoads(hourOf(i), modeOf(i), number(v));
         });
+    ruled(LoadsInput::HourlyLoad);
     hourly(
         "hourly loads before the split", E::Never,
         [](const Zone& z, int i) -> CarriedValue {
@@ -241,12 +263,14 @@ std::vector<CarriedQuantity> makeTable() {
         [](DesignCommon& d, int, const CarriedValue& v) { d.flowRate = number(v); },
         [](const LoadsModule& l, int) -> std::optional<CarriedValue> { return l.flowRate(); },
         [](LoadsModule& l, int, const CarriedValue& v) { l.setFlowRate(number(v)); }, P::Conditions);
+    ruled(LoadsInput::LoopFlow);
     design(
         "inlet temperatures", E::InletIsInput, B::AllKinds, 2,
         [](const DesignCommon& d, int m) -> CarriedValue { return d.inletTemp[size_t(m)]; },
         [](DesignCommon& d, int m, const CarriedValue& v) { d.inletTemp[size_t(m)] = number(v); },
         [](const LoadsModule& l, int m) -> std::optional<CarriedValue> { return l.inletTemp(m); },
         [](LoadsModule& l, int m, const CarriedValue& v) { l.setInletTemp(m, number(v)); }, P::Conditions);
+    ruled(LoadsInput::CoolingInlet, LoadsInput::HeatingInlet);
     // The last selected line; none selected leaves the design's.
     design(
         "selected zone", E::Never, B::AllKinds, 1,
@@ -513,6 +537,70 @@ QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules) {
         });
     }
     return h.result().toHex();
+}
+
+std::optional<LoadsInput> ruleOfValue(const CarriedQuantity& q, int i) {
+    return i == 1 && q.heatingRule ? q.heatingRule : q.rule;
+}
+
+bool checkedBeforeRun(const LoadsRules& rules, const CarriedQuantity& q) {
+    // The performance counts as an input: the runs read the capacity and the
+    // power the zones hold whether the loads window worked them out or not.
+    return q.rule && entersCalculation(rules, q, true);
+}
+
+namespace {
+
+// The first value of the quantities of one carrier that its rule refuses, as
+// the message naming the input; value(q, i) gives value i.
+template <class Value>
+std::optional<QString> firstRefusedValue(Carrier carrier, const LoadsRules& rules, bool metric, Value value) {
+    std::optional<QString> why;
+    forEachCarriedQuantity([&](const CarriedQuantity& q) {
+        if (why || q.carrier != carrier || !checkedBeforeRun(rules, q)) return;
+        const InputRule cooling = loadsRule(*ruleOfValue(q, 0));
+        const InputRule heating = q.heatingRule ? loadsRule(*q.heatingRule) : cooling;
+        for (int i = 0; i < q.count && !why; ++i) {
+            const InputRule& rule = i == 1 ? heating : cooling;
+            const double v = value(q, i);
+            if (!rule.accepts(v)) why = rule.refusal(v, metric);
+        }
+    });
+    return why;
+}
+
+std::optional<QString> zoneRefusal(const Zone& z, bool hourly, const LoadsRules& rules, bool metric) {
+    auto of = [&z](const CarriedQuantity& q, int i) { return number(q.ofZone(z, i)); };
+    std::optional<QString> why = firstRefusedValue(Carrier::EachZone, rules, metric, of);
+    if (!why && hourly) why = firstRefusedValue(Carrier::FirstZoneHourly, rules, metric, of);
+    if (why && !z.name().isEmpty()) return z.name() + QStringLiteral(": ") + *why;
+    return why;
+}
+
+} // namespace
+
+std::optional<QString> heldLoadsRefusal(const DesignCommon& d, const LoadsRules& rules, bool metric) {
+    if (auto why = firstRefusedValue(Carrier::Design, rules, metric, [&d](const CarriedQuantity& q, int i) {
+            return number(q.ofDesign(d, i));
+        }))
+        return why;
+    const int zones = std::min(int(d.ZoneList.size()), std::max(d.zoneCount, d.zoneNumber));
+    for (int k = 0; k < zones; ++k)
+        if (const Zone* z = zoneAt(d, k))
+            if (auto why = zoneRefusal(*z, k == 0 && d.includesHourlyData, rules, metric)) return why;
+    return std::nullopt;
+}
+
+std::optional<QString> blockLoadsRefusal(const LoadsModel& loads, const LoadsRules& rules, bool metric) {
+    const InputRule flow = loadsRule(LoadsInput::LoopFlow);
+    if (!flow.accepts(loads.data.flowRate)) return flow.refusal(loads.data.flowRate, metric);
+    const LoadsWindowData& data = loads.data;
+    for (int k = data.ZoneList.lbound(); k <= data.ZoneList.ubound(); ++k)
+        if (const std::shared_ptr<Zone>& z = data.ZoneList[k])
+            if (auto why =
+                    zoneRefusal(*z, k == data.ZoneList.lbound() && data.includesHourlyData, rules, metric))
+                return why;
+    return std::nullopt;
 }
 
 void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host) {

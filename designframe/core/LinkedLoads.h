@@ -17,6 +17,7 @@
 #include "common/core/ResultsRecord.h"
 #include "designframe/core/DesignCommon.h"
 #include "designframe/core/LoadsRules.h"
+#include "loads/core/LoadsInputRules.h"
 
 #include <QByteArray>
 #include <QString>
@@ -27,6 +28,7 @@
 namespace cvn {
 
 class LoadsModule; // contracts/core/LoadsModule.h
+class LoadsModel;  // loads/core/LoadsModel.h
 class Zone;        // loads/core/Zone.h
 
 // The window-side effects of the transfers.
@@ -114,6 +116,11 @@ struct CarriedQuantity {
     std::optional<CarriedValue> (*ofLoads)(const LoadsModule&, int i) = nullptr;
     void (*setLoads)(LoadsModule&, int i, const CarriedValue& v) = nullptr;
     PushStage push = PushStage::Never;
+    // The loads rule each value passes before a run reads it; heatingRule
+    // the heating value's (value 1) where the modes have rules of their own.
+    // None: a text, a flag, or a number no run reads as it is held.
+    std::optional<LoadsInput> rule = std::nullopt;
+    std::optional<LoadsInput> heatingRule = std::nullopt;
 };
 
 // The table: every quantity the transfers carry, in the order they take them.
@@ -141,6 +148,26 @@ bool affectsCalculation(const DesignCommon& a, const DesignCommon& b, const Load
 // files keep it (15 significant digits), so loads that went through a zone
 // file and back give the same digest.
 QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules);
+
+// ---- The check before a run -------------------------------------------------
+
+// The rule value i of a quantity passes before a run; none when it passes none.
+std::optional<LoadsInput> ruleOfValue(const CarriedQuantity& q, int i);
+// The quantity's values pass their rules before a run of the kind: the kind
+// carries it, a run reads it (the heat pump's capacity and power whether the
+// inlet temperatures are inputs or the run's outcome) and it has a rule.
+bool checkedBeforeRun(const LoadsRules& rules, const CarriedQuantity& q);
+
+// Why the loads a design holds (pulled from its loads window, or kept from a
+// zone file or a design file) cannot be calculated: the first value checked
+// before a run that its loads rule refuses, as the message that names the
+// zone and the input ("Zone 2: Block load must be ..."); none when all pass.
+// Every run of every kind asks it before any step of its own.
+std::optional<QString> heldLoadsRefusal(const DesignCommon& d, const LoadsRules& rules, bool metric = false);
+// The same of the block loads a time-step method reads (a loads window's, or
+// those the design keeps): the loop flow and the zones with their hourly loads.
+std::optional<QString> blockLoadsRefusal(const LoadsModel& loads, const LoadsRules& rules,
+                                         bool metric = false);
 
 // ---- The transfers -----------------------------------------------------------
 

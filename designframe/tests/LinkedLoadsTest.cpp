@@ -5,7 +5,9 @@
 #include "borehole/core/BoreholeDesign.h"
 #include "common/core/Resources.h"
 #include "designframe/tests/FakeLoadsModule.h"
+#include "designframe/tests/HeldLoadsInputs.h"
 #include "horizontal/core/HorizontalDesign.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
@@ -15,6 +17,7 @@
 #include <QSet>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -610,5 +613,170 @@ TEST(LinkedLoads, TakingTheLoadsWindowBackAsksAboutItsUnsavedZones) {
         EXPECT_EQ(takeLoadsWindowBack(d, loads), answer == 0);
         EXPECT_TRUE(loads.calls.contains(QStringLiteral("TransferCall 2")));
         EXPECT_EQ(d.linkType.isEmpty(), answer == -1);
+    }
+}
+
+// ---- The check before a run ----------------------------------------------------
+
+namespace {
+
+// Numbers a run reads that pass no loads rule, and why.
+const char* const kReadWithoutRule[] = {
+    "heat pump part-load factor", // worked out by the pump evaluation (above 1 for a short pump)
+    "heat pump type",             // the pump chosen: water-to-air or water-to-water
+    "heat pump typed by hand",    // a flag
+    "heat pump nominal flow",     // a 16-bit whole number the catalogue gives
+    "number of zones",            // the zones the design holds are walked, whatever the count
+    "hourly loads held",          // a flag
+};
+
+bool readWithoutRule(const CarriedQuantity& q) {
+    for (const char* name : kReadWithoutRule)
+        if (std::string(name) == q.name) return true;
+    return false;
+}
+
+// A design holding two zones of sound loads (a year of hourly loads in the
+// first) at 3 gpm per ton and inlets of 85 and 40 F.
+void holdSoundLoads(DesignCommon& d) {
+    d.flowRate = 3;
+    d.inletTemp = {85, 40};
+    d.ReDimZoneList(1);
+    for (int k = 0; k < 2; ++k) {
+        auto z = newZoneWithPump();
+        z->setName(linkedZoneName(QStringLiteral("Zone"), k + 1));
+        z->ReDimHourlyLoads(8760);
+        for (int m = 0; m < 2; ++m) {
+            z->setGains(1, m, 40);
+            z->setHours(m, 1000);
+            z->pump()->capacity[m] = 30;
+            z->pump()->efficiency[m] = 4;
+            z->setHourlyLoads(100, m, 12);
+        }
+        z->setDays(5);
+        d.ZoneList[size_t(k)] = z;
+    }
+    d.zoneNumber = d.zoneCount = 2;
+    d.includesHourlyData = true;
+}
+
+void setHeld(DesignCommon& d, const CarriedQuantity& q, int i, double v) {
+    if (q.carrier == Carrier::Design)
+        q.setDesign(d, i, v);
+    else
+        q.setZone(*d.ZoneList[q.carrier == Carrier::FirstZoneHourly ? 0 : 1], i, v);
+}
+
+} // namespace
+
+// Every loads input is the rule of a carried quantity that runs check, or
+// is listed as one no run reads from the loads a design holds.
+TEST(HeldLoadsCheck, EveryLoadsInputIsCheckedBeforeARunOrListedWhy) {
+    for (int i = 0; i < int(LoadsInput::Count); ++i) {
+        const LoadsInput input = LoadsInput(i);
+        SCOPED_TRACE(loadsRule(input).name.toStdString());
+        EXPECT_NE(test::heldInput(input).has_value(), test::notHeld(input))
+            << "checked in the held loads, or listed as not held: one of the two";
+    }
+}
+
+// Every number that enters some kind's run passes a loads rule before it,
+// or is listed with the reason it needs none.
+TEST(HeldLoadsCheck, EveryNumberARunReadsHasItsRule) {
+    FakeLoadsModule loads = filledLoads(1, true);
+    forEachCarriedQuantity([&](const CarriedQuantity& q) {
+        SCOPED_TRACE(q.name);
+        bool read = false;
+        for (const KindRow& kind : kinds()) {
+            auto d = kind.make();
+            read = read || entersCalculation(kind.rules(*d), q, true);
+        }
+        const CarriedValue sample =
+            q.carrier == Carrier::Design ? q.ofDesign(DesignCommon{}, 0) : q.ofZone(*loads.zones[0], 0);
+        if (!read || !std::holds_alternative<double>(sample)) return;
+        EXPECT_NE(q.rule.has_value(), readWithoutRule(q)) << "a rule, or listed as needing none";
+    });
+}
+
+// Each kind refuses every value a run reads outside its rule, below the
+// minimum and above the maximum, naming the zone and the input; a value the
+// kind's runs do not read refuses nothing.
+TEST(HeldLoadsCheck, EachKindRefusesEveryValueOutsideItsRuleNamingZoneAndInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    for (const KindRow& kind : kinds()) {
+        SCOPED_TRACE(kind.what);
+        auto d = kind.make();
+        holdSoundLoads(*d);
+        const LoadsRules rules = kind.rules(*d);
+        ASSERT_FALSE(heldLoadsRefusal(*d, rules).has_value())
+            << heldLoadsRefusal(*d, rules).value_or(QString()).toStdString();
+        forEachCarriedQuantity([&](const CarriedQuantity& q) {
+            if (!q.rule) return;
+            SCOPED_TRACE(q.name);
+            for (int i : elements(q)) {
+                for (bool above : {false, true}) {
+                    auto held = kind.make();
+                    holdSoundLoads(*held);
+                    const LoadsInput input = *ruleOfValue(q, i);
+                    setHeld(*held, q, i, test::outside(input, above));
+                    const std::optional<QString> why = heldLoadsRefusal(*held, rules);
+                    if (!checkedBeforeRun(rules, q)) {
+                        EXPECT_FALSE(why.has_value()) << i << ": " << why.value_or(QString()).toStdString();
+                        continue;
+                    }
+                    ASSERT_TRUE(why.has_value()) << "value " << i << (above ? " above" : " below");
+                    const QString zone = q.carrier == Carrier::Design     ? QString()
+                                         : q.carrier == Carrier::EachZone ? QStringLiteral("Zone 2: ")
+                                                                          : QStringLiteral("Zone 1: ");
+                    EXPECT_TRUE(why->startsWith(zone + loadsRule(input).name)) << why->toStdString();
+                }
+            }
+        });
+    }
+}
+
+// The block loads a time-step method reads: their loop flow, their zones
+// and the year of hourly loads of the first.
+TEST(HeldLoadsCheck, BlockLoadsOutsideTheirRulesAreRefusedNamingTheInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const double nan = std::nan("");
+    struct Case {
+        const char* what;
+        std::function<void(LoadsModel&)> edit;
+        const char* named; // nullptr: every input passes
+    };
+    const Case cases[] = {
+        {"as held", [](LoadsModel&) {}, nullptr},
+        {"loop flow 0.5", [](LoadsModel& m) { m.data.flowRate = 0.5; }, "Loop flow rate"},
+        {"hourly load NaN", [nan](LoadsModel& m) { m.blockZone()->setHourlyLoads(4000, 1, nan); },
+         "Zone 1: Hourly load"},
+        {"hourly load 1e308", [](LoadsModel& m) { m.blockZone()->setHourlyLoads(0, 0, 1e308); },
+         "Zone 1: Hourly load"},
+        {"block load 1e308", [](LoadsModel& m) { m.blockZone()->setGains(0, 0, 1e308); },
+         "Zone 1: Block load"},
+        {"hours NaN", [nan](LoadsModel& m) { m.blockZone()->setHours(1, nan); }, "Zone 1: Hours"},
+    };
+    BoreholeDesign design;
+    design.timeModeValue = 2;
+    const LoadsRules rules = boreholeLoadsRules(design);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LoadsModel m;
+        m.data.ReDimZoneList(0);
+        auto z = newZoneWithPump();
+        z->setName(QStringLiteral("Zone 1"));
+        z->ReDimHourlyLoads(8760);
+        z->setHourlyLoads(10, 0, 50);
+        m.data.ZoneList[0] = z;
+        m.data.zoneNumber = 1;
+        m.data.includesHourlyData = true;
+        c.edit(m);
+        const std::optional<QString> why = blockLoadsRefusal(m, rules);
+        if (!c.named) {
+            EXPECT_FALSE(why.has_value()) << why.value_or(QString()).toStdString();
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_TRUE(why->startsWith(QString::fromUtf8(c.named))) << why->toStdString();
     }
 }

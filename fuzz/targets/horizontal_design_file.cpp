@@ -24,8 +24,8 @@ namespace {
 // Every input's rule ends, for the line-aware mutation.
 void addRuleEnds() {
     static const bool added = [] {
-        for (int i = 0; i <= static_cast<int>(HzInput::AdditionalPower); ++i)
-            fuzz::addRuleEnds(horizontalRule(static_cast<HzInput>(i)));
+        for (const HzInput input : everyInput<HzInput>())
+            fuzz::addRuleEnds(horizontalRule(input));
         return true;
     }();
     (void)added;

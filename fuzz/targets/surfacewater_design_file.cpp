@@ -23,8 +23,8 @@ namespace {
 // Every input's rule ends, for the line-aware mutation.
 void addRuleEnds() {
     static const bool added = [] {
-        for (int i = 0; i <= static_cast<int>(SwInput::InputPower); ++i)
-            fuzz::addRuleEnds(surfaceWaterRule(static_cast<SwInput>(i)));
+        for (const SwInput input : everyInput<SwInput>())
+            fuzz::addRuleEnds(surfaceWaterRule(input));
         return true;
     }();
     (void)added;

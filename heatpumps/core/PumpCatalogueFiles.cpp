@@ -1,6 +1,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 
 #include "heatpumps/core/PumpCatalogueRules.h"
+#include "heatpumps/core/PumpPerformance.h"
 
 #include "common/core/FileVersion.h"
 
@@ -109,100 +110,97 @@ QDate dateToWrite(const QDate& d) {
     return d.isValid() ? d : zeroDate();
 }
 
+// The numbers of a pump's three blocks in the order its file holds them,
+// each with the kind of field whose rule it is read by. The reader, the
+// writer and the check before a write all walk these, so a number is never
+// written that its reader would refuse. `number(field, value)` gets each
+// number as a reference into the pump (const for the writer and the check).
+
 // Lines 3 to 154 of a pump's main block.
-void readMainBlock(CatalogueReader& r, pump& p) {
+template <class Pump, class Number> void mainBlockNumbers(Pump& p, Number&& number) {
     for (int e = 0; e <= 5; ++e) {
-        ewt& point = p.ewt[e];
-        point.temperature = r.ruled(PumpField::RatedTemperature);
+        auto& point = p.ewt[e];
+        number(PumpField::RatedTemperature, point.temperature);
         for (int f = 0; f <= 2; ++f) {
-            point.flowRate[f].flowRate = r.ruled(PumpField::RatedFlow);
+            number(PumpField::RatedFlow, point.flowRate[f].flowRate);
             for (int m = 0; m <= 1; ++m) {
-                point.flowRate[f].HeatMode[m].capacity = r.ruled(PumpField::RatedCapacity);
-                point.flowRate[f].HeatMode[m].watts = r.ruled(PumpField::RatedPower);
+                number(PumpField::RatedCapacity, point.flowRate[f].HeatMode[m].capacity);
+                number(PumpField::RatedPower, point.flowRate[f].HeatMode[m].watts);
             }
         }
     }
-    coefficients& c = p.coefficients;
+    auto& c = p.coefficients;
     for (int i = 0; i <= 2; ++i)
         for (int m = 0; m <= 1; ++m) {
-            c.capacity[i][m] = r.ruled(PumpField::CapacityCoefficient);
-            c.watts[i][m] = r.ruled(PumpField::PowerCoefficient);
-            c.capacityCorrection[i][m] = r.ruled(PumpField::CapacityCorrectionCoefficient);
-            c.wattsCorrection[i][m] = r.ruled(PumpField::PowerCorrectionCoefficient);
+            number(PumpField::CapacityCoefficient, c.capacity[i][m]);
+            number(PumpField::PowerCoefficient, c.watts[i][m]);
+            number(PumpField::CapacityCorrectionCoefficient, c.capacityCorrection[i][m]);
+            number(PumpField::PowerCorrectionCoefficient, c.wattsCorrection[i][m]);
         }
     for (int k = 0; k <= 4; ++k)
         for (int m = 0; m <= 1; ++m) {
-            p.eat[k].temperature[m] = r.ruled(PumpField::LoadTemperature);
-            p.eat[k].capacityCorrection[m] = r.ruled(PumpField::CapacityCorrectionFactor);
-            p.eat[k].wattsCorrection[m] = r.ruled(PumpField::PowerCorrectionFactor);
+            number(PumpField::LoadTemperature, p.eat[k].temperature[m]);
+            number(PumpField::CapacityCorrectionFactor, p.eat[k].capacityCorrection[m]);
+            number(PumpField::PowerCorrectionFactor, p.eat[k].wattsCorrection[m]);
         }
-    p.flowCf[0][0] = r.ruled(PumpField::FlowFactor);
-    p.flowCf[0][1] = r.ruled(PumpField::FlowFactor);
+    number(PumpField::FlowFactor, p.flowCf[0][0]);
+    number(PumpField::FlowFactor, p.flowCf[0][1]);
+}
+
+// Lines 3 to 55 of a pump's block in the "Version 1.2 Additions" section.
+template <class Pump, class Number> void additions12Numbers(Pump& p, Number&& number) {
+    number(PumpField::FlowFactor, p.flowCf[1][0]);
+    number(PumpField::FlowFactor, p.flowCf[1][1]);
+    number(PumpField::NominalFlow, p.nominalFlow);
+    for (int k = 0; k <= 4; ++k)
+        for (int m = 0; m <= 1; ++m) {
+            number(PumpField::LoadFlowPercent, p.elf[k].percent[m]);
+            number(PumpField::CapacityCorrectionFactor, p.elf[k].capacityCorrection[m]);
+            number(PumpField::PowerCorrectionFactor, p.elf[k].wattsCorrection[m]);
+        }
+    auto& c = p.coefficients;
+    for (int i = 0; i <= 3; ++i)
+        for (int m = 0; m <= 1; ++m) {
+            number(PumpField::CapacityCorrectionCoefficient, c.capacityFlowCorrection[i][m]);
+            number(PumpField::PowerCorrectionCoefficient, c.wattsFlowCorrection[i][m]);
+            if (i == 3) {
+                number(PumpField::CapacityCorrectionCoefficient, c.capacityCorrection[3][m]);
+                number(PumpField::PowerCorrectionCoefficient, c.wattsCorrection[3][m]);
+            }
+        }
+}
+
+// Lines 3 to 6 of a pump's block in the "Version 7.0 Additions" section.
+template <class Pump, class Number> void additions70Numbers(Pump& p, Number&& number) {
+    for (int j = 0; j <= 1; ++j) {
+        number(PumpField::RecommendedFlow, p.recommendedFlow[j]);
+        number(PumpField::RecommendedPressure, p.recommendedPressureDrop[j]);
+    }
+}
+
+auto readInto(CatalogueReader& r) {
+    return [&r](PumpField field, double& value) { value = r.ruled(field); };
+}
+auto writeFrom(TextFileWriter& w) {
+    return [&w](PumpField, double value) { w.number(value); };
+}
+
+void readMainBlock(CatalogueReader& r, pump& p) {
+    mainBlockNumbers(p, readInto(r));
 }
 
 void writeMainBlock(TextFileWriter& w, const pump& p) {
     w.line(p.name).integer(p.pumpType);
-    for (int e = 0; e <= 5; ++e) {
-        const ewt& point = p.ewt[e];
-        w.number(point.temperature);
-        for (int f = 0; f <= 2; ++f) {
-            w.number(point.flowRate[f].flowRate);
-            for (int m = 0; m <= 1; ++m)
-                w.number(point.flowRate[f].HeatMode[m].capacity).number(point.flowRate[f].HeatMode[m].watts);
-        }
-    }
-    const coefficients& c = p.coefficients;
-    for (int i = 0; i <= 2; ++i)
-        for (int m = 0; m <= 1; ++m)
-            w.number(c.capacity[i][m])
-                .number(c.watts[i][m])
-                .number(c.capacityCorrection[i][m])
-                .number(c.wattsCorrection[i][m]);
-    for (int k = 0; k <= 4; ++k)
-        for (int m = 0; m <= 1; ++m)
-            w.number(p.eat[k].temperature[m])
-                .number(p.eat[k].capacityCorrection[m])
-                .number(p.eat[k].wattsCorrection[m]);
-    w.number(p.flowCf[0][0]).number(p.flowCf[0][1]);
+    mainBlockNumbers(p, writeFrom(w));
 }
 
-// Lines 3 to 55 of a pump's block in the "Version 1.2 Additions" section.
 void readAdditions12(CatalogueReader& r, pump& p) {
-    p.flowCf[1][0] = r.ruled(PumpField::FlowFactor);
-    p.flowCf[1][1] = r.ruled(PumpField::FlowFactor);
-    p.nominalFlow = r.ruled(PumpField::NominalFlow);
-    for (int k = 0; k <= 4; ++k)
-        for (int m = 0; m <= 1; ++m) {
-            p.elf[k].percent[m] = r.ruled(PumpField::LoadFlowPercent);
-            p.elf[k].capacityCorrection[m] = r.ruled(PumpField::CapacityCorrectionFactor);
-            p.elf[k].wattsCorrection[m] = r.ruled(PumpField::PowerCorrectionFactor);
-        }
-    coefficients& c = p.coefficients;
-    for (int i = 0; i <= 3; ++i)
-        for (int m = 0; m <= 1; ++m) {
-            c.capacityFlowCorrection[i][m] = r.ruled(PumpField::CapacityCorrectionCoefficient);
-            c.wattsFlowCorrection[i][m] = r.ruled(PumpField::PowerCorrectionCoefficient);
-            if (i == 3) {
-                c.capacityCorrection[3][m] = r.ruled(PumpField::CapacityCorrectionCoefficient);
-                c.wattsCorrection[3][m] = r.ruled(PumpField::PowerCorrectionCoefficient);
-            }
-        }
+    additions12Numbers(p, readInto(r));
 }
 
 void writeAdditions12(TextFileWriter& w, const pump& p) {
     w.line(QString()).line(p.name);
-    w.number(p.flowCf[1][0]).number(p.flowCf[1][1]).number(p.nominalFlow);
-    for (int k = 0; k <= 4; ++k)
-        for (int m = 0; m <= 1; ++m)
-            w.number(p.elf[k].percent[m])
-                .number(p.elf[k].capacityCorrection[m])
-                .number(p.elf[k].wattsCorrection[m]);
-    const coefficients& c = p.coefficients;
-    for (int i = 0; i <= 3; ++i)
-        for (int m = 0; m <= 1; ++m) {
-            w.number(c.capacityFlowCorrection[i][m]).number(c.wattsFlowCorrection[i][m]);
-            if (i == 3) w.number(c.capacityCorrection[3][m]).number(c.wattsCorrection[3][m]);
-        }
+    additions12Numbers(p, writeFrom(w));
 }
 
 // What a file without the "Version 1.2 Additions" section means: no power
@@ -226,10 +224,12 @@ void setAdditions12Defaults(pump& p) {
 }
 
 void readAdditions70(CatalogueReader& r, pump& p) {
-    for (int j = 0; j <= 1; ++j) {
-        p.recommendedFlow[j] = r.ruled(PumpField::RecommendedFlow);
-        p.recommendedPressureDrop[j] = r.ruled(PumpField::RecommendedPressure);
-    }
+    additions70Numbers(p, readInto(r));
+}
+
+void writeAdditions70(TextFileWriter& w, const pump& p) {
+    w.line(QString()).line(p.name);
+    additions70Numbers(p, writeFrom(w));
 }
 
 void setCurrentToAppData() {
@@ -515,8 +515,47 @@ bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers
     return ok;
 }
 
+void forEachPumpNumber(pump& p, const std::function<void(PumpField, double&)>& visit) {
+    mainBlockNumbers(p, visit);
+    additions12Numbers(p, visit);
+    additions70Numbers(p, visit);
+}
+
+std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool metric, bool performance) {
+    constexpr int TextPumpNotSaved = 19065; // The series was not saved: pump "%1": %2
+    std::map<PumpField, InputRule> rules;
+    const auto ruleOf = [&](PumpField field) -> const InputRule& {
+        auto known = rules.find(field);
+        if (known == rules.end()) known = rules.emplace(field, pumpFieldRule(field)).first;
+        return known->second;
+    };
+    const auto refusedAt = [&](const pump& p, const QString& why) {
+        return GetResourceText(TextPumpNotSaved).arg(p.name, why);
+    };
+    if (!ruleOf(PumpField::PumpCount).accepts(static_cast<double>(pumps.size())))
+        return ruleOf(PumpField::PumpCount).refusal(static_cast<double>(pumps.size()), metric);
+    for (const pump& p : pumps) {
+        std::optional<QString> why;
+        const auto check = [&](PumpField field, double value) {
+            if (!why && !ruleOf(field).accepts(value)) why = ruleOf(field).refusal(value, metric);
+        };
+        check(PumpField::PumpType, p.pumpType);
+        mainBlockNumbers(p, check);
+        additions12Numbers(p, check);
+        additions70Numbers(p, check);
+        if (!why && performance) why = pumpPerformanceRefusal(p, metric);
+        if (why) return refusedAt(p, *why);
+    }
+    return std::nullopt;
+}
+
 bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
                          const PumpSeriesInfo& series, const std::vector<pump>& pumps, QString* error) {
+    // What its reader would refuse is not written.
+    if (const auto refused = pumpSeriesRefusal(pumps, false, false)) {
+        if (error) *error = *refused;
+        return false;
+    }
     TextFileWriter w;
     try {
         w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
@@ -535,11 +574,8 @@ bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufa
             for (const pump& p : pumps)
                 writeAdditions12(w, p);
             w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
-            for (const pump& p : pumps) {
-                w.line(QString()).line(p.name);
-                for (int j = 0; j <= 1; ++j)
-                    w.number(p.recommendedFlow[j]).number(p.recommendedPressureDrop[j]);
-            }
+            for (const pump& p : pumps)
+                writeAdditions70(w, p);
         }
     } catch (const VbError& e) {
         if (error) *error = e.messageText();

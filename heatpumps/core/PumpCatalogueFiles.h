@@ -12,12 +12,14 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -106,9 +108,24 @@ void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& win
 bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufacturers,
                        QString* error = nullptr);
 
+// Every number of a pump that its series file holds after the type, in the
+// order the file holds them, with the field whose rule it is read by: the
+// walk the reader, the writer and the check below are made of.
+void forEachPumpNumber(cvn::pump& p, const std::function<void(PumpField, double&)>& visit);
+
+// The check before a series file is written: the first number of a pump
+// that its reader's rule would refuse, or (with `performance`, the editor's
+// save) a pump whose fitted performance no heat pump can have
+// (pumpPerformanceRefusal), as the message naming the pump and the input;
+// none when every pump passes. The writer itself checks the numbers only, so
+// that whatever the reader takes writes back.
+std::optional<QString> pumpSeriesRefusal(const std::vector<cvn::pump>& pumps, bool metric = false,
+                                         bool performance = true);
+
 // Write a series file, whole or not at all: the header and the series and
 // manufacturer blocks from the records given, then every pump in all three
-// sections. With no pumps the file holds the header and 0.
+// sections. With no pumps the file holds the header and 0. A number its
+// reader would refuse is not written: false, with the message naming it.
 bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
                          const PumpSeriesInfo& series, const std::vector<cvn::pump>& pumps,
                          QString* error = nullptr);

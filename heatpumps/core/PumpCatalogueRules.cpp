@@ -13,10 +13,12 @@ constexpr double kLowestF = -58, kHighestF = 302;
 // A curve's coefficient: any finite number a fit gives, kept well inside a
 // double so that the evaluated curve cannot overflow.
 constexpr double kCoefficient = 1e9;
+// The largest 16-bit whole number.
+constexpr double kMostNominalFlow = 32767;
 
-const UnitConversion none = UnitConversion::none();
+constexpr UnitConversion none = UnitConversion::none();
 
-const InputRuleRow<PumpField> kRows[] = {
+constexpr InputRuleRow<PumpField> kRows[] = {
     {PumpField::ManufacturerCount, 18938, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::SeriesCount, 18939, 0, 101, std::nullopt, none, "", "", RuleWholeNumber},
     {PumpField::PumpCount, 18937, 0, 32767, std::nullopt, none, "", "", RuleWholeNumber},
@@ -37,12 +39,20 @@ const InputRuleRow<PumpField> kRows[] = {
     {PumpField::CapacityCorrectionFactor, 18929, 0, 100, std::nullopt, none, "", ""},
     {PumpField::PowerCorrectionFactor, 18930, 0, 100, std::nullopt, none, "", ""},
     {PumpField::FlowFactor, 18931, 0, 100, std::nullopt, none, "", ""},
-    {PumpField::NominalFlow, 18932, 0, 1e6, std::nullopt, none, "", ""},
+    // A zone holds its pump's nominal flow as a 16-bit whole number.
+    {PumpField::NominalFlow, 18932, 0, kMostNominalFlow, std::nullopt, none, "", ""},
     {PumpField::LoadFlowPercent, 18933, 0, 1000, std::nullopt, none, "%", "%"},
     {PumpField::RecommendedFlow, 18934, 0, 1e5, std::nullopt, UnitConversion::scale(units::LitrePerGallon),
      "gpm", "L/min"},
-    {PumpField::RecommendedPressure, 18935, 0, 1e5, std::nullopt, none, "ft", "ft"},
+    {PumpField::RecommendedPressure, 18935, 0, 1e5, std::nullopt, UnitConversion::scale(units::MetrePerFoot),
+     "ft", "m"},
+    {PumpField::TestSourceTemperature, 19061, kLowestF, kHighestF, std::nullopt, temperature(), "°F", "°C"},
+    {PumpField::TestSourceFlow, 19062, 0, 1e5, std::nullopt, UnitConversion::scale(units::LitrePerGallon),
+     "gpm", "L/min"},
+    {PumpField::TestLoadTemperature, 19063, kLowestF, kHighestF, std::nullopt, temperature(), "°F", "°C"},
+    {PumpField::TestLoadFlow, 19064, 0, kMostNominalFlow, std::nullopt, none, "", ""},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

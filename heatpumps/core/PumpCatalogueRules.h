@@ -28,9 +28,19 @@ enum class PumpField {
     NominalFlow,         // cfm or gpm
     LoadFlowPercent,     // of nominal
     RecommendedFlow,     // gpm
-    RecommendedPressure, // ft of head (last: the rule tests walk the list up to it)
+    RecommendedPressure, // ft of head
+    // The editor's Test entries, held by the window only (no file holds them).
+    TestSourceTemperature, // source entering water, F
+    TestSourceFlow,        // gpm
+    TestLoadTemperature,   // load-side entering air or water, F
+    TestLoadFlow,          // cfm or gpm, as the nominal flow
+    Count,                 // not an input: the number of inputs, which every walk over them reaches
 };
 
 InputRule pumpFieldRule(PumpField field);
+
+// The highest coefficient of performance a saved pump may show anywhere it is
+// checked: the best water-source units rate an EER near 45 (a COP of 13).
+constexpr double kMostPumpCOP = 20;
 
 } // namespace cvn

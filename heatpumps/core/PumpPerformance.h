@@ -6,6 +6,7 @@
 #include "heatpumps/core/PumpRecords.h"
 
 #include <QString>
+#include <optional>
 
 namespace cvn {
 
@@ -27,6 +28,16 @@ struct PumpPerformance {
 // temperatures outside the rated points extrapolate. Reads the pump only.
 PumpPerformance EvaluatePumpPerformance(const pump& p, int mode, double sourceEWT, double loadTemperature,
                                         double loadFlow, double sourceFlow);
+
+// Why a pump's fitted performance is none a heat pump can have, at the first
+// condition where it is not: capacity or power below 0 or not a number, a
+// capacity with no power, or a COP above kMostPumpCOP. Each mode is evaluated
+// at its rated source temperatures and at the loop temperature the loads
+// windows start from (90 F cooling, 40 F heating), at the load temperatures
+// the loads windows start from for the pump's type and at the pump's own
+// load points in use, at the nominal load flow, and at both rated source
+// flows. None when every condition gives a sound result.
+std::optional<QString> pumpPerformanceRefusal(const pump& p, bool metric = false);
 
 // Coefficient of performance of a test result: capacity (kBtu/h) * 0.2931 /
 // power (kW), or 0 when the power is 0.

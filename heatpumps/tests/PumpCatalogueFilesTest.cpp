@@ -883,9 +883,9 @@ TEST_F(CatalogueFiles, EveryIndexNumberReadByItsRule) {
 
 // Every kind of catalogue field has its rule: a name and a finite range.
 TEST_F(CatalogueFiles, EveryFieldKindHasARule) {
-    for (int i = int(PumpField::ManufacturerCount); i <= int(PumpField::RecommendedPressure); ++i) {
-        const InputRule r = pumpFieldRule(PumpField(i));
-        SCOPED_TRACE(i);
+    for (const PumpField field : everyInput<PumpField>()) {
+        const InputRule r = pumpFieldRule(field);
+        SCOPED_TRACE(int(field));
         EXPECT_FALSE(r.name.isEmpty());
         ASSERT_TRUE(r.min && r.max);
         EXPECT_TRUE(std::isfinite(*r.min) && std::isfinite(*r.max) && *r.min < *r.max);

@@ -85,6 +85,8 @@ TEST(SampleCatalogue, ReadsAndMatchesItsRatings) {
                 }
                 EXPECT_GT(p.nominalFlow, 0);
                 EXPECT_GT(p.recommendedFlow[0], p.recommendedFlow[1]);
+                // The editor saves every shipped model as it is.
+                EXPECT_EQ(pumpSeriesRefusal({p}), std::nullopt) << p.name.toStdString();
             }
         }
     }

@@ -85,6 +85,32 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "Number of manufacturers";
     case 18939:
         return "Number of series";
+    case 2839:
+        return "Cooling";
+    case 2840:
+        return "Heating";
+    case 19061:
+        return "Test entering water temperature";
+    case 19062:
+        return "Test source flow rate";
+    case 19063:
+        return "Test load temperature";
+    case 19064:
+        return "Test load flow rate";
+    case 19065:
+        return "The series was not saved: pump \"%1\": %2";
+    case 19066:
+        return "%1 at %2 entering water and a load temperature of %3: %4 Check the ratings and corrections "
+               "of "
+               "this mode and calculate its coefficients again.";
+    case 19067:
+        return "the capacity is below 0 or not a number.";
+    case 19068:
+        return "the power is below 0 or not a number.";
+    case 19069:
+        return "the pump gives a capacity with no power.";
+    case 19070:
+        return "a COP of %1, above the %2 a heat pump can have.";
     default:
         return nullptr;
     }

@@ -1,13 +1,17 @@
 // The heat pump editor driven as a user drives it: lists, the information
-// frame, the pump list commands and the data boxes, found by their names.
+// frame, the pump list commands and the data boxes, found by their names;
+// and its number boxes under the catalogue's rules, found by walking it.
 #include "heatpumps/ui/frmHPEdit.h"
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/tests/RuleCoverage.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +28,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -108,6 +114,15 @@ protected:
         QStringList lines = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
+    }
+
+    // An editor with one series "heron" holding one new pump.
+    void openWithOnePump(frmHPEdit& w) {
+        writeEmptyIndex();
+        w.Form_Load();
+        addManufacturer(w, "Acme", "Heron", "heron");
+        button(w, "NewCommand")->click();
+        ASSERT_EQ(w.seriesPumps.size(), 1u);
     }
 
     QList<int> answers;
@@ -309,51 +324,85 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
     w.SaveCommand_Click();
     const pump& p = w.seriesPumps[0];
 
+    // Text that is no number is not stored while typed; leaving says why and
+    // shows the value held.
     QLineEdit* factor = box(w, "CoolingCorrectionsCapacityFactorText", 2);
+    clearMsgBoxLog();
     factor->setText("abc");
-    EXPECT_EQ(p.eat[2].capacityCorrection[0], -1);
+    EXPECT_EQ(p.eat[2].capacityCorrection[0], 1);
     EXPECT_FALSE(button(w, "SaveCommand")->isEnabled());
     leave(factor);
     EXPECT_EQ(p.eat[2].capacityCorrection[0], 1);
     EXPECT_EQ(factor->text(), "1.000");
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, "Capacity correction factor: \"abc\" is not a number.");
     EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 0)));
     EXPECT_FALSE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 1)));
     EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
 
+    // Each box takes what the catalogue reader takes and nothing else: a
+    // refused entry leaves the value held (its default here) and names the input.
     struct Case {
         const char* box;
         int index;
         const char* typed;
         double (*stored)(const pump&);
         double expected;
-        const char* shown; // after leaving
+        const char* shown;   // after leaving
+        const char* refused; // the message's start; nullptr: taken, no message
     };
     const Case cases[] = {
-        {"CoolingEWTText", 0, "300", [](const pump& q) { return q.ewt[3].temperature; }, 90, "90.0"},
-        {"HeatingEWTText", 2, "212", [](const pump& q) { return q.ewt[2].temperature; }, 212, "212"},
-        {"HeatingEWTText", 0, "-1", [](const pump& q) { return q.ewt[0].temperature; }, 50, "50.0"},
+        {"CoolingEWTText", 0, "303", [](const pump& q) { return q.ewt[3].temperature; }, 75, "75.0",
+         "Rated entering water temperature must be between -58 °F and 302 °F."},
+        {"HeatingEWTText", 2, "212", [](const pump& q) { return q.ewt[2].temperature; }, 212, "212", nullptr},
+        {"HeatingEWTText", 0, "nan", [](const pump& q) { return q.ewt[0].temperature; }, 35, "35.0",
+         "Rated entering water temperature: \"nan\" is not a number."},
         {"CoolingFR1CapacityText", 1, "-5",
-         [](const pump& q) { return q.ewt[4].flowRate[0].HeatMode[0].capacity; }, 0, "0.0"},
-        {"HeatingFR2PowerText", 0, "-0.1",
-         [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00"},
-        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0"},
-        {"CoolingFlowRateText", 1, "-2", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, 0,
-         "0.0"},
+         [](const pump& q) { return q.ewt[4].flowRate[0].HeatMode[0].capacity; }, 0, "0.0", "Rated capacity"},
+        {"HeatingFR2PowerText", 0, "1e308",
+         [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00",
+         "Rated power must be between 0 kW and 100000 kW."},
+        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0",
+         "Rated flow rate must be between 0 gpm and 100000 gpm."},
+        {"CoolingFlowRateText", 1, "-0", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, 0,
+         "0.0", nullptr},
         {"HeatingFlowRateText", 0, "-3", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0,
-         "0.0"},
-        {"HeatingPercentNominalText", 1, "10000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 100,
-         "100"},
-        {"CoolingPercentNominalText", 1, "10000", [](const pump& q) { return q.elf[1].percent[0]; }, 10000,
-         "10000"},
-        {"NominalFlowText", -1, "1000001", [](const pump& q) { return q.nominalFlow; }, 0, "0"},
-        {"HeatingELTText", 4, "213", [](const pump& q) { return q.eat[4].temperature[1]; }, 0, "0.0"},
-        {"txtRecommendedFlow", 1, "-3", [](const pump& q) { return q.recommendedFlow[1]; }, 0, "0.0"},
+         "0.0", "Rated flow rate"},
+        // The reader takes up to 1000 % of the nominal flow: so does the box.
+        {"HeatingPercentNominalText", 1, "1000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 90,
+         "90.0", "Load flow percent must be between 0 % and 1000 %."},
+        {"CoolingPercentNominalText", 1, "1000", [](const pump& q) { return q.elf[1].percent[0]; }, 1000,
+         "1000", nullptr},
+        // A correction factor beyond 100 was once taken and made the file unreadable.
+        {"HeatingCorrectionsPowerFactorText", 7, "200",
+         [](const pump& q) { return q.elf[2].wattsCorrection[1]; }, 1, "1.000",
+         "Power correction factor must be between 0 and 100."},
+        // A zone holds the nominal flow as a 16-bit whole number.
+        {"NominalFlowText", -1, "32768", [](const pump& q) { return q.nominalFlow; }, 0, "0",
+         "Nominal load flow must be between 0 and 32767."},
+        {"NominalFlowText", -1, "32767", [](const pump& q) { return q.nominalFlow; }, 32767, "32767",
+         nullptr},
+        {"txtRecommendedFlow", 1, "-3", [](const pump& q) { return q.recommendedFlow[1]; }, 0, "0.0",
+         "Recommended flow rate"},
+        {"txtRecommendedPressureDrop", 0, "inf", [](const pump& q) { return q.recommendedPressureDrop[0]; },
+         0, "0.0", "Recommended pressure drop"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        clearMsgBoxLog();
         enter(box(w, c.box, c.index), QString::fromLatin1(c.typed));
-        EXPECT_EQ(c.stored(p), c.expected) << c.box << " " << c.typed;
-        EXPECT_EQ(box(w, c.box, c.index)->text(), c.shown) << c.box << " " << c.typed;
+        EXPECT_EQ(c.stored(p), c.expected);
+        EXPECT_FALSE(std::signbit(c.stored(p)));
+        EXPECT_EQ(box(w, c.box, c.index)->text(), QString::fromUtf8(c.shown));
+        if (!c.refused) {
+            EXPECT_TRUE(msgBoxLog().isEmpty()) << msgBoxLog()[0].text.toStdString();
+            continue;
+        }
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        EXPECT_TRUE(msgBoxLog()[0].text.startsWith(QString::fromUtf8(c.refused)))
+            << msgBoxLog()[0].text.toStdString();
     }
+    enter(box(w, "NominalFlowText"), "0");
 
     // Metric entries are converted to the units held.
     w.MetricCheck()->setChecked(true);
@@ -627,4 +676,154 @@ TEST_F(HeatPumpEditor, PumpDataTabsReadWholeInEveryLanguage) {
         w.close();
     }
     loadResourceLibrary(1033);
+}
+
+namespace {
+
+// The boxes of the editor that take no number, or show one the window computed.
+const QList<coverage::RuleExemption> kExempt = {
+    {"ManufacturerAddressText_\\d|SeriesInfoText_\\d",
+     "the manufacturer's address and the series: free text"},
+    {"PumpModelText", "the model's name: free text"},
+    // Read-only: what the fits made of the ratings. The check before a save
+    // holds each of them to its rule.
+    {"(Cooling|Heating)(CoefficientsCapacity|CoefficientsPower|CorrectionsCapacityCoefficients|"
+     "CorrectionsPowerCoefficients|FlowFactor)Text_\\d",
+     "fitted coefficients and flow factors, shown only"},
+};
+
+// Types a text key by key as a user does, then leaves the box.
+void type(QLineEdit* e, const QString& text) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(e, &out);
+}
+
+// The line edits the walk finds bound to a rule.
+QList<QLineEdit*> ruledBoxes(const QWidget* w) {
+    QList<QLineEdit*> out;
+    for (QWidget* input : inputWidgets(w))
+        if (auto* e = qobject_cast<QLineEdit*>(input); e && boundRule(e)) out << e;
+    return out;
+}
+
+// The Test entries, as the window holds them.
+std::vector<double> testEntries(const frmHPEdit& w) {
+    std::vector<double> v;
+    for (int m = 0; m < 2; ++m)
+        v.insert(v.end(),
+                 {w.testSourceEWT[m], w.testSourceFlow[m], w.testLoadTemperature[m], w.testLoadFlow[m]});
+    return v;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// ---- The number boxes under the catalogue's rules ----
+
+// Every input the walk finds is bound to its rule or named above with the
+// reason it needs none; and every rule a box is bound to is one of the
+// catalogue's, so the box takes what the reader reads and nothing else.
+TEST_F(HeatPumpEditor, EveryNumberBoxHasTheCataloguesRule) {
+    frmHPEdit w;
+    ASSERT_NO_FATAL_FAILURE(openWithOnePump(w));
+    const QStringList missing = coverage::inputsWithoutRule(&w, kExempt);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(coverage::unusedExemptions(&w, kExempt).isEmpty());
+    const QList<QLineEdit*> boxes = ruledBoxes(&w);
+    // Per mode: 2 rated flows, 3 source temperatures, 12 ratings, 5 load
+    // temperatures, 5 percents, 20 factors, 4 Test entries; the nominal flow
+    // and the 4 recommendations.
+    EXPECT_EQ(boxes.size(), 2 * (2 + 3 + 12 + 5 + 5 + 20 + 4) + 1 + 4);
+    for (QLineEdit* e : boxes) {
+        const InputRule& bound = *boundRule(e);
+        bool catalogues = false;
+        for (int f = 0; f <= int(PumpField::TestLoadFlow) && !catalogues; ++f) {
+            const InputRule r = pumpFieldRule(PumpField(f));
+            catalogues = r.name == bound.name && r.min == bound.min && r.max == bound.max &&
+                         r.integer == bound.integer && r.replacement == bound.replacement;
+        }
+        EXPECT_TRUE(catalogues) << e->objectName().toStdString();
+    }
+}
+
+// A bad entry in any box, typed key by key, is not taken: the pump and the
+// Test entries stay as they were (not what the entry's first characters
+// were on the way) and one message names the input. "-0" is 0.
+TEST_F(HeatPumpEditor, BadEntriesInEveryBoxLeaveThePumpAsItWas) {
+    frmHPEdit w;
+    ASSERT_NO_FATAL_FAILURE(openWithOnePump(w));
+    for (QLineEdit* e : ruledBoxes(&w)) {
+        const InputRule& rule = *boundRule(e);
+        for (const char* entry : {"abc", "nan", "1e308", "", "-1e6"}) {
+            SCOPED_TRACE(e->objectName().toStdString() + " <- \"" + entry + "\"");
+            const pump before = w.seriesPumps[0];
+            const std::vector<double> tests = testEntries(w);
+            clearMsgBoxLog();
+            type(e, QString::fromLatin1(entry));
+            EXPECT_TRUE(w.seriesPumps[0] == before);
+            // (Leaving a middle rating point sets the Test source temperature to it.)
+            if (e->objectName().startsWith(QStringLiteral("Test"))) {
+                EXPECT_EQ(testEntries(w), tests);
+            }
+            ASSERT_EQ(msgBoxLog().size(), 1);
+            EXPECT_TRUE(msgBoxLog()[0].text.startsWith(rule.name)) << msgBoxLog()[0].text.toStdString();
+        }
+        SCOPED_TRACE(e->objectName().toStdString() + " <- \"-0\"");
+        clearMsgBoxLog();
+        type(e, QStringLiteral("-0"));
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+        EXPECT_FALSE(e->text().contains(u'-')) << e->text().toStdString();
+    }
+}
+
+// Save runs the check over every pump before it writes: ratings whose fit
+// gives a COP no heat pump has are refused naming the pump and the mode, and
+// the series file stays as it was, byte for byte.
+TEST_F(HeatPumpEditor, SaveWritesNothingItsCheckRefuses) {
+    frmHPEdit w;
+    ASSERT_NO_FATAL_FAILURE(openWithOnePump(w));
+    ASSERT_TRUE(w.SaveCommand_Click());
+    const QString path = PumpSeriesFilePath(QStringLiteral("heron"));
+    const QByteArray saved = fileBytes(path);
+    ASSERT_FALSE(saved.isEmpty());
+
+    // 300 kBtu/h for 1 kW at every cooling point: a COP of 88.
+    const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
+    type(named(QStringLiteral("CoolingFlowRateText_0")), QStringLiteral("6"));
+    for (int r = 0; r < 3; ++r) {
+        type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("300"));
+        type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("1"));
+    }
+    w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+    ASSERT_NEAR(w.seriesPumps[0].coefficients.capacity[0][0], 300, 1e-6);
+    clearMsgBoxLog();
+    EXPECT_FALSE(w.SaveCommand_Click());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(
+        msgBoxLog()[0].text.startsWith(QStringLiteral("The series was not saved: pump \"Pump 1\": Cooling")))
+        << msgBoxLog()[0].text.toStdString();
+    EXPECT_TRUE(msgBoxLog()[0].text.contains(QStringLiteral("COP of 87.9")))
+        << msgBoxLog()[0].text.toStdString();
+    EXPECT_EQ(fileBytes(path), saved);
+    EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("SaveCommand"))->isEnabled());
+
+    // 30 kBtu/h for 2.5 kW (a COP of 3.5) saves.
+    for (int r = 0; r < 3; ++r) {
+        type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("30"));
+        type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("2.5"));
+    }
+    w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+    clearMsgBoxLog();
+    EXPECT_TRUE(w.SaveCommand_Click());
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    const PumpSeriesFileContents back = ParsePumpSeriesFile(path);
+    ASSERT_EQ(back.pumps.size(), 1u);
+    EXPECT_EQ(back.pumps[0].ewt[4].flowRate[0].HeatMode[0].capacity, 30);
 }

@@ -45,6 +45,7 @@ frmHPEdit::frmHPEdit(QWidget* parent) : QWidget(parent), m_fitter(*this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmHPEdit"));
     buildWindow();
+    bindDataBoxes();
     // At load: the start panel, the list commands that need a pump disabled.
     showPanels(true, false, false, false);
     for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand, SaveCommand})
@@ -210,6 +211,12 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
     const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
     const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
     std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + pumpCount());
+    // A number its reader would refuse, or a fit no heat pump can have, names
+    // the pump and the input, and nothing is written.
+    if (const auto refused = pumpSeriesRefusal(pumps, metric())) {
+        MsgBox(this, *refused, vbOKOnly | vbExclamation);
+        return false;
+    }
     QString error;
     if (!cvn::WritePumpFile(fileName, m.mfgInfo, s, pumps, &error)) {
         MsgBox(this, error, vbOKOnly | vbExclamation);
@@ -251,12 +258,6 @@ bool frmHPEdit::eventFilter(QObject* watched, QEvent* event) {
             const QString name = SeriesInfoText[1]->text();
             const qsizetype dot = name.indexOf(u'.');
             if (dot >= 0) SeriesInfoText[1]->setText(name.left(dot));
-        } else {
-            for (const auto& [box, handler] : m_focusHandlers)
-                if (box == watched) {
-                    handler();
-                    break;
-                }
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -4,8 +4,10 @@
 // their ratings, load-side corrections, fitted coefficients and a test point.
 // All values are held in US customary units; MetricCheck switches the display.
 
+#include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpCatalogueIndex.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 
@@ -13,8 +15,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
-#include <optional>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -29,6 +31,8 @@ class QRadioButton;
 class QTabWidget;
 
 namespace cvn {
+
+class NumericBox;
 
 class frmHPEdit : public QWidget, private PumpMessageSink {
     Q_OBJECT
@@ -146,8 +150,9 @@ private:
     QWidget* buildSourceTab(int mode);
     QWidget* buildCorrectionsTab(int set);
     QWidget* buildTestTab();
-    QLineEdit* dataBox(const QString& name, int index, std::function<void(int)> change,
-                       std::function<void(int)> lostFocus, bool readOnly = false);
+    // A data box named name_index (name alone for index -1); its entry
+    // handling is bound by bindDataBoxes.
+    QLineEdit* dataBox(const QString& name, int index, bool readOnly = false);
     void setComboItems(QComboBox* combo, const QStringList& items);
     void setInfoBoxesEditable(bool editable);
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
@@ -166,13 +171,13 @@ private:
     PumpSeriesInfo frameSeries() const;
     int pumpCount() const;
 
-    // Entry handlers of the data boxes.
-    void sourceChange(int family, int index);
-    void sourceLostFocus(int family, int index);
-    void loadChange(int family, int index);
-    void loadLostFocus(int family, int index);
-    void recommendChange(int family, int index);
-    void recommendLostFocus(int family, int index);
+    // The numeric boxes of the data tabs, each under the rule of the number
+    // it edits (`member`: none while no pump is selected), and what leaving
+    // one does besides.
+    void bindDataBoxes();
+    NumericBox* ruleBox(QLineEdit* edit, PumpField field, std::function<double*()> member,
+                        std::function<const UnitConversion&()> unit, const char16_t* pattern,
+                        std::function<void()> afterLeave, bool zeroOutOfUse = false);
 
     CoefficientFitter m_fitter;
     QCheckBox* m_metricCheck = nullptr;
@@ -258,7 +263,6 @@ private:
     QLabel* COPLabel[2] = {};
     QList<QPair<QWidget*, int>> m_captions; // control and resource id, set by the caption routines
 
-    QList<std::pair<QLineEdit*, std::function<void()>>> m_focusHandlers;
     bool m_unloaded = false;
 };
 

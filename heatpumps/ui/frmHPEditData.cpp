@@ -8,7 +8,11 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/InputWidgets.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
 #include "heatpumps/core/CoefficientDisplay.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpPerformance.h"
 
 #include <QGroupBox>
@@ -132,6 +136,8 @@ void frmHPEdit::typeLabels(const pump& p) {
     const int unit = metric() ? (air ? 2873 : 3214) : (air ? 2874 : 3215);
     NominalFlowRateLabel[1]->setText(GetResourceText(unit));
     NominalFlowRateLabel[2]->setText(paren(GetResourceText(unit)));
+    for (QLineEdit* box : {NominalFlowText, TestLoadFlowText[0], TestLoadFlowText[1]})
+        if (NumericBox* b = numericBoxOf(box)) b->config().pattern = QString::fromUtf16(loadFlowPattern(p));
 }
 
 void frmHPEdit::showCoefficients(const pump& p) {
@@ -291,279 +297,178 @@ void frmHPEdit::cmdZeroZap_Click(int index) {
     fit->setFocus();
 }
 
-void frmHPEdit::recommendChange(int family, int index) {
-    pump* p = currentPump();
-    if (!p) return;
-    double& member = family == 0 ? p->recommendedFlow[index] : p->recommendedPressureDrop[index];
-    QLineEdit* box = family == 0 ? txtRecommendedFlow[index] : txtRecommendedPressureDrop[index];
-    if (fillingControls || switchingUnits) return;
-    const std::optional<double> v = parseLocaleNumber(box->text(), displayLocale());
-    if (!v) {
-        member = 0;
-        return;
-    }
-    member = (family == 0 ? kWaterFlow : kHead).fromDisplay(*v, metric());
-    if (member < 0) {
-        member = 0;
-        write(box, QStringLiteral("0.0"));
-    }
-}
+// ---- Entry boxes ----
+// Every box that takes a number is a numeric box under the rule its number is
+// read by from the catalogue (PumpCatalogueRules): an entry the rule refuses,
+// or text that is no number, is not stored; leaving the box shows the value
+// held and says why, naming the input. What a box takes the series file
+// writes and reads back.
 
-void frmHPEdit::recommendLostFocus(int family, int index) {
-    if (switchingUnits) return;
-    pump* p = currentPump();
-    if (!p) return;
-    const double member = family == 0 ? p->recommendedFlow[index] : p->recommendedPressureDrop[index];
-    if (member == 0)
-        write(family == 0 ? txtRecommendedFlow[index] : txtRecommendedPressureDrop[index],
-              QStringLiteral("0.0"));
-    SaveCommand->setEnabled(true);
-}
-
-// ---- Source tabs ----
-// Families: 0, 1 flow rates (cooling, heating page); 2, 3 EWTs; 4 + 2 mode +
-// flow capacities; 8 + 2 mode + flow powers.
-
-namespace {
-
-double* sourceMember(pump& p, int family, int i) {
-    if (family <= 1) return &p.ewt[3].flowRate[i].flowRate;
-    if (family <= 3) return &p.ewt[family == 2 ? i + 3 : i].temperature;
-    const int mode = ((family - 4) % 4) / 2, flow = (family - 4) % 2;
-    HeatMode& h = p.ewt[mode == 0 ? i + 3 : i].flowRate[flow].HeatMode[mode];
-    return family < 8 ? &h.capacity : &h.watts;
-}
-
-const UnitConversion& sourceUnit(int family) {
-    static const UnitConversion none = UnitConversion::none();
-    if (family <= 1) return kWaterFlow;
-    if (family <= 3) return kTemperature;
-    return family < 8 ? kCapacity : none;
-}
-
-} // namespace
-
-void frmHPEdit::sourceChange(int family, int index) {
-    if (switchingUnits || fillingControls) return;
-    pump* p = currentPump();
-    if (!p) return;
-    QLineEdit* box = family <= 1   ? FlowRateText[family][index]
-                     : family <= 3 ? EWTText[family - 2][index]
-                     : family < 8  ? CapacityText[(family - 4) / 2][(family - 4) % 2][index]
-                                   : PowerText[(family - 8) / 2][(family - 8) % 2][index];
-    const std::optional<double> v = parseLocaleNumber(box->text(), displayLocale());
-    *sourceMember(*p, family, index) = v ? sourceUnit(family).fromDisplay(*v, metric()) : -1.0;
-}
-
-void frmHPEdit::sourceLostFocus(int family, int index) {
-    if (switchingUnits || fillingControls) return;
-    pump* p = currentPump();
-    if (!p) return;
-    const bool m = metric();
-    double& member = *sourceMember(*p, family, index);
-    if (family <= 1) {
-        const int mode = family;
-        // Unreadable or negative: no flow.
-        if (member < 0) {
-            member = 0;
-            write(FlowRateText[mode][index], Format(0, u"###0.0"));
-        }
-        write(FlowRateText[1 - mode][index], FlowRateText[mode][index]->text());
-        const double fr1 = p->ewt[3].flowRate[0].flowRate, fr2 = p->ewt[3].flowRate[1].flowRate;
-        if (fr2 != 0)
-            for (QPushButton* b : CalculateCoefficientsCommand)
-                markOutOfDate(b, true);
-        const double testFlow = fr1 >= fr2 ? fr1 : (fr1 + fr2) / 2;
-        for (int j = 0; j < 2; ++j) {
-            testSourceFlow[j] = testFlow;
-            write(TestSourceFlowText[j], Format(kWaterFlow.toDisplay(testFlow, m), u"###0.0"));
-        }
-    } else if (family <= 3) {
-        const int mode = family - 2;
-        if (member < 0 || member > 212) {
-            member = mode == 0 ? 90 : 50;
-            write(EWTText[mode][index], Format(kTemperature.toDisplay(member, m), u"###0.0"));
-        }
-        if (index == 1) {
-            testSourceEWT[mode] = member;
-            write(TestSourceEWTText[mode], EWTText[mode][index]->text());
-        }
-        markOutOfDate(CalculateCoefficientsCommand[mode], true);
-    } else {
-        const bool capacity = family < 8;
-        const int mode = ((family - 4) % 4) / 2, flow = (family - 4) % 2;
-        if (member < 0) {
-            member = 0;
-            write(capacity ? CapacityText[mode][flow][index] : PowerText[mode][flow][index],
-                  Format(0, capacity ? u"###0.0" : u"###0.00"));
-        }
-        markOutOfDate(CalculateCoefficientsCommand[mode], true);
-    }
-    SaveCommand->setEnabled(true);
-}
-
-// ---- Load-side corrections and Test ----
-// Families: 0, 1 load temperatures (cooling, heating); 2, 3 capacity
-// factors; 4, 5 power factors; 6, 7 percents of nominal; 8 nominal flow;
-// 10 to 13 the Test source EWT, source flow, load temperature, load flow.
-
-void frmHPEdit::loadChange(int family, int index) {
-    if (switchingUnits || fillingControls) return;
-    pump* p = currentPump();
-    if (!p) return;
-    const bool m = metric();
-    QLineEdit* box = nullptr;
-    double* target = nullptr;
-    const UnitConversion* unit = nullptr;
-    static const UnitConversion none = UnitConversion::none();
-    switch (family) {
-    case 0:
-    case 1:
-        box = ELTText[family][index];
-        target = &p->eat[index].temperature[family];
-        unit = &kTemperature;
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        const int mode = family % 2;
-        const bool capacity = family <= 3;
-        box = capacity ? CorrectionsCapacityFactorText[mode][index] : CorrectionsPowerFactorText[mode][index];
-        if (index < 5)
-            target =
-                capacity ? &p->eat[index].capacityCorrection[mode] : &p->eat[index].wattsCorrection[mode];
-        else
-            target = capacity ? &p->elf[index - 5].capacityCorrection[mode]
-                              : &p->elf[index - 5].wattsCorrection[mode];
-        unit = &none;
-        break;
-    }
-    case 6:
-    case 7:
-        box = PercentNominalText[family - 6][index];
-        target = &p->elf[index].percent[family - 6];
-        unit = &none;
-        break;
-    case 8:
-        box = NominalFlowText;
-        target = &p->nominalFlow;
-        unit = &loadFlowUnit(*p);
-        break;
-    case 10:
-        box = TestSourceEWTText[index];
-        target = &testSourceEWT[index];
-        unit = &kTemperature;
-        break;
-    case 11:
-        box = TestSourceFlowText[index];
-        target = &testSourceFlow[index];
-        unit = &kWaterFlow;
-        break;
-    case 12:
-        box = TestLoadELTText[index];
-        target = &testLoadTemperature[index];
-        unit = &kTemperature;
-        break;
-    case 13:
-        box = TestLoadFlowText[index];
-        target = &testLoadFlow[index];
-        unit = &loadFlowUnit(*p);
-        break;
-    default:
-        return;
-    }
-    const std::optional<double> v = parseLocaleNumber(box->text(), displayLocale());
-    if (!v)
-        *target = -1;
-    else if (family <= 1 && *v == 0) // a load temperature of 0 marks a point out of use
-        *target = 0;
-    else
-        *target = unit->fromDisplay(*v, m);
-    if (family == 5) SaveCommand->setEnabled(true);
-}
-
-void frmHPEdit::loadLostFocus(int family, int index) {
-    if (switchingUnits || fillingControls) return;
-    pump* p = currentPump();
-    if (!p) return;
-    const bool m = metric();
-    auto reset = [](double& v, double low, double high, double to) {
-        if (v < low || v > high) {
-            v = to;
-            return true;
-        }
-        return false;
+NumericBox* frmHPEdit::ruleBox(QLineEdit* edit, PumpField field, std::function<double*()> member,
+                               std::function<const UnitConversion&()> unit, const char16_t* pattern,
+                               std::function<void()> afterLeave, bool zeroOutOfUse) {
+    BoxConfig c;
+    c.inputRule = pumpFieldRule(field);
+    c.variants = VariantL | VariantZ;
+    c.pattern = QString::fromUtf16(pattern);
+    // A point out of use holds 0 and shows 0 in both unit systems.
+    c.shownFromHeld = [unit, zeroOutOfUse](double held, bool m) {
+        return zeroOutOfUse && held == 0 ? 0.0 : unit().toDisplay(held, m);
     };
-    constexpr double kNoLimit = 1e308;
-    if (family >= 10) {
-        const int j = index;
-        switch (family) {
-        case 10:
-            if (reset(testSourceEWT[j], 0, 212, 55))
-                write(TestSourceEWTText[j], Format(kTemperature.toDisplay(55, m), u"###0.0"));
-            break;
-        case 11:
-            if (reset(testSourceFlow[j], 0, kNoLimit, 1))
-                write(TestSourceFlowText[j], Format(kWaterFlow.toDisplay(1, m), u"###0.0"));
-            break;
-        case 12:
-            if (reset(testLoadTemperature[j], 0, 212, 68))
-                write(TestLoadELTText[j], Format(kTemperature.toDisplay(68, m), u"###0.0"));
-            break;
-        case 13:
-            if (reset(testLoadFlow[j], 0, 1000000, 0)) write(TestLoadFlowText[j], Format(0, u"###0"));
-            break;
+    c.heldFromShown = [unit, zeroOutOfUse](double shown, bool m) {
+        return zeroOutOfUse && shown == 0 ? 0.0 : unit().fromDisplay(shown, m);
+    };
+    const BoxContext context{
+        [this] { return metric(); }, [this] { return switchingUnits || fillingControls; }, {}};
+    auto* box = new NumericBox(
+        edit, std::move(c), context,
+        [member] {
+            const double* m = member();
+            return m ? *m : 0.0;
+        },
+        [member](double v) {
+            if (double* m = member()) *m = v == 0 ? 0.0 : v; // "-0" is 0
+        },
+        this);
+    box->onRefused = [this](const QString& why) { MsgBox(this, why, vbOKOnly | vbExclamation); };
+    box->afterLeave = [member, afterLeave] {
+        if (member() && afterLeave) afterLeave();
+    };
+    return box;
+}
+
+void frmHPEdit::bindDataBoxes() {
+    const auto fixed = [](const UnitConversion& u) { return [&u]() -> const UnitConversion& { return u; }; };
+    static const UnitConversion none = UnitConversion::none();
+    const auto loadFlow = [this]() -> const UnitConversion& {
+        const pump* p = currentPump();
+        return p ? loadFlowUnit(*p) : kAirFlow;
+    };
+    const auto ofPump = [this](std::function<double&(pump&)> at) {
+        return [this, at]() -> double* {
+            pump* p = currentPump();
+            return p ? &at(*p) : nullptr;
+        };
+    };
+    const auto ofWindow = [this](double& held) {
+        return [this, &held]() -> double* { return currentPump() ? &held : nullptr; };
+    };
+    const auto saveable = [this] { SaveCommand->setEnabled(true); };
+
+    // General tab: the manufacturer's recommendations.
+    for (int k = 0; k < 2; ++k) {
+        ruleBox(txtRecommendedFlow[k], PumpField::RecommendedFlow,
+                ofPump([k](pump& p) -> double& { return p.recommendedFlow[k]; }), fixed(kWaterFlow),
+                u"###0.0", saveable);
+        ruleBox(txtRecommendedPressureDrop[k], PumpField::RecommendedPressure,
+                ofPump([k](pump& p) -> double& { return p.recommendedPressureDrop[k]; }), fixed(kHead),
+                u"###0.0", saveable);
+    }
+
+    // Source tabs: both rated flows (each shown on both pages), the rated
+    // source temperatures, capacities and powers.
+    for (int k = 0; k < 2; ++k) {
+        const auto afterFlow = [this] {
+            const pump* p = currentPump();
+            const double fr1 = p->ewt[3].flowRate[0].flowRate, fr2 = p->ewt[3].flowRate[1].flowRate;
+            if (fr2 != 0)
+                for (QPushButton* b : CalculateCoefficientsCommand)
+                    markOutOfDate(b, true);
+            const double testFlow = fr1 >= fr2 ? fr1 : (fr1 + fr2) / 2;
+            for (int j = 0; j < 2; ++j) {
+                testSourceFlow[j] = testFlow;
+                write(TestSourceFlowText[j], Format(kWaterFlow.toDisplay(testFlow, metric()), u"###0.0"));
+            }
+            SaveCommand->setEnabled(true);
+        };
+        NumericBox* cooling =
+            ruleBox(FlowRateText[0][k], PumpField::RatedFlow,
+                    ofPump([k](pump& p) -> double& { return p.ewt[3].flowRate[k].flowRate; }),
+                    fixed(kWaterFlow), u"###0.0", afterFlow);
+        cooling->twin(FlowRateText[1][k], this)->onRefused = cooling->onRefused;
+    }
+    for (int mode = 0; mode < 2; ++mode) {
+        const int first = mode == 0 ? 3 : 0;
+        const auto afterRating = [this, mode] {
+            markOutOfDate(CalculateCoefficientsCommand[mode], true);
+            SaveCommand->setEnabled(true);
+        };
+        for (int r = 0; r < 3; ++r) {
+            ruleBox(EWTText[mode][r], PumpField::RatedTemperature,
+                    ofPump([first, r](pump& p) -> double& { return p.ewt[first + r].temperature; }),
+                    fixed(kTemperature), u"###0.0", [this, mode, first, r, afterRating] {
+                        // The middle point is the Test tab's source temperature.
+                        if (r == 1) {
+                            testSourceEWT[mode] = currentPump()->ewt[first + r].temperature;
+                            write(TestSourceEWTText[mode], EWTText[mode][r]->text());
+                        }
+                        afterRating();
+                    });
+            for (int k = 0; k < 2; ++k) {
+                ruleBox(CapacityText[mode][k][r], PumpField::RatedCapacity, ofPump([=](pump& p) -> double& {
+                            return p.ewt[first + r].flowRate[k].HeatMode[mode].capacity;
+                        }),
+                        fixed(kCapacity), u"###0.0", afterRating);
+                ruleBox(PowerText[mode][k][r], PumpField::RatedPower, ofPump([=](pump& p) -> double& {
+                            return p.ewt[first + r].flowRate[k].HeatMode[mode].watts;
+                        }),
+                        fixed(none), u"###0.00", afterRating);
+            }
         }
-        markOutOfDate(TestCommand, true);
-        return;
     }
-    int fit = 0;
-    switch (family) {
-    case 0:
-    case 1:
-        // A point reset to 0 is out of use and reads 0.0 in both unit systems.
-        if (reset(p->eat[index].temperature[family], 0, 212, 0))
-            write(ELTText[family][index], Format(0, u"###0.0"));
-        fit = 0;
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        const int mode = family % 2;
-        const bool capacity = family <= 3;
-        double& v = index < 5 ? (capacity ? p->eat[index].capacityCorrection[mode]
-                                          : p->eat[index].wattsCorrection[mode])
-                              : (capacity ? p->elf[index - 5].capacityCorrection[mode]
-                                          : p->elf[index - 5].wattsCorrection[mode]);
-        if (reset(v, 0, kNoLimit, 1))
-            write(capacity ? CorrectionsCapacityFactorText[mode][index]
-                           : CorrectionsPowerFactorText[mode][index],
-                  Format(1, u"###0.000"));
-        fit = index < 5 ? 0 : 1;
-        break;
-    }
-    case 6:
-    case 7:
-        if (reset(p->elf[index].percent[family - 6], 0, 10000, 100))
-            write(PercentNominalText[family - 6][index], Format(100, u"###0"));
-        fit = 1;
-        break;
-    case 8:
-        if (reset(p->nominalFlow, 0, 1000000, 0)) write(NominalFlowText, Format(0, u"###0"));
-        for (int j = 0; j < 2; ++j) {
-            testLoadFlow[j] = p->nominalFlow;
-            write(TestLoadFlowText[j],
-                  Format(loadFlowUnit(*p).toDisplay(p->nominalFlow, m), loadFlowPattern(*p)));
+
+    // Load-side corrections: temperature points (0: out of use), flow points
+    // in percent of the nominal flow, their factors, and the nominal flow.
+    const auto afterPoint = [this](int fit) {
+        return [this, fit] {
+            markOutOfDate(CoefficientsCalculateCommand[fit], true);
+            SaveCommand->setEnabled(true);
+        };
+    };
+    for (int mode = 0; mode < 2; ++mode)
+        for (int i = 0; i < 5; ++i) {
+            ruleBox(ELTText[mode][i], PumpField::LoadTemperature,
+                    ofPump([=](pump& p) -> double& { return p.eat[i].temperature[mode]; }),
+                    fixed(kTemperature), u"###0.0", afterPoint(0), true);
+            ruleBox(PercentNominalText[mode][i], PumpField::LoadFlowPercent,
+                    ofPump([=](pump& p) -> double& { return p.elf[i].percent[mode]; }), fixed(none),
+                    u"###0.0", afterPoint(1));
+            ruleBox(CorrectionsCapacityFactorText[mode][i], PumpField::CapacityCorrectionFactor,
+                    ofPump([=](pump& p) -> double& { return p.eat[i].capacityCorrection[mode]; }),
+                    fixed(none), u"###0.000", afterPoint(0));
+            ruleBox(CorrectionsPowerFactorText[mode][i], PumpField::PowerCorrectionFactor,
+                    ofPump([=](pump& p) -> double& { return p.eat[i].wattsCorrection[mode]; }), fixed(none),
+                    u"###0.000", afterPoint(0));
+            ruleBox(CorrectionsCapacityFactorText[mode][5 + i], PumpField::CapacityCorrectionFactor,
+                    ofPump([=](pump& p) -> double& { return p.elf[i].capacityCorrection[mode]; }),
+                    fixed(none), u"###0.000", afterPoint(1));
+            ruleBox(CorrectionsPowerFactorText[mode][5 + i], PumpField::PowerCorrectionFactor,
+                    ofPump([=](pump& p) -> double& { return p.elf[i].wattsCorrection[mode]; }), fixed(none),
+                    u"###0.000", afterPoint(1));
         }
-        fit = 1;
-        break;
-    default:
-        return;
+    ruleBox(NominalFlowText, PumpField::NominalFlow, ofPump([](pump& p) -> double& { return p.nominalFlow; }),
+            loadFlow, u"###0", [this, afterPoint] {
+                const pump* p = currentPump();
+                for (int j = 0; j < 2; ++j) {
+                    testLoadFlow[j] = p->nominalFlow;
+                    write(TestLoadFlowText[j],
+                          Format(loadFlowUnit(*p).toDisplay(p->nominalFlow, metric()), loadFlowPattern(*p)));
+                }
+                afterPoint(1)();
+            });
+
+    // The Test tab's entries, held by the window.
+    const auto afterTest = [this] { markOutOfDate(TestCommand, true); };
+    for (int j = 0; j < 2; ++j) {
+        ruleBox(TestSourceEWTText[j], PumpField::TestSourceTemperature, ofWindow(testSourceEWT[j]),
+                fixed(kTemperature), u"###0.0", afterTest);
+        ruleBox(TestSourceFlowText[j], PumpField::TestSourceFlow, ofWindow(testSourceFlow[j]),
+                fixed(kWaterFlow), u"###0.0", afterTest);
+        ruleBox(TestLoadELTText[j], PumpField::TestLoadTemperature, ofWindow(testLoadTemperature[j]),
+                fixed(kTemperature), u"###0.0", afterTest);
+        ruleBox(TestLoadFlowText[j], PumpField::TestLoadFlow, ofWindow(testLoadFlow[j]), loadFlow, u"###0",
+                afterTest);
     }
-    markOutOfDate(CoefficientsCalculateCommand[fit], true);
-    SaveCommand->setEnabled(true);
 }
 
 } // namespace cvn

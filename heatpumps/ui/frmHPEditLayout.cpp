@@ -37,8 +37,7 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = QStrin
 
 } // namespace
 
-QLineEdit* frmHPEdit::dataBox(const QString& name, int index, std::function<void(int)> change,
-                              std::function<void(int)> lostFocus, bool readOnly) {
+QLineEdit* frmHPEdit::dataBox(const QString& name, int index, bool readOnly) {
     auto* box = new QLineEdit(this);
     box->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
     box->setAlignment(Qt::AlignRight);
@@ -48,11 +47,6 @@ QLineEdit* frmHPEdit::dataBox(const QString& name, int index, std::function<void
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         return box;
-    }
-    if (change) connect(box, &QLineEdit::textChanged, this, [change, index] { change(index); });
-    if (lostFocus) {
-        box->installEventFilter(this);
-        m_focusHandlers.append({box, [lostFocus, index] { lostFocus(index); }});
     }
     return box;
 }
@@ -244,12 +238,8 @@ QWidget* frmHPEdit::buildGeneralTab() {
     g->addWidget(lblRecommend[5], 1, 2);
     for (int k = 0; k < 2; ++k) {
         g->addWidget(lblRecommend[k], 2 + k, 0);
-        txtRecommendedFlow[k] = dataBox(
-            QStringLiteral("txtRecommendedFlow"), k, [this](int i) { recommendChange(0, i); },
-            [this](int i) { recommendLostFocus(0, i); });
-        txtRecommendedPressureDrop[k] = dataBox(
-            QStringLiteral("txtRecommendedPressureDrop"), k, [this](int i) { recommendChange(1, i); },
-            [this](int i) { recommendLostFocus(1, i); });
+        txtRecommendedFlow[k] = dataBox(QStringLiteral("txtRecommendedFlow"), k);
+        txtRecommendedPressureDrop[k] = dataBox(QStringLiteral("txtRecommendedPressureDrop"), k);
         g->addWidget(txtRecommendedFlow[k], 2 + k, 1);
         g->addWidget(txtRecommendedPressureDrop[k], 2 + k, 2);
     }
@@ -269,9 +259,7 @@ QWidget* frmHPEdit::buildSourceTab(int mode) {
     for (int k = 0; k < 2; ++k) {
         auto* caption = label(page, indexed("FlowRateLabel", 2 * mode + k));
         m_captions.append({caption, k == 0 ? 4228 : 4229});
-        FlowRateText[mode][k] = dataBox(
-            side + QStringLiteral("FlowRateText"), k, [this, mode](int i) { sourceChange(mode, i); },
-            [this, mode](int i) { sourceLostFocus(mode, i); });
+        FlowRateText[mode][k] = dataBox(side + QStringLiteral("FlowRateText"), k);
         FlowRateUnitsLabel[2 * mode + k] = label(page, indexed("FlowRateUnitsLabel", 2 * mode + k));
         g->addWidget(caption, 0, 1 + 2 * k, 1, 2, Qt::AlignCenter);
         g->addWidget(FlowRateText[mode][k], 1, 1 + 2 * k);
@@ -298,21 +286,12 @@ QWidget* frmHPEdit::buildSourceTab(int mode) {
         g->addWidget(powUnits, 3, 2 + 2 * k);
     }
     for (int r = 0; r < 3; ++r) {
-        EWTText[mode][r] = dataBox(
-            side + QStringLiteral("EWTText"), r, [this, mode](int i) { sourceChange(2 + mode, i); },
-            [this, mode](int i) { sourceLostFocus(2 + mode, i); });
+        EWTText[mode][r] = dataBox(side + QStringLiteral("EWTText"), r);
         g->addWidget(EWTText[mode][r], 4 + r, 0);
         for (int k = 0; k < 2; ++k) {
-            const int capFamily = 4 + 2 * mode + k, powFamily = 8 + 2 * mode + k;
             const QString fr = QStringLiteral("FR%1").arg(k + 1);
-            CapacityText[mode][k][r] = dataBox(
-                side + fr + QStringLiteral("CapacityText"), r,
-                [this, capFamily](int i) { sourceChange(capFamily, i); },
-                [this, capFamily](int i) { sourceLostFocus(capFamily, i); });
-            PowerText[mode][k][r] = dataBox(
-                side + fr + QStringLiteral("PowerText"), r,
-                [this, powFamily](int i) { sourceChange(powFamily, i); },
-                [this, powFamily](int i) { sourceLostFocus(powFamily, i); });
+            CapacityText[mode][k][r] = dataBox(side + fr + QStringLiteral("CapacityText"), r);
+            PowerText[mode][k][r] = dataBox(side + fr + QStringLiteral("PowerText"), r);
             g->addWidget(CapacityText[mode][k][r], 4 + r, 1 + 2 * k);
             g->addWidget(PowerText[mode][k][r], 4 + r, 2 + 2 * k);
         }
@@ -327,9 +306,8 @@ QWidget* frmHPEdit::buildSourceTab(int mode) {
             label(page, indexed("CoefficientsLabel", 4 * mode + 1 + i), QString::fromLatin1(letters[i])),
             8 + i, 0, Qt::AlignRight);
         CoefficientsCapacityText[mode][i] =
-            dataBox(side + QStringLiteral("CoefficientsCapacityText"), i, nullptr, nullptr, true);
-        CoefficientsPowerText[mode][i] =
-            dataBox(side + QStringLiteral("CoefficientsPowerText"), i, nullptr, nullptr, true);
+            dataBox(side + QStringLiteral("CoefficientsCapacityText"), i, true);
+        CoefficientsPowerText[mode][i] = dataBox(side + QStringLiteral("CoefficientsPowerText"), i, true);
         CoefficientsCapacityText[mode][i]->setMaximumWidth(100);
         CoefficientsPowerText[mode][i]->setMaximumWidth(100);
         g->addWidget(CoefficientsCapacityText[mode][i], 8 + i, 1);
@@ -339,7 +317,7 @@ QWidget* frmHPEdit::buildSourceTab(int mode) {
     m_captions.append({flowCf, 4238});
     g->addWidget(flowCf, 7, 3, 1, 2);
     for (int k = 0; k < 2; ++k) {
-        FlowFactorText[mode][k] = dataBox(side + QStringLiteral("FlowFactorText"), k, nullptr, nullptr, true);
+        FlowFactorText[mode][k] = dataBox(side + QStringLiteral("FlowFactorText"), k, true);
         g->addWidget(FlowFactorText[mode][k], 8, 3 + k);
     }
     CalculateCoefficientsCommand[mode] =
@@ -361,9 +339,7 @@ QWidget* frmHPEdit::buildCorrectionsTab(int set) {
     if (set == 1) {
         auto* nominal = new QHBoxLayout;
         NominalFlowRateLabel[0] = label(page, indexed("NominalFlowRateLabel", 0));
-        NominalFlowText = dataBox(
-            QStringLiteral("NominalFlowText"), -1, [this](int) { loadChange(8, 0); },
-            [this](int) { loadLostFocus(8, 0); });
+        NominalFlowText = dataBox(QStringLiteral("NominalFlowText"), -1);
         NominalFlowRateLabel[1] = label(page, indexed("NominalFlowRateLabel", 1));
         nominal->addWidget(NominalFlowRateLabel[0]);
         nominal->addWidget(NominalFlowText);
@@ -413,22 +389,13 @@ QWidget* frmHPEdit::buildCorrectionsTab(int set) {
         for (int i = 0; i < 5; ++i) {
             const int idx = 5 * set + i;
             if (set == 0)
-                ELTText[mode][i] = dataBox(
-                    side + QStringLiteral("ELTText"), i, [this, mode](int j) { loadChange(mode, j); },
-                    [this, mode](int j) { loadLostFocus(mode, j); });
+                ELTText[mode][i] = dataBox(side + QStringLiteral("ELTText"), i);
             else
-                PercentNominalText[mode][i] = dataBox(
-                    side + QStringLiteral("PercentNominalText"), i,
-                    [this, mode](int j) { loadChange(6 + mode, j); },
-                    [this, mode](int j) { loadLostFocus(6 + mode, j); });
-            CorrectionsCapacityFactorText[mode][idx] = dataBox(
-                side + QStringLiteral("CorrectionsCapacityFactorText"), idx,
-                [this, mode](int j) { loadChange(2 + mode, j); },
-                [this, mode](int j) { loadLostFocus(2 + mode, j); });
-            CorrectionsPowerFactorText[mode][idx] = dataBox(
-                side + QStringLiteral("CorrectionsPowerFactorText"), idx,
-                [this, mode](int j) { loadChange(4 + mode, j); },
-                [this, mode](int j) { loadLostFocus(4 + mode, j); });
+                PercentNominalText[mode][i] = dataBox(side + QStringLiteral("PercentNominalText"), i);
+            CorrectionsCapacityFactorText[mode][idx] =
+                dataBox(side + QStringLiteral("CorrectionsCapacityFactorText"), idx);
+            CorrectionsPowerFactorText[mode][idx] =
+                dataBox(side + QStringLiteral("CorrectionsPowerFactorText"), idx);
             g->addWidget(set == 0 ? ELTText[mode][i] : PercentNominalText[mode][i], 3 + i, 0);
             g->addWidget(CorrectionsCapacityFactorText[mode][idx], 3 + i, 1);
             g->addWidget(CorrectionsPowerFactorText[mode][idx], 3 + i, 2);
@@ -445,10 +412,10 @@ QWidget* frmHPEdit::buildCorrectionsTab(int set) {
         for (int k = 0; k < 4; ++k) {
             const int idx = 4 * set + k;
             g->addWidget(label(page, QString(), QString::fromLatin1(letters[k])), 8 + k, 0, Qt::AlignRight);
-            CorrectionsCapacityCoefficientsText[mode][idx] = dataBox(
-                side + QStringLiteral("CorrectionsCapacityCoefficientsText"), idx, nullptr, nullptr, true);
-            CorrectionsPowerCoefficientsText[mode][idx] = dataBox(
-                side + QStringLiteral("CorrectionsPowerCoefficientsText"), idx, nullptr, nullptr, true);
+            CorrectionsCapacityCoefficientsText[mode][idx] =
+                dataBox(side + QStringLiteral("CorrectionsCapacityCoefficientsText"), idx, true);
+            CorrectionsPowerCoefficientsText[mode][idx] =
+                dataBox(side + QStringLiteral("CorrectionsPowerCoefficientsText"), idx, true);
             CorrectionsCapacityCoefficientsText[mode][idx]->setMaximumWidth(100);
             CorrectionsPowerCoefficientsText[mode][idx]->setMaximumWidth(100);
             g->addWidget(CorrectionsCapacityCoefficientsText[mode][idx], 8 + k, 1);
@@ -521,18 +488,10 @@ QWidget* frmHPEdit::buildTestTab() {
         auto* modeLabel = label(page, indexed("TestModeLabel", m));
         m_captions.append({modeLabel, m == 0 ? 2839 : 2840});
         g->addWidget(modeLabel, 3 + m, 0);
-        TestSourceEWTText[m] = dataBox(
-            QStringLiteral("TestSourceEWTText"), m, [this](int i) { loadChange(10, i); },
-            [this](int i) { loadLostFocus(10, i); });
-        TestSourceFlowText[m] = dataBox(
-            QStringLiteral("TestSourceFlowText"), m, [this](int i) { loadChange(11, i); },
-            [this](int i) { loadLostFocus(11, i); });
-        TestLoadELTText[m] = dataBox(
-            QStringLiteral("TestLoadELTText"), m, [this](int i) { loadChange(12, i); },
-            [this](int i) { loadLostFocus(12, i); });
-        TestLoadFlowText[m] = dataBox(
-            QStringLiteral("TestLoadFlowText"), m, [this](int i) { loadChange(13, i); },
-            [this](int i) { loadLostFocus(13, i); });
+        TestSourceEWTText[m] = dataBox(QStringLiteral("TestSourceEWTText"), m);
+        TestSourceFlowText[m] = dataBox(QStringLiteral("TestSourceFlowText"), m);
+        TestLoadELTText[m] = dataBox(QStringLiteral("TestLoadELTText"), m);
+        TestLoadFlowText[m] = dataBox(QStringLiteral("TestLoadFlowText"), m);
         TestCapacityLabel[m] = label(page, indexed("TestCapacityLabel", m));
         TestPowerLabel[m] = label(page, indexed("TestPowerLabel", m));
         TestCOPLabel[m] = label(page, indexed("TestCOPLabel", m));

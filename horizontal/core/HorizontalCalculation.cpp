@@ -5,6 +5,7 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/LinkedLoads.h"
 #include "engineering/core/GroundTemperature.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/RequiredLength.h"
@@ -366,7 +367,12 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         return out;
     };
 
-    // Every input by its rule, before any step.
+    // The loads it holds by the loads rules, pulled or kept (the zone and the
+    // input named), then every input by its rule, before any step.
+    if (const auto refused = heldLoadsRefusal(d, horizontalLoadsRules(d), h.metric)) {
+        out.messages.push_back(literal(*refused));
+        return fail(CalculateResult::InvalidInput);
+    }
     if (const auto refused = inputRefusal(d, h.metric)) {
         out.messages.push_back(literal(*refused));
         return fail(CalculateResult::InvalidInput);

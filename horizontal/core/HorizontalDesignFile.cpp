@@ -36,32 +36,6 @@ QString listLine(std::initializer_list<double> values) {
     return items.join(u',');
 }
 
-std::vector<double> readList(LineReader& in, int n, ValueRange range) {
-    const QString line = in.line();
-    const QStringList items = line.split(u',');
-    if (items.size() != n) in.refuse(ErrTypeMismatch);
-    std::vector<double> values;
-    for (const QString& item : items) {
-        bool ok = false;
-        const double v = QLocale::c().toDouble(item.trimmed(), &ok);
-        if (!ok || !std::isfinite(v)) in.refuse(ErrTypeMismatch);
-        if (in.checksRanges() && !range.contains(v)) in.refuse(ErrInvalidPropertyValue);
-        values.push_back(v);
-    }
-    return values;
-}
-
-ModeValues readPair(LineReader& in, ValueRange range) {
-    const std::vector<double> v = readList(in, 2, range);
-    return {v[0], v[1]};
-}
-
-int readIntegerItem(const LineReader& in, double v, int min, int max) {
-    const double r = std::nearbyint(v);
-    if (r < min || r > max) in.refuse(ErrInvalidPropertyValue);
-    return int(r);
-}
-
 // ---- Values with a rule: refused with the file, the line and the reason ----
 
 // Names of the design file's numbers that have no box of their own.
@@ -112,6 +86,12 @@ enum : int {
     TextHybridPeakLoadPercentage = 18822,
     TextHybridTotalLoadPercentage = 18823,
     TextEnergySlabMode = 18824,
+    TextInstalledCapacity = 18101,
+    TextStoredResult = 18006,
+    TextTotalArea = 14434,
+    TextLoadsSplitBy = 18320,
+    TextLoadsSplitShare = 18321,
+    TextDesignDaySplit = 19142,
     TextAdditionalPower = 16263,
     TextPumpMotorEfficiency = 16264,
 };
@@ -149,18 +129,15 @@ private:
 };
 
 // The numbers of one line, separated by ",", each read by its rule. A list
-// line holding another count of numbers is refused as a whole; on a line of
-// one number a "," is text after the number, refused naming the input.
+// line holding fewer numbers is refused at the first missing one, one holding
+// more at its last (the rest is text after that number), and on a line of
+// one number a "," is text after the number: each refusal names the input.
 std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
     const QString line = in.line();
-    QStringList items = rules.size() > 1 ? line.split(u',') : QStringList{line};
-    if (items.size() != qsizetype(rules.size())) in.refuse(ErrTypeMismatch);
-    std::vector<double> values;
-    for (size_t i = 0; i < rules.size(); ++i) {
-        if (listedFields) listedFields->push_back({in.lineNumber(), rules[i], false, int(i)});
-        values.push_back(readRuled(rules[i], items.value(qsizetype(i)), in.fileName(), in.lineNumber()));
-    }
-    return values;
+    if (listedFields)
+        for (size_t i = 0; i < rules.size(); ++i)
+            listedFields->push_back({in.lineNumber(), rules[i], false, int(i)});
+    return readRuledList(line, rules, in.fileName(), in.lineNumber());
 }
 
 double ruledLine(LineReader& in, const InputRule& rule) {
@@ -477,8 +454,33 @@ void writeResultsBlock(TextFileWriter& w, const HorizontalDesign& d) {
     w.line(listLine({r.totalLengthFinance, r.totalAreaFinance})); // B125
 }
 
-bool readFlagItem(const LineReader& in, double v) {
-    return readIntegerItem(in, v, 0, 1) != 0;
+// A line of the results record or of the split, each number read by its
+// rule and named by it; not listed among the fields, as no box of the design
+// holds it.
+std::vector<double> storedItems(LineReader& in, const std::vector<InputRule>& rules) {
+    const ListedFields unlisted(nullptr);
+    return ruledItems(in, rules);
+}
+
+ModeValues storedPair(LineReader& in, const InputRule& cooling, const InputRule& heating) {
+    const std::vector<double> v = storedItems(in, {cooling, heating});
+    return {v[0], v[1]};
+}
+
+ModeValues storedPair(LineReader& in, int nameId, ValueRange range) {
+    const InputRule rule = fileRule(nameId, range);
+    return storedPair(in, rule, rule);
+}
+
+// A whole number from 0 under the name of an input whose own rule does not apply.
+InputRule wholeNamed(HzInput input, int max) {
+    InputRule r = rangeRule(horizontalRule(input).name, ValueRange{0, double(max)});
+    r.integer = true;
+    return r;
+}
+
+InputRule storedFlag(int nameId) {
+    return wholeRule(nameId, 0, 1);
 }
 
 // Reads B115 on into d's record (B50-B57 already read into the working
@@ -490,22 +492,29 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
         return;
     }
     HorizontalResults r = runResults(d); // B50-B57 and the design's own layout
-    r.installedCapacity = readPair(in, anyValue);
-    r.inletTemp = readPair(in, anyValue);
-    r.outletTemp = readPair(in, anyValue);
-    r.peakDemand = readPair(in, anyValue);
-    const ModeValues failed = readPair(in, anyValue);
-    r.lengthFailed = {readFlagItem(in, failed[0]), readFlagItem(in, failed[1])};
-    r.heatCoolIndex = in.integer(0, 1);
-    const std::vector<double> counts = readList(in, 3, anyValue);
-    r.pipeNumber = readIntegerItem(in, counts[0], 0, maxCount);
-    r.trenchNumber = readIntegerItem(in, counts[1], 0, maxTrenches);
-    r.energySlabPipeLines = readIntegerItem(in, counts[2], 0, maxCount);
-    r.fixedAreaDimensions = readPair(in, trenchFeet);
-    const ModeValues modes = readPair(in, anyValue);
-    r.fixedLengthModeOn = readFlagItem(in, modes[0]);
-    r.energySlabModeOn = readFlagItem(in, modes[1]);
-    const ModeValues finance = readPair(in, anyValue);
+    r.installedCapacity = storedPair(in, TextInstalledCapacity, anyValue);
+    r.inletTemp = storedPair(in, rangeRule(horizontalRule(HzInput::CoolingInlet).name, anyValue),
+                             rangeRule(horizontalRule(HzInput::HeatingInlet).name, anyValue));
+    r.outletTemp = storedPair(in, TextOutletTemperature, anyValue);
+    r.peakDemand = storedPair(in, TextPeakDemand, anyValue);
+    const std::vector<double> failed =
+        storedItems(in, {storedFlag(TextStoredResult), storedFlag(TextStoredResult)});
+    r.lengthFailed = {failed[0] != 0, failed[1] != 0};
+    r.heatCoolIndex = int(storedItems(in, {storedFlag(TextStoredResult)})[0]);
+    const std::vector<double> counts = storedItems(in, {wholeNamed(HzInput::PipesPerTrench, maxCount),
+                                                        wholeNamed(HzInput::TrenchNumber, maxTrenches),
+                                                        wholeRule(TextSlabPipeLines, 0, maxCount)});
+    r.pipeNumber = int(counts[0]);
+    r.trenchNumber = int(counts[1]);
+    r.energySlabPipeLines = int(counts[2]);
+    r.fixedAreaDimensions = storedPair(in, rangeRule(horizontalRule(HzInput::FieldWidth).name, trenchFeet),
+                                       rangeRule(horizontalRule(HzInput::FieldLength).name, trenchFeet));
+    const std::vector<double> modes =
+        storedItems(in, {storedFlag(TextFixedLengthMode), storedFlag(TextEnergySlabMode)});
+    r.fixedLengthModeOn = modes[0] != 0;
+    r.energySlabModeOn = modes[1] != 0;
+    const std::vector<double> finance =
+        storedItems(in, {fileRule(TextTotalPipeLength, anyValue), fileRule(TextTotalArea, anyValue)});
     r.totalLengthFinance = finance[0];
     r.totalAreaFinance = finance[1];
     d.results.restore(r, state);
@@ -515,14 +524,15 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
 // After the results record: the split the loads window last applied to the
 // loads (whose split, design-day flag, the ground loop's shares of the energy
 // and of the peak, cooling and heating). Older files end before it and
-// record no split.
+// record no split; an empty line with more of the file after it is the
+// split's first line left empty, refused naming it.
 void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     s = LoadsSplitRecord{};
-    if (in.atEnd() || in.peek().trimmed().isEmpty()) return;
-    s.by = LoadsSplitBy(in.integer(0, 2));
-    s.designDay = in.integer(0, 1) != 0;
+    if (restIsBlank(in)) return;
+    s.by = LoadsSplitBy(storedItems(in, {wholeRule(TextLoadsSplitBy, 0, 2)})[0]);
+    s.designDay = storedItems(in, {storedFlag(TextDesignDaySplit)})[0] != 0;
     for (double* f : {&s.totalFraction[0], &s.totalFraction[1], &s.peakFraction[0], &s.peakFraction[1]})
-        *f = in.number(ValueRange{0, 1});
+        *f = storedItems(in, {fileRule(TextLoadsSplitShare, 0, 1)})[0];
 }
 
 } // namespace

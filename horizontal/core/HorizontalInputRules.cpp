@@ -14,7 +14,7 @@ using namespace shown;
 
 // Ranges and replacements in the units the design holds (F, ft, in, gpm/ton,
 // Btu/(h ft F), ft2/day, h ft F/Btu, years).
-const InputRuleRow<HzInput> kRows[] = {
+constexpr InputRuleRow<HzInput> kRows[] = {
     {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
     {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps far from
@@ -42,7 +42,12 @@ const InputRuleRow<HzInput> kRows[] = {
     // Days of the year; the energy slab's air temperatures give days between whole ones.
     {HzInput::WarmestDay, 16220, 0, 365, 225, UnitConversion::none(), "", ""},
     {HzInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", ""},
-    {HzInput::RoomTemperature, 16222, -100, 212, 20, temperature(), "°F", "°C"},
+    // Above the slab the year's highest and lowest room temperatures give
+    // the air temperature swing, half their difference: rooms from -100 F
+    // to 212 F took it past its rule, and the design saved a file its reader
+    // refused. A freezer floor at -20 F to a warm hall at 100 F keeps it
+    // within.
+    {HzInput::RoomTemperature, 16222, -20, 100, 20, temperature(), "°F", "°C"},
     // A diameter outside the range keeps the value held before.
     {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
@@ -71,7 +76,9 @@ const InputRuleRow<HzInput> kRows[] = {
     {HzInput::FieldWidth, 16235, 0, 100000, 300, feet(), "ft", "m"},
     {HzInput::FieldLength, 16236, 0, 100000, 300, feet(), "ft", "m"},
     {HzInput::SlabDepth, 16237, 0, 100000, 6, feet(), "ft", "m"},
-    {HzInput::SlabPipeSpacing, 16238, 0, 100000, 1, feet(), "ft", "m"},
+    // Pipe lines with no spacing lie on one another ("The energy slab's pipe
+    // spacing must be greater than zero." named no input).
+    {HzInput::SlabPipeSpacing, 16238, 0, 100000, 1, feet(), "ft", "m", RuleAboveMin},
     {HzInput::SlabThickness, 16239, 0, 100000, 4, feet(), "ft", "m"},
     {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
@@ -84,6 +91,7 @@ const InputRuleRow<HzInput> kRows[] = {
     {HzInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
     {HzInput::AdditionalPower, 2604, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

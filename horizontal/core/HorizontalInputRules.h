@@ -55,6 +55,7 @@ enum class HzInput {
     MotorEfficiency,
     InputPower,
     AdditionalPower,
+    Count, // not an input: the number of inputs, which every walk over them reaches
 };
 
 // The rule of an input, with its name in the user's language.

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/FileFieldTable.h"
+#include "common/tests/LineKinds.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,6 +29,26 @@ constexpr int kHead = 19; // the head of filledDesign(): 17 lines and two commen
 
 QString bodyLine(const QStringList& lines, int b) {
     return lines[kHead + b - 1];
+}
+
+// What the reader makes of design-file lines read over `over` as the file
+// `file`, with the file the read content writes.
+cvn::test::FieldRead readDesignLines(const QStringList& lines, const HorizontalDesign& over,
+                                     const QString& file) {
+    HorizontalDesign back = over;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult r =
+        readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
+    return {r.ok, refused, r.message, r.ok ? horizontalDesignFileLines(back) : QStringList()};
+}
+
+// The same of settings-file lines.
+cvn::test::FieldRead readSettingsLines(const QStringList& lines, const HorizontalDesign& over,
+                                       const QString& file) {
+    HorizontalDesign back = over;
+    std::optional<InputRefusal> refused;
+    const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
+    return {r.ok, refused, r.message, r.ok ? horizontalSettingsFileLines(back) : QStringList()};
 }
 
 TEST(HorizontalDesignFile, LinesLandWhereTheLayoutSays) {
@@ -198,8 +220,8 @@ TEST(HorizontalDesignFile, BadFilesChangeNothing) {
     letters[kHead + 15] = "three"; // B16 flow rate
     cases.push_back({"letters on a number line", letters, 380});
     QStringList shortList = good;
-    shortList[kHead + 34] = "18.5,5.5"; // B35 wants three items
-    cases.push_back({"a list one item short", shortList, 13});
+    shortList[kHead + 34] = "18.5,5.5"; // B35 wants three items: the missing one is named
+    cases.push_back({"a list one item short", shortList, 380});
     QStringList outOfRange = good;
     outOfRange[kHead + 31] = "9"; // B32 arrangement 0..4
     cases.push_back({"an arrangement out of range", outOfRange, 380});
@@ -503,14 +525,7 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     const QStringList good = horizontalDesignFileLines(design);
     const FileFields fields = horizontalDesignFileFields(good);
     const QString file = QStringLiteral("field.cvn");
-    auto read = [&](const QStringList& lines) {
-        HorizontalDesign back = design;
-        std::optional<InputRefusal> refused;
-        const DesignFileResult r =
-            readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message,
-                                    r.ok ? horizontalDesignFileLines(back) : QStringList()};
-    };
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, design, file); };
     // The listed lines are the body lines B1-B113 less its texts: the fluid
     // name, the series, the zone file and folder, the link, the designer's
     // e-mail and phone. Not listed: the truth lines B75 and B77 (any number,
@@ -560,13 +575,7 @@ TEST(HorizontalSettingsFile, EveryNumberReadByItsRule) {
     const QStringList good = horizontalSettingsFileLines(design);
     const FileFields fields = horizontalSettingsFileFields(good);
     const QString file = kHorizontalSettingsFileName;
-    auto read = [&](const QStringList& lines) {
-        HorizontalDesign back = design;
-        std::optional<InputRefusal> refused;
-        const SettingsFileResult r = readHorizontalSettingsLines(lines, back, file, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message,
-                                    r.ok ? horizontalSettingsFileLines(back) : QStringList()};
-    };
+    auto read = [&](const QStringList& lines) { return readSettingsLines(lines, design, file); };
     // Lines 3-68 less the texts (the fluid name 14, the series 38, the
     // designer's name, e-mail and phone 40-42) and the truth lines 43 and 45
     // (any number, true when not 0).
@@ -654,6 +663,7 @@ TEST(HorizontalDesignFile, UnlistedNumberLinesRefuseNamingTheInput) {
 // record; a file that ends before it records none; a share outside 0 to 1
 // refuses the file.
 TEST(HorizontalDesignFile, TheSplitOfTheLoadsIsKeptAndAFileWithoutItRecordsNone) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // a refusal names its input by a text of the library
     cvn::hz::HorizontalDesign d = filledDesign();
     d.loadsSplit.by = cvn::LoadsSplitBy::AverageBlock;
     d.loadsSplit.totalFraction[1] = 0.75;
@@ -711,4 +721,60 @@ TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNon
     EXPECT_EQ(opened.results.state(), design.results.state());
     older[0] = QStringLiteral("Corvane Data File Version 10.1");
     EXPECT_FALSE(readHorizontalDesignLines(older, opened, kDocs, file).ok);
+}
+
+// Every line of a whole file (its results record, digest and split too) set
+// to text, NaN, 1E+308 and empty: read, or refused naming the file, that
+// line and the input; none refused by a bare error.
+TEST(HorizontalDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    HorizontalDesign design = filledDesign();
+    design.loadsDigest = QByteArray(64, 'd');
+    design.loadsSplit.by = cvn::LoadsSplitBy::AverageBlock;
+    const QStringList good = horizontalDesignFileLines(design);
+    ASSERT_TRUE(design.results.hasResults());
+    const QString file = QStringLiteral("whole.cvn");
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, design, file); };
+    // Line 2 names the kind of design: a file of another kind is refused as
+    // one of another format, on that line, whatever it holds.
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(
+        good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The project's texts and dates (3-16), the comments (18-19), the fluid
+    // name (B19), the series, the zone file and folder (B45-B47), the link
+    // (B61), the designer's e-mail and phone (B73-B74); the results record
+    // reads no line as any number.
+    QList<int> text = cvn::test::lineRange(3, 16);
+    text << 18 << 19;
+    for (int b : {19, 45, 46, 47, 61, 73, 74})
+        text << kHead + b;
+    EXPECT_EQ(kinds.text, text);
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
+    const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    const QStringList expected = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    EXPECT_EQ(expected.size(), 4);
+    EXPECT_EQ(unnamed.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+}
+
+// Every line of the settings file set to text, NaN, 1E+308 and empty: read
+// only where the line holds text or any number (the commented lists), and
+// otherwise refused naming the file, that line and the input.
+TEST(HorizontalSettingsFile, EveryLineIsReadByItsRuleOrListed) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const HorizontalDesign design = filledDesign();
+    const QStringList good = horizontalSettingsFileLines(design);
+    const QString file = kHorizontalSettingsFileName;
+    auto read = [&](const QStringList& lines) { return readSettingsLines(lines, design, file); };
+    const cvn::test::LineKinds kinds = cvn::test::lineKinds(
+        good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The fluid's name (14), the heat pump series (38), the designer's name,
+    // e-mail and phone (40-42); the truth lines take a number up to 1E+9
+    // only, so no line takes any number.
+    EXPECT_EQ(kinds.text, (QList<int>{14, 38, 40, 41, 42}));
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
+    // Line 2 names the kind of design: a file of another kind is refused as
+    // one of another format, on that line, whatever it holds.
+    const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    EXPECT_EQ(kindLine.size(), 4);
+    EXPECT_EQ(unnamed.join(u'\n').toStdString(), kindLine.join(u'\n').toStdString());
 }

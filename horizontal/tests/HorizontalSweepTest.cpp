@@ -52,25 +52,69 @@ const std::vector<Swept>& sweptInputs() {
     return inputs;
 }
 
+// The other arrangements: how the standard design becomes one, and the
+// inputs only it reads, each with its member.
+struct Arrangement {
+    const char* name;
+    std::function<void(HorizontalDesign&)> make;
+    std::vector<Swept> inputs;
+    bool fixedLengthToo; // swept in fixed-length mode as well
+    // A refusal names the input swept, or (where the refusal is of a
+    // relation: the layers against the slab's depth, the slab's ground
+    // against the inlets) the other input of it.
+    bool strict;
+};
+
+void makeSlinky(HorizontalDesign& d, int type) {
+    d.configurationType = type;
+    d.pipeNumber = 1;
+    d.slinkyDimension = {18, 36};
+    d.trenchDimension = {20, 6, 36};
+}
+
+const std::vector<Arrangement>& arrangements() {
+    using D = HorizontalDesign&;
+    static const std::vector<Swept> slinky{
+        {HzInput::LoopPitch, [](D d, double v) { d.slinkyDimension[0] = v; }},
+        {HzInput::LoopDiameter, [](D d, double v) { d.slinkyDimension[1] = v; }},
+        {HzInput::TrenchNumber, [](D d, double v) { d.trenchNumber = int(v); }},
+        {HzInput::TrenchWidth, [](D d, double v) { d.trenchDimension[2] = v; }},
+        {HzInput::TrenchDepth, [](D d, double v) { d.trenchDimension[1] = v; }},
+        {HzInput::TrenchSeparation, [](D d, double v) { d.trenchDimension[0] = v; }},
+        {HzInput::FieldWidth, [](D d, double v) { d.fixedAreaDimensions[0] = v; }},
+    };
+    static const std::vector<Swept> slab{
+        {HzInput::RoomTemperature, [](D d, double v) { d.slabAirTemperature.fill(v); }},
+        {HzInput::RoomTemperature, [](D d, double v) { d.slabAirTemperature[6] = v; }},
+        {HzInput::SlabDepth, [](D d, double v) { d.energySlabDepth = v; }},
+        {HzInput::SlabPipeSpacing, [](D d, double v) { d.energySlabPipeSpacing = v; }},
+        {HzInput::SlabThickness, [](D d, double v) { d.energySlabThickness[0] = v; }},
+        {HzInput::SlabThickness, [](D d, double v) { d.energySlabThickness[1] = v; }},
+        {HzInput::SlabConductivity, [](D d, double v) { d.energySlabConductivity[0] = v; }},
+        {HzInput::SlabConductivity, [](D d, double v) { d.energySlabConductivity[1] = v; }},
+        {HzInput::SlabDiffusivity, [](D d, double v) { d.energySlabDiffusivity[0] = v; }},
+        {HzInput::SlabDiffusivity, [](D d, double v) { d.energySlabDiffusivity[1] = v; }},
+        {HzInput::FieldWidth, [](D d, double v) { d.fixedAreaDimensions[0] = v; }},
+        {HzInput::SoilConductivity, [](D d, double v) { d.soilConductivity = v; }},
+        {HzInput::PipeResistance, [](D d, double v) { d.pipeResistance = v; }},
+    };
+    static const std::vector<Arrangement> all{
+        {"SlinkyAtDepth", [](D d) { makeSlinky(d, SlinkyAtDepth); }, slinky, true, true},
+        {"SlinkyBelowDepth", [](D d) { makeSlinky(d, SlinkyBelowDepth); }, slinky, true, true},
+        {"EnergySlab", [](D d) { d.energySlabModeOn = true; }, slab, false, false},
+    };
+    return all;
+}
+
 // Inputs the standard arrangement's run does not read as they are, each
 // with the reason.
 const std::map<HzInput, const char*>& notSwept() {
     static const std::map<HzInput, const char*> exempt{
         {HzInput::PercentAntifreeze, "looked up in the fluid tables into the swept fluid properties"},
         {HzInput::DesignTemperature, "looked up in the fluid tables into the swept fluid properties"},
-        {HzInput::RoomTemperature, "the energy slab's, not in a trench design"},
         {HzInput::PipeOuterDiameter, "worked into the swept pipe resistance by the pipe page"},
         {HzInput::PipeInnerDiameter, "worked into the swept pipe resistance by the pipe page"},
-        {HzInput::TrenchWidth, "the layout rules widen it to what the pipes need"},
         {HzInput::HorizontalSeparation, "a one-column arrangement's pipes lie one above the other"},
-        {HzInput::LoopPitch, "slinky loops only"},
-        {HzInput::LoopDiameter, "slinky loops only"},
-        {HzInput::FieldWidth, "gives the trench count of a fixed field, swept as the trench count"},
-        {HzInput::SlabDepth, "the energy slab's"},
-        {HzInput::SlabPipeSpacing, "the energy slab's"},
-        {HzInput::SlabThickness, "the energy slab's"},
-        {HzInput::SlabConductivity, "the energy slab's"},
-        {HzInput::SlabDiffusivity, "the energy slab's"},
         {HzInput::ShaftPower, "derived into the input power, as the additional power swept"},
         {HzInput::MotorEfficiency, "derived into the input power, as the additional power swept"},
         {HzInput::InputPower, "derived from the shaft power and efficiency"},
@@ -78,12 +122,11 @@ const std::map<HzInput, const char*>& notSwept() {
     return exempt;
 }
 
-// A design whose swept inputs are drawn at random from their rules; `drawn`
-// lists its values, to repeat a failing run.
-HorizontalDesign randomDesign(std::mt19937& rng, bool fixedLength, std::string& drawn) {
-    HorizontalDesign d = cvn::hz::test::standardDesign();
-    d.fixedLengthModeOn = fixedLength;
-    for (const Swept& s : sweptInputs()) {
+// A design whose inputs of `inputs` are drawn at random from their rules;
+// `drawn` lists its values, to repeat a failing run.
+HorizontalDesign randomDesign(HorizontalDesign d, const std::vector<Swept>& inputs, std::mt19937& rng,
+                              std::string& drawn) {
+    for (const Swept& s : inputs) {
         InputRule r = horizontalRule(s.input);
         // A few trenches of a few pipes: the sweeps try the ends one at a time.
         if (s.input == HzInput::TrenchNumber || s.input == HzInput::PipesPerTrench) r.max = 6;
@@ -96,8 +139,8 @@ HorizontalDesign randomDesign(std::mt19937& rng, bool fixedLength, std::string& 
 }
 
 bool namesAnInput(const QString& message) {
-    for (int i = 0; i <= int(HzInput::AdditionalPower); ++i)
-        if (message.contains(horizontalRule(HzInput(i)).name, Qt::CaseInsensitive)) return true;
+    for (const HzInput input : everyInput<HzInput>())
+        if (message.contains(horizontalRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
@@ -153,14 +196,42 @@ protected:
 
 } // namespace
 
-// Every input is swept or stands on the short list of inputs the run does
-// not read as they are: an input added to the rules without either fails.
+// Every input is swept (in the standard arrangement or another) or stands
+// on the short list of inputs no run reads as they are: an input added to
+// the rules without either fails.
 TEST(HorizontalSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
-    for (int i = 0; i <= int(HzInput::AdditionalPower); ++i) {
-        const HzInput input = HzInput(i);
-        const bool swept = std::any_of(sweptInputs().begin(), sweptInputs().end(),
-                                       [&](const Swept& s) { return s.input == input; });
-        EXPECT_NE(swept, notSwept().count(input) == 1) << "input " << i;
+    const auto swept = [](HzInput input) {
+        return cvn::test::sweeps(sweptInputs(), input) ||
+               std::any_of(arrangements().begin(), arrangements().end(),
+                           [&](const Arrangement& a) { return cvn::test::sweeps(a.inputs, input); });
+    };
+    EXPECT_EQ(cvn::test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
+}
+
+// Each input of `inputs` over its rule on each base design.
+void sweep(const std::vector<HorizontalDesign>& bases, const std::vector<std::string>& drawn,
+           const std::vector<Swept>& inputs, bool fixedLength, bool strict = true) {
+    for (size_t b = 0; b < bases.size(); ++b) {
+        for (const Swept& s : inputs) {
+            const InputRule rule = horizontalRule(s.input);
+            for (double v : cvn::test::sweepValues(rule)) {
+                // A fixed field's trench count follows its width.
+                if (s.input == HzInput::TrenchNumber && fixedLength) continue;
+                // Large layouts: the ends and the middle only.
+                if ((s.input == HzInput::TrenchNumber || s.input == HzInput::PipesPerTrench) && v > 40)
+                    continue;
+                HorizontalDesign d = bases[b];
+                s.set(d, v);
+                // What the layout page does on leaving any box of the trench.
+                applyDepthRule(d);
+                applyWidthRules(d);
+                checkRun(d, s.input,
+                         "base " + std::to_string(b) + " (" + drawn[b] + "), " + rule.name.toStdString() +
+                             " = " + QString::number(v, 'g', 10).toStdString(),
+                         strict && b == 0);
+                if (::testing::Test::HasFatalFailure()) return;
+            }
+        }
     }
 }
 
@@ -172,31 +243,53 @@ TEST_P(HorizontalSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
     std::vector<HorizontalDesign> bases{standard};
     std::vector<std::string> drawn(3);
     for (size_t k = 1; k <= 2; ++k)
-        bases.push_back(randomDesign(rng, GetParam(), drawn[k]));
-    for (size_t b = 0; b < bases.size(); ++b) {
-        for (const Swept& s : sweptInputs()) {
-            const InputRule rule = horizontalRule(s.input);
-            for (double v : cvn::test::sweepValues(rule)) {
-                // A fixed field's trench count follows its width.
-                if (s.input == HzInput::TrenchNumber && GetParam()) continue;
-                // Large layouts: the ends and the middle only.
-                if ((s.input == HzInput::TrenchNumber || s.input == HzInput::PipesPerTrench) && v > 40)
-                    continue;
-                HorizontalDesign d = bases[b];
-                s.set(d, v);
-                applyDepthRule(d);
-                checkRun(d, s.input,
-                         "base " + std::to_string(b) + " (" + drawn[b] + "), " + rule.name.toStdString() +
-                             " = " + QString::number(v, 'g', 10).toStdString(),
-                         b == 0);
-                if (HasFatalFailure()) return;
-            }
-        }
-    }
+        bases.push_back(randomDesign(standard, sweptInputs(), rng, drawn[k]));
+    sweep(bases, drawn, sweptInputs(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HorizontalSweep, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "FixedLength" : "Sized"); });
+
+// The slinky loops and the energy slab, each in the modes it runs in: the
+// inputs only that arrangement reads swept on its standard design and on a
+// design of its inputs drawn at random.
+struct ArrangementAndMode {
+    size_t arrangement;
+    bool fixedLength;
+};
+
+std::vector<ArrangementAndMode> arrangementsAndModes() {
+    std::vector<ArrangementAndMode> out;
+    for (size_t a = 0; a < arrangements().size(); ++a) {
+        out.push_back({a, false});
+        if (arrangements()[a].fixedLengthToo) out.push_back({a, true});
+    }
+    return out;
+}
+
+class ArrangementSweep : public ::testing::TestWithParam<ArrangementAndMode> {
+protected:
+    static void SetUpTestSuite() { ASSERT_NE(loadResourceLibrary(1033), 0); }
+};
+
+TEST_P(ArrangementSweep, EachInputOfTheArrangementOverItsRuleGivesASoundResultOrANamedRefusal) {
+    const Arrangement& a = arrangements()[GetParam().arrangement];
+    HorizontalDesign standard = cvn::hz::test::standardDesign();
+    a.make(standard);
+    standard.fixedLengthModeOn = GetParam().fixedLength;
+    applyWidthRules(standard);
+    ASSERT_TRUE(checkRun(standard, HzInput::CoolingInlet, "standard design", false));
+    std::mt19937 rng(71);
+    std::vector<std::string> drawn(2);
+    const std::vector<HorizontalDesign> bases{standard, randomDesign(standard, a.inputs, rng, drawn[1])};
+    sweep(bases, drawn, a.inputs, GetParam().fixedLength, a.strict);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrangements, ArrangementSweep, ::testing::ValuesIn(arrangementsAndModes()),
+                         [](const auto& info) {
+                             return std::string(arrangements()[info.param.arrangement].name) +
+                                    (info.param.fixedLength ? "FixedLength" : "Sized");
+                         });
 
 // Designs measured once as giving numbers no heat pump sees, with no message:
 // each is now refused naming its input, and nothing is kept.

@@ -14,13 +14,13 @@ using namespace shown;
 // Largest block load the sizing engines compute over, kBtu/h (8 333 tons).
 constexpr double kMostBlockLoad = 1e5;
 
-UnitConversion kbtuh() {
+constexpr UnitConversion kbtuh() {
     return UnitConversion::scale(units::KwPerKbtuh);
 }
 
 // Ranges and replacements in the units the loads hold (F, gpm/ton, kBtu/h,
 // h, kBtu or Btu/h for the monthly table, cfm or gpm, kW, COP).
-const InputRuleRow<LoadsInput> kRows[] = {
+constexpr InputRuleRow<LoadsInput> kRows[] = {
     {LoadsInput::CoolingInlet, 18136, 0, 212, 90.0, temperature(), "°F", "°C"},
     {LoadsInput::HeatingInlet, 18136, 0, 212, 40.0, temperature(), "°F", "°C"},
     // Below 1 gpm per ton the loop warms by more than 30 °F across the heat
@@ -49,7 +49,10 @@ const InputRuleRow<LoadsInput> kRows[] = {
      "L/min"},
     {LoadsInput::PumpPartLoadFactor, 18127, 0, 1, 1.0, UnitConversion::none(), "", ""},
     {LoadsInput::PumpUnits, 18131, 0, 10000, 1.0, UnitConversion::none(), "", ""},
+    // An hour of the hourly loads stays within the block loads' range.
+    {LoadsInput::HourlyLoad, 19141, 0, kMostBlockLoad, 0.0, kbtuh(), "kBtu/h", "kW"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

@@ -39,7 +39,9 @@ enum class LoadsInput {
     PumpEfficiency,      // COP (typed as an EER in English units for cooling)
     PumpSourceFlow,      // gpm
     PumpPartLoadFactor,  // typed: 0 to 1
-    PumpUnits,           // number of units (last: the rule tests walk the list up to it)
+    PumpUnits,           // number of units
+    HourlyLoad,          // an hour's load of a year of hourly loads, kBtu/h
+    Count,               // not an input: the number of inputs, which every walk over them reaches
 };
 
 // The rule of an input, with its name in the user's language.

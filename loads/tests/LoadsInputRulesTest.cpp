@@ -83,9 +83,9 @@ TEST(LoadsInputRulesTest, FirstRefusedInputIsNamed) {
 // Every input has a row: a name, a finite range, and a replacement its own
 // rule takes (a box never puts a refused value in place of a refused one).
 TEST(LoadsInputRulesTest, EveryInputHasARuleWhoseReplacementItTakes) {
-    for (int i = int(LoadsInput::CoolingInlet); i <= int(LoadsInput::PumpUnits); ++i) {
-        const InputRule r = loadsRule(LoadsInput(i));
-        SCOPED_TRACE(i);
+    for (const LoadsInput input : everyInput<LoadsInput>()) {
+        const InputRule r = loadsRule(input);
+        SCOPED_TRACE(int(input));
         EXPECT_FALSE(r.name.isEmpty());
         ASSERT_TRUE(r.min && r.max);
         EXPECT_TRUE(std::isfinite(*r.min) && std::isfinite(*r.max) && *r.min < *r.max);

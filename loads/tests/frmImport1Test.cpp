@@ -136,6 +136,36 @@ TEST_F(frmImport1Test, BadEntries) {
     EXPECT_EQ(text("lblTotal_4"), "250") << "the label keeps its text until the next refresh";
 }
 
+// A typed load beyond the monthly-load rule of the loads windows (1E+08)
+// is put back to 0 on leaving the cell and said, naming the input; one
+// within it says nothing.
+TEST_F(frmImport1Test, ALoadBeyondItsRuleIsPutBackAndSaid) {
+    struct Case {
+        const char* cell;
+        const char* typed;
+        bool said;
+    };
+    const Case cases[] = {{"lblTotal_5", "200000000", true},
+                          {"lblTotal_5", "300", false},
+                          {"lblPeak_5", "200000", true}}; // 2E+08 Btu/h
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " <- " + c.typed);
+        click(QString::fromLatin1(c.cell));
+        type(QString::fromLatin1(c.typed));
+        cvn::clearMsgBoxLog();
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(editor(), &out);
+        EXPECT_EQ(messages().size(), c.said ? 1 : 0) << messages().join(u'|').toStdString();
+        if (c.said) {
+            EXPECT_EQ(QString::fromLatin1(c.cell).startsWith(QStringLiteral("lblTotal"))
+                          ? win->totalLoads(5, 0)
+                          : win->peakLoads(5, 0),
+                      0);
+        }
+    }
+    EXPECT_EQ(win->totalLoads(5, 0), 300);
+}
+
 TEST_F(frmImport1Test, SelectingACellKeepsTheValueHeld) {
     win->setTotalLoads(5, 0, 100);
     host.m_metricMenu = true; // the main window's Units menu decides what is shown

@@ -10,9 +10,11 @@
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/RuleGuard.h"
 #include "loads/core/LoadsDerivation.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/ui/ImportCell.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/PastedText.h"
@@ -188,6 +190,27 @@ void frmImport1::buildControls() {
     connect(m_txtImport1, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!m_quietEditor) txtImport1_Change(t);
     });
+    // The cell editor keeps the window's own steps; the monthly-load rule of
+    // the loads windows says why a typed load is refused, and a load left
+    // beyond it is put back to 0.
+    {
+        RuleGuard::Binding b;
+        b.rule = loadsRule(LoadsInput::MonthlyLoad);
+        b.read = [this](const QString& text) -> std::optional<double> {
+            std::optional<double> v = cvn::parseLocaleNumber(text);
+            if (!v) return v;
+            if (m_editColumn == 1) *v *= 1000; // a peak typed in kBtu/h is held in Btu/h
+            if (MetricCheck() == 1) *v /= kKwPerKbtuh;
+            return v;
+        };
+        b.get = [this] { return m_editColumn >= 0 ? cellValue(m_editColumn, m_editRow) : 0.0; };
+        b.set = [this](double v) {
+            if (m_editColumn == 0) setTotalLoads(m_editRow, m_side, v);
+            if (m_editColumn == 1) setPeakLoads(m_editRow, m_side, v);
+        };
+        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        new RuleGuard(m_txtImport1, std::move(b), this);
+    }
 
     m_MetricCheck = new QCheckBox(this);
     m_MetricCheck->setObjectName(QStringLiteral("MetricCheck"));

@@ -54,9 +54,19 @@ constexpr int TextValvesNeedCurrentResults = 16355;
 constexpr int TextNodeIndexError = 16358;
 constexpr int TextReverseReturnNeedsCircuit = 16359;
 constexpr int TextPipeSizeLimit = 16360;
+constexpr int TextDutyBeyondPump = 19081;
 
 QString text(int id) {
     return GetResourceText(id);
+}
+
+// A mode without flow has nothing to calculate: the message names the
+// flow rate of that mode, as its box does.
+QString zeroFlowRefusal(int mode) {
+    InputRule rule = pipingInputRules().flowRate[static_cast<size_t>(mode)];
+    rule.minExclusive = true;
+    rule.max.reset();
+    return rule.refusal(0.0);
 }
 
 const QString CR = QStringLiteral("\r");
@@ -323,10 +333,19 @@ void takeDutyPower(CirculationPumpInfo& pump) {
 } // namespace
 
 std::optional<QString> PipingCalculation::linkedPumpRefusal() const {
+    const PipingInputRules rules = pipingInputRules();
     for (const CirculationPumpPtr& pump : m_design.network.circPump) {
         if (!pump || pump->associationKey.isEmpty()) continue;
         CirculationPumpInfo taken = *pump;
         takeDutyPower(taken);
+        // No pump delivers the duty: what sets it is the flow of the mode
+        // shown, the fluid and the pipes, which the message names.
+        if (!rules.pumpPower.accepts(taken.pumpPower))
+            return text(TextDutyBeyondPump)
+                .arg(pump->name, QString::number(taken.flowRate, 'g', 6),
+                     QString::number(taken.pressureDrop, 'g', 6), QString::number(*rules.pumpPower.max),
+                     rules.flowRate[static_cast<size_t>(m_design.currentFlowMode)].name,
+                     rules.viscosity.name);
         if (auto refusal = pumpRefusal(taken)) return refusal;
     }
     return std::nullopt;
@@ -353,7 +372,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         return CalculationOutcome::Refused;
     }
     if (m_design.flowRate[shown] == 0.0) {
-        message(text(13111) + CR + text(13114));
+        message(zeroFlowRefusal(shown));
         return CalculationOutcome::Refused;
     }
     if (!buildRunTree()) {
@@ -1884,7 +1903,7 @@ CalculationOutcome PipingCalculation::CalculateAllModes() {
                     results.systemPurgeFlowRate, results.systemPurgePressureDrop};
     } else {
         stopCalculation = true;
-        message(text(13113) + CR + text(13114));
+        message(zeroFlowRefusal(PurgeFlowMode));
     }
 
     CalculationOutcome outcome = CalculationOutcome::Stopped;
@@ -1912,7 +1931,7 @@ CalculationOutcome PipingCalculation::CalculateAllModes() {
     } else if (stopCalculation) {
         message(text(12852), MessageIcon::Warning);
     } else {
-        message(text(13112) + CR + text(13114));
+        message(zeroFlowRefusal(PeakLoadFlowMode));
         outcome = purgeDone ? CalculationOutcome::Completed : CalculationOutcome::Refused;
     }
     m_design.currentFlowMode = PeakLoadFlowMode;

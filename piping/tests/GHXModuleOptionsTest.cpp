@@ -1,10 +1,13 @@
 // The GHX module and manifold builder: its entry rules, the group name it
 // proposes, and the dialog's layout, units and hand-back.
 #include "piping/core/GHXModuleOptions.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/frmGHXModuleOptions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,4 +211,34 @@ TEST_F(BuilderDialogTest, ChoicesSetTheirProperties) {
     child<QPushButton>("CancelButton")->click();
     EXPECT_TRUE(dialog->GHXBuilderCancelPressed());
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
+}
+
+// A typed length or count its rule refuses is said on leaving, naming the
+// input; the dialog's own steps still decide what it holds.
+TEST_F(BuilderDialogTest, RefusedEntriesAreNamedOnLeaving) {
+    open(GHXModuleType);
+    choose("cbxReturnType", "Direct Return");
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* named; // nullptr: nothing said
+    };
+    const Case cases[] = {
+        {"txtCircuitLength", "20000", "One-way Circuit Length"},
+        {"txtCircuitLength", "250", nullptr},
+        {"txtSectionOutletSeparation", "12abc", "Circuit Separation"},
+        {"txtCircuitNumber", "-2", "Number of Circuits"},
+        {"txtCircuitsPerParallelLoop", "0", "Circuits per Parallel Loop"},
+        {"txtCircuitsPerOneWayLength", "3", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        clearMsgBoxLog();
+        type(QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(child<QLineEdit>(QString::fromLatin1(c.box)), &out);
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    }
+    EXPECT_EQ(dialog->options.oneWayCircuitLength, 250);
 }

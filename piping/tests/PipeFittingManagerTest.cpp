@@ -1,5 +1,6 @@
 // The pipe and fitting manager over a unit's work copy: filling, pipe and
 // fitting edits, the catalogue values, and the hand-back on OK.
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "piping/tests/PipingTestSupport.h"
@@ -278,4 +279,50 @@ TEST_F(ManagerTest, OkHandsBackAndCancelLeavesTheUnit) {
     EXPECT_EQ(unit->fittingList[2]->fitting[0]->fittingFlowInfo[0]->flowRate, 0) << "fitting flows are reset";
     EXPECT_EQ(unit->fittingList[2]->fitting[1]->fittingFlowInfo.ubound(), 3);
     EXPECT_EQ(unit->fittingCategoryCount, 3);
+}
+
+// A length beyond what the piping file holds (1E+06 ft) is put back to 0
+// on leaving, and the dialog says why, naming the input; one inside says
+// nothing.
+TEST_F(ManagerTest, ALengthBeyondItsRuleIsPutBackAndNamed) {
+    open(PipePairUnit);
+    struct Case {
+        const char* box;
+        const char* typed;
+        double held; // pipe 0's length after leaving
+        bool said;
+    };
+    const Case cases[] = {
+        {"txtPipeLength_0", "2e6", 0, true},
+        {"txtPipeLength_0", "1e6", 1e6, false},
+        {"txtPipeLength_0", "40", 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        clearMsgBoxLog();
+        type(QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(child<QLineEdit>(QString::fromLatin1(c.box)), &out);
+        EXPECT_EQ(work.workPipeList[0]->Length, c.held);
+        EXPECT_EQ(msgBoxLog().size(), c.said ? 1 : 0);
+        if (c.said && !msgBoxLog().isEmpty()) {
+            EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Length")))
+                << msgBoxLog().front().text.toStdString();
+        }
+    }
+}
+
+// Every typed input of the manager is held by its rule, or named here with
+// the reason it needs none.
+TEST_F(ManagerTest, EveryTypedInputHasItsRule) {
+    SCOPED_TRACE("frmPipeAndFittingManager");
+    frmPipeAndFittingManager& d = open(1);
+    const QList<coverage::RuleExemption> exempt = {
+        {"txtFittingName_\\d|txtPipeName_\\d", "the names of a fitting and a pipe: free text"},
+        {"cbx\\w+_\\d",
+         "pipe and fitting lists: typed text changes nothing, only a choice from the list does"},
+    };
+    EXPECT_TRUE(coverage::inputsWithoutRule(&d, exempt).isEmpty())
+        << coverage::inputsWithoutRule(&d, exempt).join(u',').toStdString();
+    EXPECT_TRUE(coverage::unusedExemptions(&d, exempt).isEmpty());
 }

@@ -121,7 +121,7 @@ TEST(PipingCalculation, RefusalsCalculateNothing) {
         {"no fluid data in peak-load mode", [](TestNetwork& t) { t.options.fluidDataAvailable = false; },
          QStringLiteral("Check fluid selection.\r\n\r\nCalculation aborted."), MessageIcon::Warning},
         {"no flow in the mode shown", [](TestNetwork& t) { t.design.flowRate[0] = 0; },
-         QStringLiteral("Flow rate is 0.\rPlease initialize variables first."), MessageIcon::None},
+         QStringLiteral("Peak Load Flow Rate must be greater than 0 gpm."), MessageIcon::None},
         {"a pipe without bore",
          [](TestNetwork& t) { t.unit(QStringLiteral("CKey - 1")).pipeSection[1]->pipeDiameter[1] = 0; },
          QStringLiteral(
@@ -611,9 +611,8 @@ TEST(PipingCalculation, CalculateAllKeepsThePurgeResults) {
     TwoModules z;
     z.design.flowRate[PurgeFlowMode] = 0;
     EXPECT_NE(z.calc.CalculateAllModes(), CalculationOutcome::Completed);
-    EXPECT_EQ(z.seen.texts,
-              (QStringList{QStringLiteral("Purge flow rate is 0.\rPlease initialize variables first."),
-                           QStringLiteral("Calculation aborted.")}));
+    EXPECT_EQ(z.seen.texts, (QStringList{QStringLiteral("Purging Flow Rate must be greater than 0 gpm."),
+                                         QStringLiteral("Calculation aborted.")}));
     EXPECT_FALSE(z.calc.results.available);
     EXPECT_EQ(z.unit(QStringLiteral("PKey - M1")).localEquivalentFlowRate[0], 0.0);
 
@@ -1238,8 +1237,14 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
     t.design.network.circPump[0]->pumpMotorEfficiency = 1;
     t.seen.texts.clear();
     EXPECT_EQ(t.calc.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Failed);
-    EXPECT_EQ(t.seen.texts,
-              QStringList{QStringLiteral("Pump 1: Pump Power must be between 0 kW and 10000 kW.")});
+    // The message names what sets the duty: the flow, the fluid, the pipes.
+    ASSERT_EQ(t.seen.texts.size(), 1);
+    EXPECT_TRUE(t.seen.texts[0].startsWith(QStringLiteral("Pump 1: the duty of this run, 3000 gpm at ")))
+        << t.seen.texts[0].toStdString();
+    EXPECT_TRUE(t.seen.texts[0].endsWith(QStringLiteral(
+        " ft of head, needs more than the 10000 kW a pump can have. Lower the Peak Load Flow Rate "
+        "or the Viscosity, or shorten or enlarge the pipes.")))
+        << t.seen.texts[0].toStdString();
     // The design as it was before the run (the run's own copy of it).
     const CirculationPumpInfo& kept = *t.design.network.circPump[0];
     EXPECT_EQ(kept.pumpPower, before.pumpPower);

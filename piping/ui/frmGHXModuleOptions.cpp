@@ -6,8 +6,11 @@
 #include "common/core/Units.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/RuleGuard.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipeAndFittingWork.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -116,6 +119,35 @@ frmGHXModuleOptions::frmGHXModuleOptions(QWidget* parent) : QDialog(parent) {
         connect(e, &QLineEdit::editingFinished, this,
                 [this, e = e, member = member] { countLeft(e, member); });
     }
+    // The lengths and counts keep the dialog's own steps; their rules (the
+    // piping file's, within the builder's longest length) say why a typed
+    // value is refused, naming the input.
+    const PipingInputRules rules = pipingInputRules();
+    const auto guard = [this](QLineEdit* e, InputRule rule, int captionId, bool length) {
+        RuleGuard::Binding b;
+        if (captionId) rule.name = inputNameOfCaption(captionId);
+        if (length) {
+            rule.max = kGHXBuilderMaxLength * (1 + 1e-12); // 3048 m is 10000 ft within the conversion
+            rule.unit = UnitConversion::scale(units::MetrePerFoot);
+            b.read = [](const QString& text) { return parseLocaleNumber(text); };
+        } else {
+            rule.integer = false; // a typed fraction is rounded, half to even
+            b.read = [](const QString& text) -> std::optional<double> { return Val(text); };
+        }
+        b.rule = std::move(rule);
+        b.metric = [this] { return metric(); };
+        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        new RuleGuard(e, std::move(b), this);
+    };
+    guard(txtCircuitLength, rules.pipeLength, 12457, true);
+    guard(txtCircuitExtraLength, rules.extraLength, 0, true);
+    guard(txtSectionOutletSeparation, rules.separation, 12456, true);
+    guard(txtSectionOutletExtraSeparation, rules.extraLength, 0, true);
+    guard(txtLeadPipeDistance, rules.separation, 12458, true);
+    guard(txtLeadPipeExtraDistance, rules.extraLength, 0, true);
+    guard(txtCircuitNumber, rules.outletCount, 3104, false);
+    guard(txtCircuitsPerParallelLoop, rules.circuitCount, 12474, false);
+    guard(txtCircuitsPerOneWayLength, rules.circuitCount, 12475, false);
     connect(txtGroupName, &QLineEdit::textChanged, this, [this](const QString& t) { options.groupName = t; });
     connect(txtGroupName, &QLineEdit::returnPressed, this, [this] { txtCircuitNumber->setFocus(); });
     connect(cbxCircuitPipeType, &QComboBox::activated, this,

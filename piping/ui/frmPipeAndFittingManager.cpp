@@ -7,7 +7,9 @@
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/RuleGuard.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "piping/core/PipingInputRules.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +28,23 @@
 namespace cvn::piping {
 
 namespace {
+
+// A length or volume box, read by the dialog's own steps, held to its rule
+// (the piping file's): a typed value the rule refuses is said on leaving,
+// naming the input, and a value left beyond the rule is put back to 0.
+void guardValue(QWidget* dialog, QLineEdit* e, InputRule rule, UnitConversion unit,
+                std::function<bool()> metric, std::function<double()> get, std::function<void(double)> set) {
+    RuleGuard::Binding b;
+    rule.unit = unit;
+    rule.replacement = 0.0;
+    b.rule = std::move(rule);
+    b.metric = std::move(metric);
+    b.get = std::move(get);
+    b.set = std::move(set);
+    b.read = [](const QString& text) { return parseLocaleNumber(text); };
+    b.onRefused = [dialog](const QString& why) { MsgBox(dialog, why, vbExclamation); };
+    new RuleGuard(e, std::move(b), dialog);
+}
 
 QString colon(int id) {
     return GetResourceText(id) + QStringLiteral(":");
@@ -167,6 +186,28 @@ void frmPipeAndFittingManager::buildPipeFrame(int p, QWidget* page) {
             [this, p](const QString& text) { pipeLengthChanged(p, true, text); });
     connect(ui.txtPipeLength, &QLineEdit::editingFinished, this, [this, p] { pipeLengthLeft(p, false); });
     connect(ui.txtExtraPipeLength, &QLineEdit::editingFinished, this, [this, p] { pipeLengthLeft(p, true); });
+    const PipingInputRules rules = pipingInputRules();
+    const auto feet = UnitConversion::scale(units::MetrePerFoot);
+    const auto isMetric = [this] { return metric(); };
+    const auto pipeValue = [this, p](bool extra) {
+        return [this, p, extra] {
+            const Pipe& pipe = *m_work.workPipeList[static_cast<size_t>(p)];
+            return extra ? pipe.extraEqvLength : pipe.Length;
+        };
+    };
+    const auto setPipeValue = [this, p](bool extra) {
+        return [this, p, extra](double v) {
+            const bool copy = chkCopyToReturn && chkCopyToReturn->isChecked();
+            if (extra)
+                m_work.setPipeExtraLength(p, v, copy);
+            else
+                m_work.setPipeLength(p, v, copy);
+        };
+    };
+    guardValue(this, ui.txtPipeLength, rules.pipeLength, feet, isMetric, pipeValue(false),
+               setPipeValue(false));
+    guardValue(this, ui.txtExtraPipeLength, rules.extraLength, feet, isMetric, pipeValue(true),
+               setPipeValue(true));
     connect(ui.cbxPIPipeSize, &QComboBox::activated, this, [this, p] { pipeSizeChosen(p); });
     connect(ui.cbxPIPipeType, &QComboBox::activated, this, [this, p] { pipeTypeChosen(p); });
 }
@@ -224,6 +265,23 @@ void frmPipeAndFittingManager::buildFittingFrame(int c, QWidget* page) {
             [this, c](const QString& text) { fittingValueChanged(c, true, text); });
     connect(ui.txtEqvLength, &QLineEdit::editingFinished, this, [this, c] { fittingValueLeft(c, false); });
     connect(ui.txtVolume, &QLineEdit::editingFinished, this, [this, c] { fittingValueLeft(c, true); });
+    const PipingInputRules rules = pipingInputRules();
+    const auto isMetric = [this] { return metric(); };
+    const auto fittingValue = [this, c](bool volume) {
+        return [this, c, volume] {
+            const PipeFitting* f = selectedFitting(c);
+            return f ? (volume ? f->volume : f->eqvLength) : 0.0;
+        };
+    };
+    const auto setFittingValue = [this, c](bool volume) {
+        return [this, c, volume](double v) {
+            if (PipeFitting* f = selectedFitting(c)) (volume ? f->volume : f->eqvLength) = v;
+        };
+    };
+    guardValue(this, ui.txtEqvLength, rules.fittingLength, UnitConversion::scale(units::MetrePerFoot),
+               isMetric, fittingValue(false), setFittingValue(false));
+    guardValue(this, ui.txtVolume, rules.fittingVolume, UnitConversion::scale(units::LitrePerGallon),
+               isMetric, fittingValue(true), setFittingValue(true));
     connect(ui.cbxFittingType, &QComboBox::activated, this, [this, c] { fittingTypeChosen(c); });
     connect(ui.cbxFIPipeType, &QComboBox::activated, this, [this, c] { fittingPipeChosen(c, false); });
     connect(ui.cbxFIPipeSize, &QComboBox::activated, this, [this, c] { fittingPipeChosen(c, true); });

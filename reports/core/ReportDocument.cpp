@@ -1,10 +1,13 @@
 #include "reports/core/ReportDocument.h"
+
+#include "reports/core/PdfTextLayer.h"
 #include "reports/core/ReportFonts.h"
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -227,8 +230,9 @@ void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin)
 // Draws the lines of a text whose tops lie in band coordinates [from, to):
 // a text broken across pages prints each line once, whole.
 // `offset`: where the first line stands in the box (padding, centring).
+// `printed` (none: not asked) takes each text drawn and the faces of its glyphs.
 void drawText(QPainter& painter, const ReportFont& font, const QString& text, const QRect& r, int width,
-              ReportAlign align, QPointF offset, int from, int to) {
+              ReportAlign align, QPointF offset, int from, int to, PrintedGlyphs* printed) {
     QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
     const ReportTextLines lines = layOut(layout, width, align, linePitch(font));
     const QPointF origin = QPointF(r.topLeft()) + offset;
@@ -242,6 +246,11 @@ void drawText(QPainter& painter, const ReportFont& font, const QString& text, co
         const QTextLine line = layout.lineAt(i);
         const double top = r.top() + lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
+        if (printed) {
+            printed->addText(layout.text().mid(line.textStart(), line.textLength()));
+            for (const QGlyphRun& run : line.glyphRuns())
+                printed->addFont(run.rawFont());
+        }
         if (!recorded) {
             line.draw(&painter, origin);
             continue;
@@ -1046,7 +1055,7 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
                 drawText(painter, pc.font, shown, r, width, c.alignment,
                          QPointF((c.border ? FramePadding : 0) + (textWidth(c) - width) / 2.0,
                                  pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
-                         from, to);
+                         from, to, m_printed);
             }
             painter.setClipping(true);
             break;
@@ -1111,13 +1120,22 @@ bool ReportDocument::exportPdf(const QString& path, QString* error) {
         if (error) *error = file.errorString();
         return false;
     }
+    // The file is made in memory, its text layer mended, and only then written.
+    QByteArray pdf;
     bool painted = false;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        PrintedGlyphs printed;
+        QPdfWriter writer(&buffer);
         writer.setResolution(600);
         writer.setTitle(m_layout.tag);
         writer.setCreator(QStringLiteral("Corvane"));
+        m_printed = &printed;
         painted = print(writer);
+        m_printed = nullptr;
+        buffer.close();
+        if (painted) pdf = withPrintedText(pdf, printed);
     }
     if (!painted) {
         file.cancelWriting();
@@ -1125,7 +1143,7 @@ bool ReportDocument::exportPdf(const QString& path, QString* error) {
             *error = ProgramText(16618, QStringLiteral("the report could not be drawn into the PDF file"));
         return false;
     }
-    if (file.error() != QFileDevice::NoError) {
+    if (file.write(pdf) != pdf.size() || file.error() != QFileDevice::NoError) {
         if (error) *error = file.errorString();
         file.cancelWriting();
         return false;

@@ -94,6 +94,8 @@ struct ReportPage {
     std::vector<PageSlice> slices;
 };
 
+class PrintedGlyphs;
+
 class ReportDocument {
 public:
     ReportDocument(ReportLayout layout, std::shared_ptr<const ReportRowSet> data);
@@ -163,6 +165,7 @@ private:
     int m_pageHeaderBand = -1;
     int m_pageFooterBand = -1;
     std::vector<ReportPage> m_pages;
+    PrintedGlyphs* m_printed = nullptr; // while a PDF file is written: what its pages print
 };
 
 // Counts the pages of a PDF file written by exportPdf (tests, checks).

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -238,7 +239,8 @@ TEST_F(ReportCommands, PrintButtonRunsTheZoneReportOptions) {
 
 TEST_F(ReportCommands, PreviewPrintsAndExports) {
     FakeAvgBlock avg;
-    avg.zones = {makeZone(QStringLiteral("Block"))};
+    // A name of ideographs whose glyphs the CJK faces share with radicals.
+    avg.zones = {makeZone(QStringLiteral("Block \u5B50\u4EBA"))};
     ReportPreviewWindow* preview = ShowZoneReport(ZoneReportKind::Loads, avg);
     ASSERT_TRUE(preview);
     QTemporaryDir dir;
@@ -253,6 +255,27 @@ TEST_F(ReportCommands, PreviewPrintsAndExports) {
     const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
     ASSERT_TRUE(preview->exportPdf(exported));
     EXPECT_EQ(pdfPageCount(exported), preview->pageCount());
+    // A report printed to a PDF file carries the export's text layer: the
+    // same glyph-to-text maps, none of them reading a glyph as a radical.
+    auto textMaps = [](const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return QStringList();
+        const QString pdf = QString::fromLatin1(f.readAll());
+        static const QRegularExpression map(QStringLiteral("begincmap.*?endcmap"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        QStringList maps;
+        for (auto it = map.globalMatch(pdf); it.hasNext();)
+            maps << it.next().captured();
+        return maps;
+    };
+    const QStringList printedMaps = textMaps(printed);
+    ASSERT_FALSE(printedMaps.isEmpty());
+    EXPECT_EQ(printedMaps, textMaps(exported));
+    // The text a glyph reads as ends each line of a map ("<glyph> <text>").
+    static const QRegularExpression radical(QStringLiteral("<2[EF][0-9A-Fa-f]{2}>\\s*$"),
+                                            QRegularExpression::MultilineOption);
+    for (const QString& m : printedMaps)
+        EXPECT_FALSE(m.contains(radical)) << m.toStdString();
     clearMsgBoxLog();
     EXPECT_FALSE(preview->exportPdf(dir.filePath(QStringLiteral("missing/folder/x.pdf"))));
     ASSERT_EQ(msgBoxLog().size(), 1);

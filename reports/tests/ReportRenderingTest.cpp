@@ -13,9 +13,11 @@
 #include "finance/ui/frmFinance.h"
 #include "horizontal/ui/HZReportSource.h"
 #include "reports/core/FinanceReportLayouts.h"
+#include "reports/core/PdfTextLayer.h"
 #include "reports/core/PipingReportLayout.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDocument.h"
+#include "reports/core/ReportFonts.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ReportText.h"
 #include "reports/core/ZoneReportLayouts.h"
@@ -1125,28 +1127,40 @@ QString pdfText(const QString& path) {
     return text;
 }
 
-// A text as compared with the text layer: without blanks, and without the
-// CJK ideographs, kana and Hangul. (The layer gives some ideographs as the
-// radicals of the same glyph, U+2F1F for U+571F: the writer's map takes the
-// first character of a glyph. Digits, Latin letters and signs must be exact.)
-QString latinPart(const QString& t) {
-    QString out;
-    for (QChar c : t) {
-        const char16_t u = c.unicode();
-        const bool cjk = (u >= 0x2E80 && u <= 0x9FFF) || (u >= 0xAC00 && u <= 0xD7AF) ||
-                         (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFF00 && u <= 0xFFEF);
-        if (!cjk && !c.isSpace()) out += c;
+// Whether each object the cross-reference table of a PDF file lists starts
+// where the table says (a reader finds the objects through it).
+bool crossReferencesHold(const QByteArray& pdf) {
+    const qsizetype tail = pdf.lastIndexOf("startxref");
+    if (tail < 0) return false;
+    const qsizetype table = pdf.mid(tail + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong();
+    const QList<QByteArray> head = pdf.mid(table, 64).split('\n');
+    if (head.size() < 3 || head[0] != "xref") return false;
+    const int count = head[1].split(' ').value(1).toInt();
+    const qsizetype rows = table + head[0].size() + head[1].size() + 2;
+    for (int i = 1; i < count; ++i) {
+        const QByteArray row = pdf.mid(rows + 20 * qsizetype(i), 20);
+        if (row.size() < 18 || row[17] != 'n') continue;
+        if (pdf.mid(row.left(10).toLongLong(), 16).split(' ').value(0).toInt() != i) return false;
     }
+    return count > 1;
+}
+
+// A text as compared with the text layer: without blanks (the layer holds
+// the glyphs drawn, and a blank draws none).
+QString withoutBlanks(const QString& t) {
+    QString out;
+    for (QChar c : t)
+        if (!c.isSpace()) out += c;
     return out;
 }
 
 // The line in the text layer as one run, or (a line wrapped over a page
 // break, with the page's head between) word after word.
 bool readsWhole(const QString& layer, const QString& line) {
-    if (layer.contains(latinPart(line))) return true;
+    if (layer.contains(withoutBlanks(line))) return true;
     qsizetype at = 0;
     for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString w = latinPart(word);
+        const QString w = withoutBlanks(word);
         if (w.isEmpty()) continue;
         at = layer.indexOf(w, at);
         if (at < 0) return false;
@@ -1178,7 +1192,7 @@ TEST(RenderedReports, PdfTextExtractsAsPrintedInEveryLanguage) {
         const QString pdf = dir.filePath(QStringLiteral("bh-%1.pdf").arg(lcid));
         QString error;
         ASSERT_TRUE(prepared.document->exportPdf(pdf, &error)) << error.toStdString();
-        const QString extracted = latinPart(pdfText(pdf));
+        const QString extracted = withoutBlanks(pdfText(pdf));
         ASSERT_FALSE(extracted.isEmpty());
         int checked = 0, withDigits = 0;
         for (const PlacedBand& band : prepared.document->bands())
@@ -1189,7 +1203,7 @@ TEST(RenderedReports, PdfTextExtractsAsPrintedInEveryLanguage) {
                 if (!placed.control || placed.text.contains(QLatin1String("%p")) || placed.overflows)
                     continue;
                 for (const QString& line : placed.text.split(QLatin1Char('\n'))) {
-                    const QString printed = latinPart(line);
+                    const QString printed = withoutBlanks(line);
                     if (printed.isEmpty()) continue;
                     ++checked;
                     if (printed.contains(QRegularExpression(QStringLiteral("\\d")))) ++withDigits;
@@ -1200,4 +1214,124 @@ TEST(RenderedReports, PdfTextExtractsAsPrintedInEveryLanguage) {
         EXPECT_GT(checked, 50);
         EXPECT_GT(withDigits, 10);
     }
+}
+
+// Every text of each language's table, printed in the faces the reports
+// print in (Times New Roman, Arial and the language's own face, each regular
+// and bold), reads back from the PDF's text layer character for character:
+// an ideograph never comes back as the radical drawn with the same glyph
+// (人 as ⼈, 長 as ⻑), nor any other character as its twin.
+TEST(RenderedReports, EveryTextOfEveryLanguageExtractsAsPrinted) {
+    // The ids, from the English table (every table holds the same).
+    QFile table(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/409.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
+    QList<int> ids;
+    for (const QByteArray& line : table.readAll().split('\n'))
+        if (bool ok = false; line.left(line.indexOf('\t')).toInt(&ok), ok)
+            ids << line.left(line.indexOf('\t')).toInt();
+    ASSERT_GT(ids.size(), 2000);
+    QTemporaryDir dir;
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
+        SCOPED_TRACE(lcid);
+        Language language(lcid);
+        ASSERT_TRUE(language.loaded);
+        ReportLayout l;
+        l.layoutName = l.name = QStringLiteral("rptTexts");
+        l.chapters = {QStringLiteral("Texts")};
+        ReportLayoutBuilder b(l);
+        b.section(QStringLiteral("Group"), ReportSectionKind::GroupHeader, 0, 0);
+        b.section(QStringLiteral("Detail"), ReportSectionKind::Detail, 6 * 300, 1);
+        int top = 0;
+        for (const QString& face :
+             {QStringLiteral("Times New Roman"), QStringLiteral("Arial"), ResourceTextOr(1103, QString())})
+            for (bool bold : {false, true}) {
+                ReportControl& c = b.textBox(QStringLiteral("txt%1").arg(top / 300), 0, top, l.width, 300,
+                                             QStringLiteral("Texts"), QStringLiteral("Text"),
+                                             reportFont(face, 9, bold), ReportAlign::Left);
+                c.canGrow = true;
+                top += 300;
+            }
+        auto texts = std::make_shared<ReportRowSet>();
+        QString expected;
+        for (int id : ids) {
+            const QString t = GetResourceText(id);
+            // "%p" and "%P" print as page numbers.
+            if (t.contains(QLatin1String("%p")) || t.contains(QLatin1String("%P"))) continue;
+            ReportRow row;
+            row.fields.insert(QStringLiteral("Text"), t);
+            texts->rows.push_back(row);
+            expected += withoutBlanks(t).repeated(top / 300);
+        }
+        auto parents = std::make_shared<ReportRowSet>();
+        ReportRow parent;
+        parent.chapters.insert(QStringLiteral("Texts"), texts);
+        parents->rows.push_back(parent);
+        ReportDocument document(l, parents);
+        const QString pdf = dir.filePath(QStringLiteral("texts-%1.pdf").arg(lcid));
+        QString error;
+        ASSERT_TRUE(document.exportPdf(pdf, &error)) << error.toStdString();
+        QFile written(pdf);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(crossReferencesHold(written.readAll()));
+        const QString extracted = withoutBlanks(pdfText(pdf));
+        if (extracted == expected) continue;
+        qsizetype at = 0;
+        while (at < extracted.size() && at < expected.size() && extracted[at] == expected[at])
+            ++at;
+        const auto codes = [](const QString& t) {
+            QString out;
+            for (char32_t c : t.toUcs4())
+                out += QStringLiteral(" U+%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper();
+            return out.toStdString();
+        };
+        ADD_FAILURE() << "the text layer reads \"" << extracted.mid(at - 20, 40).toStdString()
+                      << "\" where the page prints \"" << expected.mid(at - 20, 40).toStdString() << "\" ("
+                      << codes(extracted.mid(at, 1)) << " for" << codes(expected.mid(at, 1)) << ", "
+                      << extracted.size() << " of " << expected.size() << " characters)";
+    }
+}
+
+// The mending of a text layer by hand: a run of consecutive targets and an
+// array keep their codes, a bfchar entry its form, and every object after
+// the map is still found where the cross-reference table says.
+TEST(RenderedReports, APdfTextLayerIsMendedWithItsObjectsInPlace) {
+    ASSERT_TRUE(loadReportFaces());
+    const QString cmap = QStringLiteral("2 beginbfrange\n<0001> <0003> <2F08>\n<0004> <0004> [<2F26>]\n"
+                                        "endbfrange\n1 beginbfchar\n<0005> <2ED1>\nendbfchar\n");
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> at;
+    auto object = [&](const QByteArray& body) {
+        at << pdf.size();
+        pdf += QByteArray::number(at.size()) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    object("<< /Type /Font /ToUnicode 2 0 R >>");
+    object("<< /Length " + QByteArray::number(cmap.size()) + " >>\nstream\n" + cmap.toLatin1() +
+           "\nendstream");
+    object("<< /Type /Catalog >>");
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 4\n0000000000 65535 f \n";
+    for (qsizetype o : at)
+        pdf += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 4 /Root 3 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
+    ASSERT_TRUE(crossReferencesHold(pdf));
+
+    QFont face(reportFaceFor(QStringLiteral("ＭＳ Ｐゴシック")).family);
+    face.setPixelSize(40);
+    PrintedGlyphs printed;
+    printed.addFont(QRawFont::fromFont(face));
+    printed.addText(QStringLiteral("人子長"));
+    const QByteArray mended = withPrintedText(pdf, printed);
+    EXPECT_TRUE(crossReferencesHold(mended));
+    // ⼉ (U+2F09) and ⼊ (U+2F0A) share the glyphs of 儿 and 入, which were not printed.
+    const QString expected = QStringLiteral("2 beginbfrange\n<0001> <0003> [<4EBA> <2F09> <2F0A>]\n"
+                                            "<0004> <0004> [<5B50>]\nendbfrange\n1 beginbfchar\n"
+                                            "<0005> <9577>\nendbfchar\n");
+    EXPECT_TRUE(mended.contains("<< /Length " + QByteArray::number(expected.size()) + " >>\nstream\n" +
+                                expected.toLatin1() + "\nendstream"))
+        << mended.toStdString();
+    // Nothing printed shares a glyph: the file comes back as it was.
+    PrintedGlyphs latin;
+    latin.addFont(QRawFont::fromFont(face));
+    latin.addText(QStringLiteral("abc"));
+    EXPECT_EQ(withPrintedText(pdf, latin), pdf);
 }

@@ -172,6 +172,9 @@ void ReportPreviewWindow::updatePageLabel() {
 
 bool ReportPreviewWindow::printTo(QPrinter& printer) {
     preparePrinter(printer, *m_document);
+    // Printed to a PDF file: the export's file, whose text layer reads as printed.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return m_document->exportPdf(printer.outputFileName());
     return m_document->print(printer);
 }
 
@@ -180,13 +183,14 @@ void ReportPreviewWindow::printReport() {
     preparePrinter(printer, *m_document);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (!printTo(printer)) MsgBox(this, tr("The report could not be printed."), vbExclamation);
+    if (!printTo(printer))
+        MsgBox(this, ProgramText(19221, QStringLiteral("The report could not be printed.")), vbExclamation);
 }
 
 bool ReportPreviewWindow::exportPdf(const QString& path) {
     QString error;
     if (m_document->exportPdf(path, &error)) return true;
-    MsgBox(this, tr("The report could not be exported to %1: %2").arg(QDir::toNativeSeparators(path), error),
+    MsgBox(this, ProgramText(19222, QStringLiteral("The report could not be exported to %1: %2")).arg(QDir::toNativeSeparators(path), error),
            vbExclamation);
     return false;
 }
@@ -195,7 +199,7 @@ void ReportPreviewWindow::exportPdfCommand() {
     QString name = m_document->layout().tag;
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
-    const QString path = GetSaveFileName(this, tr("Export PDF"), QStringLiteral("PDF Files (*.pdf)|*.pdf"),
+    const QString path = GetSaveFileName(this, ProgramText(19223, QStringLiteral("Export PDF")), QStringLiteral("PDF Files (*.pdf)|*.pdf"),
                                          joinPath(documentsPath(), name + QStringLiteral(".pdf")));
     if (path.isEmpty()) return;
     exportPdf(path);

@@ -3,6 +3,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/LinkedLoads.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/Zone.h"
@@ -285,6 +286,12 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
 
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric) {
     SurfaceWaterRun run;
+    // The loads the design holds by the loads rules, pulled or kept (the zone
+    // and the input named), then every input by its rule.
+    if (const auto refused = heldLoadsRefusal(d, surfaceWaterLoadsRules(d), metric)) {
+        run.refusal = *refused;
+        return run;
+    }
     if (const auto refused = surfaceWaterInputRefusal(d, metric)) {
         run.refusal = *refused;
         return run;

@@ -49,6 +49,8 @@ enum : int {
     TextSoilDiffusivity = 16218,
     TextCircuitHeadLoss = 16260,
     TextHeaderHeadLoss = 16261,
+    TextStoredResult = 18006,
+    TextNotALoadsWindow = 19143,
 };
 
 // Reads the number lines of the design file by their rules, noting each
@@ -95,30 +97,19 @@ QString pairLine(double a, double b) {
     return fileNumber(a) + u',' + fileNumber(b);
 }
 
-ModeValues readPairLine(LineReader& in) {
-    const QStringList items = in.line().split(u',');
-    if (items.size() != 2) in.refuse(ErrTypeMismatch);
-    ModeValues v{};
-    for (int i = 0; i < 2; ++i) {
-        bool ok = false;
-        v[size_t(i)] = QLocale::c().toDouble(items[i].trimmed(), &ok);
-        if (!ok || !std::isfinite(v[size_t(i)])) in.refuse(ErrTypeMismatch);
-        // The record's values go back into the design's kept-value lines on
-        // the next save: hold them to the range those lines are read with.
-        if (!anyValue.contains(v[size_t(i)])) in.refuse(ErrInvalidPropertyValue);
-    }
-    return v;
+// A line of two numbers of the results record, each read by its rule and
+// named by it. The record's values go back into the design's kept-value
+// lines on the next save: they are held to the range those lines are read
+// with.
+ModeValues readStoredPair(LineReader& in, const InputRule& rule) {
+    const QString line = in.line();
+    const std::vector<double> v = readRuledList(line, {rule, rule}, in.fileName(), in.lineNumber());
+    return {v[0], v[1]};
 }
 
-std::array<int16_t, 2> readCountPair(LineReader& in, int min, int max) {
-    const ModeValues v = readPairLine(in);
-    std::array<int16_t, 2> out{};
-    for (int i = 0; i < 2; ++i) {
-        const double r = std::nearbyint(v[size_t(i)]);
-        if (r != v[size_t(i)] || r < min || r > max) in.refuse(ErrInvalidPropertyValue);
-        out[size_t(i)] = int16_t(r);
-    }
-    return out;
+std::array<int16_t, 2> readCountPair(LineReader& in, int nameId, int min, int max) {
+    const ModeValues v = readStoredPair(in, fileRule(nameId, min, max, true));
+    return {int16_t(v[0]), int16_t(v[1])};
 }
 
 std::array<ModeValues SurfaceWaterResults::*, 15> resultPairs() {
@@ -160,12 +151,14 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     }
     SurfaceWaterResults r;
     for (auto member : resultPairs())
-        r.*member = readPairLine(in);
-    r.parallelLoopNumber = readCountPair(in, 1, maxCount);
-    r.maxParallelLoops = readCountPair(in, 0, maxCount);
-    const std::array<int16_t, 2> fallback = readCountPair(in, 0, 1);
+        r.*member = readStoredPair(in, fileRule(TextStoredResult, anyValue));
+    r.parallelLoopNumber = readCountPair(in, TextParallelCircuits, 1, maxCount);
+    r.maxParallelLoops = readCountPair(in, TextMaximumParallelCircuits, 0, maxCount);
+    const std::array<int16_t, 2> fallback = readCountPair(in, TextStoredResult, 0, 1);
     r.approachFallback = {fallback[0] != 0, fallback[1] != 0};
-    r.heatCoolIndex = in.integer(0, 1);
+    const QString index = in.line();
+    r.heatCoolIndex =
+        int(readRuled(fileRule(TextStoredResult, 0, 1, true), index, in.fileName(), in.lineNumber()));
     d.results.restore(r, state);
     applyResults(d, r);
 }
@@ -263,7 +256,9 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     if (v >= 2) { // F1
         const QString link = in.line();
         const WindowKind kind = windowKindOfFormName(link);
-        if (!link.isEmpty() && !isLoadsWindow(kind)) in.refuse(ErrInvalidPropertyValue);
+        if (!link.isEmpty() && !isLoadsWindow(kind))
+            throw InputRefused(
+                {in.fileName(), in.lineNumber(), GetResourceText(TextNotALoadsWindow).arg(link)});
         d.linkType = link;
     }
     d.freezingTemp = v >= 5.1 ? f.ruled(fileRule(TextFreezingPoint, freezingTemperature)) : 32; // F2

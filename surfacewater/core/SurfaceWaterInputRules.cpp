@@ -11,7 +11,7 @@ using namespace shown;
 
 // Ranges and replacements in the units the design holds (F, ft, ft2, gpm,
 // gpm/ton, ft of head per 100 ft, kW, %).
-const InputRuleRow<SwInput> kRows[] = {
+constexpr InputRuleRow<SwInput> kRows[] = {
     {SwInput::CoolingInlet, 16210, 0, 212, 85, temperature(), "°F", "°C"},
     {SwInput::HeatingInlet, 16211, 0, 212, 55, temperature(), "°F", "°C"},
     {SwInput::FlowRate, 16212, 0, 212, 3.0, flow(), "gpm/ton", "(L/min)/3.5 kW"},
@@ -57,6 +57,7 @@ const InputRuleRow<SwInput> kRows[] = {
     {SwInput::PumpShaftPower, 18004, 0, 10000, 0, UnitConversion::none(), "hP", "kW"},
     {SwInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
 };
+static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 

@@ -42,6 +42,7 @@ enum class SwInput {
     CorrectedGroundTemperature,
     PumpShaftPower, // typed in hP in English units, kW in metric
     InputPower,     // derived from the shaft power and the efficiency, kW
+    Count,          // not an input: the number of inputs, which every walk over them reaches
 };
 
 // The rule of an input, with its name in the user's language.

@@ -7,11 +7,13 @@
 #include "common/tests/FaultyDisk.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "common/tests/FileFieldTable.h"
+#include "common/tests/LineKinds.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,16 @@ namespace {
 
 // The head has 17 lines before the comments.
 constexpr int kHeadLines = 17;
+
+// What the reader makes of design-file lines read over the standard design
+// as the file `file`, with the file the read content writes.
+test::FieldRead readDesignLines(const QStringList& lines, const QString& file) {
+    SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+    std::optional<InputRefusal> refused;
+    const DesignFileResult r =
+        readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
+    return {r.ok, refused, r.message, r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
+}
 
 TEST(SurfaceWaterDesignFile, EveryValueComesBack) {
     const SurfaceWaterDesign d = test::everyValueSet();
@@ -374,14 +386,7 @@ TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     const QStringList good = surfaceWaterDesignFileLines(test::standardSurfaceWaterDesign());
     const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(good);
     const QString file = QStringLiteral("lake.cvn");
-    auto read = [&](const QStringList& lines) {
-        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
-        std::optional<InputRefusal> refused;
-        const DesignFileResult r =
-            readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), file, nullptr, &refused);
-        return test::FieldRead{r.ok, refused, r.message,
-                               r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
-    };
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
     QSet<int> mayBeEmpty;
     for (const FileField& f : fields.emptyReadsZero)
         mayBeEmpty.insert(f.line);
@@ -517,6 +522,64 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
     EXPECT_EQ(opened.results.state(), d.results.state());
     older[0] = QStringLiteral("Corvane Data File Version 10.1");
     EXPECT_FALSE(readSurfaceWaterDesignLines(older, opened, QDir::tempPath(), file).ok);
+}
+
+} // namespace
+} // namespace cvn
+
+namespace cvn {
+namespace {
+
+// Every line of the settings file set to text, NaN, 1E+308 and empty: read
+// only where the line holds text or any number (the commented lists), and
+// otherwise refused naming the file, that line and the input.
+TEST(SurfaceWaterSettingsFile, EveryLineIsReadByItsRuleOrListed) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    const QStringList good = surfaceWaterSettingsFileLines(test::everyValueSet());
+    const QString file = kSurfaceWaterSettingsFileName;
+    auto read = [&](const QStringList& lines) {
+        SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+        std::optional<InputRefusal> refused;
+        const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, back, file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message, {}};
+    };
+    const test::LineKinds kinds =
+        test::lineKinds(good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The kind's name (2), the fluid's (22), the heat pump series (38), the
+    // designer's name, e-mail and phone (39-41); no line takes any number.
+    EXPECT_EQ(kinds.text, (QList<int>{2, 22, 38, 39, 40, 41}));
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
+    const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(u'\n').toStdString();
+}
+
+// Every line of a whole file (its results record and digest too) set to
+// text, NaN, 1E+308 and empty: read, or refused naming the file, that line
+// and the input; none refused by a bare error or at another line.
+TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
+    SurfaceWaterDesign design = test::everyValueSet();
+    takeRunResults(design);
+    design.loadsDigest = QByteArray(64, 'd');
+    ASSERT_TRUE(design.results.hasResults());
+    const QStringList good = surfaceWaterDesignFileLines(design);
+    const QString file = QStringLiteral("whole.cvn");
+    auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
+    // Line 2 names the kind of design: a file of another kind is refused as
+    // one of another format, on that line, whatever it holds.
+    const test::LineKinds kinds =
+        test::lineKinds(good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    // The project's texts and dates (3-16), the three comment lines (18-20),
+    // the fluid name, the series, the zone file and folder, the designer's
+    // e-mail and phone; the results record reads no line as any number.
+    QList<int> text = test::lineRange(3, 16);
+    text << 18 << 19 << 20 << 65 << 81 << 82 << 83 << 110 << 111;
+    EXPECT_EQ(kinds.text, text);
+    EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
+    const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
+    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    EXPECT_EQ(kindLine.size(), 4);
+    EXPECT_EQ(unnamed.join(u'\n').toStdString(), kindLine.join(u'\n').toStdString());
 }
 
 } // namespace

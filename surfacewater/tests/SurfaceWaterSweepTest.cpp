@@ -9,8 +9,11 @@
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 
 using namespace cvn;
@@ -40,13 +43,47 @@ const std::vector<Swept>& sweptInputs() {
          [](SurfaceWaterDesign& d, double v) {
              d.correctedGroundTemp = {v, v};
          }},
+        {SwInput::MinimumFlow, [](SurfaceWaterDesign& d, double v) { d.minflowRate[0] = v; }},
+        {SwInput::MinimumFlow, [](SurfaceWaterDesign& d, double v) { d.minflowRate[1] = v; }},
+        {SwInput::GroundTemperature, [](SurfaceWaterDesign& d, double v) { d.groundTemp = v; }},
+        {SwInput::AirTemperatureSwing, [](SurfaceWaterDesign& d, double v) { d.airTempSwing = v; }},
+        {SwInput::WarmestDay, [](SurfaceWaterDesign& d, double v) { d.extremeDay[0] = int16_t(v); }},
+        {SwInput::ColdestDay, [](SurfaceWaterDesign& d, double v) { d.extremeDay[1] = int16_t(v); }},
+        {SwInput::CircuitHeadLoss,
+         [](SurfaceWaterDesign& d, double v) {
+             d.loopHeadLoss = {v, v};
+         }},
+        {SwInput::HeaderHeadLoss, [](SurfaceWaterDesign& d, double v) { d.headerHeadLoss.fill(v); }},
+        {SwInput::ExtraEquivalentLength, [](SurfaceWaterDesign& d, double v) { d.extraEqvLength = v; }},
+        {SwInput::HeaderLength, [](SurfaceWaterDesign& d, double v) { d.headerLength[0] = v; }},
+        {SwInput::HeaderLength, [](SurfaceWaterDesign& d, double v) { d.headerLength[1] = v; }},
+        {SwInput::BranchHeaderLines, [](SurfaceWaterDesign& d, double v) { d.headerNumber[1] = v; }},
+        {SwInput::HeaderWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.headerWaterTemp[0] = v; }},
+        {SwInput::HeaderWaterTemperature, [](SurfaceWaterDesign& d, double v) { d.headerWaterTemp[1] = v; }},
+        {SwInput::AdditionalPower, [](SurfaceWaterDesign& d, double v) { d.extraKW[2] = v; }},
+        {SwInput::ParallelCircuits,
+         [](SurfaceWaterDesign& d, double v) {
+             d.parallelLoopNumber = {int16_t(std::round(v)), int16_t(std::round(v))};
+         }},
     };
     return inputs;
 }
 
+// Inputs no run reads as they are, each with the reason.
+const std::map<SwInput, const char*>& notSwept() {
+    static const std::map<SwInput, const char*> exempt{
+        {SwInput::PercentAntifreeze, "looked up in the fluid tables into the swept fluid properties"},
+        {SwInput::DesignTemperature, "looked up in the fluid tables into the swept fluid properties"},
+        {SwInput::PumpMotorEfficiency, "derived into the input power the run reads"},
+        {SwInput::PumpShaftPower, "derived into the input power the run reads"},
+        {SwInput::InputPower, "derived from the shaft power and efficiency, as the additional power swept"},
+    };
+    return exempt;
+}
+
 bool namesAnInput(const QString& message) {
-    for (int i = 0; i <= int(SwInput::InputPower); ++i)
-        if (message.contains(surfaceWaterRule(SwInput(i)).name, Qt::CaseInsensitive)) return true;
+    for (const SwInput input : everyInput<SwInput>())
+        if (message.contains(surfaceWaterRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
 }
 
@@ -56,6 +93,13 @@ protected:
 };
 
 } // namespace
+
+// Every input is swept or stands on the short list of inputs no run reads
+// as they are: an input added to the rules without either fails here.
+TEST(SurfaceWaterSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
+    const auto swept = [](SwInput input) { return test::sweeps(sweptInputs(), input); };
+    EXPECT_EQ(test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
+}
 
 TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
     // The standard design and two designs whose swept inputs are drawn at

@@ -33,6 +33,11 @@ int daysInMonth(int month) {
 FullLoadHours equivalentFullLoadHours(double peak, const std::array<double, 12>& monthlyLoads) {
     FullLoadHours r;
     if (!(peak > 0.0)) return r;
+    for (int i = 1; i <= 12; ++i)
+        if (monthlyLoads[size_t(i - 1)] > daysInMonth(i) * HoursPerDay * peak) {
+            r.overfullMonth = i;
+            return r;
+        }
     r.calculated = true;
     for (double m : monthlyLoads)
         r.hours += m / peak;

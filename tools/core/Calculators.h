@@ -31,6 +31,9 @@ struct FullLoadHours {
     double hours = 0;          // annual equivalent full-load hours
     int peakMonth = 0;         // 1..12, the earliest month of the largest total
     double partLoadFactor = 0; // of that month
+    // A month whose total is more than the peak gives in every hour of the
+    // month (1..12; 0 none): the loads cannot be, so nothing is calculated.
+    int overfullMonth = 0;
 };
 // peak kBtu/h; monthly totals kBtu, January first.
 FullLoadHours equivalentFullLoadHours(double peak, const std::array<double, 12>& monthlyLoads);

@@ -46,6 +46,12 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
     for (const auto& pipe : b.pipeDiameters)
         for (double d : pipe)
             if (!(d > 0)) return refuse(GetResourceText(16708));
+    // Each pipe's wall: its inner diameter below its outer.
+    for (size_t p = 0; p < 2; ++p)
+        if (!(b.pipeDiameters[p][1] < b.pipeDiameters[p][0]))
+            return refuse(
+                ProgramText(19162, QStringLiteral("%1: the inner diameter must be below the outer diameter."))
+                    .arg(GetResourceText(p == 0 ? 12701 : 12702)));
     if (!(b.pipeDiameters[0][0] < b.pipeDiameters[1][1]))
         return refuse(GetResourceText(16709));
     if (!(b.boreholeDiameter > 0)) return refuse(GetResourceText(16710));
@@ -62,8 +68,9 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
             b.singleBoreholeDepth, b.gapWidth, b.pipeTypeIndex, b.pipeDiameters, b.designTemp, b.specificHeat,
             b.fluidDensity, b.viscosity, b.pipeThermalConductivity, r.reynolds, b.groutConductivity,
             r.pipeThermalResistance, b.singleBoreFlowRate);
-    } catch (const VbError& e) {
-        return refuse(e.messageText());
+    } catch (const VbError&) {
+        // No error number reaches the user: the inputs form no resistance.
+        return refuse(GetResourceText(16715));
     }
     if (!std::isfinite(r.boreholeThermalResistance))
         return refuse(GetResourceText(16715));

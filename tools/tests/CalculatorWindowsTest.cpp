@@ -1,5 +1,7 @@
 #include "common/core/Resources.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
+#include "common/ui/MessageBox.h"
 #include "tools/ui/frmDiffusivityCalc.h"
 #include "tools/ui/frmEqvHoursCalc.h"
 #include "tools/ui/frmPumpPowerCalc.h"
@@ -10,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace cvn;
 using namespace cvn::tools;
@@ -175,6 +179,72 @@ TEST_F(CalculatorWindows, FullLoadHoursPasteFillsMonthsFromTheBox) {
     EXPECT_DOUBLE_EQ(w.monthlyLoads[12], 200); // 300 goes beyond December
     EXPECT_NEAR(w.eqvHours, 30.0, 1e-12);      // (100 + 200) / 10
     EXPECT_EQ(box(w, "txtEqvHours", 13)->text(), QStringLiteral("30"));
+}
+
+// A value a calculator's rule refuses is replaced and the window says why,
+// naming the input; an accepted one says nothing. All three calculators.
+TEST_F(CalculatorWindows, RefusedEntriesAreReplacedNamingTheInput) {
+    struct Case {
+        std::function<QWidget*()> open;
+        const char* box;
+        int index;
+        const char* typed;
+        const char* shown;
+        const char* named; // nullptr: accepted, no message
+    };
+    const auto diffusivity = [] { return new frmDiffusivityCalc; };
+    const auto pump = [] { return new frmPumpPowerCalc; };
+    const auto hours = [] { return new frmEqvHoursCalc; };
+    const Case cases[] = {
+        {diffusivity, "txtDiffCalc", 1, "1001", "1.30", "Thermal Conductivity"},
+        {diffusivity, "txtDiffCalc", 1, "1000", "1000", nullptr},
+        {diffusivity, "txtDiffCalc", 2, "-1", "0.200", "Soil/Rock Specific Heat - Dry"},
+        {diffusivity, "txtDiffCalc", 3, "10001", "165.0", "Soil/Rock Density - Dry"},
+        {diffusivity, "txtDiffCalc", 4, "101", "0.0", "Moisture"},
+        {pump, "txtPumpPowerCalc", 1, "0", "50.0", "Pump Head"},
+        {pump, "txtPumpPowerCalc", 2, "10001", "100.0", "Flow Rate"},
+        {pump, "txtPumpPowerCalc", 3, "100.5", "80.0", "Pump Efficiency"},
+        {pump, "txtPumpPowerCalc", 3, "100", "100", nullptr},
+        {hours, "txtEqvHours", 0, "100001", "0.0", "Peak Hourly Load"},
+        {hours, "txtEqvHours", 3, "-5", "0.0", "Monthly Total Loads"},
+        {hours, "txtEqvHours", 3, "74400001", "0.0", "Monthly Total Loads"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        std::unique_ptr<QWidget> w(c.open());
+        clearMsgBoxLog();
+        type(box(*w, c.box, c.index), QString::fromLatin1(c.typed));
+        EXPECT_EQ(box(*w, c.box, c.index)->text(), QString::fromLatin1(c.shown));
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    }
+}
+
+// A month whose total its peak cannot give calculates nothing and names the
+// month; so does a pasted one beyond its rule.
+TEST_F(CalculatorWindows, FullLoadHoursNameAMonthItsPeakCannotGive) {
+    frmEqvHoursCalc w;
+    const char* t = "txtEqvHours";
+    type(box(w, t, 0), QStringLiteral("10"));
+    type(box(w, t, 2), QStringLiteral("6721")); // February: 28 * 24 * 10 = 6720 kBtu at most
+    clearMsgBoxLog();
+    w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_0"))->click();
+    EXPECT_EQ(w.eqvHours, 0);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("February")))
+        << msgBoxLog().front().text.toStdString();
+    // Pasted: a load beyond any month is taken as 0 and said.
+    QApplication::clipboard()->setText(QStringLiteral("100\r\n1e9\r\n"));
+    clearMsgBoxLog();
+    QLineEdit* january = box(w, t, 1);
+    january->setFocus();
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(january, &paste);
+    EXPECT_DOUBLE_EQ(w.monthlyLoads[1], 100);
+    EXPECT_DOUBLE_EQ(w.monthlyLoads[2], 0);
+    ASSERT_FALSE(msgBoxLog().isEmpty());
+    EXPECT_TRUE(msgBoxLog().back().text.startsWith(QStringLiteral("Monthly Total Loads")))
+        << msgBoxLog().back().text.toStdString();
 }
 
 } // namespace

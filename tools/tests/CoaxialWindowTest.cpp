@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/MessageBox.h"
 #include "tools/ui/frmCoaxial.h"
 
@@ -209,6 +210,70 @@ TEST_F(CoaxialWindow, ResultFrameCaptionComesFromTheLanguageLibrary) {
         EXPECT_TRUE(fluidShown) << c.lcid;
     }
     loadResourceLibrary(1033);
+}
+
+} // namespace
+
+namespace {
+
+// A value a box's rule refuses is replaced and the window says why, naming
+// the input and, for a pipe's values, its pipe; a pipe whose inner diameter
+// is not below its outer gives no resistance and says which pipe.
+TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
+    struct Case {
+        const char* box;
+        const char* typed;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"txtOuterDiameter_1", "150", "Outer Pipe: Outer Diameter"},
+        {"txtInnerDiameter_0", "100", "Inner Pipe: Inner Diameter"},
+        {"txtPipeThermalConductivity_0", "11", "Inner Pipe: Thermal Conductivity"},
+        {"PIBoreholeDiameterText", "-1", "Borehole Diameter"},
+        {"PIGroutConductivityText", "12", "Grout Thermal Conductivity"},
+        {"FLDesignTemperatureText", "213", "Design Temperature"},
+        {"FLFluidDensityText", "10001", "Density"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        frmCoaxial w;
+        clearMsgBoxLog();
+        find(w, c.box)->setText(QString::fromLatin1(c.typed));
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    }
+    // The depth, flow and antifreeze keep the window's own steps and say why on leaving.
+    const Case typed[] = {
+        {"txtSingleBoreholeDepth", "20000", "Single Borehole Depth"},
+        {"txtSingleBoreFlowRate", "abc", "Single Bore Flow Rate"},
+        {"FLPercentAntifreezeText", "150", "Antifreeze Percentage"},
+    };
+    for (const Case& c : typed) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        frmCoaxial w;
+        clearMsgBoxLog();
+        QLineEdit* e = find(w, c.box);
+        e->setText(QString::fromLatin1(c.typed));
+        emit e->textEdited(e->text()); // as typing does
+        leave(e);
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    }
+    {
+        frmCoaxial w;
+        clearMsgBoxLog();
+        QLineEdit* e = find(w, "txtSingleBoreholeDepth");
+        e->setText(QStringLiteral("250"));
+        emit e->textEdited(e->text());
+        leave(e);
+        EXPECT_TRUE(msgBoxLog().isEmpty());
+        EXPECT_EQ(w.bore().singleBoreholeDepth, 250);
+    }
+    frmCoaxial w;
+    enter(w, "txtInnerDiameter_1", QStringLiteral("4.6")); // the 4 in. pipe's outer diameter is 4.50
+    EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
+    EXPECT_EQ(text(w, "lblResultNote"),
+              QStringLiteral("Outer Pipe: the inner diameter must be below the outer diameter."));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/tests/RuleCoverage.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "tools/ui/frmGridBuilder.h"
@@ -367,6 +368,44 @@ TEST_F(GridBuilderWindow, ReviewListShowsOneDecimalAndEveryClickReversesTheOrder
     EXPECT_NE(review->topLevelItem(0)->text(0), first);
     find<QPushButton>(w, QStringLiteral("cmdReview"))->click();
     EXPECT_TRUE(find<QPushButton>(w, QStringLiteral("cmdGridPoint_0"))->isEnabled());
+}
+
+// A typed value its rule refuses is said on leaving, naming the input by
+// the caption it has for the chosen pattern; what the rule takes says
+// nothing. The window's own steps still decide what is held.
+TEST_F(GridBuilderWindow, RefusedEntriesAreNamedByTheirCaption) {
+    frmGridBuilder w;
+    choosePattern(w, 1); // rectangular grid
+    struct Case {
+        const char* box;
+        int index;
+        const char* typed;
+        const char* named; // nullptr: nothing said
+    };
+    const Case cases[] = {
+        {"txtCount", 0, "0", "Columns (X): Number"}, {"txtCount", 1, "3", nullptr},
+        {"txtDistance", 1, "-5", "Rows (Y): Pitch"}, {"txtDistance", 0, "20", nullptr},
+        {"txtOffset", 0, "200000", "Offset X"},      {"txtGroup", 1, "0", "Group"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
+        clearMsgBoxLog();
+        QLineEdit* e = box(w, c.box, c.index);
+        type(e, QString::fromLatin1(c.typed));
+        emit e->textEdited(QString::fromLatin1(c.typed)); // as typing does
+        leave(e);
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    }
+    choosePattern(w, 3); // circle: the second distance is the offset angle
+    clearMsgBoxLog();
+    QLineEdit* angle = box(w, "txtDistance", 1);
+    type(angle, QStringLiteral("-1"));
+    emit angle->textEdited(QStringLiteral("-1"));
+    leave(angle);
+    ASSERT_FALSE(msgBoxLog().isEmpty());
+    EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Offset Angle (deg)")))
+        << msgBoxLog().front().text.toStdString();
 }
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "tools/core/ToolInputRules.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -354,10 +356,14 @@ void frmCoaxial::makeBoxes() {
     BoxContext context;
     context.metric = [this] { return metric(); };
     context.settingUnits = [this] { return m_updatingControls; };
-    auto make = [&](QLineEdit* e, BoxConfig config, double* member) {
+    auto make = [&](QLineEdit* e, BoxConfig config, double* member, ToolInput input) {
         config.enterMovesFocus = true;
-        return new NumericBox(
+        config.inputRule = toolRule(input);
+        config.accepts = nullptr; // the rule decides
+        auto* b = new NumericBox(
             e, config, context, [member] { return *member; }, [member](double v) { *member = v; }, this);
+        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        return b;
     };
     auto calculateAfterLeave = [this](NumericBox* b) { b->afterLeave = [this] { CalculateCoaxialBTR(); }; };
 
@@ -365,65 +371,83 @@ void frmCoaxial::makeBoxes() {
     diameter.unit = UnitConversion::scale(InchToMm);
     diameter.pattern = QStringLiteral("###0.00");
     diameter.metricPattern = QStringLiteral("###0.0");
-    diameter.accepts = [](double v) { return v > 0 && v < 100; };
     diameter.variants = VariantZ | VariantR;
     BoxConfig conductivity;
     conductivity.unit = UnitConversion::scale(units::WmkPerBtuhftF);
     conductivity.pattern = QStringLiteral("###0.00");
-    conductivity.accepts = [](double v) { return v >= 0 && v <= 10; };
     conductivity.rangeDefault = 2.0;
     conductivity.zeroDefault = 2.0;
     conductivity.variants = VariantR;
     for (int p = 0; p < 2; ++p) {
+        const bool inner = p == 0;
         m_outerBoxes[size_t(p)] =
-            make(txtOuterDiameter[size_t(p)], diameter, &m_bore.pipeDiameters[size_t(p)][0]);
+            make(txtOuterDiameter[size_t(p)], diameter, &m_bore.pipeDiameters[size_t(p)][0],
+                 inner ? ToolInput::InnerPipeOuterDiameter : ToolInput::OuterPipeOuterDiameter);
         m_innerBoxes[size_t(p)] =
-            make(txtInnerDiameter[size_t(p)], diameter, &m_bore.pipeDiameters[size_t(p)][1]);
-        m_conductivityBoxes[size_t(p)] = make(txtPipeThermalConductivity[size_t(p)], conductivity,
-                                              &m_bore.pipeThermalConductivity[size_t(p)]);
+            make(txtInnerDiameter[size_t(p)], diameter, &m_bore.pipeDiameters[size_t(p)][1],
+                 inner ? ToolInput::InnerPipeInnerDiameter : ToolInput::OuterPipeInnerDiameter);
+        m_conductivityBoxes[size_t(p)] = make(
+            txtPipeThermalConductivity[size_t(p)], conductivity, &m_bore.pipeThermalConductivity[size_t(p)],
+            inner ? ToolInput::InnerPipeConductivity : ToolInput::OuterPipeConductivity);
         for (NumericBox* b :
              {m_outerBoxes[size_t(p)], m_innerBoxes[size_t(p)], m_conductivityBoxes[size_t(p)]})
             calculateAfterLeave(b);
     }
-    m_boreBox = make(PIBoreholeDiameterText, diameter, &m_bore.boreholeDiameter);
+    m_boreBox = make(PIBoreholeDiameterText, diameter, &m_bore.boreholeDiameter, ToolInput::BoreholeDiameter);
     m_boreBox->afterLeave = [this] {
         m_bore.gapWidth = (m_bore.boreholeDiameter - m_bore.pipeDiameters[1][0]) / 2.0;
         const double gap = metric() ? m_bore.gapWidth * InchToMm : m_bore.gapWidth;
         lblGapWidthText->setText(Format(gap, u"###0.00"));
         CalculateCoaxialBTR();
     };
-    m_groutBox = make(PIGroutConductivityText, conductivity, &m_bore.groutConductivity);
+    m_groutBox =
+        make(PIGroutConductivityText, conductivity, &m_bore.groutConductivity, ToolInput::GroutConductivity);
     calculateAfterLeave(m_groutBox);
 
     BoxConfig temperature;
     temperature.unit = UnitConversion::temperature();
     temperature.pattern = QStringLiteral("###0.0");
-    temperature.accepts = [](double v) { return v >= 0 && v <= 212; };
     temperature.rangeDefault = 32;
     temperature.variants = VariantT | VariantU;
-    m_designTempBox = make(FLDesignTemperatureText, temperature, &m_bore.designTemp);
+    m_designTempBox =
+        make(FLDesignTemperatureText, temperature, &m_bore.designTemp, ToolInput::DesignTemperature);
     calculateAfterLeave(m_designTempBox);
 
     auto property = [&](QLineEdit* e, UnitConversion unit, const char* pattern, const char* metricPattern,
-                        double fallback, double* member) {
+                        double fallback, double* member, ToolInput input) {
         BoxConfig c;
         c.unit = unit;
         c.pattern = QString::fromLatin1(pattern);
         c.metricPattern = QString::fromLatin1(metricPattern);
-        c.accepts = [](double v) { return v >= 0 && v <= 10000; };
         c.rangeDefault = fallback;
         c.zeroDefault = fallback;
-        NumericBox* b = make(e, c, member);
+        NumericBox* b = make(e, c, member, input);
         calculateAfterLeave(b);
         return b;
     };
     m_specificHeatBox =
         property(FLSpecificHeatText, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
-                 "###0.000", "###0.000", 1.0, &m_bore.specificHeat);
+                 "###0.000", "###0.000", 1.0, &m_bore.specificHeat, ToolInput::FluidSpecificHeat);
     m_densityBox = property(FLFluidDensityText, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00",
-                            "###0.00", 62.4, &m_bore.fluidDensity);
+                            "###0.00", 62.4, &m_bore.fluidDensity, ToolInput::FluidDensity);
     m_viscosityBox = property(FLViscosityText, UnitConversion::scale(CentipoisePerLbfSFt2), "0.00#E-#",
-                              "###0.000", 3.73849e-05, &m_bore.viscosity);
+                              "###0.000", 3.73849e-05, &m_bore.viscosity, ToolInput::FluidViscosity);
+
+    // Depth, flow and antifreeze keep the window's own steps (a refused
+    // depth or flow becomes 0, which the calculation then names); their
+    // rules say why on leaving.
+    const auto guard = [this](QLineEdit* e, ToolInput input, double* member) {
+        RuleGuard::Binding b;
+        b.rule = toolRule(input);
+        b.metric = [this] { return metric(); };
+        b.get = [member] { return *member; };
+        b.set = [member](double v) { *member = v; };
+        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        new RuleGuard(e, std::move(b), this);
+    };
+    guard(txtSingleBoreholeDepth, ToolInput::BoreholeDepth, &m_bore.singleBoreholeDepth);
+    guard(txtSingleBoreFlowRate, ToolInput::BoreFlowRate, &m_bore.singleBoreFlowRate);
+    guard(FLPercentAntifreezeText, ToolInput::PercentAntifreeze, &m_percentAntifreeze);
 }
 
 // ---- Loading and units ---------------------------------------------------------------------------

@@ -3,7 +3,9 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "tools/core/ToolInputRules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -61,38 +63,31 @@ frmDiffusivityCalc::frmDiffusivityCalc(QWidget* parent) : CalculatorWindow(paren
             [this, member](double v) { m_sample.*member = v; }, this);
         b->afterStore = [this] { CalculateDiffusivity(); };
         b->afterLeave = [this] { CalculateDiffusivity(); };
+        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         m_boxes[size_t(i)] = b;
     };
     BoxConfig k;
     k.unit = UnitConversion::scale(units::WmkPerBtuhftF);
     k.pattern = QStringLiteral("###0.00");
-    k.minValue = 0;
-    k.maxValue = 1000;
-    k.rangeDefault = 1.3;
     k.variants = VariantZ;
+    k.inputRule = toolRule(ToolInput::SoilConductivity);
     box(1, k, &SoilSample::conductivity);
     BoxConfig c;
     c.unit = UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry);
     c.pattern = QStringLiteral("###0.000");
-    c.minValue = 0;
-    c.maxValue = 10000;
-    c.rangeDefault = 0.2;
     c.zeroDefault = 0.2;
+    c.inputRule = toolRule(ToolInput::SoilDrySpecificHeat);
     box(2, c, &SoilSample::drySpecificHeat);
     BoxConfig d;
     d.unit = UnitConversion::scale(units::KgM3PerLbFt3);
     d.pattern = QStringLiteral("###0.0");
-    d.minValue = 0;
-    d.maxValue = 10000;
-    d.rangeDefault = 165;
     d.zeroDefault = 100;
+    d.inputRule = toolRule(ToolInput::SoilDryDensity);
     box(3, d, &SoilSample::dryDensity);
     BoxConfig m;
     m.pattern = QStringLiteral("###0.0");
-    m.minValue = 0;
-    m.maxValue = 100;
-    m.rangeDefault = 0;
     m.variants = VariantZ;
+    m.inputRule = toolRule(ToolInput::SoilMoisture);
     box(4, m, &SoilSample::moisture);
     m_boxes[4]->afterLeave = [this] {
         if (m_sample.moisture == 0.0) writeQuietly(txtDiffCalc[4], Format(0, u"###0"));

@@ -3,8 +3,10 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "tools/core/Calculators.h"
+#include "tools/core/ToolInputRules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -74,15 +76,19 @@ frmEqvHoursCalc::frmEqvHoursCalc(QWidget* parent) : CalculatorWindow(parent) {
         config.pattern = QStringLiteral("###0.0");
         if (i < 13) config.unit = UnitConversion::scale(units::KwPerKbtuh);
         if (i == 13) config.pattern = QStringLiteral("###0");
-        if (i == 0 || i == 13)
+        // The peak and the months under their rules; the result box (13)
+        // shows the calculated hours and takes any hours above 0.
+        if (i == 13)
             config.accepts = [](double v) { return v > 0; };
         else
-            config.minValue = 0;
+            config.inputRule = toolRule(i == 0 ? ToolInput::PeakLoad : ToolInput::MonthlyTotalLoad);
         config.variants = VariantZ;
         double* member = i == 0 ? &fullLoad : i == 13 ? &eqvHours : &monthlyLoads[size_t(i)];
         m_boxes[size_t(i)] = new NumericBox(
             txtEqvHours[size_t(i)], config, context, [member] { return *member; },
             [member](double v) { *member = v; }, this);
+        if (i < 13)
+            m_boxes[size_t(i)]->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         // Enter moves on: peak to January ... December to Calculate, the result back to the peak.
         m_boxes[size_t(i)]->onEnter = [this, i] {
             if (i < 12)
@@ -139,6 +145,13 @@ void frmEqvHoursCalc::CalculateEqvHours() {
     const FullLoadHours r = equivalentFullLoadHours(fullLoad, months);
     eqvHours = r.hours;
     m_boxes[13]->show();
+    if (r.overfullMonth)
+        MsgBox(this,
+               ProgramText(19161,
+                           QStringLiteral("The %1 load is more than the peak hourly load gives in every hour "
+                                          "of the month: the full-load hours were not calculated."))
+                   .arg(GetResourceText(5112 + r.overfullMonth)),
+               vbExclamation);
     if (r.calculated && partLoadFactorCalculated) partLoadFactorCalculated(r.partLoadFactor);
 }
 
@@ -166,13 +179,18 @@ bool frmEqvHoursCalc::PasteMonthlyLoads(int startMonth) {
     const QClipboard* clipboard = QApplication::clipboard();
     const QList<double> values = pastedLineValues(clipboard ? clipboard->text() : QString());
     if (values.isEmpty()) return false;
-    // A negative pasted load is taken as 0, as typing it would be.
+    // A pasted load its rule refuses (a negative one, one beyond any month)
+    // is taken as 0, as typing it would be, and the window says why.
+    const InputRule rule = toolRule(ToolInput::MonthlyTotalLoad);
+    std::optional<QString> refused;
     for (qsizetype k = 0; k < values.size() && startMonth + k <= 12; ++k) {
         const double v = metric() ? values[k] / units::KwPerKbtuh : values[k];
-        monthlyLoads[size_t(startMonth + k)] = v < 0 ? 0 : v;
+        if (!rule.accepts(v) && !refused) refused = rule.refusal(v, metric());
+        monthlyLoads[size_t(startMonth + k)] = rule.accepts(v) ? v : 0;
     }
     CalculateEqvHours();
     ShowValuesInUnits();
+    if (refused) MsgBox(this, *refused, vbExclamation);
     return true;
 }
 

@@ -11,6 +11,8 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/RuleGuard.h"
+#include "tools/core/ToolInputRules.h"
 
 #include <QApplication>
 #include <QChart>
@@ -311,6 +313,46 @@ void frmGridBuilder::buildControls() {
         connect(txtDistance[size_t(i)], &QLineEdit::textChanged, this, [this, i] { txtDistance_Change(i); });
         txtCount[size_t(i)]->installEventFilter(this);
         txtDistance[size_t(i)]->installEventFilter(this);
+    }
+
+    // The boxes keep the window's own steps; their rules say why a typed
+    // value is refused, naming the input by the caption it has then.
+    const auto caption = [](QLabel* l) {
+        QString t = l->text().trimmed();
+        while (t.endsWith(u':'))
+            t = t.chopped(1).trimmed();
+        return t;
+    };
+    const auto guard = [this](QLineEdit* e, ToolInput input, bool whole, std::function<QString()> name) {
+        RuleGuard::Binding b;
+        b.rule = toolRule(input);
+        b.metric = [this] { return metric(); };
+        if (whole)
+            b.read = [](const QString& text) -> std::optional<double> { return Val(text); };
+        else
+            b.read = [](const QString& text) { return parseLocaleNumber(text, displayLocale()); };
+        b.name = std::move(name);
+        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
+        new RuleGuard(e, std::move(b), this);
+    };
+    for (int i = 0; i < 2; ++i) {
+        guard(txtGridCoordinates[size_t(i)], ToolInput::GridCoordinate, false,
+              [i] { return GetResourceText(i == 0 ? 14204 : 14205); });
+        guard(txtGroup[size_t(i)], ToolInput::GridGroup, true, {});
+        guard(txtOffset[size_t(i)], ToolInput::AutoBuildOffset, false, [i] {
+            return GetResourceText(5035) + QStringLiteral(" ") + GetResourceText(i == 0 ? 14204 : 14205);
+        });
+    }
+    for (int i = 0; i < 4; ++i) {
+        QLabel* row = lblAutoBuild[size_t(3 + i)];
+        guard(txtCount[size_t(i)], ToolInput::AutoBuildCount, true, [this, row, caption] {
+            return caption(row) + QStringLiteral(": ") + caption(lblAutoBuild[10]);
+        });
+        guard(txtDistance[size_t(i)], ToolInput::AutoBuildDistance, false, [this, row, caption] {
+            return m_autoBuild.pattern == AutoBuildPattern::Circle
+                       ? caption(row)
+                       : caption(row) + QStringLiteral(": ") + caption(lblAutoBuild[7]);
+        });
     }
 }
 

@@ -3,8 +3,10 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "tools/core/Calculators.h"
+#include "tools/core/ToolInputRules.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -48,24 +50,23 @@ frmPumpPowerCalc::frmPumpPowerCalc(QWidget* parent) : CalculatorWindow(parent) {
     BoxContext context;
     context.metric = [this] { return metric(); };
     context.settingUnits = [this] { return loadingFlag(); };
-    auto box = [&](int i, UnitConversion unit, double replacement, double* member) {
+    auto box = [&](int i, ToolInput input, UnitConversion unit, double replacement, double* member) {
         BoxConfig config;
         config.unit = unit;
         config.pattern = QStringLiteral("###0.0");
-        config.accepts = [](double v) { return v > 0 && v <= 10000; };
-        config.rangeDefault = replacement;
         config.zeroDefault = replacement;
+        config.inputRule = toolRule(input);
         auto* b = new NumericBox(
             txtPumpPowerCalc[size_t(i)], config, context, [member] { return *member; },
             [member](double v) { *member = v; }, this);
         b->afterStore = [this] { CalculatePumpPower(); };
         b->afterLeave = [this] { CalculatePumpPower(); };
+        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         m_boxes[size_t(i)] = b;
     };
-    box(1, UnitConversion::scale(units::KpaPerFtHead), 50, &m_pumpHead);
-    box(2, UnitConversion::scale(units::LitrePerGallon), 100, &m_pumpFlow);
-    box(3, UnitConversion::none(), 80, &m_pumpEfficiency);
-    m_boxes[3]->config().accepts = [](double v) { return v > 0 && v <= 100; };
+    box(1, ToolInput::PumpHead, UnitConversion::scale(units::KpaPerFtHead), 50, &m_pumpHead);
+    box(2, ToolInput::PumpFlow, UnitConversion::scale(units::LitrePerGallon), 100, &m_pumpFlow);
+    box(3, ToolInput::PumpEfficiency, UnitConversion::none(), 80, &m_pumpEfficiency);
     makeResultBox(txtPumpPowerCalc[0], [this] { CalculatePumpPower(); });
 
     setWindowTitle(GetResourceText(5155));

@@ -210,6 +210,7 @@ const std::map<int32_t, std::string>& texts() {
         {18136, "Loop entering water temperature"},
         {18137, "Hours at peak"},
         {18138, "Monthly load"},
+        {19141, "Hourly load"},
         {18920, "Rated entering water temperature"},
         {18921, "Rated flow rate"},
         {18922, "Rated capacity"},
