@@ -16,7 +16,7 @@ constexpr const char* kGuardProperty = "cvnRuleGuard";
 }
 
 RuleGuard::RuleGuard(QLineEdit* edit, Binding binding, QObject* parent)
-    : QObject(parent), m_edit(edit), m_b(std::move(binding)) {
+    : QObject(parent), m_watched(edit), m_b(std::move(binding)) {
     edit->setProperty(kGuardProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     // Only the user's typing is judged, never what the window writes.
     connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) { m_typed = text; });
@@ -55,7 +55,10 @@ void RuleGuard::leave() {
 }
 
 bool RuleGuard::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_edit && event->type() == QEvent::FocusOut) leave();
+    // Compared as objects: an edit being destroyed is a line edit no more,
+    // and the focus it loses then is no leaving.
+    if (event->type() == QEvent::FocusOut && watched == m_watched && qobject_cast<QLineEdit*>(watched))
+        leave();
     return QObject::eventFilter(watched, event);
 }
 

@@ -11,7 +11,6 @@
 #include "common/core/InputRules.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -50,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QPointer<QLineEdit> m_edit;
+    const QObject* m_watched; // the edit, compared to the objects whose events arrive
     Binding m_b;
     std::optional<QString> m_typed; // the text the user last typed, until the edit is left
 };
