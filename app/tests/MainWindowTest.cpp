@@ -174,7 +174,9 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
                                                                             const QString& where) {
             QSet<int> keys;
             for (QAction* a : actions) {
-                if (a->isSeparator() || a->text().isEmpty()) continue;
+                // A note never chosen (no window open) takes no key.
+                if (a->isSeparator() || a->text().isEmpty() || a->property("cvnNoAccessKey").toBool())
+                    continue;
                 const QKeySequence key = QKeySequence::mnemonic(a->text());
                 EXPECT_FALSE(key.isEmpty()) << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
                 // Latin-script languages mark a letter of the caption itself
