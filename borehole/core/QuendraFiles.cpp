@@ -19,6 +19,8 @@
 namespace cvn::bh {
 
 double antifreezeVolumePercent(bool byWeight, double p, double specificGravity) {
+    // No antifreeze (a water loop, whose specific gravity may be 0) is none by volume too.
+    if (p <= 0) return 0.0;
     if (!byWeight) return p;
     const double a = p / (specificGravity * 62.4);
     const double w = (100.0 - p) / 62.4;

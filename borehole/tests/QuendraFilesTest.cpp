@@ -106,6 +106,9 @@ TEST(QuendraInputFile, AntifreezeAndOptionLines) {
     // Methanol (0.7913) at 20 % by weight is 24.008 % by volume; by volume it stays 20.
     EXPECT_NEAR(antifreezeVolumePercent(true, 20, 0.7913), 24.008, 5e-4);
     EXPECT_EQ(antifreezeVolumePercent(false, 20, 0.7913), 20);
+    // A water loop marked by weight, with no antifreeze gravity: none either way.
+    EXPECT_EQ(antifreezeVolumePercent(true, 0, 0), 0);
+    EXPECT_EQ(antifreezeVolumePercent(false, 0, 0), 0);
     QuendraInputValues v = test::sampleQuendraInputs();
     v.quendraOperation[0] = 1; // Passive
     v.quendraOperation[1] = 0; // Active
