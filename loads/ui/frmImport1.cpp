@@ -87,6 +87,9 @@ frmImport1::frmImport1(QWidget* parent) : QWidget(parent) {
 }
 
 frmImport1::~frmImport1() {
+    // The cell editor's guard goes first: the focus the editor loses while
+    // the window is taken down is no leaving, and its steps read the window.
+    qDeleteAll(findChildren<RuleGuard*>(Qt::FindDirectChildrenOnly));
     Form_Unload();
 }
 
