@@ -148,6 +148,9 @@ private:
     bool m_unsaved = false;
 
     bool metric() const;
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+private:
     void buildWindow();
     QWidget* buildCircuitTab();
     QWidget* buildModuleTab();

@@ -36,6 +36,9 @@ public:
     const conductivity::ConductivityTest& test() const { return m_test; }
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const { return m_metricCheck->isChecked(); }
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+public:
     // The graph window, while one is open.
     frmEcGraph2DTC* graphWindow() const { return m_graph.data(); }
     // The four graph pictures of the last calculation (the report prints them).

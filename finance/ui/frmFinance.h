@@ -137,6 +137,9 @@ private:
     template <typename T = QWidget> T* ctl(const QString& name) const { return findChild<T*>(name); }
     QString T_(int id) const; // resource text
     bool metric() const;
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+private:
     void enableSave();
     // An input changed: the results go stale and Save is enabled.
     void inputChanged();

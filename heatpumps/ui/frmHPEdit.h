@@ -68,6 +68,9 @@ public:
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const;
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+public:
     // The selected pump, or null when the list is empty.
     cvn::pump* currentPump();
 

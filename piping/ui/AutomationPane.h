@@ -38,6 +38,9 @@ public:
     // SetAutomationPaneSwitchVariables under updatingControls.
     void setMetric(bool metric) { m_metric = metric; }
     bool metric() const { return m_metric; }
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+public:
 
     // Captions, the pipe lists and the whole-number boxes.
     void SetAutomationPaneVariables();

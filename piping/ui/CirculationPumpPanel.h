@@ -33,6 +33,9 @@ public:
 
     void setMetric(bool metric);
     bool metric() const { return m_metric; }
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+public:
 
     // Captions, the list, the totals and the selected pump's name, link, input power and efficiency.
     void SetCirculationPumpPaneVariables();

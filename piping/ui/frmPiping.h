@@ -126,6 +126,9 @@ public:
     void Form_Activate();
     void MetricCheck_Click();
     bool metric() const;
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+public:
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     void InitializePipingDefaults();
     void SelectPipingUnitByKey(const QString& key);

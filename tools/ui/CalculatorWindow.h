@@ -18,6 +18,9 @@ public:
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const { return m_metricCheck->isChecked(); }
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
+public:
     bool loadingFlag() const { return m_loading; }
 
     // Toolbar save and print and the File save and print commands disabled,

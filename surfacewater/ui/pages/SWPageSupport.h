@@ -148,6 +148,8 @@ public:
 protected:
     SurfaceWaterDesign& d() const { return m_ctx.design(); }
     bool metric() const { return m_ctx.metric(); }
+protected:
+    using QWidget::metric; // the paint device's overload, beside ours
 
     // A box of the page; one whose value takes no part in the calculation
     // (calculates false) marks nothing stale.
