@@ -329,7 +329,7 @@ struct Doubles {
             };
             f.loadedOk = [](QWidget* w) { return static_cast<FakeDesignWindow*>(w)->loadedOk; };
             if (kind != DesignKind::SurfaceWater)
-                f.resetHybrid = [this](QWidget* w) {
+                f.resetHybrid = [](QWidget* w) {
                     auto* d = static_cast<FakeDesignWindow*>(w);
                     d->calls << QStringLiteral("cmdResetLoads_Click");
                     // Once linked, the loads window drops its split too.

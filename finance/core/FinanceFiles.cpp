@@ -20,8 +20,6 @@ namespace cvn::fin {
 
 namespace {
 
-constexpr int kValueTextId = 16400; // "Value": a number of the file without a caption of its own
-constexpr double kLargestNumber = 1e300;
 const QString kTrue = QStringLiteral("True");
 const QString kFalse = QStringLiteral("False");
 const QString kChecked = QStringLiteral(" 1 ");

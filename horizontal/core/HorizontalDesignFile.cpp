@@ -24,7 +24,6 @@ using namespace designRange;
 // Ranges of the layout values, in the units the design holds.
 constexpr ValueRange trenchFeet{0, 100000}; // ft: separations, depths, field sides
 constexpr ValueRange pipeInches{0, 100000}; // in: trench width, pipe separations, slinky sizes
-constexpr ValueRange dayOfYear{0, 366};
 constexpr int maxTrenches = 32767;
 
 // ---- "list of n" lines: numbers separated by "," ----

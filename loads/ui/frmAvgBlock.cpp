@@ -406,8 +406,8 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(LoadsInput::BlockLoad);
         auto* b = add(
             m_pane.LOGainsText[k], c, ctx,
-            [=, this] { return selected() ? selected()->gains(period, mode) : 0.0; },
-            [=, this](double v) {
+            [=] { return selected() ? selected()->gains(period, mode) : 0.0; },
+            [=](double v) {
                 if (Zone* z = selected()) z->setGains(period, mode, v);
             });
         b->afterLeave = [this, selected] {
@@ -425,8 +425,8 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(LoadsInput::FullLoadHours);
         c.variants = VariantZ;
         auto* b = add(
-            m_pane.LOHoursText[m], c, ctx, [=, this] { return selected() ? selected()->hours(m) : 0.0; },
-            [=, this](double v) {
+            m_pane.LOHoursText[m], c, ctx, [=] { return selected() ? selected()->hours(m) : 0.0; },
+            [=](double v) {
                 if (Zone* z = selected()) z->setHours(m, v);
             });
         b->afterLeave = [this, selected] {
@@ -441,8 +441,8 @@ void frmAvgBlock::connectBoxes() {
         c.mismatchValue = -1;
         c.variants = VariantZ;
         auto* b = add(
-            m_pane.LODaysperWeekText, c, ctx, [=, this] { return selected() ? selected()->days() : 0.0; },
-            [=, this](double v) {
+            m_pane.LODaysperWeekText, c, ctx, [=] { return selected() ? selected()->days() : 0.0; },
+            [=](double v) {
                 if (Zone* z = selected()) z->setDays(v);
             });
         b->afterLeave = [this, b] {
@@ -533,8 +533,8 @@ void frmAvgBlock::connectBoxes() {
         c.variants = VariantZ | VariantR;
         add(
             m_pane.LOInletLoadsTempText[k], c, ctx,
-            [=, this] { return selected() ? selected()->pump()->elt[mode] : 0.0; },
-            [=, this](double v) {
+            [=] { return selected() ? selected()->pump()->elt[mode] : 0.0; },
+            [=](double v) {
                 if (Zone* z = selected()) z->pump()->elt[mode] = v;
             });
     }
@@ -586,8 +586,8 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
         c.variants = VariantZ;
         auto* plf = add(
-            m_pane.LOPLFText[m], c, ctx, [=, this] { return selected() ? selected()->pump()->plf[m] : 0.0; },
-            [=, this](double v) {
+            m_pane.LOPLFText[m], c, ctx, [=] { return selected() ? selected()->pump()->plf[m] : 0.0; },
+            [=](double v) {
                 if (Zone* z = selected()) z->pump()->plf[m] = v;
             });
         plf->afterStore = [this, plf, m] {

@@ -25,9 +25,6 @@ constexpr double NoModuleAverage = 100000000.0;
 constexpr double NoReferenceAverage = 10000000.0;
 constexpr double ReynoldsRangeStart = 100000000.0;
 constexpr int LastPipeSizeIndex = 22;
-// Passes end when no pipe flow of a mode moves by more than this share of
-// the mode's system flow from one pass to the next.
-constexpr double FlowSettlingTolerance = 1e-7;
 // A circuit carries no flow when its flow is below this share of the mean
 // circuit flow of its mode: the level at which the network solution's
 // rounding, not the layout, sets it.

@@ -173,7 +173,7 @@ void frmPiping::buildControls() {
     bottomLayout->addWidget(PITabs);
 
     PITabs->addTab(buildLayoutPage(), QStringLiteral("Layout"));
-    auto page = [this](const QString& name) {
+    auto page = [](const QString& name) {
         auto* w = named(new QWidget, name);
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(6, 6, 6, 6);

@@ -18,7 +18,7 @@ class QWidget;
 namespace cvn {
 
 class LoadsModule;
-class SurfaceWaterDesign;
+struct SurfaceWaterDesign;
 
 class SWPageContext {
 public:
