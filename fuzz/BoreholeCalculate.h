@@ -7,6 +7,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/PatternLayout.h"
+#include "borehole/tests/QuietCalculationView.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
@@ -49,31 +50,7 @@ struct Host : bh::CalculationHost {
     QString documentsFolder() const override { return fuzz::documentsFolder(); }
 };
 
-struct View : bh::CalculationView {
-    bool metric() const override { return false; }
-    void setResultsCaptions() override {}
-    void showResults() override {}
-    void markCalculationStale() override {}
-    void highlightControllingSide(int) override {}
-    void highlightFixedLengthResults() override {}
-    void clearCalculationStale() override {}
-    void hidePreviousTimeStepResults() override {}
-    void resetLoadBalanceControls() override {}
-    void arrangeTimeStepButtons(bool, bool, bool) override {}
-    void colourTimeStepResults() override {}
-    void showGraphButton() override {}
-    void setProcessing(bool) override {}
-    void setProgress(int, bool, double) override {}
-    void setProgressCaption(const QString&) override {}
-    void setCancelVisible(bool) override {}
-    void setInletBoxes(double, double) override {}
-    void setAnnualEnergy(double, double) override {}
-    void copyBoreholeNumberCaption() override {}
-    bool quendraInputBoxTicked() const override { return false; }
-    void setBusy(bool) override {}
-    void setDesignMethod(int) override {}
-    void showComparison() override {}
-};
+using View = test::QuietCalculationView;
 
 // One zone of loads: gains per block of 60, 80, 70, 20 kBtu/h cooling and
 // 40, 30, 35, 50 heating, 5 days a week, a heat pump of 96 / 72 kBtu/h.

@@ -9,6 +9,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
+#include "borehole/tests/QuietCalculationView.h"
 #include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -65,32 +66,7 @@ struct Host : CalculationHost {
     QString documentsFolder() const override { return docs.path(); }
 };
 
-struct View : CalculationView {
-    bool metric() const override { return false; }
-    void setResultsCaptions() override {}
-    void showResults() override {}
-    void markCalculationStale() override {}
-    void highlightControllingSide(int) override {}
-    void highlightFixedLengthResults() override {}
-    void clearCalculationStale() override {}
-    void hidePreviousTimeStepResults() override {}
-    void resetLoadBalanceControls() override {}
-    void arrangeTimeStepButtons(bool, bool, bool) override {}
-    void colourTimeStepResults() override {}
-    void showGraphButton() override {}
-    void setProcessing(bool) override {}
-    void setProgress(int, bool, double) override {}
-    void setProgressCaption(const QString&) override {}
-    void setCancelVisible(bool) override {}
-    void setInletBoxes(double, double) override {}
-    void setAnnualEnergy(double, double) override {}
-    void copyBoreholeNumberCaption() override {}
-    bool writeQuendraInput = false;
-    bool quendraInputBoxTicked() const override { return writeQuendraInput; }
-    void setBusy(bool) override {}
-    void setDesignMethod(int) override {}
-    void showComparison() override {}
-};
+using View = test::QuietCalculationView;
 
 using Member = std::function<void(BoreholeDesign&, double)>;
 struct Swept {

@@ -4,6 +4,7 @@
 
 #include "designframe/core/KeptLoadsSource.h"
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/tests/QuietCalculationView.h"
 #include "borehole/tests/StandardDesign.h"
 
 #include "common/core/Resources.h"
@@ -150,31 +151,9 @@ struct Host : CalculationHost {
     QString documentsFolder() const override { return docs.path(); }
 };
 
-struct View : CalculationView {
-    bool metric() const override { return false; }
-    void setResultsCaptions() override {}
-    void showResults() override {}
-    void highlightControllingSide(int) override {}
-    void highlightFixedLengthResults() override {}
-    void clearCalculationStale() override {}
-    void markCalculationStale() override {}
-    void hidePreviousTimeStepResults() override {}
-    void resetLoadBalanceControls() override {}
+struct View : test::QuietCalculationView {
     bool timeStepButtons = false;
     void arrangeTimeStepButtons(bool, bool blockLoads, bool) override { timeStepButtons = blockLoads; }
-    void colourTimeStepResults() override {}
-    void showGraphButton() override {}
-    void setProcessing(bool) override {}
-    void setProgress(int, bool, double) override {}
-    void setProgressCaption(const QString&) override {}
-    void setCancelVisible(bool) override {}
-    void setInletBoxes(double, double) override {}
-    void setAnnualEnergy(double, double) override {}
-    void copyBoreholeNumberCaption() override {}
-    bool quendraInputBoxTicked() const override { return false; }
-    void setBusy(bool) override {}
-    void setDesignMethod(int) override {}
-    void showComparison() override {}
 };
 
 // The standard field around one block zone of monthly and hourly loads, over
