@@ -107,6 +107,26 @@ bool InputRule::accepts(double value) const
     return true;
 }
 
+InputRule narrowedTo(InputRule rule, const InputRule& other)
+{
+    if (other.min && (!rule.min || *other.min > *rule.min)) {
+        rule.min = other.min;
+        rule.minExclusive = other.minExclusive;
+    } else if (other.min && *other.min == *rule.min) {
+        rule.minExclusive = rule.minExclusive || other.minExclusive;
+    }
+    if (other.max && (!rule.max || *other.max < *rule.max)) {
+        rule.max = other.max;
+        rule.maxExclusive = other.maxExclusive;
+    } else if (other.max && *other.max == *rule.max) {
+        rule.maxExclusive = rule.maxExclusive || other.maxExclusive;
+    }
+    rule.integer = rule.integer || other.integer;
+    if (rule.replacement && !rule.accepts(*rule.replacement))
+        rule.replacement = other.replacement && rule.accepts(*other.replacement) ? other.replacement : std::nullopt;
+    return rule;
+}
+
 double InputRule::boxValue(double entry, double held) const
 {
     if (accepts(entry))

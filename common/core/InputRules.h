@@ -39,6 +39,16 @@ struct InputRule {
     QString refusal(double value, bool metric = false) const;
 };
 
+// A rule held to the range of another one it passes on to: the narrower of
+// each limit (a limit both rules set at the same value is exclusive when
+// either says so), whole numbers when either asks for them. The name, the
+// message, the units and the replacement stay this rule's own; a
+// replacement the narrowed range refuses gives way to the other rule's, or
+// to none (the value held before stays). A box whose value is written into
+// a file or handed to an engine with a rule of its own takes the narrowed
+// rule, so that what the box accepts, every step after it accepts too.
+InputRule narrowedTo(InputRule rule, const InputRule& other);
+
 // A value a file reader refused: the file, the line and what was wrong.
 struct InputRefusal {
     QString file;

@@ -140,6 +140,55 @@ TEST(InputRule, RangeReplacementAndWholeNumbers)
     }
 }
 
+TEST(InputRule, NarrowedToTheRuleItPassesOnTo)
+{
+    // A box rule of 0.5 to 212 gpm/ton handed to a loads rule of 1 to 50.
+    InputRule box;
+    box.name = QStringLiteral("Flow rate");
+    box.min = 0.5;
+    box.max = 212;
+    box.replacement = 3.0;
+    InputRule loads;
+    loads.name = QStringLiteral("Loop flow rate");
+    loads.min = 1;
+    loads.max = 50;
+    loads.maxExclusive = true;
+    const InputRule n = narrowedTo(box, loads);
+    EXPECT_EQ(n.name, QStringLiteral("Flow rate"));
+    EXPECT_EQ(*n.min, 1);
+    EXPECT_EQ(*n.max, 50);
+    EXPECT_TRUE(n.maxExclusive);
+    EXPECT_EQ(n.replacement, 3.0);
+    for (const double v : {0.5, 0.99, 50.0, 100.0, 212.0})
+        EXPECT_FALSE(n.accepts(v)) << v;
+    for (const double v : {1.0, 3.0, 49.99})
+        EXPECT_TRUE(n.accepts(v)) << v;
+
+    // Equal limits: exclusive when either is; whole numbers when either is;
+    // a replacement outside the narrowed range gives way to the other's.
+    InputRule a;
+    a.min = 0;
+    a.max = 100;
+    a.replacement = 0;
+    InputRule b;
+    b.min = 0;
+    b.minExclusive = true;
+    b.integer = true;
+    b.replacement = 1;
+    const InputRule ab = narrowedTo(a, b);
+    EXPECT_TRUE(ab.minExclusive);
+    EXPECT_TRUE(ab.integer);
+    EXPECT_EQ(*ab.max, 100);
+    EXPECT_EQ(ab.replacement, 1.0);
+    // Neither replacement inside: none, so the value held before stays.
+    b.replacement = 200;
+    EXPECT_FALSE(narrowedTo(a, b).replacement.has_value());
+    // A rule with no limits takes the other's.
+    const InputRule open = narrowedTo(InputRule{}, loads);
+    EXPECT_EQ(*open.min, 1);
+    EXPECT_EQ(*open.max, 50);
+}
+
 TEST(InputRule, ReadersRefuseNamingFileAndLine)
 {
     InputRule depth;
