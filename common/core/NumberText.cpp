@@ -36,6 +36,34 @@ double readRadix(QStringView s, qsizetype pos, int radix) {
 
 } // namespace
 
+std::optional<double> leadingNumber(QStringView text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const auto skip = [&] {
+        while (i < n && isSkippable(text[i])) ++i;
+    };
+    skip();
+    if (i + 1 < n && text[i] == u'&') {
+        const QChar k = text[i + 1].toUpper();
+        const QString digits = k == u'H' ? QStringLiteral("0123456789ABCDEF") : QStringLiteral("01234567");
+        if (k != u'H' && k != u'O') return std::nullopt;
+        qsizetype j = i + 2;
+        while (j < n && isSkippable(text[j])) ++j;
+        if (j >= n || !digits.contains(text[j].toUpper())) return std::nullopt;
+        return Val(text);
+    }
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isSkippable(c)) continue;
+        if (c >= u'0' && c <= u'9') return Val(text);
+        if (c != u'.' || point) break;
+        point = true;
+    }
+    return std::nullopt;
+}
+
 double Val(QStringView text) {
     // Collect the characters that form the number, skipping blanks wherever they stand.
     QString digits;

@@ -16,6 +16,10 @@ namespace cvn {
 // ".5" gives 0.5, a text without a number gives 0. "&H1F" and "&O17" read as
 // hexadecimal and octal. A magnitude beyond a double raises error 6.
 double Val(QStringView text);
+// The same rule for an entry that must hold a number: the text's leading
+// number, or none when the text holds no number at its start ("abc", "",
+// "-"), where Val gives 0.
+std::optional<double> leadingNumber(QStringView text);
 
 // Locale rule: the whole text (blanks around it allowed) must be a number of
 // the locale, with its decimal and grouping separators; otherwise no value

@@ -20,6 +20,24 @@ TEST(ValTest, LeadingNumberRule) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(QStringView(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
 }
 
+TEST(ValTest, AnEntryThatMustHoldANumberHasNoneWhereValGivesZero) {
+    const struct {
+        const char* text;
+        std::optional<double> number;
+    } cases[] = {
+        {"12abc", 12.0}, {" -3.5", -3.5}, {".5", 0.5}, {"- 7", -7.0}, {"0", 0.0}, {"&H1F", 31.0},
+        {"abc", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
+        {"..5", std::nullopt}, {"e5", std::nullopt}, {"&H", std::nullopt}, {"&Hzz", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leadingNumber(QString::fromLatin1(c.text)), c.number);
+        if (!c.number) {
+            EXPECT_EQ(Val(QString::fromLatin1(c.text)), 0.0);
+        }
+    }
+}
+
 TEST(ValTest, OverflowRaisesError6) {
     try {
         Val(u"1e999");
