@@ -161,3 +161,16 @@ TEST_F(EveryWindow, EveryTypedInputHasItsRuleOrASayingWhyNone) {
             << entry.className << ": " << problems.join(QStringLiteral("; ")).toStdString();
     }
 }
+
+// Each of these windows tells the user, naming the input, when a box refuses
+// or replaces what was typed, and then shows what it holds.
+TEST_F(EveryWindow, EveryRefusedEntrySaysSoNamingItsInput) {
+    for (const WalkedWindow& entry : windows()) {
+        std::unique_ptr<QWidget> window(entry.open());
+        window->show();
+        QApplication::processEvents();
+        const QStringList problems = coverage::boxesThatDoNotSayWhy(window.get());
+        EXPECT_TRUE(problems.isEmpty()) << entry.className << ":\n  "
+                                        << problems.join(QStringLiteral("\n  ")).toStdString();
+    }
+}

@@ -159,7 +159,6 @@ void frmPipingSystemBuilder::guardCount(QLineEdit* edit, int captionId) {
     b.rule.name = inputNameOfCaption(captionId);
     b.rule.integer = false; // the box rounds a typed fraction, half to even
     b.read = [](const QString& text) -> std::optional<double> { return Val(text); }; // its leading number
-    b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
     new RuleGuard(edit, std::move(b), this);
 }
 
@@ -169,7 +168,6 @@ void frmPipingSystemBuilder::bindRule(NumericBox* box, InputRule rule) {
     if (c.maxValue) rule.max = std::min(*rule.max, *c.maxValue);
     rule.replacement = c.rangeDefault;
     c.inputRule = rule;
-    box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
 }
 
 // ---- Circuits ------------------------------------------------------------------------------------------

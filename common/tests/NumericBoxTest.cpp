@@ -1,3 +1,4 @@
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/RuleGuard.h"
@@ -182,7 +183,7 @@ TEST(NumericBoxTest, AZeroReplacedOnLeavingIsSaid) {
         cfg.inputRule = rule;
         NumericBox* box = win.box(e, cfg);
         QStringList told;
-        box->onRefused = [&told](const QString& why) { told << why; };
+        box->afterRefused = [&told](const QString& why) { told << why; };
         e->setText(QLatin1String(c.typed));
         box->leave();
         EXPECT_EQ(told, *c.told ? QStringList{QLatin1String(c.told)} : QStringList{});
@@ -227,7 +228,8 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
         cfg.variants = VariantL;
         NumericBox* box = win.box(e, cfg);
         QStringList told;
-        box->onRefused = [&told](const QString& why) { told << why; };
+        box->afterRefused = [&told](const QString& why) { told << why; };
+        clearMsgBoxLog();
         for (int n = 1; n <= static_cast<int>(qstrlen(c.typed)); ++n)
             e->setText(QString::fromLatin1(c.typed, n));
         if (!*c.typed) e->setText(QString());
@@ -235,7 +237,10 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
         box->leave();
         EXPECT_DOUBLE_EQ(win.member, c.held);
         EXPECT_EQ(told.size(), c.told ? 1 : 0);
+        // The box says it itself, in one message: the rule's.
+        ASSERT_EQ(msgBoxLog().size(), told.size());
         if (c.told) {
+            EXPECT_EQ(msgBoxLog().front().text, told.front());
             EXPECT_EQ(e->text(), box->displayText());
         }
     }
@@ -370,7 +375,7 @@ TEST(RuleGuardTest, SaysWhyOnLeavingAndPutsTheValueBackUnderItsRule) {
     b.rule.replacement = 300;
     b.get = [&] { return held; };
     b.set = [&](double v) { held = v; };
-    b.onRefused = [&](const QString& why) { said << why; };
+    b.afterRefused = [&](const QString& why) { said << why; };
     auto* guard = new RuleGuard(edit, b, &window);
     EXPECT_EQ(boundRule(edit), &guard->rule());
 

@@ -20,8 +20,14 @@
 // - any other spin box: a bound rule or an entry, like a line edit.
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "common/ui/RuleGuard.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -29,6 +35,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -117,6 +124,92 @@ inline QString saidOtherThan(const char* named) {
     return log.front().text.startsWith(QString::fromUtf8(named))
                ? QString()
                : QStringLiteral("said: ") + log.front().text;
+}
+
+// ---- Every refused or replaced entry says so, naming the input ----
+
+// Types a text into an edit as the user does: the focus comes in, the old
+// text is selected and typed over key by key, the focus leaves.
+// Returns what the edit holds before the focus leaves: less than was typed
+// where the edit's validator turned keys away.
+inline QString typeAsUser(QLineEdit* e, const QString& text) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &in);
+    e->selectAll();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(e, &erase);
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(e, &press);
+    }
+    const QString typed = e->text();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+    return typed;
+}
+
+// Entries a rule refuses, as the user types them in English units: text that
+// is no number, and a number below and above the range by a wide margin (so
+// that a box showing other units than the rule's still receives a value
+// outside it).
+inline QStringList refusedEntries(const InputRule& rule) {
+    QStringList out{QStringLiteral("abc")};
+    const auto shown = [&](double held) { return QString::number(rule.unit.toDisplay(held, false), 'g', 15); };
+    if (rule.min && std::abs(*rule.min) < 1e100)
+        out << shown(rule.minExclusive && *rule.min == 0 ? 0.0 : *rule.min - 10 * (std::abs(*rule.min) + 1));
+    if (rule.max && std::abs(*rule.max) < 1e100) out << shown(*rule.max + 10 * (std::abs(*rule.max) + 1));
+    return out;
+}
+
+// Two texts of a box show the same number: the box's own pattern and the
+// one its window shows it with may differ in decimals ("1.30", "1.300"),
+// so they agree to within half a step of the coarser.
+inline bool showsTheSame(const QString& a, const QString& b) {
+    bool okA = false, okB = false;
+    const double x = QLocale::c().toDouble(QString(a).remove(u',').trimmed(), &okA);
+    const double y = QLocale::c().toDouble(QString(b).remove(u',').trimmed(), &okB);
+    if (!okA || !okB) return a.trimmed() == b.trimmed();
+    const auto decimals = [](const QString& t) {
+        const qsizetype dot = t.indexOf(u'.');
+        return dot < 0 ? 0 : int(t.trimmed().size() - dot - 1);
+    };
+    const int coarser = std::min(decimals(a), decimals(b));
+    return std::abs(x - y) <= 0.5 * std::pow(10.0, -coarser) * (1 + 1e-9);
+}
+
+// The boxes of a window that refuse or replace an entry without a message
+// naming their input, or that show afterwards another value than they hold.
+// Every enabled, editable box held by a rule (a numeric box or a rule guard)
+// is typed into with each entry its rule refuses and left; one of the
+// messages that follow must name the input.
+inline QStringList boxesThatDoNotSayWhy(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : inputWidgets(window)) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        const InputRule* rule = boundRule(w);
+        if (!e || !rule || !e->isEnabled() || e->isReadOnly()) continue;
+        const InputRule held = *rule; // the rule may go with the box
+        for (const QString& entry : refusedEntries(held)) {
+            const RuleGuard* guard = RuleGuard::of(e);
+            const QString name = guard ? guard->inputName() : held.name;
+            clearMsgBoxLog();
+            // An entry the edit's validator does not let the user type is none.
+            if (typeAsUser(e, entry) != entry) continue;
+            QApplication::processEvents();
+            const QString where = e->objectName() + QStringLiteral(" \"") + entry + QStringLiteral("\": ");
+            bool named = false;
+            QStringList said;
+            for (const MsgBoxCall& c : msgBoxLog()) {
+                said << c.text;
+                named = named || (!name.isEmpty() && c.text.contains(name));
+            }
+            if (!named) out << where + (said.isEmpty() ? QStringLiteral("nothing said") : QStringLiteral("said: ") + said.join(u'|'));
+            if (NumericBox* box = numericBoxOf(e); box && !showsTheSame(e->text(), box->displayText()))
+                out << where + QStringLiteral("shows \"") + e->text() + QStringLiteral("\", holds \"") +
+                           box->displayText() + u'"';
+        }
+    }
+    return out;
 }
 
 } // namespace cvn::coverage

@@ -4,6 +4,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
     t->afterStore = afterStore;
     t->afterLeave = afterLeave;
     t->onEnter = onEnter;
+    t->afterRefused = afterRefused;
     makeTwins(this, t);
     return t;
 }
@@ -65,7 +67,8 @@ bool NumericBox::inRange(double v) const {
 
 std::optional<double> NumericBox::read(const QString& text) const {
     switch (m_config.rule) {
-    case ReadRule::LeadingNumber: return Val(text);
+    // Held by a rule, an entry without a number is no number (not Val's 0).
+    case ReadRule::LeadingNumber: return m_config.inputRule ? leadingNumber(text) : Val(text);
     case ReadRule::TwoDecimals: { auto v = parseTypedNumber(text, displayLocale()); if (v) v = roundHalfAway(*v, 2); return v; }
     case ReadRule::Locale:
     default: return parseTypedNumber(text, displayLocale());
@@ -119,7 +122,8 @@ void NumericBox::textChanged(const QString& text) {
     if (m_twin && m_twin->m_edit && m_twin->m_edit->text() != text) m_twin->setTextQuietly(text);
     try {
         const auto v = read(text);
-        const bool onLeaving = m_config.inputRule && (m_config.variants & VariantL);
+        // A box held by a rule applies it on leaving (as VariantL says).
+        const bool onLeaving = m_config.inputRule.has_value();
         if (!v) {
             if (onLeaving) return;
             m_set((m_config.variants & VariantM) ? m_config.rangeDefault : m_config.mismatchValue);
@@ -143,7 +147,7 @@ void NumericBox::textChanged(const QString& text) {
                 m_config.inputRule ? m_config.inputRule->replacement.value_or(held) : m_config.rangeDefault;
             m_set(replacement);
             show();
-            if (onRefused) onRefused(m_config.inputRule ? m_config.inputRule->refusal(us, metric) : QString());
+            if (m_config.inputRule) announce(m_config.inputRule->refusal(us, metric));
         }
         if (afterStore) afterStore();
         if (!(m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
@@ -159,7 +163,7 @@ void NumericBox::leave() {
     const bool edited = std::exchange(m_editedSinceLeft, false);
     const std::optional<double> beforeEntry = std::exchange(m_beforeEntry, std::nullopt);
     const double entered = m_get();
-    if (m_config.inputRule && (m_config.variants & VariantL) && m_edit) applyRuleOnLeaving(beforeEntry);
+    if (m_config.inputRule && m_edit) applyRuleOnLeaving(beforeEntry);
     const double v = m_get();
     if (m_config.variants & VariantT) {
         if (v == 0.0 || v == 32.0) {
@@ -183,10 +187,15 @@ void NumericBox::leave() {
 void NumericBox::announceZeroReplaced() {
     // A 0 the box puts another value in place of is said, naming the input
     // and the value it now holds.
-    if (!onRefused || !m_config.inputRule) return;
+    if (!m_config.inputRule) return;
     constexpr int TextZeroReplaced = 18944; // %1 cannot be 0: it was set to %2.
-    onRefused(ProgramText(TextZeroReplaced, QStringLiteral("%1 cannot be 0: it was set to %2."))
+    announce(ProgramText(TextZeroReplaced, QStringLiteral("%1 cannot be 0: it was set to %2."))
                   .arg(m_config.inputRule->name, displayText().trimmed()));
+}
+
+void NumericBox::announce(const QString& why) {
+    if (!why.isEmpty()) MsgBox(m_edit ? m_edit->window() : nullptr, why, vbExclamation);
+    if (afterRefused) afterRefused(why);
 }
 
 void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
@@ -207,10 +216,9 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
         if (m_context.markStale) m_context.markStale();
     }
     show();
-    if (!onRefused) return;
     constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
     const QString entry = text.trimmed();
-    onRefused(us || entry.isEmpty() ? rule.refusal(us.value_or(std::nan("")), metric)
+    announce(us || entry.isEmpty() ? rule.refusal(us.value_or(std::nan("")), metric)
                                     : GetResourceText(TextNotANumber).arg(rule.name, entry));
 }
 

@@ -38,7 +38,9 @@ enum BoxVariant : unsigned {
     // number, is not stored while the user types (the design keeps its
     // value); leaving the box puts the rule's replacement in its place (or,
     // without one, the value held before the entry) and says why. So "0.8"
-    // can be typed into a box whose rule refuses 0.
+    // can be typed into a box whose rule refuses 0. Every box held by a rule
+    // does so, named or not: what is typed is judged once, when the user has
+    // finished typing it.
     VariantL = 1u << 8,
 };
 
@@ -114,8 +116,10 @@ public:
     std::function<void()> afterLeave;
     // Enter handling that replaces the common one; return true when handled.
     std::function<bool()> onEnter;
-    // Told why an entry was refused and replaced (the rule's text), e.g. to show it.
-    std::function<void(const QString&)> onRefused;
+    // Further effects after the box has said why it refused or replaced an
+    // entry (the box itself tells the user, naming the input, in one message:
+    // no window says it a second time or keeps it silent).
+    std::function<void(const QString&)> afterRefused;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +131,9 @@ private:
     // value held before the entry was typed.
     void applyRuleOnLeaving(std::optional<double> beforeEntry);
     void announceZeroReplaced();
+    // Tells the user why an entry was refused or replaced (a rule's text),
+    // then runs afterRefused.
+    void announce(const QString& why);
     std::optional<double> read(const QString& text) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;

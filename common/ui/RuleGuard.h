@@ -3,14 +3,17 @@
 // (replacements the box mechanism does not make, kept as the window's users
 // know them). When the user leaves the edit, what was typed is judged by the
 // rule: a number it refuses, or text that is no number, is said, naming the
-// input; and a value the window's steps left outside the rule is put back
-// under it (the rule's replacement). What the window writes into the edit is
+// input; text that is no number (or nothing) gives way to what the edit
+// showed before, which the window's steps then read back; and a value the
+// window's steps left outside the rule is put back under it (the rule's
+// replacement). What the window writes into the edit is
 // never judged. The walk of a window's inputs finds the rule through
 // boundRule, as it finds a numeric box's.
 
 #include "common/core/InputRules.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -28,7 +31,9 @@ public:
         std::function<bool()> metric;                  // the window's unit system
         std::function<double()> get;                   // the value held, in the rule's units
         std::function<void(double)> set;               // puts a value back under the rule
-        std::function<void(const QString&)> onRefused; // says why (e.g. a message box)
+        // Further effects after the guard has said why (it tells the user
+        // itself, naming the input, in a message box).
+        std::function<void(const QString&)> afterRefused;
         // How the window reads the text (none: no number); by default the
         // whole text in the user's locale.
         std::function<std::optional<double>(const QString&)> read;
@@ -39,6 +44,9 @@ public:
     RuleGuard(QLineEdit* edit, Binding binding, QObject* parent = nullptr);
 
     const InputRule& rule() const { return m_b.rule; }
+    // The input's name in messages: the window's caption for it where it
+    // gives one, else the rule's own name.
+    QString inputName() const;
     // The guard of an edit, if it has one.
     static const RuleGuard* of(const QWidget* input);
 
@@ -50,8 +58,11 @@ protected:
 
 private:
     const QObject* m_watched; // the edit, compared to the objects whose events arrive
+    QPointer<QLineEdit> m_edit; // the edit, for the message's parent window
+    QString m_ruleName;         // the rule's own name
     Binding m_b;
     std::optional<QString> m_typed; // the text the user last typed, until the edit is left
+    QString m_textBefore;           // what the edit showed when the user came in
 };
 
 } // namespace cvn

@@ -149,7 +149,6 @@ NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::functio
     auto* b = new NumericBox(e, c, context, std::move(get), std::move(set), this);
     // A typed value its rule refuses is replaced at once; the message says
     // why, naming the input and its range.
-    if (c.inputRule) b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
     m_boxes[e->objectName()] = b;
     return b;
 }

@@ -330,7 +330,6 @@ NumericBox* frmHPEdit::ruleBox(QLineEdit* edit, PumpField field, std::function<d
             if (double* m = member()) *m = v == 0 ? 0.0 : v; // "-0" is 0
         },
         this);
-    box->onRefused = [this](const QString& why) { MsgBox(this, why, vbOKOnly | vbExclamation); };
     box->afterLeave = [member, afterLeave] {
         if (member() && afterLeave) afterLeave();
     };
@@ -385,7 +384,7 @@ void frmHPEdit::bindDataBoxes() {
             ruleBox(FlowRateText[0][k], PumpField::RatedFlow,
                     ofPump([k](pump& p) -> double& { return p.ewt[3].flowRate[k].flowRate; }),
                     fixed(kWaterFlow), u"###0.0", afterFlow);
-        cooling->twin(FlowRateText[1][k], this)->onRefused = cooling->onRefused;
+        cooling->twin(FlowRateText[1][k], this);
     }
     for (int mode = 0; mode < 2; ++mode) {
         const int first = mode == 0 ? 3 : 0;

@@ -392,7 +392,6 @@ void frmAvgBlock::connectBoxes() {
         Q_ASSERT(c.inputRule);
         c.variants |= VariantL;
         auto* b = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
-        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         m_boxes.push_back(b);
         return b;
     };

@@ -211,7 +211,6 @@ void frmImport1::buildControls() {
             if (m_editColumn == 0) setTotalLoads(m_editRow, m_side, v);
             if (m_editColumn == 1) setPeakLoads(m_editRow, m_side, v);
         };
-        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         new RuleGuard(m_txtImport1, std::move(b), this);
     }
 

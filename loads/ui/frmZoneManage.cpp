@@ -941,11 +941,6 @@ void frmZoneManage::makeBoxes() {
             }
         };
     }
-
-    // A value a box's rule refuses is replaced on leaving, and the window says why.
-    for (NumericBox* b : findChildren<NumericBox*>(Qt::FindDirectChildrenOnly))
-        if (b->config().inputRule)
-            b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
 }
 
 void frmZoneManage::loopBoxLeft() {

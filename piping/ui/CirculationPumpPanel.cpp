@@ -210,10 +210,6 @@ void CirculationPumpPanel::makeBoxes() {
                 if (CirculationPumpInfo* pump = selectedPump()) pump->*field = v;
             });
     };
-    auto told = [this](NumericBox* box) {
-        box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
-        return box;
-    };
     BoxContext context;
     context.metric = [this] { return m_metric; };
     context.settingUnits = [this] { return updatingControls; };
@@ -227,7 +223,7 @@ void CirculationPumpPanel::makeBoxes() {
     BoxContext shaft = marking;
     shaft.metric = [this] { return !m_metric; };
     auto [getPower, setPower] = member(&CirculationPumpInfo::pumpPower);
-    m_powerBox = told(new NumericBox(EKWPumpPowerText[1], power, shaft, getPower, setPower, this));
+    m_powerBox = new NumericBox(EKWPumpPowerText[1], power, shaft, getPower, setPower, this);
     m_powerBox->afterStore = [this] { UpdateCirculationPumpPower(); };
     m_powerBox->afterLeave = [this] {
         if (const CirculationPumpInfo* pump = selectedPump(); pump && pump->pumpPower == 0)
@@ -239,7 +235,7 @@ void CirculationPumpPanel::makeBoxes() {
     efficiency.zeroDefault = rules.pumpMotorEfficiency.replacement.value_or(100.0);
     auto [getEfficiency, setEfficiency] = member(&CirculationPumpInfo::pumpMotorEfficiency);
     m_efficiencyBox =
-        told(new NumericBox(EKWPumpEfficiencyText, efficiency, marking, getEfficiency, setEfficiency, this));
+        new NumericBox(EKWPumpEfficiencyText, efficiency, marking, getEfficiency, setEfficiency, this);
     m_efficiencyBox->afterStore = [this] {
         if (const CirculationPumpInfo* pump = selectedPump(); pump && pump->pumpMotorEfficiency != 0)
             UpdateCirculationPumpPower();
@@ -250,7 +246,7 @@ void CirculationPumpPanel::makeBoxes() {
     BoxConfig head = ruled(rules.pumpPressureDrop, "###0.0", VariantZ | VariantU);
     head.metricPattern = QStringLiteral("###0.00");
     auto [getHead, setHead] = member(&CirculationPumpInfo::pressureDrop);
-    m_pressureDropBox = told(new NumericBox(txtCircPumpPressureDrop, head, context, getHead, setHead, this));
+    m_pressureDropBox = new NumericBox(txtCircPumpPressureDrop, head, context, getHead, setHead, this);
     // The flow is read as the box shows it: one decimal in gpm, two in L/s.
     BoxConfig flow = ruled(rules.pumpFlowRate, "###0.0", VariantZ | VariantU);
     flow.metricPattern = QStringLiteral("###0.00");
@@ -260,8 +256,8 @@ void CirculationPumpPanel::makeBoxes() {
         pump->flowRate = m_metric ? std::round(gpm * kFlowMetric * 100.0) / 100.0 / kFlowMetric
                                   : std::round(gpm * 10.0) / 10.0;
     };
-    m_flowRateBox = told(new NumericBox(txtCircPumpFlowRate, flow, context,
-                                        member(&CirculationPumpInfo::flowRate).first, setFlow, this));
+    m_flowRateBox = new NumericBox(txtCircPumpFlowRate, flow, context,
+                                        member(&CirculationPumpInfo::flowRate).first, setFlow, this);
 }
 
 void CirculationPumpPanel::setMetric(bool metric) {

@@ -278,17 +278,13 @@ void PipingFluidPanel::makeBoxes() {
         c.variants = variants | VariantL;
         return c;
     };
-    auto told = [this](NumericBox* box) {
-        box->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
-        return box;
-    };
 
     for (int m = 0; m < 3; ++m) {
-        auto* box = told(new NumericBox(
+        auto* box = new NumericBox(
             FLFlowRateText[static_cast<size_t>(m)],
             ruled(rules.flowRate[static_cast<size_t>(m)], "###0.00", ReadRule::TwoDecimals), context,
             [this, m] { return m_design.flowRate[m]; }, [this, m](double v) { m_design.flowRate[m] = v; },
-            this));
+            this);
         box->onEnter = [this, m] {
             FLFlowRateText_Enter(m);
             return true;
@@ -296,11 +292,11 @@ void PipingFluidPanel::makeBoxes() {
         m_flow[static_cast<size_t>(m)] = box;
     }
     for (int i = 0; i < 2; ++i) {
-        auto* box = told(new NumericBox(
+        auto* box = new NumericBox(
             FLPurgingVelocityText[static_cast<size_t>(i)],
             ruled(rules.targetVelocity, "###0.00", ReadRule::TwoDecimals), context,
             [this, i] { return m_design.fluid.purgingTargetVelocity[i]; },
-            [this, i](double v) { m_design.fluid.purgingTargetVelocity[i] = v; }, this));
+            [this, i](double v) { m_design.fluid.purgingTargetVelocity[i] = v; }, this);
         box->afterStore = [this] {
             VbArray<double>& target = m_design.fluid.purgingTargetVelocity;
             if (target[0] <= target[1]) return;
@@ -311,7 +307,7 @@ void PipingFluidPanel::makeBoxes() {
         m_velocity[static_cast<size_t>(i)] = box;
     }
 
-    m_percent = told(new NumericBox(
+    m_percent = new NumericBox(
         FLPercentAntifreezeText,
         ruled(rules.percentAntifreeze, "##0.0", ReadRule::Locale, VariantU | VariantZ | VariantG), context,
         [this] { return m_design.fluid.percentAntifreeze; },
@@ -320,26 +316,26 @@ void PipingFluidPanel::makeBoxes() {
             if (m_design.fluid.fluidType == WaterFluid) return;
             m_design.fluid.percentAntifreeze = v;
         },
-        this));
+        this);
 
     // The temperature zero rule: 0 left in the box is read as 32 F.
-    m_designTemp = told(new NumericBox(
+    m_designTemp = new NumericBox(
         PIDesignTemperatureText, ruled(rules.designTemp, "###0.0", ReadRule::Locale, VariantT), context,
         [this] { return m_design.fluid.designTemp; }, [this](double v) { m_design.fluid.designTemp = v; },
-        this));
-    m_specificHeat = told(new NumericBox(
+        this);
+    m_specificHeat = new NumericBox(
         FLSpecificHeatText, ruled(rules.specificHeat, "###0.000", ReadRule::Locale), context,
         [this] { return m_design.fluid.specificHeat; }, [this](double v) { m_design.fluid.specificHeat = v; },
-        this));
-    m_density = told(new NumericBox(
+        this);
+    m_density = new NumericBox(
         FLFluidDensityText, ruled(rules.density, "###0.00", ReadRule::Locale), context,
         [this] { return m_design.fluid.fluidDensity; }, [this](double v) { m_design.fluid.fluidDensity = v; },
-        this));
+        this);
     BoxConfig viscosity = ruled(rules.viscosity, "0.00#E-#", ReadRule::Locale);
     viscosity.metricPattern = QStringLiteral("###0.000");
-    m_viscosity = told(new NumericBox(
+    m_viscosity = new NumericBox(
         FLViscosityText, viscosity, context, [this] { return m_design.fluid.viscosity; },
-        [this](double v) { m_design.fluid.viscosity = v; }, this));
+        [this](double v) { m_design.fluid.viscosity = v; }, this);
 }
 
 // ---------------------------------------------------------------------------

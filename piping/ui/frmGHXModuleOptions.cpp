@@ -136,7 +136,6 @@ frmGHXModuleOptions::frmGHXModuleOptions(QWidget* parent) : QDialog(parent) {
         }
         b.rule = std::move(rule);
         b.metric = [this] { return metric(); };
-        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         new RuleGuard(e, std::move(b), this);
     };
     guard(txtCircuitLength, rules.pipeLength, 12457, true);

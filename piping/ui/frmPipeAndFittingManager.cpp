@@ -42,7 +42,6 @@ void guardValue(QWidget* dialog, QLineEdit* e, InputRule rule, UnitConversion un
     b.get = std::move(get);
     b.set = std::move(set);
     b.read = [](const QString& text) { return parseLocaleNumber(text); };
-    b.onRefused = [dialog](const QString& why) { MsgBox(dialog, why, vbExclamation); };
     new RuleGuard(e, std::move(b), dialog);
 }
 

@@ -362,7 +362,6 @@ void frmCoaxial::makeBoxes() {
         config.accepts = nullptr; // the rule decides
         auto* b = new NumericBox(
             e, config, context, [member] { return *member; }, [member](double v) { *member = v; }, this);
-        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         return b;
     };
     auto calculateAfterLeave = [this](NumericBox* b) { b->afterLeave = [this] { CalculateCoaxialBTR(); }; };
@@ -442,7 +441,6 @@ void frmCoaxial::makeBoxes() {
         b.metric = [this] { return metric(); };
         b.get = [member] { return *member; };
         b.set = [member](double v) { *member = v; };
-        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         new RuleGuard(e, std::move(b), this);
     };
     guard(txtSingleBoreholeDepth, ToolInput::BoreholeDepth, &m_bore.singleBoreholeDepth);

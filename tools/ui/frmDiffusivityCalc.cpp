@@ -63,7 +63,6 @@ frmDiffusivityCalc::frmDiffusivityCalc(QWidget* parent) : CalculatorWindow(paren
             [this, member](double v) { m_sample.*member = v; }, this);
         b->afterStore = [this] { CalculateDiffusivity(); };
         b->afterLeave = [this] { CalculateDiffusivity(); };
-        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         m_boxes[size_t(i)] = b;
     };
     BoxConfig k;

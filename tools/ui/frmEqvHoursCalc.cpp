@@ -87,8 +87,6 @@ frmEqvHoursCalc::frmEqvHoursCalc(QWidget* parent) : CalculatorWindow(parent) {
         m_boxes[size_t(i)] = new NumericBox(
             txtEqvHours[size_t(i)], config, context, [member] { return *member; },
             [member](double v) { *member = v; }, this);
-        if (i < 13)
-            m_boxes[size_t(i)]->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         // Enter moves on: peak to January ... December to Calculate, the result back to the peak.
         m_boxes[size_t(i)]->onEnter = [this, i] {
             if (i < 12)

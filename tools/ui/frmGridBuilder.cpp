@@ -332,7 +332,6 @@ void frmGridBuilder::buildControls() {
         else
             b.read = [](const QString& text) { return parseLocaleNumber(text, displayLocale()); };
         b.name = std::move(name);
-        b.onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         new RuleGuard(e, std::move(b), this);
     };
     for (int i = 0; i < 2; ++i) {

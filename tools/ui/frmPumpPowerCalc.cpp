@@ -61,7 +61,6 @@ frmPumpPowerCalc::frmPumpPowerCalc(QWidget* parent) : CalculatorWindow(parent) {
             [member](double v) { *member = v; }, this);
         b->afterStore = [this] { CalculatePumpPower(); };
         b->afterLeave = [this] { CalculatePumpPower(); };
-        b->onRefused = [this](const QString& why) { MsgBox(this, why, vbExclamation); };
         m_boxes[size_t(i)] = b;
     };
     box(1, ToolInput::PumpHead, UnitConversion::scale(units::KpaPerFtHead), 50, &m_pumpHead);

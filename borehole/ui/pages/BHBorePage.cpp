@@ -461,10 +461,7 @@ void BHBorePage::makeBoxes() {
         };
         box->afterLeave = [this] { calculateResistance(); };
         // A refused resistance gives way to the one the pipe data give.
-        box->onRefused = [this, pipe](const QString& why) {
-            UpdatePipeResistance(pipe);
-            MsgBox(m_ctx.messageParent(), why, vbExclamation);
-        };
+        box->afterRefused = [this, pipe](const QString&) { UpdatePipeResistance(pipe); };
         m_pipeResistance[static_cast<size_t>(pipe)] = box;
     }
 

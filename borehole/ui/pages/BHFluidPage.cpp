@@ -369,7 +369,7 @@ void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText,
             e, c, boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
             [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
         box->afterLeave = m_inlet[static_cast<size_t>(m)]->afterLeave;
-        box->onRefused = m_inlet[static_cast<size_t>(m)]->onRefused;
+        box->afterRefused = m_inlet[static_cast<size_t>(m)]->afterRefused;
         box->onEnter = [this, i] {
             FLInletTempText_Enter(i);
             return true;

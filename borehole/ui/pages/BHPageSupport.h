@@ -50,9 +50,8 @@ inline BoxConfig ruled(BoxConfig c, BhInput input) {
     return c;
 }
 
-// The box tells the user why an entry was refused, in a message box.
-inline NumericBox* told(NumericBox* box, BHPageContext& ctx) {
-    box->onRefused = [&ctx](const QString& why) { MsgBox(ctx.messageParent(), why, vbExclamation); };
+// A box of a page (the box itself tells the user why it refused an entry).
+inline NumericBox* told(NumericBox* box, BHPageContext&) {
     return box;
 }
 

@@ -284,7 +284,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
             [this, i] { return d().patternRows[static_cast<size_t>(i)]; },
             [this, i](double v) { d().patternRows[static_cast<size_t>(i)] = v; }, this);
         box->afterStore = m_rows[static_cast<size_t>(i)]->afterStore;
-        box->onRefused = m_rows[static_cast<size_t>(i)]->onRefused;
+        box->afterRefused = m_rows[static_cast<size_t>(i)]->afterRefused;
         box->afterLeave = [this, idx] { PAPatternRowsText_LostFocus(idx); };
         NumericBox::makeTwins(m_rows[static_cast<size_t>(i)], box);
         m_rows[static_cast<size_t>(idx)] = box;
@@ -306,7 +306,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
             [this, page](double v) { (page == 0 ? d().separationDistance : d().fixedBoreLength) = v; }, this);
         box->afterStore = pageBox->afterStore;
         box->afterLeave = pageBox->afterLeave;
-        box->onRefused = pageBox->onRefused;
+        box->afterRefused = pageBox->afterRefused;
         NumericBox::makeTwins(pageBox, box);
         m_separation[static_cast<size_t>(top)] = box;
         showText(box, PASeparationText[static_cast<size_t>(page)]->text());

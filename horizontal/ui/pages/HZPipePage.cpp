@@ -58,7 +58,7 @@ void HZPipePage::buildControls() {
         .box(
             rp, ruled(horizontalRule(HzInput::PipeResistance), "##0.0000"),
             [this] { return m_d.pipeResistance; }, [this](double v) { m_d.pipeResistance = v; })
-        ->onRefused = [this](const QString&) {
+        ->afterRefused = [this](const QString&) {
         // A refused resistance gives way to the one the pipe data give.
         UpdatePipeResistance(m_d);
         if (!m_settingUnits) m_ctx.SetAllUnits();
