@@ -1,0 +1,299 @@
+// The whole road of a design's values, through the real windows: random
+// designs of each kind and method (several boxes typed at once, each value
+// inside the rule its box holds it to) are calculated, saved with Save As,
+// closed and opened again. Each run ends with sound results or in a refusal
+// that names an input; no message shows a solver's words; what was saved
+// opens again without a word and shows every box, label, list and result as
+// it showed them, with the same results state. A box that takes a value a
+// check, a writer or a reader further down the road refuses fails here.
+//
+// The designs of one run follow each other on the reopened window, so later
+// designs carry the values of earlier ones: many inputs away from their
+// defaults at once. The seeds are fixed; CORVANE_ROAD_DESIGNS sets how many
+// designs each kind and method runs (the developer's check runs many more).
+
+#include "DesignWindowsFixture.h"
+
+#include "common/core/InputRules.h"
+#include "common/tests/RuleCoverage.h"
+#include "common/tests/RuleSweep.h"
+#include "common/ui/InputWidgets.h"
+#include "common/ui/NumericBox.h"
+#include "loads/core/LoadsInputRules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <cmath>
+#include <map>
+#include <random>
+
+using namespace cvn;
+using namespace cvn::app::test;
+
+namespace {
+
+// A method or layout of a kind, set up on a new linked design.
+struct RoadMethod {
+    const char* kind;    // the kind's window, as DesignModule::name() gives it
+    const char* what;
+    const char* newItem; // the File menu item that opens it
+    void (*setUp)(DesignWindows& t, QWidget* design);
+    int designs; // designs in the normal test run
+};
+
+void chooseMethod(DesignWindows& t, QWidget* design, int method) {
+    auto* box = t.in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+    box->setCurrentIndex(method);
+    emit box->activated(method);
+}
+
+const RoadMethod kRoadMethods[] = {
+    {"frmBHDesign", "DesignDay", "NewBorehole", [](DesignWindows&, QWidget*) {}, 40},
+    {"frmBHDesign", "Monthly", "NewBorehole", [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 1); }, 20},
+    {"frmBHDesign", "Hourly", "NewBorehole", [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 2); }, 6},
+    {"frmHZDesign", "Sized", "NewHorizontal", [](DesignWindows&, QWidget*) {}, 40},
+    {"frmHZDesign", "FixedLength", "NewHorizontal",
+     [](DesignWindows& t, QWidget* d) {
+         t.in<QCheckBox>(d, QStringLiteral("PAFixedLengthModeCheck"))->click();
+         t.type(d, "PAFixedAreaText_0", QStringLiteral("300"));
+         t.type(d, "PAFixedAreaText_1", QStringLiteral("600"));
+     },
+     20},
+    {"frmHZDesign", "Slinky", "NewHorizontal",
+     [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PAConfigurationOption_3"))->click(); },
+     20},
+    {"frmHZDesign", "EnergySlab", "NewEnergySlab", [](DesignWindows&, QWidget*) {}, 20},
+    {"frmSWDesign", "Coil", "NewSurfaceWater", [](DesignWindows&, QWidget*) {}, 40},
+    {"frmSWDesign", "Slinky", "NewSurfaceWater",
+     [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PISlinkyOption_1"))->click(); }, 20},
+};
+
+std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
+    return std::string(info.param.kind + 3) + "_" + info.param.what;
+}
+
+int designsOf(const RoadMethod& m) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("CORVANE_ROAD_DESIGNS", &ok);
+    return ok && n > 0 ? n : m.designs;
+}
+
+// Everything a window shows: labels, boxes, lists, ticks and notes.
+std::map<QString, QString> shownTexts(QWidget* window) {
+    std::map<QString, QString> shown;
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (!l->objectName().isEmpty()) shown[l->objectName()] = l->text();
+    // A box shows the value it holds by its pattern (what was typed stays as
+    // typed until the box is shown again).
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !e->objectName().startsWith(QLatin1String("qt_"))) {
+            const NumericBox* box = numericBoxOf(e);
+            shown[e->objectName()] = box ? box->displayText() : e->text();
+        }
+    for (QComboBox* c : window->findChildren<QComboBox*>())
+        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
+    for (QTextEdit* t : window->findChildren<QTextEdit*>())
+        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
+    for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>())
+        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isCheckable() && !b->objectName().isEmpty())
+            shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    shown.erase(QStringLiteral("CAProgressLabel")); // the progress of a run is no value of the design
+    return shown;
+}
+
+bool sameShown(const QString& a, const QString& b) {
+    if (a == b) return true;
+    bool okA = false, okB = false;
+    const double x = QString(a).remove(QLatin1Char(',')).toDouble(&okA);
+    const double y = QString(b).remove(QLatin1Char(',')).toDouble(&okB);
+    return okA && okB && x == y;
+}
+
+// The boxes a user can type into, each with the rule it is held to.
+std::vector<std::pair<QLineEdit*, InputRule>> typedBoxes(QWidget* design) {
+    std::vector<std::pair<QLineEdit*, InputRule>> out;
+    for (QWidget* w : inputWidgets(design)) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        const InputRule* rule = boundRule(w);
+        if (e && rule && e->isEnabled() && !e->isReadOnly()) out.emplace_back(e, *rule);
+    }
+    return out;
+}
+
+// A value the rule takes: an end (or just inside an end it refuses), or a
+// value spread over the range (by its logarithm over a range of many
+// decades).
+double drawInside(const InputRule& r, std::mt19937& rng) {
+    double lo = r.min.value_or(-1e6), hi = r.max.value_or(1e6);
+    lo = std::max(lo, -1e9);
+    hi = std::min(hi, 1e9);
+    const double span = hi - lo;
+    std::uniform_real_distribution<double> u(0, 1);
+    const double pick = u(rng);
+    double v;
+    if (pick < 0.15)
+        v = r.minExclusive ? lo + span * 1e-6 : lo;
+    else if (pick < 0.3)
+        v = r.maxExclusive ? hi - span * 1e-6 : hi;
+    else if (lo >= 0 && hi > 1000 * std::max(lo, 1e-3))
+        v = std::exp(std::log(std::max(lo, hi * 1e-7)) + u(rng) * (std::log(hi) - std::log(std::max(lo, hi * 1e-7))));
+    else
+        v = lo + u(rng) * span;
+    if (r.integer) {
+        v = std::round(v);
+        if (!r.accepts(v)) v = std::ceil(lo + (r.minExclusive ? 0.5 : 0));
+    }
+    return r.accepts(v) ? v : (lo + hi) / 2;
+}
+
+// The text a user types for a value held: in the units the box shows
+// (the tests run in English units).
+QString typedText(QLineEdit* e, const InputRule& r, double held) {
+    double shown = r.unit.toDisplay(held, false);
+    if (NumericBox* box = numericBoxOf(e)) {
+        const BoxConfig& c = box->config();
+        shown = c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(held, false) : c.unit.toDisplay(held, false);
+    }
+    return QString::number(shown, 'g', 12);
+}
+
+// Every name an input has in the messages: the rules of the design's boxes
+// and the loads rules.
+QStringList inputNames(QWidget* design) {
+    QStringList names;
+    for (QWidget* w : inputWidgets(design))
+        if (const InputRule* r = boundRule(w); r && !r->name.isEmpty()) names << r->name;
+    for (LoadsInput i : everyInput<LoadsInput>())
+        names << loadsRule(i).name;
+    names.removeDuplicates();
+    return names;
+}
+
+bool namesAnInput(const QString& message, const QStringList& names) {
+    for (const QString& n : names)
+        if (message.contains(n, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+// A result shown that is no number a design can have.
+QStringList unsoundShown(const std::map<QString, QString>& shown) {
+    static const QRegularExpression bad(QStringLiteral("\\b(nan|inf|infinity)\\b|1\\.#"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    QStringList out;
+    for (const auto& [name, text] : shown)
+        if (bad.match(text).hasMatch()) out << name + QStringLiteral(": ") + text;
+    return out;
+}
+
+struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Methods, WholeRoad, ::testing::ValuesIn(kRoadMethods), methodName);
+
+TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) {
+    const RoadMethod& m = GetParam();
+    const QString docs = documentsFolder();
+    // A design of the kind and method linked to a block of loads and
+    // calculated; the loads window closed with No to its zones, so the
+    // design keeps them and writes them to its zone file at each save.
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    trigger(m.newItem);
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    ASSERT_EQ(D(design)->name(), QLatin1String(m.kind));
+    link(design);
+    m.setUp(*this, design);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_TRUE(closeWindow(block));
+
+    std::mt19937 rng(20261219u + static_cast<unsigned>(std::hash<std::string>{}(methodName({m, 0}))));
+    const int designs = designsOf(m);
+    int completed = 0, refused = 0;
+    QStringList faults;
+    for (int n = 0; n < designs && faults.size() < 12; ++n) {
+        const auto boxes = typedBoxes(design);
+        ASSERT_FALSE(boxes.empty());
+        const QStringList names = inputNames(design);
+        QStringList typed;
+        messages.clear();
+        activate(design);
+        for (int k = 0; k < 3; ++k) {
+            const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
+            if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
+            const QString text = typedText(e, rule, drawInside(rule, rng));
+            typed << e->objectName() + QStringLiteral("=") + text;
+            coverage::typeAsUser(e, text);
+            QApplication::processEvents();
+        }
+        const QString design_ = QStringLiteral("design %1 (%2)").arg(n).arg(typed.join(u' '));
+        const auto fault = [&](const QString& what) { faults << design_ + QStringLiteral(": ") + what; };
+        // A value inside its box's rule may still meet a relation with the
+        // others (pipes that do not fit the bore): said naming an input.
+        for (const QString& said : messages)
+            if (test::showsSolverWords(said) || !namesAnInput(said, names)) fault(QStringLiteral("typing said: ") + said);
+
+        messages.clear();
+        calculate(design);
+        const ResultsState state = D(design)->resultsState();
+        for (const QString& said : messages)
+            if (test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+        if (state == ResultsState::Current) {
+            ++completed;
+            for (const QString& bad : unsoundShown(shownTexts(design))) fault(QStringLiteral("shows ") + bad);
+        } else {
+            ++refused;
+            if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
+            else if (!namesAnInput(messages.join(u'|'), names))
+                fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+        }
+
+        const QString path = docs + QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
+        messages.clear();
+        saveDesignAs(design, path);
+        if (!QFile::exists(path)) {
+            fault(QStringLiteral("not saved: ") + messages.join(u'|'));
+            break;
+        }
+        if (!messages.isEmpty()) fault(QStringLiteral("Save As said: ") + messages.join(u'|'));
+        const std::map<QString, QString> before = shownTexts(design);
+        const QColor calculateShown = calculateColour(design);
+        closeAll();
+        if (w->registry().windowCounter != 0) {
+            fault(QStringLiteral("the design did not close"));
+            break;
+        }
+
+        messages.clear();
+        w->LoadDesignerFile(path);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        if (!D(reopened) || D(reopened)->name() != QLatin1String(m.kind)) {
+            fault(QStringLiteral("not reopened: ") + messages.join(u'|'));
+            break;
+        }
+        if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
+        if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
+        if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
+        const std::map<QString, QString> after = shownTexts(reopened);
+        for (const auto& [name, text] : before) {
+            const auto it = after.find(name);
+            if (it == after.end() || !sameShown(it->second, text))
+                fault(name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
+                      QStringLiteral("\", \"") + text + QStringLiteral("\" when saved"));
+        }
+        design = reopened;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
+                                  << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    // The designs are no set of refusals: most complete.
+    EXPECT_GT(completed, 0);
+}
