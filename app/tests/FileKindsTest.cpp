@@ -40,6 +40,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -459,4 +460,154 @@ TEST(FileKinds, NoReaderOutsideTheTable) {
         EXPECT_TRUE(listed.contains(k)) << k.toStdString() << " is read but not listed";
     for (const QString& k : listed)
         EXPECT_TRUE(kindsCalled.contains(k)) << k.toStdString() << " is listed but no reader names it";
+}
+
+namespace {
+
+// Each kind's reader and writer in turn: the lines a file that read writes
+// again. A kind without one fails the test below unless it is listed in
+// kWithoutRewriter with the reason.
+std::map<VersionedFile, std::function<QStringList(const QString&)>> rewriters(const QString& docs) {
+    std::map<VersionedFile, std::function<QStringList(const QString&)>> r;
+    r[VersionedFile::ZoneFile] = [](const QString& p) {
+        const ZoneFileContent c = readZoneFile(p, QStringLiteral("Zone"), QString());
+        return zoneFileLines(c.zones, c.conditions, false, noHourlyFileText());
+    };
+    r[VersionedFile::BoreholeDesign] = [docs](const QString& p) {
+        BoreholeDesign d;
+        (void)readBoreholeDesignFile(p, d, docs);
+        return boreholeDesignFileLines(d);
+    };
+    r[VersionedFile::BoreholeSettings] = [docs](const QString& p) {
+        BoreholeDesign d;
+        applyBuiltInDefaults(d, false, docs);
+        (void)readBoreholeSettingsFile(p, d, false, QString());
+        return boreholeSettingsFileLines(d);
+    };
+    r[VersionedFile::HorizontalDesign] = [docs](const QString& p) {
+        hz::HorizontalDesign d;
+        hz::InitializeDesign(d, docs);
+        (void)hz::readHorizontalDesignFile(p, d, docs);
+        return hz::horizontalDesignFileLines(d);
+    };
+    r[VersionedFile::HorizontalSettings] = [docs](const QString& p) {
+        hz::HorizontalDesign d;
+        hz::InitializeDesign(d, docs);
+        (void)hz::readHorizontalSettingsFile(p, d, false, QString());
+        return hz::horizontalSettingsFileLines(d);
+    };
+    r[VersionedFile::SurfaceWaterDesign] = [docs](const QString& p) {
+        SurfaceWaterDesign d;
+        initializeDesign(d, docs);
+        (void)readSurfaceWaterDesignFile(p, d, docs);
+        return surfaceWaterDesignFileLines(d);
+    };
+    r[VersionedFile::SurfaceWaterSettings] = [docs](const QString& p) {
+        SurfaceWaterDesign d;
+        initializeDesign(d, docs);
+        (void)readSurfaceWaterSettingsFile(p, d, false, QString());
+        return surfaceWaterSettingsFileLines(d);
+    };
+    r[VersionedFile::ConductivityProject] = [](const QString& p) {
+        conductivity::ConductivityTest t = test::sampleConductivityTest();
+        (void)conductivity::readProjectFile(p, t);
+        return conductivity::projectFileLines(t);
+    };
+    r[VersionedFile::PipingDesign] = [](const QString& p) {
+        return piping::pipingDataFileLines(piping::readPipingDesign(p, piping::PipingDesign()));
+    };
+    r[VersionedFile::PipingSettings] = [](const QString& p) {
+        piping::PipingDesign d;
+        piping::PipingWindowSettings w;
+        piping::readPipingSettings(p, d, w);
+        return piping::pipingSettingsLines(d, w);
+    };
+    r[VersionedFile::FinanceProject] = [](const QString& p) {
+        fin::FinanceModel m;
+        fin::InitializeFinanceDefaults(m);
+        (void)fin::readFinanceProject(m, p);
+        return fin::financeProjectLines(m);
+    };
+    r[VersionedFile::FinanceSettings] = [](const QString& p) {
+        fin::FinanceModel m;
+        fin::InitializeFinanceDefaults(m);
+        (void)fin::readFinanceDefaults(m, p);
+        return fin::financeDefaultsLines(m);
+    };
+    r[VersionedFile::BuilderFile] = [docs](const QString& p) {
+        const QString again = docs + QStringLiteral("/again.psb");
+        EXPECT_TRUE(psb::writeBuilderFile(psb::readBuilderFile(p, psb::BuilderModel()), again));
+        return readTextLines(again);
+    };
+    r[VersionedFile::PumpList] = [docs](const QString& p) {
+        const QString again = docs + QStringLiteral("/again.cvn");
+        EXPECT_TRUE(WritePumpListFile(again, ParsePumpListFile(p).manufacturers));
+        return readTextLines(again);
+    };
+    return r;
+}
+
+// Kinds whose reader has no writer beside it to read back through, and why.
+const std::map<VersionedFile, const char*> kWithoutRewriter = {
+    {VersionedFile::DesignerDetails, "text lines only: the designer's name, company, address and contact"},
+    {VersionedFile::GridFile, "written by the Grid Builder from its points: its own tests read every line back"},
+    {VersionedFile::PumpSeries, "read and written line by line by the catalogue's own field walk (forEachPumpNumber)"},
+};
+
+} // namespace
+
+// Every line of every kind of file, left empty or holding text that is no
+// number: the reader refuses the file naming that line, or the line is text
+// that the file then writes again as it was. A number line read as 0 (or as
+// anything else) fails, in every reader the table lists.
+TEST(FileKinds, AnEmptyOrWordyLineIsRefusedNamingItOrKeptAsText) {
+    const EnglishTexts texts;
+    ASSERT_TRUE(texts.loaded) << "the English language library is not built";
+    QTemporaryDir dir;
+    const auto again = rewriters(dir.path());
+    for (const FileKindRow& row : fileKinds(dir.path())) {
+        SCOPED_TRACE(row.fileName.toStdString());
+        const auto rewrite = again.find(row.kind);
+        if (rewrite == again.end()) {
+            EXPECT_TRUE(kWithoutRewriter.count(row.kind)) << "no reader and writer pair to read this kind back";
+            continue;
+        }
+        const QStringList lines = row.lines();
+        const QString path = dir.filePath(row.fileName);
+        // The file as written reads back line for line.
+        writeLines(path, lines);
+        ASSERT_TRUE(row.read(path).ok);
+        ASSERT_EQ(rewrite->second(path), lines);
+        static const QRegularExpression isDateLine(QStringLiteral("^#[0-9/-]+#$"));
+        QStringList faults;
+        for (qsizetype i = 1; i < lines.size() && faults.size() < 10; ++i) {
+            for (const QString& entry : {QString(), QStringLiteral("abc")}) {
+                if (lines[i] == entry) continue;
+                QStringList edited = lines;
+                edited[i] = entry;
+                writeLines(path, edited);
+                const Outcome o = row.read(path);
+                const QString where = QStringLiteral("line %1 \"%2\" (was \"%3\"): ").arg(i + 1).arg(entry, lines[i]);
+                if (!o.ok) {
+                    // Named as "line 12:" or "(file, line 12)".
+                    const QRegularExpression named(QStringLiteral("\\bline %1\\b").arg(i + 1));
+                    if (!named.match(o.message).hasMatch())
+                        faults << where + QStringLiteral("refused at: ") + o.message;
+                    continue;
+                }
+                const QString written = rewrite->second(path).value(i);
+                if (written == entry) continue; // a text line, kept as it was
+                // A line the writer writes whatever was read (a heading, the
+                // kind's name, the date of writing): no input.
+                bool number = false;
+                lines[i].trimmed().toDouble(&number);
+                if (!number && written == lines[i]) continue;
+                // A project date the reader cannot read is no date (the
+                // project information enters no calculation).
+                if (isDateLine.match(lines[i]).hasMatch() && written == QLatin1String("##")) continue;
+                faults << where + QStringLiteral("read, and written again as \"") + written + u'"';
+            }
+        }
+        EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    }
 }
