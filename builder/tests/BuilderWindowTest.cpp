@@ -185,8 +185,9 @@ TEST_F(BuilderWindowTest, CircuitEntriesFollowTheirReadingRules) {
     EXPECT_EQ(box("txtSingleCircuitPipeLength")->text(), QStringLiteral("300.0"));
     type("txtSingleCircuitPipeLength", QStringLiteral("10000"));
     EXPECT_EQ(m().singleCircuitPipeLength, 10000.0);
-    box("txtSingleCircuitPipeLength")->setText(QStringLiteral("20000"));
-    EXPECT_EQ(m().singleCircuitPipeLength, 0.0);
+    // Beyond the longest length: 0, which leaving turns into the box's zero default.
+    type("txtSingleCircuitPipeLength", QStringLiteral("20000"));
+    EXPECT_EQ(m().singleCircuitPipeLength, 300.0);
 
     type("txtCircuitLoopsPerInstallationUnit", QStringLiteral("0.5"));
     EXPECT_EQ(m().circuitLoopsPerInstallationUnit, 1.0);
@@ -389,8 +390,9 @@ TEST_F(BuilderWindowTest, TheMetricSwitchShowsTheSameDesign) {
     // Typed in metres, stored in feet.
     type("txtManifoldReturnLength", QStringLiteral("3048"));
     EXPECT_DOUBLE_EQ(m().manifold(0)->runouts()->returnLength, 10000.0);
-    box("txtManifoldReturnLength")->setText(QStringLiteral("3048.1"));
-    EXPECT_EQ(m().manifold(0)->runouts()->returnLength, 0.0);
+    // Beyond 10000 ft: 0, which leaving turns into the box's zero default, 1 ft.
+    type("txtManifoldReturnLength", QStringLiteral("3048.1"));
+    EXPECT_EQ(m().manifold(0)->runouts()->returnLength, 1.0);
     type("txtManifoldReturnLength", QStringLiteral("61"));
     w->MetricCheck()->setChecked(false);
     EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("200.0"));

@@ -394,7 +394,7 @@ TEST(RuleGuardTest, SaysWhyOnLeavingAndPutsTheValueBackUnderItsRule) {
     const Case cases[] = {
         {"250", 250, 250, false}, {"20000", 0, 0, true}, // the window's 0 passes the rule; the entry is said
         {"abc", 0, 0, true},                             // no number
-        {"", 0, 0, false},                               // emptied: the window's own step decides
+        {"", 0, 0, true},                                // emptied: no number, said
         {"-5", -5, 300, true},                           // held outside the rule: put back
     };
     for (const Case& c : cases) {

@@ -209,15 +209,21 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     }
     if (us && inRange(*us)) return; // stored while typing
     const InputRule& rule = *m_config.inputRule;
+    constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
+    const QString entry = text.trimmed();
     const double held = m_get();
-    const double replacement = rule.replacement.value_or(beforeEntry.value_or(held));
+    double replacement = rule.replacement.value_or(beforeEntry.value_or(held));
+    if (!us && !(m_config.variants & VariantL)) {
+        // A box whose window gives text that is no number a value of its
+        // own keeps it (NaN: its setter decides), where the rule takes it.
+        const double own = (m_config.variants & VariantM) ? m_config.rangeDefault : m_config.mismatchValue;
+        if (std::isnan(own) || rule.accepts(own)) replacement = own;
+    }
     if (replacement != held) {
         m_set(replacement);
         if (m_context.markStale) m_context.markStale();
     }
     show();
-    constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
-    const QString entry = text.trimmed();
     announce(us || entry.isEmpty() ? rule.refusal(us.value_or(std::nan("")), metric)
                                     : GetResourceText(TextNotANumber).arg(rule.name, entry));
 }

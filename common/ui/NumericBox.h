@@ -55,7 +55,7 @@ struct BoxConfig {
     std::function<bool(double)> accepts; // replaces min/max when set
     double rangeDefault = 0;
     double zeroDefault = 0;
-    double mismatchValue = 0;
+    double mismatchValue = 0; // NaN with a rule: the setter decides what text that is no number means
     unsigned variants = VariantNone;
     bool enterMovesFocus = false; // Enter moves to the next input, then leaving runs
     // A conversion between the value held and the value shown that the

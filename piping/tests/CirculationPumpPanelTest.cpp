@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QApplication>
+#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -87,27 +89,36 @@ TEST_F(PumpPanelTest, NewPumpsAndTheirPower) {
     EXPECT_EQ(child<QLabel>("PICirculationPumpLabel_3")->text(), QStringLiteral("2"));
 }
 
+namespace {
+// Typed into a box and left, as the user does.
+void enterAndLeave(QLineEdit* e, const QString& text) {
+    e->setText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &out);
+}
+} // namespace
+
 TEST_F(PumpPanelTest, BoxRules) {
     panel->PICircPumpNewCommand_Click();
     // English: 20000 hp is 14914 kW, beyond 10000 kW: 0; 13000 hp (9694 kW) is taken.
     QLineEdit* power = child<QLineEdit>("EKWPumpPowerText_1");
-    power->setText(QStringLiteral("20000"));
+    enterAndLeave(power, QStringLiteral("20000"));
     EXPECT_EQ(pump(0).pumpPower, 0.0);
     EXPECT_EQ(power->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Pump Power"))) << "the message names the input";
     power->setText(QStringLiteral("13000"));
     EXPECT_NEAR(pump(0).pumpPower, 9694.23, 1e-9);
     // Efficiency above 100 becomes 100, and so does 0 (no efficiency drives a
-    // pump); an emptied box holds 0 until it is left, then 100.
+    // pump); an emptied box stores nothing until it is left, then says so and holds 100.
     QLineEdit* efficiency = child<QLineEdit>("EKWPumpEfficiencyText_0");
-    efficiency->setText(QStringLiteral("150"));
+    enterAndLeave(efficiency, QStringLiteral("150"));
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
     EXPECT_EQ(efficiency->text(), QStringLiteral("100"));
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Pump Motor Efficiency")));
-    efficiency->setText(QStringLiteral("0"));
+    enterAndLeave(efficiency, QStringLiteral("0"));
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
     efficiency->setText(QString());
-    EXPECT_EQ(pump(0).pumpMotorEfficiency, 0.0);
+    EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
     panel->efficiencyLeft();
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 100.0);
     EXPECT_EQ(efficiency->text(), QStringLiteral("100"));
@@ -117,7 +128,7 @@ TEST_F(PumpPanelTest, BoxRules) {
     EXPECT_DOUBLE_EQ(pump(0).flowRate, 12.4);
     EXPECT_EQ(flow->text(), QStringLiteral("12.36")) << "the box keeps the typed text";
     QLineEdit* head = child<QLineEdit>("txtCircPumpPressureDrop");
-    head->setText(QStringLiteral("-5"));
+    enterAndLeave(head, QStringLiteral("-5"));
     EXPECT_EQ(pump(0).pressureDrop, 0.0);
     EXPECT_EQ(head->text(), QStringLiteral("0.0"));
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("Required Pressure Drop")));

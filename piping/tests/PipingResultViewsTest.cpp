@@ -195,6 +195,7 @@ TEST(PipingCircuitMonitorView, RequiredValuesAndCounts) {
     EXPECT_EQ(monitor.PICircuitLengthLabel[4]->text(), QStringLiteral("274.3")); // 900 ft
     EXPECT_EQ(monitor.PICircuitLengthLabel[5]->text(), QStringLiteral("30.5"));  // 100 ft
     monitor.PITotalCircuitLengthText->setText(QStringLiteral("-5"));
+    monitor.lengthBox->leave();
     EXPECT_EQ(m.requiredCircuitLength, 0.0);
     EXPECT_EQ(monitor.PITotalCircuitLengthText->text(), QStringLiteral("0.0"));
     monitor.PITotalCircuitLengthText->setText(QStringLiteral("abc"));
@@ -205,10 +206,12 @@ TEST(PipingCircuitMonitorView, RequiredValuesAndCounts) {
     const std::pair<const char*, int> numbers[] = {{"12.5", 12}, {"13.5", 14}, {"7 words", 7}, {"-3", 0}};
     for (const auto& [text, stored] : numbers) {
         monitor.PITotalCircuitNumberText->setText(QLatin1String(text));
+        monitor.numberBox->leave();
         EXPECT_EQ(m.requiredCircuitNumber, stored) << text;
     }
     EXPECT_EQ(monitor.PITotalCircuitNumberText->text(), QStringLiteral("0"));
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("40000"));
+    monitor.numberBox->leave();
     EXPECT_EQ(m.requiredCircuitNumber, 0) << "beyond the 16-bit range: refused, 0";
     monitor.PITotalCircuitNumberText->setText(QStringLiteral("2"));
     monitor.numberBox->leave();
