@@ -134,12 +134,10 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
 }
 
 std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance) {
-    std::vector<double> values;
-    for (const QString& l : lines)
-        values.push_back(l.trimmed().toDouble()); // an empty line reads as 0, as the simulator reads it
-    const std::optional<InputRefusal> refused =
-        coaxsim::firstInputRefusal(values, enteredResistance ? coaxsim::GapVariant::EnteredResistance
-                                                             : coaxsim::GapVariant::Correlation);
+    // The lines as the simulator reads them (an empty one, a g-function row
+    // without a value, is refused there too).
+    const std::optional<InputRefusal> refused = coaxsim::firstLineRefusal(
+        lines, enteredResistance ? coaxsim::GapVariant::EnteredResistance : coaxsim::GapVariant::Correlation);
     if (!refused) return std::nullopt;
     // The design's inputs each line is written from; the bore and pipe lines
     // are also checked against each other, so they name all three, and the
@@ -166,6 +164,9 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
         {81, {BhInput::CycleTime}},
         {83, {BhInput::CycleTime}},
         {85, {BhInput::GroundTemperature}},
+        // The heat pump's curves are checked at the ground temperature.
+        {127, {BhInput::GroundTemperature}},
+        {139, {BhInput::GroundTemperature}},
         {151, {BhInput::RowsAcross, BhInput::RowsDown}},
     };
     QStringList names;

@@ -654,9 +654,18 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     host.messages.clear();
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 0);
+    // Without a catalogue pump (9021) the heat pump's curves are 0: no COP
+    // the simulator can take, so the design is refused naming them.
+    EXPECT_FALSE(QFileInfo::exists(paths.inputFile));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[1].contains(QStringLiteral("Quendra-input.txt, line 127:")))
+        << host.messages[1].toStdString();
+    host.setCataloguePump(test::coaxialSimulatorPump());
+    host.messages.clear();
+    calc.calculate(0);
     EXPECT_EQ(readTextLines(paths.inputFile).size(), 151);
-    // Start and finish messages (and 9021 for the missing catalogue pump).
-    EXPECT_EQ(host.messages.size(), 3u);
+    // Start and finish messages.
+    EXPECT_EQ(host.messages.size(), 2u);
     // The table's largest outp_t_out_max of months 1 .. M-1 is 14 C.
     EXPECT_NEAR(d.inletPkMaxMin[0][0], 14 * 1.8 + 32, 1e-9);
     EXPECT_EQ(d.numberOfTimeSteps, 12);

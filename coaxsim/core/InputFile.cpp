@@ -49,6 +49,10 @@ constexpr int TextNulCharacter = 16780; // The file holds a NUL character.
 constexpr double Big = 1e300;
 constexpr int TextStartTimeZero = 19104;   // The start time must be 0 s: ...
 constexpr int TextGroundTooWarm = 19106;   // The geothermal heat flux would warm the ground to %1 °C ...
+constexpr int TextHeatingCop = 19380; // The heating curves (lines %1 to %2) give a COP of %3 at %4 °C ...
+constexpr int TextCoolingCop = 19381;
+constexpr int TextHeatingNoPower = 19383; // The heating curves (lines %1 to %2) give no power at %3 °C ...
+constexpr int TextCoolingNoPower = 19384;
 
 InputRule rule(int line, std::optional<double> min, std::optional<double> max, const char* unit = "",
                bool minExclusive = false) {
@@ -65,10 +69,6 @@ InputRule rule(int line, std::optional<double> min, std::optional<double> max, c
 // Any finite number.
 InputRule anyNumber(int line) {
     return rule(line, -Big, Big);
-}
-
-QString trimmed(const std::string& s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).trimmed();
 }
 
 [[noreturn]] void refuse(const QString& file, int line, const QString& what) {
@@ -90,6 +90,17 @@ void checkRelations(const std::vector<double>& v, GapVariant variant, const QStr
         refuse(file, 15,
                GetResourceText(TextGroundTooWarm)
                    .arg(QString::number(middle, 'f', 1), QString::number(*inputRules(variant)[14].max)));
+    // The plant's COP at the temperature the run starts from, for each mode
+    // that works: a curve far from a real heat pump's gives a plant power
+    // no real one draws.
+    {
+        const ModelInputs u(std::vector<double>(v.begin() + 4, v.end()));
+        for (PlantMode mode : {PlantMode::Heating, PlantMode::Cooling}) {
+            if (at(mode == PlantMode::Heating ? 24 : 25) == 0.0) continue;
+            const double cop = curvePoint(u, mode, at(85)).cop();
+            if (copMargin(cop) < 0.0) refuse(file, firstCurveLine(mode), copRefusal(mode, cop, at(85)));
+        }
+    }
     if (at(24) != 0.0 && !(at(81) > 0.0))
         refuse(file, 81, GetResourceText(TextAbove).arg(inputName(81), QStringLiteral("0 s")));
     if (at(25) != 0.0 && !(at(83) > 0.0))
@@ -120,7 +131,43 @@ void checkValues(const std::vector<double>& v, GapVariant variant, const QString
     checkRelations(v, variant, file);
 }
 
+// The file's lines as text, each read by its rule, then the relations
+// between them; throws InputRefused naming the first line refused.
+std::vector<double> readLines(const QStringList& lines, GapVariant variant, const QString& file) {
+    const int count = static_cast<int>(lines.size());
+    if (count < InputLineCount)
+        refuse(file, count + 1,
+               GetResourceText(TextFileEnds).arg(QString::number(count), inputName(count + 1)));
+    for (int i = InputLineCount; i < count; ++i)
+        if (!lines[i].trimmed().isEmpty())
+            refuse(file, i + 1, GetResourceText(TextTooManyLines).arg(InputLineCount));
+    const std::vector<InputRule> rules = inputRules(variant);
+    std::vector<double> values(InputLineCount, 0.0);
+    for (int n = 1; n <= InputLineCount; ++n) {
+        const QString& raw = lines[n - 1];
+        if (raw.toUtf8().size() > MaxInputLineLength)
+            refuse(file, n, GetResourceText(TextLineTooLong).arg(MaxInputLineLength));
+        // Every line holds its number: an empty one is refused as text is.
+        values[static_cast<std::size_t>(n - 1)] = readRuled(rules[static_cast<std::size_t>(n)], raw, file, n);
+    }
+    checkRelations(values, variant, file);
+    return values;
+}
+
 } // namespace
+
+QString copRefusal(PlantMode mode, double cop, double fluid) {
+    const bool heating = mode == PlantMode::Heating;
+    const int first = firstCurveLine(mode), last = first + CurveLineCount - 1;
+    const QString t = QString::number(fluid, 'g', 6);
+    if (!std::isfinite(cop))
+        return GetResourceText(heating ? TextHeatingNoPower : TextCoolingNoPower)
+            .arg(QString::number(first), QString::number(last), t, QString::number(CopMin),
+                 QString::number(CopMax));
+    return GetResourceText(heating ? TextHeatingCop : TextCoolingCop)
+        .arg(QString::number(first), QString::number(last), QString::number(cop, 'g', 4), t,
+             QString::number(CopMin), QString::number(CopMax));
+}
 
 QString inputName(int line) {
     if (line >= 1 && line <= 29) return GetResourceText(TextFirstName + line - 1);
@@ -242,40 +289,17 @@ InputReading readInputFile(const std::string& path, GapVariant variant) {
                    1 + static_cast<int>(
                            std::count(content.begin(), content.begin() + static_cast<long>(nul), '\n')),
                    GetResourceText(TextNulCharacter));
-        std::vector<std::string> lines;
+        QStringList lines;
         std::size_t start = 0;
         while (start < content.size()) {
             std::size_t end = content.find('\n', start);
             if (end == std::string::npos) end = content.size();
             std::string line = content.substr(start, end - start);
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            lines.push_back(line);
+            lines << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
             start = end + 1;
         }
-        const int count = static_cast<int>(lines.size());
-        if (count < InputLineCount)
-            refuse(file, count + 1,
-                   GetResourceText(TextFileEnds).arg(QString::number(count), inputName(count + 1)));
-        for (std::size_t i = InputLineCount; i < lines.size(); ++i)
-            if (!trimmed(lines[i]).isEmpty())
-                refuse(file, static_cast<int>(i) + 1, GetResourceText(TextTooManyLines).arg(InputLineCount));
-        const std::vector<InputRule> rules = inputRules(variant);
-        std::vector<double> values(InputLineCount, 0.0);
-        for (int n = 1; n <= InputLineCount; ++n) {
-            const std::string& raw = lines[static_cast<std::size_t>(n - 1)];
-            if (raw.size() > static_cast<std::size_t>(MaxInputLineLength))
-                refuse(file, n, GetResourceText(TextLineTooLong).arg(MaxInputLineLength));
-            const InputRule& r = rules[static_cast<std::size_t>(n)];
-            const QString text = trimmed(raw);
-            double v = 0.0;
-            if (text.isEmpty()) { // an empty line reads as 0
-                if (!r.accepts(0.0)) refuse(file, n, r.refusal(0.0));
-            } else {
-                v = readRuled(r, text, file, n);
-            }
-            values[static_cast<std::size_t>(n - 1)] = v;
-        }
-        checkRelations(values, variant, file);
+        std::vector<double> values = readLines(lines, variant, file);
         out.values = std::move(values);
         out.status = InputStatus::Read;
     } catch (const InputRefused& e) {
@@ -294,6 +318,15 @@ std::optional<InputRefusal> firstInputRefusal(const std::vector<double>& values,
                                      inputName(static_cast<int>(values.size()) + 1))};
     try {
         checkValues(values, variant, file);
+    } catch (const InputRefused& e) {
+        return e.refusal();
+    }
+    return std::nullopt;
+}
+
+std::optional<InputRefusal> firstLineRefusal(const QStringList& lines, GapVariant variant) {
+    try {
+        readLines(lines, variant, QStringLiteral("Quendra-input.txt"));
     } catch (const InputRefused& e) {
         return e.refusal();
     }

@@ -12,9 +12,11 @@
 // inside each other and inside the bore, an entered resistance above that of
 // the wall and the grout) are checked after the single values.
 
+#include "coaxsim/core/ProbeModel.h"
 #include "coaxsim/core/ProbeParameters.h"
 #include "common/core/InputRules.h"
 
+#include <QStringList>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,9 +43,20 @@ std::vector<InputRule> inputRules(GapVariant variant);
 // The name of a line's input in the user's language.
 QString inputName(int line);
 
+// Why a mode's curves are refused where they give the COP cop at the fluid
+// temperature fluid (C): the curves' lines and the range a run takes.
+QString copRefusal(PlantMode mode, double cop, double fluid);
+
 // Reads the file strictly and checks every value and the relations between
 // them; a refused file gives the reason and no values.
 InputReading readInputFile(const std::string& path, GapVariant variant = GapVariant::Correlation);
+
+// The reader's checks on the lines of a file as text (151 of them, without
+// line ends): the file (named "Quendra-input.txt"), line and reason of the
+// first line refused (an empty line, text, a value out of its rule, a
+// relation), none when the simulator takes them.
+std::optional<InputRefusal> firstLineRefusal(const QStringList& lines,
+                                             GapVariant variant = GapVariant::Correlation);
 
 // The same checks on values already read (151 of them): the file (named
 // "Quendra-input.txt"), line and reason of the first value refused, none

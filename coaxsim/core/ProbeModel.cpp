@@ -28,6 +28,17 @@ double filmFace(double K, double tFluid, double G, double tNode, bool film) {
 }
 } // namespace
 
+CurvePoint curvePoint(const ModelInputs& u, PlantMode mode, double t) {
+    const int q = mode == PlantMode::Heating ? 123 : 135, p = q + 6;
+    return {u[q] * u[q + 1] * u[q + 2] * (u[q + 3] + u[q + 4] * t + u[q + 5] * t * t),
+            u[p] * u[p + 1] * u[p + 2] * (u[p + 3] + u[p + 4] * t + u[p + 5] * t * t)};
+}
+
+double copMargin(double cop) {
+    const double m = std::min(cop - CopMin, CopMax - cop);
+    return std::isnan(m) ? -1.0 : m;
+}
+
 ProbeModel::ProbeModel(ProbeParameters parameters) : m_p(std::move(parameters)) {
     const std::vector<double> y0 = startValues();
     m_startStored = storedHeat(y0.data());
@@ -112,12 +123,10 @@ ProbeModel::Plant ProbeModel::plant(double t, const double* y) const {
 
     // Performance at the brine leaving the probe.
     const double tb = pl.t_out;
-    const double Qh = u[123] * u[124] * u[125] * (u[126] + u[127] * tb + u[128] * tb * tb);
-    const double Ph = u[129] * u[130] * u[131] * (u[132] + u[133] * tb + u[134] * tb * tb);
-    const double Qc = u[135] * u[136] * u[137] * (u[138] + u[139] * tb + u[140] * tb * tb);
-    const double Pc = u[141] * u[142] * u[143] * (u[144] + u[145] * tb + u[146] * tb * tb);
-    pl.COP_heat = on(u[20]) ? gdiv(Qh, Ph, "Q_dot_heat", "P_heat") : 1e60;
-    pl.COP_cool = on(u[21]) ? gdiv(Qc, Pc, "Q_dot_cool", "P_cool") : 1e60;
+    const CurvePoint heating = curvePoint(u, PlantMode::Heating, tb);
+    const CurvePoint cooling = curvePoint(u, PlantMode::Cooling, tb);
+    pl.COP_heat = on(u[20]) ? gdiv(heating.capacity, heating.power, "Q_dot_heat", "P_heat") : 1e60;
+    pl.COP_cool = on(u[21]) ? gdiv(cooling.capacity, cooling.power, "Q_dot_cool", "P_cool") : 1e60;
 
     // Long-term mean and current monthly loads.
     double heatYear = u[24] + u[23], coolYear = u[25];
@@ -295,6 +304,14 @@ double ProbeModel::fluidRangeMargin(double t, const double* y, double* fluid) co
         }
     }
     return margin;
+}
+
+std::array<double, 2> ProbeModel::copMargins(double t, const double* y, std::array<double, 2>* cop,
+                                             double* fluid) const {
+    const Plant pl = plant(t, y);
+    if (cop) *cop = {pl.COP_heat, pl.COP_cool};
+    if (fluid) *fluid = pl.t_out;
+    return {on(m_p.u[20]) ? copMargin(pl.COP_heat) : 1.0, on(m_p.u[21]) ? copMargin(pl.COP_cool) : 1.0};
 }
 
 ModelOutputs ProbeModel::outputs(double t, const double* y) const {

@@ -20,6 +20,35 @@ namespace cvn::coaxsim {
 inline constexpr double FluidTemperatureMin = -50.0;
 inline constexpr double FluidTemperatureMax = 150.0;
 
+// The coefficient of performance a run takes from the heat pump's curves
+// (heating: heat delivered over power drawn; cooling: heat removed over
+// power drawn). Below 1.5 no heat pump runs at all (at 1 or less in heating
+// the ground would have to take heat while the building is heated), above
+// 15 none is built: a COP outside makes the plant's power no real one (a
+// curve of 1E+09 gives a heat pump energy of a millionth of the heat), so
+// the input file is refused where its curves give one at the start
+// temperature, and a run stops where the fluid takes them outside.
+inline constexpr double CopMin = 1.5;
+inline constexpr double CopMax = 15.0;
+
+enum class PlantMode { Heating, Cooling };
+// The first input file line of a mode's curves (capacity factors and
+// coefficients, then power factors and coefficients: twelve lines).
+inline constexpr int firstCurveLine(PlantMode mode) {
+    return mode == PlantMode::Heating ? 127 : 139;
+}
+inline constexpr int CurveLineCount = 12;
+
+// Capacity and power that a mode's curves give at the fluid temperature t
+// (C): u[123..128] and u[129..134] in heating, u[135..146] in cooling.
+struct CurvePoint {
+    double capacity = 0, power = 0;
+    double cop() const { return capacity / power; }
+};
+CurvePoint curvePoint(const ModelInputs& u, PlantMode mode, double t);
+// How far a COP lies inside CopMin .. CopMax (negative outside or not a number).
+double copMargin(double cop);
+
 // The 16 model outputs, in output order.
 struct ModelOutputs {
     double t = 0, Q_flow_heat = 0, dT = 0, Q_heat = 0, Q_cool = 0, Rb = 0, n = 0, t_out = 0, t_in = 0,
@@ -117,6 +146,12 @@ public:
     // the range a run may reach (C; negative outside); the temperature
     // closest to a limit goes to fluid. Throws ModelError.
     double fluidRangeMargin(double t, const double* y, double* fluid = nullptr) const;
+    // How far the COP of each working mode (heating, cooling) lies inside
+    // the range a run takes (1 for a mode that is off); the fluid
+    // temperature the curves are evaluated at goes to fluid. Throws
+    // ModelError.
+    std::array<double, 2> copMargins(double t, const double* y, std::array<double, 2>* cop = nullptr,
+                                     double* fluid = nullptr) const;
 
     // The next time after t at which a relation or a discrete value changes.
     double nextEventTime(double t) const;

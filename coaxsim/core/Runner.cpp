@@ -140,6 +140,8 @@ public:
     virtual void setOutputStep(double s) = 0;
     // Where the fluid left its range, when the last step failed for that.
     virtual std::optional<std::pair<double, double>> fluidLeftRange() const { return std::nullopt; }
+    // Where a COP left its range, when the last step failed for that.
+    virtual std::optional<SimulationContext::CopLeftRange> copLeftRange() const { return std::nullopt; }
     // Moves on to time t without reading outputs (the runs to a peak-day
     // start, which write no detail rows).
     virtual bool runTo(double t) {
@@ -161,6 +163,9 @@ public:
     void setOutputStep(double s) override { m_ctx.setOutputStep(s); }
     std::optional<std::pair<double, double>> fluidLeftRange() const override {
         return m_ctx.fluidLeftRange();
+    }
+    std::optional<SimulationContext::CopLeftRange> copLeftRange() const override {
+        return m_ctx.copLeftRange();
     }
 
 private:
@@ -248,7 +253,9 @@ private:
     // carry (or inputs far from a real probe): the run says so; any other
     // failure is the solver's.
     void stepFailed(const Stepper& s) {
-        if (const auto range = s.fluidLeftRange()) {
+        if (const auto cop = s.copLeftRange()) {
+            copLeftRange(*cop);
+        } else if (const auto range = s.fluidLeftRange()) {
             const std::string message = "error: " + fluidRangeMessage(range->first, range->second) + " " +
                                         GetResourceText(19105).toStdString() + "\n";
             log(message);
@@ -265,6 +272,17 @@ private:
             m_capturedErr += message;
             m_solverFailureNamed = true;
         }
+    }
+    // The heat pump's curves gave a COP no heat pump has: the run says
+    // which curves, where and when.
+    void copLeftRange(const SimulationContext::CopLeftRange& cop) {
+        const std::string message =
+            "error: " + copRefusal(cop.mode, cop.cop, cop.fluid).toStdString() + " " +
+            GetResourceText(19382).arg(QString::number(cop.time / SecondsPerDay, 'f', 1)).toStdString() +
+            " " + GetResourceText(19385).toStdString() + "\n";
+        log(message);
+        m_capturedErr += message;
+        m_solverFailureNamed = true;
     }
     int longTermPhase(Stepper& s, double N, LongTermRecord& lt);
     int recordedYears(Stepper& s, double N2, RecordedYearsRecord& rec);
@@ -443,6 +461,7 @@ int Run::simulate(const std::vector<double>& values) {
             m_capturedOut += ctx->messages();
             m_capturedErr += ctx->errorLines();
             log("error: initialization failed\n");
+            if (const auto cop = ctx->copLeftRange()) copLeftRange(*cop);
             return 1;
         }
         stepper = std::make_unique<LiveStepper>(*ctx);

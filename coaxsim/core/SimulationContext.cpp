@@ -30,7 +30,11 @@ struct SimulationContext::Solver {
 
 namespace {
 int fluidRangeFunction(sunrealtype t, N_Vector y, N_Vector, sunrealtype* g, void* user) {
-    g[0] = static_cast<SimulationContext*>(user)->fluidRangeMargin(t, N_VGetArrayPointer(y));
+    const auto* context = static_cast<SimulationContext*>(user);
+    g[0] = context->fluidRangeMargin(t, N_VGetArrayPointer(y));
+    const std::array<double, 2> cop = context->copMargins(t, N_VGetArrayPointer(y));
+    g[1] = cop[0];
+    g[2] = cop[1];
     return 0;
 }
 
@@ -60,6 +64,32 @@ double SimulationContext::fluidRangeMargin(double t, const double* y) const {
     }
 }
 
+std::array<double, 2> SimulationContext::copMargins(double t, const double* y) const {
+    try {
+        return m_model.copMargins(t, y);
+    } catch (const ModelError&) {
+        return {1.0, 1.0}; // the residual reports the model's failure
+    }
+}
+
+bool SimulationContext::copOutside() {
+    std::array<double, 2> cop{};
+    double fluid = 0.0;
+    std::array<double, 2> margin{1.0, 1.0};
+    try {
+        margin = m_model.copMargins(m_time, m_y.data(), &cop, &fluid);
+    } catch (const ModelError&) {
+        return false; // the derivatives report the model's failure
+    }
+    for (int k = 0; k < 2; ++k)
+        if (margin[static_cast<std::size_t>(k)] < 0.0) {
+            m_copLeftRange = CopLeftRange{k == 0 ? PlantMode::Heating : PlantMode::Cooling,
+                                          cop[static_cast<std::size_t>(k)], fluid, m_time};
+            return true;
+        }
+    return false;
+}
+
 int SimulationContext::residual(double t, const double* y, const double* yp, double* r) {
     const int n = state::Count;
     try {
@@ -87,6 +117,7 @@ bool SimulationContext::initialize() {
         m_errorLines += "Initialization failed with code 3\n";
         return false;
     }
+    if (copOutside()) return false;
     m_solver = std::make_unique<Solver>();
     Solver& s = *m_solver;
     if (SUNContext_Create(nullptr, &s.ctx) != 0) {
@@ -109,7 +140,7 @@ bool SimulationContext::initialize() {
         IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
         IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
         IDASetMaxNumSteps(s.ida, m_maxSteps) != IDA_SUCCESS ||
-        IDARootInit(s.ida, 1, fluidRangeFunction) != IDA_SUCCESS ||
+        IDARootInit(s.ida, 3, fluidRangeFunction) != IDA_SUCCESS ||
         IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
         m_errorLines += "Initialization failed with code 1\n";
         return false;
@@ -126,6 +157,9 @@ bool SimulationContext::restart() {
         m_errorLines += "Event handling failed with code 3\n";
         return false;
     }
+    // An event that moves the fluid temperature the curves are evaluated at
+    // (the end of the long-term phase) may take a COP outside at once.
+    if (copOutside()) return false;
     Solver& s = *m_solver;
     // Re-initialising clears the integrator's counters: keep what they hold.
     m_counted = countersSinceStart();
@@ -155,14 +189,31 @@ bool SimulationContext::integrateTo(double target) {
     m_pendingModelError.clear();
     const int flag = IDASolve(s.ida, tout, &tret, s.y, s.yp, IDA_NORMAL);
     if (flag == IDA_ROOT_RETURN) {
-        // The fluid reached a limit of its range (on an accepted step): the
-        // run ends there, and the runner names the cause.
+        // The fluid reached a limit of its range, or a COP one of its own
+        // (on an accepted step): the run ends there, and the runner names
+        // the cause.
+        int found[3] = {0, 0, 0};
+        IDAGetRootInfo(s.ida, found);
+        m_time = tret;
+        const double* y = N_VGetArrayPointer(s.y);
+        m_y.assign(y, y + state::Count);
+        if (found[0] == 0 && (found[1] != 0 || found[2] != 0)) {
+            std::array<double, 2> cop{};
+            double fluid = 0.0;
+            try {
+                m_model.copMargins(tret, y, &cop, &fluid);
+            } catch (const ModelError&) {
+            }
+            const std::size_t k = found[1] != 0 ? 0 : 1;
+            m_copLeftRange =
+                CopLeftRange{k == 0 ? PlantMode::Heating : PlantMode::Cooling, cop[k], fluid, tret};
+            return false;
+        }
         double fluid = 0.0;
         try {
-            m_model.fluidRangeMargin(tret, N_VGetArrayPointer(s.y), &fluid);
+            m_model.fluidRangeMargin(tret, y, &fluid);
         } catch (const ModelError&) {
         }
-        m_time = tret;
         m_fluidLeftRange = std::make_pair(fluid, tret);
         return false;
     }

@@ -64,9 +64,18 @@ public:
     // Where the loop's fluid left the range a run may reach, when a step
     // failed for that reason: its temperature (C) and the time (s).
     const std::optional<std::pair<double, double>>& fluidLeftRange() const { return m_fluidLeftRange; }
+    // Where the heat pump's curves gave a COP outside the range a run takes,
+    // when the start or a step failed for that reason.
+    struct CopLeftRange {
+        PlantMode mode = PlantMode::Heating;
+        double cop = 0, fluid = 0, time = 0; // 1, C, s
+    };
+    const std::optional<CopLeftRange>& copLeftRange() const { return m_copLeftRange; }
 
     // Called by the integrator's root finding: the fluid's margin to its range.
     double fluidRangeMargin(double t, const double* y) const;
+    // And the margins of the heating and the cooling COP to their range.
+    std::array<double, 2> copMargins(double t, const double* y) const;
     // Called by the integrator's residual.
     int residual(double t, const double* y, const double* yp, double* r);
 
@@ -83,6 +92,10 @@ private:
     std::string m_messages, m_errorLines, m_pendingModelError;
     double m_pendingTime = 0;
     std::optional<std::pair<double, double>> m_fluidLeftRange;
+    std::optional<CopLeftRange> m_copLeftRange;
+    // True when the COP of a working mode lies outside its range at the
+    // current states (which is then noted).
+    bool copOutside();
     long m_restarts = 0;
     SolverStatistics m_counted;
     bool m_started = false;

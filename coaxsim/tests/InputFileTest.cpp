@@ -43,6 +43,19 @@ protected:
         return text;
     }
     // The text with line n (1-based) replaced.
+    std::string withLines(const std::vector<std::pair<int, std::string>>& edits) {
+        std::vector<double> v = test::referenceInputLines();
+        std::string text;
+        for (int n = 1; n <= InputLineCount; ++n) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.15g", v[static_cast<std::size_t>(n)]);
+            std::string line = buffer;
+            for (const auto& [at, edit] : edits)
+                if (at == n) line = edit;
+            text += line + "\r\n";
+        }
+        return text;
+    }
     std::string withLine(int n, const std::string& line) {
         const std::string text = goodText();
         std::size_t start = 0;
@@ -117,17 +130,19 @@ TEST_F(InputFileTest, RefusesMalformedFiles) {
                   0u)
             << r.message;
     }
-    // 99 characters are allowed, an empty line reads as 0.
+    // 99 characters are allowed; an empty line is no number, even where 0
+    // is in the line's range.
     writeText(withLine(27, std::string(95, ' ') + "1234"));
     EXPECT_EQ(readInputFile(m_path).status, InputStatus::Read);
-    writeText(withLine(27, ""));
-    const InputReading empty = readInputFile(m_path);
-    ASSERT_EQ(empty.status, InputStatus::Read);
-    EXPECT_EQ(empty.values[26], 0.0);
-    // An empty line where 0 is out of range is refused by that input's rule.
-    writeText(withLine(5, ""));
-    EXPECT_NE(readInputFile(m_path).message.find("line 5: Probe length must be between 1 m and 2000 m."),
-              std::string::npos);
+    for (int line : {27, 5, 100}) {
+        writeText(withLine(line, ""));
+        const InputReading empty = readInputFile(m_path);
+        EXPECT_EQ(empty.status, InputStatus::Refused) << line;
+        EXPECT_EQ(empty.line, line);
+        EXPECT_NE(empty.message.find("line " + std::to_string(line) + ": "), std::string::npos)
+            << empty.message;
+        EXPECT_NE(empty.message.find("\"\" is not a number."), std::string::npos) << empty.message;
+    }
 }
 
 // Every physical input has a range: in range and on its boundary a value is
@@ -178,7 +193,11 @@ TEST_F(InputFileTest, EachRuleTakesItsRangeAndRefusesTheRest) {
         SCOPED_TRACE(c.line);
         const std::string expected = "line " + std::to_string(c.line) + ": " + c.refusal;
         for (const char* accepted : {c.inRange, c.boundary}) {
-            writeText(withLine(c.line, accepted));
+            // At a start temperature of 80 C the cooling curves of the tests
+            // give a COP of 4/7: held at their 10 C values here.
+            writeText(c.line != 85
+                          ? withLine(c.line, accepted)
+                          : withLines({{85, accepted}, {142, "11"}, {143, "0"}, {148, "3.5"}, {149, "0"}}));
             const InputReading r = readInputFile(m_path);
             EXPECT_EQ(r.status, InputStatus::Read) << accepted << ": " << r.message;
             EXPECT_EQ(r.values.at(static_cast<std::size_t>(c.line - 1)), std::strtod(accepted, nullptr));
@@ -219,6 +238,26 @@ TEST(InputValues, RelationsBetweenInputsNameTheLine) {
         {6, 0.06, "line 6: The borehole must be wider than the outer pipe."},
         {81, 0, "line 81: Minimum run time of the heat pump must be greater than 0 s."},
         {83, 0, "line 83: Minimum run time of the chiller must be greater than 0 s."},
+        // The curves of the tests at the start temperature of 10 C: heating
+        // (10 + 0.3 t) / 2.5 = 5.2, cooling (12 - 0.1 t) / (3 + 0.05 t) = 11 / 3.5.
+        // c1 1E+09: (10 + 1E+10) / 2.5.
+        {131, 1e9,
+         "line 127: The heat pump's heating curves (lines 127 to 138) give a COP of 4e+09 at a "
+         "fluid temperature of 10 °C: a heat pump's COP lies between 1.5 and 15."},
+        // c0 0.7: 3.7 / 2.5 = 1.48, just below a heat pump's.
+        {130, 0.7, "line 127: The heat pump's heating curves (lines 127 to 138) give a COP of 1.48 at"},
+        // Power 0.5 kW: 13 / 0.5 = 26.
+        {136, 0.5, "line 127: The heat pump's heating curves (lines 127 to 138) give a COP of 26 at"},
+        {136, 0,
+         "line 127: The heat pump's heating curves (lines 127 to 138) give no power at a fluid "
+         "temperature of 10 °C"},
+        // A power factor of 0.1: 11 / 0.35 = 31.43.
+        {145, 0.1, "line 139: The heat pump's cooling curves (lines 139 to 150) give a COP of 31.43 at"},
+        // At a start temperature of -20 C the heating capacity is 4 kW: 4 / 2.5 = 1.6 passes,
+        // the cooling COP 14 / 2 = 7 too; at -30 C 1 / 2.5 = 0.4 fails.
+        {85, -30,
+         "line 127: The heat pump's heating curves (lines 127 to 138) give a COP of 0.4 at a fluid "
+         "temperature of -30 °C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refusal);
@@ -227,11 +266,31 @@ TEST(InputValues, RelationsBetweenInputsNameTheLine) {
         const std::string message = checkInputValues(test::fileValues(lines));
         EXPECT_NE(message.find(c.refusal), std::string::npos) << message;
     }
-    // A switched-off heat pump needs no run time.
+    // A switched-off heat pump needs no run time, and its curves are not used.
     std::vector<double> lines = test::referenceInputLines();
     lines[24] = 0;
     lines[81] = 0;
+    lines[131] = 1e9;
     EXPECT_TRUE(checkInputValues(test::fileValues(lines)).empty());
+    // Ends of the range: c0 0.75 gives (0.75 + 3) / 2.5 = 1.5, c0 34.5 gives
+    // 37.5 / 2.5 = 15; 0.74 and 34.6 give 1.496 and 15.04.
+    for (const auto& [c0, taken] : {std::pair{0.75, true}, {34.5, true}, {0.74, false}, {34.6, false}}) {
+        lines = test::referenceInputLines();
+        lines[130] = c0;
+        const std::string message = checkInputValues(test::fileValues(lines));
+        EXPECT_EQ(message.empty(), taken) << c0 << ": " << message;
+    }
+    // Heating capacity coefficients of the size lines 130 to 132 take, 1E+09
+    // with either sign each: every one gives a COP of some 1E+10 and is refused.
+    for (int signs = 0; signs < 8; ++signs) {
+        lines = test::referenceInputLines();
+        for (int k = 0; k < 3; ++k)
+            lines[static_cast<std::size_t>(130 + k)] = (signs >> k & 1) ? -1e9 : 1e9;
+        const std::string message = checkInputValues(test::fileValues(lines));
+        EXPECT_NE(message.find("line 127: The heat pump's heating curves (lines 127 to 138) give a COP of"),
+                  std::string::npos)
+            << signs << ": " << message;
+    }
 }
 
 // The entered borehole resistance is an input only of the simulator that

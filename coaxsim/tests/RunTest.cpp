@@ -254,10 +254,12 @@ TEST_F(RunFolder, ExitCodesOfFailedRuns) {
         {"a soil without mass", COAXSIM_PROGRAM_TRUE, 12, 1e-300, "line 12: Soil density must be between"},
         {"resistance below wall and grout", COAXSIM_PROGRAM_TRUE, 79, 0.1,
          "line 79: The borehole thermal resistance (0.1 m K/W) must exceed"},
-        // A switched-on heat pump without electric power: the model's
-        // guarded division stops the initialisation.
+        // A switched-on heat pump without electric power: refused before
+        // the run, naming its curves.
         {"heat pump without power", COAXSIM_PROGRAM_FALSE, 136, 0,
-         "Model error - division by zero: (Q_dot_heat) / (P_heat)"},
+         "line 127: The heat pump's heating curves (lines 127 to 138) give no power at a fluid temperature "
+         "of "
+         "10 °C"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -308,6 +310,8 @@ TEST_F(RunFolder, ARunWhoseFluidLeavesThePlausibleRangeStops) {
         lines[static_cast<std::size_t>(66 + k)] = 800000.0 / 12;
     }
     lines[143] = -0.02; // the chiller's capacity stays above 0 up to 600 C
+    lines[149] = 0;     // and its COP (12 - 0.02 t) / 3 at 3 or above up to 150 C
+    lines[131] = 0;     // the heat pump's COP 10 / 2.5 at any temperature
     test::writeInputFile((m_folder / InputFileName).string(), lines);
     EXPECT_EQ(runProgram(COAXSIM_PROGRAM_FALSE), 1);
     const std::string log = readAll(m_folder / LogFileName);

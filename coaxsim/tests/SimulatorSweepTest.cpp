@@ -303,7 +303,19 @@ bh::QuendraInputValues boreholeDesign() {
         v.totalLoads[c][0] = 8000.0 * (1 + (c >= 4 && c <= 8));
         v.totalLoads[c][1] = 6000.0 * (1 + (c <= 2 || c >= 10));
     }
-    v.hasPump = false;
+    // A catalogue heat pump's curves in both modes (kBtu/h and kW against
+    // F): at 50 F heating 37.5 / 3.412 kW over 2.5 kW, COP 4.4; cooling
+    // 35 / 3.412 kW over 3 kW, COP 3.4.
+    v.hasPump = true;
+    v.capacity[0][0] = 40;
+    v.capacity[1][0] = -0.1;
+    v.capacity[2][0] = 0;
+    v.watts[0][0] = 2;
+    v.watts[1][0] = 0.02;
+    v.watts[2][0] = 0;
+    // Every row of the g-function table holds its value (a row without one
+    // is refused before the run: the simulator reads no empty line).
+    v.gValues[40] = v.gValues[39];
     return v;
 }
 

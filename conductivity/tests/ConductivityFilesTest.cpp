@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <map>
 
 using namespace cvn::conductivity;
 using namespace cvn::conductivity::testing;
@@ -481,4 +483,70 @@ TEST(ProjectFile, EveryLineIsReadByItsRuleOrListed) {
     QList<int> text{3, 4};
     text << cvn::test::lineRange(7, 16) << 18 << 19 << 28 << 74 << cvn::test::lineRange(86, 91);
     EXPECT_EQ(kinds.text, text);
+}
+
+// Each line of a written project file set in turn to an empty line, text,
+// NaN and 1E+09 of either sign: refused naming the file and that line, or
+// (a text line, or a value inside the line's rule) read back equal.
+TEST(ProjectFile, EveryLineEditedIsRefusedNamingItOrReadBackEqual) {
+    ASSERT_TRUE(englishTexts());
+    ConductivityTest t = newWindowTest();
+    t.info.comments = "One line";
+    t.importFileName = "bore1.csv";
+    const QStringList good = projectFileLines(t);
+    // Lines that hold neither: each with the reason. The dates are read by
+    // the lenient date rule (an empty or foreign date is today, or a bare
+    // "Type mismatch - 13"): still to be held to a rule of their own.
+    const std::map<int, const char*> exempt{
+        {5, "the date of the project: lenient date rule"},
+        {6, "the project's start date: lenient date rule"},
+        {85, "the project's end date: lenient date rule"},
+        {34, "a stored result: the test's results are none, so none is kept"},
+        {35, "a stored result"},
+        {36, "a stored result"},
+        {37, "a stored result"},
+        {38, "a stored result"},
+        {40, "a stored result"},
+        {92, "the stored borehole resistance"},
+        {74, "the model's name: one not in the list reads as Other, with a notice"},
+        {75, "a coefficient of the model: kept for Other only"},
+        {76, "a coefficient of the model: kept for Other only"},
+        {77, "a coefficient of the model: kept for Other only"},
+    };
+    std::map<int, const char*> listedLines = exempt;
+    for (int i = 0; i <= 10; ++i) // each quality test's verdict, a truth line: a number reads as its truth
+        listedLines[43 + 3 * i] = "a truth line: 1E+09 reads as True, written back as the word";
+    QList<int> notHeld;
+    int refused = 0, read = 0;
+    for (int line = 1; line <= good.size(); ++line)
+        for (const QString& edit : {QString(), QStringLiteral("abc"), QStringLiteral("nan"),
+                                    QStringLiteral("1e9"), QStringLiteral("-1e9")}) {
+            SCOPED_TRACE(QStringLiteral("line %1 = \"%2\"").arg(line).arg(edit).toStdString());
+            QStringList edited = good;
+            edited[line - 1] = edit;
+            ConductivityTest back = newWindowTest();
+            const ProjectReadResult r = readProjectFile(edited, back, QStringLiteral("Road.qtc"));
+            bool held = true;
+            if (!r.ok) {
+                ++refused;
+                // The file and the line: in the readers' refusal, or in a
+                // truth line's "Type mismatch (Road.qtc, line 43) - 13".
+                held = r.error.startsWith(
+                           QStringLiteral("The file \"Road.qtc\" was not opened: line %1: ").arg(line)) ||
+                       r.error.contains(QStringLiteral("(Road.qtc, line %1)").arg(line));
+            } else {
+                ++read;
+                // Read back equal: a text line as the text, a number as the number.
+                const QString again = projectFileLines(back).value(line - 1);
+                bool number = false;
+                const double value = edit.toDouble(&number);
+                held = number && std::isfinite(value) ? again.toDouble() == value : again == edit;
+            }
+            if (!held && !notHeld.contains(line)) notHeld << line;
+        }
+    QList<int> listed;
+    for (const auto& [line, why] : listedLines)
+        listed << line;
+    EXPECT_EQ(notHeld, listed);
+    std::cout << refused << " edits refused, " << read << " read back\n";
 }

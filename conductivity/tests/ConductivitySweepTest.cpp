@@ -387,3 +387,55 @@ TEST(ConductivitySweepCases, MeasuredTestsNameTheirInput) {
         }
     }
 }
+
+// Random tests, several inputs at once (fixed seed): half drawn near a real
+// test (heater, rise, bore and interval at random), whose conductivity must
+// be the line source's Q / (4 pi m L) worked out from the drawn log, half
+// drawn anywhere in the rules, which must each be sound or refused naming an
+// input. CORVANE_ROAD_DESIGNS raises the count.
+TEST(ConductivityRoad, RandomTestsGiveTheLineSourceConductivityOrANamedRefusal) {
+    ASSERT_TRUE(cvn::conductivity::testing::englishTexts());
+    const char* env = std::getenv("CORVANE_ROAD_DESIGNS");
+    const int designs = env && std::atoi(env) > 0 ? std::atoi(env) : 200;
+    std::mt19937 rng(4099);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    int completed = 0, checked = 0;
+    for (int d = 0; d < designs; ++d) {
+        std::string drawn;
+        TestSetup s;
+        const bool nearReal = d % 2 == 0;
+        if (nearReal) {
+            s = standardTest();
+            s.log.amps = 5 + 15 * u(rng);
+            s.log.volts = 200 + 50 * u(rng);
+            s.log.m = 1 + 3 * u(rng);
+            s.log.a = 5 + 10 * u(rng);
+            s.log.ground = 40 + 30 * u(rng);
+            s.test.groundTemperature = s.log.ground;
+            s.test.boreholeLength = 100 + 500 * u(rng);
+            s.test.intervalTime[0] = 6 + 14 * u(rng);
+            s.test.intervalTime[1] = 30 + 18 * u(rng);
+            drawn = "amps " + std::to_string(s.log.amps) + ", volts " + std::to_string(s.log.volts) + ", m " +
+                    std::to_string(s.log.m) + ", length " + std::to_string(s.test.boreholeLength);
+        } else {
+            s = randomTest(rng, drawn);
+        }
+        SCOPED_TRACE("test " + std::to_string(d) + ": " + drawn);
+        const bool done = checkRun(s, std::nullopt, drawn);
+        completed += done;
+        if (!done || !nearReal) continue;
+        // The line source: k = Q / (4 pi L m), Q the heater's W in Btu/h.
+        ConductivityTest t = s.test;
+        takeRigData(t, readTestRigData(rigFileLines(rigRows(s.log))));
+        calculateCoefficients(t);
+        CalculateLoopFlowRates(t);
+        ASSERT_EQ(analyseTest(t).status, AnalysisOutcome::Evaluated);
+        const double q = s.log.amps * s.log.volts * 3.412142;
+        const double expected = q / (4 * M_PI * s.test.boreholeLength * s.log.m);
+        EXPECT_NEAR(t.results.value().thermalConductivity, expected, 0.01 * expected);
+        ++checked;
+    }
+    std::cout << completed << " of " << designs << " random tests completed, " << checked
+              << " against the line source\n";
+    EXPECT_GE(checked, designs / 4);
+}
