@@ -163,6 +163,16 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
         };
         auto index = [&](const InputRule& rule) { return static_cast<int>(ruled(rule)); };
+        // A date line that holds no date is refused naming the file, the line
+        // and the date.
+        auto date = [&](int captionId) {
+            const QString l = in.line();
+            const QDate d = parseFileDate(l);
+            if (!d.isValid())
+                throw InputRefused(
+                    {fileName, in.lineNumber(), GetResourceText(19400).arg(GetResourceText(captionId), l.trimmed())});
+            return d;
+        };
         auto flag = [&](int captionId) {
             const QString l = in.line();
             return readIndexField(l, GetResourceText(captionId), 0, 1, fileName, in.lineNumber()) == 1;
@@ -177,8 +187,8 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             throw InputRefused({fileName, 2, GetResourceText(15002).arg(fileName)});
         p.projectName = in.line();
         p.designerName = in.line();
-        p.currentDate = in.date();
-        p.projectStartDate = in.date();
+        p.currentDate = date(11558);
+        p.projectStartDate = date(11559);
         p.clientName = in.line();
         p.addressLine1 = in.line();
         p.addressLine2 = in.line();
@@ -266,7 +276,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         p.designerEmail.clear();
         if (v >= 6.6) {
             setDiffusivityEstimator(flag(11560));
-            p.projectEndDate = in.date();
+            p.projectEndDate = date(11559);
             p.projectAddress = in.line();
             p.projectCity = in.line();
             p.projectState = in.line();

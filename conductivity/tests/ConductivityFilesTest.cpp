@@ -494,13 +494,8 @@ TEST(ProjectFile, EveryLineEditedIsRefusedNamingItOrReadBackEqual) {
     t.info.comments = "One line";
     t.importFileName = "bore1.csv";
     const QStringList good = projectFileLines(t);
-    // Lines that hold neither: each with the reason. The dates are read by
-    // the lenient date rule (an empty or foreign date is today, or a bare
-    // "Type mismatch - 13"): still to be held to a rule of their own.
+    // Lines that hold neither: each with the reason.
     const std::map<int, const char*> exempt{
-        {5, "the date of the project: lenient date rule"},
-        {6, "the project's start date: lenient date rule"},
-        {85, "the project's end date: lenient date rule"},
         {34, "a stored result: the test's results are none, so none is kept"},
         {35, "a stored result"},
         {36, "a stored result"},

@@ -143,12 +143,12 @@ TEST_F(ConductivityWindow, FreshWindowShowsItsDefaults) {
 
 TEST_F(ConductivityWindow, OutOfRangeEntriesTakeTheirBadEntryValues) {
     open();
-    child<QLineEdit>("txtGroundTemp")->setText(QStringLiteral("213"));
+    cvn::test::typeAndLeave(child<QLineEdit>("txtGroundTemp"), QStringLiteral("213"));
     EXPECT_DOUBLE_EQ(window->test().groundTemperature, 62.0);
     EXPECT_EQ(shown("txtGroundTemp"), QStringLiteral("62.0"));
-    child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("10001"));
+    cvn::test::typeAndLeave(child<QLineEdit>("txtBoreholeLength"), QStringLiteral("10001"));
     EXPECT_DOUBLE_EQ(window->test().boreholeLength, 300.0);
-    child<QLineEdit>("txtQualityThreshold_1")->setText(QStringLiteral("101"));
+    cvn::test::typeAndLeave(child<QLineEdit>("txtQualityThreshold_1"), QStringLiteral("101"));
     EXPECT_DOUBLE_EQ(window->test().qualityThreshold[1][0], 5.0);
     // Nothing was calculated yet: there are no results to mark out of date.
     EXPECT_EQ(window->test().results.state(), ResultsState::None);
@@ -291,7 +291,7 @@ TEST_F(ConductivityWindow, DiffusivityEstimatorFromSoilProperties) {
     EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.56"));
     child<QLineEdit>("txtDiffCalc_4")->setText(QStringLiteral("10"));
     EXPECT_EQ(shown("txtDiffCalc_0"), QStringLiteral("1.16"));
-    child<QLineEdit>("txtDiffCalc_3")->setText(QStringLiteral("10001"));
+    cvn::test::typeAndLeave(child<QLineEdit>("txtDiffCalc_3"), QStringLiteral("10001"));
     EXPECT_DOUBLE_EQ(window->test().soilDryDensity, 165.0);
     estimator->setChecked(false);
     EXPECT_EQ(window->test().thermalDiffusivity, 0.0);
