@@ -79,6 +79,15 @@ const std::vector<Kind>& kinds() {
     static const std::vector<Kind> all{
         {"Sized", [](D) {}, straight},
         {"Fixed", [](D d) { d.fixedLengthModeOn = true; }, fixed},
+        // Three offset columns, whose trench is widened to 2.5 horizontal separations.
+        {"ThreeOffsetColumns",
+         [](D d) {
+             d.configurationType = ThreeColumns;
+             d.pipeNumber = 3;
+             d.offsetOn = 1;
+             d.trenchDimension[2] = 30;
+         },
+         straight},
         {"Slinky", makeSlinky,
          with({HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth, HzInput::TrenchNumber,
                HzInput::LoopPitch, HzInput::LoopDiameter})},
@@ -256,5 +265,5 @@ TEST_P(HorizontalRoadProperty, RandomDesignsAreSoundOrRefusedNamingAnInputAndReo
     RecordProperty("refused", refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalRoadProperty, ::testing::Range(size_t(0), size_t(5)),
+INSTANTIATE_TEST_SUITE_P(Kinds, HorizontalRoadProperty, ::testing::Range(size_t(0), kinds().size()),
                          [](const auto& info) { return std::string(kinds()[info.param].name); });
