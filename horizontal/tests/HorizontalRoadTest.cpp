@@ -8,6 +8,7 @@
 #include "horizontal/tests/HorizontalRoad.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/tests/RuleSweep.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/ui/DesignFrame.h"
 #include "horizontal/core/HorizontalDesignFile.h"
@@ -243,4 +244,35 @@ TEST_F(HorizontalRoad, TheWriterWritesNoLineItsReaderRefuses) {
     EXPECT_FALSE(s.ok);
     EXPECT_TRUE(s.message.startsWith(horizontalRule(HzInput::FieldWidth).name)) << s.message.toStdString();
     EXPECT_EQ(readTextLines(ini), keptIni);
+}
+
+// A fixed field whose heat pumps' power follows the inlet temperature more
+// steeply than the field can take it back: each pass moves the inlet by more
+// than the last. The run ends within a few passes, names the inputs to
+// change, and shows no pass count.
+TEST_F(HorizontalRoad, AFixedFieldWhosePassesSwingApartEndsQuicklyNamingTheInputs) {
+    HorizontalDesign d = cvn::hz::test::standardDesign();
+    d.fixedLengthModeOn = true;
+    d.fixedAreaDimensions = {80, 300};
+    const double w0 = d.ZoneList[0]->pump()->watts[0], w1 = d.ZoneList[1]->pump()->watts[0];
+    int passes = 0;
+    CalculateHooks hooks;
+    hooks.linkedLoadsOpen = [] { return true; };
+    // The loads window re-rates its heat pumps at each trial inlet: here a
+    // cooling power that grows by 40 % per °F above 90 °F (and falls below).
+    hooks.pushInletTemperatures = [&](double cooling, double) {
+        ++passes;
+        const double f = std::max(0.0, 1.0 + 0.4 * (cooling - 90));
+        d.ZoneList[0]->pump()->watts[0] = w0 * f;
+        d.ZoneList[1]->pump()->watts[0] = w1 * f;
+    };
+    const CalculateOutcome out = Calculate(d, hooks);
+    EXPECT_EQ(out.result, CalculateResult::NotConverged);
+    ASSERT_EQ(out.messages.size(), 1u);
+    const QString why = out.messages[0].text(resourceTexts());
+    EXPECT_FALSE(cvn::test::showsSolverWords(why)) << why.toStdString();
+    EXPECT_TRUE(why.contains(horizontalRule(HzInput::FieldLength).name)) << why.toStdString();
+    EXPECT_TRUE(why.contains(horizontalRule(HzInput::FieldWidth).name)) << why.toStdString();
+    EXPECT_LT(passes, 12); // the pushes of the passes and the one putting the design back
+    EXPECT_EQ(d.results.state(), ResultsState::None);
 }
