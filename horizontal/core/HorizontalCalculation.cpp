@@ -137,9 +137,12 @@ private:
     double m_resistance = 0;
 };
 
-// The inlet temperatures that a fixed field yields, mode by mode. Returns
-// false when a mode does not settle within its passes.
-bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArguments& p, const CalculateHooks& h,
+// How the fixed field's passes ended.
+enum class FixedField { Settled, CannotCarry, Unsettled };
+
+// The inlet temperatures that a fixed field yields, mode by mode; failure
+// says why they were not found.
+FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArguments& p, const CalculateHooks& h,
                                       CalcMessage& failure) {
     const double lf = fixedLength(d);
     const double rp = pipeSideResistance(d);
@@ -157,6 +160,14 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
             const double dp = std::abs(previousTp[a] - d.temperaturePenalty[a]);
             return dt > 0.1 || (dp > 0.01 && dt < 10 && dp < 10);
         };
+        // Each pass puts the field's answer to the last inlet temperature in
+        // its place. Where the heat pumps' power follows the inlet strongly
+        // and the field is short, an answer moves the inlet by more than the
+        // last did: the passes swing apart and never settle (a field 300 ft
+        // long ran all 50 passes, 13 s with a loads window re-rating its heat
+        // pumps at each). Steps that stop shrinking end the run at once.
+        double lastStep = 0;
+        int growing = 0;
         while (count < kMaxFixedLengthPasses && unsettled()) {
             animate(h, 0, 0);
             previousTin[a] = d.inletTemp[a];
@@ -165,7 +176,7 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
             if (lf == 0 || d.systemFlow[a] <= 0) {
                 d.inletTemp[a] = 0;
                 d.outletTemp[a] = 0;
-                return true;
+                return FixedField::Settled;
             }
             const double q = d.peakLoad[a], w = d.peakPower[a], plf = d.partLoadFactor[a];
             const double heat = kSign[a] * q - units::KbtuhPerKw * w;
@@ -188,14 +199,23 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
             ++count;
             if (linkedOpen(h)) animate(h, 1, 1);
             if (h.showLinkedPumpRangeError) h.showLinkedPumpRangeError();
+            const double step = std::abs(previousTin[a] - d.inletTemp[a]);
+            growing = count > 2 && step > 0.1 && step >= 0.9 * lastStep ? growing + 1 : 0;
+            lastStep = step;
+            if (growing >= 3 || !std::isfinite(d.inletTemp[a])) break;
         }
         if (unsettled()) {
             // The mode did not settle: its design inlet temperature and the
             // lengths go back, and no temperature is shown as a result.
             d.inletTemp[a] = savedInlet[a];
             d.requiredLength = savedLength;
-            failure = CalcMessage{MsgFixedLengthFailed, {}, {}};
-            return false;
+            const InputRule width = horizontalRule(HzInput::FieldWidth);
+            failure = literal(ProgramText(MsgFixedFieldUnsettled,
+                                          QStringLiteral("The fixed field finds no steady inlet temperature for "
+                                                         "these loads. Change the %1 or the %2, or check the %3."))
+                                  .arg(horizontalRule(HzInput::FieldLength).name, width.name,
+                                       horizontalRule(HzInput::GroundTemperature).name));
+            return FixedField::Unsettled;
         }
     }
     // A field too short (or too long) for its loads settles at an inlet
@@ -215,10 +235,10 @@ bool calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArgument
                                        "%3. Lengthen the field or check the %4."))
                 .arg(horizontalRule(HzInput::FieldLength).name, inlet.name, shown,
                      horizontalRule(HzInput::GroundTemperature).name));
-        return false;
+        return FixedField::CannotCarry;
     }
     d.requiredLength = savedLength;
-    return true;
+    return FixedField::Settled;
 }
 
 } // namespace
@@ -474,17 +494,14 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         const double flow = std::max(d.systemFlow[0], d.systemFlow[1]);
         d.systemFlow = {flow, flow};
         CalcMessage failure;
-        if (!calculateFixedLengthTemperatures(d, pen, h, failure)) {
-            // An inlet its rule refuses: the message names the field and the ground.
-            if (failure.id == 0 && !failure.literal.isEmpty()) {
-                out.messages.push_back(failure);
-                return fail(CalculateResult::InvalidInput);
-            }
-            failure.suffix = QStringLiteral("  ");
+        if (const FixedField field = calculateFixedLengthTemperatures(d, pen, h, failure);
+            field != FixedField::Settled) {
+            // The message names the field and the ground: an inlet its rule
+            // refuses is an input out of reach, passes that never settle a
+            // run that did not converge.
             out.messages.push_back(failure);
-            out.messages.push_back(
-                {MsgIterations, {}, QStringLiteral(" =") + QString::number(kMaxFixedLengthPasses)});
-            return fail(CalculateResult::NotConverged);
+            return fail(field == FixedField::Unsettled ? CalculateResult::NotConverged
+                                                       : CalculateResult::InvalidInput);
         }
         const double l = std::max(d.requiredLength[0], d.requiredLength[1]);
         d.requiredLength = {l, l};
@@ -501,8 +518,7 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     const bool iterationFailed =
         (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
     if (iterationFailed) {
-        out.messages.push_back(
-            {MsgNotConverged, {}, QStringLiteral("  iterations=") + QString::number(passes)});
+        out.messages.push_back({MsgNotConverged, {}, {}});
         return fail(CalculateResult::NotConverged);
     }
     std::array<bool, 2> noLength = collapsed;
@@ -537,10 +553,11 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
 
     if (isSlinky(d.configurationType)) {
         for (int i = 0; i < 2; ++i) {
-            d.slinkyLengthFactor = d.partLoadFactor[i] > 0
-                                       ? CalculateSlinkyLengthFactor(
-                                             d.slinkyDimension[0], slinkyPartLoadPercent(d.partLoadFactor[i]))
-                                       : 0.0;
+            // Loads without full-load hours (a part-load factor of 0) take the
+            // curves at their lowest part load, 30 %: a factor of 0 showed a
+            // length of 0 ft for a mode carrying a peak load, as a result.
+            d.slinkyLengthFactor = CalculateSlinkyLengthFactor(
+                d.slinkyDimension[0], slinkyPartLoadPercent(std::max(0.0, d.partLoadFactor[i])));
             d.requiredLength[i] = d.requiredLength[i] / 250.0 * d.slinkyLengthFactor;
         }
     }
@@ -564,6 +581,11 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
             d.fixedAreaDimensions[1] = 0;
         }
         d.savedFixedAreaDimensions[1] = d.fixedAreaDimensions[1];
+        // A length the design file could not hold is no result.
+        if (const auto refused = runLayoutRefusal(d, h.metric)) {
+            out.messages.push_back(literal(*refused));
+            return fail(CalculateResult::InvalidInput);
+        }
     }
     // The finance area is the ground excavated or trenched, the quantity the
     // per-area subsurface cost prices, the same in both modes for the same

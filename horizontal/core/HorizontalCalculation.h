@@ -52,6 +52,7 @@ enum : int {
     MsgNoSlinkyPitch = 16185,     // "The slinky loop pitch must be greater than zero."
     MsgNoFieldLength = 16186,     // "The field length must be greater than zero."
     MsgFieldCannotCarry = 18943,  // a fixed field's inlet temperatures leave what a heat pump takes
+    MsgFixedFieldUnsettled = 19321, // a fixed field's passes swing apart: the inputs to change named
 };
 
 struct CalculateHooks {

@@ -397,13 +397,13 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
         d.savedFixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
         d.reservedTrenchNumber = wholeLine(in, TextKeptTrenchNumber, 0, maxTrenches);
-        d.energySlabPipeLines = wholeLine(in, TextSlabPipeLines, 0, maxCount);
+        d.energySlabPipeLines = int(ruledLine(in, slabPipeLinesRule()));
         d.energySlabDepth = ruledNumber(in, HzInput::SlabDepth);
         d.energySlabPipeSpacing = ruledNumber(in, HzInput::SlabPipeSpacing);
         readSlabLayers(in, d);
         d.slabEffectiveConductivity = ruledLine(in, fileRule(TextSlabEffectiveConductivity, soilProperty));
         d.slabEffectiveDiffusivity = ruledLine(in, fileRule(TextSlabEffectiveDiffusivity, soilProperty));
-        d.energySlabResistance = ruledLine(in, fileRule(TextSlabPipeResistance, resistance));
+        d.energySlabResistance = ruledLine(in, slabPipeResistanceRule());
         for (double& t : d.slabAirTemperature)
             t = ruledNumber(in, HzInput::RoomTemperature);
         d.roomTempSwing = ruledLine(in, fileRule(TextRoomTemperatureSwing, anyValue));
@@ -502,12 +502,12 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
     r.heatCoolIndex = int(storedItems(in, {storedFlag(TextStoredResult)})[0]);
     const std::vector<double> counts = storedItems(in, {wholeNamed(HzInput::PipesPerTrench, maxCount),
                                                         wholeNamed(HzInput::TrenchNumber, maxTrenches),
-                                                        wholeRule(TextSlabPipeLines, 0, maxCount)});
+                                                        slabPipeLinesRule()});
     r.pipeNumber = int(counts[0]);
     r.trenchNumber = int(counts[1]);
     r.energySlabPipeLines = int(counts[2]);
-    r.fixedAreaDimensions = storedPair(in, rangeRule(horizontalRule(HzInput::FieldWidth).name, trenchFeet),
-                                       rangeRule(horizontalRule(HzInput::FieldLength).name, trenchFeet));
+    r.fixedAreaDimensions =
+        storedPair(in, horizontalRule(HzInput::FieldWidth), horizontalRule(HzInput::FieldLength));
     const std::vector<double> modes =
         storedItems(in, {storedFlag(TextFixedLengthMode), storedFlag(TextEnergySlabMode)});
     r.fixedLengthModeOn = modes[0] != 0;
@@ -688,8 +688,39 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d) {
     return lines;
 }
 
+namespace {
+
+// A file is written only when its reader takes every line of it: a line it
+// would refuse refuses the save with what the reader says (naming the
+// input), and the file on disk stays as it was.
+template <class Result> Result refusedSave(const InputRefusal& refused) {
+    Result r;
+    r.ok = false;
+    r.errorNumber = ErrInvalidPropertyValue;
+    r.message = refused.what;
+    return r;
+}
+
+} // namespace
+
+std::optional<InputRefusal> designFileRefusal(const QStringList& lines) {
+    HorizontalDesign back;
+    std::optional<InputRefusal> refused;
+    (void)readHorizontalDesignLines(lines, back, QString(), QString(), nullptr, nullptr, &refused);
+    return refused;
+}
+
+std::optional<InputRefusal> settingsFileRefusal(const QStringList& lines) {
+    HorizontalDesign back;
+    std::optional<InputRefusal> refused;
+    (void)readHorizontalSettingsLines(lines, back, QString(), nullptr, &refused);
+    return refused;
+}
+
 DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d) {
-    return writeFileLines<DesignFileResult>(path, horizontalDesignFileLines(d));
+    const QStringList lines = horizontalDesignFileLines(d);
+    if (const auto refused = designFileRefusal(lines)) return refusedSave<DesignFileResult>(*refused);
+    return writeFileLines<DesignFileResult>(path, lines);
 }
 
 DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
@@ -785,7 +816,9 @@ QStringList horizontalSettingsFileLines(const HorizontalDesign& d) {
 }
 
 SettingsFileResult writeHorizontalSettingsFile(const QString& path, const HorizontalDesign& d) {
-    return writeFileLines<SettingsFileResult>(path, horizontalSettingsFileLines(d));
+    const QStringList lines = horizontalSettingsFileLines(d);
+    if (const auto refused = settingsFileRefusal(lines)) return refusedSave<SettingsFileResult>(*refused);
+    return writeFileLines<SettingsFileResult>(path, lines);
 }
 
 SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, HorizontalDesign& d,

@@ -36,8 +36,14 @@ void applyEnergySlabLayout(HorizontalDesign& d);
 // open in the mode of the window that reads them.
 QStringList horizontalDesignFileLines(const HorizontalDesign& d);
 
-// Writes the design file whole, or leaves the previous file as it was.
+// Writes the design file whole, or leaves the previous file as it was. A
+// design whose lines the reader would refuse is not written: the result's
+// message is the reader's, naming the input.
 DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d);
+// The first line of a design file's (or cvnhz.ini's) lines that its reader
+// refuses, with the input it names; none when it reads them all.
+std::optional<InputRefusal> designFileRefusal(const QStringList& lines);
+std::optional<InputRefusal> settingsFileRefusal(const QStringList& lines);
 
 // Reads a horizontal design file into d. The file must end where its version
 // says it ends (the energy-slab line is optional), every number line a number

@@ -3,8 +3,15 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "designframe/core/DesignFileHead.h"
+#include "engineering/core/ExtraPower.h"
+#include "horizontal/core/EnergySlabSlinky.h"
+#include "horizontal/core/TrenchLengths.h"
+#include "loads/core/LoadsInputRules.h"
+#include "loads/core/ZoneFile.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cvn::hz {
 
@@ -65,7 +72,10 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     // Stacked pipes 100 in apart and more left the length iteration
     // without convergence.
     {HzInput::VerticalSeparation, 16230, 0, 60, 12, inchesAsCm(), "in", "cm"},
-    {HzInput::HorizontalSeparation, 16231, 0, 1000, 12, inchesAsCm(), "in", "cm"},
+    // Three offset columns take a trench 2.5 separations wide: 400 in keeps
+    // that trench within the width's 1000 in (1000 in widened trenches to
+    // 2500 in, and the design file was refused at its trench width).
+    {HzInput::HorizontalSeparation, 16231, 0, 400, 12, inchesAsCm(), "in", "cm"},
     {HzInput::LoopPitch, 16232, 10, 56, 18, inchesAsCm(), "in", "cm"},
     {HzInput::LoopDiameter, 16233, 10, 56, 36, inchesAsCm(), "in", "cm"},
     // The ground's response is an annual pulse over the prediction time on
@@ -88,34 +98,135 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     // The box's metric switch is the other way round (hP in English units).
     {HzInput::ShaftPower, 18004, 0, 10000, 0, UnitConversion::scale(1.0 / units::KwPerHp), "kW", "hP"},
     {HzInput::MotorEfficiency, 18005, 0, 100, 100, UnitConversion::none(), "%", "%"},
-    {HzInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
+    // What the design file holds of an extra power item (up to 1e9 took a
+    // 10 000 kW pump at 1 % efficiency, and the file was refused).
+    {HzInput::InputPower, 18003, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
     {HzInput::AdditionalPower, 2604, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
 };
 static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 
+std::vector<RoadStep> roadBeyondDesign(HzInput input) {
+    const ZoneFileRules& zone = zoneFileRules();
+    switch (input) {
+    case HzInput::CoolingInlet:
+        return {{RoadStepKind::Loads, loadsRule(LoadsInput::CoolingInlet)},
+                {RoadStepKind::ZoneFile, zone.loopTemperature}};
+    case HzInput::HeatingInlet:
+        return {{RoadStepKind::Loads, loadsRule(LoadsInput::HeatingInlet)},
+                {RoadStepKind::ZoneFile, zone.loopTemperature}};
+    case HzInput::FlowRate:
+        return {{RoadStepKind::Loads, loadsRule(LoadsInput::LoopFlow)}, {RoadStepKind::ZoneFile, zone.loopFlow}};
+    default:
+        return {};
+    }
+}
+
 InputRule horizontalRule(HzInput input) {
-    return ruleFromTable(kRows, input);
+    InputRule rule = ruleFromTable(kRows, input);
+    for (const RoadStep& step : roadBeyondDesign(input))
+        rule = narrowedTo(std::move(rule), step.rule);
+    return rule;
 }
 
-InputRule slinkyTypingRule(HzInput input) {
-    InputRule r = horizontalRule(input);
-    r.min = 0;
-    r.max = 100;
-    r.replacement = input == HzInput::LoopPitch ? 18 : 36;
-    return r;
+InputRule slabPipeLinesRule() {
+    // The pipe lines are the slab's pipes, written where a trench's pipes
+    // are, whose rule takes 1 to 99 (32 767 lines saved files refused there).
+    constexpr int TextSlabPipeLines = 18816;
+    return fileRule(TextSlabPipeLines, 0, *horizontalRule(HzInput::PipesPerTrench).max, true);
 }
 
-double settleSlinkyDimension(double inches) {
-    if (inches == 0) inches = 20;
-    return std::clamp(inches, 10.0, 56.0);
+InputRule slabPipeResistanceRule() {
+    constexpr int TextSlabPipeResistance = 18819;
+    return fileRule(TextSlabPipeResistance, designRange::resistance);
 }
 
-InputRule predictionTimeTypingRule() {
-    InputRule r = horizontalRule(HzInput::PredictionTime);
-    r.min = 0; // the entry passes through 0 on its way to 0.5
-    return r;
+namespace {
+
+QString shownValue(const InputRule& r, double value, bool metric, const char16_t* pattern = u"###0.0") {
+    const QString unit = QString::fromUtf8(metric ? r.unitSuffixMetric : r.unitSuffixUs);
+    const QString number = Format(r.unit.toDisplay(value, metric), pattern);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+// The input `from` at its value would make a derived value leave the rule
+// its file holds it to.
+QString derivedBeyondText(HzInput from, double fromValue, const InputRule& derived, double value, bool metric) {
+    const InputRule source = horizontalRule(from);
+    const double limit = derived.max && value > *derived.max ? *derived.max : derived.min.value_or(0);
+    const char16_t* pattern = derived.integer ? u"###0" : u"###0.0";
+    return ProgramText(MsgDerivedBeyondRule,
+                       QStringLiteral("With %1 at %2, the %3 would be %4, past its limit of %5. Change the %1."))
+        .arg(source.name, shownValue(source, fromValue, metric, source.integer ? u"###0" : u"###0.0"),
+             derived.name, shownValue(derived, value, metric, pattern), shownValue(derived, limit, metric, pattern));
+}
+
+} // namespace
+
+DerivedLayout derivedLayout(const HorizontalDesign& d) {
+    DerivedLayout out;
+    HorizontalDesign copy = d;
+    if (d.energySlabModeOn) {
+        if (d.energySlabPipeSpacing != 0)
+            out.slabPipeLines = std::max(1.0, std::nearbyint(d.fixedAreaDimensions[0] / d.energySlabPipeSpacing));
+        out.slabPipeResistance = calculateEnergySlabThermalResistance(copy);
+    } else if (d.fixedLengthModeOn) {
+        out.trenchNumber = d.trenchDimension[0] > 0 ? std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]) : 1;
+    } else {
+        CalculateWidthFromTrenchNumberAndSeparation(copy);
+        out.fieldWidth = copy.fixedAreaDimensions[0];
+    }
+    out.inputPower = {requiredInputPower(d.extraKW[1], d.pumpMotorEfficiency),
+                      requiredInputPower(d.extraKW[4], d.coolingTowerMotorEfficiency[0]),
+                      requiredInputPower(d.extraKW[6], d.coolingTowerMotorEfficiency[1])};
+    return out;
+}
+
+std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
+    const DerivedLayout derived = derivedLayout(d);
+    if (derived.fieldWidth) {
+        const InputRule width = horizontalRule(HzInput::FieldWidth);
+        if (!width.accepts(*derived.fieldWidth))
+            return derivedBeyondText(HzInput::TrenchNumber, d.trenchNumber, width, *derived.fieldWidth, metric);
+    }
+    if (derived.trenchNumber) {
+        const InputRule count = horizontalRule(HzInput::TrenchNumber);
+        if (!count.accepts(*derived.trenchNumber))
+            return derivedBeyondText(HzInput::FieldWidth, d.fixedAreaDimensions[0], count, *derived.trenchNumber,
+                                     metric);
+    }
+    if (derived.slabPipeLines) {
+        const InputRule lines = slabPipeLinesRule();
+        if (!lines.accepts(*derived.slabPipeLines))
+            return derivedBeyondText(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing, lines,
+                                     *derived.slabPipeLines, metric);
+    }
+    const double efficiency[3] = {d.pumpMotorEfficiency, d.coolingTowerMotorEfficiency[0],
+                                  d.coolingTowerMotorEfficiency[1]};
+    const InputRule input = horizontalRule(HzInput::InputPower);
+    for (size_t k = 0; k < 3; ++k)
+        if (!input.accepts(derived.inputPower[k]))
+            return derivedBeyondText(HzInput::MotorEfficiency, efficiency[k], input, derived.inputPower[k], metric);
+    if (derived.slabPipeResistance) {
+        const InputRule resistance = slabPipeResistanceRule();
+        if (!resistance.accepts(*derived.slabPipeResistance))
+            return derivedBeyondText(HzInput::SlabConductivity, d.energySlabConductivity[0], resistance,
+                                     *derived.slabPipeResistance, metric);
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> runLayoutRefusal(const HorizontalDesign& d, bool metric) {
+    if (d.fixedLengthModeOn) return std::nullopt;
+    const InputRule length = horizontalRule(HzInput::FieldLength);
+    if (length.accepts(d.fixedAreaDimensions[1])) return std::nullopt;
+    // The trenches (or the slab's pipe lines) share the length found: more of
+    // them make each shorter.
+    return d.energySlabModeOn
+               ? derivedBeyondText(HzInput::FieldWidth, d.fixedAreaDimensions[0], length, d.fixedAreaDimensions[1],
+                                   metric)
+               : derivedBeyondText(HzInput::TrenchNumber, d.trenchNumber, length, d.fixedAreaDimensions[1], metric);
 }
 
 std::optional<double> minimumTrenchDepth(const HorizontalDesign& d) {
@@ -176,6 +287,14 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
     check.add(HzInput::PipeInnerDiameter, d.pipeDiameter[1]);
     check.add(HzInput::PipeResistance, d.pipeResistance);
     check.add(HzInput::PredictionTime, d.numberOfYears);
+    // The extra power page: the shaft powers typed (items 1, 4, 6), the
+    // additional power (2), the motor efficiencies.
+    for (size_t k : {1, 4, 6})
+        check.add(HzInput::ShaftPower, d.extraKW[k]);
+    check.add(HzInput::AdditionalPower, d.extraKW[2]);
+    check.add(HzInput::MotorEfficiency, d.pumpMotorEfficiency);
+    for (double e : d.coolingTowerMotorEfficiency)
+        check.add(HzInput::MotorEfficiency, e);
     if (d.energySlabModeOn) {
         for (double t : d.slabAirTemperature)
             check.add(HzInput::RoomTemperature, t);
@@ -209,6 +328,7 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
 
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
     if (auto refused = ruleRefusal(d, metric)) return refused;
+    if (auto refused = derivedRefusal(d, metric)) return refused;
     if (d.energySlabModeOn) {
         // Calculate deepens the slab to its two layers: a depth its rule
         // refuses would be saved, and the file not open again.

@@ -9,7 +9,9 @@
 #include "horizontal/core/TrenchLengths.h" // MsgTrenchWidthModified
 
 #include <QString>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace cvn::hz {
 
@@ -58,17 +60,28 @@ enum class HzInput {
     Count, // not an input: the number of inputs, which every walk over them reaches
 };
 
-// The rule of an input, with its name in the user's language.
+// Where an input's value goes beyond the design, each place with a rule of
+// its own: the loads window the design hands it to, and the zone file that
+// keeps the design's zones.
+enum class RoadStepKind { Loads, ZoneFile };
+struct RoadStep {
+    RoadStepKind kind;
+    InputRule rule;
+};
+std::vector<RoadStep> roadBeyondDesign(HzInput input);
+
+// The rule of an input, with its name in the user's language: its row of
+// the table held to every rule of its road beyond the design (narrowedTo),
+// so that what its box takes, the loads window and the zone file take too.
+// The box, the check before Calculate and the file readers use this one.
 InputRule horizontalRule(HzInput input);
 
-// While typing, the slinky loop pitch and diameter boxes take 0 to 100 in
-// (a refused entry becomes 18 in for the pitch, 36 in for the diameter);
-// leaving the box settles the value into the rule's 10 to 56 in.
-InputRule slinkyTypingRule(HzInput input);
-double settleSlinkyDimension(double inches);
-// While typing, the prediction time box takes 0 to 100 years; leaving it
-// with 0 gives 10 years.
-InputRule predictionTimeTypingRule();
+// Rules of the values the layout derives that the design file keeps: the
+// energy slab's pipe lines (from the field width and the pipe spacing) and
+// its pipe-side resistance (from the slab layer and the pipe).
+InputRule slabPipeLinesRule();
+InputRule slabPipeResistanceRule();
+
 
 // ---- Layout rules ----
 // The smallest trench depth (ft) that holds the pipe layers of the standard
@@ -84,6 +97,25 @@ double minimumTrenchWidth(const HorizontalDesign& d);
 // the width changed ("Trench width modified.").
 bool applyWidthRules(HorizontalDesign& d);
 
+// ---- Values derived from the inputs, which the files keep ----
+// What the layout makes of the inputs as they stand: a sized field's width
+// (from the trench number and separation), a fixed field's trench number
+// (from its width), the slab's pipe lines and pipe-side resistance (none
+// where the mode derives no such value), and the input powers of the extra
+// power page's pump, tower pump and fan (from shaft power and efficiency).
+struct DerivedLayout {
+    std::optional<double> fieldWidth, trenchNumber, slabPipeLines, slabPipeResistance;
+    std::array<double, 3> inputPower{};
+};
+DerivedLayout derivedLayout(const HorizontalDesign& d);
+// The first derived value the rule its file reads it by refuses, as a
+// message naming the input that derives it; none when all pass.
+std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric = false);
+// After a sized run: the field length found (the trenches' or the slab's
+// pipe lines' length) past what the file holds, naming the trench number
+// (the slab's field width) that shares the length out.
+std::optional<QString> runLayoutRefusal(const HorizontalDesign& d, bool metric = false);
+
 // ---- The check before Calculate ----
 // The first input of the design (in the mode it is in) that its rule or a
 // layout rule refuses, as a message; none when every input is usable.
@@ -96,6 +128,7 @@ enum : int {
     MsgTrenchDepthModified = 16203, // "Trench depth modified."
     MsgTrenchTooShallow = 16204,    // Calculate: depth below what the layers need
     MsgTrenchTooNarrow = 16205,     // Calculate: width below what the pipes need
+    MsgDerivedBeyondRule = 19320,   // an input makes a derived value leave its rule
 };
 
 } // namespace cvn::hz

@@ -380,7 +380,7 @@ TEST(HorizontalCalculate, ResidentialLimit) {
     EXPECT_EQ(out.messages[1].id, MsgResidentialLimit);
     EXPECT_EQ(
         out.messages[2].text(cvn::hz::test::englishText),
-        "Calculation Failed: Results do not converge.  Please modify design and recalculate.  iterations=1");
+        "Calculation Failed: Results do not converge.  Please modify design and recalculate.");
     // The failed run shows nothing new: the last results stay, marked stale.
     EXPECT_TRUE(d.results.isStale());
     EXPECT_EQ(d.results.value(), shown);

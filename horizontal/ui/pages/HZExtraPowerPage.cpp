@@ -47,30 +47,45 @@ void HZExtraPowerPage::buildControls() {
         c.metric = [this] { return !m_ctx.metric(); };
         c.settingUnits = [this] { return m_settingUnits; };
         c.markStale = [this] { m_ctx.MarkCalculationStale(); };
+        auto shaftStart = std::make_shared<EntryStart>();
         auto* b = new NumericBox(
             EKWPumpPowerText[size_t(i)], ruled(horizontalRule(HzInput::ShaftPower), "###0.0"), c,
             [this, i] { return m_d.extraKW[size_t(i)]; },
-            [this, i](double v) {
+            [this, i, shaftStart](double v) {
+                shaftStart->note(m_d.extraKW[size_t(i)]);
                 m_d.extraKW[size_t(i)] = v;
                 derive();
             },
             m_ctx.messageParent());
         m_ctx.keepBox(b);
-        b->afterLeave = [this] { m_ctx.SetAllUnits(); };
+        b->afterLeave = [this, i, shaftStart] {
+            if (refuseDerivedEntry(m_ctx, *shaftStart, [this, i](double v) { m_d.extraKW[size_t(i)] = v; }))
+                derive();
+            m_ctx.SetAllUnits();
+        };
         auto* e = named(new QLineEdit(this), "EKWPumpEfficiencyText", k);
+        auto efficiencyStart = std::make_shared<EntryStart>();
+        auto setEfficiency = [this, k](double v) {
+            if (k == 0)
+                m_d.pumpMotorEfficiency = v;
+            else
+                m_d.coolingTowerMotorEfficiency[size_t(k - 1)] = v;
+        };
         NumericBox* eb = m_ctx.box(
             e, ruled(horizontalRule(HzInput::MotorEfficiency), "#0"),
             [this, k] {
                 return k == 0 ? m_d.pumpMotorEfficiency : m_d.coolingTowerMotorEfficiency[size_t(k - 1)];
             },
-            [this, k](double v) {
-                if (k == 0)
-                    m_d.pumpMotorEfficiency = v;
-                else
-                    m_d.coolingTowerMotorEfficiency[size_t(k - 1)] = v;
+            [this, k, efficiencyStart, setEfficiency](double v) {
+                efficiencyStart->note(k == 0 ? m_d.pumpMotorEfficiency
+                                             : m_d.coolingTowerMotorEfficiency[size_t(k - 1)]);
+                setEfficiency(v);
                 derive();
             });
-        eb->afterLeave = [this] { m_ctx.SetAllUnits(); };
+        eb->afterLeave = [this, efficiencyStart, setEfficiency] {
+            if (refuseDerivedEntry(m_ctx, *efficiencyStart, setEfficiency)) derive();
+            m_ctx.SetAllUnits();
+        };
         g->addWidget(named(new QLabel(this), "EKWPumpEfficiencyLabel", k), 7 + k, 0);
         g->addWidget(e, 7 + k, 1);
         g->addWidget(named(new QLabel(QStringLiteral("%"), this), "EKWPumpEfficiencyUnitsLabel", k), 7 + k,

@@ -57,9 +57,11 @@ void HZLayoutPage::buildControls() {
         auto* e = PASeparationText[size_t(k)] = named(new QLineEdit(this), "PASeparationText", k);
         BoxConfig c = ruled(horizontalRule(trenchInputs[k]));
         if (k == 2) c.metricPattern = QStringLiteral("###0");
+        auto start = std::make_shared<EntryStart>();
         NumericBox* b = m_ctx.box(
             e, c, [this, k] { return m_d.trenchDimension[size_t(k)]; },
-            [this, k](double v) {
+            [this, k, start](double v) {
+                start->note(m_d.trenchDimension[size_t(k)]);
                 m_d.trenchDimension[size_t(k)] = v;
                 if (k == 0) {
                     if (m_d.fixedLengthModeOn) CalculateTrenchNumberFromAreaAndSeparation(m_d);
@@ -69,7 +71,8 @@ void HZLayoutPage::buildControls() {
                     m_ctx.pages().soil->showCorrectedTemperatures();
                 }
             });
-        b->afterLeave = [this, k] {
+        b->afterLeave = [this, k, start] {
+            refuseDerivedEntry(m_ctx, *start, [this, k](double v) { m_d.trenchDimension[size_t(k)] = v; });
             // The depth box: the layers must fit; the width box: the pipes must.
             if (k == 1 && applyDepthRule(m_d)) {
                 MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
@@ -92,10 +95,15 @@ void HZLayoutPage::buildControls() {
     }
     auto* tn = PASeparationText[6] = named(new QLineEdit(this), "PASeparationText", 6);
     BoxConfig tc = ruled(horizontalRule(HzInput::TrenchNumber), "###0");
+    auto trenchStart = std::make_shared<EntryStart>();
     NumericBox* tb = m_ctx.box(
         tn, tc, [this] { return double(m_d.trenchNumber); },
-        [this](double v) { m_d.trenchNumber = int(roundHalfEven(v)); });
-    tb->afterLeave = [this] {
+        [this, trenchStart](double v) {
+            trenchStart->note(m_d.trenchNumber);
+            m_d.trenchNumber = int(roundHalfEven(v));
+        });
+    tb->afterLeave = [this, trenchStart] {
+        refuseDerivedEntry(m_ctx, *trenchStart, [this](double v) { m_d.trenchNumber = int(v); });
         CalculateWidthFromTrenchNumberAndSeparation(m_d);
         m_ctx.SetAllUnits();
     };
@@ -103,7 +111,11 @@ void HZLayoutPage::buildControls() {
     PAConfigurationUpDown->setRange(1, 1000);
     connect(PAConfigurationUpDown, &QSpinBox::valueChanged, this, [this](int value) {
         if (m_settingUnits || m_d.fixedLengthModeOn || value == m_d.trenchNumber) return;
+        EntryStart start;
+        start.note(m_d.trenchNumber);
         m_d.trenchNumber = value;
+        if (refuseDerivedEntry(m_ctx, start, [this](double v) { m_d.trenchNumber = int(v); }))
+            return m_ctx.SetAllUnits();
         CalculateWidthFromTrenchNumberAndSeparation(m_d);
         m_ctx.MarkCalculationStale();
         m_ctx.SetAllUnits();
@@ -188,6 +200,8 @@ void HZLayoutPage::buildControls() {
         auto* e = named(new QLineEdit(this), name, index);
         NumericBox* b = m_ctx.box(e, c, std::move(get), std::move(set));
         b->afterLeave = [this] {
+            // The pipe lines follow the spacing (and the field width).
+            refuseDerivedEntry(m_ctx, m_spacingStart, [this](double v) { m_d.energySlabPipeSpacing = v; });
             if (CheckEnergySlabDepths(m_d))
                 MsgBox(m_ctx.messageParent(), GetResourceText(SlabDepthsMessage), vbExclamation);
             calculateEnergySlabThermalResistance(m_d);
@@ -202,8 +216,12 @@ void HZLayoutPage::buildControls() {
         [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
     slabBox(
         "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
-        [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
-        1);
+        [this] { return m_d.energySlabPipeSpacing; },
+        [this](double v) {
+            m_spacingStart.note(m_d.energySlabPipeSpacing);
+            m_d.energySlabPipeSpacing = v;
+        },
+        1, 1);
     eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 0), 0, 0);
     eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 1), 1, 0);
     eg->addWidget(named(new QLabel(this), "PAEnergySlabColumnLabel", 0), 2, 1);
@@ -245,14 +263,20 @@ void HZLayoutPage::buildControls() {
     mg->addWidget(PAFixedLengthModeCheck, 0, 0, 1, 3);
     for (int k = 0; k < 2; ++k) {
         auto* e = PAFixedAreaText[size_t(k)] = named(new QLineEdit(this), "PAFixedAreaText", k);
+        auto start = std::make_shared<EntryStart>();
         NumericBox* b = m_ctx.box(
             e, ruled(horizontalRule(k == 0 ? HzInput::FieldWidth : HzInput::FieldLength)),
             [this, k] { return m_d.fixedAreaDimensions[size_t(k)]; },
-            [this, k](double v) {
+            [this, k, start](double v) {
+                start->note(m_d.fixedAreaDimensions[size_t(k)]);
                 m_d.fixedAreaDimensions[size_t(k)] = v;
                 m_d.savedFixedAreaDimensions[size_t(k)] = v;
             });
-        b->afterLeave = [this] {
+        b->afterLeave = [this, k, start] {
+            refuseDerivedEntry(m_ctx, *start, [this, k](double v) {
+                m_d.fixedAreaDimensions[size_t(k)] = v;
+                m_d.savedFixedAreaDimensions[size_t(k)] = v;
+            });
             if (m_d.fixedLengthModeOn) CalculateTrenchNumberFromAreaAndSeparation(m_d);
             CalculatePipeLinesFromWidthAndSpacing();
             m_ctx.SetAllUnits();
@@ -263,7 +287,7 @@ void HZLayoutPage::buildControls() {
     }
     auto* years = named(new QLineEdit(this), "PATimeText", 0);
     m_ctx.box(
-        years, ruled(predictionTimeTypingRule(), "###0.0"), [this] { return m_d.numberOfYears; },
+        years, ruled(horizontalRule(HzInput::PredictionTime), "###0.0"), [this] { return m_d.numberOfYears; },
         [this](double v) { m_d.numberOfYears = v; });
     mg->addWidget(named(new QLabel(this), "PATimeLabel", 0), 3, 0);
     mg->addWidget(years, 3, 1);
@@ -282,9 +306,8 @@ void HZLayoutPage::COSlabDetailsButton_Click() {
 
 void HZLayoutPage::inTrenchBoxLeft(int k) {
     if (isSlinky(m_d.configurationType)) {
-        // The loop pitch and diameter settle between 10 and 56 in; a loop
-        // wider than the trench widens it.
-        if (k < 2) m_d.slinkyDimension[size_t(k)] = settleSlinkyDimension(m_d.slinkyDimension[size_t(k)]);
+        // The loop pitch and diameter are held to their rules by the box; a
+        // loop wider than the trench widens it.
         if (applyWidthRules(m_d))
             MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
                    vbExclamation);
@@ -438,10 +461,10 @@ void HZLayoutPage::showState() {
             const HzInput input =
                 slinky ? (k == 0 ? HzInput::LoopPitch : HzInput::LoopDiameter)
                        : (k == 1 ? HzInput::VerticalSeparation : HzInput::HorizontalSeparation);
-            const InputRule rule = slinky ? slinkyTypingRule(input) : horizontalRule(input);
+            const InputRule rule = horizontalRule(input);
             b->config().inputRule = rule;
             b->config().rangeDefault = rule.replacement.value_or(0.0);
-            b->config().zeroDefault = slinky ? settleSlinkyDimension(0) : b->config().rangeDefault;
+            b->config().zeroDefault = b->config().rangeDefault;
         }
     PAPipeNumberText->setEnabled(!slinky);
     PAInTrenchConfigurationText[2]->setEnabled(m_d.configurationType > 0);

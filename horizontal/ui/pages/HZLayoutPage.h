@@ -5,6 +5,7 @@
 // and the prediction time.
 
 #include "horizontal/ui/pages/HZPage.h"
+#include "horizontal/ui/pages/HZPageSupport.h"
 
 #include <array>
 
@@ -59,6 +60,7 @@ private:
     void buildControls();
 
     std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
+    pages::EntryStart m_spacingStart;             // the slab's pipe spacing when its entry began
 };
 
 } // namespace cvn::hz

@@ -4,9 +4,13 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/ui/HZDesignHost.h"
+#include "horizontal/ui/pages/HZPageContext.h"
+
+#include <functional>
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -45,13 +49,17 @@ inline BoxConfig cfg(UnitConversion unit, double minValue, double maxValue, doub
 }
 
 // A box bound by the design's rule for its input: the rule decides what is
-// accepted and what replaces a refused entry; leaving with zero gives the
-// rule's replacement.
+// accepted and what replaces a refused entry. An entry the rule refuses, or
+// text that is no number, is not stored while it is typed (the design keeps
+// its value); leaving the box puts the rule's replacement (or the value held
+// before) in its place and shows what the design holds. Leaving with a zero
+// the rule takes gives the rule's replacement, unless zero stays.
 inline BoxConfig ruled(const InputRule& rule, const char* pattern = "###0.0",
                        unsigned variants = VariantNone) {
     BoxConfig c;
     c.unit = rule.unit;
     c.inputRule = rule;
+    variants |= VariantL;
     c.rangeDefault = rule.replacement.value_or(0.0);
     c.zeroDefault = c.rangeDefault;
     c.pattern = QString::fromLatin1(pattern);
@@ -63,6 +71,28 @@ inline BoxConfig ruled(const InputRule& rule, const char* pattern = "###0.0",
 inline BoxConfig zeroStays(BoxConfig c) {
     c.variants |= VariantZ;
     return c;
+}
+
+// The value an input held when an entry into its box began: noted by the
+// box's setter at the entry's first store, dropped when the box is left.
+struct EntryStart {
+    std::optional<double> value;
+    void note(double held) {
+        if (!value) value = held;
+    }
+};
+
+// Leaving a box whose entry makes a value the layout derives (a field's
+// width or trench number, the slab's pipe lines, an input power) leave the
+// rule its file reads it by: the entry is refused, naming it, and the input
+// takes back the value it held before the entry. True when it was refused.
+inline bool refuseDerivedEntry(HZPageContext& ctx, EntryStart& start, const std::function<void(double)>& set) {
+    const std::optional<double> before = std::exchange(start.value, std::nullopt);
+    const std::optional<QString> why = derivedRefusal(ctx.design(), ctx.metric());
+    if (!why) return false;
+    if (before) set(*before);
+    MsgBox(ctx.messageParent(), *why, vbExclamation);
+    return true;
 }
 
 // One page in a scroll area, so that a page taller than the window scrolls.

@@ -67,7 +67,7 @@ void HZPipePage::buildControls() {
     auto* slab = named(new QLineEdit(this), "PIEnergySlabThermalResistanceText");
     slab->setReadOnly(true);
     m_ctx.box(
-        slab, cfg(UnitConversion::scale(units::BtuhftFPerWmk), 0, 1000, 0, "##0.0000"),
+        slab, ruled(slabPipeResistanceRule(), "##0.0000"),
         [this] { return m_d.energySlabResistance; }, [](double) {});
     PIEnergySlabThermalResistanceFrame = named(new QGroupBox(this), "PIEnergySlabThermalResistanceFrame");
     auto* sl = new QHBoxLayout(PIEnergySlabThermalResistanceFrame);
