@@ -300,8 +300,8 @@ QString shownLength(double feet, bool metric) {
 }
 
 enum : int {
-    MsgFluidLeavesBeyond = 19342,  // the fluid leaving the heat pumps beyond a loop's temperatures
-    MsgLoadNeedsTooLong = 19343,   // a load larger than a surface water loop can serve
+    MsgFluidLeavesBeyond = 19342,    // the fluid leaving the heat pumps beyond a loop's temperatures
+    MsgLoadNeedsTooLong = 19343,     // a load larger than a surface water loop can serve
     MsgInletTooCloseToWater = 19344, // an inlet so close to the water that the circuits run away
 };
 
@@ -341,7 +341,8 @@ std::optional<QString> unsoundRunRefusal(const SurfaceWaterDesign& work, bool me
             if (l / tons > kMostPerTon)
                 return GetResourceText(MsgInletTooCloseToWater)
                     .arg(inlet.name, shownIn(inlet, work.inletTemp[m], metric), water.name,
-                         shownIn(water, work.loopWaterTemp[m], metric), shownLength(kLongestCircuits, metric));
+                         shownIn(water, work.loopWaterTemp[m], metric),
+                         shownLength(kLongestCircuits, metric));
             const InputRule load = loadsRule(LoadsInput::BlockLoad);
             return GetResourceText(MsgLoadNeedsTooLong)
                 .arg(shownIn(load, work.peakLoad[m], metric), shownLength(kLongestCircuits, metric));

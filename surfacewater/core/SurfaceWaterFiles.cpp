@@ -374,8 +374,10 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
     // Never a line the reader refuses: the file is then not written at all.
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;
-    const DesignFileResult read = readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
-    if (!read.ok) return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
+    const DesignFileResult read =
+        readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
+    if (!read.ok)
+        return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
@@ -451,7 +453,8 @@ SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const Surf
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;
     const SettingsFileResult read = readSurfaceWaterSettingsLines(lines, back, QString(), nullptr, &refused);
-    if (!read.ok) return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
+    if (!read.ok)
+        return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
     return writeFileLines<SettingsFileResult>(path, lines);
 }
 
@@ -535,16 +538,18 @@ std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool
         const MiniPump& p = *z->pump();
         for (int m = 0; m < 2; ++m) {
             const std::pair<const InputRule*, double> performance[] = {{&zr.efficiency, p.efficiency[m]},
-                                                                        {&zr.power, p.watts[m]},
-                                                                        {&zr.capacity, p.capacity[m]},
-                                                                        {&zr.sourceFlow, p.flowRate[m]},
-                                                                        {&zr.partLoadFactor, p.plf[m]}};
+                                                                       {&zr.power, p.watts[m]},
+                                                                       {&zr.capacity, p.capacity[m]},
+                                                                       {&zr.sourceFlow, p.flowRate[m]},
+                                                                       {&zr.partLoadFactor, p.plf[m]}};
             for (const auto& [rule, value] : performance) {
                 if (rule->accepts(value)) continue;
-                const InputRule inlet = surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-                const QString at = fileNumber(std::round(inlet.unit.toDisplay(d.inletTemp[m], metric) * 10) / 10) +
-                                   QLatin1Char(' ') +
-                                   QString::fromUtf8(metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
+                const InputRule inlet =
+                    surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+                const QString at =
+                    fileNumber(std::round(inlet.unit.toDisplay(d.inletTemp[m], metric) * 10) / 10) +
+                    QLatin1Char(' ') +
+                    QString::fromUtf8(metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
                 return notSavedText(GetResourceText(TextPumpsAtInlet)
                                         .arg(z->name(), inlet.name, at, rule->refusal(value, metric)));
             }
@@ -553,15 +558,16 @@ std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool
     // Each file as its reader reads it back.
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;
-    const DesignFileResult design =
-        readSurfaceWaterDesignLines(surfaceWaterDesignFileLines(d), back, QString(), QString(), nullptr, &refused);
+    const DesignFileResult design = readSurfaceWaterDesignLines(surfaceWaterDesignFileLines(d), back,
+                                                                QString(), QString(), nullptr, &refused);
     if (!design.ok) return notSavedText(refused ? refused->what : design.message);
     const SettingsFileResult settings =
         readSurfaceWaterSettingsLines(surfaceWaterSettingsFileLines(d), back, QString(), nullptr, &refused);
     if (!settings.ok) return notSavedText(refused ? refused->what : settings.message);
     if (!keptZones(d).empty()) {
         try {
-            (void)readZoneFileLines(surfaceWaterZoneFileLines(d), QString(), QStringLiteral("Zone"), QString());
+            (void)readZoneFileLines(surfaceWaterZoneFileLines(d), QString(), QStringLiteral("Zone"),
+                                    QString());
         } catch (const ZoneFieldRefused& e) {
             return notSavedText(e.refusal().what);
         } catch (const InputRefused& e) {

@@ -130,9 +130,9 @@ TEST(SurfaceWaterDesignFile, AnEmptyResultLineIsRefusedNamingIt) {
     SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
     back.peakLoad = {12, 13};
     std::optional<InputRefusal> refused;
-    EXPECT_FALSE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("e.cvn"), nullptr,
-                                             &refused)
-                     .ok);
+    EXPECT_FALSE(
+        readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("e.cvn"), nullptr, &refused)
+            .ok);
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->line, bodyLine(66) + 1);
     EXPECT_TRUE(refused->what.contains(GetResourceText(18082))) << refused->what.toStdString();

@@ -127,7 +127,7 @@ TEST_F(SurfaceWaterRoadProperty, RandomDesignsRunSoundOrNameAnInputAndReadBackEq
             }
         } else if (!run.refusal.isEmpty()) {
             ++refused;
-                std::cout << "R " << run.refusal.toStdString() << "\n";
+            std::cout << "R " << run.refusal.toStdString() << "\n";
             EXPECT_TRUE(namesAnInput(run.refusal)) << run.refusal.toStdString();
         } else {
             // Not computed: no load to size for, which the window says.
