@@ -138,6 +138,9 @@ TEST_F(SurfaceWaterRoad, DerivedValuesStayInsideTheirRulesForEveryAcceptedInput)
     const double most = requiredInputPower(*shaft.max, *efficiency.min);
     EXPECT_DOUBLE_EQ(most, *shaft.max * 100.0 / *efficiency.min);
     EXPECT_TRUE(input.accepts(most)) << most;
+    // Just above the smallest efficiency too (an efficiency of 0 itself
+    // derives no power).
+    EXPECT_TRUE(input.accepts(requiredInputPower(*shaft.max, *efficiency.min + 1e-6)));
     EXPECT_TRUE(input.accepts(requiredInputPower(*shaft.min, *efficiency.max)));
     for (const auto& [where, rule] : readerRules()[SwInput::InputPower])
         EXPECT_TRUE(rule.accepts(most)) << where;
