@@ -163,18 +163,19 @@ FileFields zoneFileFields(const QString& path) {
     return fields;
 }
 
-ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
-                             FileFields* fields) {
-    LineReader in(path);
+namespace {
+
+ZoneFileContent readZoneLines(LineReader& in, const QString& fileName, const QString& zoneWord,
+                              const QString& defaultSeries, FileFields* fields) {
     // Every number by its rule: a line that is no number, or a value its rule
     // refuses, refuses the file naming the file, the line and the input.
-    in.setFileName(QFileInfo(path).fileName());
+    in.setFileName(fileName);
     FieldReader f{in, fields};
     const ZoneFileRules& r = zoneFileRules();
     ZoneFileContent c;
     // A file that states no version, or a later one than this program
     // writes, is refused on its first line.
-    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), QFileInfo(path).fileName(),
+    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), fileName,
                                 zoneFileMajorVersion + zoneFileMinorVersion / 10.0);
     const int n = f.whole(r.zones);
     if (fields && !fields->empty()) fields->back().structural = true;
@@ -233,6 +234,20 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
         }
     }
     return c;
+}
+
+} // namespace
+
+ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
+                             FileFields* fields) {
+    LineReader in(path);
+    return readZoneLines(in, QFileInfo(path).fileName(), zoneWord, defaultSeries, fields);
+}
+
+ZoneFileContent readZoneFileLines(const QStringList& lines, const QString& fileName, const QString& zoneWord,
+                                  const QString& defaultSeries) {
+    LineReader in(lines);
+    return readZoneLines(in, fileName, zoneWord, defaultSeries, nullptr);
 }
 
 QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const ZoneFileConditions& d,

@@ -94,6 +94,10 @@ private:
 // line read is noted there with its rule.
 ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
                              FileFields* fields = nullptr);
+// The same over the lines of a zone file named fileName (what a writer reads
+// back before it writes them).
+ZoneFileContent readZoneFileLines(const QStringList& lines, const QString& fileName, const QString& zoneWord,
+                                  const QString& defaultSeries);
 // The number lines of a zone file that reads whole, with their rules.
 FileFields zoneFileFields(const QString& path);
 

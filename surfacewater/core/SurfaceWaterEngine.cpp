@@ -1,11 +1,13 @@
 #include "surfacewater/core/SurfaceWaterEngine.h"
 
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/LinkedLoads.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
@@ -284,6 +286,73 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     return out;
 }
 
+namespace {
+
+// A value as a message shows it: in the units of the rule, with one decimal.
+QString shownIn(const InputRule& rule, double v, bool metric) {
+    return Format(rule.unit.toDisplay(v, metric), u"#,##0.0") + QLatin1Char(' ') +
+           QString::fromUtf8(metric ? rule.unitSuffixMetric : rule.unitSuffixUs);
+}
+
+QString shownLength(double feet, bool metric) {
+    return Format(metric ? feet * units::MetrePerFoot : feet, u"#,##0") + QLatin1Char(' ') +
+           QString::fromUtf8(metric ? "m" : "ft");
+}
+
+enum : int {
+    MsgFluidLeavesBeyond = 19342,    // the fluid leaving the heat pumps beyond a loop's temperatures
+    MsgLoadNeedsTooLong = 19343,     // a load larger than a surface water loop can serve
+    MsgInletTooCloseToWater = 19344, // an inlet so close to the water that the circuits run away
+};
+
+} // namespace
+
+std::optional<QString> unsoundRunRefusal(const SurfaceWaterDesign& work, bool metric) {
+    // What water in a loop can be (-50 to 150 C), and the longest circuits
+    // a lake takes.
+    constexpr double kLowestF = -58, kHighestF = 302;         // F
+    constexpr double kLargestApproach = kHighestF - kLowestF; // F
+    constexpr double kLongestCircuits = 1e6;                  // ft
+    // Beyond this per ton the approach, not the load, makes the length.
+    constexpr double kMostPerTon = 5000; // ft per ton
+    for (int m = 0; m < 2; ++m) {
+        if (!(work.peakLoad[m] > 0)) continue;
+        const InputRule inlet = surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+        const InputRule water =
+            surfaceWaterRule(m == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        // The fluid leaving the heat pumps: its temperature change follows
+        // the flow, the fluid's specific heat and density and the power.
+        const double outlet = work.unitOutletTemp[m];
+        if (!(outlet >= kLowestF && outlet <= kHighestF))
+            return GetResourceText(MsgFluidLeavesBeyond)
+                .arg(inlet.name, shownIn(inlet, work.inletTemp[m], metric),
+                     std::isfinite(outlet) ? shownIn(inlet, outlet, metric) : QStringLiteral("-"));
+        // The inlet lies on the right side of the water (the check before
+        // the run): an approach on the wrong side, or beyond any water's, is
+        // the heat the headers exchange.
+        const double at = work.approachTemp[m];
+        const bool wrongSide = m == 0 ? !(at > 0) : !(at < 0);
+        if (!std::isfinite(at) || wrongSide || std::fabs(at) > kLargestApproach)
+            return GetResourceText(MsgNoCircuitLength);
+        const double l = work.totalCircuitLength[m];
+        if (!std::isfinite(l) || l <= 0) return GetResourceText(MsgNoCircuitLength);
+        if (l > kLongestCircuits) {
+            const double tons = work.peakLoad[m] / units::KbtuhPerTon;
+            if (l / tons > kMostPerTon)
+                return GetResourceText(MsgInletTooCloseToWater)
+                    .arg(inlet.name, shownIn(inlet, work.inletTemp[m], metric), water.name,
+                         shownIn(water, work.loopWaterTemp[m], metric),
+                         shownLength(kLongestCircuits, metric));
+            const InputRule load = loadsRule(LoadsInput::BlockLoad);
+            return GetResourceText(MsgLoadNeedsTooLong)
+                .arg(shownIn(load, work.peakLoad[m], metric), shownLength(kLongestCircuits, metric));
+        }
+        if (!std::isfinite(work.circuitLoss[m]) || !std::isfinite(work.headerLoss[m]))
+            return GetResourceText(MsgNoCircuitLength);
+    }
+    return std::nullopt;
+}
+
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric) {
     SurfaceWaterRun run;
     // The loads the design holds by the loads rules, pulled or kept (the zone
@@ -299,44 +368,9 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
     SurfaceWaterDesign work = d;
     run.outcome = calculateSurfaceWater(work, residentialView);
     if (!run.outcome.calculated) return run;
-    // A length that is no number, none for a mode with a load, or longer than
-    // any lake holds is no result; nor is an approach or an outlet beyond
-    // what water in a loop can be (-50 to 150 C).
-    constexpr double kLongestCircuits = 1e6;                  // ft
-    constexpr double kLowestF = -58, kHighestF = 302;         // F
-    constexpr double kLargestApproach = kHighestF - kLowestF; // F
-    for (int m = 0; m < 2; ++m) {
-        const double l = work.totalCircuitLength[m];
-        const bool loaded = work.peakLoad[m] > 0;
-        const double outlet = work.unitOutletTemp[m];
-        if (!std::isfinite(l) || l < 0 || (loaded && l == 0) || l > kLongestCircuits ||
-            !std::isfinite(work.approachTemp[m]) || std::fabs(work.approachTemp[m]) > kLargestApproach ||
-            (loaded && !(outlet >= kLowestF && outlet <= kHighestF)) || !std::isfinite(work.circuitLoss[m]) ||
-            !std::isfinite(work.headerLoss[m])) {
-            run.outcome.calculated = false;
-            run.refusal = GetResourceText(MsgNoCircuitLength);
-            return run;
-        }
-    }
-    // The water must take heat from the fluid in cooling (an approach above
-    // 0) and give it in heating (below 0): an inlet temperature on the other
-    // side of the water temperature is one no circuit reaches.
-    if (work.peakLoad[0] > 0 && !(work.approachTemp[0] > 0)) {
+    if (const std::optional<QString> why = unsoundRunRefusal(work, metric)) {
         run.outcome.calculated = false;
-        run.refusal =
-            ProgramText(18204, QStringLiteral("The cooling inlet temperature is not above the water "
-                                              "temperature at the circuits: no circuit length can "
-                                              "reach it. Raise the cooling inlet temperature or check "
-                                              "the summer water temperature."));
-        return run;
-    }
-    if (work.peakLoad[1] > 0 && !(work.approachTemp[1] < 0)) {
-        run.outcome.calculated = false;
-        run.refusal =
-            ProgramText(18205, QStringLiteral("The heating inlet temperature is not below the water "
-                                              "temperature at the circuits: no circuit length can "
-                                              "reach it. Lower the heating inlet temperature or check "
-                                              "the winter water temperature."));
+        run.refusal = *why;
         return run;
     }
     d = std::move(work);

@@ -9,6 +9,9 @@
 
 #include "surfacewater/core/SurfaceWaterDesign.h"
 
+#include <QString>
+#include <optional>
+
 namespace cvn {
 
 // ---- Fitted circuit length per ton (ft per ton at 3.0 gpm per ton) ----
@@ -74,6 +77,13 @@ struct SurfaceWaterRun {
     QString refusal; // why nothing was calculated; empty with no loads
 };
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric = false);
+
+// Why a completed run's numbers are no result, naming what makes them so:
+// a fluid leaving the heat pumps beyond what a loop holds (the flow and the
+// fluid), an approach the headers turned to the wrong side (the headers), a
+// length longer than a lake takes (the loads, or an inlet too close to the
+// water). None when every mode with a load has a sound result.
+std::optional<QString> unsoundRunRefusal(const SurfaceWaterDesign& work, bool metric = false);
 
 // ---- Soil page ----
 

@@ -5,6 +5,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
 #include <QLocale>
@@ -51,7 +52,23 @@ enum : int {
     TextHeaderHeadLoss = 16261,
     TextStoredResult = 18006,
     TextNotALoadsWindow = 19143,
+    TextNotSaved = 19340,
+    TextPumpsAtInlet = 19341,
 };
+
+// A file whose lines its own reader refuses is not written: why, naming the
+// input, in the words of a refused save.
+QString notSavedText(const QString& what) {
+    return GetResourceText(TextNotSaved).arg(what);
+}
+
+// The zones a design keeps in its zone file: those it counts, with their heat pumps.
+std::vector<std::shared_ptr<Zone>> keptZones(const SurfaceWaterDesign& d) {
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int i = 0; i < d.zoneNumber && i < int(d.ZoneList.size()); ++i)
+        if (d.ZoneList[size_t(i)] && d.ZoneList[size_t(i)]->pump()) zones.push_back(d.ZoneList[size_t(i)]);
+    return zones;
+}
 
 // Reads the number lines of the design file by their rules, noting each
 // line and its rule when a field list is wanted: every number the reader
@@ -65,21 +82,19 @@ struct FieldLines {
         if (list) list->numbers.push_back({in.lineNumber(), rule});
         return readRuled(rule, line, in.fileName(), in.lineNumber());
     }
-    // A line the format lets stand empty (a value never set): empty reads 0.
-    double orEmpty(const InputRule& rule) {
-        if (!in.peek().trimmed().isEmpty()) {
-            const double v = ruled(rule);
-            if (list) list->emptyReadsZero.push_back(list->numbers.back());
-            return v;
-        }
-        in.line();
-        if (list) {
-            list->numbers.push_back({in.lineNumber(), rule});
-            list->emptyReadsZero.push_back(list->numbers.back());
-        }
-        return 0.0;
+    // A line that holds an input's value: read by that input's rule, and
+    // noted as that input's line.
+    double ruled(SwInput input) {
+        if (list) list->inputs.push_back({in.lineNumber() + 1, input});
+        return ruled(surfaceWaterRule(input));
     }
-    double ruled(SwInput input) { return ruled(surfaceWaterRule(input)); }
+    // A whole count an input holds (its box rounds a typed fraction).
+    int16_t wholeInput(SwInput input) {
+        if (list) list->inputs.push_back({in.lineNumber() + 1, input});
+        InputRule whole;
+        whole.integer = true;
+        return int16_t(ruled(narrowedTo(surfaceWaterRule(input), whole)));
+    }
     int16_t whole(int nameId, int min, int max) { return int16_t(ruled(fileRule(nameId, min, max, true))); }
     // A pipe size index among those the piping page lists (older files
     // count from the 3/4 in. size: `shift` is 3 for them).
@@ -169,7 +184,7 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
 // ground temperature and the water temperature.
 void readModeLines(FieldLines& f, SurfaceWaterDesign& d, int i) {
     d.inletTemp[i] = f.ruled(i == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
-    d.unitOutletTemp[i] = f.orEmpty(fileRule(TextUnitOutletTemperature, anyValue));
+    d.unitOutletTemp[i] = f.ruled(fileRule(TextUnitOutletTemperature, anyValue));
     d.inletLoadAirTemp[i] = f.ruled(fileRule(TextLoadAirTemperature, temperature));
     d.inletLoadWaterTemp[i] = f.ruled(fileRule(TextLoadWaterTemperature, temperature));
     d.minflowRate[i] = f.ruled(SwInput::MinimumFlow);
@@ -197,11 +212,11 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
         d.loopHeadLoss[i] = f.ruled(SwInput::CircuitHeadLoss);
         d.headerNumber[i] = f.ruled(i == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
         d.headerPipeSize[i] = f.pipeSize(18153, kLargestHeaderPipe, sizeShift);
-        d.headerWaterCoefficient[i] = f.orEmpty(fileRule(TextHeaderWaterCoefficient, kCoefficient));
+        d.headerWaterCoefficient[i] = f.ruled(fileRule(TextHeaderWaterCoefficient, kCoefficient));
         d.headerSoilCoefficient[i] = f.ruled(fileRule(TextHeaderSoilCoefficient, kCoefficient));
     }
     for (int i = 0; i < 3; ++i) // B
-        d.extraKW[i] = f.ruled(SwInput::AdditionalPower);
+        d.extraKW[i] = f.ruled(extraPowerInput(i));
     for (int i = 0; i < 4; ++i) { // C
         d.headerWaterTemp[i] = f.ruled(SwInput::HeaderWaterTemperature);
         d.headerHeadLoss[i] = f.ruled(SwInput::HeaderHeadLoss);
@@ -216,11 +231,11 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.groundTemp = f.ruled(SwInput::GroundTemperature); // D7
     d.headerDepth = f.ruled(SwInput::HeaderDepth);
     d.airTempSwing = f.ruled(SwInput::AirTemperatureSwing);
-    d.soilType = int16_t(f.orEmpty(fileRule(TextSoilType, 0, 2, true)));
+    d.soilType = int16_t(f.ruled(fileRule(TextSoilType, 0, 2, true)));
     d.soilDiffusivity = f.ruled(fileRule(TextSoilDiffusivity, soilProperty));
-    d.loopStyle = int16_t(f.orEmpty(fileRule(TextLoopStyle, 0, 1, true))); // D12
+    d.loopStyle = int16_t(f.ruled(fileRule(TextLoopStyle, 0, 1, true))); // D12
     d.loopPipeSize = f.pipeSize(18152, kLargestCircuitPipe, sizeShift);
-    d.loopPipeDiameter = f.orEmpty(fileRule(TextCircuitPipeDiameter, diameter));
+    d.loopPipeDiameter = f.ruled(fileRule(TextCircuitPipeDiameter, diameter));
     d.extraEqvLength = f.ruled(SwInput::ExtraEquivalentLength);
     d.surfaceArea = f.ruled(SwInput::SurfaceArea); // D16
     d.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
@@ -240,17 +255,17 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     // D24: a reserved number every writer writes as 0.
     d.reservedValue = f.ruled(fileRule(TextReservedValue, 0, 0));
     for (int m = 0; m < 2; ++m) { // E1-E11
-        d.peakLoad[m] = f.orEmpty(fileRule(TextPeakLoad, anyValue));
-        d.peakPower[m] = f.orEmpty(fileRule(TextPeakDemand, anyValue));
-        d.pumpCOP[m] = f.orEmpty(fileRule(TextHeatPumpCop, anyValue));
-        d.systemCOP[m] = f.orEmpty(fileRule(TextSystemCop, anyValue));
-        d.systemFlowRate[m] = f.orEmpty(fileRule(TextSystemFlowRate, anyValue));
-        d.totalCircuitLength[m] = f.orEmpty(fileRule(TextTotalCircuitLength, anyValue));
-        d.parallelLoopNumber[m] = f.whole(TextParallelCircuits, 1, maxCount);
+        d.peakLoad[m] = f.ruled(fileRule(TextPeakLoad, anyValue));
+        d.peakPower[m] = f.ruled(fileRule(TextPeakDemand, anyValue));
+        d.pumpCOP[m] = f.ruled(fileRule(TextHeatPumpCop, anyValue));
+        d.systemCOP[m] = f.ruled(fileRule(TextSystemCop, anyValue));
+        d.systemFlowRate[m] = f.ruled(fileRule(TextSystemFlowRate, anyValue));
+        d.totalCircuitLength[m] = f.ruled(fileRule(TextTotalCircuitLength, anyValue));
+        d.parallelLoopNumber[m] = f.wholeInput(SwInput::ParallelCircuits);
         d.maxParallelLoops[m] = f.whole(TextMaximumParallelCircuits, 0, maxCount);
-        d.approachTemp[m] = f.orEmpty(fileRule(TextApproachTemperature, anyValue));
-        d.circuitLoss[m] = f.orEmpty(fileRule(TextCircuitHeadLoss, anyValue));
-        d.headerLoss[m] = f.orEmpty(fileRule(TextHeaderHeadLoss, anyValue));
+        d.approachTemp[m] = f.ruled(fileRule(TextApproachTemperature, anyValue));
+        d.circuitLoss[m] = f.ruled(fileRule(TextCircuitHeadLoss, anyValue));
+        d.headerLoss[m] = f.ruled(fileRule(TextHeaderHeadLoss, anyValue));
     }
     d.seasonalCOP = d.pumpCOP;
     if (v >= 2) { // F1
@@ -355,7 +370,15 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
 }
 
 DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceWaterDesign& d) {
-    return writeFileLines<DesignFileResult>(path, surfaceWaterDesignFileLines(d));
+    const QStringList lines = surfaceWaterDesignFileLines(d);
+    // Never a line the reader refuses: the file is then not written at all.
+    SurfaceWaterDesign back;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult read =
+        readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
+    if (!read.ok)
+        return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
+    return writeFileLines<DesignFileResult>(path, lines);
 }
 
 DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
@@ -426,7 +449,13 @@ QStringList surfaceWaterSettingsFileLines(const SurfaceWaterDesign& d) {
 }
 
 SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const SurfaceWaterDesign& d) {
-    return writeFileLines<SettingsFileResult>(path, surfaceWaterSettingsFileLines(d));
+    const QStringList lines = surfaceWaterSettingsFileLines(d);
+    SurfaceWaterDesign back;
+    std::optional<InputRefusal> refused;
+    const SettingsFileResult read = readSurfaceWaterSettingsLines(lines, back, QString(), nullptr, &refused);
+    if (!read.ok)
+        return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
+    return writeFileLines<SettingsFileResult>(path, lines);
 }
 
 SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
@@ -450,11 +479,11 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.groundTemp = f.ruled(SwInput::GroundTemperature);
         p.headerDepth = f.ruled(SwInput::HeaderDepth);
         p.airTempSwing = f.ruled(SwInput::AirTemperatureSwing);
-        p.soilType = int16_t(f.orEmpty(fileRule(TextSoilType, 0, 2, true)));
+        p.soilType = int16_t(f.ruled(fileRule(TextSoilType, 0, 2, true)));
         p.soilDiffusivity = f.ruled(fileRule(TextSoilDiffusivity, soilProperty));
-        p.loopStyle = int16_t(f.orEmpty(fileRule(TextLoopStyle, 0, 1, true)));
+        p.loopStyle = int16_t(f.ruled(fileRule(TextLoopStyle, 0, 1, true)));
         p.loopPipeSize = f.pipeSize(18152, kLargestCircuitPipe, sizeShift);
-        p.loopPipeDiameter = f.orEmpty(fileRule(TextCircuitPipeDiameter, diameter));
+        p.loopPipeDiameter = f.ruled(fileRule(TextCircuitPipeDiameter, diameter));
         p.extraEqvLength = f.ruled(SwInput::ExtraEquivalentLength);
         p.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
         p.surfaceArea = f.ruled(SwInput::SurfaceArea);
@@ -483,6 +512,71 @@ SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) 
     SurfaceWaterFileFields fields;
     (void)readSurfaceWaterSettingsLines(lines, d, QString(), &fields);
     return fields;
+}
+
+ZoneFileConditions surfaceWaterZoneFileConditions(const SurfaceWaterDesign& d) {
+    ZoneFileConditions c;
+    c.flowRate = d.flowRate;
+    c.activeSeries = d.activeSeries;
+    for (int m = 0; m < 2; ++m) {
+        c.inletTemp[m] = d.inletTemp[size_t(m)];
+        c.inletLoadAirTemp[m] = d.inletLoadAirTemp[size_t(m)];
+        c.inletLoadWaterTemp[m] = d.inletLoadWaterTemp[size_t(m)];
+    }
+    return c;
+}
+
+QStringList surfaceWaterZoneFileLines(const SurfaceWaterDesign& d) {
+    return zoneFileLines(keptZones(d), surfaceWaterZoneFileConditions(d), false, noHourlyFileText());
+}
+
+std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool metric) {
+    // The heat pumps' performance is what the loads window worked out at the
+    // inlet temperatures: a value the zone file cannot hold is the inlet's.
+    const ZoneFileRules& zr = zoneFileRules();
+    for (const std::shared_ptr<Zone>& z : keptZones(d)) {
+        const MiniPump& p = *z->pump();
+        for (int m = 0; m < 2; ++m) {
+            const std::pair<const InputRule*, double> performance[] = {{&zr.efficiency, p.efficiency[m]},
+                                                                       {&zr.power, p.watts[m]},
+                                                                       {&zr.capacity, p.capacity[m]},
+                                                                       {&zr.sourceFlow, p.flowRate[m]},
+                                                                       {&zr.partLoadFactor, p.plf[m]}};
+            for (const auto& [rule, value] : performance) {
+                if (rule->accepts(value)) continue;
+                const InputRule inlet =
+                    surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+                const QString at =
+                    fileNumber(std::round(inlet.unit.toDisplay(d.inletTemp[m], metric) * 10) / 10) +
+                    QLatin1Char(' ') +
+                    QString::fromUtf8(metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
+                return notSavedText(GetResourceText(TextPumpsAtInlet)
+                                        .arg(z->name(), inlet.name, at, rule->refusal(value, metric)));
+            }
+        }
+    }
+    // Each file as its reader reads it back.
+    SurfaceWaterDesign back;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult design = readSurfaceWaterDesignLines(surfaceWaterDesignFileLines(d), back,
+                                                                QString(), QString(), nullptr, &refused);
+    if (!design.ok) return notSavedText(refused ? refused->what : design.message);
+    const SettingsFileResult settings =
+        readSurfaceWaterSettingsLines(surfaceWaterSettingsFileLines(d), back, QString(), nullptr, &refused);
+    if (!settings.ok) return notSavedText(refused ? refused->what : settings.message);
+    if (!keptZones(d).empty()) {
+        try {
+            (void)readZoneFileLines(surfaceWaterZoneFileLines(d), QString(), QStringLiteral("Zone"),
+                                    QString());
+        } catch (const ZoneFieldRefused& e) {
+            return notSavedText(e.refusal().what);
+        } catch (const InputRefused& e) {
+            return notSavedText(e.refusal().what);
+        } catch (const VbError& e) {
+            return notSavedText(e.messageText());
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace cvn

@@ -8,7 +8,9 @@
 #include "common/core/FileFields.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "designframe/core/DesignFileHead.h"
+#include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,13 +36,18 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
 DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDesign& d,
                                             const QString& documentsFolder);
 // The number lines of a design file as the reader reads them (line and
-// rule), up to the first it refuses, and among them those the format lets
-// stand empty (a value never set), which read 0 when empty. The results
-// block, whose lines hold a pair of numbers each, is not among them; the
-// text lines read by a rule (the loads digest) are listed apart.
+// rule), up to the first it refuses, and among them the lines that hold an
+// input's value, with that input. Every number line holds a number: an
+// empty one is refused like any text. The results block, whose lines hold a
+// pair of numbers each, is not among them; the text lines read by a rule
+// (the loads digest) are listed apart.
+struct SwInputLine {
+    int line = 0;
+    SwInput input{};
+};
 struct SurfaceWaterFileFields {
     FileFields numbers;
-    FileFields emptyReadsZero;
+    std::vector<SwInputLine> inputs;
     TextFileFields texts;
 };
 SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines);
@@ -76,5 +83,19 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
 // The number lines of cvnsw.ini as its reader reads them, as for the design
 // file: every one after the two head lines but the texts.
 SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines);
+
+// ---- Saving ----
+
+// The design conditions the zone file that keeps the design's zones records,
+// and that file's lines (the zones the design counts, with their heat pumps).
+ZoneFileConditions surfaceWaterZoneFileConditions(const SurfaceWaterDesign& d);
+QStringList surfaceWaterZoneFileLines(const SurfaceWaterDesign& d);
+
+// Why the design cannot be saved: a heat pump performance, worked out at an
+// inlet temperature, that the zone file cannot hold (naming that inlet), or
+// the first line of the design file, the settings file or the zone file
+// that its own reader would refuse (naming the input). None when every file
+// reads back. The writers above refuse such a file too, writing nothing.
+std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool metric = false);
 
 } // namespace cvn

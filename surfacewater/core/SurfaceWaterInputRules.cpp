@@ -2,6 +2,8 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "loads/core/LoadsInputRules.h"
+#include "loads/core/ZoneFile.h"
 
 namespace cvn {
 
@@ -12,13 +14,18 @@ using namespace shown;
 // Ranges and replacements in the units the design holds (F, ft, ft2, gpm,
 // gpm/ton, ft of head per 100 ft, kW, %).
 constexpr InputRuleRow<SwInput> kRows[] = {
+    // The inlets and the flow are held further to the loads rules and the
+    // zone file's (surfaceWaterFurtherRules).
     {SwInput::CoolingInlet, 16210, 0, 212, 85, temperature(), "°F", "°C"},
     {SwInput::HeatingInlet, 16211, 0, 212, 55, temperature(), "°F", "°C"},
     {SwInput::FlowRate, 16212, 0, 212, 3.0, flow(), "gpm/ton", "(L/min)/3.5 kW"},
     {SwInput::MinimumFlow, 16258, 0, 212, 3.0, flow(), "gpm", "L/min"},
-    {SwInput::SpecificHeat, 16214, 0, 10000, 1.0,
+    // The fluids a loop can hold: water and its antifreeze solutions lie
+    // between 0.3 and 1.5 Btu/(lb F) and between 40 and 100 lb/ft3; a fluid
+    // outside warms by hundreds of degrees across the heat pumps.
+    {SwInput::SpecificHeat, 16214, 0.3, 1.5, 1.0,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
-    {SwInput::FluidDensity, 16215, 0, 10000, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+    {SwInput::FluidDensity, 16215, 40, 100, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
      "kg/m³"},
     {SwInput::PercentAntifreeze, 16213, 0, 100, 20, UnitConversion::none(), "%", "%"},
     {SwInput::DesignTemperature, 16206, 0, 212, 32, temperature(), "°F", "°C"},
@@ -49,20 +56,39 @@ constexpr InputRuleRow<SwInput> kRows[] = {
      "ft²", "m²"},
     {SwInput::CircuitDepth, 16254, 0, 1000, std::nullopt, feet(), "ft", "m"},
     {SwInput::AdditionalPower, 16263, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
-    {SwInput::PumpMotorEfficiency, 16264, 0, 100, 100, UnitConversion::none(), "%", "%"},
+    // At 1 % or more: the required input power is the shaft power over it.
+    {SwInput::PumpMotorEfficiency, 16264, 1, 100, 100, UnitConversion::none(), "%", "%"},
     // The ground temperature at header depth, computed by the soil page from
     // the ground temperature (0 to 212 F) and the air temperature swing (0 to
     // 100 F) about it: the range those two rules allow.
     {SwInput::CorrectedGroundTemperature, 18150, -100, 312, std::nullopt, temperature(), "°F", "°C"},
-    {SwInput::PumpShaftPower, 18004, 0, 10000, 0, UnitConversion::none(), "hP", "kW"},
-    {SwInput::InputPower, 18003, 0, 1e9, 0, UnitConversion::none(), "kW", "kW"},
+    // Held in kW whatever the box shows (hP in English units).
+    {SwInput::PumpShaftPower, 18004, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
+    // Derived from a shaft power of at most 10000 kW at 1 % or more.
+    {SwInput::InputPower, 18003, 0, 1e6, 0, UnitConversion::none(), "kW", "kW"},
 };
 static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
 } // namespace
 
+std::vector<InputRule> surfaceWaterFurtherRules(SwInput input) {
+    switch (input) {
+    case SwInput::CoolingInlet:
+        return {loadsRule(LoadsInput::CoolingInlet), zoneFileRules().loopTemperature};
+    case SwInput::HeatingInlet:
+        return {loadsRule(LoadsInput::HeatingInlet), zoneFileRules().loopTemperature};
+    case SwInput::FlowRate:
+        return {loadsRule(LoadsInput::LoopFlow), zoneFileRules().loopFlow};
+    default:
+        return {};
+    }
+}
+
 InputRule surfaceWaterRule(SwInput input) {
-    return ruleFromTable(kRows, input);
+    InputRule rule = ruleFromTable(kRows, input);
+    for (const InputRule& further : surfaceWaterFurtherRules(input))
+        rule = narrowedTo(rule, further);
+    return rule;
 }
 
 std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, bool metric) {
@@ -97,7 +123,7 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
     check.add(SwInput::SurfaceArea, d.surfaceArea);
     check.add(SwInput::CircuitDepth, d.loopPipeDepth);
     for (int i = 0; i < 3; ++i)
-        check.add(SwInput::AdditionalPower, d.extraKW[size_t(i)]);
+        check.add(extraPowerInput(i), d.extraKW[size_t(i)]);
     check.add(SwInput::PumpMotorEfficiency, d.pumpMotorEfficiency);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);

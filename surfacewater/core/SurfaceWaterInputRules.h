@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace cvn {
 
@@ -45,8 +46,20 @@ enum class SwInput {
     Count,          // not an input: the number of inputs, which every walk over them reaches
 };
 
-// The rule of an input, with its name in the user's language.
+// The rule of an input, with its name in the user's language: its row of
+// the table held to every rule the value meets further down its road.
 InputRule surfaceWaterRule(SwInput input);
+
+// The rules an input's value meets outside the design's own files: the
+// loads check before a run and the zone file the design keeps (the inlets
+// and the flow). The input's rule lies inside each.
+std::vector<InputRule> surfaceWaterFurtherRules(SwInput input);
+
+// The input each stored power item is: 0 the required input power, 1 the
+// circulation pumps' shaft power, 2 the additional power.
+constexpr SwInput extraPowerInput(int item) {
+    return item == 0 ? SwInput::InputPower : item == 1 ? SwInput::PumpShaftPower : SwInput::AdditionalPower;
+}
 
 // The check before Calculate: the first input the rules refuse, or an inlet
 // temperature on the wrong side of the water temperature (a cooling inlet at

@@ -117,15 +117,26 @@ INSTANTIATE_TEST_SUITE_P(Versions, OlderDesignFiles,
                                            OldVersion{"7.3", 93}, OldVersion{"7.4", 94},
                                            OldVersion{"10.0", 94}));
 
-TEST(SurfaceWaterDesignFile, ResultLinesMayBeEmpty) {
+// A result line holds a number like every number line: an empty one (a
+// file some other writer cut) is refused naming its line and what it holds,
+// and the design stays as it was.
+TEST(SurfaceWaterDesignFile, AnEmptyResultLineIsRefusedNamingIt) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033);
     SurfaceWaterDesign d = test::everyValueSet();
     d.results.clear(); // a file without the results record
     d.project.comments.clear();
     QStringList lines = surfaceWaterDesignFileLines(d);
-    lines[bodyLine(66)] = QString(); // E1: cooling peak load never set
-    SurfaceWaterDesign back;
-    ASSERT_TRUE(readSurfaceWaterDesignLines(lines, back, QDir::tempPath()).ok);
-    EXPECT_EQ(back.peakLoad[0], 0);
+    lines[bodyLine(66)] = QString(); // E1: cooling peak load
+    SurfaceWaterDesign back = test::standardSurfaceWaterDesign();
+    back.peakLoad = {12, 13};
+    std::optional<InputRefusal> refused;
+    EXPECT_FALSE(
+        readSurfaceWaterDesignLines(lines, back, QDir::tempPath(), QStringLiteral("e.cvn"), nullptr, &refused)
+            .ok);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->line, bodyLine(66) + 1);
+    EXPECT_TRUE(refused->what.contains(GetResourceText(18082))) << refused->what.toStdString();
+    EXPECT_EQ(back.peakLoad, (ModeValues{12, 13}));
 }
 
 TEST(SurfaceWaterDesignFile, ShortOrBadFilesChangeNothing) {
@@ -379,53 +390,26 @@ TEST(SurfaceWaterSettingsFile, DesignerDetailsComeFromTheirOwnFileWhenAsked) {
 // Every number line of the design file, found through the reader's own field
 // list, edited to out of range, 0, negative, 1E+308, NaN, text and empty:
 // refused naming the file, the line and the input, or read, written and read
-// back to the same file. The lines the format lets stand empty (a value
-// never set) read 0 when empty and are held to their rules otherwise.
+// back to the same file. No number line may stand empty.
 TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     ASSERT_EQ(loadResourceLibrary(1033), 1033); // the inputs' names are texts of the library
     const QStringList good = surfaceWaterDesignFileLines(test::standardSurfaceWaterDesign());
     const SurfaceWaterFileFields fields = surfaceWaterDesignFileFields(good);
     const QString file = QStringLiteral("lake.cvn");
     auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
-    QSet<int> mayBeEmpty;
-    for (const FileField& f : fields.emptyReadsZero)
-        mayBeEmpty.insert(f.line);
-    FileFields strict;
-    for (const FileField& f : fields.numbers)
-        if (!mayBeEmpty.contains(f.line)) strict.push_back(f);
-    const test::FieldWalk walk = test::walkFileFields(strict, good, file, read);
+    const test::FieldWalk walk = test::walkFileFields(fields.numbers, good, file, read);
     // The 94 body lines less the texts: the fluid name, the series, the zone
     // file and folder, the link, the designer's e-mail and phone.
     EXPECT_EQ(fields.numbers.size(), size_t(94 - 7));
-    // Values that may be below 0: temperatures in F and the lake kind's
-    // stored number, a 16-bit number the window keeps.
-    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079), GetResourceText(18091)};
+    // Values that may be below 0: temperatures in F, the lake kind's stored
+    // number (a 16-bit number the window keeps), and the unit outlet
+    // temperatures and kept results of the last run, which no box holds.
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079), GetResourceText(18091),
+                                    GetResourceText(18070), GetResourceText(18082), GetResourceText(18083),
+                                    GetResourceText(18084), GetResourceText(18085), GetResourceText(18086),
+                                    GetResourceText(18087), GetResourceText(18090), GetResourceText(16260),
+                                    GetResourceText(16261)};
     EXPECT_EQ(walk.tookNegative, negative);
-
-    // Unit outlet temperatures, header water coefficients, soil type, circuit
-    // style and diameter, and the kept values of the last run (E1-E11).
-    EXPECT_EQ(mayBeEmpty.size(), 2 + 2 + 3 + 2 * 9);
-    for (const FileField& f : fields.emptyReadsZero) {
-        const std::string where = QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name).toStdString();
-        QStringList lines = good;
-        lines[f.line - 1] = QString();
-        const test::FieldRead empty = read(lines);
-        ASSERT_TRUE(empty.ok) << where << ": " << empty.message.toStdString();
-        EXPECT_EQ(empty.written.value(f.line - 1), QStringLiteral("0")) << where;
-        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("1e308"),
-                                       QStringLiteral("12abc")}) {
-            lines[f.line - 1] = refused;
-            const test::FieldRead r = read(lines);
-            EXPECT_FALSE(r.ok) << where << " = " << refused.toStdString();
-            ASSERT_TRUE(r.refusal.has_value()) << where;
-            EXPECT_EQ(r.refusal->line, f.line) << where;
-            EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << where << ": " << r.message.toStdString();
-        }
-        lines[f.line - 1] = fileNumber(*f.rule.max);
-        const test::FieldRead top = read(lines);
-        ASSERT_TRUE(top.ok) << where << ": " << top.message.toStdString();
-        EXPECT_EQ(top.written.value(f.line - 1), lines[f.line - 1]) << where;
-    }
 }
 
 TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
@@ -440,13 +424,7 @@ TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
         return test::FieldRead{r.ok, refused, r.message,
                                r.ok ? surfaceWaterSettingsFileLines(back) : QStringList()};
     };
-    QSet<int> mayBeEmpty;
-    for (const FileField& f : fields.emptyReadsZero)
-        mayBeEmpty.insert(f.line);
-    FileFields strict;
-    for (const FileField& f : fields.numbers)
-        if (!mayBeEmpty.contains(f.line)) strict.push_back(f);
-    const test::FieldWalk walk = test::walkFileFields(strict, good, file, read);
+    const test::FieldWalk walk = test::walkFileFields(fields.numbers, good, file, read);
     // The 42 lines after the head less the texts: the fluid name, the
     // series, the designer's name, e-mail and phone.
     EXPECT_EQ(fields.numbers.size(), size_t(42 - 5));
@@ -457,31 +435,11 @@ TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
     for (int line = 3; line <= 44; ++line)
         if (line != 22 && (line < 38 || line > 41)) expected.insert(line);
     EXPECT_EQ(listed, expected);
-    // Values that may be below 0: the corrected ground temperature in F and
-    // the lake kind's stored number.
-    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079)};
+    // Values that may be below 0: the corrected ground temperature in F, the
+    // lake kind's stored number and the unit outlet temperatures of the last
+    // run.
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079), GetResourceText(18070)};
     EXPECT_EQ(walk.tookNegative, negative);
-
-    // Unit outlet temperatures, soil type, circuit style and diameter.
-    EXPECT_EQ(mayBeEmpty.size(), 2 + 3);
-    for (const FileField& f : fields.emptyReadsZero) {
-        const std::string where = QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name).toStdString();
-        QStringList lines = good;
-        lines[f.line - 1] = QString();
-        const test::FieldRead empty = read(lines);
-        ASSERT_TRUE(empty.ok) << where << ": " << empty.message.toStdString();
-        EXPECT_EQ(empty.written.value(f.line - 1), QStringLiteral("0")) << where;
-        for (const QString& refused : {QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("1e308"),
-                                       QStringLiteral("12abc"), fileNumber(*f.rule.max + 1)}) {
-            lines[f.line - 1] = refused;
-            const test::FieldRead r = read(lines);
-            EXPECT_FALSE(r.ok) << where << " = " << refused.toStdString();
-            ASSERT_TRUE(r.refusal.has_value()) << where;
-            EXPECT_EQ(r.refusal->file, file) << where;
-            EXPECT_EQ(r.refusal->line, f.line) << where;
-            EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << where << ": " << r.message.toStdString();
-        }
-    }
     // A soil type or circuit style between two choices is no choice.
     for (int line : {28, 30}) {
         QStringList lines = good;

@@ -2,7 +2,7 @@
 // The surface water tests' standard design: a new design (built-in values)
 // holding one zone whose design-day gains are 60, 80, 70, 20 kBtu/h cooling
 // and 40, 30, 35, 50 kBtu/h heating, served by a heat pump of 96 / 72 kBtu/h
-// drawing 7 / 6 kW; the ground at header depth fixed at 77 F (summer) and
+// drawing 7 / 6 kW (one unit); the ground at header depth fixed at 77 F (summer) and
 // 45 F (winter).
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
@@ -30,6 +30,7 @@ inline std::shared_ptr<Zone> standardZone() {
     z->pump()->capacity[1] = 72;
     z->pump()->watts[0] = 7;
     z->pump()->watts[1] = 6;
+    z->pump()->number = 1; // one unit of that capacity
     return z;
 }
 

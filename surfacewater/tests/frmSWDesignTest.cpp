@@ -12,6 +12,7 @@
 #include "common/tests/RuleCoverage.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -19,6 +20,7 @@
 #include "loads/ui/frmAvgBlock.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
+#include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <QAbstractButton>
@@ -713,6 +715,41 @@ TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = coverage::inputsWithoutRule(w, exempt);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
+}
+
+// Every numeric box of the window is bound to the rule of its input, and
+// the rule decides on leaving: a refused or unreadable entry is not stored
+// while typing and gives way to the rule's replacement (or the value held
+// before), never to a private default.
+TEST_F(SurfaceWaterWindow, EveryBoxIsBoundToItsInputsRuleAndDecidesByIt) {
+    frmSWDesign* w = newWindow();
+    const QList<NumericBox*> boxes = w->findChildren<NumericBox*>();
+    EXPECT_GT(boxes.size(), 30);
+    for (NumericBox* b : boxes) {
+        const QString name = b->edit() ? b->edit()->objectName() : QStringLiteral("?");
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(b->config().inputRule.has_value());
+        EXPECT_TRUE(b->config().variants & VariantL);
+        const InputRule& held = *b->config().inputRule;
+        bool found = false;
+        for (const SwInput input : everyInput<SwInput>()) {
+            const InputRule r = surfaceWaterRule(input);
+            found = found || (r.name == held.name && r.min == held.min && r.max == held.max &&
+                              r.integer == held.integer && r.replacement == held.replacement);
+        }
+        EXPECT_TRUE(found) << "a rule of no input: " << held.name.toStdString();
+    }
+    // The entries of the brief: a negative surface area keeps the area held,
+    // letters keep it too, and no circuits give the rule's one circuit.
+    type(w, QStringLiteral("WASurfaceAreaText"), QStringLiteral("-5"));
+    EXPECT_EQ(w->design().surfaceArea, 4000);
+    type(w, QStringLiteral("WASurfaceAreaText"), QStringLiteral("abc"));
+    EXPECT_EQ(w->design().surfaceArea, 4000);
+    type(w, QStringLiteral("PIParallelLoopsText_0"), QStringLiteral("0"));
+    EXPECT_EQ(w->design().parallelLoopNumber[0], 1);
+    // An efficiency below the rule's 1 % gives the rule's 100 %.
+    type(w, QStringLiteral("EKWPumpEfficiencyText"), QStringLiteral("0.5"));
+    EXPECT_EQ(w->design().pumpMotorEfficiency, 100);
 }
 
 // A linked design reopened beside its loads window: the inlet boxes show

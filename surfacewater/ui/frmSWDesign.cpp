@@ -409,6 +409,14 @@ void frmSWDesign::afterRead() {
         HighlightGoverningMode(0);
 }
 
+bool frmSWDesign::saveCVNFile(const QString& path) {
+    if (const std::optional<QString> why = surfaceWaterSaveRefusal(m_d, MetricCheck() == 1)) {
+        showError(*why);
+        return false;
+    }
+    return DesignFrame::saveCVNFile(path);
+}
+
 DesignFileResult frmSWDesign::writeDesignFile(const QString& path) {
     return writeSurfaceWaterDesignFile(path, m_d);
 }

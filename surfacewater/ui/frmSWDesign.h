@@ -85,6 +85,9 @@ public:
     double pumpMotorEfficiency() const override { return m_d.pumpMotorEfficiency; }
     double numberOfYears() const override { return m_d.numberOfYears; }
     void setProjectInformation(const ProjectInfo& info) override;
+    // Saves only a design whose every file reads back: otherwise says which
+    // input keeps it from being saved, and writes nothing.
+    bool saveCVNFile(const QString& path) override;
 
     const SurfaceWaterDesign& design() const { return m_d; }
     SurfaceWaterDesign& design() { return m_d; }

@@ -1,5 +1,7 @@
 #include "surfacewater/ui/pages/SWExtraPowerPage.h"
 
+#include "engineering/core/ExtraPower.h"
+
 #include "common/core/Format.h"
 #include "common/core/Units.h"
 #include "surfacewater/ui/SWHost.h"
@@ -46,13 +48,13 @@ SWExtraPowerPage::SWExtraPowerPage(SWPageContext& context, QWidget* parent) : SW
 
 // The pump power in hP (US) or kW (metric), the rest in kW.
 void SWExtraPowerPage::bindBoxes() {
+    // Held in kW; shown in hP in English units.
+    BoxConfig shaft = ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+                            SwInput::PumpShaftPower);
+    shaft.shownFromHeld = [](double held, bool metric) { return metric ? held : held / units::KwPerHp; };
+    shaft.heldFromShown = [](double shown, bool metric) { return metric ? shown : shown * units::KwPerHp; };
     NumericBox* pump = box(
-        EKWPumpPowerText[1],
-        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
-              SwInput::PumpShaftPower),
-        [this] { return metric() ? d().extraKW[1] : d().extraKW[1] / units::KwPerHp; },
-        [this](double v) { d().extraKW[1] = metric() ? v : v * units::KwPerHp; });
-    pump->config().accepts = [this](double) { return d().extraKW[1] >= 0 && d().extraKW[1] <= 10000; };
+        EKWPumpPowerText[1], shaft, [this] { return d().extraKW[1]; }, [this](double v) { d().extraKW[1] = v; });
     pump->afterStore = [this] { UpdateRequiredInputPower(); };
     pump->afterLeave = [this] { UpdateRequiredInputPower(); };
     for (int i : {0, 2})
@@ -96,7 +98,7 @@ void SWExtraPowerPage::SetExtraPowerTabUnits() {
 }
 
 void SWExtraPowerPage::UpdateRequiredInputPower() {
-    d().extraKW[0] = d().pumpMotorEfficiency != 0 ? d().extraKW[1] / (d().pumpMotorEfficiency / 100.0) : 0.0;
+    d().extraKW[0] = requiredInputPower(d().extraKW[1], d().pumpMotorEfficiency);
     // Shown only: the member keeps its full value.
     const QSignalBlocker block(EKWPumpPowerText[0]);
     EKWPumpPowerText[0]->setText(Format(d().extraKW[0], u"###0.0"));

@@ -114,9 +114,12 @@ inline BoxConfig cfg(ReadRule rule, UnitConversion unit, const char* pattern, st
     return c;
 }
 // The design's rule for a box's input decides what it accepts and what
-// replaces a refused entry.
+// replaces a refused entry: an entry the rule refuses, or text that is no
+// number, is not stored while typing, and leaving the box puts the rule's
+// replacement (or the value held before) in its place and says why.
 inline BoxConfig ruled(BoxConfig c, SwInput input) {
     c.inputRule = surfaceWaterRule(input);
+    c.variants |= VariantL;
     return c;
 }
 

@@ -327,9 +327,13 @@ void SWPipingPage::storeHeaderNumber(int h) {
         return;
     }
     double n = v ? *v : 0.0;
-    // Within the rule of the header lines.
-    if (n > *rule.max) n = *rule.max;
-    if (h == 0 && n < 1) n = 1;
+    // A count the rule refuses gives way to the rule's replacement, and the
+    // rule says why.
+    if (!rule.accepts(n)) {
+        const double refused = n;
+        n = rule.boxValue(n, d().headerNumber[size_t(h)]);
+        MsgBox(m_ctx.messageParent(), rule.refusal(refused, metric()), vbExclamation);
+    }
     if (h == 1 && n < 1) {
         n = 0;
         d().headerHeadLoss[2] = d().headerHeadLoss[3] = 0;

@@ -1,5 +1,7 @@
 #include "surfacewater/ui/pages/SWWaterPage.h"
 
+#include <algorithm>
+
 #include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 
@@ -48,6 +50,17 @@ SWWaterPage::SWWaterPage(SWPageContext& context, QWidget* parent) : SWPage(conte
     v->addStretch();
 }
 
+namespace {
+
+// A water temperature put in place of one on the wrong side of an inlet,
+// held to the water temperature's rule (Calculate then names the inlet).
+double withinRule(SwInput input, double v) {
+    const InputRule r = surfaceWaterRule(input);
+    return std::clamp(v, *r.min, *r.max);
+}
+
+} // namespace
+
 void SWWaterPage::bindBoxes() {
     const auto temp = UnitConversion::temperature();
     for (int i = 0; i < 2; ++i) {
@@ -64,7 +77,7 @@ void SWWaterPage::bindBoxes() {
                        rt(1210, "The cooling inlet temperature cannot be less than the summer surface water "
                                 "temperature."),
                        vbExclamation);
-                d().loopWaterTemp[0] = d().inletTemp[0] - 0.2;
+                d().loopWaterTemp[0] = withinRule(SwInput::SummerWaterTemperature, d().inletTemp[0] - 0.2);
                 m_ctx.MarkCalculationStale();
             } else if (i == 1 && d().inletTemp[1] >= d().loopWaterTemp[1]) {
                 MsgBox(
@@ -72,7 +85,7 @@ void SWWaterPage::bindBoxes() {
                     rt(1211,
                        "The heating inlet temperature cannot exceed the winter surface water temperature."),
                     vbExclamation);
-                d().loopWaterTemp[1] = d().inletTemp[1] + 0.2;
+                d().loopWaterTemp[1] = withinRule(SwInput::WinterWaterTemperature, d().inletTemp[1] + 0.2);
                 m_ctx.MarkCalculationStale();
             }
             loop->show();
