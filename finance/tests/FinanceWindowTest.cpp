@@ -665,9 +665,18 @@ TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
     choose(QStringLiteral("cbxEnergyInflationRate"), QStringLiteral("Propane"));
     for (const auto& e : entries)
         type(QString::fromLatin1(e[0]), QString::fromLatin1(e[1]));
+    // Alternates 2 to 5 run the geothermal capacities and hours too: each
+    // needs an efficiency of its own, or Calculate refuses naming it.
+    for (int i = 2; i <= 5; ++i) {
+        c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(i);
+        type(QStringLiteral("txtAltUnitEfficiency_0"), QString::number(9.5 + i, 'f', 1));
+        type(QStringLiteral("txtAltUnitEfficiency_1"), QStringLiteral("90.0"));
+    }
+    c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(1);
     c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
     c<QCheckBox>(QStringLiteral("salvageCheck"))->click();
     c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
+    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
 
     QStringList shown;
     const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
@@ -744,7 +753,7 @@ TEST_F(FinanceWindow, ReopenShowsWhatWasSaved) {
         if (k.salvage) c<QCheckBox>(QStringLiteral("salvageCheck"), f)->click();
         c<QSpinBox>(QStringLiteral("updCurrentSystem_1"), f)->setValue(k.alternate);
         c<QPushButton>(QStringLiteral("CACalculateCommand_0"), f)->click();
-        ASSERT_EQ(a.results.state(), ResultsState::Current) << n;
+        ASSERT_EQ(a.results.state(), ResultsState::Current) << n << messages.join('|').toStdString();
         if (k.stale) c<QCheckBox>(QStringLiteral("macrsCheck"), f)->click();
 
         auto snapshot = [&](frmFinance* in) {
