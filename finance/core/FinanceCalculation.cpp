@@ -204,7 +204,9 @@ std::optional<QString> firstIdleEfficiency(const FinanceModel& m) {
     std::vector<Checked> systems{
         {&m.geoSystem, {nullptr, nullptr}, 0},
         {&m.hybridSystem, {&hybridEquipmentTypes(kCooling), &hybridEquipmentTypes(kHeating)}, 0}};
-    for (int i = 0; i < m.numberOfAlternateSystems && i <= 5; ++i)
+    // The alternate on show, which the savings and the payback compare with;
+    // the others the reports leave out when an efficiency of theirs is 0.
+    for (int i = m.currentAltSystem; i == m.currentAltSystem && i >= 0 && i <= 5; ++i)
         systems.push_back({&m.alternateSystem[i],
                            {&alternateEquipmentTypes(kCooling), &alternateEquipmentTypes(kHeating)},
                            i + 1});

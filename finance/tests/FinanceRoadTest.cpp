@@ -51,7 +51,8 @@ struct RunningSystem {
 std::vector<RunningSystem> systemsOf(const FinanceModel& m) {
     std::vector<RunningSystem> out{{&m.geoSystem, {nullptr, nullptr}},
                                    {&m.hybridSystem, {&hybridEquipmentTypes(0), &hybridEquipmentTypes(1)}}};
-    for (int i = 0; i < m.numberOfAlternateSystems; ++i)
+    // The alternate on show: the one the savings compare with.
+    for (int i = m.currentAltSystem; i == m.currentAltSystem; ++i)
         out.push_back({&m.alternateSystem[i], {&alternateEquipmentTypes(0), &alternateEquipmentTypes(1)}});
     return out;
 }

@@ -665,14 +665,6 @@ TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
     choose(QStringLiteral("cbxEnergyInflationRate"), QStringLiteral("Propane"));
     for (const auto& e : entries)
         type(QString::fromLatin1(e[0]), QString::fromLatin1(e[1]));
-    // Alternates 2 to 5 run the geothermal capacities and hours too: each
-    // needs an efficiency of its own, or Calculate refuses naming it.
-    for (int i = 2; i <= 5; ++i) {
-        c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(i);
-        type(QStringLiteral("txtAltUnitEfficiency_0"), QString::number(9.5 + i, 'f', 1));
-        type(QStringLiteral("txtAltUnitEfficiency_1"), QStringLiteral("90.0"));
-    }
-    c<QSpinBox>(QStringLiteral("updCurrentSystem_0"))->setValue(1);
     c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
     c<QCheckBox>(QStringLiteral("salvageCheck"))->click();
     c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
