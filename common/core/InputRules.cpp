@@ -20,6 +20,7 @@ constexpr int TextAtMost = 16004;        // %1 must be at most %2.
 constexpr int TextAbove = 16005;         // %1 must be greater than %2.
 constexpr int TextBelow = 16006;         // %1 must be less than %2.
 constexpr int TextWholeNumber = 16007;   // %1 must be a whole number.
+constexpr int TextZeroOrFrom = 19360;    // %1 must be 0 or from %2 to %3.
 
 QString limitText(const InputRule& rule, double us, bool metric)
 {
@@ -104,6 +105,8 @@ bool InputRule::accepts(double value) const
         return false;
     if (integer && value != std::floor(value))
         return false;
+    if (leastNonZero && value != 0 && std::fabs(value) < *leastNonZero)
+        return false;
     return true;
 }
 
@@ -122,6 +125,8 @@ InputRule narrowedTo(InputRule rule, const InputRule& other)
         rule.maxExclusive = rule.maxExclusive || other.maxExclusive;
     }
     rule.integer = rule.integer || other.integer;
+    if (other.leastNonZero && (!rule.leastNonZero || *other.leastNonZero > *rule.leastNonZero))
+        rule.leastNonZero = other.leastNonZero;
     if (rule.replacement && !rule.accepts(*rule.replacement))
         rule.replacement = other.replacement && rule.accepts(*other.replacement) ? other.replacement : std::nullopt;
     return rule;
@@ -140,6 +145,9 @@ QString InputRule::refusal(double value, bool metric) const
         return GetResourceText(messageId);
     if (integer && std::isfinite(value) && value != std::floor(value))
         return GetResourceText(TextWholeNumber).arg(name);
+    if (leastNonZero && max && (!std::isfinite(value) || (value >= 0 && value < *leastNonZero)))
+        return ProgramText(TextZeroOrFrom, QStringLiteral("%1 must be 0 or from %2 to %3."))
+            .arg(name, limitText(*this, *leastNonZero, metric), limitText(*this, *max, metric));
     if (min && max && !minExclusive && !maxExclusive)
         return GetResourceText(TextBetween).arg(name, limitText(*this, *min, metric), limitText(*this, *max, metric));
     if (min && (!std::isfinite(value) || (minExclusive ? value <= *min : value < *min)))

@@ -24,6 +24,10 @@ struct InputRule {
     bool minExclusive = false;         // min itself refused (a value that must be > min)
     bool maxExclusive = false;
     bool integer = false;              // whole numbers only
+    // A value other than 0 must be at least this large (0 itself meaning
+    // "none of it"): a quantity so small that it is no quantity, whose
+    // products and quotients leave the range of numbers, is refused.
+    std::optional<double> leastNonZero;
     std::optional<double> replacement; // what a box puts in place of a refused value; none: the old value stays
     int messageId = 0;                 // text shown when a box replaces a value or Calculate refuses it (0: the common range text)
     UnitConversion unit;               // how the limits are shown

@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "finance/core/FinanceEntryRules.h"
+#include "finance/core/FinanceFiles.h"
 #include "finance/core/FinanceInputRules.h"
 #include "finance/core/PresentWorth.h"
 
@@ -188,6 +189,46 @@ bool finiteResults(const FinanceModel& m) {
     return true;
 }
 
+// A system that runs (hours and a capacity in a mode) on an efficiency of
+// 0 would use no energy at all and cost nothing to run: the efficiency of
+// every such mode is refused, naming it, the system and the mode. Equipment
+// whose efficiency the window neither shows nor takes (a cooling tower, a
+// name the lists do not know) runs on its additional power alone.
+std::optional<QString> firstIdleEfficiency(const FinanceModel& m) {
+    const TextSource text = resourceTexts();
+    struct Checked {
+        const SystemDetails* system;
+        const QList<EquipmentType>* types[2]; // none: the geothermal heat pumps
+        int alternate;                        // 1 to 5; 0 for the geothermal and hybrid systems
+    };
+    std::vector<Checked> systems{
+        {&m.geoSystem, {nullptr, nullptr}, 0},
+        {&m.hybridSystem, {&hybridEquipmentTypes(kCooling), &hybridEquipmentTypes(kHeating)}, 0}};
+    // The alternate on show, which the savings and the payback compare with;
+    // the others the reports leave out when an efficiency of theirs is 0.
+    for (int i = m.currentAltSystem; i == m.currentAltSystem && i >= 0 && i <= 5; ++i)
+        systems.push_back({&m.alternateSystem[i],
+                           {&alternateEquipmentTypes(kCooling), &alternateEquipmentTypes(kHeating)},
+                           i + 1});
+    for (const Checked& c : systems)
+        for (int mode : kModes) {
+            const SystemDetails& s = *c.system;
+            if (s.unitEfficiency[mode] != 0 || s.eqvFullLoadHours[mode] == 0 || s.installedCapacity[mode] == 0)
+                continue;
+            if (c.types[mode] &&
+                efficiencyUnit(mode, findEquipment(*c.types[mode], s.equipmentName[mode], text), false) ==
+                    EfficiencyUnit::Unknown)
+                continue;
+            return ProgramText(19361, QStringLiteral("%1 of %2 (%3) cannot be 0 while its installed capacity "
+                                                     "and full-load hours are not 0."))
+                .arg(financeInputRules().unitEfficiency.name,
+                     // The alternates share a name: each is told by its number.
+                     c.alternate ? QStringLiteral("%1 %2").arg(s.name).arg(c.alternate) : s.name,
+                     text(mode == kCooling ? 2839 : 2840));
+        }
+    return std::nullopt;
+}
+
 FinanceCheck fail(FinanceStatus status, const QString& message) {
     return {status, message};
 }
@@ -263,6 +304,8 @@ FinanceCheck checkFinanceInputs(const FinanceModel& m) {
                                            "The cost table must have 1 to 11 system types and fuel slots.")));
     if (const std::optional<QString> why = firstSystemRefusal(m))
         return fail(FinanceStatus::BadSystemInput, *why);
+    if (const std::optional<QString> why = firstIdleEfficiency(m))
+        return fail(FinanceStatus::BadSystemInput, *why);
     for (int t = 0; t < m.numberOfCostSystems; ++t)
         for (int s = 0; s < m.numberOfFuelTypes; ++s)
             if (m.systemTypeCosts[t].replacementPeriod[s] < 0)
@@ -278,6 +321,9 @@ FinanceCheck checkFinanceInputs(const FinanceModel& m) {
         return fail(FinanceStatus::BadTaxPercentage,
                     ProgramText(16436, QStringLiteral(
                                            "The bonus depreciation and the tax rate must be 0 to 100 %.")));
+    // Every other input the project file holds, by the rule its reader reads it by.
+    if (const std::optional<QString> why = firstRefusal(financeRuledInputs(m), metric))
+        return fail(FinanceStatus::BadInput, *why);
     return {};
 }
 

@@ -26,6 +26,7 @@ enum class FinanceStatus {
     NegativeEmissionDelay,
     BadTaxPercentage, // bonus depreciation or tax rate outside 0 to 100 %
     BadSystemInput,   // an input of a system or the subsurface quantity outside its rule
+    BadInput,         // any other input the project file holds outside its rule
     Overflow,         // a result beyond the range of numbers (extreme rates over a long period)
 };
 

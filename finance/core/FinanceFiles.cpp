@@ -101,11 +101,26 @@ public:
         v = int16_t(n);
     }
     void index(int16_t& v, int max, int nameId) { count(v, max, nameId); }
-    void trueFalse(bool& v) { v = in.line() == kTrue; }
+    // A line that holds one of two words (True or False, 1 or 0, as the
+    // writer writes it, blanks around it allowed): anything else refuses the
+    // file, naming the line, for a word misread as "no" would be saved as
+    // one the next time.
+    bool either(const QString& yes, const QString& no) {
+        const QString word = in.line().trimmed();
+        if (word.compare(yes.trimmed(), Qt::CaseInsensitive) == 0) return true;
+        if (word.compare(no.trimmed(), Qt::CaseInsensitive) == 0) return false;
+        throw InputRefused({in.fileName(), in.lineNumber(),
+                            ProgramText(19362, QStringLiteral("%1: \"%2\" is neither %3 nor %4."))
+                                .arg(GetResourceText(kChoiceTextId), word, yes.trimmed(), no.trimmed())});
+    }
+    void trueFalse(bool& v) { v = either(kTrue, kFalse); }
     void state(ResultsState& v) {
         const QString word = in.line().trimmed();
         const std::optional<ResultsState> read = parseResultsState(word);
-        if (!read) throw InputRefused({in.fileName(), in.lineNumber(), word});
+        if (!read)
+            throw InputRefused({in.fileName(), in.lineNumber(),
+                                ProgramText(19363, QStringLiteral("%1: \"%2\" is not one of %3."))
+                                    .arg(GetResourceText(kChoiceTextId), word, QStringLiteral("none, current, stale"))});
         v = *read;
     }
     LineReader in;
@@ -146,6 +161,23 @@ private:
     void add(const InputRule& rule, bool structural = false) {
         fields.push_back({int(out.size()) + 1, rule, structural});
     }
+};
+
+// The writer's pass that gathers every input a rule holds, with its value:
+// what Calculate checks first, so that the check and the readers hold each
+// input to the same rule by construction.
+class Collector : public Writer {
+public:
+    void ruled(const InputRule& rule, double& v) {
+        if (&rule != &financeInputRules().computed) values.push_back({&rule, v});
+    }
+    void efficiency(double& v) {
+        const FinanceInputRules& r = financeInputRules();
+        values.push_back({v == 0 ? &r.unitEfficiency : &r.unitEfficiencyInUse, v});
+    }
+    void exact(double&) {}
+    void ruledInteger(const InputRule& rule, int16_t& v) { values.push_back({&rule, double(v)}); }
+    std::vector<RuledValue> values;
 };
 
 template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
@@ -309,12 +341,12 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
     // The Import and Manual options: a line other than "False" selects its option.
     if constexpr (IO::reading) {
-        const QString importLine = io.in.line();
-        const QString manualLine = io.in.line();
-        m.importedFromDesign = manualLine == kFalse;
-        if (manualLine != kFalse)
+        const bool importLine = io.either(kTrue, kFalse);
+        const bool manualLine = io.either(kTrue, kFalse);
+        m.importedFromDesign = !manualLine;
+        if (manualLine)
             m.importOption = false;
-        else if (importLine != kFalse)
+        else if (importLine)
             m.importOption = true;
     } else {
         bool import = m.importOption, manual = !m.importOption;
@@ -329,8 +361,8 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
     io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
     if constexpr (IO::reading) {
-        m.macrsCheck = io.in.line() == kChecked;
-        m.salvageCheck = io.in.line() == kChecked;
+        m.macrsCheck = io.either(kChecked, kCleared);
+        m.salvageCheck = io.either(kChecked, kCleared);
     } else {
         io.out << (m.macrsCheck ? kChecked : kCleared) << (m.salvageCheck ? kChecked : kCleared);
     }
@@ -373,15 +405,15 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
     io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
     if constexpr (IO::reading) {
-        m.macrsCheck = io.in.line() == QLatin1String("1");
-        m.salvageCheck = io.in.line() == QLatin1String("1");
+        m.macrsCheck = io.either(fileFlag(true), fileFlag(false));
+        m.salvageCheck = io.either(fileFlag(true), fileFlag(false));
     } else {
         io.out << fileFlag(m.macrsCheck) << fileFlag(m.salvageCheck);
     }
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
     if constexpr (IO::reading) {
-        m.pipeLengthBasis = io.in.line() == QLatin1String("1");
+        m.pipeLengthBasis = io.either(fileFlag(true), fileFlag(false));
         io.ruled(financeInputRules().extent, m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
     } else {
         io.out << fileFlag(m.pipeLengthBasis);
@@ -455,6 +487,12 @@ QStringList financeProjectLines(const FinanceModel& model) {
     w.out << QStringLiteral("Corvane Finance Data File Version ") + versionText();
     projectBody(w, const_cast<FinanceModel&>(model), true, true); // the writer only reads the model
     return w.out;
+}
+
+std::vector<RuledValue> financeRuledInputs(const FinanceModel& model) {
+    Collector c;
+    projectBody(c, const_cast<FinanceModel&>(model), true, false); // the collector only reads the model
+    return c.values;
 }
 
 FileFields financeProjectFields(const FinanceModel& model) {

@@ -17,6 +17,7 @@
 #include "finance/core/FinanceModel.h"
 
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -54,6 +55,10 @@ QStringList financeProjectLines(const FinanceModel& m);
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path);
 // Every number line of the model's project file with the rule it is read by.
 FileFields financeProjectFields(const FinanceModel& m);
+// Every input of the project file that a rule holds (every line but the
+// counts, the choices and the results), with its value, in the file's order:
+// the inputs Calculate checks.
+std::vector<RuledValue> financeRuledInputs(const FinanceModel& m);
 // Reads a project file over the model (the project information, the unit
 // system and the file names are kept).
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path);

@@ -75,6 +75,20 @@ FinanceInputRules makeRules() {
     r.years.integer = true;
     r.extent = rule(18111, 0.0, 1e9, 0);
     r.computed = rule(16400, -1e300, 1e300, 0);
+
+    // An amount other than 0 is at least a millionth of its unit (a
+    // milliwatt, a millionth of a square foot), a price or a sum of money at
+    // least a billionth of a dollar, and a pump motor at least 1 % efficient:
+    // anything smaller is none of it, and left the quotients of the analysis
+    // (the simple payback over annual savings of 1E-300 $, the pumps' input
+    // power over a motor efficiency of 1E-300 %) beyond any number a file
+    // holds.
+    for (InputRule* q : {&r.installedCapacity, &r.power, &r.circulationPumpPower, &r.installationArea,
+                         &r.waterUsage, &r.extent, &r.co2Rate})
+        q->leastNonZero = 1e-6;
+    for (InputRule* q : {&r.price, &r.money, &r.co2Cost})
+        q->leastNonZero = 1e-9;
+    r.pumpMotorEfficiency.leastNonZero = 1;
     return r;
 }
 

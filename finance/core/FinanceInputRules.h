@@ -40,6 +40,8 @@ struct FinanceInputRules {
     InputRule years;    // whole years, 0 to 999 (replacement periods, depreciation schedules)
     InputRule extent;   // ft² or ft (floor space, subsurface area and pipe length), 0 to 1E+09
     InputRule computed; // an amount the analysis computes: any number within ±1E+300
+    // Amounts, prices and the pump motor efficiency take 0 (none) or a value
+    // from their leastNonZero on (1E-06 of an amount's unit, 1E-09 $, 1 %).
 };
 
 // The rules with their names in the user's language.

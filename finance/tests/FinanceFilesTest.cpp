@@ -202,21 +202,34 @@ TEST_F(FinanceFiles, LineFormsAsRead) {
         ASSERT_TRUE(r.ok) << c.text;
         EXPECT_EQ(back.geoSystem.eqvFullLoadHours[kCooling], c.hours) << c.text;
     }
-    // Check lines: only " 1 " ticks; flag lines: only "False" leaves an option unselected.
+    // Check lines: " 1 " ticks and " 0 " clears, blanks around them aside;
+    // flag lines: "True" or "False" in any case. Anything else was once read
+    // as "no" and saved as such: now it is refused on its line.
     const int macrsLine = 976 + 4;
     lines = financeProjectLines(m);
-    lines[macrsLine] = QStringLiteral("1");
-    lines[macrsLine + 1] = QStringLiteral(" 1 ");
-    lines[972] = QStringLiteral("");               // Import line
-    lines[973] = QStringLiteral("False");          // Manual line
-    lines[macrsLine + 4] = QStringLiteral("true"); // basis: only "True" selects the pipe length
+    lines[macrsLine] = QStringLiteral("0");
+    lines[macrsLine + 1] = QStringLiteral("1");
+    lines[972] = QStringLiteral("true");           // Import line
+    lines[973] = QStringLiteral(" FALSE ");        // Manual line
+    lines[macrsLine + 4] = QStringLiteral("True"); // basis: the pipe length
     FinanceModel back = m;
     ASSERT_TRUE(readFinanceProjectLines(back, lines).ok);
     EXPECT_FALSE(back.macrsCheck);
     EXPECT_TRUE(back.salvageCheck);
     EXPECT_TRUE(back.importOption);
     EXPECT_TRUE(back.importedFromDesign);
-    EXPECT_FALSE(back.pipeLengthBasis);
+    EXPECT_TRUE(back.pipeLengthBasis);
+    for (const auto& [line, text] : {std::pair{macrsLine, "-1"}, std::pair{macrsLine + 1, " 2 "},
+                                     std::pair{972, ""}, std::pair{973, "yes"}, std::pair{macrsLine + 4, "1"}}) {
+        QStringList bad = financeProjectLines(m);
+        bad[line] = QString::fromLatin1(text);
+        FinanceModel untouched = m;
+        const FinanceFileResult r = readFinanceProjectLines(untouched, bad, QStringLiteral("a.fin"));
+        EXPECT_FALSE(r.ok) << text;
+        ASSERT_TRUE(r.refusal.has_value()) << text;
+        EXPECT_EQ(r.refusal->line, line + 1) << text;
+        EXPECT_TRUE(r.refusal->what.contains(QString::fromLatin1(text).trimmed())) << r.message.toStdString();
+    }
 }
 
 // Every number line of the project and defaults files, found through the
@@ -467,9 +480,9 @@ TEST_F(FinanceFiles, DefaultsRoundTripAndOlderVersion) {
 
 TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
     QStringList lines = financeDefaultsLines(m);
-    lines[436] = QStringLiteral("-1"); // MACRS
-    lines[437] = QStringLiteral("1");  // salvage
-    lines[440] = QStringLiteral("0");  // area basis: the next line is the area
+    lines[436] = QStringLiteral("0"); // MACRS
+    lines[437] = QStringLiteral("1"); // salvage
+    lines[440] = QStringLiteral("0"); // area basis: the next line is the area
     lines[441] = QStringLiteral("555");
     FinanceModel back = m;
     ASSERT_TRUE(readFinanceDefaultsLines(back, lines).ok);
@@ -477,6 +490,19 @@ TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
     EXPECT_TRUE(back.salvageCheck);
     EXPECT_FALSE(back.pipeLengthBasis);
     EXPECT_EQ(back.totalArea, 555);
+    // A flag line holds 1 or 0: "-1", "abc", NaN or 1E+300 were once read as 0
+    // and saved so; now they are refused on their line.
+    for (const int line : {437, 438, 441})
+        for (const char* text : {"-1", "abc", "nan", "-5", "1e300", ""}) {
+            QStringList bad = financeDefaultsLines(m);
+            bad[line - 1] = QString::fromLatin1(text);
+            FinanceModel untouched = m;
+            const FinanceFileResult r = readFinanceDefaultsLines(untouched, bad, QStringLiteral("cvnfi.ini"));
+            EXPECT_FALSE(r.ok) << line << " " << text;
+            ASSERT_TRUE(r.refusal.has_value()) << line << " " << text;
+            EXPECT_EQ(r.refusal->line, line) << text;
+            EXPECT_EQ(untouched.macrsCheck, m.macrsCheck);
+        }
 
     // Seven energy sources: every later line moves up by six.
     lines = financeDefaultsLines(m);
@@ -500,7 +526,7 @@ TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
 
 // Every number line of the project and defaults files is read by its rule:
 // each line edited to text and to 1E+308 is refused, but the text lines
-// (those that hold no number) and the check lines below. A number line read
+// (names: those that hold neither a number nor a flag word). A number line read
 // without its rule (a plain conversion, a read of any number) fails here
 // even where the field walk above does not list it.
 TEST_F(FinanceFiles, EveryNumberLineOfEitherFileIsReadByItsRule) {
@@ -509,8 +535,7 @@ TEST_F(FinanceFiles, EveryNumberLineOfEitherFileIsReadByItsRule) {
     const struct {
         bool project;
         int lines;
-        QList<int> checkLines; // " 1 " / " 0 ": checked when " 1 ", anything else clears it
-    } files[] = {{true, 1350, {981, 982}}, {false, 619, {437, 438, 441}}};
+    } files[] = {{true, 1350}, {false, 619}};
     for (const auto& f : files) {
         SCOPED_TRACE(f.project ? "project" : "defaults");
         const QStringList good = f.project ? financeProjectLines(m) : financeDefaultsLines(m);
@@ -523,14 +548,16 @@ TEST_F(FinanceFiles, EveryNumberLineOfEitherFileIsReadByItsRule) {
         };
         const cvn::test::LineKinds kinds = cvn::test::lineKinds(good, reads, 2, int(good.size()));
         EXPECT_EQ(kinds.anyNumber, QList<int>{});
-        QList<int> text = f.checkLines;
+        QList<int> text; // the check and flag lines refuse text as the number lines do
         for (int l = 2; l <= good.size(); ++l) { // line 1: the header, whose version is read
             bool number = false;
             (void)good[l - 1].toDouble(&number);
             // Names, fuels, "True" and "False"; the results state word is read
             // by its own rule (it refuses text).
             const bool stateWord = QStringList{"none", "current", "stale"}.contains(good[l - 1]);
-            if (!number && !stateWord) text << l;
+            // The flag lines ("True", "False") refuse text as the numbers do.
+            const bool flagWord = QStringList{"True", "False"}.contains(good[l - 1]);
+            if (!number && !stateWord && !flagWord) text << l;
         }
         std::sort(text.begin(), text.end());
         for (int l : text)
@@ -541,4 +568,78 @@ TEST_F(FinanceFiles, EveryNumberLineOfEitherFileIsReadByItsRule) {
                 ADD_FAILURE() << "line " << l << " [" << good[l - 1].toStdString() << "] takes text";
     }
 }
+} // namespace cvn::fin::test
+
+namespace cvn::fin::test {
+
+// Every line of a written project and defaults file set in turn, whole, to
+// "", "abc", "nan", "-5" and "1e300", and each file cut after every line:
+// the reader refuses naming the file and that line (the line after the last
+// for a file cut short), or the edit is a name or a value its line's rule
+// takes, and the file read writes that line again as it was edited. A flag
+// line that read "abc" as "no", or a number line that read "nan" as 0, would
+// write another line than it read, and fails here.
+TEST_F(FinanceFiles, EveryLineEditedOrCutIsRefusedOnItsLineOrReadBackAsEdited) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok());
+    const QStringList edits{QString(), QStringLiteral("abc"), QStringLiteral("nan"), QStringLiteral("-5"),
+                            QStringLiteral("1e300")};
+    const auto same = [](const QString& written, const QString& edit) {
+        bool a = false, b = false;
+        const double x = written.toDouble(&a), y = edit.toDouble(&b);
+        return a && b && std::isfinite(x) && std::isfinite(y) ? x == y : written == edit;
+    };
+    for (const bool project : {true, false}) {
+        SCOPED_TRACE(project ? "project" : "defaults");
+        const QString file = project ? QStringLiteral("/jobs/job.fin") : QStringLiteral("cvnfi.ini");
+        const QStringList good = project ? financeProjectLines(m) : financeDefaultsLines(m);
+        const auto read = [&](const QStringList& lines, QStringList& written) {
+            FinanceModel back = m;
+            const FinanceFileResult r = project ? readFinanceProjectLines(back, lines, file)
+                                                : readFinanceDefaultsLines(back, lines, file);
+            if (r.ok) written = project ? financeProjectLines(back) : financeDefaultsLines(back);
+            return r;
+        };
+        int refused = 0, taken = 0;
+        // Line 1 states the version, which the version tests try; line 2 of
+        // the defaults file is a caption the reader passes over.
+        for (int line = project ? 2 : 3; line <= good.size(); ++line) {
+            for (const QString& edit : edits) {
+                if (edit == good[line - 1]) continue;
+                QStringList lines = good, written;
+                lines[line - 1] = edit;
+                const FinanceFileResult r = read(lines, written);
+                const std::string what = "line " + std::to_string(line) + " [" + good[line - 1].toStdString() +
+                                         "] = \"" + edit.toStdString() + "\"";
+                if (!r.ok) {
+                    ++refused;
+                    ASSERT_TRUE(r.refusal.has_value()) << what << ": " << r.message.toStdString();
+                    EXPECT_EQ(r.refusal->file, file) << what;
+                    EXPECT_EQ(r.refusal->line, line) << what << ": " << r.message.toStdString();
+                    EXPECT_FALSE(r.refusal->what.isEmpty()) << what;
+                    EXPECT_TRUE(r.message.contains(file)) << what;
+                    continue;
+                }
+                ++taken;
+                ASSERT_EQ(written.size(), good.size()) << what;
+                EXPECT_TRUE(same(written[line - 1], edit)) << what << " written as " << written[line - 1].toStdString();
+                QStringList again;
+                EXPECT_TRUE(read(written, again).ok) << what;
+                EXPECT_EQ(again, written) << what;
+            }
+        }
+        for (int cut = 1; cut < good.size(); ++cut) {
+            QStringList written;
+            const FinanceFileResult r = read(good.mid(0, cut), written);
+            EXPECT_FALSE(r.ok) << "cut after line " << cut;
+            if (r.ok) continue;
+            ASSERT_TRUE(r.refusal.has_value()) << "cut after line " << cut;
+            EXPECT_EQ(r.refusal->line, cut + 1) << "cut after line " << cut << ": " << r.message.toStdString();
+        }
+        // Both kinds are met: the names take any text, the number lines refuse text.
+        EXPECT_GT(refused, 1000);
+        EXPECT_GT(taken, 100);
+    }
+}
+
 } // namespace cvn::fin::test

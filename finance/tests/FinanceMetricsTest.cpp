@@ -170,7 +170,9 @@ TEST_F(FinanceMetrics, RateOfReturnMarkers) {
 
 TEST_F(FinanceMetrics, FractionalPeriodsAndNoHeatingEfficiency) {
     useWorkedCase();
+    // No heating heat pumps: an efficiency of 0 with a capacity would run on nothing.
     m.geoSystem.unitEfficiency[kHeating] = 0;
+    m.geoSystem.installedCapacity[kHeating] = 0;
     for (const auto& [years, last] : {std::pair{20.5, 20}, std::pair{21.5, 22}}) {
         m.numberOfYears = years;
         ASSERT_TRUE(calculate().ok());

@@ -190,7 +190,7 @@ TEST_F(FinanceSweep, EveryRuleIsSweptOrSaysWhyNot) {
     for (const FileField& f : fields)
         listedLines.insert(f.line);
     // A number line the list does not hold is a check mark (" 1 " or " 0 ")
-    // whose reader compares the line as a word, taking any text.
+    // whose reader takes those two words alone, refusing text.
     const cvn::test::LineKinds kinds = cvn::test::lineKinds(
         lines,
         [&](const QStringList& edited) {
@@ -202,7 +202,7 @@ TEST_F(FinanceSweep, EveryRuleIsSweptOrSaysWhyNot) {
         bool number = false;
         const double v = lines[l - 1].toDouble(&number);
         if (!number || listedLines.count(l)) continue;
-        EXPECT_TRUE(kinds.text.contains(l) && (v == 0 || v == 1))
+        EXPECT_TRUE(!kinds.text.contains(l) && (v == 0 || v == 1))
             << "line " << l << " [" << lines[l - 1].toStdString() << "] is read by no rule";
     }
 }

@@ -668,6 +668,7 @@ TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
     c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
     c<QCheckBox>(QStringLiteral("salvageCheck"))->click();
     c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
+    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
 
     QStringList shown;
     const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
@@ -744,7 +745,7 @@ TEST_F(FinanceWindow, ReopenShowsWhatWasSaved) {
         if (k.salvage) c<QCheckBox>(QStringLiteral("salvageCheck"), f)->click();
         c<QSpinBox>(QStringLiteral("updCurrentSystem_1"), f)->setValue(k.alternate);
         c<QPushButton>(QStringLiteral("CACalculateCommand_0"), f)->click();
-        ASSERT_EQ(a.results.state(), ResultsState::Current) << n;
+        ASSERT_EQ(a.results.state(), ResultsState::Current) << n << messages.join('|').toStdString();
         if (k.stale) c<QCheckBox>(QStringLiteral("macrsCheck"), f)->click();
 
         auto snapshot = [&](frmFinance* in) {

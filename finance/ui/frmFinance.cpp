@@ -227,6 +227,9 @@ void frmFinance::Form_Load() {
     ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
     ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
     macrsCheck_Click();
+    // The alternate on show may come from the defaults file: both up-downs
+    // show it, so that what the Conventional page edits is the one they name.
+    syncAlternateUpDowns();
     showAllPages();
     fillingControls = false;
     ctl<QPushButton>(QStringLiteral("finGraphCommand"))->hide();

@@ -145,6 +145,7 @@ protected:
 
 TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
     enterGeothermal();
+    enterAlternate(0); // the alternate on show runs on an efficiency of its own
     calculate();
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
     // Geothermal electricity per mode: 120 / (4 x 3.412) x 1000 h = 8792.497 kWh;
@@ -406,6 +407,7 @@ TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
 
 TEST_F(FinanceReports, PrintRunsTheSelectionDialogThenThePreview) {
     enterGeothermal();
+    enterAlternate(0); // the alternate on show runs on an efficiency of its own
     calculate();
     // The dialog opens on "Concise Form" whatever was chosen before.
     struct Case {
@@ -449,6 +451,7 @@ TEST_F(FinanceReports, PrintRunsTheSelectionDialogThenThePreview) {
 
 TEST_F(FinanceReports, ACaptionThatIsNoNumberStopsTheReportWithItsName) {
     enterGeothermal();
+    enterAlternate(0); // the alternate on show runs on an efficiency of its own
     calculate();
     type(QStringLiteral("txtEmissions_1"), QStringLiteral("abc"));
     ASSERT_EQ(shown(QStringLiteral("txtEmissions_1")), QStringLiteral("abc"));

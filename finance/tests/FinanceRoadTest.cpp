@@ -1,0 +1,234 @@
+// Random analyses, the whole road of the core the window calls: several
+// inputs of a project set at once to values their rules take (through the
+// project file's own field list, so every ruled line can be drawn),
+// Calculate, the project written and read back. Each run completes with
+// sound results that a project file holds and that reopen equal, or is
+// refused with a message naming an input; no message shows a solver's
+// words. A system that runs on an efficiency of 0 is always refused.
+#include "FinanceTestCase.h"
+#include "common/core/Format.h"
+#include "common/tests/RuleSweep.h"
+#include "finance/core/FinanceEntryRules.h"
+#include "finance/core/FinanceFiles.h"
+#include "finance/core/FinanceInputRules.h"
+#include "finance/core/FinanceResultsDisplay.h"
+
+#include <QProcessEnvironment>
+
+#include <iostream>
+#include <random>
+
+namespace cvn::fin::test {
+
+namespace {
+
+const QString kFile = QStringLiteral("/jobs/road.fin");
+
+// Designs a run draws: a few hundred, or CORVANE_ROAD_DESIGNS.
+int designCount(int normal) {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("CORVANE_ROAD_DESIGNS", &ok);
+    return ok && n > 0 ? n : normal;
+}
+
+// A value of a rule as a user would give it: 0, the least value other than
+// 0, either end, or spread over the range.
+double drawn(const InputRule& rule, std::mt19937& rng) {
+    std::uniform_int_distribution<int> kind(0, 9);
+    const int k = kind(rng);
+    const auto take = [&](double v) { return rule.accepts(v) ? v : cvn::test::randomSpreadValue(rule, rng); };
+    if (k == 0) return take(0);
+    if (k == 1 && rule.leastNonZero) return take(*rule.leastNonZero);
+    if (k == 2) return take(*rule.max);
+    return cvn::test::randomSpreadValue(rule, rng);
+}
+
+// The systems of an analysis with the lists their equipment is named from.
+struct RunningSystem {
+    const SystemDetails* s;
+    const QList<EquipmentType>* types[2];
+};
+std::vector<RunningSystem> systemsOf(const FinanceModel& m) {
+    std::vector<RunningSystem> out{{&m.geoSystem, {nullptr, nullptr}},
+                                   {&m.hybridSystem, {&hybridEquipmentTypes(0), &hybridEquipmentTypes(1)}}};
+    // The alternate on show: the one the savings compare with.
+    for (int i = m.currentAltSystem; i == m.currentAltSystem; ++i)
+        out.push_back({&m.alternateSystem[i], {&alternateEquipmentTypes(0), &alternateEquipmentTypes(1)}});
+    return out;
+}
+
+// A mode that runs (hours and capacity) on an efficiency of 0, with an
+// efficiency the window takes (not a cooling tower).
+bool runsOnNoEfficiency(const FinanceModel& m) {
+    for (const RunningSystem& r : systemsOf(m))
+        for (int mode : {kCooling, kHeating}) {
+            const SystemDetails& s = *r.s;
+            if (s.unitEfficiency[mode] != 0 || s.eqvFullLoadHours[mode] == 0 ||
+                s.installedCapacity[mode] == 0)
+                continue;
+            const EquipmentType* type =
+                r.types[mode] ? findEquipment(*r.types[mode], s.equipmentName[mode], resourceTexts())
+                              : nullptr;
+            if (!r.types[mode] || efficiencyUnit(mode, type, false) != EfficiencyUnit::Unknown) return true;
+        }
+    return false;
+}
+
+// The geothermal system's electricity a year, kWh, worked from its inputs:
+// per mode the heat pumps' capacity over COP x 3.412 and the additional
+// power with the circulation pump's input (its power over the motor
+// efficiency), each for the full-load hours.
+double geoPowerWorked(const FinanceModel& m) {
+    const SystemDetails& g = m.geoSystem;
+    double kwh = 0;
+    for (int mode : {kCooling, kHeating}) {
+        const double hours = g.eqvFullLoadHours[mode];
+        const double pump = g.circulationPumpMotorEfficiency[mode] == 0
+                                ? 0
+                                : g.circulationPumpPower[mode] * 100 / g.circulationPumpMotorEfficiency[mode];
+        const double pumps =
+            g.unitEfficiency[mode] == 0 ? 0 : g.installedCapacity[mode] / (g.unitEfficiency[mode] * 3.412);
+        kwh += (pumps + g.annualAdditionalPower[mode] + pump) * hours;
+    }
+    return kwh;
+}
+
+} // namespace
+
+class FinanceRoad : public FinanceTest {};
+
+TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
+    useWorkedCase();
+    ASSERT_TRUE(calculate().ok());
+    const FileFields fields = financeProjectFields(m);
+    const QStringList standard = financeProjectLines(m);
+    // The input fields: those read by a rule of an input (not counts, choices or results).
+    std::vector<const FileField*> inputs;
+    for (const FileField& f : fields)
+        if (!f.structural && f.rule.name != financeInputRules().computed.name) inputs.push_back(&f);
+    ASSERT_GT(inputs.size(), 500u);
+
+    std::mt19937 rng(20260307);
+    const int designs = designCount(300);
+    int completed = 0, refused = 0, idle = 0;
+    for (int d = 0; d < designs; ++d) {
+        SCOPED_TRACE("design " + std::to_string(d));
+        QStringList lines = standard;
+        std::uniform_int_distribution<int> howMany(3, 12);
+        std::uniform_int_distribution<size_t> which(0, inputs.size() - 1);
+        std::string set;
+        for (int k = howMany(rng); k > 0; --k) {
+            const FileField& f = *inputs[which(rng)];
+            // An efficiency: 0 (no equipment) or in use, from 0.01.
+            const bool efficiency = f.rule.messageId != 0;
+            const double v = efficiency && rng() % 3 == 0
+                                 ? 0.0
+                                 : drawn(efficiency ? financeInputRules().unitEfficiencyInUse : f.rule, rng);
+            lines[f.line - 1] = f.heldWhole ? fileInteger(int16_t(v)) : fileNumber(v);
+            set += " line " + std::to_string(f.line) + " = " + lines[f.line - 1].toStdString();
+        }
+        SCOPED_TRACE(set);
+        FinanceModel a = m;
+        const FinanceFileResult read = readFinanceProjectLines(a, lines, kFile);
+        ASSERT_TRUE(read.ok) << "values their rules take are read: " << read.message.toStdString();
+        a.csvWriteSuppressed = true;
+        const bool noEfficiency = runsOnNoEfficiency(a);
+        const FinanceRun run =
+            CalculateFinance(a, {englishTexts(), QDateTime(QDate(2026, 3, 7), QTime(9, 0))});
+        const QString why = run.check.message;
+        EXPECT_FALSE(cvn::test::showsSolverWords(why)) << why.toStdString();
+        if (!run.ok()) {
+            ++refused;
+            EXPECT_FALSE(cvn::test::ruleNamed(financeInputRules(), why).isEmpty()) << why.toStdString();
+            if (noEfficiency) {
+                ++idle;
+                EXPECT_TRUE(why.contains(financeInputRules().unitEfficiency.name)) << why.toStdString();
+            }
+            continue;
+        }
+        ++completed;
+        EXPECT_FALSE(noEfficiency) << "a system ran on an efficiency of 0";
+        // The results: finite, within what the file's reader takes, and the
+        // geothermal electricity as worked here.
+        const double worked = geoPowerWorked(a);
+        EXPECT_NEAR(a.geoSystem.totalAnnualPower, worked, 1e-12 * std::max(1.0, worked));
+        const QStringList written = financeProjectLines(a);
+        const InputRule& computed = financeInputRules().computed;
+        for (const QString& line : written) {
+            bool number = false;
+            const double v = line.toDouble(&number);
+            EXPECT_TRUE(!number || computed.accepts(v)) << line.toStdString();
+        }
+        const FinanceResultsTexts t = financeResultsTexts(a, englishTexts(), QLocale::c());
+        for (const QString& s : t.geothermal)
+            EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
+        for (const QString& s : t.alternate)
+            EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
+        FinanceModel back = m;
+        const FinanceFileResult again = readFinanceProjectLines(back, written, kFile);
+        ASSERT_TRUE(again.ok) << again.message.toStdString();
+        EXPECT_EQ(financeProjectLines(back), written);
+        EXPECT_TRUE(back.results.value() == a.results.value());
+        const QStringList ini = financeDefaultsLines(a);
+        FinanceModel backIni = m;
+        ASSERT_TRUE(readFinanceDefaultsLines(backIni, ini, QStringLiteral("cvnfi.ini")).ok);
+        EXPECT_EQ(financeDefaultsLines(backIni), ini);
+        if (HasFatalFailure()) return;
+    }
+    // Both outcomes are met, and the refusal of an idle efficiency among them.
+    EXPECT_GT(completed, designs / 4);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(idle, 0);
+    std::cout << completed << " of " << designs << " analyses completed, " << refused << " refused (" << idle
+              << " for an efficiency of 0)\n";
+}
+
+// The faults this road was built against, worked by hand: an installation
+// area of 1E-300 ft² (once a payback of 4E+303 years, saved and then refused
+// on reopening) and a conventional system of 0 EER (once an energy of 0 and a
+// lower life-cycle cost than the geothermal one, with no word).
+TEST_F(FinanceRoad, TinyAreaAndIdleEfficiencyAreRefusedNamingThem) {
+    useWorkedCase();
+    const FinanceInputRules& r = financeInputRules();
+    struct Case {
+        const char* what;
+        std::function<void(FinanceModel&)> set;
+        QString named; // empty: completes
+    };
+    const Case cases[] = {
+        {"area 1E-300 ft²", [](FinanceModel& x) { x.alternateSystem[0].installationArea[kCooling] = 1e-300; },
+         r.installationArea.name},
+        {"area 1E-06 ft²",
+         [](FinanceModel& x) { x.alternateSystem[0].installationArea[kCooling] = 1e-6; },
+         {}},
+        {"motor 1E-300 %",
+         [](FinanceModel& x) { x.geoSystem.circulationPumpMotorEfficiency[kCooling] = 1e-300; },
+         r.pumpMotorEfficiency.name},
+        {"lease 1E-300 $", [](FinanceModel& x) { x.leaseValue = 1e-300; }, r.price.name},
+        {"chiller of 0 EER", [](FinanceModel& x) { x.alternateSystem[0].unitEfficiency[kCooling] = 0; },
+         r.unitEfficiency.name},
+        {"heat pumps of COP 0", [](FinanceModel& x) { x.geoSystem.unitEfficiency[kHeating] = 0; },
+         r.unitEfficiency.name},
+        {"no chiller, no efficiency",
+         [](FinanceModel& x) {
+             x.alternateSystem[0].unitEfficiency[kCooling] = 0;
+             x.alternateSystem[0].eqvFullLoadHours[kCooling] = 0;
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FinanceModel a = m;
+        c.set(a);
+        a.csvWriteSuppressed = true;
+        const FinanceRun run =
+            CalculateFinance(a, {englishTexts(), QDateTime(QDate(2026, 3, 7), QTime(9, 0))});
+        EXPECT_EQ(run.ok(), c.named.isEmpty()) << run.check.message.toStdString();
+        if (!c.named.isEmpty()) {
+            EXPECT_TRUE(run.check.message.startsWith(c.named)) << run.check.message.toStdString();
+            EXPECT_EQ(a.results.state(), ResultsState::None);
+        }
+    }
+}
+
+} // namespace cvn::fin::test
