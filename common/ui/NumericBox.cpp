@@ -67,8 +67,10 @@ bool NumericBox::inRange(double v) const {
 
 std::optional<double> NumericBox::read(const QString& text) const {
     switch (m_config.rule) {
-    // Held by a rule, an entry without a number is no number (not Val's 0).
-    case ReadRule::LeadingNumber: return m_config.inputRule ? leadingNumber(text) : Val(text);
+    // Held by a rule, text without a number is no number (not Val's 0); an
+    // emptied box still reads 0, which the zero rules on leaving replace and say.
+    case ReadRule::LeadingNumber:
+        return m_config.inputRule && !text.trimmed().isEmpty() ? leadingNumber(text) : Val(text);
     case ReadRule::TwoDecimals: { auto v = parseTypedNumber(text, displayLocale()); if (v) v = roundHalfAway(*v, 2); return v; }
     case ReadRule::Locale:
     default: return parseTypedNumber(text, displayLocale());
