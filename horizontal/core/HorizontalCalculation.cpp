@@ -1,4 +1,5 @@
 #include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalDesignFile.h"
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
@@ -650,7 +651,21 @@ CalculateOutcome Calculate(HorizontalDesign& d, const CalculateHooks& h) {
         d = before;
         return out;
     }
-    takeRunResults(d);
+    // Results the design file could not hold (an area past its rule) are no
+    // results: the run is refused, naming what to check, and the design stays
+    // as it was.
+    HorizontalDesign kept = d;
+    takeRunResults(kept);
+    if (const auto refused = designFileRefusal(horizontalDesignFileLines(kept))) {
+        constexpr int TextResultsBeyondFile = 19401;
+        out.result = CalculateResult::InvalidInput;
+        out.messages = {literal(GetResourceText(TextResultsBeyondFile)
+                                    .arg(refused->what, horizontalRule(HzInput::CoolingInlet).name,
+                                         horizontalRule(HzInput::HeatingInlet).name))};
+        d = before;
+        return out;
+    }
+    d = std::move(kept);
     return out;
 }
 

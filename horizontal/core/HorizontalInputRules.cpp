@@ -56,8 +56,9 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     // within.
     {HzInput::RoomTemperature, 16222, -20, 100, 20, temperature(), "°F", "°C"},
     // A diameter outside the range keeps the value held before.
-    {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
-    {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
+    // A pipe of no bore has no resistance the file can hold.
+    {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
+    {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
     // Plastic pipes about 0.05 to 0.3: 500 sized trenches past what the
     // design file holds (100000 ft).
     {HzInput::PipeResistance, 16225, 0, 10, std::nullopt, UnitConversion::scale(units::BtuhftFPerWmk),
@@ -89,7 +90,11 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     // Pipe lines with no spacing lie on one another ("The energy slab's pipe
     // spacing must be greater than zero." named no input).
     {HzInput::SlabPipeSpacing, 16238, 0, 100000, 1, feet(), "ft", "m", RuleAboveMin},
-    {HzInput::SlabThickness, 16239, 0, 100000, 4, feet(), "ft", "m"},
+    // Two layers together no thicker than the deepest slab: the depth then
+    // follows them, and the blends of the layers and the soil stay within
+    // the soil's rules (a layer deeper than its slab blended to a
+    // diffusivity of thousands, which the file refused).
+    {HzInput::SlabThickness, 16239, 0, 50000, 4, feet(), "ft", "m"},
     {HzInput::SlabConductivity, 16240, 0, 1000, 0.75, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {HzInput::SlabDiffusivity, 16241, 0, 1000, 0.62, diffusivity(), "ft²/day", "m²/day"},
     // A trench without pipes has no length ("Each trench needs at least one
@@ -164,14 +169,23 @@ QString derivedBeyondText(HzInput from, double fromValue, const InputRule& deriv
 
 } // namespace
 
+int slabPipeLinesOf(const HorizontalDesign& d) {
+    if (d.energySlabPipeSpacing == 0) return d.energySlabPipeLines;
+    const double lines = std::nearbyint(d.fixedAreaDimensions[0] / d.energySlabPipeSpacing);
+    // Far beyond any count the file holds: the rule refuses it, naming the spacing.
+    return lines >= 1 ? int(std::min(lines, 1e9)) : 1;
+}
+
 DerivedLayout derivedLayout(const HorizontalDesign& d) {
     DerivedLayout out;
     HorizontalDesign copy = d;
     if (d.energySlabModeOn) {
-        if (d.energySlabPipeSpacing != 0)
-            out.slabPipeLines = std::max(1.0, std::nearbyint(d.fixedAreaDimensions[0] / d.energySlabPipeSpacing));
+        if (d.energySlabPipeSpacing != 0) out.slabPipeLines = slabPipeLinesOf(d);
         out.slabPipeResistance = calculateEnergySlabThermalResistance(copy);
-    } else if (d.fixedLengthModeOn) {
+    }
+    // The window works a sized field's width out of its trenches in every
+    // layout, the slab's included.
+    if (d.fixedLengthModeOn) {
         out.trenchNumber = d.trenchDimension[0] > 0 ? std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]) : 1;
     } else {
         CalculateWidthFromTrenchNumberAndSeparation(copy);
@@ -328,6 +342,12 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
 
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
     if (auto refused = ruleRefusal(d, metric)) return refused;
+    // The pipe's wall: named by both diameters' own names, as the borehole does.
+    if (d.pipeDiameter[0] <= d.pipeDiameter[1]) {
+        constexpr int TextMustBeGreater = 18940; // %1 must be greater than %2.
+        return GetResourceText(TextMustBeGreater)
+            .arg(horizontalRule(HzInput::PipeOuterDiameter).name, horizontalRule(HzInput::PipeInnerDiameter).name);
+    }
     if (auto refused = derivedRefusal(d, metric)) return refused;
     if (d.energySlabModeOn) {
         // Calculate deepens the slab to its two layers: a depth its rule

@@ -108,6 +108,10 @@ struct DerivedLayout {
     std::array<double, 3> inputPower{};
 };
 DerivedLayout derivedLayout(const HorizontalDesign& d);
+// The slab's pipe lines across the field's width at the slab's pipe spacing
+// (at least one; those held when no spacing is set). They follow the
+// width and the spacing in a slab's layout only.
+int slabPipeLinesOf(const HorizontalDesign& d);
 // The first derived value the rule its file reads it by refuses, as a
 // message naming the input that derives it; none when all pass.
 std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric = false);

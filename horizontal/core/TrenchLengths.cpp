@@ -1,5 +1,7 @@
 #include "horizontal/core/TrenchLengths.h"
 
+#include "horizontal/core/HorizontalInputRules.h"
+
 #include <cmath>
 
 namespace cvn::hz {
@@ -83,6 +85,8 @@ bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d) {
         modified = true;
     }
     if (w * n + (n - 1) * gap > d.fixedAreaDimensions[0]) d.fixedAreaDimensions[0] = w * n + (n - 1) * gap;
+    // A slab's pipe lines follow the width they lie across.
+    if (d.energySlabModeOn) d.energySlabPipeLines = slabPipeLinesOf(d);
     return modified;
 }
 

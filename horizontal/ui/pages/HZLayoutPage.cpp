@@ -204,7 +204,8 @@ void HZLayoutPage::buildControls() {
             refuseDerivedEntry(m_ctx, m_spacingStart, [this](double v) { m_d.energySlabPipeSpacing = v; });
             if (CheckEnergySlabDepths(m_d))
                 MsgBox(m_ctx.messageParent(), GetResourceText(SlabDepthsMessage), vbExclamation);
-            calculateEnergySlabThermalResistance(m_d);
+            // The slab's resistance follows its layers in a slab's layout only.
+            if (m_d.energySlabModeOn) calculateEnergySlabThermalResistance(m_d);
             CalculatePipeLinesFromWidthAndSpacing();
             calculateDepthGroundTemperatures(m_d);
             m_ctx.SetAllUnits();
@@ -330,9 +331,7 @@ void HZLayoutPage::inTrenchBoxLeft(int k) {
 }
 
 void HZLayoutPage::CalculatePipeLinesFromWidthAndSpacing() {
-    if (m_d.energySlabPipeSpacing != 0)
-        m_d.energySlabPipeLines =
-            std::max(1, int(roundHalfEven(m_d.fixedAreaDimensions[0] / m_d.energySlabPipeSpacing)));
+    if (m_d.energySlabModeOn) m_d.energySlabPipeLines = slabPipeLinesOf(m_d);
     if (PAPipeLinesLabel[1]) PAPipeLinesLabel[1]->setText(Format(m_d.energySlabPipeLines, u"###0"));
 }
 
