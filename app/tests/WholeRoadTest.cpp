@@ -76,10 +76,12 @@ std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
     return std::string(info.param.kind + 3) + "_" + info.param.what;
 }
 
+// CORVANE_ROAD_DESIGNS designs for the quickest methods, as many fewer for
+// the slower ones as in the normal run.
 int designsOf(const RoadMethod& m) {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("CORVANE_ROAD_DESIGNS", &ok);
-    return ok && n > 0 ? n : m.designs;
+    return ok && n > 0 ? std::max(1, n * m.designs / 40) : m.designs;
 }
 
 // Everything a window shows: labels, boxes, lists, ticks and notes.
