@@ -3,7 +3,11 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/core/VbError.h"
 #include "engineering/core/ExtraPower.h"
+#include "engineering/core/PipeResistance.h"
+#include "loads/core/LoadsInputRules.h"
+#include "loads/core/ZoneFile.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,7 +28,8 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
     // and more from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F)
-    // and the sizing no longer converges; a refused value is replaced.
+    // and the sizing no longer converges; a refused value is replaced. Its
+    // road holds it to the loads' 1 to 50 gpm/ton.
     {BhInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
      "(L/min)/3.5 kW"},
     {BhInput::PercentAntifreeze, 16213, 0, 100, 20.0, UnitConversion::none(), "%", "%"},
@@ -128,8 +133,33 @@ std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric)
 
 } // namespace
 
+std::vector<RoadRule> boreholeRoad(BhInput input) {
+    const ZoneFileRules& zone = zoneFileRules();
+    switch (input) {
+    case BhInput::CoolingInlet:
+        return {{"loads", loadsRule(LoadsInput::CoolingInlet)}, {"zone file", zone.loopTemperature}};
+    case BhInput::HeatingInlet:
+        return {{"loads", loadsRule(LoadsInput::HeatingInlet)}, {"zone file", zone.loopTemperature}};
+    case BhInput::FlowRate:
+        return {{"loads", loadsRule(LoadsInput::LoopFlow)}, {"zone file", zone.loopFlow}};
+    case BhInput::LoadAirTemperature:
+        return {{"loads, cooling", loadsRule(LoadsInput::LoadAirCooling)},
+                {"loads, heating", loadsRule(LoadsInput::LoadAirHeating)},
+                {"zone file", zone.loadTemperature}};
+    case BhInput::LoadWaterTemperature:
+        return {{"loads, cooling", loadsRule(LoadsInput::LoadWaterCooling)},
+                {"loads, heating", loadsRule(LoadsInput::LoadWaterHeating)},
+                {"zone file", zone.loadTemperature}};
+    default:
+        return {};
+    }
+}
+
 InputRule boreholeRule(BhInput input) {
-    return ruleFromTable(kRows, input);
+    InputRule r = ruleFromTable(kRows, input);
+    for (const RoadRule& step : boreholeRoad(input))
+        r = narrowedTo(std::move(r), step.rule);
+    return r;
 }
 
 std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric) {
@@ -175,6 +205,19 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                 return atLeastOne.refusal(rows, metric);
             }
         }
+    return std::nullopt;
+}
+
+std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe) {
+    const size_t p = pipe == 1 ? 1 : 0;
+    const double outer = d.borePipeDiameter[p][0], inner = d.borePipeDiameter[p][1];
+    if (!(inner > 0) || !(outer > inner)) return std::nullopt;
+    try {
+        const double r = modCalculations::CalculatePipeResistance(d.configuration, d.flowRegime[p],
+                                                                  d.pipeType[p], outer, inner);
+        if (boreholeRule(BhInput::PipeResistance).accepts(r)) return r;
+    } catch (const VbError&) {
+    }
     return std::nullopt;
 }
 

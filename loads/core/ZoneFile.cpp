@@ -153,7 +153,16 @@ ZoneFileRules makeZoneFileRules() {
 } // namespace
 
 const ZoneFileRules& zoneFileRules() {
-    static const ZoneFileRules rules = makeZoneFileRules();
+    // Named in the language loaded: formed again when another is loaded.
+    thread_local ZoneFileRules rules;
+    thread_local QString library;
+    thread_local bool formed = false;
+    const QString loaded = loadedResourceLibraryFile();
+    if (!formed || loaded != library) {
+        rules = makeZoneFileRules();
+        library = loaded;
+        formed = true;
+    }
     return rules;
 }
 
@@ -166,15 +175,20 @@ FileFields zoneFileFields(const QString& path) {
 ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
                              FileFields* fields) {
     LineReader in(path);
+    in.setFileName(QFileInfo(path).fileName());
+    return readZoneLines(in, zoneWord, defaultSeries, fields);
+}
+
+ZoneFileContent readZoneLines(LineReader& in, const QString& zoneWord, const QString& defaultSeries,
+                              FileFields* fields) {
     // Every number by its rule: a line that is no number, or a value its rule
     // refuses, refuses the file naming the file, the line and the input.
-    in.setFileName(QFileInfo(path).fileName());
     FieldReader f{in, fields};
     const ZoneFileRules& r = zoneFileRules();
     ZoneFileContent c;
     // A file that states no version, or a later one than this program
     // writes, is refused on its first line.
-    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), QFileInfo(path).fileName(),
+    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), in.fileName(),
                                 zoneFileMajorVersion + zoneFileMinorVersion / 10.0);
     const int n = f.whole(r.zones);
     if (fields && !fields->empty()) fields->back().structural = true;
@@ -268,7 +282,28 @@ QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const
     return out.lines();
 }
 
+std::optional<QString> zoneLinesRefusal(const QStringList& lines, const QString& fileName) {
+    LineReader in(lines);
+    in.setFileName(fileName);
+    try {
+        (void)readZoneLines(in, QStringLiteral("Zone"), QString());
+    } catch (const ZoneFieldRefused& e) {
+        return e.refusal().what;
+    } catch (const InputRefused& e) {
+        return e.refusal().what;
+    } catch (const VbError& e) {
+        return e.messageText();
+    }
+    return std::nullopt;
+}
+
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error) {
+    // What the writer writes, the reader reads again: loads holding a value
+    // the reader would refuse are not written, and the reason names the input.
+    if (const std::optional<QString> why = zoneLinesRefusal(lines, QFileInfo(path).fileName())) {
+        if (error) *error = *why;
+        return false;
+    }
     TextFileWriter out;
     for (const QString& l : lines)
         out.line(l);
