@@ -7,6 +7,7 @@
 #include "engineering/core/ExtraPower.h"
 #include "engineering/core/PipeResistance.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
 #include <algorithm>
@@ -205,6 +206,53 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                 return atLeastOne.refusal(rows, metric);
             }
         }
+    return std::nullopt;
+}
+
+std::optional<QString> inletGroundRefusal(const BoreholeDesign& d) {
+    const auto carries = [&d](int m) { return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0) > 0; };
+    if (carries(0) && !(d.inletTemp[0] > d.groundTemp))
+        return ProgramText(
+            MsgCoolingInletNotAboveGround,
+            QStringLiteral("The cooling inlet temperature must be above the ground temperature: "
+                           "the loop cannot reject heat to a ground warmer than its fluid. Raise "
+                           "the cooling inlet temperature or lower the ground temperature."));
+    if (carries(1) && !(d.inletTemp[1] < d.groundTemp))
+        return ProgramText(
+            MsgHeatingInletNotBelowGround,
+            QStringLiteral("The heating inlet temperature must be below the ground temperature: "
+                           "the loop cannot take heat from a ground colder than its fluid. Lower "
+                           "the heating inlet temperature or raise the ground temperature."));
+    return std::nullopt;
+}
+
+std::optional<QString> heatPumpPowerRefusal(const BoreholeDesign& d) {
+    const int zones = std::min(int(d.ZoneList.size()), d.zoneNumber);
+    for (int k = 0; k < zones; ++k) {
+        const std::shared_ptr<Zone>& z = d.ZoneList[size_t(k)];
+        if (!z || !z->pump()) continue;
+        const MiniPump& p = *z->pump();
+        // A zone read from a file is named "Zone k"; one without a name is named so too.
+        const QString zone = z->name().isEmpty() ? ResourceTextOr(2815, QStringLiteral("Zone")) +
+                                                       QLatin1Char(' ') + QString::number(k + 1)
+                                                 : z->name();
+        for (int m = 0; m < 2; ++m) {
+            if (!(p.capacity[m] > 0) || p.watts[m] * units::KbtuhPerKw < p.capacity[m]) continue;
+            return m == 0
+                       ? ProgramText(MsgCoolingPowerNotBelowCapacity,
+                                     QStringLiteral("%1: the heat pump power must be below the heat pump "
+                                                    "capacity in cooling: a heat pump draws less power than "
+                                                    "the heat it moves. Check the heat pump's power and "
+                                                    "capacity."))
+                             .arg(zone)
+                       : ProgramText(MsgHeatingPowerNotBelowCapacity,
+                                     QStringLiteral("%1: the heat pump power must be below the heat pump "
+                                                    "capacity in heating: a heat pump draws less power than "
+                                                    "the heat it delivers. Check the heat pump's power and "
+                                                    "capacity."))
+                             .arg(zone);
+        }
+    }
     return std::nullopt;
 }
 

@@ -98,6 +98,22 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
 // diameters, naming them.
 std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe);
 
+// The inlet temperatures against the ground, for a Design Day sizing whose
+// inlets are inputs: a side that carries a load (its share of the peak
+// after the hybrid system's) needs a cooling inlet above the ground, to
+// reject heat to it, and a heating inlet below it, to take heat from it.
+// The first side that cannot, as the message naming both inputs; none when
+// both can work.
+std::optional<QString> inletGroundRefusal(const BoreholeDesign& d);
+
+// The heat pumps of the loads a design holds: a unit draws less power than
+// the heat it moves, so in each mode its power must lie below its capacity
+// (a COP above 1). A power at its rule's top beside a capacity of a few tons
+// made the ground take hundreds of times the load in cooling and give none
+// in heating, and no length could be found. The first zone and mode at
+// fault, as the message naming the zone and both inputs.
+std::optional<QString> heatPumpPowerRefusal(const BoreholeDesign& d);
+
 // The U-tube bore's pipe and grout, from which its resistance is worked
 // out: the first that cannot give one, as a message naming the input at
 // fault (a pipe diameter of 0, an outer diameter not above the inner one,
@@ -117,6 +133,10 @@ enum : int {
     MsgBoreResistanceTooHigh = 18942, // the pipe resistance takes the bore's resistance past its rule
     MsgInnerPipeDoesNotFit = 19121,   // the coaxial inner pipe does not fit in the outer pipe
     MsgWallThickerThanPile = 19122,   // an energy pile's wall thicker than half its diameter
+    MsgCoolingInletNotAboveGround = 19302,
+    MsgHeatingInletNotBelowGround = 19303,
+    MsgCoolingPowerNotBelowCapacity = 19304, // "%1: ..." the zone
+    MsgHeatingPowerNotBelowCapacity = 19305,
 };
 
 } // namespace cvn
