@@ -185,22 +185,80 @@ const std::vector<DrawnLoad>& drawnLoads() {
     return loads;
 }
 
+// The coaxial bore of the bore page's "Manual" source: an inner pipe of
+// 1.66 / 1.35 in in an outer pipe of 4.5 / 4.0 in, in a 6 in bore.
+void makeCoaxial(BoreholeDesign& d) {
+    d.configuration = 3;
+    d.coaxialSourceMode = 0;
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.boreholeDiameter = 6;
+    d.groutConductivity = 1.0;
+    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
+    d.designTemp = 32;
+    d.chkAutoAdjustFlow = 0;
+    d.boreFlowRate = 3;
+    d.fixedBoreLength = 300;
+}
+
+// The energy pile of the new design (1 m across, a 130 mm wall) around a single U-tube.
+void makeEnergyPile(BoreholeDesign& d) {
+    d.energyPileMode = true;
+    d.pileSizeIndex = 0;
+    d.pileDimension = {39.37007874, 5.1181102362};
+    d.cementConductivity = 1.1555784;
+}
+
+// The inputs only a coaxial bore or an energy pile reads.
+const std::vector<Drawn>& coaxialInputs() {
+    using D = BoreholeDesign&;
+    static const std::vector<Drawn> inputs{
+        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[1][0] = v; }},
+        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[1][1] = v; }},
+        {BhInput::Viscosity, [](D d, double v) { d.viscosity = v; }},
+        {BhInput::BoreFlowRate, [](D d, double v) { d.boreFlowRate = v; }},
+    };
+    return inputs;
+}
+const std::vector<Drawn>& pileInputs() {
+    using D = BoreholeDesign&;
+    static const std::vector<Drawn> inputs{
+        {BhInput::PileDiameter, [](D d, double v) { d.pileDimension[0] = v; }},
+        {BhInput::PileWallThickness, [](D d, double v) { d.pileDimension[1] = v; }},
+        {BhInput::CementConductivity, [](D d, double v) { d.cementConductivity = v; }},
+    };
+    return inputs;
+}
+
 // A design with three to five of its inputs and one to three of its loads
-// drawn at random inside their rules; `drawn` lists them, to repeat a run.
+// drawn at random inside their rules, on a U-tube (half the designs), a
+// coaxial bore or an energy pile; `drawn` lists them, to repeat a run.
 BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
     BoreholeDesign d = standardDesign();
     const auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    const size_t kind = pick(4);
+    std::vector<Drawn> candidates = drawnInputs();
+    if (kind == 2) {
+        makeCoaxial(d);
+        candidates.insert(candidates.end(), coaxialInputs().begin(), coaxialInputs().end());
+        drawn += "coaxial; ";
+    } else if (kind == 3) {
+        makeEnergyPile(d);
+        candidates.insert(candidates.end(), pileInputs().begin(), pileInputs().end());
+        drawn += "energy pile; ";
+    }
     const size_t inputs = 3 + pick(3), loads = 1 + pick(3);
     for (size_t k = 0; k < inputs; ++k) {
-        const Drawn& i = drawnInputs()[pick(drawnInputs().size())];
+        const Drawn& i = candidates[pick(candidates.size())];
         InputRule r = boreholeRule(i.input);
         // Fields of a few bores each way and runs of a few years: the sweeps
         // try the ends of these rules one at a time.
         if (i.input == BhInput::RowsAcross || i.input == BhInput::RowsDown) r.min = 1, r.max = 8;
-        // Pipes and bores of the sizes pipes come in, so most runs reach the
+        // Pipes and bores of the sizes they come in, so most runs reach the
         // engine (the bore sweeps try the ends of these rules).
-        if (i.input == BhInput::PipeOuterDiameter || i.input == BhInput::PipeInnerDiameter) r.max = 3;
+        const bool pipe = i.input == BhInput::PipeOuterDiameter || i.input == BhInput::PipeInnerDiameter;
+        if (pipe) r.max = kind == 2 ? 8 : 3;
         if (i.input == BhInput::BoreholeDiameter) r.max = 12;
+        if (i.input == BhInput::PileDiameter || i.input == BhInput::PileWallThickness) r.max = 60;
         if (i.input == BhInput::PredictionTime) r.max = 5;
         const double v = test::randomSpreadValue(r, rng);
         i.set(d, v);
@@ -215,8 +273,10 @@ BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
         drawn += "load " + std::to_string(which) + " " + r.name.toStdString() + " " +
                  QString::number(v, 'g', 10).toStdString() + "; ";
     }
-    // The pipe resistance as the bore page derives it from the diameters.
-    if (const std::optional<double> r = derivedPipeResistance(d, 0)) d.pipeResistance[0] = *r;
+    // The pipe resistances as the bore page derives them from the diameters.
+    for (int pipe = 0; pipe < 2; ++pipe)
+        if (const std::optional<double> r = derivedPipeResistance(d, pipe))
+            d.pipeResistance[size_t(pipe)] = *r;
     return d;
 }
 
@@ -377,7 +437,9 @@ TEST_P(BoreholeRoadProperty, RandomDesignsRunSoundlyOrAreRefusedNamingAnInputAnd
     std::cout << methodName(method) << ": " << completed << " completed, " << refused << " refused of " << n
               << " in " << seconds << " s\n";
     // The road reaches the engine: most random designs inside the rules run.
-    if (!::testing::Test::HasFailure()) EXPECT_GT(completed, n / 4);
+    if (!::testing::Test::HasFailure()) {
+        EXPECT_GT(completed, n / 4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, BoreholeRoadProperty, ::testing::Values(DesignDay, Monthly, Hourly),

@@ -365,3 +365,60 @@ TEST_F(BoreholeRoad, ThePipeResistanceDerivedFromTheDiametersStaysInsideItsRule)
     d.borePipeDiameter[0] = {1.315, 1.315};
     EXPECT_FALSE(derivedPipeResistance(d, 0).has_value()); // no wall
 }
+
+// The relations Calculate checks before the sizing, at their edges (values
+// by hand): a side that carries a load needs its inlet on its own side of
+// the ground, and a heat pump draws less power than its capacity.
+TEST_F(BoreholeRoad, TheInletsAndTheHeatPumpPowerAreHeldToTheirRelationsAtTheirEdges) {
+    const QString ground = boreholeRule(BhInput::GroundTemperature).name;
+    BoreholeDesign d = startDesign();
+    d.groundTemp = 55;
+    d.peakLoad = {100, 80};
+    d.hybridLoadPercent = {0, 0};
+    const struct {
+        double cooling, heating;
+        std::optional<BhInput> named;
+    } inlets[] = {
+        {55.01, 54.99, std::nullopt},
+        {55, 40, BhInput::CoolingInlet},
+        {90, 55, BhInput::HeatingInlet},
+        {40, 30, BhInput::CoolingInlet},
+    };
+    for (const auto& c : inlets) {
+        d.inletTemp = {c.cooling, c.heating};
+        const std::optional<QString> why = inletGroundRefusal(d);
+        ASSERT_EQ(why.has_value(), c.named.has_value()) << c.cooling << " / " << c.heating;
+        if (why) {
+            EXPECT_TRUE(why->contains(boreholeRule(*c.named).name, Qt::CaseInsensitive))
+                << why->toStdString();
+            EXPECT_TRUE(why->contains(ground, Qt::CaseInsensitive)) << why->toStdString();
+        }
+    }
+    // A side without a load, or whose load the hybrid system takes whole, is not held.
+    d.inletTemp = {40, 30};
+    d.peakLoad = {0, 80};
+    EXPECT_FALSE(inletGroundRefusal(d).has_value());
+    d.peakLoad = {100, 80};
+    d.hybridLoadPercent = {100, 0};
+    EXPECT_FALSE(inletGroundRefusal(d).has_value());
+
+    // 96 kBtu/h moved for at most 96 / 3.412 = 28.136 kW drawn.
+    const QString power = loadsRule(LoadsInput::PumpPower).name;
+    BoreholeDesign p = startDesign();
+    p.ZoneList[0]->setName(QStringLiteral("Lobby"));
+    p.ZoneList[0]->pump()->capacity[0] = 96;
+    p.ZoneList[0]->pump()->capacity[1] = 72;
+    p.ZoneList[0]->pump()->watts[1] = 6;
+    p.ZoneList[0]->pump()->watts[0] = 28.13;
+    EXPECT_FALSE(heatPumpPowerRefusal(p).has_value());
+    for (const double kw : {28.14, 1e5}) {
+        p.ZoneList[0]->pump()->watts[0] = kw;
+        const std::optional<QString> why = heatPumpPowerRefusal(p);
+        ASSERT_TRUE(why.has_value()) << kw;
+        EXPECT_TRUE(why->startsWith(QStringLiteral("Lobby: "))) << why->toStdString();
+        EXPECT_TRUE(why->contains(power, Qt::CaseInsensitive)) << why->toStdString();
+    }
+    // No capacity, no unit to hold: nothing is checked.
+    p.ZoneList[0]->pump()->capacity[0] = 0;
+    EXPECT_FALSE(heatPumpPowerRefusal(p).has_value());
+}
