@@ -60,7 +60,9 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::PredictionTime, 16234, 1, 100, 10.0, UnitConversion::none(), "", ""},
     {BhInput::DiffusionLimit, 16102, 0, 1000, 30.0, feet(), "ft", "m", RuleAboveMin},
     // A diameter outside the range keeps the value held before.
-    {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
+    // A pipe has an outer diameter; a pipe type may give no inner one (0),
+    // which the boxes refuse and Calculate names.
+    {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
     {BhInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     // A refused pipe resistance gives way to the one the pipe data give.
     {BhInput::PipeResistance, 16225, 0, 1000, std::nullopt, resistance(), "h·ft·°F/Btu", "m·K/W"},
@@ -76,9 +78,10 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::CycleTime, 18001, 0, 32767, 1200.0, UnitConversion::none(), "s", "s"},
     {BhInput::BoreFlowRate, 12709, 0, 100000, 3.0, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
      "gpm", "L/s"},
-    // Whole rows; their product, the bore count, is a 16-bit number too.
-    {BhInput::RowsAcross, 9022, 0, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
-    {BhInput::RowsDown, 9023, 0, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
+    // Whole rows, at least one each way (no rows, no bores); their product,
+    // the bore count, is a 16-bit number too.
+    {BhInput::RowsAcross, 9022, 1, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
+    {BhInput::RowsDown, 9023, 1, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
     // Closer than 5 ft the field's bores are one heat sink: the g-function of
     // the field no longer holds, and the lengths run away.
     {BhInput::Separation, 2506, 5, 100, 20.0, feet(), "ft", "m"},
@@ -133,6 +136,14 @@ std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric)
 }
 
 } // namespace
+
+InputRule boreholeBoxRule(BhInput input) {
+    InputRule r = boreholeRule(input);
+    // A pipe type may give no inner diameter, which the files keep; typed,
+    // an inner diameter is above 0.
+    if (input == BhInput::PipeInnerDiameter) r.minExclusive = true;
+    return r;
+}
 
 std::vector<RoadRule> boreholeRoad(BhInput input) {
     const ZoneFileRules& zone = zoneFileRules();
@@ -196,16 +207,6 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
     // either way, and no length can be found.
     if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)
         return GetResourceText(16200) + QLatin1Char(' ') + GetResourceText(16201);
-    // A pattern field has at least one row each way: no rows, no bores.
-    if (d.useExternalGrid == 0)
-        for (const BhInput input : {BhInput::RowsAcross, BhInput::RowsDown}) {
-            const double rows = d.patternRows[input == BhInput::RowsAcross ? 0 : 1];
-            if (rows < 1) {
-                InputRule atLeastOne = boreholeRule(input);
-                atLeastOne.min = 1;
-                return atLeastOne.refusal(rows, metric);
-            }
-        }
     return std::nullopt;
 }
 

@@ -71,6 +71,11 @@ enum class BhInput {
 // step after it takes too.
 InputRule boreholeRule(BhInput input);
 
+// The rule of an input's box: its rule, or narrower where the files keep a
+// value the program sets and the box never takes (no inner diameter of a
+// pipe type that gives only its outer one).
+InputRule boreholeBoxRule(BhInput input);
+
 // A rule a value of an input meets after its box and this design's own
 // files: the loads windows' rule of the same quantity (their boxes, the
 // check before their loads reach a design) and the line rule of the zone

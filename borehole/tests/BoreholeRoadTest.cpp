@@ -422,3 +422,37 @@ TEST_F(BoreholeRoad, TheInletsAndTheHeatPumpPowerAreHeldToTheirRelationsAtTheirE
     p.ZoneList[0]->pump()->capacity[0] = 0;
     EXPECT_FALSE(heatPumpPowerRefusal(p).has_value());
 }
+
+// The checks Calculate runs before any step, walked over every value the box
+// takes of every input on the standard U-tube design: none refuses the value
+// by a range of its own narrower than the box's ("Rows Across must be between
+// 1 and ..." for a 0 the box took). A check may still refuse a value against
+// another input (outer against inner diameter, inlet against ground). The
+// checks of one kind of bore only, narrower than the boxes and refused at
+// Calculate naming the input: a coaxial bore's diameters, flow per bore and
+// bore length above 0, and a Quendra probe's cycle time, bore length, ground,
+// soil and borehole resistance within what its simulators take.
+TEST_F(BoreholeRoad, TheChecksBeforeTheRunRefuseNoValueTheBoxTakesByANarrowerRange) {
+    for (const auto& [input, list] : places()) {
+        const InputRule box = boreholeBoxRule(input);
+        const QString ownRange = box.name + QStringLiteral(" must be ");
+        for (const Place& p : list)
+            for (const double v : test::sweepValuesAndNeighbours(box)) {
+                BoreholeDesign d = startDesign();
+                d.fixedLengthMode = true; // the bore length is read too
+                p.set(d, v);
+                if (input == BhInput::RowsAcross) d.patternRows[1] = 1;
+                if (input == BhInput::RowsDown) d.patternRows[0] = 1;
+                pageDerives(d);
+                for (const std::optional<QString>& why : {boreholeInputRefusal(d), uTubeBoreRefusal(d)}) {
+                    if (!why || !why->startsWith(ownRange)) continue;
+                    // "X must be greater than Y": a relation to another input.
+                    bool relation = false;
+                    for (const BhInput other : everyInput<BhInput>())
+                        relation = relation || (other != input &&
+                                                why->contains(boreholeRule(other).name, Qt::CaseInsensitive));
+                    EXPECT_TRUE(relation) << p.what << " = " << v << ": " << why->toStdString();
+                }
+            }
+    }
+}
