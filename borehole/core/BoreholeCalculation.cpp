@@ -234,9 +234,8 @@ SizingHooks BoreholeCalculation::sizingHooks() {
     };
     h.recalculateBoreholeResistance = [this] { return m_host.recalculateBoreholeResistance(); };
     h.message = [this](const QString& t) {
-        // The fixed length iteration gave up (resource 9050 begins its message).
-        const QString gaveUp = text(9050);
-        if (d.fixedLengthMode && !gaveUp.isEmpty() && t.startsWith(gaveUp)) m_fixedLengthFailed = true;
+        // The fixed length iteration gave up.
+        if (d.fixedLengthMode && t == notSettledText(true)) m_fixedLengthFailed = true;
         m_host.message(t, OkOnly);
     };
     h.highlightControllingSide = [this](int g) { m_view.highlightControllingSide(g); };
@@ -327,6 +326,13 @@ void BoreholeCalculation::calculateRun(int index) {
                 m_host.message(hybridTakesWholeLoadText(), Exclamation);
                 return fail();
             }
+            // Inlets that cannot exchange heat with the ground the way their
+            // side needs: no length can be found, and the message says which.
+            if (boreholeLoadsRules(d).inletIsInput)
+                if (const std::optional<QString> why = inletGroundRefusal(d)) {
+                    m_host.message(*why, Exclamation);
+                    return fail();
+                }
         }
         {
             // 7. Hybrid share.
@@ -499,6 +505,7 @@ bool BoreholeCalculation::fieldSound() {
 bool BoreholeCalculation::loadsSound(const LoadsModel* blockLoads) {
     const LoadsRules rules = boreholeLoadsRules(d);
     std::optional<QString> refused = heldLoadsRefusal(d, rules, m_view.metric());
+    if (!refused) refused = heatPumpPowerRefusal(d);
     if (!refused && blockLoads) refused = blockLoadsRefusal(*blockLoads, rules, m_view.metric());
     if (!refused) return true;
     m_view.setProcessing(false);

@@ -380,7 +380,16 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
 }
 
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d) {
-    return writeFileLines<DesignFileResult>(path, boreholeDesignFileLines(d));
+    const QStringList lines = boreholeDesignFileLines(d);
+    // What the writer writes, the reader reads again: a design that holds a
+    // value the reader would refuse (one let in around its box) is not
+    // saved, and the message names the input; the previous file stays.
+    BoreholeDesign back;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult read =
+        readBoreholeDesignLines(lines, back, documentsPath(), QFileInfo(path).fileName(), true, &refused);
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    return writeFileLines<DesignFileResult>(path, lines);
 }
 
 namespace {

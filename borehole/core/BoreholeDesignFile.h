@@ -56,7 +56,9 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d);
 // reader reads them, up to the first it refuses.
 TextFileFields boreholeDesignFileTextFields(const QStringList& lines);
 
-// Writes the design file whole, or leaves the previous file as it was.
+// Writes the design file whole, or leaves the previous file as it was; a
+// design whose lines the reader would refuse is not written (the message
+// names the input).
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d);
 
 // Reads a design file into d. The file must be a borehole design file that

@@ -3,7 +3,12 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "common/core/VbError.h"
 #include "engineering/core/ExtraPower.h"
+#include "engineering/core/PipeResistance.h"
+#include "loads/core/LoadsInputRules.h"
+#include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,7 +29,8 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
     // and more from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F)
-    // and the sizing no longer converges; a refused value is replaced.
+    // and the sizing no longer converges; a refused value is replaced. Its
+    // road holds it to the loads' 1 to 50 gpm/ton.
     {BhInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
      "(L/min)/3.5 kW"},
     {BhInput::PercentAntifreeze, 16213, 0, 100, 20.0, UnitConversion::none(), "%", "%"},
@@ -54,7 +60,9 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::PredictionTime, 16234, 1, 100, 10.0, UnitConversion::none(), "", ""},
     {BhInput::DiffusionLimit, 16102, 0, 1000, 30.0, feet(), "ft", "m", RuleAboveMin},
     // A diameter outside the range keeps the value held before.
-    {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
+    // A pipe has an outer diameter; a pipe type may give no inner one (0),
+    // which the boxes refuse and Calculate names.
+    {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
     {BhInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     // A refused pipe resistance gives way to the one the pipe data give.
     {BhInput::PipeResistance, 16225, 0, 1000, std::nullopt, resistance(), "h·ft·°F/Btu", "m·K/W"},
@@ -70,9 +78,10 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::CycleTime, 18001, 0, 32767, 1200.0, UnitConversion::none(), "s", "s"},
     {BhInput::BoreFlowRate, 12709, 0, 100000, 3.0, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
      "gpm", "L/s"},
-    // Whole rows; their product, the bore count, is a 16-bit number too.
-    {BhInput::RowsAcross, 9022, 0, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
-    {BhInput::RowsDown, 9023, 0, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
+    // Whole rows, at least one each way (no rows, no bores); their product,
+    // the bore count, is a 16-bit number too.
+    {BhInput::RowsAcross, 9022, 1, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
+    {BhInput::RowsDown, 9023, 1, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
     // Closer than 5 ft the field's bores are one heat sink: the g-function of
     // the field no longer holds, and the lengths run away.
     {BhInput::Separation, 2506, 5, 100, 20.0, feet(), "ft", "m"},
@@ -128,8 +137,41 @@ std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric)
 
 } // namespace
 
+InputRule boreholeBoxRule(BhInput input) {
+    InputRule r = boreholeRule(input);
+    // A pipe type may give no inner diameter, which the files keep; typed,
+    // an inner diameter is above 0.
+    if (input == BhInput::PipeInnerDiameter) r.minExclusive = true;
+    return r;
+}
+
+std::vector<RoadRule> boreholeRoad(BhInput input) {
+    const ZoneFileRules& zone = zoneFileRules();
+    switch (input) {
+    case BhInput::CoolingInlet:
+        return {{"loads", loadsRule(LoadsInput::CoolingInlet)}, {"zone file", zone.loopTemperature}};
+    case BhInput::HeatingInlet:
+        return {{"loads", loadsRule(LoadsInput::HeatingInlet)}, {"zone file", zone.loopTemperature}};
+    case BhInput::FlowRate:
+        return {{"loads", loadsRule(LoadsInput::LoopFlow)}, {"zone file", zone.loopFlow}};
+    case BhInput::LoadAirTemperature:
+        return {{"loads, cooling", loadsRule(LoadsInput::LoadAirCooling)},
+                {"loads, heating", loadsRule(LoadsInput::LoadAirHeating)},
+                {"zone file", zone.loadTemperature}};
+    case BhInput::LoadWaterTemperature:
+        return {{"loads, cooling", loadsRule(LoadsInput::LoadWaterCooling)},
+                {"loads, heating", loadsRule(LoadsInput::LoadWaterHeating)},
+                {"zone file", zone.loadTemperature}};
+    default:
+        return {};
+    }
+}
+
 InputRule boreholeRule(BhInput input) {
-    return ruleFromTable(kRows, input);
+    InputRule r = ruleFromTable(kRows, input);
+    for (const RoadRule& step : boreholeRoad(input))
+        r = narrowedTo(std::move(r), step.rule);
+    return r;
 }
 
 std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric) {
@@ -165,16 +207,66 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
     // either way, and no length can be found.
     if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)
         return GetResourceText(16200) + QLatin1Char(' ') + GetResourceText(16201);
-    // A pattern field has at least one row each way: no rows, no bores.
-    if (d.useExternalGrid == 0)
-        for (const BhInput input : {BhInput::RowsAcross, BhInput::RowsDown}) {
-            const double rows = d.patternRows[input == BhInput::RowsAcross ? 0 : 1];
-            if (rows < 1) {
-                InputRule atLeastOne = boreholeRule(input);
-                atLeastOne.min = 1;
-                return atLeastOne.refusal(rows, metric);
-            }
+    return std::nullopt;
+}
+
+std::optional<QString> inletGroundRefusal(const BoreholeDesign& d) {
+    const auto carries = [&d](int m) { return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0) > 0; };
+    if (carries(0) && !(d.inletTemp[0] > d.groundTemp))
+        return ProgramText(
+            MsgCoolingInletNotAboveGround,
+            QStringLiteral("The cooling inlet temperature must be above the ground temperature: "
+                           "the loop cannot reject heat to a ground warmer than its fluid. Raise "
+                           "the cooling inlet temperature or lower the ground temperature."));
+    if (carries(1) && !(d.inletTemp[1] < d.groundTemp))
+        return ProgramText(
+            MsgHeatingInletNotBelowGround,
+            QStringLiteral("The heating inlet temperature must be below the ground temperature: "
+                           "the loop cannot take heat from a ground colder than its fluid. Lower "
+                           "the heating inlet temperature or raise the ground temperature."));
+    return std::nullopt;
+}
+
+std::optional<QString> heatPumpPowerRefusal(const BoreholeDesign& d) {
+    const int zones = std::min(int(d.ZoneList.size()), d.zoneNumber);
+    for (int k = 0; k < zones; ++k) {
+        const std::shared_ptr<Zone>& z = d.ZoneList[size_t(k)];
+        if (!z || !z->pump()) continue;
+        const MiniPump& p = *z->pump();
+        // A zone read from a file is named "Zone k"; one without a name is named so too.
+        const QString zone = z->name().isEmpty() ? ResourceTextOr(2815, QStringLiteral("Zone")) +
+                                                       QLatin1Char(' ') + QString::number(k + 1)
+                                                 : z->name();
+        for (int m = 0; m < 2; ++m) {
+            if (!(p.capacity[m] > 0) || p.watts[m] * units::KbtuhPerKw < p.capacity[m]) continue;
+            return m == 0
+                       ? ProgramText(MsgCoolingPowerNotBelowCapacity,
+                                     QStringLiteral("%1: the heat pump power must be below the heat pump "
+                                                    "capacity in cooling: a heat pump draws less power than "
+                                                    "the heat it moves. Check the heat pump's power and "
+                                                    "capacity."))
+                             .arg(zone)
+                       : ProgramText(MsgHeatingPowerNotBelowCapacity,
+                                     QStringLiteral("%1: the heat pump power must be below the heat pump "
+                                                    "capacity in heating: a heat pump draws less power than "
+                                                    "the heat it delivers. Check the heat pump's power and "
+                                                    "capacity."))
+                             .arg(zone);
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe) {
+    const size_t p = pipe == 1 ? 1 : 0;
+    const double outer = d.borePipeDiameter[p][0], inner = d.borePipeDiameter[p][1];
+    if (!(inner > 0) || !(outer > inner)) return std::nullopt;
+    try {
+        const double r = modCalculations::CalculatePipeResistance(d.configuration, d.flowRegime[p],
+                                                                  d.pipeType[p], outer, inner);
+        if (boreholeRule(BhInput::PipeResistance).accepts(r)) return r;
+    } catch (const VbError&) {
+    }
     return std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace cvn {
 
@@ -65,14 +66,58 @@ enum class BhInput {
     Count, // not an input: the number of inputs, which every walk over them reaches
 };
 
-// The rule of an input, with its name in the user's language.
+// The rule of an input, with its name in the user's language: its own row
+// held to every rule of its road (below), so that what a box takes, every
+// step after it takes too.
 InputRule boreholeRule(BhInput input);
+
+// The rule of an input's box: its rule, or narrower where the files keep a
+// value the program sets and the box never takes (no inner diameter of a
+// pipe type that gives only its outer one).
+InputRule boreholeBoxRule(BhInput input);
+
+// A rule a value of an input meets after its box and this design's own
+// files: the loads windows' rule of the same quantity (their boxes, the
+// check before their loads reach a design) and the line rule of the zone
+// file in which a design keeps its loads and loop conditions.
+struct RoadRule {
+    const char* where; // the step, for tests and reports
+    InputRule rule;
+};
+// The rules of an input's road, none for an input that only this design's
+// boxes, files and checks read (all by boreholeRule itself).
+std::vector<RoadRule> boreholeRoad(BhInput input);
 
 // The check before Calculate: the first input of the design whose rule
 // refuses it, as the message that says why; none when every input passes.
 // Inputs the design does not use (the outer pipe of a U-tube bore, the pile
 // of a bore that is no energy pile) are not checked.
 std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric = false);
+
+// The resistance of a pipe (0 the U-tube or inner coaxial pipe, 1 the outer
+// coaxial pipe) that its diameters, type and flow regime give, as the bore
+// page takes it when a diameter or the pipe changes: none when they give
+// none the pipe resistance's rule takes (no inner diameter, an inner
+// diameter not below the outer one), so that the value held stays and the
+// design file keeps a value it reads again. Calculate then refuses the
+// diameters, naming them.
+std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe);
+
+// The inlet temperatures against the ground, for a Design Day sizing whose
+// inlets are inputs: a side that carries a load (its share of the peak
+// after the hybrid system's) needs a cooling inlet above the ground, to
+// reject heat to it, and a heating inlet below it, to take heat from it.
+// The first side that cannot, as the message naming both inputs; none when
+// both can work.
+std::optional<QString> inletGroundRefusal(const BoreholeDesign& d);
+
+// The heat pumps of the loads a design holds: a unit draws less power than
+// the heat it moves, so in each mode its power must lie below its capacity
+// (a COP above 1). A power at its rule's top beside a capacity of a few tons
+// made the ground take hundreds of times the load in cooling and give none
+// in heating, and no length could be found. The first zone and mode at
+// fault, as the message naming the zone and both inputs.
+std::optional<QString> heatPumpPowerRefusal(const BoreholeDesign& d);
 
 // The U-tube bore's pipe and grout, from which its resistance is worked
 // out: the first that cannot give one, as a message naming the input at
@@ -93,6 +138,10 @@ enum : int {
     MsgBoreResistanceTooHigh = 18942, // the pipe resistance takes the bore's resistance past its rule
     MsgInnerPipeDoesNotFit = 19121,   // the coaxial inner pipe does not fit in the outer pipe
     MsgWallThickerThanPile = 19122,   // an energy pile's wall thicker than half its diameter
+    MsgCoolingInletNotAboveGround = 19302,
+    MsgHeatingInletNotBelowGround = 19303,
+    MsgCoolingPowerNotBelowCapacity = 19304, // "%1: ..." the zone
+    MsgHeatingPowerNotBelowCapacity = 19305,
 };
 
 } // namespace cvn

@@ -64,7 +64,16 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
 }
 
 SettingsFileResult writeBoreholeSettingsFile(const QString& path, const BoreholeDesign& d) {
-    return writeFileLines<SettingsFileResult>(path, boreholeSettingsFileLines(d));
+    const QStringList lines = boreholeSettingsFileLines(d);
+    // What the writer writes, the reader reads again: defaults that hold a
+    // value the reader would refuse are not written, and the message names
+    // the input; the previous file stays.
+    BoreholeDesign back;
+    std::optional<InputRefusal> refused;
+    const SettingsFileResult read =
+        readBoreholeSettingsLines(lines, back, QFileInfo(path).fileName(), &refused);
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    return writeFileLines<SettingsFileResult>(path, lines);
 }
 
 namespace {
@@ -81,15 +90,26 @@ constexpr int TextParallelLoops = 18025;
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
                                             bool includeDesignerDetails, const QString& designerFile,
                                             std::optional<InputRefusal>* refused) {
+    const SettingsFileResult r =
+        readFileLines<SettingsFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+            return readBoreholeSettingsLines(lines, d, fileName, refused);
+        });
+    if (r.ok && includeDesignerDetails)
+        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
+    return r;
+}
+
+SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeDesign& d,
+                                             const QString& fileName, std::optional<InputRefusal>* refused) {
     constexpr int maxCount = designRange::maxCount;
     // The file is read into a copy that replaces the design only when every
     // line its version promises was read and held a value in range: a file
     // cut short or holding a bad value changes nothing.
     // A refused first line: not a file of this kind or version.
-    const auto r = readIntoCopy<SettingsFileResult>(d, refused, ErrBadFileFormat, [&](BoreholeDesign& p) {
-        LineReader in(path);
+    return readIntoCopy<SettingsFileResult>(d, refused, ErrBadFileFormat, [&](BoreholeDesign& p) {
+        LineReader in(lines);
         in.setStrict(true);
-        in.setFileName(QFileInfo(path).fileName());
+        in.setFileName(fileName);
         const double v = readDesignDefaultsFileHeader(in, VersionedFile::BoreholeSettings);
         for (int m = 0; m < 2; ++m) {
             p.inletTemp[m] = readRuledLine(in, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
@@ -150,9 +170,6 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
         p.pipeWallConductivity = {pipeWallConductivityOfType(p.pipeType[0]),
                                   pipeWallConductivityOfType(p.pipeType[1])};
     });
-    if (r.ok && includeDesignerDetails)
-        readDesignerDetails(designerFile, d.project); // its failures stay quiet here
-    return r;
 }
 
 } // namespace cvn

@@ -18,7 +18,8 @@ inline const QString kBoreholeSettingsFileName = QStringLiteral("cvnbh.ini");
 // The 74 lines of cvnbh.ini from the current inputs.
 QStringList boreholeSettingsFileLines(const BoreholeDesign& d);
 
-// Writes cvnbh.ini whole, or leaves the previous file.
+// Writes cvnbh.ini whole, or leaves the previous file; lines its reader
+// would refuse are not written (the message names the input).
 SettingsFileResult writeBoreholeSettingsFile(const QString& path, const BoreholeDesign& d);
 
 // Reads cvnbh.ini into d. Every number line must be a number within its
@@ -30,5 +31,10 @@ SettingsFileResult writeBoreholeSettingsFile(const QString& path, const Borehole
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
                                             bool includeDesignerDetails, const QString& designerFile,
                                             std::optional<InputRefusal>* refused = nullptr);
+
+// The same from lines already read; fileName names the file in messages.
+SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeDesign& d,
+                                             const QString& fileName,
+                                             std::optional<InputRefusal>* refused = nullptr);
 
 } // namespace cvn

@@ -13,6 +13,20 @@
 
 namespace cvn::bh {
 
+QString notSettledText(bool fixedLength) {
+    if (fixedLength)
+        return ProgramText(19301,
+                           QStringLiteral("The fluid temperatures of the fixed bore field could not be "
+                                          "found for these inputs. Check the ground temperature against "
+                                          "the loads, the flow rate, the borehole length and the number "
+                                          "of bores, and calculate again."));
+    return ProgramText(19300, QStringLiteral("No borehole length could be found for these inputs: the sizing "
+                                             "does not settle. Check the ground temperature against the "
+                                             "cooling inlet temperature (below it) and the heating inlet "
+                                             "temperature (above it), the flow rate and the loads, and "
+                                             "calculate again."));
+}
+
 using namespace cvn::modCalculations;
 
 // ---- zones -----------------------------------------------------------------
@@ -422,9 +436,8 @@ int DesignDaySizing::iterateLengths() {
     // reported and shown as zero.
     // Such a run has no result to show: the caller keeps the results it had.
     const bool report = (failed[0] && failed[1]) || notConverged[0] || notConverged[1];
-    if (report && h.message)
-        h.message(GetResourceText(9049) + QStringLiteral("  ") + GetResourceText(9068) +
-                  QStringLiteral(" = ") + QString::number(iterations));
+    // The message names the inputs to change, never the iteration's count.
+    if (report && h.message) h.message(notSettledText(d.fixedLengthMode));
     for (int m = 0; m < 2; ++m) {
         if (failed[m] || (!d.fixedLengthMode && notConverged[m])) {
             if (!d.fixedLengthMode) d.totalLength[m] = 0;
@@ -501,7 +514,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
             if (d.systemFlow[0] <= 0 && d.systemFlow[1] <= 0) {
                 // No flow through the field: no temperature to show.
                 d.totalLength = savedLengths;
-                if (h.message) h.message(GetResourceText(9049));
+                if (h.message) h.message(notSettledText(true));
                 return false;
             }
             if (L != 0 && d.systemFlow[m] > 0) {
@@ -542,9 +555,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
             if (h.animateLinkLights && h.linkedLoadsOpen && h.linkedLoadsOpen()) h.animateLinkLights(1);
         }
         if (iterations >= 100) {
-            if (h.message)
-                h.message(GetResourceText(9050) + QStringLiteral("  ") + GetResourceText(9068) +
-                          QStringLiteral(" =") + QString::number(iterations));
+            if (h.message) h.message(notSettledText(true));
             d.inletTemp[m] = start[m];
             d.totalLength = savedLengths;
             return false;

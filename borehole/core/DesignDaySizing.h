@@ -127,6 +127,11 @@ private:
     int m_lastEnd = 0; // the end the last trial replaced: -1 low, +1 high
 };
 
+// The message of a sizing (or, fixedLength, of a fixed field's fluid
+// temperatures) that does not settle for the inputs given: the inputs to
+// change, in the user's language.
+QString notSettledText(bool fixedLength);
+
 class DesignDaySizing {
 public:
     DesignDaySizing(BoreholeDesign& design, DesignDayState& state, SizingHooks hooks);

@@ -117,8 +117,9 @@ TEST_F(BHInputRulesWindow, MonthlyRunTheFieldCannotCarryIsRefused) {
 }
 
 // Design Day with a cooling inlet below the ground's temperature: the
-// cooling side has a load and no length, and the window says why instead of
-// showing 0.0 ft as if it were a length.
+// cooling side has a load and can have no length, and the window says why
+// (before any length is sought) instead of showing 0.0 ft as if it were a
+// length.
 TEST_F(BHInputRulesWindow, SideWithoutLengthSaysWhy) {
     enterBlockLoads();
     if (HasFatalFailure()) return;
@@ -129,6 +130,7 @@ TEST_F(BHInputRulesWindow, SideWithoutLengthSaysWhy) {
     ASSERT_EQ(d.inletTemp[0], 50);
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(messages.contains(GetResourceText(16200)))
+    EXPECT_TRUE(messages.contains(GetResourceText(MsgCoolingInletNotAboveGround)))
         << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_NE(d.results.state(), ResultsState::Current);
 }

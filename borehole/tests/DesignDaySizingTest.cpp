@@ -3,6 +3,7 @@
 #include "common/core/Resources.h"
 
 #include "borehole/tests/StandardDesign.h"
+#include "common/tests/RuleSweep.h"
 #include "loads/core/Zone.h"
 
 #include <gtest/gtest.h>
@@ -651,8 +652,47 @@ TEST(DesignDaySizing, NoLoadOnEitherSideIsReported) {
                 d.ZoneList[z]->setGains(b, m, 0);
     const Sized r = size(d);
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_TRUE(r.messages[0].endsWith(QStringLiteral(" = ") + QString::number(r.passes)));
+    // The inputs to change, never the iteration's count.
+    EXPECT_EQ(r.messages[0], notSettledText(false));
+    EXPECT_FALSE(test::showsSolverWords(r.messages[0])) << r.messages[0].toStdString();
     EXPECT_EQ(r.length, (ModeValues{0, 0}));
+}
+
+// A ground warmer than both inlets, past the check Calculate runs before the
+// sizing (and a fixed field in such a ground): whatever stops the sizing
+// names the inputs to change, never the iteration's count.
+TEST(DesignDaySizing, ASizingThatDoesNotSettleNamesItsInputsNotItsPasses) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    for (const bool fixedLength : {false, true}) {
+        for (const double ground : {120.0, 150.0, 176.0, 212.0}) {
+            SCOPED_TRACE((fixedLength ? "fixed length, ground " : "ground ") + std::to_string(ground));
+            BoreholeDesign d = exampleDesign();
+            d.groundTemp = ground;
+            d.inletTemp = {90, 40};
+            d.fixedLengthMode = fixedLength;
+            d.fixedBoreLength = 300;
+            DesignDayState s;
+            std::vector<QString> messages;
+            SizingHooks hooks;
+            hooks.message = [&](const QString& m) { messages.push_back(m); };
+            DesignDaySizing sizing(d, s, hooks);
+            sizing.findPeakLoads();
+            sizing.calculatePartLoadRatios();
+            sizing.applyHybridShare();
+            d.gFunctionStale = d.useGFunction;
+            if (!sizing.runChain(nullptr, nullptr)) continue;
+            sizing.calculateDesignLengths();
+            (void)sizing.iterateLengths();
+            for (const QString& m : messages) {
+                EXPECT_FALSE(test::showsSolverWords(m)) << m.toStdString();
+                EXPECT_TRUE(m.contains(QStringLiteral("ground temperature"), Qt::CaseInsensitive) ||
+                            m.contains(QStringLiteral("bore length"), Qt::CaseInsensitive))
+                    << m.toStdString();
+            }
+            if (!sizing.failed()) continue;
+            EXPECT_FALSE(messages.empty());
+        }
+    }
 }
 
 TEST(DesignDaySizing, AModeWithoutLoadIsZeroWithoutMessage) {

@@ -153,7 +153,16 @@ ZoneFileRules makeZoneFileRules() {
 } // namespace
 
 const ZoneFileRules& zoneFileRules() {
-    static const ZoneFileRules rules = makeZoneFileRules();
+    // Named in the language loaded: formed again when another is loaded.
+    thread_local ZoneFileRules rules;
+    thread_local QString library;
+    thread_local bool formed = false;
+    const QString loaded = loadedResourceLibraryFile();
+    if (!formed || loaded != library) {
+        rules = makeZoneFileRules();
+        library = loaded;
+        formed = true;
+    }
     return rules;
 }
 
@@ -244,6 +253,11 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
     return readZoneLines(in, QFileInfo(path).fileName(), zoneWord, defaultSeries, fields);
 }
 
+ZoneFileContent readZoneLines(LineReader& in, const QString& zoneWord, const QString& defaultSeries,
+                              FileFields* fields) {
+    return readZoneLines(in, in.fileName(), zoneWord, defaultSeries, fields);
+}
+
 ZoneFileContent readZoneFileLines(const QStringList& lines, const QString& fileName, const QString& zoneWord,
                                   const QString& defaultSeries) {
     LineReader in(lines);
@@ -283,7 +297,28 @@ QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones, const
     return out.lines();
 }
 
+std::optional<QString> zoneLinesRefusal(const QStringList& lines, const QString& fileName) {
+    LineReader in(lines);
+    in.setFileName(fileName);
+    try {
+        (void)readZoneLines(in, QStringLiteral("Zone"), QString());
+    } catch (const ZoneFieldRefused& e) {
+        return e.refusal().what;
+    } catch (const InputRefused& e) {
+        return e.refusal().what;
+    } catch (const VbError& e) {
+        return e.messageText();
+    }
+    return std::nullopt;
+}
+
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error) {
+    // What the writer writes, the reader reads again: loads holding a value
+    // the reader would refuse are not written, and the reason names the input.
+    if (const std::optional<QString> why = zoneLinesRefusal(lines, QFileInfo(path).fileName())) {
+        if (error) *error = *why;
+        return false;
+    }
     TextFileWriter out;
     for (const QString& l : lines)
         out.line(l);

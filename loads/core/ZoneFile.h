@@ -13,11 +13,13 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "loads/core/Zone.h"
 
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cvn {
@@ -98,6 +100,12 @@ ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const
 // back before it writes them).
 ZoneFileContent readZoneFileLines(const QStringList& lines, const QString& fileName, const QString& zoneWord,
                                   const QString& defaultSeries);
+// The same from a reader of lines already read (its file name set for messages).
+ZoneFileContent readZoneLines(LineReader& in, const QString& zoneWord, const QString& defaultSeries,
+                              FileFields* fields = nullptr);
+// Why the zone file reader would refuse these lines (the refused line's
+// input, or the reader's error), none when it reads them whole.
+std::optional<QString> zoneLinesRefusal(const QStringList& lines, const QString& fileName);
 // The number lines of a zone file that reads whole, with their rules.
 FileFields zoneFileFields(const QString& path);
 
@@ -108,6 +116,7 @@ QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones,
                           const ZoneFileConditions& conditions, bool hybrid, const QString& hourlyLine);
 
 // Writes the lines whole or not at all; false with the reason in error.
+// Lines the reader would refuse are not written: the reason names the input.
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 
 // The hourly line for an hourly data file: its name relative to the hourly

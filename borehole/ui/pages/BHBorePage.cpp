@@ -622,14 +622,10 @@ void BHBorePage::makeBoxes() {
 void BHBorePage::UpdatePipeResistance(int pipe) {
     if (m_ctx.openingDesignFile()) return;
     const size_t p = static_cast<size_t>(pipe);
-    try {
-        d().pipeResistance[p] =
-            modCalculations::CalculatePipeResistance(d().configuration, d().flowRegime[p], d().pipeType[p],
-                                                     d().borePipeDiameter[p][0], d().borePipeDiameter[p][1]);
-    } catch (const VbError&) {
-        // An outside diameter of 0 or below with an inside diameter has no
-        // resistance: the previous value stays.
-    }
+    // Diameters that give no resistance inside its rule (no inner diameter,
+    // an inner one not below the outer one) leave the previous value, which
+    // the design file reads again; Calculate names the diameters.
+    if (const std::optional<double> r = derivedPipeResistance(d(), pipe)) d().pipeResistance[p] = *r;
     d().settingUnits = true;
     showText(
         m_pipeResistance[p],

@@ -39,13 +39,13 @@ inline BoxContext boxContext(BHPageContext& ctx, bool markStale = true) {
     return c;
 }
 
-// A box held to its input's rule (BoreholeInputRules.h): the rule decides
+// A box held to its input's box rule (BoreholeInputRules.h): the rule decides
 // what is accepted and what replaces a refused entry, in place of the box's
 // own range. An entry the rule refuses, or text that is no number, is not
 // stored while it is typed (the design keeps its value); leaving the box
 // shows the value held, or the rule's replacement, and says why.
 inline BoxConfig ruled(BoxConfig c, BhInput input) {
-    c.inputRule = boreholeRule(input);
+    c.inputRule = boreholeBoxRule(input);
     c.variants |= VariantL;
     return c;
 }
