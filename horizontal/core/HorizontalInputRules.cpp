@@ -341,11 +341,15 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
 }
 
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
+    // A pipe type known only by its outer diameter has no bore: said as such,
+    // before the inner diameter's rule.
+    constexpr int TextOuterDiameterOnly = 16903;
+    if (d.pipeDiameter[0] > 0 && d.pipeDiameter[1] == 0) return GetResourceText(TextOuterDiameterOnly);
     if (auto refused = ruleRefusal(d, metric)) return refused;
     // The pipe's wall: named by both diameters' own names, as the borehole does.
     if (d.pipeDiameter[0] <= d.pipeDiameter[1]) {
         constexpr int TextMustBeGreater = 18940; // %1 must be greater than %2.
-        return GetResourceText(TextMustBeGreater)
+        return ProgramText(TextMustBeGreater, QStringLiteral("%1 must be greater than %2."))
             .arg(horizontalRule(HzInput::PipeOuterDiameter).name, horizontalRule(HzInput::PipeInnerDiameter).name);
     }
     if (auto refused = derivedRefusal(d, metric)) return refused;

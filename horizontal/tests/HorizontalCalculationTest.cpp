@@ -332,13 +332,14 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheSlab) {
 }
 
 TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheDepthRuleStopTheRun) {
-    // Each layer within its rule (to 100000 ft), together past the depth's
-    // (100000 ft): deepening the slab to them would save a depth the file
-    // cannot hold. 100000 exactly is still deepened to.
+    // Each layer is held to half the deepest slab (50000 ft), so the two
+    // together never pass the depth's rule (100000 ft): the slab is deepened
+    // to them, 100000 exactly included, and a thicker layer is refused by its
+    // own rule before the slab could be deepened past what the file holds.
     const struct {
         double thickness[2];
         bool ok;
-    } cases[] = {{{60000, 40000}, true}, {{60000, 40000.5}, false}, {{100000, 100000}, false}};
+    } cases[] = {{{50000, 50000}, true}, {{50000.5, 40000}, false}, {{100000, 100000}, false}};
     for (const auto& c : cases) {
         HorizontalDesign d = standardDesign();
         d.energySlabModeOn = true;
@@ -352,7 +353,7 @@ TEST(HorizontalCalculate, EnergySlabLayersDeeperThanTheDepthRuleStopTheRun) {
         EXPECT_EQ(out.ok(), c.ok) << c.thickness[1];
         if (c.ok) continue;
         ASSERT_EQ(out.messages.size(), 1u);
-        EXPECT_TRUE(out.messages[0].literal.contains(horizontalRule(HzInput::SlabDepth).name))
+        EXPECT_TRUE(out.messages[0].literal.contains(horizontalRule(HzInput::SlabThickness).name))
             << out.messages[0].literal.toStdString();
         EXPECT_EQ(d.energySlabDepth, 6);
     }
@@ -440,7 +441,8 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
          [](HorizontalDesign& d) {
              d.pipeDiameter = {1.0, 1.2};
          },
-         "The pipe's outer diameter must be greater than its inner diameter."},
+         ProgramText(18940, QStringLiteral("%1 must be greater than %2."))
+             .arg(horizontalRule(HzInput::PipeOuterDiameter).name, horizontalRule(HzInput::PipeInnerDiameter).name)},
         {"field narrower than one trench separation",
          [](HorizontalDesign& d) {
              d.fixedLengthModeOn = true;
