@@ -51,10 +51,11 @@ void chooseMethod(DesignWindows& t, QWidget* design, int method) {
     emit box->activated(method);
 }
 
+// The Hourly method needs a year of hourly loads, which the block loads of
+// this road do not give: its road is the borehole folder's own property test.
 const RoadMethod kRoadMethods[] = {
     {"frmBHDesign", "DesignDay", "NewBorehole", [](DesignWindows&, QWidget*) {}, 40},
     {"frmBHDesign", "Monthly", "NewBorehole", [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 1); }, 20},
-    {"frmBHDesign", "Hourly", "NewBorehole", [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 2); }, 6},
     {"frmHZDesign", "Sized", "NewHorizontal", [](DesignWindows&, QWidget*) {}, 40},
     {"frmHZDesign", "FixedLength", "NewHorizontal",
      [](DesignWindows& t, QWidget* d) {

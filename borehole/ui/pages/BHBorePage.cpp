@@ -748,7 +748,7 @@ void BHBorePage::PIPipeDiameterText_LostFocus(int index) {
     m_pipeDiameter[static_cast<size_t>(index)]->leave();
 }
 
-void BHBorePage::PIConfigurationOption_Click(int c) {
+void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
     d().configuration = c;
     if (c >= 0 && c <= 3) setOption(PIConfigurationOption[static_cast<size_t>(c)], true);
     PIFrame[1]->setVisible(true);
@@ -761,7 +761,7 @@ void BHBorePage::PIConfigurationOption_Click(int c) {
     PIPipeResistanceCombo[3]->setVisible(false);
     UpdateQuendraPanel();
     PIPlacementOption_Click(d().pipePlacement);
-    CheckPipesFitBorehole();
+    if (byUser) CheckPipesFitBorehole();
     if (!d().settingUnits) {
         if (coaxial && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2)) {
             d().boreholeResistance = kCoaxialPresetResistance;
@@ -788,7 +788,7 @@ void BHBorePage::PIPlacementOption_Click(int index) {
 
 void BHBorePage::ReapplyBoreConfiguration() {
     PIPlacementOption_Click(d().pipePlacement);
-    PIConfigurationOption_Click(d().configuration);
+    PIConfigurationOption_Click(d().configuration, false);
 }
 
 void BHBorePage::PIPipeTablesCommand_Click() {

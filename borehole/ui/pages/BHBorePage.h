@@ -53,7 +53,9 @@ public:
     void PIPipeResistanceCombo_Click(int index);
     void PIPipeDiameterText_LostFocus(int index);
     void PIPipeResistanceText_LostFocus(int pipe);
-    void PIConfigurationOption_Click(int index);
+    // byUser false: the program shows the configuration the design holds
+    // (at opening), which says nothing of its pipes' fit.
+    void PIConfigurationOption_Click(int index, bool byUser = true);
     void PIPlacementOption_Click(int index);
     void PIPipeTablesCommand_Click();
     void PIBoreholeDiameterText_LostFocus();

@@ -320,7 +320,15 @@ void BHFluidPage::makeBoxes() {
     auto coaxialRecalc = [this] {
         if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
     };
-    m_designTemp->afterLeave = coaxialRecalc;
+    m_designTemp->afterLeave = [this, coaxialRecalc] {
+        // The list shows the temperature typed, as it does when the page is shown again.
+        const bool metric = isMetric();
+        PIDesignTemperatureCombo->setProperty("programChange", true);
+        PIDesignTemperatureCombo->setEditText(Format(metric ? units::fToC(d().designTemp) : d().designTemp,
+                                                     metric ? QStringLiteral("###0.0") : QStringLiteral("###0")));
+        PIDesignTemperatureCombo->setProperty("programChange", false);
+        coaxialRecalc();
+    };
 
     BoxConfig cp;
     cp.unit = UnitConversion::scale(kCpMetricBox);
@@ -474,9 +482,17 @@ void BHFluidPage::applyWaterToPercentBox() {
 }
 
 void BHFluidPage::setFluidListText(const QString& t) {
+    // Shows the fluid the design holds; its properties stay as held (a
+    // density or specific heat typed for water included), as they are only
+    // when the user chooses or types a fluid.
     if (FLFluidTypeCombo->currentText() == t) return;
+    FLFluidTypeCombo->setProperty("programChange", true);
     FLFluidTypeCombo->setEditText(t);
-    FLFluidTypeCombo_Change();
+    FLFluidTypeCombo->setProperty("programChange", false);
+    const bool water = d().fluidType == 0;
+    FLPercentAntifreezeText->setEnabled(!water);
+    FLPercentAntifreezeUpDown->setEnabled(!water);
+    SetFluidTabUnits();
 }
 
 void BHFluidPage::FLFluidTypeCombo_Click() {
@@ -732,6 +748,11 @@ void BHFluidPage::FillDesignTemperatureList() {
     PIDesignTemperatureCombo->setCurrentIndex(-1);
     PIDesignTemperatureCombo->setProperty("programChange", false);
     SelectDesignTemperature();
+    // The list shows the design temperature held, as a refreshed list does,
+    // not only its band's entry.
+    const bool metric = isMetric();
+    PIDesignTemperatureCombo->setEditText(Format(metric ? units::fToC(d().designTemp) : d().designTemp,
+                                                 metric ? QStringLiteral("###0.0") : QStringLiteral("###0")));
 }
 
 void BHFluidPage::SelectFreezingPoint() {
