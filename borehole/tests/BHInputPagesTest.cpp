@@ -504,7 +504,9 @@ TEST_F(InputPagesTest, FluidAutomaticEntry) {
 
     // A typed name that matches no fluid is a named fluid, kept on leaving the list.
     find<QCheckBox>("FLAutoEntryCheck")->setChecked(false);
-    fluid->setFluidListText("Brine X");
+    QLineEdit* typed = find<QComboBox>("FLFluidTypeCombo")->lineEdit();
+    typed->setText(QStringLiteral("Brine X"));
+    emit typed->textEdited(typed->text());
     fluid->FLFluidTypeCombo_LostFocus();
     EXPECT_EQ(w.des.fluidType, 7);
     EXPECT_EQ(w.des.fluidName, "Brine X");
