@@ -313,15 +313,17 @@ TEST_F(BoreholeNumbersTest, UnsoundInputsAreRefusedBeforeAnyStep) {
     auto fixedLength = [](BoreholeNumbersTest& t) {
         t.in<QCheckBox>(t.design, QStringLiteral("PAFixedLengthModeCheck"))->setChecked(true);
     };
+    // No bores: rows of 0 no longer reach the design, in either mode: the
+    // rows' box refuses them while they are typed, and the design keeps its
+    // rows for Calculate.
+    for (const bool fixed : {false, true}) {
+        newLinkedDesign();
+        if (fixed) fixedLength(*this);
+        const auto rows = design->designValues().patternRows;
+        typing(fixed ? "PAPatternRowsText_1" : "PAPatternRowsText_0", "0")(*this);
+        EXPECT_EQ(design->designValues().patternRows, rows) << (fixed ? "fixed length" : "sizing");
+    }
     const Case cases[] = {
-        // No bores: the refusal names the rows.
-        {"no bores, sizing", typing("PAPatternRowsText_0", "0"), "Rows Across must be"},
-        {"no bores, fixed length",
-         [&](BoreholeNumbersTest& t) {
-             fixedLength(t);
-             typing("PAPatternRowsText_1", "0")(t);
-         },
-         "Rows Down must be"},
         // A bore length of 0 no longer reaches the design: its box's rule
         // refuses it while it is typed (BHInputRulesWindowTest).
         {"pipe known by its outer diameter only",
@@ -520,8 +522,11 @@ TEST_F(BoreholeNumbersTest, ByYearGraphOpensOnlyOnCompletedRunsAndCanBeCancelled
     EXPECT_EQ(design->designValues().numberOfYears, years);
     EXPECT_FALSE(design->designValues().fixedLengthMode);
 
-    // Refused runs (no bores): no chart.
-    in<QLineEdit>(design, QStringLiteral("PAPatternRowsText_0"))->setText(QStringLiteral("0"));
+    // Refused runs (a pipe known by its outer diameter only): no chart.
+    auto* types = in<QComboBox>(design, QStringLiteral("PIPipeResistanceCombo_0"));
+    const int od = types->findText(QStringLiteral("SCH40-OD"));
+    ASSERT_GE(od, 0);
+    types->setCurrentIndex(od);
     messages.clear();
     design->CATimeNewGraphCommand_Click(1);
     EXPECT_EQ(charts, 1);
