@@ -221,12 +221,13 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
     std::mt19937 rng(20261219u + static_cast<unsigned>(std::hash<std::string>{}(methodName({m, 0}))));
     const int designs = designsOf(m);
     int completed = 0, refused = 0;
-    QStringList faults;
+    QStringList faults, refusals;
     for (int n = 0; n < designs && faults.size() < 12; ++n) {
         const auto boxes = typedBoxes(design);
         ASSERT_FALSE(boxes.empty());
         const QStringList names = inputNames(design);
         QStringList typed;
+        std::vector<std::pair<QString, QString>> before; // each box typed into, with what it showed
         messages.clear();
         activate(design);
         for (int k = 0; k < 3; ++k) {
@@ -234,6 +235,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
             const QString text = typedText(e, rule, drawInside(rule, rng));
             typed << e->objectName() + QStringLiteral("=") + text;
+            before.emplace_back(e->objectName(), e->text());
             coverage::typeAsUser(e, text);
             QApplication::processEvents();
         }
@@ -254,6 +256,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             for (const QString& bad : unsoundShown(shownTexts(design))) fault(QStringLiteral("shows ") + bad);
         } else {
             ++refused;
+            if (refusals.size() < 3) refusals << design_ + QStringLiteral(": ") + messages.join(u'|');
             if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
             else if (!namesAnInput(messages.join(u'|'), names))
                 fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
@@ -267,7 +270,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             break;
         }
         if (!messages.isEmpty()) fault(QStringLiteral("Save As said: ") + messages.join(u'|'));
-        const std::map<QString, QString> before = shownTexts(design);
+        const std::map<QString, QString> saved = shownTexts(design);
         const QColor calculateShown = calculateColour(design);
         closeAll();
         if (w->registry().windowCounter != 0) {
@@ -287,16 +290,25 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
         if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
         const std::map<QString, QString> after = shownTexts(reopened);
-        for (const auto& [name, text] : before) {
+        for (const auto& [name, text] : saved) {
             const auto it = after.find(name);
             if (it == after.end() || !sameShown(it->second, text))
                 fault(name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
                       QStringLiteral("\", \"") + text + QStringLiteral("\" when saved"));
         }
         design = reopened;
+        // A refused design's entries are taken back, so that one refusal does
+        // not refuse every design after it.
+        if (state != ResultsState::Current) {
+            activate(design);
+            for (auto it = before.rbegin(); it != before.rend(); ++it)
+                if (auto* e = design->findChild<QLineEdit*>(it->first); e && e->isEnabled() && !e->isReadOnly())
+                    coverage::typeAsUser(e, it->second);
+            QApplication::processEvents();
+        }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
                                   << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     // The designs are no set of refusals: most complete.
-    EXPECT_GT(completed, 0);
+    EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
 }

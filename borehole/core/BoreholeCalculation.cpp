@@ -203,11 +203,7 @@ bool BoreholeCalculation::refuse(const Refusal& r) {
 
 bool BoreholeCalculation::refuseUncarriedLoads() {
     m_view.setProcessing(false);
-    m_host.message(ProgramText(16100, QStringLiteral("The bore field cannot carry the design loads: the heat "
-                                                     "pump inlet temperature would leave the range the "
-                                                     "calculation can hold. Add bores or bore length and "
-                                                     "calculate again.")),
-                   Exclamation);
+    m_host.message(fieldCannotCarryLoadsText(), Exclamation);
     return false;
 }
 

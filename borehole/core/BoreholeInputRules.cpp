@@ -210,6 +210,16 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
     return std::nullopt;
 }
 
+QString fieldCannotCarryLoadsText() {
+    constexpr int TextCheckToo = 19402; // Check the %1 as well.
+    return ProgramText(16100, QStringLiteral("The bore field cannot carry the design loads: the heat pump inlet "
+                                             "temperature would leave the range the calculation can hold. Add "
+                                             "bores or bore length and calculate again.")) +
+           QLatin1Char(' ') +
+           ProgramText(TextCheckToo, QStringLiteral("Check the %1 as well."))
+               .arg(boreholeRule(BhInput::GroundTemperature).name);
+}
+
 std::optional<QString> inletGroundRefusal(const BoreholeDesign& d) {
     const auto carries = [&d](int m) { return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0) > 0; };
     if (carries(0) && !(d.inletTemp[0] > d.groundTemp))

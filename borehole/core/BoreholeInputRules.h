@@ -111,6 +111,11 @@ std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe);
 // both can work.
 std::optional<QString> inletGroundRefusal(const BoreholeDesign& d);
 
+// Why a run stopped where the field could not carry the loads: the heat pump
+// inlet would leave the range a heat pump takes. Names what to change: the
+// field, and the ground temperature it exchanges heat with.
+QString fieldCannotCarryLoadsText();
+
 // The heat pumps of the loads a design holds: a unit draws less power than
 // the heat it moves, so in each mode its power must lie below its capacity
 // (a COP above 1). A power at its rule's top beside a capacity of a few tons

@@ -532,11 +532,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
                     // the range any heat pump takes. No temperature is a result.
                     d.totalLength = savedLengths;
                     if (h.message)
-                        h.message(ProgramText(16100, QStringLiteral("The bore field cannot carry the design "
-                                                                    "loads: the heat pump inlet temperature "
-                                                                    "would leave the range the calculation "
-                                                                    "can hold. Add bores or bore length and "
-                                                                    "calculate again.")));
+                        h.message(fieldCannotCarryLoadsText());
                     return false;
                 }
                 d.inletTemp[m] = inlet;

@@ -105,7 +105,8 @@ TEST_F(BHInputRulesWindow, MonthlyRunTheFieldCannotCarryIsRefused) {
     const ResultsState stateBefore = d.results.state();
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(messages.contains(GetResourceText(16100))) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(messages.join(QStringLiteral(" | ")).contains(GetResourceText(16100)))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(d.results.state(), stateBefore);
     EXPECT_NE(d.results.state(), ResultsState::Current);
     EXPECT_EQ(loads->inletTemp(0), loadsInlet[0]);
