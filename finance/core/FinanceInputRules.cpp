@@ -106,6 +106,18 @@ bool acceptsEfficiency(double value) {
     return value == 0 ? r.unitEfficiency.accepts(value) : r.unitEfficiencyInUse.accepts(value);
 }
 
+bool acceptsEfficiency(EfficiencyUnit unit, double value) {
+    return acceptsEfficiency(value) && (unit != EfficiencyUnit::Percent || value <= 1.0);
+}
+
+InputRule unitEfficiencyRule(EfficiencyUnit unit) {
+    InputRule r = financeInputRules().unitEfficiency;
+    // "Unit efficiency must be 0 (no equipment) or from 1 % to 100 %."
+    constexpr int TextPercentEfficiency = 19420;
+    if (unit == EfficiencyUnit::Percent) r.messageId = TextPercentEfficiency;
+    return r;
+}
+
 namespace {
 // The per-mode inputs of every system in the analysis and the subsurface quantity.
 std::vector<RuledValue> systemInputs(const FinanceModel& m) {

@@ -5,6 +5,7 @@
 // percent, lb of CO2 per kWh, $ per short ton).
 
 #include "common/core/InputRules.h"
+#include "finance/core/FinanceEntryRules.h"
 #include "finance/core/FinanceModel.h"
 
 #include <optional>
@@ -50,6 +51,12 @@ const FinanceInputRules& financeInputRules();
 // The rules of the per-mode inputs of a system, in the order of the file.
 // An efficiency of 0 means no equipment; any other must be at least 0.01.
 bool acceptsEfficiency(double value);
+// An efficiency a box takes for equipment rated in `unit`: as above, and for
+// a rating in percent (a boiler, a furnace, a woodstove) at most 1 (100 %).
+bool acceptsEfficiency(EfficiencyUnit unit, double value);
+// The rule of a box of a unit efficiency in `unit`: the file's, saying the
+// range in percent for a rating in percent.
+InputRule unitEfficiencyRule(EfficiencyUnit unit);
 
 // The first input of the geothermal, hybrid or an alternate system, or the
 // subsurface pipe length or area, that its rule refuses, with the reason.

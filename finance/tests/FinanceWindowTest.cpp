@@ -170,7 +170,8 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
         {false, "txtYears", "20.5", [&] { return m().numberOfYears; }, 20},
         {false, "txtYears", "21.5", [&] { return m().numberOfYears; }, 22},
         {false, "txtYears", "40000", [&] { return m().numberOfYears; }, 1, "1"},
-        {false, "txtYears", "abc", [&] { return m().numberOfYears; }, 1, "abc"},
+        // Text that is no number is refused: the box shows again the years held.
+        {false, "txtYears", "abc", [&] { return m().numberOfYears; }, 1, "1"},
         // At most the hours of a year, as the project file reader takes them
         // (8928 was once taken here, and its saved project could not be read).
         {false, "txtGeoEqvFullLoadHours_0", "8760", [&] { return double(g.eqvFullLoadHours[0]); }, 8760},
@@ -193,10 +194,13 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
         {true, "txtHybridWaterUsage_1", "0.05", [&] { return h.waterUsage[1]; },
          0.05 / 0.063082 * 12 * 0.2931},
         {false, "txtHybridUnitEfficiency_1", "85", [&] { return h.unitEfficiency[1]; }, 0.85},
+        // A boiler's efficiency is at most 100 %: 1110 % leaves the 0 of no equipment.
+        {false, "txtHybridUnitEfficiency_1", "100", [&] { return h.unitEfficiency[1]; }, 1.0},
+        {false, "txtHybridUnitEfficiency_1", "1110", [&] { return h.unitEfficiency[1]; }, 0, "0.0"},
         {true, "txtLAbox", "100", [&] { return m().totalPipeLength; }, 100 / 0.3048},
         {true, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 20.0, "6.1"},
         {false, "txtLAbox", "-5", [&] { return m().totalPipeLength; }, 20.0, "20.0"},
-        {false, "txtLAbox", "letters", [&] { return m().totalPipeLength; }, 20.0, "letters"},
+        {false, "txtLAbox", "letters", [&] { return m().totalPipeLength; }, 20.0, "20.0"},
         {true, "txtSubsurfaceCosts_0", "10", [&] { return m().subsurfaceCostPerLength; }, 3.048},
     };
     for (const Case& k : cases) {
@@ -208,6 +212,11 @@ TEST_F(FinanceWindow, GeothermalEntriesAreStoredInUsUnits) {
                 << k.box << " " << k.typed;
         }
     }
+    // The boiler's 1110 % is said in percent, naming the input.
+    messages.clear();
+    type(QStringLiteral("txtHybridUnitEfficiency_1"), QStringLiteral("1110"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Unit efficiency must be 0 (no equipment) or from 1 % to 100 %."));
     // The subsurface equipment cost follows the pipe length and its cost.
     EXPECT_NEAR(m().geoLifecycleCosts.SubsurfaceEquipmentCost, 20.0 * 3.048, 1e-9);
     // Motor efficiency 90 with 0.74571 kW of pump power: 0.82857 kW of input, shown 0.8.

@@ -12,6 +12,7 @@
 #include "finance/core/FinanceResultsDisplay.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -99,9 +100,36 @@ BoxConfig efficiencyConfig(std::function<EfficiencyUnit()> unit) {
         nonNegative(), financeInputRules().unitEfficiency,
         [unit](double held, bool) { return efficiencyToDisplay(unit(), held); },
         [unit](double shown, bool) { return efficiencyFromEntry(unit(), shown).value_or(shown); });
-    c.accepts = acceptsEfficiency;
+    c.accepts = [unit](double held) { return acceptsEfficiency(unit(), held); };
     return c;
 }
+
+// The message of an efficiency box follows the unit of its equipment (a
+// percent is held to 100 % by the box's own check): it is set again when the
+// user comes into the box and as the user types, before leaving says it.
+class EfficiencyRuleFollower : public QObject {
+public:
+    EfficiencyRuleFollower(NumericBox* box, std::function<EfficiencyUnit()> unit)
+        : QObject(box), m_box(box), m_edit(box->edit()), m_unit(std::move(unit)) {
+        m_edit->installEventFilter(this);
+        connect(box->edit(), &QLineEdit::textChanged, this, [this] { follow(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_edit && event->type() == QEvent::FocusIn) follow();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow() {
+        if (!m_box->config().inputRule) return;
+        m_box->config().inputRule->messageId = unitEfficiencyRule(m_unit()).messageId;
+    }
+    NumericBox* m_box;
+    QObject* m_edit;
+    std::function<EfficiencyUnit()> m_unit;
+};
 
 // The water usage rate: gpm per ton held, L/s per kW shown in metric units.
 BoxConfig waterUsageConfig() {
@@ -398,6 +426,7 @@ QWidget* frmFinance::buildGeothermalPage() {
             [hybSys, mode, hybridUnit](double v) {
                 if (hybridUnit() != EfficiencyUnit::Unknown) hybSys->unitEfficiency[mode] = v;
             });
+        new EfficiencyRuleFollower(b, hybridUnit);
         b->afterLeave = energy;
         b = bind(
             ctl<QLineEdit>(QStringLiteral("txtHybridWaterUsage_") + n), waterUsageConfig(),
@@ -780,6 +809,7 @@ QWidget* frmFinance::buildConventionalPage() {
             [alt, mode, altUnit](double v) {
                 if (altUnit() != EfficiencyUnit::Unknown) alt().unitEfficiency[mode] = v;
             });
+        new EfficiencyRuleFollower(b, altUnit);
         b->afterLeave = energy;
         b = bind(
             ctl<QLineEdit>(QStringLiteral("txtAltAdditionalPower_") + n),

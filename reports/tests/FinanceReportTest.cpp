@@ -453,7 +453,11 @@ TEST_F(FinanceReports, ACaptionThatIsNoNumberStopsTheReportWithItsName) {
     enterGeothermal();
     enterAlternate(0); // the alternate on show runs on an efficiency of its own
     calculate();
-    type(QStringLiteral("txtEmissions_1"), QStringLiteral("abc"));
+    // Typed, and the report asked for from the menu before the box is left
+    // (leaving would refuse the text and show the box's value again).
+    auto* box = c<QLineEdit>(QStringLiteral("txtEmissions_1"));
+    box->clear();
+    box->setText(QStringLiteral("abc"));
     ASSERT_EQ(shown(QStringLiteral("txtEmissions_1")), QStringLiteral("abc"));
     messages.clear();
     EXPECT_EQ(ShowFinanceReport(FinanceReportKind::Analysis, w->reportSource()), nullptr);

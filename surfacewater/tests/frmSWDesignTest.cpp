@@ -292,6 +292,9 @@ TEST_F(SurfaceWaterWindow, HeaderLinesAndLengthsExcludeEachOther) {
     EXPECT_EQ(text(w, QStringLiteral("PIHeaderNumberText_0")), QStringLiteral("1"));
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QStringLiteral("2.5"))) << messages[0].toStdString();
+    // The message names the input as its rule does.
+    EXPECT_TRUE(messages[0].startsWith(surfaceWaterRule(SwInput::HeaderLines).name + QStringLiteral(": ")))
+        << messages[0].toStdString();
     type(w, QStringLiteral("PIHeaderNumberText_0"), QStringLiteral("3"));
     EXPECT_EQ(w->design().headerNumber[0], 3);
     EXPECT_EQ(text(w, QStringLiteral("PIHeaderNumberText_0")), QStringLiteral("3"));

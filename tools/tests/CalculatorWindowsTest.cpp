@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/tests/InputChanges.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +42,9 @@ protected:
         e->selectAll();
         e->setText(text); // runs the change handling as typing does
     }
+    // Typed and left, as a user moves on to the next box: what was typed is
+    // judged on leaving.
+    static void enter(QLineEdit* e, const QString& text) { cvn::test::typeAndLeave(e, text); }
 };
 
 TEST_F(CalculatorWindows, DiffusivityOpensWithDrySoilInBothUnitSystems) {
@@ -71,22 +76,30 @@ TEST_F(CalculatorWindows, DiffusivityEntriesRangesAndResultBox) {
     frmDiffusivityCalc w;
     const char* t = "txtDiffCalc";
     // 10 % moisture: 31.2 / (96.24 * 0.28) = 1.1578
-    type(box(w, t, 4), QStringLiteral("10"));
+    enter(box(w, t, 4), QStringLiteral("10"));
     EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.16"));
-    type(box(w, t, 4), QStringLiteral("101"));
-    EXPECT_EQ(box(w, t, 4)->text(), QStringLiteral("0.0"));
+    // 101 % is refused: the moisture goes back to 0, which the box shows as "0".
+    enter(box(w, t, 4), QStringLiteral("101"));
+    EXPECT_EQ(box(w, t, 4)->text(), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(w.sample().moisture, 0);
     EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
-    type(box(w, t, 3), QStringLiteral("10001"));
+    enter(box(w, t, 3), QStringLiteral("10001"));
     EXPECT_EQ(box(w, t, 3)->text(), QStringLiteral("165.0"));
     EXPECT_DOUBLE_EQ(w.sample().dryDensity, 165);
-    type(box(w, t, 3), QStringLiteral("100"));
+    enter(box(w, t, 3), QStringLiteral("100"));
     // Whatever is typed into the result box gives way to the calculation.
-    type(box(w, t, 0), QStringLiteral("5"));
+    enter(box(w, t, 0), QStringLiteral("5"));
     EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
-    // Text that is not a number stays and calculates nothing.
-    type(box(w, t, 1), QStringLiteral("abc"));
-    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("abc"));
+    // Text that is not a number is refused as a number out of range is, said
+    // naming the input: the rule's 1.3 takes its place, and the box shows it.
+    clearMsgBoxLog();
+    enter(box(w, t, 1), QStringLiteral("abc"));
+    EXPECT_DOUBLE_EQ(w.sample().conductivity, 1.3);
+    EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("1.30"));
     EXPECT_EQ(box(w, t, 0)->text(), QStringLiteral("1.56"));
+    const QString wrong = coverage::saidOtherThan("Thermal Conductivity");
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+    EXPECT_EQ(msgBoxLog().size(), 1);
 }
 
 TEST_F(CalculatorWindows, DiffusivityAboveTheResultRangeIsShownNotFoughtOver) {
@@ -116,21 +129,30 @@ TEST_F(CalculatorWindows, PumpPowerDefaultsRangesAndUnits) {
     EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("149.5")); // 50 * 2.9890669
     EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("378.5")); // 100 * 3.785412
     // Limits hold in stored units: 29890 kPa is 9999.8 ft, 29891 kPa 10000.1 ft.
-    type(box(w, t, 1), QStringLiteral("29890"));
+    enter(box(w, t, 1), QStringLiteral("29890"));
     EXPECT_NEAR(w.pumpHead(), 29890 / 2.9890669, 1e-9);
-    type(box(w, t, 1), QStringLiteral("29891"));
+    enter(box(w, t, 1), QStringLiteral("29891"));
     EXPECT_EQ(box(w, t, 1)->text(), QStringLiteral("149.5"));
     w.MetricCheck()->setChecked(false);
     EXPECT_DOUBLE_EQ(w.pumpHead(), 50);
     for (const char* bad : {"0", "-3", "100.5"}) {
-        type(box(w, t, 3), QString::fromLatin1(bad));
+        enter(box(w, t, 3), QString::fromLatin1(bad));
         EXPECT_EQ(box(w, t, 3)->text(), QStringLiteral("80.0")) << bad;
+        EXPECT_DOUBLE_EQ(w.pumpEfficiency(), 80) << bad;
     }
-    type(box(w, t, 3), QStringLiteral("100"));
+    enter(box(w, t, 3), QStringLiteral("100"));
     EXPECT_NEAR(w.requiredPower(), 5000.0 / 3960.0, 1e-12);
-    // An emptied box calculates nothing until it is left.
+    // An emptied box calculates nothing until it is left; left empty, it
+    // takes the 100 gpm of its rule and says so.
     type(box(w, t, 2), QString());
     EXPECT_NEAR(w.requiredPower(), 5000.0 / 3960.0, 1e-12);
+    clearMsgBoxLog();
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(box(w, t, 2), &out);
+    EXPECT_EQ(box(w, t, 2)->text(), QStringLiteral("100.0"));
+    EXPECT_NEAR(w.requiredPower(), 5000.0 / 3960.0, 1e-12);
+    const QString wrong = coverage::saidOtherThan("Flow Rate");
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
 }
 
 TEST_F(CalculatorWindows, FullLoadHoursCalculateHandsOnThePartLoadFactor) {
@@ -153,9 +175,13 @@ TEST_F(CalculatorWindows, FullLoadHoursCalculateHandsOnThePartLoadFactor) {
     EXPECT_EQ(box(w, t, 13)->text(), QStringLiteral("1670"));
     EXPECT_NEAR(w.eqvHours, 1670.0, 1e-9);
     EXPECT_NEAR(factor, 0.3472222, 1e-7);
-    // Typing a negative load shows 0.0 at once.
-    type(box(w, t, 5), QStringLiteral("-5"));
+    // A negative load is refused on leaving: 0.0, said naming the loads.
+    clearMsgBoxLog();
+    enter(box(w, t, 5), QStringLiteral("-5"));
     EXPECT_EQ(box(w, t, 5)->text(), QStringLiteral("0.0"));
+    EXPECT_DOUBLE_EQ(w.monthlyLoads[5], 0);
+    const QString wrong = coverage::saidOtherThan("Monthly Total Loads");
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     // Clear empties everything but keeps the factor handed on.
     w.findChild<QPushButton*>(QStringLiteral("cmdEqvHours_2"))->click();
     EXPECT_EQ(box(w, t, 6)->text(), QStringLiteral("0.0"));
@@ -200,7 +226,15 @@ TEST_F(CalculatorWindows, RefusedEntriesAreReplacedNamingTheInput) {
         {diffusivity, "txtDiffCalc", 1, "1000", "1000", nullptr},
         {diffusivity, "txtDiffCalc", 2, "-1", "0.200", "Soil/Rock Specific Heat - Dry"},
         {diffusivity, "txtDiffCalc", 3, "10001", "165.0", "Soil/Rock Density - Dry"},
-        {diffusivity, "txtDiffCalc", 4, "101", "0.0", "Moisture"},
+        {diffusivity, "txtDiffCalc", 4, "101", "0", "Moisture"},
+        // Text that is no number: the box shows again what it holds.
+        {diffusivity, "txtDiffCalc", 1, "abc", "1.30", "Thermal Conductivity"},
+        {diffusivity, "txtDiffCalc", 2, "abc", "0.200", "Soil/Rock Specific Heat - Dry"},
+        {diffusivity, "txtDiffCalc", 3, "abc", "165.0", "Soil/Rock Density - Dry"},
+        {diffusivity, "txtDiffCalc", 4, "abc", "0", "Moisture"},
+        {pump, "txtPumpPowerCalc", 1, "abc", "50.0", "Pump Head"},
+        {hours, "txtEqvHours", 0, "abc", "0.0", "Peak Hourly Load"},
+        {hours, "txtEqvHours", 7, "abc", "0.0", "Monthly Total Loads"},
         {pump, "txtPumpPowerCalc", 1, "0", "50.0", "Pump Head"},
         {pump, "txtPumpPowerCalc", 2, "10001", "100.0", "Flow Rate"},
         {pump, "txtPumpPowerCalc", 3, "100.5", "80.0", "Pump Efficiency"},
@@ -213,10 +247,14 @@ TEST_F(CalculatorWindows, RefusedEntriesAreReplacedNamingTheInput) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
         std::unique_ptr<QWidget> w(c.open());
         clearMsgBoxLog();
-        type(box(*w, c.box, c.index), QString::fromLatin1(c.typed));
+        enter(box(*w, c.box, c.index), QString::fromLatin1(c.typed));
         EXPECT_EQ(box(*w, c.box, c.index)->text(), QString::fromLatin1(c.shown));
         const QString wrong = coverage::saidOtherThan(c.named);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+        // Said once: no second message about the value put in its place.
+        if (c.named) {
+            EXPECT_EQ(msgBoxLog().size(), 1);
+        }
     }
 }
 

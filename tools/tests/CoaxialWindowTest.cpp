@@ -1,4 +1,5 @@
 #include "common/core/Resources.h"
+#include "common/tests/InputChanges.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/ui/MessageBox.h"
 #include "tools/ui/frmCoaxial.h"
@@ -42,10 +43,9 @@ protected:
         QFocusEvent out(QEvent::FocusOut);
         QCoreApplication::sendEvent(e, &out);
     }
+    // Typed and left as a user does it.
     static void enter(QWidget& w, const char* name, const QString& value) {
-        QLineEdit* e = find(w, name);
-        e->setText(value);
-        leave(e);
+        cvn::test::typeAndLeave(find(w, name), value);
     }
     static void choose(QWidget& w, const char* combo, const QString& entry) {
         auto* c = find<QComboBox>(w, combo);
@@ -122,18 +122,17 @@ TEST_F(CoaxialWindow, PipeChoicesAndBoxRangesFollowTheirRules) {
     frmCoaxial w;
     choose(w, "cbxPipeType_1", QStringLiteral("COPPER"));
     EXPECT_EQ(text(w, "txtPipeThermalConductivity_1"), QStringLiteral("220.000"));
-    // An outer diameter of 150 in is out of range: 0 at once.
-    find(w, "txtOuterDiameter_1")->setText(QStringLiteral("150"));
+    // An outer diameter of 150 in is out of range: 0 on leaving.
+    enter(w, "txtOuterDiameter_1", QStringLiteral("150"));
     EXPECT_EQ(w.bore().pipeDiameters[1][0], 0.0);
     EXPECT_EQ(text(w, "txtOuterDiameter_1"), QStringLiteral("0.00"));
-    leave(find(w, "txtOuterDiameter_1"));
     EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
     EXPECT_FALSE(text(w, "lblResultNote").isEmpty());
     choose(w, "cbxPipeType_1", QStringLiteral("SDR11"));
     choose(w, "cbxPipeSize_1", QStringLiteral("4 in. (100 mm)"));
     EXPECT_EQ(text(w, "txtOuterDiameter_1"), QStringLiteral("4.50"));
-    // Grout 12 is above 10: 2.00 at once.
-    find(w, "PIGroutConductivityText")->setText(QStringLiteral("12"));
+    // Grout 12 is above 10: 2.00 on leaving.
+    enter(w, "PIGroutConductivityText", QStringLiteral("12"));
     EXPECT_EQ(w.bore().groutConductivity, 2.0);
     EXPECT_EQ(text(w, "PIGroutConductivityText"), QStringLiteral("2.00"));
     // A depth of 20000 ft stores 0 and stays 0 on leaving; letters left give 300.
@@ -238,7 +237,7 @@ TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.typed);
         frmCoaxial w;
         clearMsgBoxLog();
-        find(w, c.box)->setText(QString::fromLatin1(c.typed));
+        enter(w, c.box, QString::fromLatin1(c.typed));
         const QString wrong = coverage::saidOtherThan(c.named);
         EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
     }
@@ -274,6 +273,55 @@ TEST_F(CoaxialWindow, RefusedEntriesNameTheInputAndItsPipe) {
     EXPECT_EQ(text(w, "lblBoreholeThermalResistanceText"), QStringLiteral("--"));
     EXPECT_EQ(text(w, "lblResultNote"),
               QStringLiteral("Outer Pipe: the inner diameter must be below the outer diameter."));
+}
+
+// Text that is no number is refused and said once, naming the input, and
+// the box then shows the value the window holds and calculates with: the
+// rule's replacement, or for a pipe's wall the conductivity of its type
+// (0.225 for the SDR11 pipes the window opens with).
+TEST_F(CoaxialWindow, TextThatIsNoNumberIsSaidAndTheBoxShowsWhatItHolds) {
+    struct Case {
+        const char* box;
+        const char* shown;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"txtOuterDiameter_0", "0.00", "Inner Pipe: Outer Diameter"},
+        {"txtInnerDiameter_1", "0.00", "Outer Pipe: Inner Diameter"},
+        {"txtPipeThermalConductivity_0", "0.225", "Inner Pipe: Thermal Conductivity"},
+        {"txtPipeThermalConductivity_1", "0.225", "Outer Pipe: Thermal Conductivity"},
+        {"PIBoreholeDiameterText", "0.00", "Borehole Diameter"},
+        {"PIGroutConductivityText", "2.00", "Grout Thermal Conductivity"},
+        {"FLDesignTemperatureText", "32.0", "Design Temperature"},
+        {"FLSpecificHeatText", "1.000", "Specific Heat (Cp)"},
+        {"FLFluidDensityText", "62.40", "Density"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        frmCoaxial w;
+        clearMsgBoxLog();
+        enter(w, c.box, QStringLiteral("abc"));
+        EXPECT_EQ(text(w, c.box), QString::fromLatin1(c.shown));
+        const QString wrong = coverage::saidOtherThan(c.named);
+        EXPECT_TRUE(wrong.isEmpty()) << wrong.toStdString();
+        EXPECT_EQ(msgBoxLog().size(), 1);
+    }
+    // A pipe wall's 0 becomes its type's conductivity, and the message says
+    // the value the box then shows: 220 for copper, not the rule's 2.
+    frmCoaxial w;
+    choose(w, "cbxPipeType_1", QStringLiteral("COPPER"));
+    clearMsgBoxLog();
+    enter(w, "txtPipeThermalConductivity_1", QStringLiteral("0"));
+    EXPECT_EQ(text(w, "txtPipeThermalConductivity_1"), QStringLiteral("220.000"));
+    EXPECT_DOUBLE_EQ(w.bore().pipeThermalConductivity[1], 220);
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("set to 220.00")))
+        << msgBoxLog().front().text.toStdString();
+    // A refused 11 leaves the copper's 220 too.
+    clearMsgBoxLog();
+    enter(w, "txtPipeThermalConductivity_1", QStringLiteral("11"));
+    EXPECT_EQ(text(w, "txtPipeThermalConductivity_1"), QStringLiteral("220.000"));
+    EXPECT_EQ(msgBoxLog().size(), 1);
 }
 
 } // namespace

@@ -360,6 +360,8 @@ void frmCoaxial::makeBoxes() {
         config.enterMovesFocus = true;
         config.inputRule = toolRule(input);
         config.accepts = nullptr; // the rule decides
+        // Text that is no number is refused as a number out of range is.
+        config.variants |= VariantL;
         auto* b = new NumericBox(
             e, config, context, [member] { return *member; }, [member](double v) { *member = v; }, this);
         return b;
@@ -388,6 +390,11 @@ void frmCoaxial::makeBoxes() {
         m_conductivityBoxes[size_t(p)] = make(
             txtPipeThermalConductivity[size_t(p)], conductivity, &m_bore.pipeThermalConductivity[size_t(p)],
             inner ? ToolInput::InnerPipeConductivity : ToolInput::OuterPipeConductivity);
+        // The calculation takes the wall conductivity of the pipe's type: a
+        // refused entry leaves the value held before (the type's), and a 0
+        // becomes the type's (SetPipeTabbedPaneSwitchVariables keeps it), so
+        // that what the box says it was set to is what it then shows.
+        m_conductivityBoxes[size_t(p)]->config().inputRule->replacement.reset();
         for (NumericBox* b :
              {m_outerBoxes[size_t(p)], m_innerBoxes[size_t(p)], m_conductivityBoxes[size_t(p)]})
             calculateAfterLeave(b);
@@ -536,6 +543,8 @@ void frmCoaxial::SetPipeTabbedPaneSwitchVariables() {
         m_outerBoxes[size_t(p)]->show();
         m_innerBoxes[size_t(p)]->show();
         const double k = m_bore.pipeThermalConductivity[size_t(p)];
+        m_conductivityBoxes[size_t(p)]->config().zeroDefault =
+            modPipeDiameterList::GetPipeThermalConductivity(m_bore.pipeTypeIndex[size_t(p)]);
         m_conductivityBoxes[size_t(p)]->setTextQuietly(Format(m ? k * units::WmkPerBtuhftF : k, u"###0.000"));
         const double r = m_result.pipeThermalResistance[size_t(p)];
         lblPipeThermalResistanceText[size_t(p)]->setText(

@@ -57,7 +57,10 @@ frmDiffusivityCalc::frmDiffusivityCalc(QWidget* parent) : CalculatorWindow(paren
     BoxContext context;
     context.metric = [this] { return metric(); };
     context.settingUnits = [this] { return loadingFlag(); };
+    // Text that is no number is refused like a number out of range: the
+    // rule's replacement takes its place (a 0 would calculate nothing).
     auto box = [&](int i, BoxConfig config, double SoilSample::*member) {
+        config.variants |= VariantL;
         auto* b = new NumericBox(
             txtDiffCalc[size_t(i)], std::move(config), context, [this, member] { return m_sample.*member; },
             [this, member](double v) { m_sample.*member = v; }, this);

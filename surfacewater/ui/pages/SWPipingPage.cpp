@@ -320,9 +320,10 @@ void SWPipingPage::storeHeaderNumber(int h) {
             const QSignalBlocker block(PIHeaderNumberText[size_t(h)]);
             PIHeaderNumberText[size_t(h)]->setText(Format(d().headerNumber[size_t(h)], u"###0"));
         }
+        constexpr int TextNotAWholeNumber = 19421; // %1: "%2" is not a whole number from %3 to %4.
         MsgBox(m_ctx.messageParent(),
-               GetResourceText(18151).arg(typed.trimmed(), Format(*rule.min, u"###0"),
-                                          Format(*rule.max, u"###0")),
+               GetResourceText(TextNotAWholeNumber)
+                   .arg(rule.name, typed.trimmed(), Format(*rule.min, u"###0"), Format(*rule.max, u"###0")),
                vbExclamation);
         return;
     }
