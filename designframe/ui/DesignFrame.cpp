@@ -466,6 +466,13 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
                                    : noHourlyFileText();
     // A split design keeps its loads as entered in the file; Calculate splits them again.
     const QStringList lines = zoneFileLines(zones, zoneFileConditions(), rules.hybridOn, hourlyLine);
+    // Loads its reader would refuse are not written; the reason names the input
+    // (no file access error is it).
+    if (const std::optional<QString> why =
+            zoneLinesRefusal(lines, QFileInfo(designZoneFilePath(designPath)).fileName())) {
+        showError(*why);
+        return false;
+    }
     QString error;
     const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
     if (kept.path.isEmpty()) {
