@@ -9,6 +9,7 @@
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -204,6 +205,15 @@ TEST_F(AvgBlockWindowTest, DesignDayEntryRules) {
     EXPECT_EQ(c<QLineEdit>(QStringLiteral("LODaysperWeekText"))->text(), QStringLiteral("7.0"));
     type(QStringLiteral("LOHoursText_1"), QStringLiteral("12abc"));
     EXPECT_EQ(zone().hours(1), 12);
+    // Text without a number is refused, said naming the input, and the box
+    // shows the hours it then holds: the rule's 0, not 12 shown over 0.
+    clearMsgBoxLog();
+    type(QStringLiteral("LOHoursText_1"), QStringLiteral("abc"));
+    EXPECT_EQ(zone().hours(1), 0);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOHoursText_1"))->text(), QStringLiteral("0"));
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_TRUE(msgBoxLog().front().text.startsWith(loadsRule(LoadsInput::FullLoadHours).name))
+        << msgBoxLog().front().text.toStdString();
 }
 
 // A catalogue model picked in the selection panel becomes the block's pump,
