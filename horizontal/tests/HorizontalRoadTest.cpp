@@ -65,7 +65,9 @@ int expectFieldsHoldTheRule(const char* file, const InputRule& rule, const QStri
                             const QStringList& after, const FileFields& fields,
                             const TextFileFields& texts = {}) {
     int checked = 0;
-    for (const auto& [line, item] : changedItems(before, after)) {
+    for (const auto& changed : changedItems(before, after)) {
+        const auto line = changed.first;
+        const auto item = changed.second;
         // A text line read by a rule of its own (the digest of the loads).
         if (std::any_of(texts.begin(), texts.end(), [&](const TextFileField& t) { return t.line == line; }))
             continue;
