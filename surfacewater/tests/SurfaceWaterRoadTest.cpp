@@ -142,7 +142,9 @@ TEST_F(SurfaceWaterRoad, DerivedValuesStayInsideTheirRulesForEveryAcceptedInput)
     // derives no power).
     EXPECT_TRUE(input.accepts(requiredInputPower(*shaft.max, *efficiency.min + 1e-6)));
     EXPECT_TRUE(input.accepts(requiredInputPower(*shaft.min, *efficiency.max)));
-    for (const auto& [where, rule] : readerRules()[SwInput::InputPower])
+    // The table held for the loop: a temporary's element would not outlive its first pass.
+    const auto rules = readerRules();
+    for (const auto& [where, rule] : rules.at(SwInput::InputPower))
         EXPECT_TRUE(rule.accepts(most)) << where;
 
     // The ground wave at depth 0 swings by the whole air swing about the
