@@ -320,12 +320,14 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraF
         if (t.P_cool[m] != 0) {
             const double copC = (std::abs(t.Q_cool[m]) - t.P_cool[m]) / t.P_cool[m];
             const double dTc = C != 0 && copC != 0 ? (1.0 / copC + 1.0) * Pc / C : 0.0;
-            if (t.outp_t_out_max[m] + dTc >= xmax) xmax = t.outp_t_out_max[m] + dTc;
+            // A month whose heat and power give no COP a heat pump has (one
+            // beyond a double) sets no extreme.
+            if (std::isfinite(dTc) && t.outp_t_out_max[m] + dTc >= xmax) xmax = t.outp_t_out_max[m] + dTc;
         }
         if (t.P_heat[m] != 0) {
             const double copH = (t.Q_heat[m] + t.P_heat[m]) / t.P_heat[m];
             const double dTh = C != 0 && copH != 0 ? (copH - 1.0) * Ph / copH / C : 0.0;
-            if (t.outp_t_out_min[m] - dTh <= xmin) xmin = t.outp_t_out_min[m] - dTh;
+            if (std::isfinite(dTh) && t.outp_t_out_min[m] - dTh <= xmin) xmin = t.outp_t_out_min[m] - dTh;
         }
     }
     e.outletPkMaxMin[0] = xmax > -100000.0 ? cToF(xmax) : e.inletPkMaxMin[0][0];
@@ -339,9 +341,12 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraF
         for (int m = 1; m <= M - 1; ++m) {
             if (P[m] != 0) {
                 const double cop = mode == 0 ? (std::abs(Q[m]) - P[m]) / P[m] : (Q[m] + P[m]) / P[m];
-                if (cop < lowest) lowest = cop;
-                last = cop;
-                any = true;
+                // A COP beyond a double is none: the month keeps the last one.
+                if (std::isfinite(cop)) {
+                    if (cop < lowest) lowest = cop;
+                    last = cop;
+                    any = true;
+                }
             }
             sum += last;
             e.energyUsed[mode] += f.numberOfBoreholes * P[m];
