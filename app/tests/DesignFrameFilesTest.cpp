@@ -171,34 +171,6 @@ const QStringList kNotDesignInputs = {QStringLiteral("MetricCheckBox"), QStringL
 
 // Everything a window shows by name: the text of every label, box and list,
 // and the state of every check box and option.
-std::map<QString, QString> shownTexts(QWidget* window) {
-    std::map<QString, QString> shown;
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (!l->objectName().isEmpty()) shown[l->objectName()] = l->text();
-    for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        if (!e->objectName().isEmpty() && !e->objectName().startsWith(QLatin1String("qt_")))
-            shown[e->objectName()] = e->text();
-    for (QComboBox* c : window->findChildren<QComboBox*>())
-        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
-    for (QTextEdit* t : window->findChildren<QTextEdit*>())
-        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
-    for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>())
-        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (b->isCheckable() && !b->objectName().isEmpty())
-            shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    return shown;
-}
-
-// One text shown, or one number ("35" typed shows as "35.0" read back).
-bool sameShown(const QString& a, const QString& b) {
-    if (a == b) return true;
-    bool okA = false, okB = false;
-    const double x = QString(a).remove(QLatin1Char(',')).toDouble(&okA);
-    const double y = QString(b).remove(QLatin1Char(',')).toDouble(&okB);
-    return okA && okB && x == y;
-}
-
 bool askedToSave(const QStringList& messages) {
     for (const QString& m : messages)
         if (m.contains(QStringLiteral("before closing?"))) return true;

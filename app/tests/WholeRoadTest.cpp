@@ -85,39 +85,6 @@ int designsOf(const RoadMethod& m) {
     return ok && n > 0 ? std::max(1, n * m.designs / 40) : m.designs;
 }
 
-// Everything a window shows: labels, boxes, lists, ticks and notes.
-std::map<QString, QString> shownTexts(QWidget* window) {
-    std::map<QString, QString> shown;
-    for (QLabel* l : window->findChildren<QLabel*>())
-        if (!l->objectName().isEmpty()) shown[l->objectName()] = l->text();
-    // A box shows the value it holds by its pattern (what was typed stays as
-    // typed until the box is shown again).
-    for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        if (!e->objectName().isEmpty() && !e->objectName().startsWith(QLatin1String("qt_"))) {
-            const NumericBox* box = numericBoxOf(e);
-            shown[e->objectName()] = box ? box->displayText() : e->text();
-        }
-    for (QComboBox* c : window->findChildren<QComboBox*>())
-        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
-    for (QTextEdit* t : window->findChildren<QTextEdit*>())
-        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
-    for (QPlainTextEdit* t : window->findChildren<QPlainTextEdit*>())
-        if (!t->objectName().isEmpty()) shown[t->objectName()] = t->toPlainText();
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (b->isCheckable() && !b->objectName().isEmpty())
-            shown[b->objectName()] = b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
-    shown.erase(QStringLiteral("CAProgressLabel")); // the progress of a run is no value of the design
-    return shown;
-}
-
-bool sameShown(const QString& a, const QString& b) {
-    if (a == b) return true;
-    bool okA = false, okB = false;
-    const double x = QString(a).remove(QLatin1Char(',')).toDouble(&okA);
-    const double y = QString(b).remove(QLatin1Char(',')).toDouble(&okB);
-    return okA && okB && x == y;
-}
-
 // The boxes a user can type into, each with the rule it is held to.
 std::vector<std::pair<QLineEdit*, InputRule>> typedBoxes(QWidget* design) {
     std::vector<std::pair<QLineEdit*, InputRule>> out;

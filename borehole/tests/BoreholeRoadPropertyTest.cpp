@@ -6,6 +6,7 @@
 // results or is refused naming an input; each file reads back equal; no
 // message shows a solver's words: what the boxes take, every writer writes.
 // CORVANE_ROAD_DESIGNS raises the count.
+#include "designframe/core/KeptZoneConditions.h"
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
@@ -289,18 +290,6 @@ bool namesAnInput(const QString& message) {
     return false;
 }
 
-// The conditions a design keeps in its zone file, as the design frame forms them.
-ZoneFileConditions conditionsOf(const BoreholeDesign& d) {
-    ZoneFileConditions c;
-    c.flowRate = d.flowRate;
-    c.activeSeries = d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = d.inletLoadWaterTemp[size_t(m)];
-    }
-    return c;
-}
 
 struct Outcome {
     bool completed = false;
@@ -373,7 +362,7 @@ Outcome roadOf(BoreholeDesign d, Method method, const QString& folder) {
         }
     }
     std::vector<std::shared_ptr<Zone>> zones{d.ZoneList[0]};
-    const QStringList zoneLines = zoneFileLines(zones, conditionsOf(d), false, noHourlyFileText());
+    const QStringList zoneLines = zoneFileLines(zones, zoneFileConditionsOf(d), false, noHourlyFileText());
     const QString zonePath = QDir(folder).filePath(QStringLiteral("Road.zon"));
     QFile::remove(zonePath);
     QString zoneError;

@@ -5,6 +5,7 @@
 // value the box takes, together with what the bore page derives from it, is
 // written by the design, zone and settings writers and read back by their
 // readers. A writer never writes a line its reader refuses.
+#include "designframe/core/KeptZoneConditions.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
@@ -142,24 +143,12 @@ void pageDerives(BoreholeDesign& d) {
     (void)calculateBoreholeResistance(d, false);
 }
 
-// The conditions a design keeps in its zone file, as the design frame forms them.
-ZoneFileConditions conditionsOf(const BoreholeDesign& d) {
-    ZoneFileConditions c;
-    c.flowRate = d.flowRate;
-    c.activeSeries = d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = d.inletLoadWaterTemp[size_t(m)];
-    }
-    return c;
-}
 
 QStringList zoneLinesOf(const BoreholeDesign& d) {
     std::vector<std::shared_ptr<Zone>> zones;
     for (int k = 0; k < d.zoneNumber; ++k)
         zones.push_back(d.ZoneList[size_t(k)]);
-    return zoneFileLines(zones, conditionsOf(d), false, noHourlyFileText());
+    return zoneFileLines(zones, zoneFileConditionsOf(d), false, noHourlyFileText());
 }
 
 // `inner` takes nothing `outer` refuses.

@@ -11,6 +11,7 @@
 
 #include "common/core/ResultsRecord.h"
 #include "contracts/core/DesignModule.h"
+#include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/CloseFlow.h"
 #include "designframe/core/DesignCommon.h"
 #include "designframe/core/DesignFileHead.h"
@@ -32,20 +33,6 @@ class LinkedLoadsHost;
 struct LoadsSplitRecord;
 struct ZoneFileConditions;
 
-// The design conditions a kept zone file records, from a design of any kind
-// (where loads/core/ZoneFile.h is included).
-template <class Design, class Conditions = ZoneFileConditions>
-Conditions zoneFileConditionsOf(const Design& d) {
-    Conditions c;
-    c.flowRate = d.flowRate;
-    c.activeSeries = d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = d.inletLoadWaterTemp[size_t(m)];
-    }
-    return c;
-}
 
 // What the piping system builder takes of a design's fluid, from a design of
 // any kind (the kind adds its automatic fluid entry and its pipes).

@@ -1,5 +1,7 @@
 #include "surfacewater/core/SurfaceWaterFiles.h"
 
+#include "designframe/core/KeptZoneConditions.h"
+
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -515,15 +517,7 @@ SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) 
 }
 
 ZoneFileConditions surfaceWaterZoneFileConditions(const SurfaceWaterDesign& d) {
-    ZoneFileConditions c;
-    c.flowRate = d.flowRate;
-    c.activeSeries = d.activeSeries;
-    for (int m = 0; m < 2; ++m) {
-        c.inletTemp[m] = d.inletTemp[size_t(m)];
-        c.inletLoadAirTemp[m] = d.inletLoadAirTemp[size_t(m)];
-        c.inletLoadWaterTemp[m] = d.inletLoadWaterTemp[size_t(m)];
-    }
-    return c;
+    return zoneFileConditionsOf(d);
 }
 
 QStringList surfaceWaterZoneFileLines(const SurfaceWaterDesign& d) {
