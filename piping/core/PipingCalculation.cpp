@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 
 namespace cvn::piping {
@@ -745,12 +746,20 @@ void PipingCalculation::branchTotalWalk(int top, int mode) {
         if (!isReverseReturn(c) && c.branchTotalPressureDrop[mode] > f.largest)
             f.largest = c.branchTotalPressureDrop[mode];
     };
+    // A node with a reverse-return pair among its children heads a ladder (or
+    // is one of its pairs): its totals are the ladder's paths, headers
+    // included, wherever in the level its other branches stand.
+    auto inLadder = [&](int node) {
+        for (int child : childrenOf(node))
+            if (isReverseReturn(unitOf(child))) return true;
+        return false;
+    };
     if (!open(top)) return;
     while (!stack.empty()) {
         Frame& f = stack.back();
         const std::vector<int>& children = childrenOf(f.node);
         if (f.next == children.size()) {
-            if (!isReverseReturn(unitOf(children.back()))) {
+            if (!inLadder(f.node)) {
                 PipingUnit& unit = unitOf(f.node);
                 unit.childPressureDropMax[mode] = f.largest;
                 unit.branchTotalPressureDrop[mode] = f.largest + unit.localPressureDrop[mode];
@@ -874,17 +883,13 @@ double PipingCalculation::subtreeTotal(int top, int quantity) {
 bool PipingCalculation::testReverseReturnSiblingForCircuit(int node, int position) {
     const int parent = m_nodes[static_cast<size_t>(node)].parent;
     const std::vector<int>& siblings = parent >= 0 ? childrenOf(parent) : m_roots;
-    if (position != 0) {
-        if (isCircuit(unitOf(siblings[static_cast<size_t>(position - 1)]))) return true;
-        layoutMessage(text(TextReverseReturnNeedsCircuit));
-        select(node);
-        return false;
-    }
-    if (siblings.size() < 2 || !isCircuit(unitOf(siblings[1]))) {
-        select(node);
-        return false;
-    }
-    return true;
+    // The level needs a circuit of its own beside the pair; other branches
+    // (pipe pairs, circuit chains) may stand anywhere in it.
+    for (int sibling : siblings)
+        if (isCircuit(unitOf(sibling))) return true;
+    if (position != 0) layoutMessage(text(TextReverseReturnNeedsCircuit) + CR + unitOf(node).name);
+    select(node);
+    return false;
 }
 
 int PipingCalculation::testForReverseReturnLayout(int top) {
@@ -941,7 +946,7 @@ void PipingCalculation::checkReverseReturnLayout(int head, int position) {
         // is said and the run stops.
         m_reverseReturnLayoutValid = false;
         select(head);
-        layoutMessage(text(13142));
+        layoutMessage(text(13142) + CR + unitOf(head).name);
         stopCalculation = true;
         return;
     }
@@ -954,7 +959,7 @@ void PipingCalculation::checkReverseReturnLayout(int head, int position) {
     if (r == 0) return;
     m_reverseReturnLayoutValid = false;
     if (r == 4) return; // the walk reports the pair without children as an open loop
-    layoutMessage(text(r == 1 ? 13141 : 13142));
+    layoutMessage(text(r == 1 ? 13141 : 13142) + CR + unitOf(head).name);
     stopCalculation = true;
 }
 
@@ -1318,10 +1323,24 @@ bool PipingCalculation::solveNetworkFlows() {
     return true;
 }
 
+std::vector<size_t> PipingCalculation::laddersOutermostFirst() const {
+    std::vector<int> depth(m_ladders.size(), 0);
+    for (size_t i = 0; i < m_ladders.size(); ++i)
+        for (int n = m_ladders[i].head; n >= 0; n = m_nodes[static_cast<size_t>(n)].parent)
+            ++depth[i];
+    std::vector<size_t> order(m_ladders.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&depth](size_t a, size_t b) { return depth[a] < depth[b]; });
+    return order;
+}
+
 void PipingCalculation::distributeReverseReturnFlows() {
+    // A ladder inside a branch of another takes the flow that branch carries.
+    const std::vector<size_t> order = laddersOutermostFirst();
     for (int m = 0; m < kFlowModeCount; ++m) {
         const size_t mi = static_cast<size_t>(m);
-        for (Ladder& ladder : m_ladders) {
+        for (size_t index : order) {
+            Ladder& ladder = m_ladders[index];
             if (ladder.branchFractions[mi].empty()) continue; // not solved (its root stopped)
             const int n = ladder.pairCount;
             const std::vector<double>& k = ladder.coefficients[mi];
@@ -1399,8 +1418,9 @@ void PipingCalculation::distributeReverseReturnFlows() {
 
 void PipingCalculation::accumulateReverseReturnPressureDrops() {
     // A ladder inside a branch of another gives that branch its drop first.
-    for (auto it = m_ladders.rbegin(); it != m_ladders.rend(); ++it) {
-        Ladder& ladder = *it;
+    const std::vector<size_t> order = laddersOutermostFirst();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Ladder& ladder = m_ladders[*it];
         const int n = ladder.pairCount;
         const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
         for (int m = 0; m < kFlowModeCount; ++m) {

@@ -181,6 +181,9 @@ private:
     double subtreeTotal(int node, int quantity);
     void distributeReverseReturnFlows();
     void accumulateReverseReturnPressureDrops();
+    // The ladders outermost first: a ladder inside a branch of another lies
+    // deeper in the tree, wherever the walks met it.
+    std::vector<size_t> laddersOutermostFirst() const;
     // Reverse-return layout checks.
     void checkReverseReturnLayout(int head, int position);
     bool testReverseReturnSiblingForCircuit(int node, int position);

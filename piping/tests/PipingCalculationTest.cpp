@@ -275,8 +275,27 @@ TEST(PipingCalculation, ReverseReturnLayoutFaults) {
         EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
         EXPECT_EQ(t.seen.texts,
                   QStringList{QStringLiteral("Reverse Return system requires at least one circuit in "
-                                             "parallel with each Reverse Return pipe pair.")});
+                                             "parallel with each Reverse Return pipe pair.\rPRRKey - 1")});
         EXPECT_EQ(t.seen.selected.value(0), QStringLiteral("PRRKey - 1"));
+    }
+    {
+        // Beside the head only a pipe pair, no circuit: both messages name
+        // the head.
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
+        t.add(QStringLiteral("PKey - 0"), PipePairUnit, QStringLiteral("PKey - 1"));
+        t.add(QStringLiteral("PKey - 1"), CircuitUnit, QStringLiteral("CKey - 2"));
+        t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 3"));
+        t.add(QStringLiteral("PRRKey - 3"), CircuitUnit, QStringLiteral("CKey - 4"));
+        t.add(QStringLiteral("PRRKey - 3"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 5"));
+        t.add(QStringLiteral("PRRKey - 5"), CircuitUnit, QStringLiteral("CKey - 6"));
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
+        EXPECT_EQ(t.seen.texts,
+                  (QStringList{QStringLiteral("Reverse return system requires \rat least one circuit per "
+                                              "pipe pair.\rPRRKey - 3"),
+                               QStringLiteral("Reverse Return system requires at least one circuit in "
+                                              "parallel with each Reverse Return pipe pair.\rPRRKey - 3")}));
+        EXPECT_EQ(t.seen.selected.value(0), QStringLiteral("PRRKey - 3"));
     }
     {
         // One pair only: fewer than three circuit groups.
@@ -288,7 +307,7 @@ TEST(PipingCalculation, ReverseReturnLayoutFaults) {
         EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
         EXPECT_EQ(t.seen.texts,
                   QStringList{QStringLiteral("Reverse Return system requires a minimum of 2 cascaded "
-                                             "Reverse Return pipe pairs (3 Circuits).")});
+                                             "Reverse Return pipe pairs (3 Circuits).\rPRRKey - 2")});
         EXPECT_FALSE(t.calc.results.available);
     }
 }
@@ -1567,111 +1586,138 @@ struct NodeHeadNetwork {
 // of a plain pipe pair, and on the first, a middle and the last level of a
 // reverse-return header (the header's circuits beside it). Each branch kind:
 // a circuit, a circuit with a sub-circuit below it, a pipe pair carrying two
-// circuits, and a pipe pair carrying a pipe pair of two circuits. Every
-// circuit's flow is the node-head solution's, and every circuit carries flow.
+// circuits, and a pipe pair carrying a pipe pair of two circuits; each first,
+// last or just before the level's pair, in water and in glycol. Every
+// circuit's flow is the node-head solution's, every circuit carries flow, and
+// the system head is the solution's head at the inlet: a branch on the root's
+// own level once left the header pipes out of it (up to 24 % low).
 TEST(PipingCalculation, EveryElementKindAsABranch) {
     enum Kind { Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader };
     const char* kindNames[] = {"a circuit", "a circuit chain", "a pipe pair of two circuits",
                                "a pipe pair of a pipe pair", "a pipe pair of a header of its own"};
+    // Where the branch stands among its level's children: added last, moved
+    // to the front, or moved just before the level's reverse-return pair.
+    enum Order { Last, First, BeforePair };
+    const char* orderNames[] = {"last", "first", "before the pair"};
     // Where the branch hangs: below the root pair beside two circuits (no
-    // header), or on level 1, 2 or 4 of a header of three pairs.
+    // header), or on level 1 (the root's own children), 2 or 4 of a header
+    // of three pairs.
     const int places[] = {0, 1, 2, 4};
-    const Fluid loop{62.4, 2.5e-5};
-    for (int place : places)
-        for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader}) {
-            const std::string what =
-                std::string(kindNames[kind]) +
-                (place == 0 ? " beside two circuits" : " on level " + std::to_string(place));
-            TestNetwork t;
-            t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
-            QString level = QStringLiteral("PKey - 0");
-            QStringList levels{level};
-            int next = 1;
-            auto key = [&next](const char* prefix) {
-                return QString::fromLatin1(prefix) + QString::number(next++);
-            };
-            const double lengths[] = {150, 240, 110, 200, 180};
-            if (place == 0) {
-                t.add(level, CircuitUnit, key("CKey - "), 150, 1.0);
-                t.add(level, CircuitUnit, key("CKey - "), 240, 1.0);
-            } else {
-                for (int L = 0; L < 4; ++L) {
-                    t.add(level, CircuitUnit, key("CKey - "), lengths[L], 1.0);
-                    if (L < 3) {
-                        level = key("PRRKey - ");
-                        t.add(levels.back(), ReverseReturnPipePairUnit, level, 20, 1.5);
-                        levels << level;
+    const std::pair<const char*, Fluid> fluids[] = {{"water", {62.4, 2.5e-5}}, {"glycol", kGlycol}};
+    for (const auto& [fluidName, loop] : fluids)
+        for (int place : places)
+            for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader})
+                for (Order order : {Last, First, BeforePair}) {
+                    if (order == BeforePair && (place == 0 || place == 4)) continue; // no pair on the level
+                    const std::string what =
+                        std::string(fluidName) + ", " + kindNames[kind] +
+                        (place == 0 ? " beside two circuits" : " on level " + std::to_string(place)) + ", " +
+                        orderNames[order];
+                    TestNetwork t;
+                    t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+                    QString level = QStringLiteral("PKey - 0");
+                    QStringList levels{level};
+                    int next = 1;
+                    auto key = [&next](const char* prefix) {
+                        return QString::fromLatin1(prefix) + QString::number(next++);
+                    };
+                    const double lengths[] = {150, 240, 110, 200, 180};
+                    if (place == 0) {
+                        t.add(level, CircuitUnit, key("CKey - "), 150, 1.0);
+                        t.add(level, CircuitUnit, key("CKey - "), 240, 1.0);
+                    } else {
+                        for (int L = 0; L < 4; ++L) {
+                            t.add(level, CircuitUnit, key("CKey - "), lengths[L], 1.0);
+                            if (L < 3) {
+                                level = key("PRRKey - ");
+                                t.add(levels.back(), ReverseReturnPipePairUnit, level, 20, 1.5);
+                                levels << level;
+                            }
+                        }
+                    }
+                    const QString at = levels[place == 0 ? 0 : place - 1];
+                    switch (kind) {
+                    case Circuit:
+                        t.add(at, CircuitUnit, key("CKey - "), 130, 1.0);
+                        break;
+                    case CircuitChain: {
+                        const QString head = key("CKey - ");
+                        t.add(at, CircuitUnit, head, 90, 1.0);
+                        t.add(head, CircuitUnit, key("CKey - "), 70, 1.0);
+                        break;
+                    }
+                    case PairOfCircuits: {
+                        const QString pair = key("PKey - ");
+                        t.add(at, PipePairUnit, pair, 30, 1.25);
+                        t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+                        t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
+                        break;
+                    }
+                    case PairOfAHeader: {
+                        // Three circuits on two reverse-return pairs of its own.
+                        const QString pair = key("PKey - ");
+                        t.add(at, PipePairUnit, pair, 30, 1.25);
+                        t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+                        const QString first = key("PRRKey - ");
+                        t.add(pair, ReverseReturnPipePairUnit, first, 10, 1.25);
+                        t.add(first, CircuitUnit, key("CKey - "), 220, 1.0);
+                        const QString second = key("PRRKey - ");
+                        t.add(first, ReverseReturnPipePairUnit, second, 10, 1.25);
+                        t.add(second, CircuitUnit, key("CKey - "), 160, 1.0);
+                        break;
+                    }
+                    case NestedPairs: {
+                        const QString outer = key("PKey - ");
+                        const QString inner = key("PKey - ");
+                        t.add(at, PipePairUnit, outer, 30, 1.25);
+                        t.add(outer, PipePairUnit, inner, 15, 1.25);
+                        t.add(inner, CircuitUnit, key("CKey - "), 120, 1.0);
+                        t.add(inner, CircuitUnit, key("CKey - "), 220, 1.0);
+                        break;
+                    }
+                    }
+                    QStringList& siblings = t.design.network.tree.node(at).children;
+                    const QString branch = siblings.takeLast();
+                    int to = siblings.size();
+                    if (order == First) to = 0;
+                    if (order == BeforePair)
+                        for (int i = 0; i < siblings.size(); ++i)
+                            if (t.unit(siblings[i]).unitType == ReverseReturnPipePairUnit) to = i;
+                    siblings.insert(to, branch);
+                    t.setFlows(30, 40, 50);
+                    t.design.fluid.fluidDensity = loop.density;
+                    t.design.fluid.viscosity = loop.viscosity;
+                    ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed)
+                        << what << ": " << t.seen.texts.join('|').toStdString();
+                    EXPECT_TRUE(t.seen.texts.isEmpty())
+                        << what << ": " << t.seen.texts.join('|').toStdString();
+                    NodeHeadNetwork dense(t);
+                    const int inlet = dense.nodes++;
+                    const int belowRoot = dense.nodes; // the junction after the root's own pipes
+                    dense.place(QStringLiteral("PKey - 0"), inlet, 0);
+                    for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
+                        dense.fluid = m == PurgeFlowMode ? kPurgeWater : loop;
+                        const std::vector<double> q = dense.solve(inlet, t.design.flowRate[m]);
+                        for (const PipingUnitPtr& u : t.design.network.pipingUnits) {
+                            if (u->unitType != CircuitUnit) continue;
+                            const double expected = q[size_t(dense.elementOfKey.at(u->key))];
+                            EXPECT_GT(expected, 0.0) << what;
+                            EXPECT_NEAR(u->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected,
+                                        5e-4 * expected)
+                                << what << ", mode " << m << ", " << u->key.toStdString();
+                        }
+                        // The head across the root's children (g and the friction fit
+                        // differ from the engine's in the fifth digit).
+                        const PipingUnit& root = t.unit(QStringLiteral("PKey - 0"));
+                        const double head = dense.heads[size_t(belowRoot)];
+                        EXPECT_NEAR(root.childPressureDrop[m], head, 2e-3 * head) << what << ", mode " << m;
+                        // The system head, which the pump's duty is taken from: the
+                        // root's own pipes and the longest path below them.
+                        EXPECT_NEAR(root.childPressureDropMax[m], head, 2e-3 * head)
+                            << what << ", mode " << m;
+                        const double system = dense.heads[size_t(inlet)];
+                        EXPECT_NEAR(root.branchTotalPressureDrop[m], system, 2e-3 * system)
+                            << what << ", mode " << m;
                     }
                 }
-            }
-            const QString at = levels[place == 0 ? 0 : place - 1];
-            switch (kind) {
-            case Circuit:
-                t.add(at, CircuitUnit, key("CKey - "), 130, 1.0);
-                break;
-            case CircuitChain: {
-                const QString head = key("CKey - ");
-                t.add(at, CircuitUnit, head, 90, 1.0);
-                t.add(head, CircuitUnit, key("CKey - "), 70, 1.0);
-                break;
-            }
-            case PairOfCircuits: {
-                const QString pair = key("PKey - ");
-                t.add(at, PipePairUnit, pair, 30, 1.25);
-                t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
-                t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
-                break;
-            }
-            case PairOfAHeader: {
-                // Three circuits on two reverse-return pairs of its own.
-                const QString pair = key("PKey - ");
-                t.add(at, PipePairUnit, pair, 30, 1.25);
-                t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
-                const QString first = key("PRRKey - ");
-                t.add(pair, ReverseReturnPipePairUnit, first, 10, 1.25);
-                t.add(first, CircuitUnit, key("CKey - "), 220, 1.0);
-                const QString second = key("PRRKey - ");
-                t.add(first, ReverseReturnPipePairUnit, second, 10, 1.25);
-                t.add(second, CircuitUnit, key("CKey - "), 160, 1.0);
-                break;
-            }
-            case NestedPairs: {
-                const QString outer = key("PKey - ");
-                const QString inner = key("PKey - ");
-                t.add(at, PipePairUnit, outer, 30, 1.25);
-                t.add(outer, PipePairUnit, inner, 15, 1.25);
-                t.add(inner, CircuitUnit, key("CKey - "), 120, 1.0);
-                t.add(inner, CircuitUnit, key("CKey - "), 220, 1.0);
-                break;
-            }
-            }
-            // A branch placed before the header's pair on its level keeps
-            // the circuit beside the pair that the layout asks for.
-            t.setFlows(30, 40, 50);
-            t.design.fluid.fluidDensity = loop.density;
-            t.design.fluid.viscosity = loop.viscosity;
-            ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed)
-                << what << ": " << t.seen.texts.join('|').toStdString();
-            EXPECT_TRUE(t.seen.texts.isEmpty()) << what << ": " << t.seen.texts.join('|').toStdString();
-            NodeHeadNetwork dense(t);
-            const int inlet = dense.nodes++;
-            const int belowRoot = dense.nodes; // the junction after the root's own pipes
-            dense.place(QStringLiteral("PKey - 0"), inlet, 0);
-            for (int m : {int(PeakLoadFlowMode), int(PurgeFlowMode)}) {
-                dense.fluid = m == PurgeFlowMode ? kPurgeWater : loop;
-                const std::vector<double> q = dense.solve(inlet, t.design.flowRate[m]);
-                for (const PipingUnitPtr& u : t.design.network.pipingUnits) {
-                    if (u->unitType != CircuitUnit) continue;
-                    const double expected = q[size_t(dense.elementOfKey.at(u->key))];
-                    EXPECT_GT(expected, 0.0) << what;
-                    EXPECT_NEAR(u->pipeSection[0]->pipeFlowInfo[m]->flowRate, expected, 5e-4 * expected)
-                        << what << ", mode " << m << ", " << u->key.toStdString();
-                }
-                // The head across the root's children (g and the friction fit
-                // differ from the engine's in the fifth digit).
-                const double head = dense.heads[size_t(belowRoot)];
-                EXPECT_NEAR(t.unit(QStringLiteral("PKey - 0")).childPressureDrop[m], head, 2e-3 * head)
-                    << what << ", mode " << m;
-            }
-        }
 }
