@@ -166,7 +166,8 @@ double largestDistance(const BoreField& field) {
 }
 } // namespace
 
-void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count) {
+void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count,
+                  double minimumSpacing) {
     count = 0;
     // Only names in the "Grid Files" folder or below it.
     const ResolvedName named =
@@ -175,6 +176,7 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
     const QString path = named.path;
     // The one grid-file reader: the whole file is read, or refused.
     const GridFileContents c = readGridFile(path, QFileInfo(gridFileName).fileName());
+    if (minimumSpacing > 0.0) refuseBoresCloserThan(c, QFileInfo(gridFileName).fileName(), minimumSpacing);
     const double factor = c.metric ? 1.0 : MetrePerFoot;
     boreCoordinates.assign(c.rows.size() + 1, {0.0, 0.0, 0.0});
     for (size_t i = 0; i < c.rows.size(); ++i) {
@@ -185,11 +187,11 @@ void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates,
 }
 
 CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, bool useGridFile,
-                          const QString& gridFileName) {
+                          const QString& gridFileName, double minimumSpacing) {
     field = BoreField{};
     if (useGridFile) {
         try {
-            ReadGridFile(gridFileName, field.coordinates, field.count);
+            ReadGridFile(gridFileName, field.coordinates, field.count, minimumSpacing);
         } catch (const VbError& e) {
             field = BoreField{};
             return CalcStatus::fail(CalcFailure::GridFileError, e.messageText());
@@ -527,7 +529,8 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
     const double alpha = diffusivity / units::SqftDayPerSqmSecond;
 
     BoreField field;
-    const CalcStatus built = BuildBoreField(field, a, b, Sm, useGridFile, gridFileName);
+    // Bores closer than their diameter would stand inside one another.
+    const CalcStatus built = BuildBoreField(field, a, b, Sm, useGridFile, gridFileName, 2.0 * rb);
     boreCount = field.count;
     if (!built) return built;
     if (boreCount <= 0) return CalcStatus::fail(CalcFailure::NoBores);

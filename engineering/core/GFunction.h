@@ -55,14 +55,16 @@ namespace modGFunction {
 // "Grid Files" folder) in metres, by the one grid-file rule set
 // (GridFileReader.h): count is 0 until the whole file has been read. A file
 // that cannot be opened raises VbError 53; a file the rules refuse raises
-// GridFileRefused naming the file and the line.
-void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count);
+// GridFileRefused naming the file and the line; so do two bores closer than
+// minimumSpacing (m, the bore diameter where the field's bores are known).
+void ReadGridFile(const QString& gridFileName, BoreCoordinates& boreCoordinates, int& count,
+                  double minimumSpacing = 0.0);
 
 // The field's bores: a x b grid at spacing separation (m), or the bores of
 // the grid file. A grid file that cannot be read or is refused leaves the
 // count at 0; its error is returned.
 [[nodiscard]] CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, bool useGridFile,
-                                        const QString& gridFileName);
+                                        const QString& gridFileName, double minimumSpacing = 0.0);
 
 // The field's pairs grouped by distance: each pair takes the first listed
 // representative within 0.1 m, representatives listed in the order the pairs

@@ -6,9 +6,12 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 
 #include <QHash>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace cvn {
@@ -23,6 +26,8 @@ constexpr int TextTooMany = 16720;    // The grid file holds more than 32767 bor
 constexpr int TextPlainRow = 16721;   // A borehole line must hold x,y (a point as the decimal mark).
 constexpr int TextBuilderRow = 16722; // A borehole line must hold x,y,group,number (...).
 constexpr int TextDuplicate = 16723;  // This borehole stands where the one on line %1 stands.
+constexpr int TextOnePlace = 19540;   // The borehole at %1 stands where the one on line %2 at %3 stands.
+constexpr int TextCloserThanBore = 19541; // The borehole at %1 stands closer than the bore diameter to ...
 constexpr int TextX = 16724;          // Borehole x
 constexpr int TextY = 16725;          // Borehole y
 constexpr int TextGroup = 16726;      // Group
@@ -145,7 +150,56 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         seen.insert(at, line);
         out.rows.push_back(row);
     }
+    // Bores apart in the file's units may still meet once taken to metres
+    // (a coordinate below the smallest double a metre can hold).
+    refuseBoresCloserThan(out, file, 0.0);
     return out;
+}
+
+void refuseBoresCloserThan(const GridFileContents& c, const QString& file, double spacing) {
+    // Every reader of the program takes positions to metres by one of two
+    // factors: two bores apart in the file must stay apart by both.
+    const std::vector<double> factors =
+        c.metric ? std::vector<double>{1.0}
+                 : std::vector<double>{units::MetrePerFoot, units::MetrePerFootFile};
+    const auto where = [](const GridFileRow& r) {
+        return QStringLiteral("(%1, %2)").arg(QString::number(r.x, 'g', 15), QString::number(r.y, 'g', 15));
+    };
+    for (double factor : factors) {
+        // Bores in cells of the spacing's size: a bore closer than the
+        // spacing to another stands in its cell or in one of the eight around.
+        const double cell = spacing > 0.0 ? spacing : 0.0;
+        const auto cellOf = [cell](double v) {
+            return cell > 0.0 ? static_cast<long long>(std::floor(v / cell)) : 0LL;
+        };
+        QHash<std::pair<long long, long long>, std::vector<size_t>> cells;
+        QHash<std::pair<double, double>, size_t> exact;
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const GridFileRow& r = c.rows[i];
+            const double x = r.x * factor, y = r.y * factor;
+            std::optional<size_t> near;
+            if (cell > 0.0) {
+                const long long cx = cellOf(x), cy = cellOf(y);
+                for (long long i2 = cx - 1; i2 <= cx + 1 && !near; ++i2)
+                    for (long long j2 = cy - 1; j2 <= cy + 1 && !near; ++j2)
+                        for (size_t other : cells.value({i2, j2}))
+                            if (std::hypot(c.rows[other].x * factor - x, c.rows[other].y * factor - y) <
+                                cell) {
+                                near = other;
+                                break;
+                            }
+                cells[{cx, cy}].push_back(i);
+            } else {
+                const std::pair<double, double> at{x + 0.0, y + 0.0};
+                if (const auto it = exact.constFind(at); it != exact.cend()) near = it.value();
+                exact.insert(at, i);
+            }
+            if (near)
+                refuse(file, r.line,
+                       GetResourceText(cell > 0.0 ? TextCloserThanBore : TextOnePlace)
+                           .arg(where(r), QString::number(c.rows[*near].line), where(c.rows[*near])));
+        }
+    }
 }
 
 GridFileContents readGridFile(const QString& path, const QString& file) {

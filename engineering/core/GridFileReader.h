@@ -66,6 +66,10 @@ bool isGridUnitWord(const QString& line);
 // Reads the lines of a grid file; throws GridFileRefused naming the file and
 // the line of the first thing refused.
 GridFileContents parseGridFile(const QStringList& lines, const QString& fileName);
+// Refuses (GridFileRefused, naming the file, the later bore's line and both
+// bores) two bores closer than spacing (m) once taken to metres; spacing 0:
+// two bores at one place.
+void refuseBoresCloserThan(const GridFileContents& c, const QString& fileName, double spacing);
 // Reads a grid file from disk; a missing or unreadable file raises its VbError (53, 75).
 GridFileContents readGridFile(const QString& path, const QString& fileName);
 

@@ -128,6 +128,11 @@ TEST(GridFileReader, Rules) {
         {"duplicate position", {"metric", "1,2", "3,4", "1.0,2.00"}, -1, 4,
          "This borehole stands where the one on line 2 stands."},
         {"minus zero is zero", {"metric", "0,0", "-0,0"}, -1, 3, "This borehole stands where the one on line 2 stands."},
+        // Apart in feet, at one place once taken to metres: the smallest
+        // double times 0.3048 is 0.
+        {"one place in metres", {"English", "20,0", "20,4.94e-324"}, -1, 3,
+         "The borehole at (20, 4.94065645841247e-324) stands where the one on line 2 at (20, 0) stands."},
+        {"apart in metres", {"metric", "20,0", "20,4.94e-324"}, 2, 0, ""},
         {"coordinate at its limit", {"metric", "100000,-100000"}, 1, 0, ""},
         {"coordinate beyond it", {"metric", "100000.5,0"}, -1, 2, "Borehole x must be between -100000 and 100000."},
         {"no rows", {"metric"}, -1, 2, "The grid file holds no borehole."},
@@ -207,4 +212,56 @@ TEST(GridFile, DistancesFromGridsAndFiles) {
     EXPECT_EQ(s.failure, CalcFailure::GridFileError);
     EXPECT_EQ(d.count, 0); // nothing of a refused file is used
     EXPECT_TRUE(s.message().contains(QStringLiteral("partial.grd\" was not opened: line 4:"))) << s.message().toStdString();
+}
+
+// Bores closer than the bore diameter would stand inside one another: the
+// g-function's reading refuses them, naming the file, the later bore's line
+// and both bores; at the diameter's distance and beyond they are read. The
+// nearest pair is found whichever cells of the search they fall in.
+TEST(GridFile, BoresCloserThanTheirDiameterAreRefused) {
+    cvn::test::loadEngineeringTestTexts();
+    struct Case {
+        const char* regime;
+        QByteArray rows;
+        double spacing; // m
+        int line;       // the refused line, 0: read
+        const char* bores;
+    };
+    const Case cases[] = {
+        {"0.10 m apart, diameter 0.1524 m", "Metric\r\n0,0\r\n5,0\r\n5.1,0\r\n", 0.1524, 4,
+         "The borehole at (5.1, 0) stands closer than the bore diameter to the one on line 3 at (5, 0)."},
+        {"diagonal across a cell corner", "Metric\r\n0.15,0.15\r\n0.16,0.16\r\n", 0.1524, 3,
+         "The borehole at (0.16, 0.16) stands closer than the bore diameter to the one on line 2 at (0.15, 0.15)."},
+        {"0.5 ft apart in feet, diameter 0.16 m", "English\r\n0,0\r\n0,0.5\r\n", 0.16, 3,
+         "The borehole at (0, 0.5) stands closer than the bore diameter to the one on line 2 at (0, 0)."},
+        {"at the diameter's distance", "Metric\r\n0,0\r\n0.25,0\r\n", 0.25, 0, ""},
+        {"beyond it", "Metric\r\n0,0\r\n0,6\r\n6,6\r\n", 0.1524, 0, ""},
+    };
+    for (const Case& c : cases) {
+        writeGridFile("close.txt", c.rows);
+        BoreCoordinates coords;
+        int count = 7;
+        QString why;
+        try {
+            ReadGridFile("close.txt", coords, count, c.spacing);
+        } catch (const GridFileRefused& e) {
+            why = e.refusal().message();
+            EXPECT_EQ(e.refusal().line, c.line) << c.regime;
+            EXPECT_EQ(e.refusal().what.toStdString(), std::string(c.bores)) << c.regime;
+            EXPECT_EQ(e.refusal().file, QStringLiteral("close.txt")) << c.regime;
+        }
+        EXPECT_EQ(why.isEmpty(), c.line == 0) << c.regime << ": " << why.toStdString();
+        if (c.line != 0) {
+            EXPECT_EQ(count, 0) << c.regime;
+        }
+    }
+    // The g-function reads a grid file with the field's bore diameter.
+    writeGridFile("close.txt", "Metric\r\n0,0\r\n0.1,0\r\n");
+    GFunctionTable table;
+    int used = 0;
+    const CalcStatus status =
+        CalculateGFunction(nullptr, table, 300, 0.75, 0.5, 0, 0, 0, true, QStringLiteral("close.txt"), used);
+    EXPECT_FALSE(status.ok());
+    EXPECT_TRUE(status.message().contains(QStringLiteral("closer than the bore diameter")))
+        << status.message().toStdString();
 }

@@ -120,6 +120,8 @@ const std::map<int, std::string>& texts() {
         {16721, "A borehole line must hold x,y with a point as the decimal mark."},
         {16722, "A borehole line must hold x,y,group,number with a point as the decimal mark."},
         {16723, "This borehole stands where the one on line %1 stands."},
+        {19540, "The borehole at %1 stands where the one on line %2 at %3 stands."},
+        {19541, "The borehole at %1 stands closer than the bore diameter to the one on line %2 at %3."},
         {16724, "Borehole x"},
         {16725, "Borehole y"},
         {16726, "Group"},
