@@ -90,26 +90,32 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
         TestRow& row = t.rows[i];
         row.loopTemperature[3] = row.loopTemperature[2] - t.groundTemperature;
     }
-    // The rows of the interval: the first past its start and the first past its end.
+    // The rows of the interval: the first past its start and the first past
+    // its end. The full range is rows 1 to the last but one, and an interval
+    // of exactly their hours (the one the full range leaves in the boxes)
+    // takes those rows themselves, so that a later run or a reopened test
+    // evaluates the rows the first run did.
     int s = -1, e = -1;
-    auto selectRows = [&] {
-        s = e = -1;
+    const auto fullRange = [&] {
+        return t.intervalTime[0] == t.rows[1].elapsedHours && t.intervalTime[1] == t.rows[end - 1].elapsedHours;
+    };
+    if (fullRange()) {
+        s = 1;
+        e = end - 1;
+    } else {
         for (int i = 0; i <= end; ++i) {
             if (s < 0 && t.rows[i].elapsedHours > t.intervalTime[0]) s = i;
             if (e < 0 && t.rows[i].elapsedHours > t.intervalTime[1]) e = i;
         }
-    };
-    selectRows();
+    }
     // An interval that selects no rows, or whose start is not before its end,
-    // is evaluated over the whole test: from the hours of the second row to
-    // those of the last but one. The run takes the rows those hours select,
-    // as every later run over the same test does.
+    // is evaluated over the whole test.
     if (s < 0 || e < 0 || s >= e) {
         out.messages << ProgramText(16784, QStringLiteral("Time range inputs incorrect.  Using full range."));
         t.intervalTime[1] = t.rows[end - 1].elapsedHours;
         t.intervalTime[0] = t.rows[1].elapsedHours;
-        selectRows();
-        if (e < 0) e = end;
+        s = 1;
+        e = end - 1;
     }
     if (s < 0) s = e;
     if (s >= e || t.rows[s].elapsedHours <= 0) {

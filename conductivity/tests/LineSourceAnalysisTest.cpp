@@ -138,15 +138,88 @@ TEST(LineSource, IntervalBeyondTheDataFallsBackToTheFullRange) {
     EXPECT_EQ(out.messages, QStringList{QStringLiteral("Time range inputs incorrect.  Using full range.")});
     EXPECT_DOUBLE_EQ(t.intervalTime[0], 2.0 / 60);
     EXPECT_DOUBLE_EQ(t.intervalTime[1], t.rows[t.endMarker - 1].elapsedHours);
-    // The rows those hours select (the first past each), so that the next run
-    // over the same test and interval takes the very same rows.
-    EXPECT_EQ(t.intervalRows[0], 2);
-    EXPECT_EQ(t.intervalRows[1], t.endMarker);
+    // The full range: row 1 to the last but one; the next run over the same
+    // test and interval takes the very same rows.
+    EXPECT_EQ(t.intervalRows[0], 1);
+    EXPECT_EQ(t.intervalRows[1], t.endMarker - 1);
     const ConductivityResults first = t.results.value();
     const AnalysisOutcome again = analyseTest(t);
     ASSERT_EQ(again.status, AnalysisOutcome::Evaluated);
     EXPECT_TRUE(again.messages.isEmpty());
     EXPECT_EQ(t.results.value(), first);
+}
+
+// Every way an interval falls back to the full range (a start past the
+// data, an end at or past the test's end, a start at or after the end), an
+// interval typed as the full range's hours, and an ordinary interval beside
+// them. The rows evaluated are those of the interval's rule (the full range:
+// row 1 to the last but one), on every run over the same test; the
+// conductivity is worked out here from those rows: the mean heater power
+// over them, and the slope of the least-squares line through the points
+// evenly spaced in ln t from the first row to the last, each taking the rise
+// of the first row at or after it. The rise bends away from a line in ln t
+// and the heater current drifts, so other rows give another conductivity.
+TEST(LineSource, EveryFallbackOfTheIntervalEvaluatesTheFullRangesRows) {
+    struct Case {
+        const char* regime;
+        double start, end; // h
+        bool fallsBack;
+        int s, e;
+    };
+    const Case cases[] = {
+        {"end at the test's end (48 of 48 h)", 12, 48, true, 1, 47},
+        {"end past the test", 12, 60, true, 1, 47},
+        {"start past the test", 50, 60, true, 1, 47},
+        {"start after the end", 30, 20, true, 1, 47},
+        {"start at the end", 20, 20, true, 1, 47},
+        {"the full range's hours typed", 1, 47, false, 1, 47},
+        {"an ordinary interval", 12, 40, false, 13, 41},
+    };
+    const double length = 300.0;
+    for (const Case& c : cases) {
+        ConductivityTest t;
+        t.boreholeLength = length;
+        fillLineTest(t, 48.0, 60, 2.0, 3.0); // rows 0 to 48, one an hour
+        for (int i = 1; i <= t.endMarker; ++i) {
+            TestRow& r = t.rows[i];
+            const double lnT = std::log(r.elapsedHours);
+            r.loopTemperature[2] += 0.4 * lnT * lnT;
+            r.heaterCurrent = 12.0 + 0.05 * i;
+        }
+        t.intervalTime = {c.start, c.end, 0};
+
+        // The conductivity of rows s to e.
+        const int s = c.s, e = c.e, n = e - s;
+        double power = 0;
+        for (int i = s; i <= e; ++i)
+            power += t.rows[i].heaterVoltage * t.rows[i].heaterCurrent * 3.414;
+        power /= e - s + 1;
+        std::vector<double> X(static_cast<size_t>(n)), Y(static_cast<size_t>(n));
+        for (int k = 0; k < n; ++k) {
+            X[k] = std::log(double(s)) + k * (std::log(double(e)) - std::log(double(s))) / n;
+            int r = 1;
+            while (std::log(double(r)) < X[k] - 1e-12)
+                ++r;
+            const double lnT = std::log(double(r));
+            Y[k] = 2.0 + 3.0 * lnT + 0.4 * lnT * lnT;
+        }
+        const double m = closedFormLine(X, Y).second;
+        const double k = power / length / (m * 12.566368);
+
+        for (int run = 1; run <= 2; ++run) {
+            const AnalysisOutcome out = analyseTest(t);
+            ASSERT_EQ(out.status, AnalysisOutcome::Evaluated) << c.regime << ", run " << run;
+            EXPECT_EQ(out.messages.isEmpty(), !(c.fallsBack && run == 1))
+                << c.regime << ", run " << run << ": " << out.messages.join('|').toStdString();
+            EXPECT_EQ(t.intervalRows[0], s) << c.regime << ", run " << run;
+            EXPECT_EQ(t.intervalRows[1], e) << c.regime << ", run " << run;
+            EXPECT_NEAR(t.thermalConductivity, k, 1e-9 * k) << c.regime << ", run " << run;
+            if (c.fallsBack) {
+                EXPECT_EQ(t.intervalTime[0], 1.0) << c.regime;
+                EXPECT_EQ(t.intervalTime[1], 47.0) << c.regime;
+            }
+        }
+    }
 }
 
 TEST(LineSource, NoGroundTemperatureChangesNothing) {
