@@ -53,6 +53,7 @@ constexpr int TextNodeIndexError = 16358;
 constexpr int TextReverseReturnNeedsCircuit = 16359;
 constexpr int TextPipeSizeLimit = 16360;
 constexpr int TextDutyBeyondPump = 19081;
+constexpr int TextPurgeBeyondPump = 19542;
 
 QString text(int id) {
     return GetResourceText(id);
@@ -282,6 +283,7 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     }
     PipingDesign before = deepCopy(m_design);
     CalculationOutcome outcome = CalculationOutcome::Refused;
+    m_purgeModule.clear();
     try {
         switch (kind) {
         case RunKind::Calculate:
@@ -311,6 +313,9 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
         }
     }
     if (outcome == CalculationOutcome::Completed) {
+        // A purge no pump can deliver is said, with what sets it; the
+        // results stand as the flows the layout needs.
+        if (const std::optional<QString> beyond = purgeBeyondPump()) message(*beyond, MessageIcon::Warning);
         takeResults();
         return outcome;
     }
@@ -443,6 +448,7 @@ CalculationOutcome PipingCalculation::Calculate() {
 
 void PipingCalculation::refreshPumpsAndPurgeResults() {
     const int shown = m_design.currentFlowMode;
+    int chosenPurgeModule = -1;
     for (const CirculationPumpPtr& pump : m_design.network.circPump) {
         if (pump->associationKey.isEmpty()) continue;
         const int u = findUnitIndex(pump->associationKey);
@@ -465,6 +471,7 @@ void PipingCalculation::refreshPumpsAndPurgeResults() {
         results.systemPurgeFlowRate = m_design.flowRate[PurgeMode];
         results.systemPurgePressureDrop =
             m_roots.empty() ? 0.0 : unitOf(m_roots.front()).branchTotalPressureDrop[PurgeMode];
+        chosenPurgeModule = chosen;
         if (chosen >= 0) {
             const PipingUnit& v = unitAt(results.moduleRunoutIndices[static_cast<size_t>(chosen)]);
             results.purgeFlowRate = pipeFlow(v, 0, PurgeMode).flowRate;
@@ -472,7 +479,21 @@ void PipingCalculation::refreshPumpsAndPurgeResults() {
         }
     }
     CalculateMaxModulePressureDrop();
-    if (shown == PurgeMode) CalculatePurgePumpPower();
+    if (shown != PurgeMode) return;
+    CalculatePurgePumpPower();
+    m_purgeModule = chosenPurgeModule >= 0
+                        ? unitAt(results.moduleRunoutIndices[static_cast<size_t>(chosenPurgeModule)]).name
+                        : QString();
+}
+
+std::optional<QString> PipingCalculation::purgeBeyondPump() const {
+    const PipingInputRules rules = pipingInputRules();
+    if (m_purgeModule.isEmpty() || rules.pumpPower.accepts(results.purgePumpPower * units::KwPerHp))
+        return std::nullopt;
+    return text(TextPurgeBeyondPump)
+        .arg(m_purgeModule, QString::number(results.purgeFlowRate, 'g', 6),
+             QString::number(results.purgePressureDrop, 'g', 6), QString::number(results.purgePumpPower, 'g', 6),
+             QString::number(*rules.pumpPower.max), rules.targetVelocity.name, rules.flowRate[PurgeMode].name);
 }
 
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
@@ -1522,7 +1543,9 @@ bool PipingCalculation::AutoAdjustPurgeFlowRate() {
         results.purgeFlowSettled = false;
         m_adjustmentGivenUp = true;
         m_failed = true;
-        message(text(id) + CR + slowest->name, MessageIcon::Warning);
+        // The name follows the sentence after a blank, wherever the message
+        // box or a log takes the line break away.
+        message(text(id).trimmed() + QStringLiteral(" ") + CR + slowest->name, MessageIcon::Warning);
         return false;
     };
     // Without a flow known to be fast enough, raising the flow has to speed

@@ -220,6 +220,9 @@ private:
     int m_rootLadderCount = 0;
     bool m_failed = false;
     bool m_unsettledReported = false;
+    QString m_purgeModule; // the slowest module of the run's purge results
+    // The message of purge results no pump delivers.
+    std::optional<QString> purgeBeyondPump() const;
     bool m_adjustmentGivenUp = false;
     // The purge-flow search of a run: the largest flow found to leave the
     // slowest circuit below the target velocity (and that velocity) and

@@ -1276,7 +1276,7 @@ namespace {
 // One builder module of n circuits (600 ft U-bends of 1 in. pipe, 3 gpm
 // each) on a reverse-return header of the given pipe size, 20 ft between
 // circuits, imported into a piping design as Calculate All imports it.
-PipingDesign importedModule(int n, int headerSize) {
+PipingDesign importedModule(int n, int headerSize, int returnType = 0) {
     psb::BuilderModel b;
     b.InitializeVariables();
     b.systemFlowRate = 3.0 * n;
@@ -1285,7 +1285,7 @@ PipingDesign importedModule(int n, int headerSize) {
     psb::ManifoldConstructor* m = b.manifold(0);
     if (m->GetModuleUBound() < 1) b.addModule(0);
     psb::ModuleConstructor& mod = *m->module(0);
-    mod.returnType = 0;
+    mod.returnType = returnType; // 0 reverse return, 1 direct return
     mod.circuitSeparation = 20;
     mod.runouts()->pipeSize = headerSize;
     mod.runouts()->pipeType = 1;
@@ -1367,6 +1367,10 @@ TEST(PipingCalculation, BuilderModulesOnOneHeader) {
             const QString& expected = std::string(c.message) == "starved" ? starved : unreachable;
             EXPECT_TRUE(seen[0].startsWith(expected)) << what << ": " << seen.join('|').toStdString();
             EXPECT_TRUE(seen[0].contains(QStringLiteral("\rCircuit #"))) << what << ": names the circuit";
+            // A log that drops the line break still keeps a blank before the name.
+            if (expected == unreachable) {
+                EXPECT_TRUE(seen[0].contains(QStringLiteral("Slowest circuit: \rCircuit #"))) << what;
+            }
             for (int m = 0; m < kFlowModeCount; ++m)
                 EXPECT_EQ(design.flowRate[m], flows[size_t(m)]) << what << ": the flows as before";
             EXPECT_FALSE(design.results.isCurrent()) << what;
@@ -1410,6 +1414,37 @@ TEST(PipingCalculation, BuilderModulesOnOneHeader) {
         for (const PipingUnit* u : circuits)
             slowest = std::min(slowest, u->pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->velocity);
         EXPECT_NEAR(slowest, design.fluid.purgingTargetVelocity[0], 0.005) << what;
+    }
+}
+
+// A direct-return module purges at the flow its slowest circuit needs;
+// with 2000 circuits that is a flow and a head no pump delivers, and the run
+// says so, naming the module, while 100 circuits purge without a word. The
+// purge pump's power is the slowest module's flow times its head over
+// 3960 gpm ft per hp and the motor efficiency; a pump has at most 10 000 kW
+// (0.745699872 kW per hp).
+TEST(PipingCalculation, APurgeNoPumpDeliversIsSaid) {
+    loadTexts();
+    for (const int circuits : {100, 2000}) {
+        PipingDesign design = importedModule(circuits, 22, 1);
+        HydraulicOptions options;
+        PipingCalculation calc(design, options);
+        QStringList seen;
+        calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+        ASSERT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
+            << circuits << ": " << seen.join('|').toStdString();
+        const HydraulicResults& r = calc.results;
+        const double hp =
+            r.purgeFlowRate * r.purgePressureDrop / (3960.0 * design.analytic.purgePumpMotorEfficiency / 100.0);
+        EXPECT_NEAR(r.purgePumpPower, hp, 1e-9 * hp) << circuits;
+        const bool beyond = hp * 0.745699872 > 10000.0;
+        EXPECT_EQ(beyond, circuits == 2000) << circuits << ": " << hp << " hp";
+        const QStringList said = seen.filter(QStringLiteral("a pump can have"));
+        ASSERT_EQ(said.size(), beyond ? 1 : 0) << circuits << ": " << seen.join('|').toStdString();
+        if (beyond) {
+            EXPECT_TRUE(said[0].startsWith(QStringLiteral("GHX Module #01"))) << said[0].toStdString();
+            EXPECT_TRUE(said[0].contains(QStringLiteral("Purging Flow Rate"))) << said[0].toStdString();
+        }
     }
 }
 
