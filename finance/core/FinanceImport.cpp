@@ -46,10 +46,11 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
             if (s.linkType == QLatin1String("frmAvgBlock")) {
                 if (s.zones.empty()) raise(ErrSubscript);
                 const auto& z = s.zones.front();
-                g.eqvFullLoadHours[mode] = CInt(z.hours[size_t(mode)]);
                 double peak = 0;
                 for (const auto& block : z.gains)
                     peak = std::max(peak, block[size_t(mode)]);
+                // A mode without load runs no hours, whatever hours it lists.
+                g.eqvFullLoadHours[mode] = peak > 0 ? CInt(z.hours[size_t(mode)]) : int16_t(0);
                 g.installedCapacity[mode] = peak;
             } else if (s.linkType == QLatin1String("frmZoneManage")) {
                 std::array<double, 4> building{};
@@ -65,12 +66,9 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
                 double peak = 0;
                 for (double t : building)
                     peak = std::max(peak, t);
-                if (peak == 0) {
-                    r.message = ProgramText(
-                        16439, QStringLiteral("The linked zones have no peak load: nothing was imported."));
-                    return r;
-                }
-                g.eqvFullLoadHours[mode] = CInt(energy / peak);
+                // A mode without load (a cooling-only building) runs no
+                // hours, as an Average Block window gives it.
+                g.eqvFullLoadHours[mode] = peak > 0 ? CInt(energy / peak) : int16_t(0);
                 g.installedCapacity[mode] = peak;
             } else {
                 g.eqvFullLoadHours[mode] = 0;
@@ -102,6 +100,12 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
                                                       h.installedCapacity[mode], h.eqvFullLoadHours[mode]);
             for (int k = 0; k < m.numberOfAlternateSystems; ++k)
                 m.alternateSystem[k].eqvFullLoadHours[mode] = altHours;
+        }
+        // Loads in neither mode give nothing to weigh, from either loads window.
+        if (!(g.installedCapacity[kCooling] > 0) && !(g.installedCapacity[kHeating] > 0)) {
+            r.message =
+                ProgramText(16439, QStringLiteral("The linked zones have no peak load: nothing was imported."));
+            return r;
         }
         if (h.unitEfficiency[kHeating] == 0) h.unitEfficiency[kHeating] = 0.8;
         h.annualAdditionalPower[kCooling] = s.extraKW[3] + s.extraKW[5];

@@ -88,6 +88,60 @@ TEST_F(FinanceImport, ZoneManagerSumsTheZones) {
     EXPECT_EQ(m.geoSystem.eqvFullLoadHours[kCooling], 1000);
 }
 
+// Each loads window as the source, with one mode without load (a cooling-
+// or a heating-only building): the mode with load is imported as worked by
+// hand, the other with no capacity and no hours. Zone Manager: blocks
+// 10+20, 30+10, 20+10, 0 give a peak of 40; the energy 30 x 1000 + 20 x 500
+// over it, 1000 h. Average Block: the largest block, 100, at the zone's
+// 1200 h. With load in neither mode nothing is imported, from either.
+TEST_F(FinanceImport, EverySourceWithOneModeMissing) {
+    struct Case {
+        const char* source;
+        bool zoneManager;
+        int missing; // the mode without load, -1: both
+        double capacity;
+        int hours;
+    };
+    const Case cases[] = {
+        {"Zone Manager, cooling only", true, kHeating, 40, 1000},
+        {"Zone Manager, heating only", true, kCooling, 40, 1000},
+        {"Zone Manager, neither", true, -1, 0, 0},
+        {"Average Block, cooling only", false, kHeating, 100, 1200},
+        {"Average Block, heating only", false, kCooling, 100, 1200},
+        {"Average Block, neither", false, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FinanceModel model = m;
+        FinanceImportSource s = boreholeDesign();
+        const std::array<double, 4> none{};
+        const bool coolingLoad = c.missing == kHeating, heatingLoad = c.missing == kCooling;
+        if (c.zoneManager) {
+            s.linkType = QStringLiteral("frmZoneManage");
+            const std::array<double, 4> a{10, 30, 20, 0}, b{20, 10, 10, 0};
+            s.zones = {zone(coolingLoad ? a : none, 1000, heatingLoad ? a : none, 1000),
+                       zone(coolingLoad ? b : none, 500, heatingLoad ? b : none, 500)};
+        } else {
+            const std::array<double, 4> a{80, 100, 90, 0};
+            s.zones = {zone(coolingLoad ? a : none, 1200, heatingLoad ? a : none, 1200)};
+        }
+        const FinanceImportResult r = importFromDesign(model, s);
+        if (c.missing < 0) {
+            EXPECT_FALSE(r.ok) << c.source;
+            EXPECT_EQ(r.message, QStringLiteral("The linked zones have no peak load: nothing was imported."))
+                << c.source;
+            EXPECT_FALSE(model.importedFromDesign) << c.source;
+            continue;
+        }
+        ASSERT_TRUE(r.ok) << c.source << ": " << r.message.toStdString();
+        const int loaded = 1 - c.missing;
+        EXPECT_EQ(model.geoSystem.installedCapacity[loaded], c.capacity) << c.source;
+        EXPECT_EQ(model.geoSystem.eqvFullLoadHours[loaded], c.hours) << c.source;
+        EXPECT_EQ(model.geoSystem.installedCapacity[c.missing], 0) << c.source;
+        EXPECT_EQ(model.geoSystem.eqvFullLoadHours[c.missing], 0) << c.source;
+        EXPECT_EQ(model.alternateSystem[0].eqvFullLoadHours[c.missing], 0) << c.source;
+    }
+}
+
 TEST_F(FinanceImport, HybridShareWeighsTheAlternateHours) {
     FinanceImportSource s = boreholeDesign();
     s.zones = {zone({100, 0, 0, 0}, 1200)};
