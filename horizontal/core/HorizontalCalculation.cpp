@@ -565,6 +565,13 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     slinky.restore();
 
     CalculateTrenchAndPipeLengths(d);
+    // A fixed field's length is the field's, in both modes and on every run:
+    // the length the equation would ask for at this run's inlets is no
+    // length of the design, and is not handed on.
+    if (d.fixedLengthModeOn)
+        for (int i = 0; i < 2; ++i)
+            d.requiredLength[i] = isSlinky(d.configurationType) ? d.trenchNumber * d.fixedAreaDimensions[1]
+                                                                : d.totalPipeLengthPerMode[i];
     const int m = d.totalPipeLengthPerMode[0] > d.totalPipeLengthPerMode[1] ? 0 : 1;
     const int k = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
     if (!d.fixedLengthModeOn) {

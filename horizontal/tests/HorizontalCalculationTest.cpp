@@ -2,6 +2,7 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
 #include "HorizontalFixture.h"
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
@@ -9,6 +10,7 @@
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalResults.h"
+#include "horizontal/core/TrenchLengths.h"
 
 #include <gtest/gtest.h>
 
@@ -186,6 +188,63 @@ TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
         EXPECT_LT(d.inletTemp[0], 90);
     EXPECT_EQ(d.systemFlow[0], d.systemFlow[1]);
     EXPECT_EQ(d.requiredLength[0], d.requiredLength[1]);
+}
+
+// A fixed field hands on (to finance, the builder, the comparison and the
+// report) the field it holds, as its page shows it, on every run: the first
+// run starts from the design inlets and the next from the inlets the field
+// gave, and the length their equation would ask for is not the field's. By
+// hand for a field 300 ft long: 4 trenches of 2 pipes, 2400 ft of pipe in
+// 1200 ft of trench; 4 slinky trenches, 1200 ft of trench; a slab of 6 pipe
+// lines, 1800 ft of pipe along a slab 300 ft long.
+TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
+    struct Case {
+        const char* regime;
+        int configuration;
+        bool slab;
+        int pipes;
+        double pipe, trench; // ft, by hand (pipe 0: the coil, not worked here)
+    };
+    const Case cases[] = {
+        {"one column", OneColumn, false, 2, 2400, 1200},
+        {"slinky", SlinkyAtDepth, false, 1, 0, 1200},
+        {"energy slab", OneColumn, true, 1, 1800, 300},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.configurationType = c.configuration;
+        d.pipeNumber = c.pipes;
+        if (c.slab) {
+            d.energySlabModeOn = true;
+            d.energySlabPipeLines = 6;
+            d.energySlabPipeSpacing = 2;
+            d.fixedAreaDimensions[0] = 24;
+            calculateEnergySlabThermalResistance(d);
+        }
+        d.fixedLengthModeOn = true;
+        d.fixedAreaDimensions[1] = 300;
+        std::vector<double> handed;
+        for (int run = 1; run <= 2; ++run) {
+            const CalculateOutcome out = Calculate(d);
+            ASSERT_TRUE(out.ok()) << c.regime << ", run " << run;
+            const HorizontalResults& r = d.results.value();
+            const ResultsPanelTexts shown = resultsPanelTexts(d, false, resourceTexts());
+            const double pipe = c.pipe > 0 ? c.pipe : r.totalPipeLengthPerMode[0];
+            for (int m = 0; m < 2; ++m) {
+                EXPECT_EQ(r.totalPipeLengthPerMode[m], pipe) << c.regime << ", run " << run;
+                EXPECT_EQ(shown.mode[m].totalPipeLength, Format(pipe, u"####0.0")) << c.regime;
+            }
+            EXPECT_NEAR(r.totalLengthFinance, pipe, 1e-9 * pipe) << c.regime << ", run " << run;
+            EXPECT_NEAR(GetTotalInstallationLength(d), c.trench, 1e-9 * c.trench) << c.regime << ", run " << run;
+            handed.push_back(r.requiredLength[0]);
+            handed.push_back(r.requiredLength[1]);
+            handed.push_back(GetTotalPipeLength(d));
+        }
+        // The lengths the other windows read (GetL of each mode, the pipe
+        // length) are the same on both runs.
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(handed[i], handed[i + 3]) << c.regime << ", value " << i;
+    }
 }
 
 TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
