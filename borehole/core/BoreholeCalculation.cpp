@@ -94,6 +94,7 @@ void forEachResultValue(Record& r, Design& d, State& s, Sim& sim, Visit&& visit)
     visit(r.systemFlow, d.systemFlow);
     visit(r.temperaturePenalty, d.temperaturePenalty);
     visit(r.annualGroundLoad, d.annualGroundLoad);
+    visit(r.governingYear, s.governingYear);
     visit(r.hybridLoadPercent, d.hybridLoadPercent);
     visit(r.condenserCapacity, d.condenserCapacity);
     visit(r.minCondenserCapacity, d.minCondenserCapacity);

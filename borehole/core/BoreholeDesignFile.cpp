@@ -23,6 +23,7 @@ namespace {
 
 // Texts of the language library that name the lines without a box.
 constexpr int TextStoredResult = 18006;
+constexpr int TextGoverningYear = 19543;
 constexpr int TextCondenserCapacity = 18807;
 constexpr int TextMinimumCondenserCapacity = 18808;
 constexpr int TextCoolingTowerFlow = 18809;
@@ -220,6 +221,7 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
         w.integer(n);
     // Held exactly: every written number reads back as the same double.
     forEachResultNumber(r, [&w](double v) { w.number(v); });
+    w.number(r.governingYear); // version 10.3
 }
 
 // After the results record: the split the loads window last applied to the
@@ -242,7 +244,7 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     }
 }
 
-void readResultsBlock(LineReader& in, BoreholeDesign& d) {
+void readResultsBlock(LineReader& in, BoreholeDesign& d, double version) {
     constexpr int maxCount = designRange::maxCount;
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
     d.resultDataFileName = in.line();
@@ -261,6 +263,13 @@ void readResultsBlock(LineReader& in, BoreholeDesign& d) {
     for (int& n : r.methods.savedNumOfBoreholes)
         n = readIndexLine(in, TextBoreCount, 0, maxCount);
     forEachResultNumber(r, [&in](double& v) { v = readStoredLine(in); });
+    // Version 10.3: the year that governs the length. An older file's sizing
+    // names none.
+    if (version >= 10.3) {
+        r.governingYear = readStoredLine(in);
+        if (r.governingYear != 0.0 && r.governingYear != 1.0 && r.governingYear != r.numberOfYears)
+            refuseLine(in, GetResourceText(TextGoverningYear));
+    }
     d.results.restore(std::move(r), *state);
 }
 
@@ -603,7 +612,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     // Version 10.1: the method and the results record. An older file holds
     // no record: it opens without results, in Design Day.
     if (v >= 10.1) {
-        readResultsBlock(in, d);
+        readResultsBlock(in, d, v);
     } else {
         d.timeModeValue = 0;
         d.results.clear();

@@ -57,6 +57,10 @@ struct BoreholeResults {
     PerMode systemFlow{}; // gpm
     PerMode temperaturePenalty{};
     double annualGroundLoad = 0.0;
+    // The year whose sizing the length is: 1 (the first) or the prediction
+    // time (the last); 0 where the run sized nothing (a fixed field, a
+    // time-step method, a file of before the year was kept).
+    double governingYear = 0.0;
 
     // Hybrid system and the cooling tower / boiler frame.
     PerMode hybridLoadPercent{};

@@ -230,6 +230,7 @@ CalcStatus DesignDaySizing::updateTemperaturePenalty(ModeValues* unclamped) {
 }
 
 CalcStatus DesignDaySizing::runChain(CondenserCapacityControl* control, GFunctionProgress* progress) {
+    s.governingYear = 0; // until a sizing has found its year
     calculatePartLoadFactors();
     calculateSystemCOP();
     calculateLoadTonHours();
@@ -311,6 +312,44 @@ LengthRootSolve::State LengthRootSolve::step(double L, double F, bool belowPole)
 }
 
 int DesignDaySizing::iterateLengths() {
+    s.governingYear = d.fixedLengthMode || d.timeModeValue != 0 ? 0.0 : d.numberOfYears;
+    const int passes = iterateLengthsOnce();
+    // The field is sized for the last year of the prediction time and for the
+    // first: a side whose load the years shift the ground in favour of (a
+    // heating peak over a field the yearly rejection warms) needs its length
+    // in the first year, before the ground has moved. The longer field is kept.
+    if (m_failed || d.fixedLengthMode || d.timeModeValue != 0 || !(d.numberOfYears > 1.0)) return passes;
+    const BoreholeDesign lastYearDesign = d;
+    const DesignDayState lastYearState = s;
+    const SizingHooks hooks = h;
+    h.message = nullptr;
+    h.highlightControllingSide = nullptr;
+    h.showIntermediateResults = nullptr;
+    bool firstYearGoverns = false;
+    try {
+        d.numberOfYears = 1.0;
+        if (calculatePulseResistances()) {
+            iterateLengthsOnce();
+            firstYearGoverns = !m_failed && std::max(d.totalLength[0], d.totalLength[1]) >
+                                                std::max(lastYearDesign.totalLength[0], lastYearDesign.totalLength[1]);
+        }
+    } catch (...) {
+        firstYearGoverns = false; // the first year's sizing stopped: the last year's stands
+    }
+    h = hooks;
+    m_failed = false;
+    if (!firstYearGoverns) {
+        d = lastYearDesign;
+        s = lastYearState;
+        return passes;
+    }
+    d.numberOfYears = lastYearDesign.numberOfYears;
+    s.governingYear = 1.0;
+    if (h.highlightControllingSide) h.highlightControllingSide(s.heatCoolIndex == 0 ? 1 : 0);
+    return passes;
+}
+
+int DesignDaySizing::iterateLengthsOnce() {
     using State = LengthRootSolve::State;
     constexpr double HeldLength = 0.000001; // a side without length, during the passes
     int iterations = 0;

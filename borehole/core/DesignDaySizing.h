@@ -45,6 +45,9 @@ struct DesignDayState {
         bool operator==(const FieldKey&) const = default;
     } gFunctionField;
     int heatCoolIndex = 0;
+    // The year of the prediction time whose sizing the field's length is:
+    // the last (numberOfYears) or the first (1).
+    double governingYear = 0;
 };
 
 // The zones of the design window as the library reads them.
@@ -188,6 +191,8 @@ public:
     void publishGFunctionTable();
 
 private:
+    // One sizing for the prediction time the design holds.
+    int iterateLengthsOnce();
     double gFunctionDepthNow() const; // ft, the depth the table is built for
     DesignDayState::FieldKey fieldKey() const;
     // The lengths the equation gives with no penalty (0 where it gives none).

@@ -424,6 +424,75 @@ Sized size(BoreholeDesign& d) {
 
 } // namespace
 
+namespace {
+// Each side's equation for a prediction time of `years`: the pulse
+// resistances and the line-source penalty of that time, the rest of the
+// chain as it ran.
+std::array<SideEquation, 2> sideEquationsFor(const BoreholeDesign& sized, const DesignDayState& s,
+                                             double years) {
+    BoreholeDesign d = sized;
+    d.numberOfYears = years;
+    DesignDayState at = s;
+    EXPECT_TRUE(modCalculations::CalculateGroundResistances(at.groundResistances, s.peakBlock,
+                                                            d.boreholeDiameter / 12.0, years,
+                                                            d.soilDiffusivity, d.soilConductivity));
+    return sideEquations(d, at);
+}
+} // namespace
+
+// The field is sized for the first year of the prediction time as well as
+// the last, and keeps the longer. By hand, each side of each year: L = (N + K)
+// / B. A field whose yearly heat balance warms the ground sizes its heating
+// side in the first year, before the warming helps it; a field whose yearly
+// balance works against its controlling side sizes it in the last.
+TEST(DesignDaySizing, TheYearThatNeedsTheLongerFieldGovernsIt) {
+    struct Case {
+        const char* regime;
+        double coolingHours, heatingHours, coolingInlet, heatingInlet, separation;
+        double governing;            // year
+        double heatingPeakScale = 1; // the zones' heating loads scaled
+    };
+    const Case cases[] = {
+        {"cooling-dominated, cooling governs: the last year", 2000, 500, 90, 35, 15, 20},
+        {"heating-dominated, heating governs: the last year", 300, 2500, 90, 35, 15, 20},
+        {"warming field, a heating peak three times the example's governs: the first year", 1500, 300, 95, 30,
+         15, 1, 3},
+        {"cooling field, cooling peak governs: the first year", 400, 1600, 70, 40, 15, 1},
+    };
+    for (const Case& c : cases) {
+        BoreholeDesign d = fieldDesign(c.coolingHours, c.heatingHours, c.coolingInlet, c.separation);
+        d.inletTemp[1] = c.heatingInlet;
+        for (int z = 0; z < 2; ++z)
+            for (int b = 0; b < 4; ++b)
+                d.ZoneList[z]->setGains(b, 1, d.ZoneList[z]->gains(b, 1) * c.heatingPeakScale);
+        DesignDayState s;
+        SizingHooks hooks;
+        std::vector<QString> messages;
+        hooks.message = [&](const QString& m) { messages.push_back(m); };
+        DesignDaySizing sizing(d, s, hooks);
+        sizing.findPeakLoads();
+        sizing.calculatePartLoadRatios();
+        sizing.applyHybridShare();
+        ASSERT_TRUE(sizing.runChain(nullptr, nullptr)) << c.regime;
+        sizing.calculateDesignLengths();
+        const std::array<SideEquation, 2> last = sideEquationsFor(d, s, 20),
+                                          first = sideEquationsFor(d, s, 1);
+        sizing.iterateLengths();
+        ASSERT_FALSE(sizing.failed()) << c.regime;
+        auto longest = [](const std::array<SideEquation, 2>& e) {
+            return std::max(std::max(e[0].root(), 0.0), std::max(e[1].root(), 0.0));
+        };
+        const double year = longest(first) > longest(last) ? 1 : 20;
+        EXPECT_EQ(year, c.governing) << c.regime;
+        EXPECT_EQ(s.governingYear, year) << c.regime;
+        const std::array<SideEquation, 2>& governing = year == 1 ? first : last;
+        const int m = governing[0].root() > governing[1].root() ? 0 : 1;
+        EXPECT_NEAR(std::max(d.totalLength[0], d.totalLength[1]) / governing[m].root(), 1.0, 0.01)
+            << c.regime;
+        EXPECT_EQ(d.numberOfYears, 20) << c.regime << ": the prediction time stays the design's";
+    }
+}
+
 TEST(DesignDaySizing, LengthIterationSettlesOnTheFixedPointOfLengthAndPenalty) {
     BoreholeDesign d = exampleDesign();
     const Sized r = size(d);
