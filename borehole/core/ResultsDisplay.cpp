@@ -33,7 +33,7 @@ void clearResultValues(ResultsPanelTexts& t) {
             text->clear();
     }
     for (QString* text :
-         {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours})
+         {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours, &t.governingYear})
         text->clear();
 }
 
@@ -204,6 +204,10 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     t.towerFlow = f1(flow(d.coolingTowerFlow));
     t.coolingRange = f1(metric ? units::fDiffToC(d.coolingRange) : d.coolingRange);
     t.towerHours = Format(d.coolingTowerHours, u"####0");
+    // The year the sized length is for (a fixed field and the time-step
+    // methods size none).
+    if (method == 0 && !d.fixedLengthMode && s.governingYear > 0)
+        t.governingYear = text(19544).arg(Format(s.governingYear, u"###0"), Format(d.numberOfYears, u"###0"));
     const double rangeMin = d.unitOutletTemp[0] - d.inletTemp[0];
     t.coolingRangeMinimum = CLng(metric ? units::fDiffToC(rangeMin) : rangeMin);
     t.condenserCapacityMinimum =

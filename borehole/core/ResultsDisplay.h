@@ -27,6 +27,9 @@ struct ResultsPanelTexts {
     bool soilTempChangeEnabled = true;
     // The cooling tower / boiler frame.
     QString condenserCapacity, boilerCapacity, towerFlow, coolingRange, towerHours;
+    // The year of the prediction time the Design Day length is sized for
+    // ("Length sized for year 1 of 20"); empty where none was sized.
+    QString governingYear;
     int condenserCapacityMinimum = 0; // in the unit shown
     int coolingRangeMinimum = 0;
     // Unit-dependent captions.

@@ -193,7 +193,12 @@ TEST(BHCalculationPanel, ValuesTheRunDidNotWorkOutShowNoNumber) {
                              "CABoreholeLengthLabel_5"})
         EXPECT_EQ(win.find<QLabel>(name)->text(), notComputed) << name;
     EXPECT_EQ(win.find<QLabel>("CATotalLengthLabel_0")->text(), Format(d.totalLength[0], u"###0.0"));
-    EXPECT_TRUE(win.find<QLabel>("CACapacityNoteLabel")->isHidden());
+    // No note on the units; the year the length is sized for alone.
+    const QString years = Format(d.numberOfYears, u"###0");
+    const QString yearNote = win.find<QLabel>("CACapacityNoteLabel")->text();
+    EXPECT_TRUE(yearNote == GetResourceText(19544).arg(QStringLiteral("1"), years) ||
+                yearNote == GetResourceText(19544).arg(years, years))
+        << yearNote.toStdString();
 
     // No heat pump chosen: the run says so, and the units' rows show no number.
     clearMsgBoxLog();

@@ -72,6 +72,41 @@ TEST(ResultsDisplay, FixedLengthAndNoBores) {
     EXPECT_EQ(p.show(false).mode[0].boreLength, QStringLiteral("0.0"));
 }
 
+// The results page says which year of the prediction time the sized length
+// is for; a fixed field, a time-step method and a run that sized nothing
+// name none.
+TEST(ResultsDisplay, TheYearThatGovernsTheLength) {
+    struct Case {
+        const char* what;
+        int method;
+        bool fixed;
+        double year;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"the first year", 0, false, 1, "Length sized for year 1 of 20"},
+        {"the last year", 0, false, 20, "Length sized for year 20 of 20"},
+        {"a fixed field", 0, true, 20, ""},
+        {"a monthly run", 1, false, 20, ""},
+        {"no sizing", 0, false, 0, ""},
+    };
+    const TextSource texts = [](int id) {
+        return id == 19544 ? QStringLiteral("Length sized for year %1 of %2") : QString::number(id);
+    };
+    for (const Case& c : cases) {
+        Panel p;
+        p.d.numberOfYears = 20;
+        p.d.numberOfBoreholes = 5;
+        p.d.timeModeValue = static_cast<int16_t>(c.method);
+        p.d.fixedLengthMode = c.fixed;
+        p.s.governingYear = c.year;
+        ResultsPanelTexts t = resultsPanelTexts(p.d, p.s, p.sim, {false, true}, texts);
+        EXPECT_EQ(t.governingYear, QString::fromUtf8(c.shown)) << c.what;
+        clearResultValues(t);
+        EXPECT_TRUE(t.governingYear.isEmpty()) << c.what;
+    }
+}
+
 TEST(ResultsDisplay, TimeStepMethods) {
     Panel p;
     p.d.timeModeValue = 2;

@@ -844,6 +844,7 @@ void BHCalculationPanel::ShowResults() {
         QStringList notes;
         for (const bh::ModeResultTexts& v : t.mode)
             if (!v.capacityNote.isEmpty() && !notes.contains(v.capacityNote)) notes << v.capacityNote;
+        if (!t.governingYear.isEmpty()) notes << t.governingYear;
         note->setText(notes.join(QLatin1Char('\n')));
         note->setVisible(!notes.isEmpty());
     }
