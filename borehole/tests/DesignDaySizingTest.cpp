@@ -399,6 +399,7 @@ struct Sized {
     std::array<SideEquation, 2> sides;
     std::vector<QString> messages;
     int passes, heatCoolIndex;
+    double governingYear;
 };
 
 Sized size(BoreholeDesign& d) {
@@ -419,6 +420,7 @@ Sized size(BoreholeDesign& d) {
     out.length = d.totalLength;
     out.penalty = d.temperaturePenalty;
     out.heatCoolIndex = s.heatCoolIndex;
+    out.governingYear = s.governingYear;
     return out;
 }
 
@@ -576,8 +578,11 @@ TEST_P(GFunctionSizing, LengthSatisfiesItsEquationWithTheTableOfItsOwnDepth) {
     const int c = r.length[0] >= r.length[1] ? 0 : 1;
     ASSERT_GT(r.length[c], 1.0);
 
-    // The second calculation: the chain again, the table built at the sized
-    // depth, the penalty and the lengths once.
+    // The second calculation: the chain again for the year that governs the
+    // length, the table built at the sized depth, the penalty and the
+    // lengths once.
+    const double years = d.numberOfYears;
+    d.numberOfYears = r.governingYear;
     DesignDayState s;
     DesignDaySizing sizing(d, s, {});
     sizing.findPeakLoads();
@@ -591,6 +596,7 @@ TEST_P(GFunctionSizing, LengthSatisfiesItsEquationWithTheTableOfItsOwnDepth) {
     ASSERT_TRUE(sizing.updateTemperaturePenalty());
     sizing.calculateDesignLengths();
     EXPECT_NEAR(d.totalLength[c] / r.length[c], 1.0, 0.011) << "sized " << r.length[c] << " ft";
+    EXPECT_TRUE(r.governingYear == 1 || r.governingYear == years) << r.governingYear;
 }
 
 INSTANTIATE_TEST_SUITE_P(
