@@ -263,52 +263,60 @@ TEST(PipingCalculation, HeaderPipeWithoutResistanceIsSolved) {
 }
 
 TEST(PipingCalculation, ReverseReturnLayoutFaults) {
-    {
-        // The head is its parent's only child: no circuit beside it. Its
-        // circuits would carry nothing without the ladder: the run stops.
+    struct Unit {
+        const char* parent;
+        int16_t type;
+        const char* key;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Unit> units;
+        QStringList said;
+        const char* selected;
+    };
+    const QString needsParallel = QStringLiteral("Reverse Return system requires at least one circuit in "
+                                                 "parallel with each Reverse Return pipe pair.\r");
+    const Case cases[] = {
+        // Its circuits would carry nothing without the ladder: the run stops.
+        {"the head is its parent's only child: no circuit beside it",
+         {{"", PipePairUnit, "PKey - 0"},
+          {"PKey - 0", ReverseReturnPipePairUnit, "PRRKey - 1"},
+          {"PRRKey - 1", CircuitUnit, "CKey - 2"},
+          {"PRRKey - 1", ReverseReturnPipePairUnit, "PRRKey - 3"},
+          {"PRRKey - 3", CircuitUnit, "CKey - 4"}},
+         {needsParallel + QStringLiteral("PRRKey - 1")},
+         "PRRKey - 1"},
+        {"beside the head only a pipe pair, no circuit: both messages name the head",
+         {{"", PipePairUnit, "PKey - 0"},
+          {"PKey - 0", PipePairUnit, "PKey - 1"},
+          {"PKey - 1", CircuitUnit, "CKey - 2"},
+          {"PKey - 0", ReverseReturnPipePairUnit, "PRRKey - 3"},
+          {"PRRKey - 3", CircuitUnit, "CKey - 4"},
+          {"PRRKey - 3", ReverseReturnPipePairUnit, "PRRKey - 5"},
+          {"PRRKey - 5", CircuitUnit, "CKey - 6"}},
+         {QStringLiteral("Reverse return system requires \rat least one circuit per pipe pair.\rPRRKey - 3"),
+          needsParallel + QStringLiteral("PRRKey - 3")},
+         "PRRKey - 3"},
+        {"one pair only: fewer than three circuit groups",
+         {{"", PipePairUnit, "PKey - 0"},
+          {"PKey - 0", CircuitUnit, "CKey - 1"},
+          {"PKey - 0", ReverseReturnPipePairUnit, "PRRKey - 2"},
+          {"PRRKey - 2", CircuitUnit, "CKey - 3"}},
+         {QStringLiteral(
+             "Reverse Return system requires a minimum of 2 cascaded Reverse Return pipe pairs (3 "
+             "Circuits).\rPRRKey - 2")},
+         nullptr},
+    };
+    for (const Case& c : cases) {
         TestNetwork t;
-        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
-        t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 1"));
-        t.add(QStringLiteral("PRRKey - 1"), CircuitUnit, QStringLiteral("CKey - 2"));
-        t.add(QStringLiteral("PRRKey - 1"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 3"));
-        t.add(QStringLiteral("PRRKey - 3"), CircuitUnit, QStringLiteral("CKey - 4"));
-        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
-        EXPECT_EQ(t.seen.texts,
-                  QStringList{QStringLiteral("Reverse Return system requires at least one circuit in "
-                                             "parallel with each Reverse Return pipe pair.\rPRRKey - 1")});
-        EXPECT_EQ(t.seen.selected.value(0), QStringLiteral("PRRKey - 1"));
-    }
-    {
-        // Beside the head only a pipe pair, no circuit: both messages name
-        // the head.
-        TestNetwork t;
-        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
-        t.add(QStringLiteral("PKey - 0"), PipePairUnit, QStringLiteral("PKey - 1"));
-        t.add(QStringLiteral("PKey - 1"), CircuitUnit, QStringLiteral("CKey - 2"));
-        t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 3"));
-        t.add(QStringLiteral("PRRKey - 3"), CircuitUnit, QStringLiteral("CKey - 4"));
-        t.add(QStringLiteral("PRRKey - 3"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 5"));
-        t.add(QStringLiteral("PRRKey - 5"), CircuitUnit, QStringLiteral("CKey - 6"));
-        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
-        EXPECT_EQ(t.seen.texts,
-                  (QStringList{QStringLiteral("Reverse return system requires \rat least one circuit per "
-                                              "pipe pair.\rPRRKey - 3"),
-                               QStringLiteral("Reverse Return system requires at least one circuit in "
-                                              "parallel with each Reverse Return pipe pair.\rPRRKey - 3")}));
-        EXPECT_EQ(t.seen.selected.value(0), QStringLiteral("PRRKey - 3"));
-    }
-    {
-        // One pair only: fewer than three circuit groups.
-        TestNetwork t;
-        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"));
-        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"));
-        t.add(QStringLiteral("PKey - 0"), ReverseReturnPipePairUnit, QStringLiteral("PRRKey - 2"));
-        t.add(QStringLiteral("PRRKey - 2"), CircuitUnit, QStringLiteral("CKey - 3"));
-        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped);
-        EXPECT_EQ(t.seen.texts,
-                  QStringList{QStringLiteral("Reverse Return system requires a minimum of 2 cascaded "
-                                             "Reverse Return pipe pairs (3 Circuits).\rPRRKey - 2")});
-        EXPECT_FALSE(t.calc.results.available);
+        for (const Unit& u : c.units)
+            t.add(QString::fromLatin1(u.parent), u.type, QString::fromLatin1(u.key));
+        EXPECT_EQ(t.calc.Calculate(), CalculationOutcome::Stopped) << c.what;
+        EXPECT_EQ(t.seen.texts, c.said) << c.what;
+        if (c.selected) {
+            EXPECT_EQ(t.seen.selected.value(0), QString::fromLatin1(c.selected)) << c.what;
+        }
+        EXPECT_FALSE(t.calc.results.available) << c.what;
     }
 }
 
