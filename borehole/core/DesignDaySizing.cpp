@@ -330,8 +330,9 @@ int DesignDaySizing::iterateLengths() {
         d.numberOfYears = 1.0;
         if (calculatePulseResistances()) {
             iterateLengthsOnce();
-            firstYearGoverns = !m_failed && std::max(d.totalLength[0], d.totalLength[1]) >
-                                                std::max(lastYearDesign.totalLength[0], lastYearDesign.totalLength[1]);
+            firstYearGoverns =
+                !m_failed && std::max(d.totalLength[0], d.totalLength[1]) >
+                                 std::max(lastYearDesign.totalLength[0], lastYearDesign.totalLength[1]);
         }
     } catch (...) {
         firstYearGoverns = false; // the first year's sizing stopped: the last year's stands

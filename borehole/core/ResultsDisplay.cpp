@@ -32,8 +32,8 @@ void clearResultValues(ResultsPanelTexts& t) {
                               &v.peakDemand, &v.boreholeNumber, &v.energyUsage, &v.capacityNote})
             text->clear();
     }
-    for (QString* text :
-         {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange, &t.towerHours, &t.governingYear})
+    for (QString* text : {&t.condenserCapacity, &t.boilerCapacity, &t.towerFlow, &t.coolingRange,
+                          &t.towerHours, &t.governingYear})
         text->clear();
 }
 

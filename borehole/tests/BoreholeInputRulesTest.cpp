@@ -278,7 +278,7 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
     anyNumber << 112 << 113 << 119;                    // truth lines: fixed length, grid file, by weight
     anyNumber << 129;                                  // the layer's volumetric heat capacity, shown only
     anyNumber << test::lineRange(139, 142);            // the hybrid panel's peak and total shares
-    anyNumber << 164 << test::lineRange(170, 303);     // the results record (304, its governing year, by its rule)
+    anyNumber << 164 << test::lineRange(170, 303);     // the results record (304, its year: by its rule)
     anyNumber << 307;                                  // the share of the loads split
     std::sort(anyNumber.begin(), anyNumber.end());
     EXPECT_EQ(kinds.anyNumber, anyNumber);

@@ -97,7 +97,8 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     // evaluates the rows the first run did.
     int s = -1, e = -1;
     const auto fullRange = [&] {
-        return t.intervalTime[0] == t.rows[1].elapsedHours && t.intervalTime[1] == t.rows[end - 1].elapsedHours;
+        return t.intervalTime[0] == t.rows[1].elapsedHours &&
+               t.intervalTime[1] == t.rows[end - 1].elapsedHours;
     };
     if (fullRange()) {
         s = 1;

@@ -103,8 +103,8 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
         }
         // Loads in neither mode give nothing to weigh, from either loads window.
         if (!(g.installedCapacity[kCooling] > 0) && !(g.installedCapacity[kHeating] > 0)) {
-            r.message =
-                ProgramText(16439, QStringLiteral("The linked zones have no peak load: nothing was imported."));
+            r.message = ProgramText(
+                16439, QStringLiteral("The linked zones have no peak load: nothing was imported."));
             return r;
         }
         if (h.unitEfficiency[kHeating] == 0) h.unitEfficiency[kHeating] = 0.8;

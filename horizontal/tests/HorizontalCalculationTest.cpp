@@ -235,7 +235,8 @@ TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
                 EXPECT_EQ(shown.mode[m].totalPipeLength, Format(pipe, u"####0.0")) << c.regime;
             }
             EXPECT_NEAR(r.totalLengthFinance, pipe, 1e-9 * pipe) << c.regime << ", run " << run;
-            EXPECT_NEAR(GetTotalInstallationLength(d), c.trench, 1e-9 * c.trench) << c.regime << ", run " << run;
+            EXPECT_NEAR(GetTotalInstallationLength(d), c.trench, 1e-9 * c.trench)
+                << c.regime << ", run " << run;
             handed.push_back(r.requiredLength[0]);
             handed.push_back(r.requiredLength[1]);
             handed.push_back(GetTotalPipeLength(d));

@@ -10,8 +10,8 @@
 
 #include <QHash>
 #include <algorithm>
-#include <numeric>
 #include <cmath>
+#include <numeric>
 
 namespace cvn::piping {
 
@@ -492,8 +492,9 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
         return std::nullopt;
     return text(TextPurgeBeyondPump)
         .arg(m_purgeModule, QString::number(results.purgeFlowRate, 'g', 6),
-             QString::number(results.purgePressureDrop, 'g', 6), QString::number(results.purgePumpPower, 'g', 6),
-             QString::number(*rules.pumpPower.max), rules.targetVelocity.name, rules.flowRate[PurgeMode].name);
+             QString::number(results.purgePressureDrop, 'g', 6),
+             QString::number(results.purgePumpPower, 'g', 6), QString::number(*rules.pumpPower.max),
+             rules.targetVelocity.name, rules.flowRate[PurgeMode].name);
 }
 
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
@@ -1351,7 +1352,8 @@ std::vector<size_t> PipingCalculation::laddersOutermostFirst() const {
             ++depth[i];
     std::vector<size_t> order(m_ladders.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&depth](size_t a, size_t b) { return depth[a] < depth[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&depth](size_t a, size_t b) { return depth[a] < depth[b]; });
     return order;
 }
 

@@ -1442,8 +1442,8 @@ TEST(PipingCalculation, APurgeNoPumpDeliversIsSaid) {
         ASSERT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
             << circuits << ": " << seen.join('|').toStdString();
         const HydraulicResults& r = calc.results;
-        const double hp =
-            r.purgeFlowRate * r.purgePressureDrop / (3960.0 * design.analytic.purgePumpMotorEfficiency / 100.0);
+        const double hp = r.purgeFlowRate * r.purgePressureDrop /
+                          (3960.0 * design.analytic.purgePumpMotorEfficiency / 100.0);
         EXPECT_NEAR(r.purgePumpPower, hp, 1e-9 * hp) << circuits;
         const bool beyond = hp * 0.745699872 > 10000.0;
         EXPECT_EQ(beyond, circuits == 2000) << circuits << ": " << hp << " hp";
