@@ -2,9 +2,10 @@
 // steps its value meets further down the road, in each kind of bore, slab
 // and link: every value the box's rule takes (its ends, values just inside
 // them and spread over the range) is typed and left. Where the box says
-// nothing, it took the value: it then holds what was typed, and the check
-// Calculate runs (for a surface water design: the loads taken in and the
-// save's check) refuses nothing naming its input alone. A box whose rule is
+// nothing, it took the value, and then holds what was typed; said or not,
+// the check Calculate runs (for a surface water design: the loads taken in
+// and the save's check) refuses nothing naming its input alone in what the
+// box holds. A box whose rule is
 // wider than a rule further down (the kind of bore's, a derived value's, the
 // zone file's at the heat pumps' performance), or whose value a calculation
 // replaces in silence, fails here. A refusal naming another box's input as
@@ -124,14 +125,17 @@ struct RoadWalk : DesignWindows {
                 if (coverage::typeAsUser(e, text) != text) continue; // the validator turns it away
                 QApplication::processEvents();
                 const QString where = e->objectName() + QStringLiteral(" = ") + text + QStringLiteral(": ");
-                if (messages.isEmpty()) {
-                    if (NumericBox* box = numericBoxOf(e);
-                        box && !holdsWhatWasTyped(text, box->displayText()))
-                        faults << where + QStringLiteral("taken in silence, holds ") + box->displayText();
-                    for (const QString& said : road())
-                        if (alone(said, name) && !relations.contains(said))
-                            faults << where + QStringLiteral("taken, then ") + said;
-                }
+                // Said or not, what the box holds goes down the road.
+                const QString saidOnLeaving = messages.join(u'|');
+                if (NumericBox* box = numericBoxOf(e);
+                    box && saidOnLeaving.isEmpty() && !holdsWhatWasTyped(text, box->displayText()))
+                    faults << where + QStringLiteral("taken in silence, holds ") + box->displayText();
+                for (const QString& said : road())
+                    if (alone(said, name) && !relations.contains(said))
+                        faults << where + QStringLiteral("held, then ") + said +
+                                      (saidOnLeaving.isEmpty()
+                                           ? QString()
+                                           : QStringLiteral(" (on leaving: ") + saidOnLeaving + u')');
                 messages.clear();
                 coverage::typeAsUser(e, original);
                 QApplication::processEvents();
