@@ -81,6 +81,10 @@ struct RoadWalk : DesignWindows {
         const char* why;
     };
     QList<Left> left;
+    // Names of derived values that hold a box's name within them ("Energy
+    // slab pipe resistance" holds "Pipe resistance"): no other input.
+    QStringList derivedNames;
+    std::vector<MiniPump> loadsPumps; // those of the loads window at the last transfer
 
     QStringList walk(QWidget* window, const std::function<QStringList()>& road) {
         QStringList faults, names;
@@ -88,7 +92,9 @@ struct RoadWalk : DesignWindows {
             if (const InputRule* r = boundRule(w); r && !r->name.isEmpty()) names << r->name;
         names.removeDuplicates();
         // Said of the input alone: names it and no other box's input.
-        const auto alone = [&names](const QString& said, const QString& name) {
+        const auto alone = [&](QString said, const QString& name) {
+            for (const QString& d : derivedNames)
+                said.remove(d, Qt::CaseInsensitive);
             if (!said.contains(name, Qt::CaseInsensitive)) return false;
             for (const QString& other : names)
                 if (!name.contains(other, Qt::CaseInsensitive) && said.contains(other, Qt::CaseInsensitive))
@@ -98,6 +104,23 @@ struct RoadWalk : DesignWindows {
         QStringList relations;
         for (const Left& l : left)
             if (l.messageId) relations << GetResourceText(l.messageId);
+        // The design as it opened: each box's text, and what its road says
+        // of it. A value typed and then typed back may leave another input
+        // changed (a page that follows one input with another); the walk
+        // then types every box back, so that one box's values never hide
+        // another's fault.
+        std::vector<std::pair<QLineEdit*, QString>> opened;
+        for (QWidget* w : inputWidgets(window))
+            if (auto* e = qobject_cast<QLineEdit*>(w);
+                e && boundRule(w) && e->isEnabled() && !e->isReadOnly())
+                opened.emplace_back(e, e->text());
+        QStringList baseline = road();
+        const auto typeBackEveryBox = [&] {
+            for (int pass = 0; pass < 2; ++pass)
+                for (const auto& [box, text] : opened)
+                    if (box->isEnabled() && !box->isReadOnly()) coverage::typeAsUser(box, text);
+            QApplication::processEvents();
+        };
         for (QWidget* w : inputWidgets(window)) {
             auto* e = qobject_cast<QLineEdit*>(w);
             if (!e || !boundRule(w) || !e->isEnabled() || e->isReadOnly()) continue;
@@ -139,6 +162,10 @@ struct RoadWalk : DesignWindows {
                 messages.clear();
                 coverage::typeAsUser(e, original);
                 QApplication::processEvents();
+                if (road() != baseline) {
+                    typeBackEveryBox();
+                    baseline = road(); // what typing every box back leaves
+                }
             }
         }
         messages.clear();
@@ -196,6 +223,7 @@ const RoadCase kRoadCases[] = {
          t.left = {{"SO(AirTempSwing|Day)Text(_\\d)?", 0,
                     "an energy slab's air temperature swing and extreme days follow its room temperatures: "
                     "the boxes show them and take no value of their own (yet they are open to typing)"}};
+         t.derivedNames = {hz::slabPipeResistanceRule().name, hz::slabPipeLinesRule().name};
      },
      [](RoadWalk&, QWidget* x) {
          const auto why = hz::inputRefusal(dynamic_cast<hz::frmHZDesign&>(*x).designValues());
@@ -207,10 +235,17 @@ const RoadCase kRoadCases[] = {
                     "the inlets against the water temperatures: either box may change"},
                    {"", MsgHeatingInletAboveWater, "the same in heating"}};
      },
-     [](RoadWalk&, QWidget* x) {
+     [](RoadWalk& t, QWidget* x) {
          // Calculate takes the loads in, with the heat pumps' performance at
-         // the inlets; the save writes them to the zone file.
-         DesignWindows::D(x)->TransferLoadsVariablesIn();
+         // the inlets; the save writes them to the zone file. (Taken in
+         // again only when the loads window's heat pumps changed: a
+         // transfer takes a tenth of a second.)
+         std::vector<MiniPump> pumps;
+         if (LoadsModule* loads = DesignWindows::D(x)->LoadsHome())
+             for (int k = 0; k < loads->LOZoneListCount(); ++k)
+                 if (const auto z = loads->ZoneList(k); z && z->pump()) pumps.push_back(*z->pump());
+         if (pumps != t.loadsPumps || pumps.empty()) DesignWindows::D(x)->TransferLoadsVariablesIn();
+         t.loadsPumps = pumps;
          const SurfaceWaterDesign& d = dynamic_cast<frmSWDesign&>(*x).design();
          QStringList out;
          for (const auto& why : {surfaceWaterInputRefusal(d), surfaceWaterSaveRefusal(d)})
