@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 #include <cmath>
 #include <map>
@@ -43,6 +44,10 @@ struct RoadMethod {
     const char* newItem; // the File menu item that opens it
     void (*setUp)(DesignWindows& t, QWidget* design);
     int designs; // designs in the normal test run
+    bool hourlyLoads = false; // the block's loads a year of hours, not months
+    // Boxes the random designs leave as set up (their rule's whole range
+    // is walked elsewhere), each pattern with the reason.
+    const char* untyped = nullptr;
 };
 
 void chooseMethod(DesignWindows& t, QWidget* design, int method) {
@@ -51,11 +56,20 @@ void chooseMethod(DesignWindows& t, QWidget* design, int method) {
     emit box->activated(method);
 }
 
-// The Hourly method needs a year of hourly loads, which the block loads of
-// this road do not give: its road is the borehole folder's own property test.
+// The Hourly method needs a year of hourly loads: its block imports a small
+// file of them.
 const RoadMethod kRoadMethods[] = {
     {"frmBHDesign", "DesignDay", "NewBorehole", [](DesignWindows&, QWidget*) {}, 40},
-    {"frmBHDesign", "Monthly", "NewBorehole", [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 1); }, 20},
+    {"frmBHDesign", "Monthly", "NewBorehole", [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 1); },
+     20},
+    // An hourly run of up to 100 years takes minutes: the years stay at one.
+    {"frmBHDesign", "Hourly", "NewBorehole",
+     [](DesignWindows& t, QWidget* d) {
+         t.yesTo << GetResourceText(11805).left(30); // the question whether to run a long hourly calculation
+         chooseMethod(t, d, 2);
+         t.type(d, "SOTimeText_0", QStringLiteral("1"));
+     },
+     6, true, "SOTimeText_\\d"},
     {"frmHZDesign", "Sized", "NewHorizontal", [](DesignWindows&, QWidget*) {}, 40},
     {"frmHZDesign", "FixedLength", "NewHorizontal",
      [](DesignWindows& t, QWidget* d) {
@@ -65,12 +79,15 @@ const RoadMethod kRoadMethods[] = {
      },
      20},
     {"frmHZDesign", "Slinky", "NewHorizontal",
-     [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PAConfigurationOption_3"))->click(); },
+     [](DesignWindows& t, QWidget* d) {
+         t.in<QRadioButton>(d, QStringLiteral("PAConfigurationOption_3"))->click();
+     },
      20},
     {"frmHZDesign", "EnergySlab", "NewEnergySlab", [](DesignWindows&, QWidget*) {}, 20},
     {"frmSWDesign", "Coil", "NewSurfaceWater", [](DesignWindows&, QWidget*) {}, 40},
     {"frmSWDesign", "Slinky", "NewSurfaceWater",
-     [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PISlinkyOption_1"))->click(); }, 20},
+     [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PISlinkyOption_1"))->click(); },
+     20},
 };
 
 std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
@@ -175,6 +192,23 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
     // design keeps them and writes them to its zone file at each save.
     QWidget* block = blockWithLoads();
     L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    if (m.hourlyLoads) {
+        // A year of hours: 20 kBtu/h of cooling in summer, 15 of heating in
+        // winter, with a 60 kBtu/h cooling peak at hour 4500.
+        QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
+                          QStringLiteral("h4")};
+        for (int h = 0; h < 8760; ++h) {
+            const bool summer = h >= 3624 && h < 6552;
+            lines << QStringLiteral("%1,%2").arg(h == 4500 ? 60 : summer ? 20 : 0).arg(summer ? 0 : 15);
+        }
+        importFile = docs + QStringLiteral("/year.csv");
+        QFile f(importFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        f.close();
+        click(block, "LOImportCommand");
+        ASSERT_TRUE(L(block)->includesHourlyData()) << messages.join(u'|').toStdString();
+    }
     trigger(m.newItem);
     QWidget* design = w->ActiveForm();
     ASSERT_NE(D(design), nullptr);
@@ -190,7 +224,13 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
     int completed = 0, refused = 0;
     QStringList faults, refusals;
     for (int n = 0; n < designs && faults.size() < 12; ++n) {
-        const auto boxes = typedBoxes(design);
+        auto boxes = typedBoxes(design);
+        if (m.untyped)
+            std::erase_if(boxes, [&](const auto& b) {
+                return QRegularExpression(QRegularExpression::anchoredPattern(QString::fromLatin1(m.untyped)))
+                    .match(b.first->objectName())
+                    .hasMatch();
+            });
         ASSERT_FALSE(boxes.empty());
         const QStringList names = inputNames(design);
         QStringList typed;

@@ -101,37 +101,82 @@ constexpr InputRuleRow<BhInput> kRows[] = {
 };
 static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 
+// A limit of the design's kind of bore on one input: only a lower one
+// (above 0), or both.
+InputRule boreLimit(double lo, std::optional<double> hi, bool aboveLo) {
+    InputRule r;
+    r.min = lo;
+    r.minExclusive = aboveLo;
+    r.max = hi;
+    return r;
+}
+
+bool isQuendraProbe(const BoreholeDesign& d) {
+    return d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2);
+}
+
 // A Quendra probe's field is simulated by the coaxial simulators, which
 // take narrower ranges than the sizing: a probe of 1 to 2000 m, a mean ground
 // temperature of at most 80 C, a soil of at most 10 W/(m K), a heat pump
 // cycle time above 0 and (where it is entered) a borehole resistance above 0
 // and at most 10 m K/W. Outside them the simulator ended with an exit code
-// and named no input; the first input outside them, named by its rule.
+// and named no input.
+std::optional<InputRule> quendraLimit(BhInput input, const BoreholeDesign& d) {
+    if (!isQuendraProbe(d)) return std::nullopt;
+    switch (input) {
+    case BhInput::CycleTime: {
+        // Held as whole seconds: a fraction would be held as 0.
+        InputRule whole = boreLimit(0, 32767, true);
+        whole.integer = true;
+        return whole;
+    }
+    case BhInput::BoreLength:
+        // The simulators run a fixed field only (a sized one is refused as such).
+        if (!d.fixedLengthMode) return std::nullopt;
+        return boreLimit(1 / units::MetrePerFoot, 2000 / units::MetrePerFoot, false);
+    case BhInput::GroundTemperature:
+        return boreLimit(0, units::cToF(80), false);
+    case BhInput::SoilConductivity:
+        return boreLimit(0, 10 * units::BtuhftFPerWmk, false);
+    case BhInput::BoreholeResistance:
+        if (d.quendraCalculateBTR == 1) return std::nullopt;
+        return boreLimit(0, 10 / units::BtuhftFPerWmk, true);
+    default:
+        return std::nullopt;
+    }
+}
+
+// A coaxial bore's resistance is worked out of its diameters, the fluid's
+// viscosity, the flow through a bore, its depth and its grout: each above 0.
+std::optional<InputRule> coaxialLimit(BhInput input) {
+    switch (input) {
+    case BhInput::PipeOuterDiameter:
+    case BhInput::PipeInnerDiameter:
+    case BhInput::BoreholeDiameter:
+    case BhInput::Viscosity:
+    case BhInput::BoreFlowRate:
+    case BhInput::BoreLength:
+    case BhInput::GroutConductivity:
+        return boreLimit(0, std::nullopt, true);
+    default:
+        return std::nullopt;
+    }
+}
+
 std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric) {
-    if (d.configuration != 3 || (d.coaxialSourceMode != 1 && d.coaxialSourceMode != 2)) return std::nullopt;
-    auto within = [metric](BhInput input, double lo, double hi, bool aboveLo,
-                           double v) -> std::optional<QString> {
-        InputRule r = boreholeRule(input);
-        r.min = std::max(*r.min, lo);
-        r.max = std::min(*r.max, hi);
-        r.minExclusive = r.minExclusive || aboveLo;
+    if (!isQuendraProbe(d)) return std::nullopt;
+    auto within = [&d, metric](BhInput input, double v) -> std::optional<QString> {
+        const InputRule r = boreholeRule(input, d);
         if (r.accepts(v)) return std::nullopt;
         return r.refusal(v, metric);
     };
     for (const int cycle : d.quendraCycleTime)
-        if (auto why = within(BhInput::CycleTime, 0, 32767, true, cycle)) return why;
-    // The simulators run a fixed field only (a sized one is refused as such).
+        if (auto why = within(BhInput::CycleTime, cycle)) return why;
     if (d.fixedLengthMode)
-        if (auto why = within(BhInput::BoreLength, 1 / units::MetrePerFoot, 2000 / units::MetrePerFoot, false,
-                              d.fixedBoreLength))
-            return why;
-    if (auto why = within(BhInput::GroundTemperature, 0, units::cToF(80), false, d.groundTemp)) return why;
-    if (auto why = within(BhInput::SoilConductivity, 0, 10 * units::BtuhftFPerWmk, false, d.soilConductivity))
-        return why;
-    if (d.quendraCalculateBTR != 1)
-        if (auto why =
-                within(BhInput::BoreholeResistance, 0, 10 / units::BtuhftFPerWmk, true, d.boreholeResistance))
-            return why;
+        if (auto why = within(BhInput::BoreLength, d.fixedBoreLength)) return why;
+    if (auto why = within(BhInput::GroundTemperature, d.groundTemp)) return why;
+    if (auto why = within(BhInput::SoilConductivity, d.soilConductivity)) return why;
+    if (auto why = within(BhInput::BoreholeResistance, d.boreholeResistance)) return why;
     return std::nullopt;
 }
 
@@ -142,7 +187,29 @@ InputRule boreholeBoxRule(BhInput input) {
     // A pipe type may give no inner diameter, which the files keep; typed,
     // an inner diameter is above 0.
     if (input == BhInput::PipeInnerDiameter) r.minExclusive = true;
+    // No flow through a bore is no bore: a 0 typed is replaced, saying so.
+    if (input == BhInput::BoreFlowRate) r.minExclusive = true;
     return r;
+}
+
+namespace {
+
+// A rule held to the limits the design's kind of bore sets on its input.
+InputRule heldToBore(InputRule r, BhInput input, const BoreholeDesign& d) {
+    const std::optional<InputRule> coaxial = d.configuration == 3 ? coaxialLimit(input) : std::nullopt;
+    for (const std::optional<InputRule>& limit : {coaxial, quendraLimit(input, d)})
+        if (limit) r = narrowedTo(std::move(r), *limit);
+    return r;
+}
+
+} // namespace
+
+InputRule boreholeRule(BhInput input, const BoreholeDesign& d) {
+    return heldToBore(boreholeRule(input), input, d);
+}
+
+InputRule boreholeBoxRule(BhInput input, const BoreholeDesign& d) {
+    return heldToBore(boreholeBoxRule(input), input, d);
 }
 
 std::vector<RoadRule> boreholeRoad(BhInput input) {
@@ -325,8 +392,7 @@ std::optional<QString> coaxialBoreRefusal(const BoreholeDesign& d, bool metric) 
     // Each diameter, the fluid's viscosity, the flow through a bore and its
     // depth: above 0, and within their rules.
     auto aboveZero = [metric](BhInput input, double v) -> std::optional<QString> {
-        InputRule r = boreholeRule(input);
-        r.minExclusive = true;
+        const InputRule r = narrowedTo(boreholeRule(input), coaxialLimit(input).value_or(InputRule{}));
         if (r.accepts(v)) return std::nullopt;
         return r.refusal(v, metric);
     };

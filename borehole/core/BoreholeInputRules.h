@@ -73,8 +73,18 @@ InputRule boreholeRule(BhInput input);
 
 // The rule of an input's box: its rule, or narrower where the files keep a
 // value the program sets and the box never takes (no inner diameter of a
-// pipe type that gives only its outer one).
+// pipe type that gives only its outer one, no flow through a bore).
 InputRule boreholeBoxRule(BhInput input);
+
+// The rule of an input held to the limits the design's kind of bore sets
+// on it: a coaxial bore's diameters, viscosity, flow per bore, depth and
+// grout above 0; a Quendra probe's cycle time (whole seconds), probe
+// length, ground, soil and borehole resistance within what its simulators
+// take. The check
+// Calculate runs and the boxes of the bore's inputs use the same limits, so
+// that a box refuses on leaving what Calculate would refuse.
+InputRule boreholeRule(BhInput input, const BoreholeDesign& d);
+InputRule boreholeBoxRule(BhInput input, const BoreholeDesign& d);
 
 // A rule a value of an input meets after its box and this design's own
 // files: the loads windows' rule of the same quantity (their boxes, the

@@ -186,29 +186,6 @@ const std::vector<DrawnLoad>& drawnLoads() {
     return loads;
 }
 
-// The coaxial bore of the bore page's "Manual" source: an inner pipe of
-// 1.66 / 1.35 in in an outer pipe of 4.5 / 4.0 in, in a 6 in bore.
-void makeCoaxial(BoreholeDesign& d) {
-    d.configuration = 3;
-    d.coaxialSourceMode = 0;
-    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
-    d.boreholeDiameter = 6;
-    d.groutConductivity = 1.0;
-    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
-    d.designTemp = 32;
-    d.chkAutoAdjustFlow = 0;
-    d.boreFlowRate = 3;
-    d.fixedBoreLength = 300;
-}
-
-// The energy pile of the new design (1 m across, a 130 mm wall) around a single U-tube.
-void makeEnergyPile(BoreholeDesign& d) {
-    d.energyPileMode = true;
-    d.pileSizeIndex = 0;
-    d.pileDimension = {39.37007874, 5.1181102362};
-    d.cementConductivity = 1.1555784;
-}
-
 // The inputs only a coaxial bore or an energy pile reads.
 const std::vector<Drawn>& coaxialInputs() {
     using D = BoreholeDesign&;
@@ -239,11 +216,11 @@ BoreholeDesign randomDesign(std::mt19937& rng, std::string& drawn) {
     const size_t kind = pick(4);
     std::vector<Drawn> candidates = drawnInputs();
     if (kind == 2) {
-        makeCoaxial(d);
+        test::makePlainCoaxial(d);
         candidates.insert(candidates.end(), coaxialInputs().begin(), coaxialInputs().end());
         drawn += "coaxial; ";
     } else if (kind == 3) {
-        makeEnergyPile(d);
+        test::makeEnergyPile(d);
         candidates.insert(candidates.end(), pileInputs().begin(), pileInputs().end());
         drawn += "energy pile; ";
     }

@@ -172,31 +172,6 @@ BoreholeDesign randomDesign(BoreholeDesign d, const std::vector<Swept>& inputs, 
     return d;
 }
 
-// The coaxial bore of the bore page's "Manual" source: an inner pipe of
-// 1.66 / 1.35 in in an outer pipe of 4.5 / 4.0 in, in a 6 in bore, its
-// resistance worked out at the flow per bore swept (no automatic flow).
-void makePlainCoaxial(BoreholeDesign& d) {
-    d.configuration = 3;
-    d.coaxialSourceMode = 0;
-    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
-    d.boreholeDiameter = 6;
-    d.groutConductivity = 1.0;
-    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
-    d.designTemp = 32;
-    d.chkAutoAdjustFlow = 0;
-    d.boreFlowRate = 3;
-    d.fixedBoreLength = 300;
-}
-
-// The energy pile of the new design (1 m across, a 130 mm wall) around a
-// single U-tube.
-void makeEnergyPile(BoreholeDesign& d) {
-    d.energyPileMode = true;
-    d.pileSizeIndex = 0;
-    d.pileDimension = {39.37007874, 5.1181102362};
-    d.cementConductivity = 1.1555784;
-}
-
 // A Quendra probe (kind 1 or 2) of a fixed field of 250 ft bores, whose
 // resistance the first simulator works out (calculated) or the second takes
 // as entered.
@@ -279,8 +254,8 @@ const std::vector<BoreKind>& boreKinds() {
         {BhInput::RowsAcross, [](D d, double v) { setRows(d, 0, v); }},
     };
     static const std::vector<BoreKind> kinds{
-        {"PlainCoaxial", makePlainCoaxial, {DesignDay, Monthly, Hourly}, coaxial},
-        {"EnergyPile", makeEnergyPile, {DesignDay, Monthly, Hourly}, pile},
+        {"PlainCoaxial", test::makePlainCoaxial, {DesignDay, Monthly, Hourly}, coaxial},
+        {"EnergyPile", test::makeEnergyPile, {DesignDay, Monthly, Hourly}, pile},
         {"QuendraProbe1CalculatedResistance", makeQuendra(1, true), {Monthly}, quendra, true, true},
         {"QuendraProbe2EnteredResistance", makeQuendra(2, false), {Monthly}, quendra, true, true},
     };
@@ -515,7 +490,7 @@ TEST(BoreholeSweepFluids, EveryFluidOfTheTablesGivesASoundResultOrSaysTheTablesH
                     EXPECT_TRUE(viscosity.accepts(st.viscosity)) << st.viscosity;
                 }
                 checkRun(d, DesignDay, std::nullopt, where + ", U-tube");
-                makePlainCoaxial(d);
+                test::makePlainCoaxial(d);
                 checkRun(d, DesignDay, std::nullopt, where + ", coaxial");
             }
     EXPECT_GT(found, 100);

@@ -126,4 +126,29 @@ inline void installSampleCatalogue() {
         ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(to).filePath(f))) << f.toStdString();
 }
 
+// The coaxial bore of the bore page's "Manual" source: an inner pipe of
+// 1.66 / 1.35 in in an outer pipe of 4.5 / 4.0 in, in a 6 in bore, its
+// resistance worked out at the flow per bore (no automatic flow).
+inline void makePlainCoaxial(BoreholeDesign& d) {
+    d.configuration = 3;
+    d.coaxialSourceMode = 0;
+    d.borePipeDiameter = {{{1.66, 1.35}, {4.5, 4.0}}};
+    d.boreholeDiameter = 6;
+    d.groutConductivity = 1.0;
+    d.viscosity = 3.73849e-05; // water at 32 F, as the fluid tables give it
+    d.designTemp = 32;
+    d.chkAutoAdjustFlow = 0;
+    d.boreFlowRate = 3;
+    d.fixedBoreLength = 300;
+}
+
+// The energy pile of the new design (1 m across, a 130 mm wall) around a
+// single U-tube.
+inline void makeEnergyPile(BoreholeDesign& d) {
+    d.energyPileMode = true;
+    d.pileSizeIndex = 0;
+    d.pileDimension = {39.37007874, 5.1181102362};
+    d.cementConductivity = 1.1555784;
+}
+
 } // namespace cvn::test

@@ -7,6 +7,7 @@
 #include "borehole/core/QuendraRun.h"
 #include "coaxsim/core/InputFile.h"
 #include "coaxsim/core/Runner.h"
+#include "coaxsim/tests/MessageLines.h"
 #include "coaxsim/tests/TestInputs.h"
 #include "common/core/Resources.h"
 #include "common/tests/RuleSweep.h"
@@ -29,29 +30,12 @@ using namespace cvn::coaxsim;
 namespace coax = cvn::coaxsim::test;
 namespace fs = std::filesystem;
 
+using cvn::coaxsim::test::namesLine;
+
 namespace {
 
 const char* variantName(GapVariant v) {
     return v == GapVariant::Correlation ? "simQuendraCVN_false" : "simQuendraCVN_true";
-}
-
-// Whether a message names a line: "line 12", or a range "lines 27 to 83"
-// or pair "lines 22 and 23" that holds it.
-bool namesLine(const QString& message, int line) {
-    static const QRegularExpression one(QStringLiteral("\\bline (\\d+)")),
-        range(QStringLiteral("\\blines (\\d+) to (\\d+)")),
-        pair(QStringLiteral("\\blines (\\d+) and (\\d+)"));
-    for (auto it = one.globalMatch(message); it.hasNext();)
-        if (it.next().captured(1).toInt() == line) return true;
-    for (auto it = range.globalMatch(message); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1).toInt() <= line && line <= m.captured(2).toInt()) return true;
-    }
-    for (auto it = pair.globalMatch(message); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1).toInt() == line || m.captured(2).toInt() == line) return true;
-    }
-    return false;
 }
 
 class SimulatorRoad : public testing::TestWithParam<GapVariant> {

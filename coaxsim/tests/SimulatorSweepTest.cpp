@@ -17,6 +17,7 @@
 #include "borehole/tests/QuendraInputs.h"
 #include "coaxsim/core/InputFile.h"
 #include "coaxsim/core/Runner.h"
+#include "coaxsim/tests/MessageLines.h"
 #include "coaxsim/tests/TestInputs.h"
 #include "common/core/Resources.h"
 #include "common/tests/LineKinds.h"
@@ -38,6 +39,8 @@
 using namespace cvn;
 using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
+
+using cvn::coaxsim::test::namesLine;
 
 namespace {
 
@@ -100,24 +103,6 @@ std::vector<double> runValues(const InputRule& r) {
 
 std::vector<double> fileValuesOf(const std::vector<double>& byLine) {
     return cvn::coaxsim::test::fileValues(byLine);
-}
-
-// Lines a message names: "line 12" or "lines 27 to 83".
-bool namesLine(const QString& message, int line) {
-    static const QRegularExpression one(QStringLiteral("\\bline (\\d+)")),
-        range(QStringLiteral("\\blines (\\d+) to (\\d+)")),
-        pair(QStringLiteral("\\blines (\\d+) and (\\d+)"));
-    for (auto it = one.globalMatch(message); it.hasNext();)
-        if (it.next().captured(1).toInt() == line) return true;
-    for (auto it = range.globalMatch(message); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1).toInt() <= line && line <= m.captured(2).toInt()) return true;
-    }
-    for (auto it = pair.globalMatch(message); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.captured(1).toInt() == line || m.captured(2).toInt() == line) return true;
-    }
-    return false;
 }
 
 bool namesALine(const QString& message) {

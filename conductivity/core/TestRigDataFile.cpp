@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 namespace cvn::conductivity {
@@ -22,8 +23,6 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Texts of the language library.
 constexpr int TextMissingColumn = 16700; // The CSV file has no %1 column.
-constexpr int TextRowsLeftOut = 16701;   // %1 rows ... left out. The first is line %2: %3
-constexpr int TextNoReadableRow = 16702; // The CSV file has no readable data row. Line %1: %2
 constexpr int TextNotADateTime = 16703;  // %1: "%2" is not a date and time.
 
 // A data field as a number: blanks around it and one pair of double quotes
@@ -130,14 +129,6 @@ QString missingColumnMessage(const QString& column) {
     return GetResourceText(TextMissingColumn).arg(column);
 }
 
-QString skippedRowsMessage(const TestRigData& data) {
-    if (data.skippedRows == 0) return {};
-    return GetResourceText(TextRowsLeftOut)
-        .arg(data.skippedRows)
-        .arg(data.firstSkippedLine)
-        .arg(data.firstSkippedReason);
-}
-
 InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius) {
     InputRule r;
     r.name = name;
@@ -167,7 +158,7 @@ InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius) {
     return r;
 }
 
-TestRigData readTestRigData(const QStringList& allLines) {
+TestRigData readTestRigData(const QStringList& allLines, const QString& file) {
     TestRigData data;
     auto refuse = [&data](const QString& message) {
         data.status = TestRigData::Refused;
@@ -300,12 +291,9 @@ TestRigData readTestRigData(const QStringList& allLines) {
                 row.flowMeterCounts = value(countsRule, countsCol);
             }
         } catch (const InputRefused& bad) {
-            // A row that cannot be read is left out; the import says how many.
-            if (data.skippedRows++ == 0) {
-                data.firstSkippedLine = fileLine;
-                data.firstSkippedReason = bad.refusal().what;
-            }
-            continue;
+            // A value that cannot be read, or a sensor's out of its range:
+            // the file is refused naming the line and the column.
+            return refuse(InputRefusal{file, fileLine, bad.refusal().what}.message());
         }
 
         if (i > 0) {
@@ -334,13 +322,11 @@ TestRigData readTestRigData(const QStringList& allLines) {
         }
         data.rows.push_back(row);
     }
-    if (data.rows.empty())
-        return refuse(GetResourceText(TextNoReadableRow).arg(data.firstSkippedLine).arg(data.firstSkippedReason));
     return data;
 }
 
 TestRigData readTestRigDataFile(const QString& path) {
-    TestRigData data = readTestRigData(readTextLines(path));
+    TestRigData data = readTestRigData(readTextLines(path), QFileInfo(path).fileName());
     data.checksum = dataFileChecksum(path);
     return data;
 }

@@ -21,8 +21,8 @@ ColumnRole columnRole(const QString& field);
 // that cannot be cut (an empty line).
 QStringList headerFields(const QString& line2);
 
-// What a row value may be; outside these it is a logger or sensor fault and
-// the row is left out.
+// What a row value may be; outside these it is a logger or sensor fault,
+// which refuses the file naming its line and column.
 inline constexpr double MaxHeaterCurrent = 200.0;     // A
 inline constexpr double MaxHeaterVoltage = 1000.0;    // V
 inline constexpr double MinLoopTemperatureC = -50.0;  // °C
@@ -51,11 +51,6 @@ struct TestRigData {
     bool hasPressure = false;
     bool celsius = false;
     std::vector<TestRow> rows; // the test's rows (for a refusal: the rows read before it)
-    // Rows left out because a value could not be read or lay outside its
-    // column's range: how many, the file line of the first and why.
-    int skippedRows = 0;
-    int firstSkippedLine = 0;
-    QString firstSkippedReason;
     // The file's fingerprint (SHA-1 of its bytes, hex): the results carry the
     // one of the data they were calculated from.
     QString checksum;
@@ -65,9 +60,10 @@ struct TestRigData {
 // the data; they are not rows. The time, current and voltage columns and two
 // or four temperature columns must be there. Every value of a row must be a
 // whole number field (blanks and a pair of double quotes around it allowed)
-// within its column's range; a row that is not is left out and counted, and a
-// file with no readable row is refused naming the first bad line.
-TestRigData readTestRigData(const QStringList& lines);
+// within its column's range; the first that is not refuses the file, naming
+// the file, the line and the column ("The file "rig.csv" was not opened:
+// line 6: Temp, F: "ERR" is not a number.").
+TestRigData readTestRigData(const QStringList& lines, const QString& file = QString());
 // Reads a file from disk (decoding and line ends as the program's text files),
 // with the file's fingerprint.
 TestRigData readTestRigDataFile(const QString& path);
@@ -78,7 +74,5 @@ QString dataFileChecksum(const QString& path);
 QString invalidColumnMessage(const QString& field);
 QString formattingErrorMessage();
 QString missingColumnMessage(const QString& column);
-// "3 rows of the CSV file could not be read and were left out. ..."; empty when none was.
-QString skippedRowsMessage(const TestRigData& data);
 
 } // namespace cvn::conductivity

@@ -136,9 +136,9 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
          QStringLiteral("The CSV file has a formatting error.")},
         {"empty header", QStringList{QStringLiteral("t"), QString(), QStringLiteral("1,2")},
          QStringLiteral("The CSV file has a formatting error.")},
-        {"no row readable", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
+        {"a row whose time is no time", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
          QStringLiteral(
-             "The CSV file has no readable data row. Line 3: Time, GMT: \"soon\" is not a date and time.")},
+             "The file \"rig.csv\" was not opened: line 3: Time, GMT: \"soon\" is not a date and time.")},
         {"no current column",
          rigFile({row(1, at(0), 1, 1, 1, 1)},
                  QStringLiteral("\"#\",\"Time, GMT\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),
@@ -153,7 +153,7 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
          QStringLiteral("The CSV file has no 'Time, GMT' column.")},
     };
     for (const auto& c : cases) {
-        const TestRigData d = readTestRigData(c.lines);
+        const TestRigData d = readTestRigData(c.lines, QStringLiteral("rig.csv"));
         EXPECT_EQ(d.status, TestRigData::Refused) << c.regime;
         EXPECT_TRUE(d.message.startsWith(c.startsWith)) << c.regime << ": " << d.message.toStdString();
     }
@@ -214,12 +214,12 @@ TEST(TestRigData, QuotedNumbersReadAsTheirValue) {
     EXPECT_EQ(d.rows[0].heaterCurrent, 10);
     EXPECT_EQ(d.rows[0].heaterVoltage, 230);
     EXPECT_EQ(d.rows[0].loopTemperature[0], 60.5);
-    EXPECT_EQ(d.skippedRows, 0);
 }
 
 // A row with a value that cannot be read, or one outside its column's range,
-// is left out whole; the rows around it are read as they stand.
-TEST(TestRigData, UnreadableRowsAreLeftOutAndCounted) {
+// refuses the file naming the file, the line and the column; the rows before
+// it are those the refusal keeps.
+TEST(TestRigData, AnUnreadableRowRefusesTheFileNamingItsLineAndColumn) {
     ASSERT_TRUE(englishTexts());
     const struct {
         const char* regime;
@@ -243,41 +243,37 @@ TEST(TestRigData, UnreadableRowsAreLeftOutAndCounted) {
     for (const auto& c : cases) {
         QStringList r = rows(6);
         r[3] = c.badRow;
-        const TestRigData d = readTestRigData(rigFile(r));
-        ASSERT_EQ(d.status, TestRigData::Read) << c.regime << ": " << d.message.toStdString();
-        EXPECT_EQ(d.rows.size(), 5u) << c.regime;
-        EXPECT_EQ(d.skippedRows, 1) << c.regime;
-        EXPECT_EQ(d.firstSkippedLine, 6) << c.regime;
-        EXPECT_EQ(d.firstSkippedReason, c.reason) << c.regime;
-        // The row after the bad one (sample 5, 8 minutes after row 0) is row 3 now.
-        EXPECT_EQ(d.rows[3].elapsedSeconds, 480) << c.regime;
-        EXPECT_DOUBLE_EQ(d.rows[3].loopTemperature[0], 60.04) << c.regime;
-        EXPECT_EQ(skippedRowsMessage(d),
-                  QStringLiteral("1 rows of the CSV file could not be read and were left out. The first is line 6: ") +
-                      c.reason)
+        const TestRigData d = readTestRigData(rigFile(r), QStringLiteral("rig.csv"));
+        ASSERT_EQ(d.status, TestRigData::Refused) << c.regime;
+        EXPECT_EQ(d.message, QStringLiteral("The file \"rig.csv\" was not opened: line 6: ") + c.reason)
             << c.regime;
+        EXPECT_EQ(d.rows.size(), 3u) << c.regime;
     }
-    // A truncated last row is left out too.
+    // A truncated last row too.
     QStringList r = rows(4);
     r[3] = r[3].left(r[3].lastIndexOf(QLatin1Char(',')));
-    const TestRigData cut = readTestRigData(rigFile(r));
-    ASSERT_EQ(cut.status, TestRigData::Read);
-    EXPECT_EQ(cut.rows.size(), 3u);
-    EXPECT_EQ(cut.skippedRows, 1);
-    EXPECT_EQ(cut.firstSkippedLine, 6);
+    const TestRigData cut = readTestRigData(rigFile(r), QStringLiteral("rig.csv"));
+    ASSERT_EQ(cut.status, TestRigData::Refused);
+    EXPECT_TRUE(cut.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line 6: ")))
+        << cut.message.toStdString();
 }
 
 TEST(TestRigData, CelsiusLimitsApplyInCelsius) {
+    ASSERT_TRUE(englishTexts());
     const QString header = QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C)");
     QStringList r{QStringLiteral("1,3/15/2024 8:00:00,10,230,150,21"), QStringLiteral("2,3/15/2024 8:02:00,10,230,150.5,21"),
                   QStringLiteral("3,3/15/2024 8:04:00,10,230,-50,21")};
-    const TestRigData d = readTestRigData(rigFile(r, header));
-    ASSERT_EQ(d.status, TestRigData::Read);
-    ASSERT_EQ(d.rows.size(), 2u);
-    EXPECT_EQ(d.skippedRows, 1);
-    EXPECT_EQ(d.firstSkippedLine, 4);
+    const TestRigData d = readTestRigData(rigFile(r, header), QStringLiteral("rig.csv"));
+    ASSERT_EQ(d.status, TestRigData::Refused);
+    EXPECT_EQ(d.message, QStringLiteral("The file \"rig.csv\" was not opened: line 4: Temp must be between "
+                                        "-50 and 150."));
+    ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_DOUBLE_EQ(d.rows[0].loopTemperature[0], 302.0); // 150 °C
-    EXPECT_DOUBLE_EQ(d.rows[1].loopTemperature[0], -58.0); // -50 °C
+    r.removeAt(1);
+    const TestRigData edges = readTestRigData(rigFile(r, header));
+    ASSERT_EQ(edges.status, TestRigData::Read) << edges.message.toStdString();
+    ASSERT_EQ(edges.rows.size(), 2u);
+    EXPECT_DOUBLE_EQ(edges.rows[1].loopTemperature[0], -58.0); // -50 °C
 }
 
 TEST(TestRigData, SingleByteCelsiusHeaderFromDisk) {

@@ -1169,7 +1169,6 @@ void frmConductivity::TCImportCommand_Click() {
         return;
     }
     if (data.truncated) MsgBox(this, data.message);
-    if (data.skippedRows > 0) MsgBox(this, skippedRowsMessage(data), vbExclamation);
     // Reopening a project brings back its rows under the results it was saved
     // with; any other import is new test data, so those results are out of date.
     const bool reopening = m_test.importNamedFile && m_test.results.hasResults();

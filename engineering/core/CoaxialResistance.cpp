@@ -140,6 +140,14 @@ double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::a
                                           double flow) {
     for (size_t p = 0; p < 2; ++p)
         pipeConductivity[p] = modPipeDiameterList::GetPipeThermalConductivity(pipeTypes[p]);
+    return coaxialResistanceOfWalls(depth, gap, D, designTemperature, specificHeat, density, viscosity,
+                                    pipeConductivity, reynolds, groutConductivity, partialResistances, flow);
+}
+
+double coaxialResistanceOfWalls(double depth, double gap, const PipePairDiameters& D,
+                                double designTemperature, double specificHeat, double density,
+                                double viscosity, const PipePair& pipeConductivity, PipePair& reynolds,
+                                double groutConductivity, PipePair& partialResistances, double flow) {
     const CoaxialBoreSI b = coaxialBoreFromEnglish(depth, gap, D, pipeConductivity, designTemperature,
                                                    specificHeat, density, viscosity, groutConductivity, flow);
     for (double v : {b.depth, b.innerPipeOuter, b.innerPipeInner, b.outerPipeOuter, b.outerPipeInner,

@@ -105,6 +105,12 @@ double CalculateCoaxialBoreholeResistance(double depth, double gap, const std::a
                                           PipePair& pipeConductivity, PipePair& reynolds,
                                           double groutConductivity, PipePair& partialResistances,
                                           double flow);
+// The same for pipe walls of the conductivities given (Btu/(h ft F)), in
+// place of those of the pipe types.
+double coaxialResistanceOfWalls(double depth, double gap, const PipePairDiameters& diameters,
+                                double designTemperature, double specificHeat, double density,
+                                double viscosity, const PipePair& pipeConductivity, PipePair& reynolds,
+                                double groutConductivity, PipePair& partialResistances, double flow);
 
 // The bore of the English-unit call in SI units (the fluid entering the inner pipe).
 CoaxialBoreSI coaxialBoreFromEnglish(double depth, double gap, const PipePairDiameters& diameters,

@@ -204,12 +204,17 @@ std::optional<QString> firstIdleEfficiency(const FinanceModel& m) {
     std::vector<Checked> systems{
         {&m.geoSystem, {nullptr, nullptr}, 0},
         {&m.hybridSystem, {&hybridEquipmentTypes(kCooling), &hybridEquipmentTypes(kHeating)}, 0}};
-    // The alternate on show, which the savings and the payback compare with;
-    // the others the reports leave out when an efficiency of theirs is 0.
-    for (int i = m.currentAltSystem; i == m.currentAltSystem && i >= 0 && i <= 5; ++i)
-        systems.push_back({&m.alternateSystem[i],
-                           {&alternateEquipmentTypes(kCooling), &alternateEquipmentTypes(kHeating)},
-                           i + 1});
+    // The alternate on show, which the savings and the payback compare with,
+    // and every other alternate in use that has been set up (an efficiency
+    // given in either mode), which the tables and graphs show beside it. One
+    // never set up, of no efficiency at all, is left out of them.
+    for (int i = 0; i <= 5; ++i)
+        if (i == m.currentAltSystem ||
+            (i < m.numberOfAlternateSystems &&
+             (m.alternateSystem[i].unitEfficiency[0] != 0 || m.alternateSystem[i].unitEfficiency[1] != 0)))
+            systems.push_back({&m.alternateSystem[i],
+                               {&alternateEquipmentTypes(kCooling), &alternateEquipmentTypes(kHeating)},
+                               i + 1});
     for (const Checked& c : systems)
         for (int mode : kModes) {
             const SystemDetails& s = *c.system;

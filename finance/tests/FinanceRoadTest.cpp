@@ -51,9 +51,14 @@ struct RunningSystem {
 std::vector<RunningSystem> systemsOf(const FinanceModel& m) {
     std::vector<RunningSystem> out{{&m.geoSystem, {nullptr, nullptr}},
                                    {&m.hybridSystem, {&hybridEquipmentTypes(0), &hybridEquipmentTypes(1)}}};
-    // The alternate on show: the one the savings compare with.
-    for (int i = m.currentAltSystem; i == m.currentAltSystem; ++i)
-        out.push_back({&m.alternateSystem[i], {&alternateEquipmentTypes(0), &alternateEquipmentTypes(1)}});
+    // The alternate on show (the one the savings compare with), and every
+    // other alternate in use that has an efficiency in either mode.
+    for (int i = 0; i <= 5; ++i)
+        if (i == m.currentAltSystem ||
+            (i < m.numberOfAlternateSystems &&
+             (m.alternateSystem[i].unitEfficiency[0] != 0 || m.alternateSystem[i].unitEfficiency[1] != 0)))
+            out.push_back(
+                {&m.alternateSystem[i], {&alternateEquipmentTypes(0), &alternateEquipmentTypes(1)}});
     return out;
 }
 
@@ -212,6 +217,30 @@ TEST_F(FinanceRoad, TinyAreaAndIdleEfficiencyAreRefusedNamingThem) {
          r.unitEfficiency.name},
         {"heat pumps of COP 0", [](FinanceModel& x) { x.geoSystem.unitEfficiency[kHeating] = 0; },
          r.unitEfficiency.name},
+        // An alternate not on show is held to it as well, told by its number.
+        {"second alternate's chiller of 0 EER",
+         [](FinanceModel& x) {
+             x.numberOfAlternateSystems = 2;
+             x.alternateSystem[1] = x.alternateSystem[0];
+             x.alternateSystem[1].unitEfficiency[kCooling] = 0;
+         },
+         r.unitEfficiency.name},
+        {"third alternate, not in use, of 0 EER",
+         [](FinanceModel& x) {
+             x.numberOfAlternateSystems = 2;
+             x.alternateSystem[1] = x.alternateSystem[0];
+             x.alternateSystem[2] = x.alternateSystem[0];
+             x.alternateSystem[2].unitEfficiency[kCooling] = 0;
+         },
+         {}},
+        {"second alternate never set up: no efficiency in either mode",
+         [](FinanceModel& x) {
+             x.numberOfAlternateSystems = 2;
+             x.alternateSystem[1] = x.alternateSystem[0];
+             x.alternateSystem[1].unitEfficiency[kCooling] = 0;
+             x.alternateSystem[1].unitEfficiency[kHeating] = 0;
+         },
+         {}},
         {"no chiller, no efficiency",
          [](FinanceModel& x) {
              x.alternateSystem[0].unitEfficiency[kCooling] = 0;

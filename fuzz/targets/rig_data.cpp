@@ -58,8 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::broken("a refusal without a message");
         if (d.status != TestRigData::Read) return 0;
         if (d.rows.empty()) fuzz::broken("a test without rows was read");
-        if (d.skippedRows < 0 || (d.skippedRows > 0 && d.firstSkippedLine < 3))
-            fuzz::broken("left-out rows without their first line");
         // Every row kept holds values a test can use.
         const double tMin = units::cToF(MinLoopTemperatureC), tMax = units::cToF(MaxLoopTemperatureC);
         for (const TestRow& r : d.rows) {

@@ -313,9 +313,12 @@ TEST_F(FinanceReports, InputsReportsPrintTheWindowsTexts) {
 
 TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
     enterGeothermal();
-    // Alternates 1 and 3 qualify; 2 has no heating efficiency.
+    // Alternates 1 and 3 qualify; 2 has no efficiency (one of 0 in a mode
+    // that runs, beside one given in the other, is refused at Calculate).
     enterAlternate(0, QStringLiteral("Water-cooled Chiller"), 5.0, 0.85);
     enterAlternate(1);
+    const double secondCooling = w->model().alternateSystem[1].unitEfficiency[0];
+    w->model().alternateSystem[1].unitEfficiency[0] = 0;
     w->model().alternateSystem[1].unitEfficiency[1] = 0;
     enterAlternate(2);
     calculate();
@@ -343,6 +346,7 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
 
     // A concise print leaves the rows as they are; the next detailed print
     // writes them afresh from the window: now all three qualify.
+    w->model().alternateSystem[1].unitEfficiency[0] = secondCooling;
     w->model().alternateSystem[1].unitEfficiency[1] = 0.9;
     calculate();
     ASSERT_TRUE(prepareFinanceReport(FinanceReportKind::Concise, w->reportSource(), ReportLogo{}).document);

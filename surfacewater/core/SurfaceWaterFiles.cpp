@@ -524,11 +524,13 @@ QStringList surfaceWaterZoneFileLines(const SurfaceWaterDesign& d) {
     return zoneFileLines(keptZones(d), surfaceWaterZoneFileConditions(d), false, noHourlyFileText());
 }
 
-std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool metric) {
+std::optional<QString> pumpPerformanceAtInletRefusal(const std::vector<std::shared_ptr<Zone>>& zones,
+                                                     const SurfaceWaterDesign& d, bool metric) {
     // The heat pumps' performance is what the loads window worked out at the
     // inlet temperatures: a value the zone file cannot hold is the inlet's.
     const ZoneFileRules& zr = zoneFileRules();
-    for (const std::shared_ptr<Zone>& z : keptZones(d)) {
+    for (const std::shared_ptr<Zone>& z : zones) {
+        if (!z || !z->pump()) continue;
         const MiniPump& p = *z->pump();
         for (int m = 0; m < 2; ++m) {
             const std::pair<const InputRule*, double> performance[] = {{&zr.efficiency, p.efficiency[m]},
@@ -544,11 +546,17 @@ std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool
                     fileNumber(std::round(inlet.unit.toDisplay(d.inletTemp[m], metric) * 10) / 10) +
                     QLatin1Char(' ') +
                     QString::fromUtf8(metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
-                return notSavedText(GetResourceText(TextPumpsAtInlet)
-                                        .arg(z->name(), inlet.name, at, rule->refusal(value, metric)));
+                return GetResourceText(TextPumpsAtInlet)
+                    .arg(z->name(), inlet.name, at, rule->refusal(value, metric));
             }
         }
     }
+    return std::nullopt;
+}
+
+std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool metric) {
+    if (const std::optional<QString> why = pumpPerformanceAtInletRefusal(keptZones(d), d, metric))
+        return notSavedText(*why);
     // Each file as its reader reads it back.
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;

@@ -98,4 +98,11 @@ QStringList surfaceWaterZoneFileLines(const SurfaceWaterDesign& d);
 // reads back. The writers above refuse such a file too, writing nothing.
 std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool metric = false);
 
+// The first heat pump performance of the zones, worked out at the design's
+// inlet temperatures, that the zone file cannot hold: the message naming
+// the zone, the inlet at fault and the value. The inlet boxes refuse such an
+// inlet on leaving, the save refuses the design.
+std::optional<QString> pumpPerformanceAtInletRefusal(const std::vector<std::shared_ptr<Zone>>& zones,
+                                                     const SurfaceWaterDesign& d, bool metric = false);
+
 } // namespace cvn

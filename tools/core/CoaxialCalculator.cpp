@@ -20,10 +20,14 @@ CoaxialBore defaultCoaxialBore() {
     CoaxialBore b;
     for (int p = 0; p < 2; ++p) {
         lookUpPipeDiameters(b, p);
-        b.pipeThermalConductivity[size_t(p)] =
-            modPipeDiameterList::GetPipeThermalConductivity(b.pipeTypeIndex[size_t(p)]);
+        takePipeTypeConductivity(b, p);
     }
     return b;
+}
+
+void takePipeTypeConductivity(CoaxialBore& b, int pipe) {
+    b.pipeThermalConductivity[size_t(pipe)] =
+        modPipeDiameterList::GetPipeThermalConductivity(b.pipeTypeIndex[size_t(pipe)]);
 }
 
 void lookUpPipeDiameters(CoaxialBore& b, int pipe) {
@@ -36,9 +40,8 @@ void lookUpPipeDiameters(CoaxialBore& b, int pipe) {
 CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
     CoaxialResult r;
     b.gapWidth = (b.boreholeDiameter - b.pipeDiameters[1][0]) / 2.0;
-    // The wall conductivity is the pipe type's, whatever was typed.
-    for (size_t p = 0; p < 2; ++p)
-        b.pipeThermalConductivity[p] = modPipeDiameterList::GetPipeThermalConductivity(b.pipeTypeIndex[p]);
+    // The wall conductivity is the one the box holds: the pipe type's
+    // (takePipeTypeConductivity) or the one the user typed over it.
     auto refuse = [&r](const QString& why) {
         r.reason = why;
         return r;
@@ -64,10 +67,10 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
         return refuse(
             GetResourceText(16714));
     try {
-        r.boreholeThermalResistance = modCalculations::CalculateCoaxialBoreholeResistance(
-            b.singleBoreholeDepth, b.gapWidth, b.pipeTypeIndex, b.pipeDiameters, b.designTemp, b.specificHeat,
-            b.fluidDensity, b.viscosity, b.pipeThermalConductivity, r.reynolds, b.groutConductivity,
-            r.pipeThermalResistance, b.singleBoreFlowRate);
+        r.boreholeThermalResistance = modCalculations::coaxialResistanceOfWalls(
+            b.singleBoreholeDepth, b.gapWidth, b.pipeDiameters, b.designTemp, b.specificHeat, b.fluidDensity,
+            b.viscosity, b.pipeThermalConductivity, r.reynolds, b.groutConductivity, r.pipeThermalResistance,
+            b.singleBoreFlowRate);
     } catch (const VbError&) {
         // No error number reaches the user: the inputs form no resistance.
         return refuse(GetResourceText(16715));

@@ -37,6 +37,9 @@ CoaxialBore defaultCoaxialBore();
 // The diameters of a pipe from the catalogue for its type and size (-1 where
 // the catalogue has no such pipe).
 void lookUpPipeDiameters(CoaxialBore& bore, int pipe);
+// The wall conductivity of a pipe's type, put in when the type is chosen; a
+// value typed over it is what the calculation then takes.
+void takePipeTypeConductivity(CoaxialBore& bore, int pipe);
 
 struct CoaxialResult {
     bool ok = false;

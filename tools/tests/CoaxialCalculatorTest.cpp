@@ -47,13 +47,31 @@ TEST(CoaxialCalculator, DefaultBoreMatchesAHandCalculation) {
     EXPECT_GT(r.boreholeThermalResistance, r.pipeThermalResistance[1]);
 }
 
+// A chosen pipe type puts in its wall conductivity; one typed over it is
+// what the calculation takes, and stays.
 TEST(CoaxialCalculator, TheCalculationTakesTheConductivityOfEachPipeType) {
     CoaxialBore b = defaultCoaxialBore();
     b.pipeTypeIndex[1] = 6; // COPPER
-    b.pipeThermalConductivity = {5, 5};
-    ASSERT_TRUE(calculateCoaxialResistance(b).ok);
+    takePipeTypeConductivity(b, 1);
     EXPECT_EQ(b.pipeThermalConductivity[0], 0.225);
     EXPECT_EQ(b.pipeThermalConductivity[1], 220.0);
+}
+
+// The default bore with both walls typed at 0.45 Btu/(h ft F) (0.77882
+// W/(m K)), twice the SDR11 value: each wall's resistance halves.
+// Worked from the hand calculation above, in m K/W: inner wall
+// ln(2.375 / 1.943) / (2 pi 0.77882) = 0.041027, so R12 = 0.263487 - 0.041027
+// = 0.222460 -> 0.3850 h ft F/Btu; outer wall ln(4.5 / 3.682) / (2 pi 0.77882)
+// = 0.040997, so Rb = 0.043466 + 0.040997 + 0.026455 = 0.110918 -> 0.1920.
+TEST(CoaxialCalculator, AWallConductivityTypedOverThePipeTypesIsTheOneTaken) {
+    CoaxialBore b = defaultCoaxialBore();
+    b.pipeThermalConductivity = {0.45, 0.45};
+    const CoaxialResult r = calculateCoaxialResistance(b);
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(b.pipeThermalConductivity[0], 0.45);
+    EXPECT_EQ(b.pipeThermalConductivity[1], 0.45);
+    EXPECT_NEAR(r.pipeThermalResistance[0], 0.3850, 5e-4);
+    EXPECT_NEAR(r.pipeThermalResistance[1], 0.1920, 5e-4);
 }
 
 TEST(CoaxialCalculator, InputsWithoutAResistanceGiveNoResult) {

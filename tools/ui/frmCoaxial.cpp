@@ -390,10 +390,10 @@ void frmCoaxial::makeBoxes() {
         m_conductivityBoxes[size_t(p)] = make(
             txtPipeThermalConductivity[size_t(p)], conductivity, &m_bore.pipeThermalConductivity[size_t(p)],
             inner ? ToolInput::InnerPipeConductivity : ToolInput::OuterPipeConductivity);
-        // The calculation takes the wall conductivity of the pipe's type: a
-        // refused entry leaves the value held before (the type's), and a 0
-        // becomes the type's (SetPipeTabbedPaneSwitchVariables keeps it), so
-        // that what the box says it was set to is what it then shows.
+        // A chosen pipe type puts in its wall conductivity, which the user
+        // may type over: a refused entry leaves the value held before, and a
+        // 0 becomes the type's (SetPipeTabbedPaneSwitchVariables keeps it),
+        // so that what the box says it was set to is what it then shows.
         m_conductivityBoxes[size_t(p)]->config().inputRule->replacement.reset();
         for (NumericBox* b :
              {m_outerBoxes[size_t(p)], m_innerBoxes[size_t(p)], m_conductivityBoxes[size_t(p)]})
@@ -934,6 +934,7 @@ void frmCoaxial::cbxPipeType_Click(int pipe) {
     if (m_updatingControls) return;
     m_bore.pipeTypeIndex[size_t(pipe)] =
         modPipeDiameterList::GetPipeTypeIndex(cbxPipeType[size_t(pipe)]->currentText());
+    takePipeTypeConductivity(m_bore, pipe);
     SetPipeDiameterVariables(pipe);
     CalculateCoaxialBTR();
 }

@@ -562,6 +562,7 @@ void BHBorePage::makeBoxes() {
                             [this] { return d().boreholeResistance; },
                             [this](double v) { d().boreholeResistance = v; }, this),
                         m_ctx);
+    followsBore(m_resistance, BhInput::BoreholeResistance, m_ctx);
     new BeforeLeave(PIThermalResistanceText, [this] {
         if (d().settingUnits) return;
         if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
@@ -589,7 +590,7 @@ void BHBorePage::makeBoxes() {
             d().quendraCycleTime[static_cast<size_t>(i)] = 1200;
             showText(box, box->displayText());
         });
-        m_cycleTime[static_cast<size_t>(i)] = told(box, m_ctx);
+        m_cycleTime[static_cast<size_t>(i)] = followsBore(told(box, m_ctx), BhInput::CycleTime, m_ctx);
     }
 
     BoxContext flowCtx = boxContext(m_ctx, false);
@@ -606,6 +607,7 @@ void BHBorePage::makeBoxes() {
                  [this] { return d().boreFlowRate; },
                  [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this),
              m_ctx);
+    followsBore(m_singleBoreFlow, BhInput::BoreFlowRate, m_ctx);
     // Leaving reads the text as it stands, by the box's own rule, before the
     // box shows anything: "0,5" is half a gallon, not a text that reads zero.
     new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });

@@ -50,6 +50,36 @@ inline BoxConfig ruled(BoxConfig c, BhInput input) {
     return c;
 }
 
+// A box whose input the design's kind of bore may hold narrower than its
+// rule (a coaxial bore, a Quendra probe: boreholeBoxRule of the design). Its
+// rule is taken again from the design when the focus enters the box and
+// before the box judges the entry on leaving, so that the box refuses what
+// the check before Calculate would refuse for the bore as it now stands.
+class FollowsBore : public QObject {
+public:
+    FollowsBore(NumericBox* box, BhInput input, BHPageContext& ctx)
+        : QObject(box), m_box(box), m_input(input), m_ctx(ctx) {
+        refresh();
+        box->edit()->installEventFilter(this);
+    }
+    void refresh() { m_box->config().inputRule = boreholeBoxRule(m_input, m_ctx.design()); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) refresh();
+        return false;
+    }
+
+private:
+    NumericBox* m_box;
+    BhInput m_input;
+    BHPageContext& m_ctx;
+};
+inline NumericBox* followsBore(NumericBox* box, BhInput input, BHPageContext& ctx) {
+    new FollowsBore(box, input, ctx);
+    return box;
+}
+
 // A box of a page (the box itself tells the user why it refused an entry).
 inline NumericBox* told(NumericBox* box, BHPageContext&) {
     return box;

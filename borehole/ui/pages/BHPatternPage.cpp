@@ -219,6 +219,7 @@ void BHPatternPage::makeBoxes() {
                  PASeparationText[2], ruled(l, BhInput::BoreLength), ctx,
                  [this] { return d().fixedBoreLength; }, [this](double v) { d().fixedBoreLength = v; }, this),
              m_ctx);
+    followsBore(m_separation[2], BhInput::BoreLength, m_ctx);
     // The page's length box shows a replaced value with one decimal, the top panel's without.
     auto lengthPatterns = [this] {
         NumericBox* page = m_separation[2];
@@ -309,6 +310,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
         box->afterRefused = pageBox->afterRefused;
         NumericBox::makeTwins(pageBox, box);
         m_separation[static_cast<size_t>(top)] = box;
+        if (page == 2) followsBore(box, BhInput::BoreLength, m_ctx);
         showText(box, PASeparationText[static_cast<size_t>(page)]->text());
     };
     attachTwin(c.separationText, c.separationLabel, c.separationUnitsLabel, 0, 1);

@@ -264,6 +264,7 @@ void BHSoilPage::makeBoxes() {
                  SOGroundTempText, ruled(g, BhInput::GroundTemperature), ctx,
                  [this] { return d().groundTemp; }, [this](double v) { d().groundTemp = v; }, this),
              m_ctx);
+    followsBore(m_groundTemp, BhInput::GroundTemperature, m_ctx);
 
     BoxConfig k;
     k.unit = UnitConversion::scale(1.0 / kConductivityFactor);
@@ -278,6 +279,7 @@ void BHSoilPage::makeBoxes() {
                               [this] { return d().soilConductivity; },
                               [this](double v) { d().soilConductivity = v; }, this),
                           m_ctx);
+    followsBore(m_conductivity, BhInput::SoilConductivity, m_ctx);
 
     BoxConfig a;
     a.unit = UnitConversion::scale(1.0 / kDiffusivityFactor);

@@ -198,10 +198,16 @@ void HZLayoutPage::buildControls() {
     auto slabBox = [&](const char* name, int index, BoxConfig c, std::function<double()> get,
                        std::function<void(double)> set, int row, int col) {
         auto* e = named(new QLineEdit(this), name, index);
-        NumericBox* b = m_ctx.box(e, c, std::move(get), std::move(set));
-        b->afterLeave = [this] {
-            // The pipe lines follow the spacing (and the field width).
-            refuseDerivedEntry(m_ctx, m_spacingStart, [this](double v) { m_d.energySlabPipeSpacing = v; });
+        // Each entry is held to what the layout derives from it (the pipe
+        // lines from the spacing, the slab's resistance from its layers):
+        // one the file cannot keep is refused on leaving, naming it.
+        auto start = std::make_shared<EntryStart>();
+        NumericBox* b = m_ctx.box(e, c, get, [start, get, set](double v) {
+            start->note(get());
+            set(v);
+        });
+        b->afterLeave = [this, start, set] {
+            refuseDerivedEntry(m_ctx, *start, set);
             if (CheckEnergySlabDepths(m_d))
                 MsgBox(m_ctx.messageParent(), GetResourceText(SlabDepthsMessage), vbExclamation);
             // The slab's resistance follows its layers in a slab's layout only.
@@ -217,12 +223,8 @@ void HZLayoutPage::buildControls() {
         [this] { return m_d.energySlabDepth; }, [this](double v) { m_d.energySlabDepth = v; }, 0, 1);
     slabBox(
         "PAEnergySlabPipeSpacingText", 0, ruled(horizontalRule(HzInput::SlabPipeSpacing), "###0.00"),
-        [this] { return m_d.energySlabPipeSpacing; },
-        [this](double v) {
-            m_spacingStart.note(m_d.energySlabPipeSpacing);
-            m_d.energySlabPipeSpacing = v;
-        },
-        1, 1);
+        [this] { return m_d.energySlabPipeSpacing; }, [this](double v) { m_d.energySlabPipeSpacing = v; }, 1,
+        1);
     eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 0), 0, 0);
     eg->addWidget(named(new QLabel(this), "PAEnergySlabLabel", 1), 1, 0);
     eg->addWidget(named(new QLabel(this), "PAEnergySlabColumnLabel", 0), 2, 1);

@@ -60,7 +60,6 @@ private:
     void buildControls();
 
     std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
-    pages::EntryStart m_spacingStart;             // the slab's pipe spacing when its entry began
 };
 
 } // namespace cvn::hz

@@ -5,7 +5,10 @@
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "loads/core/Zone.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/ui/SWHost.h"
 
 #include <QCheckBox>
@@ -16,6 +19,10 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace cvn {
 
@@ -151,21 +158,31 @@ void SWFluidPage::bindBoxes() {
     const auto temp = UnitConversion::temperature();
     const auto flow = UnitConversion::scale(units::LitrePerGallon);
     // Inlet temperatures (the side panel's are twins), flows, properties.
-    std::array<NumericBox*, 4> inlet{};
+    auto boxes = std::make_shared<std::array<NumericBox*, 4>>();
+    std::array<NumericBox*, 4>& inlet = *boxes;
+    // The inlet each mode's entry began at, until its box is left.
+    const std::array<std::shared_ptr<std::optional<double>>, 2> entryStart{
+        std::make_shared<std::optional<double>>(), std::make_shared<std::optional<double>>()};
     for (int i = 0; i < 4; ++i) {
         const size_t mode = size_t(i % 2);
+        const std::shared_ptr<std::optional<double>> start = entryStart[mode];
         inlet[size_t(i)] = box(
             FLInletTempText[size_t(i)],
             ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, mode == 0 ? 85.0 : 55.0, 0,
                       VariantT),
                   mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet),
             [this, mode] { return d().inletTemp[mode]; },
-            [this, mode](double v) { d().inletTemp[mode] = v; });
+            [this, mode, start](double v) {
+                if (!*start) *start = d().inletTemp[mode];
+                d().inletTemp[mode] = v;
+            });
         inlet[size_t(i)]->afterStore = [this] { m_ctx.ShowLinkedPumpRangeError(); };
-        inlet[size_t(i)]->afterLeave = [this] {
+        inlet[size_t(i)]->afterLeave = [this, mode, start, boxes] {
             d().pushInletTemperatures = true;
             m_ctx.ShowLinkedPumpRangeError();
             d().pushInletTemperatures = false;
+            refuseInletThePumpsCannotTake(int(mode), std::exchange(*start, std::nullopt),
+                                          {(*boxes)[mode], (*boxes)[mode + 2]});
         };
         NumericBox* self = inlet[size_t(i)];
         self->onEnter = [this, self, mode] {
@@ -343,6 +360,27 @@ void SWFluidPage::colourInletBoxes(bool coolRed, bool heatRed) {
 
 void SWFluidPage::colourFlowBox() {
     setTextColour(FLFlowRateText, d().flowRate < 2.9 ? kRed : QColor(Qt::black));
+}
+
+void SWFluidPage::refuseInletThePumpsCannotTake(int mode, std::optional<double> before,
+                                                std::array<NumericBox*, 2> shown) {
+    LoadsModule* lw = m_ctx.openLoadsWindow();
+    if (!lw) return;
+    std::vector<std::shared_ptr<Zone>> zones;
+    for (int k = 0; k < lw->LOZoneListCount(); ++k)
+        zones.push_back(lw->ZoneList(k));
+    const std::optional<QString> why = pumpPerformanceAtInletRefusal(zones, d(), m_ctx.metric());
+    if (!why) return;
+    // The inlet the entry began at, handed to the loads window again.
+    if (before) {
+        d().inletTemp[size_t(mode)] = *before;
+        d().pushInletTemperatures = true;
+        m_ctx.ShowLinkedPumpRangeError();
+        d().pushInletTemperatures = false;
+        for (NumericBox* b : shown)
+            if (b) b->show();
+    }
+    MsgBox(m_ctx.messageParent(), *why, vbExclamation);
 }
 
 void SWFluidPage::pushInletTemperaturesToLoads(int mode) {

@@ -8,6 +8,7 @@
 #include "surfacewater/ui/pages/SWPageSupport.h"
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -78,6 +79,11 @@ public:
 
 private:
     void pushInletTemperaturesToLoads(int mode);
+    // After an inlet box is left: an inlet at which the loads window's heat
+    // pumps give a performance the zone file cannot hold is refused, naming
+    // it, and the inlet the entry began at is put back.
+    void refuseInletThePumpsCannotTake(int mode, std::optional<double> before,
+                                       std::array<NumericBox*, 2> shown);
     void colourFlowBox();
     void setPercentBoxEnabled(bool enabled);
     void showPercentEntry();
