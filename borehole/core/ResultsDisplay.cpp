@@ -75,6 +75,12 @@ double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool l
     return 0.0;
 }
 
+QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text) {
+    // A fixed field and the time-step methods size no length.
+    if (d.timeModeValue != 0 || d.fixedLengthMode || governingYear <= 0) return {};
+    return text(19544).arg(Format(governingYear, u"###0"), Format(d.numberOfYears, u"###0"));
+}
+
 ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s,
                                     const SimulationResults& sim, const ResultsDisplayContext& c,
                                     const TextSource& text) {
@@ -204,10 +210,7 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     t.towerFlow = f1(flow(d.coolingTowerFlow));
     t.coolingRange = f1(metric ? units::fDiffToC(d.coolingRange) : d.coolingRange);
     t.towerHours = Format(d.coolingTowerHours, u"####0");
-    // The year the sized length is for (a fixed field and the time-step
-    // methods size none).
-    if (method == 0 && !d.fixedLengthMode && s.governingYear > 0)
-        t.governingYear = text(19544).arg(Format(s.governingYear, u"###0"), Format(d.numberOfYears, u"###0"));
+    t.governingYear = governingYearNote(d, s.governingYear, text);
     const double rangeMin = d.unitOutletTemp[0] - d.inletTemp[0];
     t.coolingRangeMinimum = CLng(metric ? units::fDiffToC(rangeMin) : rangeMin);
     t.condenserCapacityMinimum =

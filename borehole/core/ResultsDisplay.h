@@ -49,6 +49,11 @@ struct ResultsDisplayContext {
 ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
                                     const ResultsDisplayContext& context, const TextSource& text);
 
+// "Length sized for year 1 of 20": the year of the prediction time a Design
+// Day length is sized for; empty for a fixed field, the time-step methods and
+// a run that named no year (files from before the year was kept).
+QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text);
+
 // A design without results shows no numbers: every value text emptied, the
 // captions kept.
 void clearResultValues(ResultsPanelTexts& t);

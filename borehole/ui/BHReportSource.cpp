@@ -1,5 +1,8 @@
 #include "borehole/ui/BHReportSource.h"
 
+#include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/ResultsDisplay.h"
+#include "common/core/Resources.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "designframe/ui/ProjectReportBase.h"
 
@@ -27,6 +30,12 @@ public:
     QString CAPercentPeakHybridLabel(int i) const override { return t("CAPercentPeakHybridLabel", i); }
     QString CAPercentTotalHybridLabel(int i) const override { return t("CAPercentTotalHybridLabel", i); }
     QString CACoolingTowerHoursLabel(int i) const override { return t("CACoolingTowerHoursLabel", i); }
+    QString governingYearNote() const override {
+        if (!d.results.hasResults()) return {};
+        const bh::DesignAsCalculated c = bh::designAsCalculated(d, bh::DesignDayState{}, bh::SimulationResults{});
+        return bh::governingYearNote(c.design, c.state.governingYear,
+                                     [](int id) { return ResourceTextOr(id, QString::number(id)); });
+    }
     double GetGroundTemp() const override { return w.GetGroundTemp(); }
     double GetTemperaturePenalty(int mode) const override {
         if (mode < 0 || mode > 1) raise(ErrSubscript);

@@ -109,6 +109,9 @@ public:
     virtual QString CAPercentTotalHybridLabel(int i) const = 0;
     // Cooling tower hours: element 0 the value, 2 the heading.
     virtual QString CACoolingTowerHoursLabel(int i) const = 0;
+    // "Length sized for year 1 of 20" of the last Design Day sizing; empty
+    // where no year governs (a fixed field, the time-step methods).
+    virtual QString governingYearNote() const { return {}; }
     // Undisturbed ground temperature (°F) and the long-term temperature
     // penalty of a mode (°F, a difference) of the last sizing.
     virtual double GetGroundTemp() const = 0;

@@ -139,6 +139,7 @@ std::optional<QString> designInputText(const QString& name, const QString& repor
     if (name == QLatin1String("BoreholeLengthCoolingTextLabel")) return w.CABoreholeLengthLabel(0);
     if (name == QLatin1String("BoreholeLengthHeatingTextLabel")) return w.CABoreholeLengthLabel(1);
     if (name == QLatin1String("BoreholeNumberLabel")) return w.CABoreholeNumberLabel(2);
+    if (name == QLatin1String("GoverningYearTextLabel")) return w.governingYearNote();
     if (name == QLatin1String("BoreholeLengthLabel")) return w.CABoreholeLengthLabel(2);
 
     static const QHash<QString, int> fixed = {

@@ -326,7 +326,8 @@ void continuationHeading(ProjectLayout& p, int top) {
 }
 
 // The prediction time rows (right column of block 5, middle third of the concise form).
-void predictionRows(ProjectLayout& p, int left, int top, int width) {
+// `withYear`: a fifth row under them for the year a Design Day length is sized for.
+void predictionRows(ProjectLayout& p, int left, int top, int width, bool withYear = false) {
     auto& b = p.b;
     const int cap = width * 45 / 100;
     p.pair(QStringLiteral("Time"), left, top, cap, width - cap - 120, QStringLiteral("*Time:"));
@@ -340,6 +341,9 @@ void predictionRows(ProjectLayout& p, int left, int top, int width) {
             QStringLiteral("*Heating:"), sideCaptionFont(), ReportAlign::Right);
     b.label(QStringLiteral("LongTermSoilTemperaturesHeatingTextLabel"), left + cap + 60, top + 3 * Pitch,
             width - cap - 120, RowHeight, QStringLiteral("0.0"), inputValueFont());
+    if (withYear)
+        b.label(QStringLiteral("GoverningYearTextLabel"), left, top + 4 * Pitch, width - 60, RowHeight,
+                QString(), inputValueFont());
 }
 
 // The extra power rows.
@@ -408,7 +412,7 @@ void patternBlock(ProjectLayout& p, int top, PatternVariant v) {
                     QStringLiteral("*File:"), rowCaptionFont());
         b.label(QStringLiteral("ExternalFileModeTextLabel"), 1080, y, 3300, RowHeight,
                 QStringLiteral("*GridFile.grd"), reportFont(Arial, 8.25, false, true));
-        predictionRows(p, RightHalf + 120, top + 315, Half - 240);
+        predictionRows(p, RightHalf + 120, top + 315, Half - 240, true);
         return;
     }
     // Residential: the heat pump rows of block 6 on the right, under Label1.

@@ -217,6 +217,21 @@ TEST(BoreholeReportFill, TitleProjectBlockAndHeadings) {
     EXPECT_EQ(l.control(QStringLiteral("PageNumberLabel"))->font.name, QStringLiteral("Arial"));
 }
 
+// The detailed layouts print the year a Design Day length is sized for under
+// the long-term soil temperatures, as the results page notes it; a design
+// with no such year prints an empty row.
+TEST(BoreholeReportFill, TheYearThatGovernsStandsUnderThePredictionTime) {
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BH, ProjectReportKind::BHLoads, ProjectReportKind::BHLoadsTemps}) {
+        FakeBoreholeWindow w;
+        fillWindow(w);
+        w.yearNote = QStringLiteral("Length sized for year 1 of 20");
+        EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), w.yearNote) << int(kind);
+        w.yearNote.clear();
+        EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), QString()) << int(kind);
+    }
+}
+
 // A design the window marks as invalid prints the window's warning above
 // everything else on the first page; a valid one prints no such line.
 TEST(BoreholeReportFill, ADesignMarkedInvalidCarriesTheWarning) {

@@ -159,6 +159,8 @@ public:
 
     int16_t timeModeValue() const override { return timeMode; }
     QString CATimeModeCbox(int i) const override { return t.get(QStringLiteral("CATimeModeCbox"), i); }
+    QString yearNote;
+    QString governingYearNote() const override { return yearNote; }
     QString CAEnergyUsageLabel(int i) const override {
         return t.get(QStringLiteral("CAEnergyUsageLabel"), i);
     }

@@ -79,6 +79,8 @@ const char* const Names[] = {
 
 // A standard design as the borehole window shows it, metric or not.
 void standardDesign(FakeBoreholeWindow& w, bool metric) {
+    // The longest year note: two-digit years.
+    w.yearNote = GetResourceText(19544).arg(QStringLiteral("20"), QStringLiteral("20"));
     const QString len = metric ? QStringLiteral("m") : QStringLiteral("ft");
     const QString temp = metric ? QStringLiteral("°C") : QStringLiteral("°F");
     for (const char* name : Names)
