@@ -821,3 +821,92 @@ TEST_P(DesignFrameKinds, AnInputEventDuringTheActivationMarksNothing) {
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
+
+// ---- Units and the link ------------------------------------------------------------------------
+
+// A design and its linked loads window show the same units: at the link,
+// and at every activation of the design after the loads window switched
+// its own (the active design's units win).
+TEST_P(DesignFrameKinds, ALinkedDesignKeepsItsLoadsWindowInItsUnits) {
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    QWidget* design = newDesign();
+    trigger("Metric");
+    ASSERT_EQ(D(design)->MetricCheck(), 1);
+    ASSERT_EQ(L(block)->MetricCheck(), 0);
+    link(design);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    EXPECT_EQ(L(block)->MetricCheck(), 1) << "at the link";
+    for (const char* units : {"English", "Metric", "English"}) {
+        SCOPED_TRACE(units);
+        activate(block);
+        trigger(units);
+        ASSERT_EQ(L(block)->MetricCheck(), units[0] == 'M' ? 1 : 0);
+        activate(design);
+        EXPECT_EQ(L(block)->MetricCheck(), D(design)->MetricCheck()) << "after the design's activation";
+    }
+    closeAll();
+    trigger("English");
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Reopening a split design -------------------------------------------------------------------
+
+// A design whose loads were split (Hybrid On, half the peak and half the
+// energy to the supplemental unit), saved while linked and reopened with its
+// zone file untouched, opens current, silent, with the split loads it was
+// calculated on: Calculate gives the same results again. A kind without a
+// hybrid panel reopens its unsplit loads alike.
+TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
+    const QString docs = documentsFolder();
+    QWidget* block = blockWithLoads(41000);
+    L(block)->setInletTemp(1, 38);
+    zoneFile = docs + "/split " + QString::fromLatin1(kind().newItem) + ".zon";
+    click(block, "LOSaveCommand");
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(zoneFile));
+    QWidget* design = newDesign();
+    link(design);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    const double unsplitJuly = july(design);
+    const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
+    if (splits) {
+        for (const char* slider : {"CAHybridPeakSlider_0", "CAHybridTotalSlider_0"})
+            in<QSlider>(design, QString::fromLatin1(slider))->setValue(50);
+        click(design, "cmdUpdateLoads");
+        QApplication::processEvents();
+        ASSERT_LT(july(design), unsplitJuly) << "the split gave the ground loop a share";
+    }
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const double savedJuly = july(design), savedPeak = coolingPeak(design);
+    designFile = docs + "/split " + QString::fromLatin1(kind().newItem) + ".cvn";
+    saveDesignAs(design, designFile);
+    ASSERT_TRUE(QFile::exists(designFile));
+    const std::map<QString, QString> calculated = shownTexts(design);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+
+    messages.clear();
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    ASSERT_EQ(D(reopened)->linkType(), "frmAvgBlock");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
+    EXPECT_EQ(july(reopened), savedJuly);
+    EXPECT_EQ(coolingPeak(reopened), savedPeak);
+    calculate(reopened);
+    EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const std::map<QString, QString> again = shownTexts(reopened);
+    for (const auto& [name, text] : calculated) {
+        if (!name.startsWith(QLatin1String("CA"))) continue; // the results panel
+        const auto it = again.find(name);
+        ASSERT_NE(it, again.end()) << name.toStdString();
+        EXPECT_TRUE(sameShown(it->second, text))
+            << name.toStdString() << ": " << it->second.toStdString() << " again, " << text.toStdString();
+    }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}

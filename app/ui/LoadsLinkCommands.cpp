@@ -128,8 +128,8 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 }
             }
         }
-        // A borehole window synchronises with its loads window at once.
-        if (activeKind == DesignKind::Borehole) d->Form_Activate();
+        // The design synchronises with its loads window at once (units, link).
+        d->Form_Activate();
         return true;
     }
 
@@ -169,7 +169,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
     w->setImgLinkLight(6, false);
     l->setImgLinkLight(6, false);
     l->InitializeHeatPumpLists();
-    if (kind == DesignKind::Borehole) w->Form_Activate();
+    w->Form_Activate();
     return true;
 }
 

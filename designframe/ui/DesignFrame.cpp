@@ -59,6 +59,8 @@ void DesignFrame::Form_Activate() {
     activatingKind();
     takeLoadsWindowOnActivation();
     activateKind();
+    // The design and its loads window show the same units.
+    MetricCheck_Click();
     m_inActivate = false;
 }
 
@@ -333,7 +335,7 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     d.hourlyDataFileName = r.hourlyDataFileName;
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
-    keptZonesTaken();
+    if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) showLoadsSplit();
     if (guardSavedLoads(d, loadsRules(), resultsMarks()))
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
 }
@@ -370,8 +372,19 @@ void DesignFrame::restoreLink() {
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
     const ResultsState saved = resultsMarks().state();
-    openDesignZoneFile(d, *lw, loadsRules());
-    linkRestored(*lw);
+    const LoadsRules rules = loadsRules();
+    openDesignZoneFile(d, *lw, rules);
+    // The zone file holds the loads as entered: the loads window keeps them
+    // as its loads before a split, and a split design has them split again
+    // as they were when saved.
+    if (rules.carriesHybrid && d.linkKind() != WindowKind::ZoneManager) {
+        lw->createOrigGains();
+        lw->createOrigLoads();
+    }
+    if (rules.hybridOn && d.loadsSplit.by != LoadsSplitBy::None) {
+        lw->createNewLoads(d.loadsSplit.designDay, d.loadsSplit.totalFraction, d.loadsSplit.peakFraction);
+        showLoadsSplit();
+    }
     // The first pull takes the loads the zone file holds now: the results
     // keep their state only when these are the loads the design was saved with.
     TransferLoadsVariablesIn();

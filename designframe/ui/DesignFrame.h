@@ -68,7 +68,8 @@ public:
 
     // ---- Lifecycle ----
     // The main window's commands and unit menus, the loads window's link
-    // (its loads come in, or the design's go to it), then the kind's view.
+    // (its loads come in, or the design's go to it), the kind's view, then
+    // the units kept in step with the loads window.
     void Form_Activate() override;
     int askBeforeClosing() override;
     void forgetCloseAnswer() override { m_closeAnswer = 0; }
@@ -87,6 +88,8 @@ public:
     // stale colour unless the results are current, the button face then.
     void ClearCalculationStale();
     bool calculationStale() const { return !resultsMarks().isCurrent(); }
+    // True while the window runs its activation.
+    bool activating() const { return m_inActivate; }
     // The colour of the Calculate buttons while the results are out of date.
     static QColor staleColour(WindowKind kind);
 
@@ -208,7 +211,8 @@ protected:
     virtual SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
                                                 const QString& designerFile) = 0;
     // The activation's own part of the kind: before the loads window's link,
-    // and after it (the view: what it shows, never an input).
+    // and after it (the view: what it shows, never an input). The frame keeps
+    // the units in step afterwards; a hook never does.
     virtual void activatingKind() {}
     virtual void activateKind() = 0;
     // The loads window's link light a design that takes it over lights.
@@ -216,11 +220,9 @@ protected:
     // A design that takes over a loads window gives it its zones even
     // without any (surface water linked to the Zone Manager).
     virtual bool pushesWithoutZones() const { return false; }
-    // A reopened link, after the loads window opened the design's zone file
-    // and before the first pull.
-    virtual void linkRestored(LoadsModule&) {}
-    // Kept zones just taken (split loads split again).
-    virtual void keptZonesTaken() {}
+    // A reopened design's loads were split again as they were when saved
+    // (its hybrid panel shows the split on).
+    virtual void showLoadsSplit() {}
     // Every page of the kind shown in the units of the switch.
     virtual void showUnits() = 0;
     // True while the inlet boxes hand their temperatures to the loads
