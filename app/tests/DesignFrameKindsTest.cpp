@@ -11,12 +11,14 @@
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/tests/HeldLoadsInputs.h"
+#include "common/tests/RuleSweep.h"
 #include "loads/core/ZoneFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <vector>
@@ -909,4 +911,155 @@ TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
     }
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Loads gone ---------------------------------------------------------------------------------
+
+// A design whose loads are gone shows no results as current: a zone file
+// deleted, or a symbolic link leading out of its folder, before the reopen
+// (linked or kept) opens the design stale, unlinked, without zones, saying
+// why and naming the file; Unlink turns current results stale, naming the
+// zone file. Linked again to the loads its results were worked out on, the
+// design has them current again.
+TEST_P(DesignFrameKinds, ADesignWhoseLoadsAreGoneShowsNoCurrentResultsAndSaysWhy) {
+    enum class Gone { Deleted, LinkOut, Unlinked };
+    struct Case {
+        const char* what;
+        bool kept;
+        Gone gone;
+    };
+    const Case cases[] = {
+        {"linked, zone file deleted", false, Gone::Deleted},
+        {"kept, zone file deleted", true, Gone::Deleted},
+        {"linked, zone file a link out of its folder", false, Gone::LinkOut},
+        {"kept, zone file a link out of its folder", true, Gone::LinkOut},
+        {"Unlink", false, Gone::Unlinked},
+    };
+    const QString docs = documentsFolder();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("gone %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        QWidget* block = blockWithLoads(41000);
+        L(block)->setInletTemp(1, 38);
+        zoneFile = docs + "/" + name + ".zon";
+        click(block, "LOSaveCommand");
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(zoneFile));
+        QWidget* design = newDesign();
+        link(design);
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        const double heldJuly = july(design);
+        if (c.gone == Gone::Unlinked) {
+            messages.clear();
+            activate(design);
+            trigger("mnuUnlink");
+            EXPECT_TRUE(D(design)->linkType().isEmpty());
+            EXPECT_EQ(D(design)->zoneNumber(), 0);
+            EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+            EXPECT_TRUE(messages.contains(loadsUnlinkedText(name + ".zon"))) << messages.join('|').toStdString();
+            // Linked again to the same loads: current again.
+            link(design);
+            EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
+            EXPECT_EQ(july(design), heldJuly);
+            EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << "relinked to the loads it was calculated on";
+            closeAll();
+            ASSERT_EQ(w->registry().windowCounter, 0);
+            continue;
+        }
+        if (c.kept) {
+            ASSERT_TRUE(closeWindow(block));
+        }
+        designFile = docs + "/" + name + ".cvn";
+        saveDesignAs(design, designFile);
+        ASSERT_TRUE(QFile::exists(designFile));
+        const QString savedZones = D(design)->workingZoneFile();
+        ASSERT_FALSE(savedZones.isEmpty());
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+        const QString zonePath = docs + "/" + savedZones;
+        if (c.gone == Gone::LinkOut) {
+            const QString away = outside.filePath(savedZones);
+            ASSERT_TRUE(QFile::rename(zonePath, away));
+            ASSERT_TRUE(QFile::link(away, zonePath));
+        } else {
+            ASSERT_TRUE(QFile::remove(zonePath));
+        }
+        messages.clear();
+        w->LoadDesignerFile(designFile);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Stale);
+        EXPECT_TRUE(D(reopened)->linkType().isEmpty());
+        EXPECT_EQ(D(reopened)->zoneNumber(), 0);
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_TRUE(messages[0].contains(savedZones)) << messages[0].toStdString();
+        if (c.gone == Gone::Deleted) {
+            EXPECT_EQ(messages[0], zoneFileNotFoundText(savedZones));
+        }
+        EXPECT_FALSE(messages[0].contains(ResourceTextOr(2876, QStringLiteral("Loads file not found."))));
+        EXPECT_FALSE(cvn::test::showsSolverWords(messages[0])) << messages[0].toStdString();
+        closeAll();
+        QFile::remove(zonePath);
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- Opening while the loads window holds unsaved loads --------------------------------------------
+
+// Opening a design linked to its zone file while the Average Block Loads
+// window holds another design's unsaved loads asks once, naming the design
+// opened and what becomes of those loads: Cancel opens nothing and leaves
+// the loads window's loads as they were; No opens the design with its own
+// loads, current.
+TEST_P(DesignFrameKinds, OpeningADesignAsksAboutUnsavedLoadsAndCancelOpensNothing) {
+    const QString docs = documentsFolder();
+    const QString name = QStringLiteral("open asks %1").arg(QString::fromLatin1(kind().newItem));
+    QWidget* block = blockWithLoads(41000);
+    L(block)->setInletTemp(1, 38);
+    zoneFile = docs + "/" + name + ".zon";
+    click(block, "LOSaveCommand");
+    QApplication::processEvents();
+    QWidget* design = newDesign();
+    link(design);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    designFile = docs + "/" + name + ".cvn";
+    saveDesignAs(design, designFile);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+
+    for (const int answer : {int(vbCancel), int(vbNo)}) {
+        SCOPED_TRACE(answer == vbCancel ? "Cancel" : "No");
+        // Another design's loads, unsaved, in the loads window.
+        QWidget* other = blockWithLoads(25000);
+        ASSERT_TRUE(L(other)->LOSaveCommandEnabled());
+        const double unsaved = july(other);
+        const int windows = w->registry().windowCounter;
+        messages.clear();
+        questions.clear();
+        answers = {answer};
+        w->LoadDesignerFile(designFile);
+        QApplication::processEvents();
+        ASSERT_EQ(questions.size(), 1) << questions.join('|').toStdString();
+        EXPECT_TRUE(questions[0].contains(name + ".cvn")) << questions[0].toStdString();
+        EXPECT_FALSE(questions[0].contains(saveBeforeClosingText(QStringLiteral("Untitled.zon"))));
+        if (answer == vbCancel) {
+            EXPECT_EQ(w->registry().windowCounter, windows) << "Cancel opens nothing";
+            EXPECT_EQ(july(other), unsaved);
+            EXPECT_TRUE(L(other)->LOSaveCommandEnabled());
+        } else {
+            QWidget* reopened = w->ActiveForm();
+            ASSERT_NE(D(reopened), nullptr);
+            EXPECT_EQ(D(reopened)->linkType(), "frmAvgBlock");
+            EXPECT_EQ(july(reopened), 41000);
+            EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
+        }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
 }

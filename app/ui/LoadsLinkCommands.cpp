@@ -235,10 +235,9 @@ void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
     if (kind != DesignKind::SurfaceWater && factory(kind).resetHybrid) factory(kind).resetHybrid(widget);
     if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
         factory(kind).hideResultsButtons(widget);
+    // Dropped while the design still knows whose loads they were.
+    w->dropLoads();
     releaseLink(kind, slot);
-    w->ReDimZoneList(0);
-    w->setZoneCount(0);
-    w->setZoneNumber(0);
 }
 
 void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {

@@ -16,6 +16,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/Printers.h"
 #include "contracts/core/ChartOpener.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/tests/FakeLoadsModule.h"
 #include "loads/core/Zone.h"
 
@@ -592,7 +593,8 @@ TEST_F(FrmBHDesignTest, MissingZoneFileUnlinksTheOpenedDesign) {
     EXPECT_EQ(v->workingZoneFile(), "");
     EXPECT_TRUE(ab.calls.isEmpty());
     if (resourceLibraryLoaded()) {
-        EXPECT_TRUE(messages.contains(QStringLiteral("Loads file not found.")));
+        EXPECT_TRUE(messages.contains(zoneFileNotFoundText(QStringLiteral("gone.zon"))))
+            << messages.join('|').toStdString();
     }
 }
 

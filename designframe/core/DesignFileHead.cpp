@@ -5,6 +5,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace cvn {
@@ -172,20 +173,30 @@ SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {
 }
 
 QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
-                            const QString& directoryName, const QString& documentsFolder) {
+                            const QString& directoryName, const QString& documentsFolder, QString* refusal) {
+    if (refusal) refusal->clear();
     if (workingZoneFile.isEmpty()) return {};
     const QString zones = QStringLiteral("zones");
     const QString folders[4] = {workingZoneDirectory, directoryName, joinPath(documentsFolder, zones),
                                 joinPath(directoryName, zones)};
+    QString why;
     for (const QString& folder : folders) {
+        if (folder.isEmpty()) continue;
         const QString found = findFileCaseInsensitive(joinPath(folder, workingZoneFile));
-        // Only files in the documents folder or the design's own folder.
-        if (!liesInside(found, documentsFolder) && !liesInside(found, directoryName)) continue;
+        // Only files in the documents folder or the design's own folder: a
+        // file there whose link (or whose folder's) leads out is refused.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, directoryName)) {
+            if (why.isEmpty() && QFileInfo(found).exists())
+                why = nameRefusalText(NameRefusal::Outside, GetResourceText(NameText::ZoneFile), workingZoneFile,
+                                      QDir::cleanPath(folder));
+            continue;
+        }
         if (QFileInfo(found).isFile()) {
             workingZoneDirectory = folder;
             return found;
         }
     }
+    if (refusal) *refusal = why;
     return {};
 }
 

@@ -219,13 +219,18 @@ template <class Result> Result writeFileLines(const QString& path, const QString
 // folder (directoryName), the documents folder's "zones" folder and the
 // design folder's "zones" folder; the first that exists, in the documents
 // folder or the design's folder, is returned and workingZoneDirectory follows
-// it. "" when none exists (nothing changed).
+// it. "" when none exists (nothing changed); refusal then says why when a
+// file of the name exists but leads out of those folders (a symbolic link,
+// its own or its folder's), naming the file, and is empty otherwise.
 QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
-                            const QString& directoryName, const QString& documentsFolder);
+                            const QString& directoryName, const QString& documentsFolder,
+                            QString* refusal = nullptr);
 
 // The same for a design of any of the three kinds.
-template <class Design> QString findWorkingZoneFile(Design& d, const QString& documentsFolder) {
-    return findWorkingZoneFile(d.workingZoneFile, d.workingZoneDirectory, d.directoryName, documentsFolder);
+template <class Design>
+QString findWorkingZoneFile(Design& d, const QString& documentsFolder, QString* refusal = nullptr) {
+    return findWorkingZoneFile(d.workingZoneFile, d.workingZoneDirectory, d.directoryName, documentsFolder,
+                               refusal);
 }
 
 // ---- Captions -------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsSplitRecord.h"
@@ -224,7 +225,33 @@ std::shared_ptr<Zone> DesignFrame::ZoneList(int index) const {
 }
 
 void DesignFrame::TransferLoadsVariablesIn() {
-    if (LoadsModule* lw = LoadsHome()) pullLoads(common(), *lw, loadsRules(), transferHost());
+    LoadsModule* lw = LoadsHome();
+    if (!lw) return;
+    m_pulling = true;
+    pullLoads(common(), *lw, loadsRules(), transferHost());
+    m_pulling = false;
+    if (!m_goneLoads) return;
+    const GoneLoads gone = *std::exchange(m_goneLoads, std::nullopt);
+    // The loads the results were worked out on are back: so are the results.
+    if (gone.state != ResultsState::Current || !resultsMarks().isStale() || gone.digest.isEmpty() ||
+        loadsDigest(common(), loadsRules()) != gone.digest)
+        return;
+    const bool unsaved = resultsMarks().hasUnsavedChanges();
+    resultsMarks().restoreState(ResultsState::Current);
+    if (unsaved) resultsMarks().markEdited();
+    ClearCalculationStale();
+}
+
+void DesignFrame::dropLoads() {
+    DesignCommon& d = common();
+    const bool held = d.zoneNumber > 0;
+    const QString whose = d.workingZoneFile.isEmpty() ? loadsTitle(d.linkKind()) : d.workingZoneFile;
+    const GoneLoads gone{loadsDigest(d, loadsRules()), resultsMarks().state()};
+    forgetZones();
+    if (!held || !resultsMarks().hasResults()) return;
+    MarkCalculationStale();
+    m_goneLoads = gone;
+    if (gone.state == ResultsState::Current) MsgBox(this, loadsUnlinkedText(whose), vbInformation | vbOKOnly);
 }
 
 void DesignFrame::TransferLoadsVariablesOut() {
@@ -291,38 +318,50 @@ void DesignFrame::forgetZones() {
     d.zoneCount = 0;
 }
 
-void DesignFrame::openZoneFileOfDesign() {
+bool DesignFrame::openZoneFileOfDesign() {
     DesignCommon& d = common();
     if (d.workingZoneFile.isEmpty()) {
         // Without a zone file the design holds no zones, whatever count the file gave.
         forgetZones();
-        return;
+        return true;
     }
-    const QString zonePath = findWorkingZoneFile(d, documentsPath());
+    QString refusal;
+    const QString zonePath = findWorkingZoneFile(d, documentsPath(), &refusal);
     if (zonePath.isEmpty()) {
-        MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
-        forgetZones();
-        d.workingZoneFile.clear();
-        d.workingZoneDirectory.clear();
-        d.workingFileCheck = false;
-        d.linkType.clear();
-        setImgLinkLight(0, false);
-        setImgLinkLight(8, false);
+        openWithoutLoads(refusal.isEmpty() ? zoneFileNotFoundText(d.workingZoneFile)
+                                           : zoneFileNotTakenText(refusal));
     } else if (d.linkType.isEmpty() && d.zoneNumber > 0) {
         // Loads the design kept without a loads window come back into the
         // design itself: no loads window is linked.
         takeKeptZones(zonePath);
     } else {
-        restoreLink();
+        return restoreLink();
     }
+    return true;
+}
+
+void DesignFrame::openWithoutLoads(const QString& why) {
+    DesignCommon& d = common();
+    const ResultsState saved = resultsMarks().state();
+    forgetZones();
+    d.workingZoneFile.clear();
+    d.workingZoneDirectory.clear();
+    d.workingFileCheck = false;
+    d.linkType.clear();
+    setImgLinkLight(0, false);
+    setImgLinkLight(8, false);
+    // Nothing the user changed: the design opens stale, with nothing to save.
+    if (resultsMarks().hasResults()) resultsMarks().restoreState(ResultsState::Stale);
+    ClearCalculationStale();
+    m_goneLoads = GoneLoads{d.loadsDigest, saved};
+    MsgBox(this, why, vbInformation | vbOKOnly);
 }
 
 void DesignFrame::takeKeptZones(const QString& zonePath) {
     DesignCommon& d = common();
     const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), d.activeSeries);
     if (!r.ok) {
-        showError(r.message);
-        forgetZones();
+        openWithoutLoads(zoneFileNotTakenText(r.message));
         return;
     }
     const int n = int(r.content.zones.size());
@@ -349,7 +388,7 @@ bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
     }
 }
 
-void DesignFrame::restoreLink() {
+bool DesignFrame::restoreLink() {
     DesignCommon& d = common();
     if (host().residentialView() && !d.linkType.isEmpty())
         d.linkType = windowFormName(WindowKind::ZoneManager);
@@ -362,9 +401,16 @@ void DesignFrame::restoreLink() {
         lw = host().openAvgBlock();
         light = 8;
     } else {
-        return;
+        return true;
     }
-    if (!lw || !takeLoadsWindowBack(d, *lw)) return;
+    if (!lw) return true;
+    const auto ask = [&] {
+        const QString held = lw->workingZoneFile().isEmpty() ? rt(1204, "Untitled") + QStringLiteral(".zon")
+                                                             : lw->workingZoneFile();
+        return MsgBox(this, openWithUnsavedLoadsText(d.FileName, loadsTitle(d.linkKind()), held),
+                      vbYesNoCancel | vbQuestion, saveDialogTitle());
+    };
+    if (!takeLoadsWindowBack(d, *lw, ask)) return false;
     setLoadsHome(lw);
     lw->setCaption(loadsTitle(d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
@@ -391,6 +437,7 @@ void DesignFrame::restoreLink() {
     resultsMarks().restoreState(saved);
     if (guardSavedLoads(d, loadsRules(), resultsMarks()))
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
+    return true;
 }
 
 // ---- Files and printing ----------------------------------------------------------------------
@@ -416,6 +463,8 @@ QColor DesignFrame::staleColour(WindowKind kind) {
 }
 
 void DesignFrame::MarkCalculationStale() {
+    // An input changed: results that come back with their loads are no more.
+    if (!m_pulling) m_goneLoads.reset();
     markResultsStale();
     ClearCalculationStale();
 }
@@ -511,7 +560,8 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
-    openZoneFileOfDesign();
+    // Cancel to a question about the loads window's unsaved loads opens nothing.
+    if (!openZoneFileOfDesign()) return false;
     afterRead();
     return true;
 }

@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QColor;
 class QLabel;
@@ -157,6 +158,10 @@ public:
     void ReDimZoneList(int n) override { common().ReDimZoneList(n); }
     int zoneCount() const override { return common().zoneCount; }
     void setZoneCount(int n) override { common().zoneCount = n; }
+    // Unlink: the zones go, and results calculated on them turn stale, saying
+    // whose loads they were. Linked again to the same loads (the same
+    // digest), the design has its results back as they were.
+    void dropLoads() override;
     QString workingZoneFile() const override { return common().workingZoneFile; }
     void setWorkingZoneFile(const QString& f) override { common().workingZoneFile = f; }
     // "Would you like to save the modified zone file first?" before a save
@@ -245,8 +250,10 @@ protected:
     LoadsModule* linkedLoads() const;
     QString loadsTitle(WindowKind loads) const;
     // After a design file was read: its zone file taken (kept zones), its
-    // link restored, or, missing, the link dropped with a message.
-    void openZoneFileOfDesign();
+    // link restored, or, missing, the link dropped with a message. False
+    // when the user cancelled the question about the loads window's unsaved
+    // loads: the design is not opened.
+    bool openZoneFileOfDesign();
     // No zones: what a design file without a zone file gives.
     void forgetZones();
     // The loads the design keeps, split again as they were when saved
@@ -280,7 +287,18 @@ protected:
     int m_pauseMs = 250;
 
 private:
-    void restoreLink();
+    // Loads the design's results were worked out on, gone (a zone file not
+    // found or not taken at opening, Unlink): their digest and the state the
+    // results had then. The first pull after it gives that state back when
+    // it takes the same loads; an input changed before it forgets it.
+    struct GoneLoads {
+        QByteArray digest;
+        ResultsState state = ResultsState::None;
+    };
+    // A reopened design without the loads of its zone file: no zones, no
+    // link, its results stale, and why (naming the file).
+    void openWithoutLoads(const QString& why);
+    bool restoreLink();
     void takeLoadsWindowOnActivation();
     CloseFlow closeFlow();
     void leaveOnClose(); // the window stops answering events and hides
@@ -292,6 +310,8 @@ private:
     bool m_loadsIsObject = false;
     bool m_subWindowConnected = false;
     int m_closeAnswer = 0;
+    bool m_pulling = false;
+    std::optional<GoneLoads> m_goneLoads;
 };
 
 } // namespace cvn
