@@ -10,6 +10,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/ui/DesignFrame.h"
 #include "designframe/tests/HeldLoadsInputs.h"
 #include "common/tests/RuleSweep.h"
 #include "loads/core/ZoneFile.h"
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
+#include <QSet>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -1061,5 +1063,81 @@ TEST_P(DesignFrameKinds, OpeningADesignAsksAboutUnsavedLoadsAndCancelOpensNothin
         }
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- The frame's hooks ----------------------------------------------------------------------------
+
+// A kind's hooks only say what it shows or computes: the unit sync, the
+// loads transfers, the link restore, a split and the results state are the
+// frame's. A design of each kind taken along the road (linked, split where
+// it splits, calculated, activated, switched to metric and back, saved with
+// its defaults, reopened linked and kept, a new one on those defaults) runs
+// every hook the frame lists, and none of them does what the frame owns.
+TEST_P(DesignFrameKinds, NoHookDoesWhatTheFrameOwns) {
+    const QString docs = documentsFolder();
+    QSet<QString> run;
+    const auto check = [&](QWidget* window, const char* when) {
+        auto* frame = dynamic_cast<DesignFrame*>(window);
+        ASSERT_NE(frame, nullptr) << when;
+        EXPECT_TRUE(frame->hookTrespasses().isEmpty())
+            << when << ": " << frame->hookTrespasses().join(QStringLiteral(" | ")).toStdString();
+        run.unite(frame->hooksRun());
+    };
+    const QString name = QStringLiteral("hooks %1").arg(QString::fromLatin1(kind().newItem));
+    QWidget* block = blockWithLoads(41000);
+    L(block)->setInletTemp(1, 38);
+    zoneFile = docs + "/" + name + ".zon";
+    click(block, "LOSaveCommand");
+    QApplication::processEvents();
+    QWidget* design = newDesign();
+    link(design);
+    const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
+    if (splits) {
+        in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(50);
+        click(design, "cmdUpdateLoads");
+    }
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    activate(block);
+    type(block, "LOInletTempText_0", "95"); // the inlet range asked again at the pull
+    activate(design);
+    for (const char* units : {"Metric", "English"})
+        trigger(units);
+    designFile = docs + "/" + name + ".cvn";
+    saveDesignAs(design, designFile);
+    ASSERT_TRUE(D(design)->saveINIFile());
+    check(design, "linked");
+    closeAll();
+    // Reopened linked; then its loads window closed with No to its zones, so
+    // that it keeps them, saved, and reopened on the zones it keeps.
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    ASSERT_EQ(D(reopened)->linkType(), "frmAvgBlock");
+    check(reopened, "reopened linked");
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (sub->widget() != reopened) sub->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(D(reopened)->linkType().isEmpty());
+    saveDesignAs(reopened, designFile);
+    check(reopened, "its loads window closed");
+    closeAll();
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* kept = w->ActiveForm();
+    ASSERT_NE(D(kept), nullptr);
+    ASSERT_GT(D(kept)->zoneNumber(), 0);
+    check(kept, "reopened on its kept zones");
+    closeAll();
+    QWidget* fresh = newDesign(); // on the defaults saved
+    check(fresh, "new on the saved defaults");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+    for (const QString& hook : DesignFrame::hookNames()) {
+        // A kind without a hybrid panel has no split to show.
+        if (hook == QLatin1String("showLoadsSplit") && !splits) continue;
+        EXPECT_TRUE(run.contains(hook)) << hook.toStdString() << " never ran on this road";
     }
 }

@@ -47,6 +47,19 @@ DesignFrame::DesignFrame(DesignWindowHost* host, std::unique_ptr<DesignWindowHos
 
 DesignFrame::~DesignFrame() = default;
 
+const QStringList& DesignFrame::hookNames() {
+    static const QStringList names = {
+        QStringLiteral("activatingKind"),   QStringLiteral("activateKind"),     QStringLiteral("showUnits"),
+        QStringLiteral("colourInlets"),     QStringLiteral("colourResultInlets"), QStringLiteral("showLoadsSplit"),
+        QStringLiteral("readSettingsFile"), QStringLiteral("readDesignFile"),   QStringLiteral("afterRead"),
+        QStringLiteral("writeDesignFile"),  QStringLiteral("writeSettingsFile")};
+    return names;
+}
+
+void DesignFrame::ownedByFrame(const char* what) {
+    if (m_hook) m_hookTrespasses << QStringLiteral("%1 called %2").arg(QLatin1String(m_hook), QLatin1String(what));
+}
+
 // ---- Activation ----------------------------------------------------------------------
 
 void DesignFrame::Form_Activate() {
@@ -57,9 +70,9 @@ void DesignFrame::Form_Activate() {
           DesignCommand::FilePrintSetup, DesignCommand::FileSaveAs, DesignCommand::FileSave})
         host().setCommandEnabled(c, true);
     host().setUnitMenus(MetricCheck() == 1);
-    activatingKind();
+    inHook("activatingKind", [&] { activatingKind(); });
     takeLoadsWindowOnActivation();
-    activateKind();
+    inHook("activateKind", [&] { activateKind(); });
     // The design and its loads window show the same units.
     MetricCheck_Click();
     m_inActivate = false;
@@ -121,11 +134,12 @@ void DesignFrame::watchInputs() {
 }
 
 void DesignFrame::MetricCheck_Click() {
+    ownedByFrame("the unit sync");
     if (!m_inActivate) host().setUnitMenus(MetricCheck() == 1);
     const bool wasSetting = settingUnits();
     setSettingUnits(true);
     takeLoadsWindowUnits();
-    showUnits();
+    inHook("showUnits", [&] { showUnits(); });
     ClearCalculationStale();
     if (!wasSetting) setSettingUnits(false);
 }
@@ -134,16 +148,17 @@ void DesignFrame::ShowLinkedPumpRangeError() {
     LoadsModule* lw = linkedLoads();
     if (!lw) return;
     const auto [cool, heat] = inletRangeOf(*lw, handsInletsBack());
-    colourInlets(cool, heat);
+    inHook("colourInlets", [&] { colourInlets(cool, heat); });
     if (rangeErrorLbl) rangeErrorLbl->setVisible(cool || heat);
 }
 
 void DesignFrame::CheckHeatPumpInletRange() {
     ShowLinkedPumpRangeError();
-    colourResultInlets();
+    inHook("colourResultInlets", [&] { colourResultInlets(); });
 }
 
 void DesignFrame::takeLoadsWindowUnits() {
+    ownedByFrame("the unit sync");
     LoadsModule* home = LoadsHome();
     if (!openLoadsWindow() || !home || home->MetricCheck() == MetricCheck()) return;
     if (host().activeChildCaption() == Caption())
@@ -225,6 +240,7 @@ std::shared_ptr<Zone> DesignFrame::ZoneList(int index) const {
 }
 
 void DesignFrame::TransferLoadsVariablesIn() {
+    ownedByFrame("a pull of the loads");
     LoadsModule* lw = LoadsHome();
     if (!lw) return;
     m_pulling = true;
@@ -243,6 +259,7 @@ void DesignFrame::TransferLoadsVariablesIn() {
 }
 
 void DesignFrame::dropLoads() {
+    ownedByFrame("the results state");
     DesignCommon& d = common();
     const bool held = d.zoneNumber > 0;
     const QString whose = d.workingZoneFile.isEmpty() ? loadsTitle(d.linkKind()) : d.workingZoneFile;
@@ -255,6 +272,7 @@ void DesignFrame::dropLoads() {
 }
 
 void DesignFrame::TransferLoadsVariablesOut() {
+    ownedByFrame("a push of the loads");
     if (LoadsModule* lw = LoadsHome()) pushLoads(common(), *lw, loadsRules(), transferHost());
 }
 
@@ -374,12 +392,13 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     d.hourlyDataFileName = r.hourlyDataFileName;
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
-    if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) showLoadsSplit();
+    if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) inHook("showLoadsSplit", [&] { showLoadsSplit(); });
     if (guardSavedLoads(d, loadsRules(), resultsMarks()))
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
+    ownedByFrame("a split of the loads");
     try {
         return cvn::splitKeptLoads(common(), split);
     } catch (const VbError& e) {
@@ -389,6 +408,7 @@ bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
 }
 
 bool DesignFrame::restoreLink() {
+    ownedByFrame("the link restore");
     DesignCommon& d = common();
     if (host().residentialView() && !d.linkType.isEmpty())
         d.linkType = windowFormName(WindowKind::ZoneManager);
@@ -429,7 +449,7 @@ bool DesignFrame::restoreLink() {
     }
     if (rules.hybridOn && d.loadsSplit.by != LoadsSplitBy::None) {
         lw->createNewLoads(d.loadsSplit.designDay, d.loadsSplit.totalFraction, d.loadsSplit.peakFraction);
-        showLoadsSplit();
+        inHook("showLoadsSplit", [&] { showLoadsSplit(); });
     }
     // The first pull takes the loads the zone file holds now: the results
     // keep their state only when these are the loads the design was saved with.
@@ -463,6 +483,7 @@ QColor DesignFrame::staleColour(WindowKind kind) {
 }
 
 void DesignFrame::MarkCalculationStale() {
+    ownedByFrame("the results state");
     // An input changed: results that come back with their loads are no more.
     if (!m_pulling) m_goneLoads.reset();
     markResultsStale();
@@ -484,8 +505,10 @@ void DesignFrame::ClearCalculationStale() {
 
 void DesignFrame::loadINIFile() {
     const QString docs = documentsPath();
-    const SettingsFileResult r = readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
-                                                  joinPath(docs, kDesignerDetailsFileName));
+    const SettingsFileResult r = inHook("readSettingsFile", [&] {
+        return readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
+                                joinPath(docs, kDesignerDetailsFileName));
+    });
     if (r.report()) showError(r.message);
 }
 
@@ -551,7 +574,7 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
 bool DesignFrame::loadCVNFile(const QString& path) {
     // The caption and file name follow the file once it was read: a file
     // that cannot be read changes nothing of the window.
-    const DesignFileResult r = readDesignFile(path);
+    const DesignFileResult r = inHook("readDesignFile", [&] { return readDesignFile(path); });
     if (!r.ok) {
         showError(r.message);
         return false;
@@ -562,7 +585,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     setCaption(designCaptionForFile(windowTitleText(), path));
     // Cancel to a question about the loads window's unsaved loads opens nothing.
     if (!openZoneFileOfDesign()) return false;
-    afterRead();
+    inHook("afterRead", [&] { afterRead(); });
     return true;
 }
 
@@ -572,7 +595,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     // The digest of the loads it holds, against which it is reopened.
     DesignCommon& d = common();
     const QByteArray digest = std::exchange(d.loadsDigest, loadsDigest(d, loadsRules()));
-    const DesignFileResult r = writeDesignFile(path);
+    const DesignFileResult r = inHook("writeDesignFile", [&] { return writeDesignFile(path); });
     if (!r.ok) {
         d.loadsDigest = digest;
         showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
@@ -585,7 +608,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
 
 bool DesignFrame::saveINIFile() {
     const QString path = joinPath(documentsPath(), settingsFileName());
-    const SettingsFileResult r = writeSettingsFile(path);
+    const SettingsFileResult r = inHook("writeSettingsFile", [&] { return writeSettingsFile(path); });
     if (!r.ok) {
         showError(
             rt(16106, "The defaults file could not be written: %1").arg(QDir::toNativeSeparators(path)) +

@@ -19,10 +19,13 @@
 #include "designframe/ui/DesignWindowHost.h"
 
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QColor;
 class QLabel;
@@ -182,6 +185,16 @@ public:
     // design without a loads window), then checks them against the digest.
     void takeKeptZones(const QString& zonePath);
 
+    // ---- The frame's own and the kinds' hooks ----
+    // Every hook through which a kind says what it shows or computes, by name.
+    static const QStringList& hookNames();
+    // The hooks the frame has run in this window.
+    const QSet<QString>& hooksRun() const { return m_hooksRun; }
+    // What the frame does for every kind (the unit sync, the loads transfers,
+    // the link restore, a split, the results state) that a hook did itself:
+    // "<hook> called <what>", in order. Empty while the hooks keep to theirs.
+    const QStringList& hookTrespasses() const { return m_hookTrespasses; }
+
     // The link lights of the status strip (objectName "imgLinkLight_<i>").
     std::array<QLabel*, 9> imgLinkLightLabel{};
     // The status strip's warning that an inlet temperature is out of the
@@ -287,6 +300,21 @@ protected:
     int m_pauseMs = 250;
 
 private:
+    // Runs a kind's hook under its name: what the frame owns, done inside it,
+    // is recorded (hookTrespasses).
+    template <class Hook> auto inHook(const char* name, Hook&& hook) {
+        const char* outer = std::exchange(m_hook, name);
+        m_hooksRun.insert(QLatin1String(name));
+        struct Back {
+            const char*& hook;
+            const char* outer;
+            ~Back() { hook = outer; }
+        } back{m_hook, outer};
+        return hook();
+    }
+    // Marks an operation of the frame's own, recorded when a hook runs it.
+    void ownedByFrame(const char* what);
+
     // Loads the design's results were worked out on, gone (a zone file not
     // found or not taken at opening, Unlink): their digest and the state the
     // results had then. The first pull after it gives that state back when
@@ -311,6 +339,9 @@ private:
     bool m_subWindowConnected = false;
     int m_closeAnswer = 0;
     bool m_pulling = false;
+    const char* m_hook = nullptr; // the hook running, none outside the hooks
+    QSet<QString> m_hooksRun;
+    QStringList m_hookTrespasses;
     std::optional<GoneLoads> m_goneLoads;
 };
 
