@@ -863,14 +863,7 @@ TEST_P(DesignFrameKinds, ALinkedDesignKeepsItsLoadsWindowInItsUnits) {
 // hybrid panel reopens its unsplit loads alike.
 TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
     const QString docs = documentsFolder();
-    QWidget* block = blockWithLoads(41000);
-    L(block)->setInletTemp(1, 38);
-    zoneFile = docs + "/split " + QString::fromLatin1(kind().newItem) + ".zon";
-    click(block, "LOSaveCommand");
-    QApplication::processEvents();
-    ASSERT_TRUE(QFile::exists(zoneFile));
-    QWidget* design = newDesign();
-    link(design);
+    auto [design, block] = designLinkedToSavedZones("split " + QString::fromLatin1(kind().newItem));
     ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
     const double unsplitJuly = july(design);
     const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
@@ -944,14 +937,8 @@ TEST_P(DesignFrameKinds, ADesignWhoseLoadsAreGoneShowsNoCurrentResultsAndSaysWhy
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString name = QStringLiteral("gone %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
-        QWidget* block = blockWithLoads(41000);
-        L(block)->setInletTemp(1, 38);
-        zoneFile = docs + "/" + name + ".zon";
-        click(block, "LOSaveCommand");
-        QApplication::processEvents();
-        ASSERT_TRUE(QFile::exists(zoneFile));
-        QWidget* design = newDesign();
-        link(design);
+        auto [design, block] = designLinkedToSavedZones(name);
+        ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
         calculate(design);
         ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
         const double heldJuly = july(design);
@@ -1021,13 +1008,8 @@ TEST_P(DesignFrameKinds, ADesignWhoseLoadsAreGoneShowsNoCurrentResultsAndSaysWhy
 TEST_P(DesignFrameKinds, OpeningADesignAsksAboutUnsavedLoadsAndCancelOpensNothing) {
     const QString docs = documentsFolder();
     const QString name = QStringLiteral("open asks %1").arg(QString::fromLatin1(kind().newItem));
-    QWidget* block = blockWithLoads(41000);
-    L(block)->setInletTemp(1, 38);
-    zoneFile = docs + "/" + name + ".zon";
-    click(block, "LOSaveCommand");
-    QApplication::processEvents();
-    QWidget* design = newDesign();
-    link(design);
+    auto [design, block] = designLinkedToSavedZones(name);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
     calculate(design);
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     designFile = docs + "/" + name + ".cvn";
@@ -1085,13 +1067,8 @@ TEST_P(DesignFrameKinds, NoHookDoesWhatTheFrameOwns) {
         run.unite(frame->hooksRun());
     };
     const QString name = QStringLiteral("hooks %1").arg(QString::fromLatin1(kind().newItem));
-    QWidget* block = blockWithLoads(41000);
-    L(block)->setInletTemp(1, 38);
-    zoneFile = docs + "/" + name + ".zon";
-    click(block, "LOSaveCommand");
-    QApplication::processEvents();
-    QWidget* design = newDesign();
-    link(design);
+    auto [design, block] = designLinkedToSavedZones(name);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
     const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
     if (splits) {
         in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(50);
