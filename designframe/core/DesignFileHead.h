@@ -66,6 +66,19 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
 // Raises VbError 62 when the file ends inside the head.
 double readDesignFileHeader(LineReader& in, ProjectInfo& info, VersionedFile kind, double newest);
 
+// The names of a design file's text lines, for a reader that finds the file
+// ending before one: a text id's text without a closing colon (the
+// information page's labels "Project Name:" ...), and the lines no box shows.
+QString designFieldName(int textId);
+namespace DesignFieldText {
+constexpr int FluidName = 19525;
+constexpr int HeatPumpSeries = 19526;
+constexpr int LoadsLink = 19527;
+constexpr int ResultsState = 19528;
+constexpr int DesignerPhone = 2912;
+constexpr int DesignerEmail = 2914;
+} // namespace DesignFieldText
+
 // A date line: "#yyyy-mm-dd#", or "#yyyy-mm-dd hh:mm:ss#"; the date part is
 // taken, a line without a date gives a null date.
 QDate readDateLine(const QString& line);
@@ -146,7 +159,9 @@ template <class Result>
 Result refusedWith(const InputRefused& e, int firstLineError = ErrInvalidPropertyValue) {
     Result r;
     r.ok = false;
-    r.errorNumber = e.refusal().line == 1 ? firstLineError : ErrInvalidPropertyValue;
+    r.errorNumber = e.refusal().errorNumber != 0 ? e.refusal().errorNumber
+                    : e.refusal().line == 1     ? firstLineError
+                                                : ErrInvalidPropertyValue;
     r.message = e.refusal().message();
     return r;
 }
