@@ -416,8 +416,10 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
         if (keep == 1) {
             EXPECT_TRUE(messages[0].endsWith(QStringLiteral("is not a design file of this program.")))
                 << messages[0].toStdString();
-        } else { // error 62: input past the end of the file
-            EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62"))) << messages[0].toStdString();
+        } else { // the line missing and the input the reader expected there
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1: ").arg(keep + 1))) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].endsWith(QStringLiteral(": the file ends before this line.")))
+                << messages[0].toStdString();
         }
         closeAll();
     }

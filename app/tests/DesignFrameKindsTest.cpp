@@ -10,13 +10,17 @@
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/ui/DesignFrame.h"
 #include "designframe/tests/HeldLoadsInputs.h"
+#include "common/tests/RuleSweep.h"
 #include "loads/core/ZoneFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPointer>
+#include <QSet>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
 #include <vector>
@@ -820,4 +824,297 @@ TEST_P(DesignFrameKinds, AnInputEventDuringTheActivationMarksNothing) {
     EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Units and the link ------------------------------------------------------------------------
+
+// A design and its linked loads window show the same units: at the link,
+// and at every activation of the design after the loads window switched
+// its own (the active design's units win).
+TEST_P(DesignFrameKinds, ALinkedDesignKeepsItsLoadsWindowInItsUnits) {
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    QWidget* design = newDesign();
+    trigger("Metric");
+    ASSERT_EQ(D(design)->MetricCheck(), 1);
+    ASSERT_EQ(L(block)->MetricCheck(), 0);
+    link(design);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    EXPECT_EQ(L(block)->MetricCheck(), 1) << "at the link";
+    for (const char* units : {"English", "Metric", "English"}) {
+        SCOPED_TRACE(units);
+        activate(block);
+        trigger(units);
+        ASSERT_EQ(L(block)->MetricCheck(), units[0] == 'M' ? 1 : 0);
+        activate(design);
+        EXPECT_EQ(L(block)->MetricCheck(), D(design)->MetricCheck()) << "after the design's activation";
+    }
+    closeAll();
+    trigger("English");
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Reopening a split design -------------------------------------------------------------------
+
+// A design whose loads were split (Hybrid On, half the peak and half the
+// energy to the supplemental unit), saved while linked and reopened with its
+// zone file untouched, opens current, silent, with the split loads it was
+// calculated on: Calculate gives the same results again. A kind without a
+// hybrid panel reopens its unsplit loads alike.
+TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
+    const QString docs = documentsFolder();
+    auto [design, block] = designLinkedToSavedZones("split " + QString::fromLatin1(kind().newItem));
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    const double unsplitJuly = july(design);
+    const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
+    if (splits) {
+        for (const char* slider : {"CAHybridPeakSlider_0", "CAHybridTotalSlider_0"})
+            in<QSlider>(design, QString::fromLatin1(slider))->setValue(50);
+        click(design, "cmdUpdateLoads");
+        QApplication::processEvents();
+        ASSERT_LT(july(design), unsplitJuly) << "the split gave the ground loop a share";
+    }
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const double savedJuly = july(design), savedPeak = coolingPeak(design);
+    designFile = docs + "/split " + QString::fromLatin1(kind().newItem) + ".cvn";
+    saveDesignAs(design, designFile);
+    ASSERT_TRUE(QFile::exists(designFile));
+    const std::map<QString, QString> calculated = shownTexts(design);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+
+    messages.clear();
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    ASSERT_EQ(D(reopened)->linkType(), "frmAvgBlock");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
+    EXPECT_EQ(july(reopened), savedJuly);
+    EXPECT_EQ(coolingPeak(reopened), savedPeak);
+    calculate(reopened);
+    EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const std::map<QString, QString> again = shownTexts(reopened);
+    for (const auto& [name, text] : calculated) {
+        if (!name.startsWith(QLatin1String("CA"))) continue; // the results panel
+        const auto it = again.find(name);
+        ASSERT_NE(it, again.end()) << name.toStdString();
+        EXPECT_TRUE(sameShown(it->second, text))
+            << name.toStdString() << ": " << it->second.toStdString() << " again, " << text.toStdString();
+    }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
+// ---- Loads gone ---------------------------------------------------------------------------------
+
+// A design whose loads are gone shows no results as current: a zone file
+// deleted, or a symbolic link leading out of its folder, before the reopen
+// (linked or kept) opens the design stale, unlinked, without zones, saying
+// why and naming the file; Unlink turns current results stale, naming the
+// zone file. Linked again to the loads its results were worked out on, the
+// design has them current again.
+TEST_P(DesignFrameKinds, ADesignWhoseLoadsAreGoneShowsNoCurrentResultsAndSaysWhy) {
+    enum class Gone { Deleted, LinkOut, Unlinked };
+    struct Case {
+        const char* what;
+        bool kept;
+        Gone gone;
+    };
+    const Case cases[] = {
+        {"linked, zone file deleted", false, Gone::Deleted},
+        {"kept, zone file deleted", true, Gone::Deleted},
+        {"linked, zone file a link out of its folder", false, Gone::LinkOut},
+        {"kept, zone file a link out of its folder", true, Gone::LinkOut},
+        {"Unlink", false, Gone::Unlinked},
+    };
+    const QString docs = documentsFolder();
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = QStringLiteral("gone %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(++n);
+        auto [design, block] = designLinkedToSavedZones(name);
+        ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        const double heldJuly = july(design);
+        if (c.gone == Gone::Unlinked) {
+            messages.clear();
+            activate(design);
+            trigger("mnuUnlink");
+            EXPECT_TRUE(D(design)->linkType().isEmpty());
+            EXPECT_EQ(D(design)->zoneNumber(), 0);
+            EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+            EXPECT_TRUE(messages.contains(loadsUnlinkedText(name + ".zon"))) << messages.join('|').toStdString();
+            // Linked again to the same loads: current again.
+            link(design);
+            EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
+            EXPECT_EQ(july(design), heldJuly);
+            EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << "relinked to the loads it was calculated on";
+            closeAll();
+            ASSERT_EQ(w->registry().windowCounter, 0);
+            continue;
+        }
+        if (c.kept) {
+            ASSERT_TRUE(closeWindow(block));
+        }
+        designFile = docs + "/" + name + ".cvn";
+        saveDesignAs(design, designFile);
+        ASSERT_TRUE(QFile::exists(designFile));
+        const QString savedZones = D(design)->workingZoneFile();
+        ASSERT_FALSE(savedZones.isEmpty());
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+        const QString zonePath = docs + "/" + savedZones;
+        if (c.gone == Gone::LinkOut) {
+            const QString away = outside.filePath(savedZones);
+            ASSERT_TRUE(QFile::rename(zonePath, away));
+            ASSERT_TRUE(QFile::link(away, zonePath));
+        } else {
+            ASSERT_TRUE(QFile::remove(zonePath));
+        }
+        messages.clear();
+        w->LoadDesignerFile(designFile);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        ASSERT_NE(D(reopened), nullptr);
+        EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Stale);
+        EXPECT_TRUE(D(reopened)->linkType().isEmpty());
+        EXPECT_EQ(D(reopened)->zoneNumber(), 0);
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        EXPECT_TRUE(messages[0].contains(savedZones)) << messages[0].toStdString();
+        if (c.gone == Gone::Deleted) {
+            EXPECT_EQ(messages[0], zoneFileNotFoundText(savedZones));
+        }
+        EXPECT_FALSE(messages[0].contains(ResourceTextOr(2876, QStringLiteral("Loads file not found."))));
+        EXPECT_FALSE(cvn::test::showsSolverWords(messages[0])) << messages[0].toStdString();
+        closeAll();
+        QFile::remove(zonePath);
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- Opening while the loads window holds unsaved loads --------------------------------------------
+
+// Opening a design linked to its zone file while the Average Block Loads
+// window holds another design's unsaved loads asks once, naming the design
+// opened and what becomes of those loads: Cancel opens nothing and leaves
+// the loads window's loads as they were; No opens the design with its own
+// loads, current.
+TEST_P(DesignFrameKinds, OpeningADesignAsksAboutUnsavedLoadsAndCancelOpensNothing) {
+    const QString docs = documentsFolder();
+    const QString name = QStringLiteral("open asks %1").arg(QString::fromLatin1(kind().newItem));
+    auto [design, block] = designLinkedToSavedZones(name);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    designFile = docs + "/" + name + ".cvn";
+    saveDesignAs(design, designFile);
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+
+    for (const int answer : {int(vbCancel), int(vbNo)}) {
+        SCOPED_TRACE(answer == vbCancel ? "Cancel" : "No");
+        // Another design's loads, unsaved, in the loads window.
+        QWidget* other = blockWithLoads(25000);
+        ASSERT_TRUE(L(other)->LOSaveCommandEnabled());
+        const double unsaved = july(other);
+        const int windows = w->registry().windowCounter;
+        messages.clear();
+        questions.clear();
+        answers = {answer};
+        w->LoadDesignerFile(designFile);
+        QApplication::processEvents();
+        ASSERT_EQ(questions.size(), 1) << questions.join('|').toStdString();
+        EXPECT_TRUE(questions[0].contains(name + ".cvn")) << questions[0].toStdString();
+        EXPECT_FALSE(questions[0].contains(saveBeforeClosingText(QStringLiteral("Untitled.zon"))));
+        if (answer == vbCancel) {
+            EXPECT_EQ(w->registry().windowCounter, windows) << "Cancel opens nothing";
+            EXPECT_EQ(july(other), unsaved);
+            EXPECT_TRUE(L(other)->LOSaveCommandEnabled());
+        } else {
+            QWidget* reopened = w->ActiveForm();
+            ASSERT_NE(D(reopened), nullptr);
+            EXPECT_EQ(D(reopened)->linkType(), "frmAvgBlock");
+            EXPECT_EQ(july(reopened), 41000);
+            EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
+        }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
+// ---- The frame's hooks ----------------------------------------------------------------------------
+
+// A kind's hooks only say what it shows or computes: the unit sync, the
+// loads transfers, the link restore, a split and the results state are the
+// frame's. A design of each kind taken along the road (linked, split where
+// it splits, calculated, activated, switched to metric and back, saved with
+// its defaults, reopened linked and kept, a new one on those defaults) runs
+// every hook the frame lists, and none of them does what the frame owns.
+TEST_P(DesignFrameKinds, NoHookDoesWhatTheFrameOwns) {
+    const QString docs = documentsFolder();
+    QSet<QString> run;
+    const auto check = [&](QWidget* window, const char* when) {
+        auto* frame = dynamic_cast<DesignFrame*>(window);
+        ASSERT_NE(frame, nullptr) << when;
+        EXPECT_TRUE(frame->hookTrespasses().isEmpty())
+            << when << ": " << frame->hookTrespasses().join(QStringLiteral(" | ")).toStdString();
+        run.unite(frame->hooksRun());
+    };
+    const QString name = QStringLiteral("hooks %1").arg(QString::fromLatin1(kind().newItem));
+    auto [design, block] = designLinkedToSavedZones(name);
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
+    if (splits) {
+        in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(50);
+        click(design, "cmdUpdateLoads");
+    }
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    activate(block);
+    type(block, "LOInletTempText_0", "95"); // the inlet range asked again at the pull
+    activate(design);
+    for (const char* units : {"Metric", "English"})
+        trigger(units);
+    designFile = docs + "/" + name + ".cvn";
+    saveDesignAs(design, designFile);
+    ASSERT_TRUE(D(design)->saveINIFile());
+    check(design, "linked");
+    closeAll();
+    // Reopened linked; then its loads window closed with No to its zones, so
+    // that it keeps them, saved, and reopened on the zones it keeps.
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    ASSERT_EQ(D(reopened)->linkType(), "frmAvgBlock");
+    check(reopened, "reopened linked");
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+        if (sub->widget() != reopened) sub->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(D(reopened)->linkType().isEmpty());
+    saveDesignAs(reopened, designFile);
+    check(reopened, "its loads window closed");
+    closeAll();
+    w->LoadDesignerFile(designFile);
+    QApplication::processEvents();
+    QWidget* kept = w->ActiveForm();
+    ASSERT_NE(D(kept), nullptr);
+    ASSERT_GT(D(kept)->zoneNumber(), 0);
+    check(kept, "reopened on its kept zones");
+    closeAll();
+    QWidget* fresh = newDesign(); // on the defaults saved
+    check(fresh, "new on the saved defaults");
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+    for (const QString& hook : DesignFrame::hookNames()) {
+        // A kind without a hybrid panel has no split to show.
+        if (hook == QLatin1String("showLoadsSplit") && !splits) continue;
+        EXPECT_TRUE(run.contains(hook)) << hook.toStdString() << " never ran on this road";
+    }
 }

@@ -305,6 +305,21 @@ struct DesignKinds : DesignWindows, ::testing::WithParamInterface<DesignKindItem
         EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
         return {design, block};
     }
+    // An Average Block Loads window with July at 41 000 kBtu, its loads saved
+    // in the zone file <documents>/<name>.zon, and a new design of the kind
+    // linked to it: {design, loads window}.
+    std::pair<QWidget*, QWidget*> designLinkedToSavedZones(const QString& name) {
+        QWidget* block = blockWithLoads(41000);
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+        zoneFile = documentsFolder() + QLatin1Char('/') + name + QStringLiteral(".zon");
+        click(block, "LOSaveCommand");
+        QApplication::processEvents();
+        EXPECT_TRUE(QFile::exists(zoneFile)) << zoneFile.toStdString();
+        QWidget* design = newDesign();
+        link(design);
+        EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
+        return {design, block};
+    }
 };
 
 } // namespace cvn::app::test

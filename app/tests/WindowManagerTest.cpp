@@ -456,7 +456,7 @@ TEST_F(ManagerFixture, LinkAsksWhichLoadsWindowWhenBothAreOpen) {
     EXPECT_EQ(d->home, z);
     EXPECT_TRUE(d->lights[0]);
     EXPECT_FALSE(z->calls.contains("cmdResetLoads_Click")); // chosen in the dialog: no reset
-    EXPECT_FALSE(d->calls.contains("Form_Activate"));       // not a borehole window
+    EXPECT_TRUE(d->calls.contains("Form_Activate"));        // every kind synchronises at the link
 }
 
 TEST_F(ManagerFixture, TheLinkCaptionKeepsTheBlankAfterTheDash) {

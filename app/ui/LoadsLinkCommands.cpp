@@ -128,8 +128,8 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 }
             }
         }
-        // A borehole window synchronises with its loads window at once.
-        if (activeKind == DesignKind::Borehole) d->Form_Activate();
+        // The design synchronises with its loads window at once (units, link).
+        d->Form_Activate();
         return true;
     }
 
@@ -169,7 +169,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
     w->setImgLinkLight(6, false);
     l->setImgLinkLight(6, false);
     l->InitializeHeatPumpLists();
-    if (kind == DesignKind::Borehole) w->Form_Activate();
+    w->Form_Activate();
     return true;
 }
 
@@ -235,10 +235,9 @@ void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
     if (kind != DesignKind::SurfaceWater && factory(kind).resetHybrid) factory(kind).resetHybrid(widget);
     if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
         factory(kind).hideResultsButtons(widget);
+    // Dropped while the design still knows whose loads they were.
+    w->dropLoads();
     releaseLink(kind, slot);
-    w->ReDimZoneList(0);
-    w->setZoneCount(0);
-    w->setZoneNumber(0);
 }
 
 void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {

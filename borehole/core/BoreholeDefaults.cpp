@@ -21,7 +21,6 @@ void applyBuiltInDefaults(BoreholeDesign& d, bool residential, const QString& do
     d.FileName.clear();
     d.directoryName.clear();
     d.currentFileCheck = false;
-    d.activating = false;
     d.moduleConnected = false;
 
     // 2. Results.

@@ -51,7 +51,6 @@ public:
     // ---- Window state (myID is the borehole slot 1..50) ----------------------
     bool energyPileMode = false;
     bool settingUnits = false;
-    bool activating = false;
     int graphType = 0; // 0 after the hourly graph, 1 after a monthly graph
     bool inputsChanged = false;
 
@@ -165,10 +164,6 @@ public:
     PerMode percentPeakHybrid{};
     PerMode percentTotalHybrid{};
     int cbHybridOn = 0;                // check value of "Hybrid On"
-    // The split the loads window last applied to the loads this design
-    // holds (while cbHybridOn is 1): a design that keeps its loads without
-    // a loads window splits them again by it when it is opened.
-    LoadsSplitRecord loadsSplit;
     double condenserCapacity = 0.0;    // kBtu/h, the value condenserCapacity2 reads
     double boilerCapacity = 0.0;       // kBtu/h, the value boilerCapacity2 reads
     double minCondenserCapacity = 0.0; // kBtu/h

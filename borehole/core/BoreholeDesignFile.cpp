@@ -62,6 +62,7 @@ QString nameOf(int id) {
 }
 
 double anyNumber(LineReader& in, const QString& name) {
+    in.expect(name);
     const QString field = in.line();
     return readNumberField(field, name, in.fileName(), in.lineNumber());
 }
@@ -75,12 +76,14 @@ double anyNumber(LineReader& in, const QString& name) {
 double readRuledLine(LineReader& in, BhInput input) {
     const InputRule rule = boreholeRule(input);
     if (!in.checksRanges()) return anyNumber(in, rule.name);
+    in.expect(rule.name);
     const QString field = in.line();
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
 
 int readIndexLine(LineReader& in, int nameId, int min, int max) {
     if (!in.checksRanges()) return CInt(roundHalfEven(anyNumber(in, nameOf(nameId))));
+    in.expect(nameOf(nameId));
     const QString field = in.line();
     return readIndexField(field, nameOf(nameId), min, max, in.fileName(), in.lineNumber());
 }
@@ -102,6 +105,7 @@ double readPeakOnlyLine(LineReader& in) {
     rule.min = -1;
     rule.max = 1;
     if (!in.checksRanges()) return anyNumber(in, rule.name);
+    in.expect(rule.name);
     const QString field = in.line();
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
@@ -116,6 +120,7 @@ double readTowerLine(LineReader& in, int nameId) {
     rule.min = -kLargestTowerFigure;
     rule.max = kLargestTowerFigure;
     if (!in.checksRanges()) return anyNumber(in, rule.name);
+    in.expect(rule.name);
     const QString field = in.line();
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
@@ -167,6 +172,7 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     d.flowRate = readRuledLine(in, BhInput::FlowRate);
     d.percentAntifreeze = readRuledLine(in, BhInput::PercentAntifreeze);
     d.fluidType = readIndexLine(in, TextFluidType, 0, maxCount);
+    in.expect(designFieldName(DesignFieldText::FluidName));
     d.fluidName = in.line();
     d.fluidDensity = readRuledLine(in, BhInput::FluidDensity);
     d.specificHeat = readRuledLine(in, BhInput::SpecificHeat);
@@ -199,6 +205,7 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     for (double& r : d.reservedCDE)
         r = readStoredLine(in);
     d.pumpMotorEfficiency = readRuledLine(in, BhInput::MotorEfficiency);
+    in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
     d.activeSeries = in.line();
 }
 
@@ -239,6 +246,7 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
             *f = anyNumber(in, share.name);
             continue;
         }
+        in.expect(share.name);
         const QString field = in.line();
         *f = readRuled(share, field, in.fileName(), in.lineNumber());
     }
@@ -247,11 +255,13 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
 void readResultsBlock(LineReader& in, BoreholeDesign& d, double version) {
     constexpr int maxCount = designRange::maxCount;
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
+    in.expect(designFieldName(NameText::ResultDataFile));
     d.resultDataFileName = in.line();
     // The time-step run's data file, a name beside the design.
     (void)nameFromFile(d.resultDataFileName, NameScope::FileInFolder, QString(), NameText::ResultDataFile,
                        in.fileName(), in.lineNumber(), true);
     d.graphType = readIndexLine(in, TextGraphType, 0, 1);
+    in.expect(designFieldName(DesignFieldText::ResultsState));
     const QString stateWord = in.line().trimmed();
     const std::optional<ResultsState> state = parseResultsState(stateWord);
     if (!state) refuseLine(in, GetResourceText(TextResultsState).arg(stateWord));
@@ -424,10 +434,12 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.extraKW[1] = readRuledLine(in, BhInput::ShaftPower);
     d.extraKW[2] = readRuledLine(in, BhInput::AdditionalPower);
     readFluidSoilBoreBlock(in, d, v);
+    in.expect(designFieldName(NameText::ZoneFile));
     d.workingZoneFile = in.line(); // B50
     // The zone file is a name in its folder, and the folder climbs nowhere.
     (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
                        in.fileName(), in.lineNumber(), true);
+    in.expect(designFieldName(NameText::ZoneFolder));
     const QString zoneDirectory = in.line();
     (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
                        in.fileName(), in.lineNumber(), true);
@@ -448,6 +460,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.seasonalCOP[m] = d.heatPumpCOP[m];
     }
 
+    if (v >= 2) in.expect(designFieldName(DesignFieldText::LoadsLink));
     d.linkType = v >= 2 ? in.line() : QString(); // B72
 
     if (v >= 2.1) { // B73-B86
@@ -486,6 +499,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.peakOnly[1] = readPeakOnlyLine(in);
         d.fixedLengthMode = readFlagLine(in);
         d.useExternalGrid = readFlagLine(in) ? 1 : 0;
+        in.expect(designFieldName(NameText::GridFile));
         d.gridFileName = in.line();
         // A name in the "Grid Files" folder or below it.
         (void)nameFromFile(d.gridFileName, NameScope::BelowFolder,
@@ -512,7 +526,9 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.soilTypeIndex = v >= 5.1 ? readIndexLine(in, TextSoilType, -1, maxCount) : 3; // B98
 
     if (v >= 7) { // B99-B100
+        in.expect(designFieldName(DesignFieldText::DesignerEmail));
         d.project.designerEmail = in.line();
+        in.expect(designFieldName(DesignFieldText::DesignerPhone));
         d.project.designerPhone = in.line();
     } else {
         d.project.designerEmail.clear();

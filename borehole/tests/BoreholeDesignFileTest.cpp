@@ -315,6 +315,7 @@ TEST(BoreholeDesignFile, PipeWallConductivityFollowsThePipeTypes) {
 }
 
 TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
     QStringList lines = head(QStringLiteral("10.0")) + numberedBody(102) + layersAndC(29);
     lines.removeLast(); // C29 missing
     BoreholeDesign d;
@@ -323,8 +324,10 @@ TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
     const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("Cut.cvn"), false);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn, line 166"))) << r.message.toStdString();
-    EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
+    // The file, the line missing and the input expected there.
+    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn")) && r.message.contains(QStringLiteral("line 166")))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.endsWith(QStringLiteral(": the file ends before this line."))) << r.message.toStdString();
     EXPECT_EQ(d.project.projectName, "kept");
     EXPECT_EQ(d.inletTemp[0], 90);
 }
@@ -582,11 +585,11 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("House.cvn"));
         EXPECT_FALSE(r.ok);
         EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn"))) << r.message.toStdString();
-        if (c.error == 62) { // a runtime error naming the file and the line
+        if (c.error == 62) { // cut short: the file, the line missing and the input expected there
             EXPECT_EQ(r.errorNumber, c.error);
-            EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1: ").arg(c.namedLine))) << r.message.toStdString();
+            EXPECT_TRUE(r.message.endsWith(QStringLiteral(": the file ends before this line.")))
                 << r.message.toStdString();
-            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
         } else if (c.error != 0) {
             EXPECT_EQ(r.errorNumber, c.error);
             EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(c.namedLine)))

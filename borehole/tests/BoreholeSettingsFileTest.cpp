@@ -233,6 +233,7 @@ TEST(BoreholeSettingsFile, FlagLinesReadTrueForAnyNonZeroValue) {
 }
 
 TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
     writeLines(path, numberedSettings(QStringLiteral("10.0"), 30));
@@ -242,8 +243,10 @@ TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
     EXPECT_TRUE(r.report());
-    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line 31)"))) << r.message.toStdString();
-    EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
+    // The file, the line missing and the input expected there.
+    EXPECT_TRUE(r.message.contains(QStringLiteral("cvnbh.ini")) && r.message.contains(QStringLiteral("line 31: ")))
+        << r.message.toStdString();
+    EXPECT_TRUE(r.message.endsWith(QStringLiteral(": the file ends before this line."))) << r.message.toStdString();
     EXPECT_EQ(boreholeSettingsFileLines(d), before);
     EXPECT_EQ(d.inletTemp[0], 90); // not line 3's value
     EXPECT_EQ(d.pipeSize[0], newDesign().pipeSize[0]);

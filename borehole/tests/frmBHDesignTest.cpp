@@ -16,6 +16,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/Printers.h"
 #include "contracts/core/ChartOpener.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/tests/FakeLoadsModule.h"
 #include "loads/core/Zone.h"
 
@@ -514,6 +515,11 @@ TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
     d.workingZoneDirectory = QStringLiteral("/nowhere");
     d.totalLength = {900, 1000};
     d.cbHybridOn = 1;
+    // The split the loads window last applied: 40 % of the cooling energy
+    // and 30 % of the heating peak go to the supplemental unit.
+    d.loadsSplit.by = LoadsSplitBy::AverageBlock;
+    d.loadsSplit.totalFraction[0] = 0.6;
+    d.loadsSplit.peakFraction[1] = 0.7;
     const QString path = joinPath(documentsPath(), QStringLiteral("House.cvn"));
     ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
 
@@ -536,7 +542,9 @@ TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
     EXPECT_TRUE(ab.calls.contains(QStringLiteral("createOrigGains")));
     EXPECT_TRUE(ab.calls.contains(QStringLiteral("createOrigLoads")));
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("HighlightControllingSide 0")));
-    EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("cmdUpdateLoads_Click")));
+    // The zone file's loads split again as when saved, after the originals were kept.
+    const qsizetype split = ab.calls.indexOf(QStringLiteral("createNewLoads(false, 0.6 1, 1 0.7)"));
+    EXPECT_GT(split, ab.calls.indexOf(QStringLiteral("createOrigLoads"))) << ab.calls.join('|').toStdString();
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
     EXPECT_TRUE(v->imgLinkLight(8));
     if (resourceLibraryLoaded()) {
@@ -585,7 +593,8 @@ TEST_F(FrmBHDesignTest, MissingZoneFileUnlinksTheOpenedDesign) {
     EXPECT_EQ(v->workingZoneFile(), "");
     EXPECT_TRUE(ab.calls.isEmpty());
     if (resourceLibraryLoaded()) {
-        EXPECT_TRUE(messages.contains(QStringLiteral("Loads file not found.")));
+        EXPECT_TRUE(messages.contains(zoneFileNotFoundText(QStringLiteral("gone.zon"))))
+            << messages.join('|').toStdString();
     }
 }
 

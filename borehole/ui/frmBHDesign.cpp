@@ -449,37 +449,23 @@ void frmBHDesign::afterRead() {
     // The state the window shows once it is open: the saved one, unless the
     // loads taken are not those it was saved with.
     m_openedResultsState = m_d.results.state();
+    if (m_d.totalLength[0] > m_d.totalLength[1])
+        HighlightControllingSide(1);
+    else if (m_d.totalLength[1] > m_d.totalLength[0])
+        HighlightControllingSide(0);
 }
 
 DesignFileResult frmBHDesign::writeDesignFile(const QString& path) {
     return writeBoreholeDesignFile(path, m_d);
 }
 
-void frmBHDesign::keptZonesTaken() {
-    if (m_d.cbHybridOn == 1) splitKeptZones();
-}
-
-void frmBHDesign::splitKeptZones() {
-    if (!splitKeptLoads(m_d.loadsSplit)) return;
-    // The hybrid panel shows the split on, as after Update.
+void frmBHDesign::showLoadsSplit() {
     if (auto* on = findChild<QCheckBox*>(QStringLiteral("cbHybridOn"))) {
         const QSignalBlocker block(on);
         on->setEnabled(true);
         on->setChecked(true);
     }
     if (auto* summary = findChild<QPushButton*>(QStringLiteral("cmdSummaryLoads"))) summary->setEnabled(true);
-}
-
-void frmBHDesign::linkRestored(LoadsModule& lw) {
-    if (m_d.totalLength[0] > m_d.totalLength[1])
-        HighlightControllingSide(1);
-    else if (m_d.totalLength[1] > m_d.totalLength[0])
-        HighlightControllingSide(0);
-    if (m_d.linkKind() != WindowKind::ZoneManager) {
-        lw.createOrigGains();
-        lw.createOrigLoads();
-    }
-    if (m_d.cbHybridOn == 1 && !m_d.linkType.isEmpty() && m_calc) m_calc->cmdUpdateLoads_Click();
 }
 
 // ---- Activation, layout and closing --------------------------------------------------
@@ -519,9 +505,6 @@ void frmBHDesign::activateKind() {
         }
     }
 
-    m_d.activating = true;
-    MetricCheck_Click();
-    m_d.activating = false;
 }
 
 bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {
@@ -764,7 +747,7 @@ QList<QWidget*> frmBHDesign::calculateButtons() const {
 void frmBHDesign::showUnits() {
     if (m_calc) m_calc->ShowResults();
     setPagesUnits(*this);
-    if (!m_d.activating) setTimeSeriesEmpty();
+    if (!activating()) setTimeSeriesEmpty();
 }
 
 void frmBHDesign::setTimeSeriesEmpty() {

@@ -180,11 +180,8 @@ protected:
     LinkedLoadsHost& transferHost() override;
     QList<QWidget*> calculateButtons() const override;
     int loadsLightOnTakeover() const override { return 1; }
-    // The lengths found highlighted, the loads window's original loads made,
-    // the hybrid loads updated.
-    void linkRestored(LoadsModule& loads) override;
-    // Kept loads split again when the design splits them.
-    void keptZonesTaken() override;
+    // The hybrid panel shows the split on, as after Update.
+    void showLoadsSplit() override;
     // ---- Files, reports and view ----
     ZoneFileConditions zoneFileConditions() const override;
     void showUnits() override;
@@ -212,7 +209,6 @@ private:
     int sideColumnWidth() const;
     int topStripHeight() const;
     int statusStripHeight() const;
-    void splitKeptZones();
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
     void openResultsChart(ResultsGraphKind kind);

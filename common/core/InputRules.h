@@ -58,6 +58,9 @@ struct InputRefusal {
     QString file;
     int line = 0;
     QString what;
+    // The error a reader's result carries for it (0: an invalid value, 380);
+    // a file that ends before the input gives 62.
+    int errorNumber = 0;
     // "The file "x" was not opened: line 12: what." in the user's language.
     QString message() const;
 };

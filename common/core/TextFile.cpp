@@ -1,7 +1,9 @@
 #include "common/core/TextFile.h"
 
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
 #include <QFile>
@@ -9,6 +11,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cmath>
+#include <utility>
 
 namespace cvn {
 
@@ -112,7 +115,13 @@ QString LineReader::lineAt(qsizetype i) const {
 }
 
 QString LineReader::line() {
+    const QString expected = std::exchange(m_expected, QString());
     if (atEnd()) {
+        if (m_strict && !expected.isEmpty())
+            throw InputRefused({m_fileName, static_cast<int>(m_pos) + 1,
+                                ResourceTextOr(19524, QStringLiteral("%1: the file ends before this line."))
+                                    .arg(expected),
+                                ErrPastEndOfFile});
         if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
         raise(ErrPastEndOfFile);
     }

@@ -65,6 +65,10 @@ public:
     int lineCount() const { return static_cast<int>(m_spans.size()); }
 
     QString line();                 // the next line as stored
+    // The input the next line holds, by name: a strict reader whose file
+    // ends before that line refuses it naming the file, the line and the
+    // input (InputRefused) instead of error 62. Each line read forgets it.
+    void expect(const QString& input) { m_expected = input; }
     void skip(int count = 1);       // skip lines (62 past the end)
     double number();                // the line's leading number (Val); empty reads 0
     int16_t integer16();            // number rounded half to even, 16-bit (error 6 outside)
@@ -83,6 +87,7 @@ private:
     bool m_strict = false;
     bool m_rangeChecks = true;
     QString m_fileName;
+    QString m_expected;
 };
 
 // Collects lines and writes them whole: through a temporary file renamed over

@@ -74,6 +74,13 @@ public:
     virtual int zoneCount() const = 0;
     virtual void setZoneCount(int count) = 0;
     virtual void setZoneNumber(int count) = 0;
+    // The design's loads are dropped (Unlink): it holds no zones. A design
+    // window also marks results calculated on them out of date, saying so.
+    virtual void dropLoads() {
+        ReDimZoneList(0);
+        setZoneCount(0);
+        setZoneNumber(0);
+    }
     virtual QString workingZoneFile() const = 0;
     virtual void setWorkingZoneFile(const QString& file) = 0;
     // 7 go on, 6 Yes (go on unless the save was cancelled), 2 cancelled.

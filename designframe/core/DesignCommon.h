@@ -15,6 +15,7 @@
 
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
+#include "loads/core/LoadsSplitRecord.h"
 
 #include <QByteArray>
 #include <QString>
@@ -66,6 +67,11 @@ struct DesignCommon {
     PerSeriesMode totalSum{};   // kBtu
     PerSeriesMode peakMaxRef{}; // Btu/h
     PerSeriesMode hoursRef{};   // h
+    // The hybrid split the loads window last applied to the loads this
+    // design holds (kinds that carry a split, while their Hybrid On is on):
+    // a reopened design has its loads split again by it, by its loads window
+    // or, kept without one, by the design itself.
+    LoadsSplitRecord loadsSplit;
 
     // ---- Project information ----
     ProjectInfo project;

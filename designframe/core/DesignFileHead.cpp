@@ -5,6 +5,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace cvn {
@@ -63,18 +64,35 @@ namespace {
 constexpr int TextCommentLines = 19021; // "Comment lines"
 } // namespace
 
+QString designFieldName(int textId) {
+    QString name = GetResourceText(textId).trimmed();
+    while (name.endsWith(u':') || name.endsWith(u'\uFF1A'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
     const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
     in.line(); // kind
-    p.projectName = in.line();
-    p.designerName = in.line();
-    p.currentDate = readDateLine(in.line());
-    p.projectStartDate = readDateLine(in.line());
-    for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
-                       &p.phone, &p.fax, &p.email})
-        *t = in.line();
+    const auto text = [&in](int nameId) {
+        in.expect(designFieldName(nameId));
+        return in.line();
+    };
+    p.projectName = text(2902);
+    p.designerName = text(2903);
+    p.currentDate = readDateLine(text(2904));
+    p.projectStartDate = readDateLine(text(2905));
+    // Client, address lines, city, state, zip, country, phone, fax, e-mail.
+    const std::pair<QString*, int> fields[] = {{&p.clientName, 2906}, {&p.addressLine1, 2907},
+                                               {&p.addressLine2, 2908}, {&p.city, 2909},
+                                               {&p.State, 2910},        {&p.zip, 2911},
+                                               {&p.country, 4113},     {&p.phone, 2912},
+                                               {&p.fax, 2913},          {&p.email, 2914}};
+    for (const auto& [t, nameId] : fields)
+        *t = text(nameId);
     // The number of comment lines that follow: a refusal names it.
     int n = 0;
+    in.expect(GetResourceText(TextCommentLines));
     if (in.checksRanges()) {
         const QString field = in.line();
         n = readIndexField(field, GetResourceText(TextCommentLines), 0, designRange::maxCount, in.fileName(),
@@ -84,7 +102,7 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, 
     }
     QStringList lines;
     for (int i = 0; i < n; ++i)
-        lines.append(in.line());
+        lines.append(text(2915));
     p.comments = lines.join(QStringLiteral("\r\n"));
     return version;
 }
@@ -172,20 +190,30 @@ SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {
 }
 
 QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
-                            const QString& directoryName, const QString& documentsFolder) {
+                            const QString& directoryName, const QString& documentsFolder, QString* refusal) {
+    if (refusal) refusal->clear();
     if (workingZoneFile.isEmpty()) return {};
     const QString zones = QStringLiteral("zones");
     const QString folders[4] = {workingZoneDirectory, directoryName, joinPath(documentsFolder, zones),
                                 joinPath(directoryName, zones)};
+    QString why;
     for (const QString& folder : folders) {
+        if (folder.isEmpty()) continue;
         const QString found = findFileCaseInsensitive(joinPath(folder, workingZoneFile));
-        // Only files in the documents folder or the design's own folder.
-        if (!liesInside(found, documentsFolder) && !liesInside(found, directoryName)) continue;
+        // Only files in the documents folder or the design's own folder: a
+        // file there whose link (or whose folder's) leads out is refused.
+        if (!liesInside(found, documentsFolder) && !liesInside(found, directoryName)) {
+            if (why.isEmpty() && QFileInfo(found).exists())
+                why = nameRefusalText(NameRefusal::Outside, GetResourceText(NameText::ZoneFile), workingZoneFile,
+                                      QDir::cleanPath(folder));
+            continue;
+        }
         if (QFileInfo(found).isFile()) {
             workingZoneDirectory = folder;
             return found;
         }
     }
+    if (refusal) *refusal = why;
     return {};
 }
 

@@ -66,6 +66,19 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
 // Raises VbError 62 when the file ends inside the head.
 double readDesignFileHeader(LineReader& in, ProjectInfo& info, VersionedFile kind, double newest);
 
+// The names of a design file's text lines, for a reader that finds the file
+// ending before one: a text id's text without a closing colon (the
+// information page's labels "Project Name:" ...), and the lines no box shows.
+QString designFieldName(int textId);
+namespace DesignFieldText {
+constexpr int FluidName = 19525;
+constexpr int HeatPumpSeries = 19526;
+constexpr int LoadsLink = 19527;
+constexpr int ResultsState = 19528;
+constexpr int DesignerPhone = 2912;
+constexpr int DesignerEmail = 2914;
+} // namespace DesignFieldText
+
 // A date line: "#yyyy-mm-dd#", or "#yyyy-mm-dd hh:mm:ss#"; the date part is
 // taken, a line without a date gives a null date.
 QDate readDateLine(const QString& line);
@@ -146,7 +159,9 @@ template <class Result>
 Result refusedWith(const InputRefused& e, int firstLineError = ErrInvalidPropertyValue) {
     Result r;
     r.ok = false;
-    r.errorNumber = e.refusal().line == 1 ? firstLineError : ErrInvalidPropertyValue;
+    r.errorNumber = e.refusal().errorNumber != 0 ? e.refusal().errorNumber
+                    : e.refusal().line == 1     ? firstLineError
+                                                : ErrInvalidPropertyValue;
     r.message = e.refusal().message();
     return r;
 }
@@ -219,13 +234,18 @@ template <class Result> Result writeFileLines(const QString& path, const QString
 // folder (directoryName), the documents folder's "zones" folder and the
 // design folder's "zones" folder; the first that exists, in the documents
 // folder or the design's folder, is returned and workingZoneDirectory follows
-// it. "" when none exists (nothing changed).
+// it. "" when none exists (nothing changed); refusal then says why when a
+// file of the name exists but leads out of those folders (a symbolic link,
+// its own or its folder's), naming the file, and is empty otherwise.
 QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
-                            const QString& directoryName, const QString& documentsFolder);
+                            const QString& directoryName, const QString& documentsFolder,
+                            QString* refusal = nullptr);
 
 // The same for a design of any of the three kinds.
-template <class Design> QString findWorkingZoneFile(Design& d, const QString& documentsFolder) {
-    return findWorkingZoneFile(d.workingZoneFile, d.workingZoneDirectory, d.directoryName, documentsFolder);
+template <class Design>
+QString findWorkingZoneFile(Design& d, const QString& documentsFolder, QString* refusal = nullptr) {
+    return findWorkingZoneFile(d.workingZoneFile, d.workingZoneDirectory, d.directoryName, documentsFolder,
+                               refusal);
 }
 
 // ---- Captions -------------------------------------------------------------

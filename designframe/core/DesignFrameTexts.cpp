@@ -26,3 +26,44 @@ QString saveDialogTitle() {
 }
 
 } // namespace cvn
+
+namespace cvn {
+
+QString zoneFileNotFoundText(const QString& zoneFile) {
+    return ResourceTextOr(19520,
+                          QStringLiteral("The zone file %1 of this design was not found: the design opens "
+                                         "without its loads, and its results are out of date. Link it to "
+                                         "its loads again, or give it new loads and press Calculate."))
+        .arg(zoneFile);
+}
+
+QString zoneFileNotTakenText(const QString& why) {
+    return ResourceTextOr(19521,
+                          QStringLiteral("%1\n\nThe design opens without the loads of its zone file, and "
+                                         "its results are out of date. Link it to its loads again, or give "
+                                         "it new loads and press Calculate."))
+        .arg(why);
+}
+
+QString loadsUnlinkedText(const QString& loads) {
+    return ResourceTextOr(19522,
+                          QStringLiteral("The design no longer holds the loads of %1: its results are out "
+                                         "of date. Link it to these loads again, or give it new loads and "
+                                         "press Calculate."))
+        .arg(loads);
+}
+
+} // namespace cvn
+
+namespace cvn {
+
+QString openWithUnsavedLoadsText(const QString& design, const QString& loadsWindow, const QString& held) {
+    return ResourceTextOr(19523,
+                          QStringLiteral("Opening %1 replaces the loads of the %2 window with those of its "
+                                         "zone file, and %2 holds unsaved loads (%3).\n\nSave them first? "
+                                         "Yes saves them, No replaces them without saving, Cancel opens "
+                                         "nothing."))
+        .arg(design, loadsWindow, held);
+}
+
+} // namespace cvn

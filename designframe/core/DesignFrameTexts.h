@@ -21,3 +21,24 @@ QString saveBeforeClosingText(const QString& name);
 QString saveDialogTitle();
 
 } // namespace cvn
+
+namespace cvn {
+
+// A design whose loads are gone: the zone file it names was not found
+// (text 19520), the zone file could not be taken (why, naming the file;
+// text 19521), or it was unlinked from the loads named (text 19522). Each
+// says that the results are out of date and how to bring them back.
+QString zoneFileNotFoundText(const QString& zoneFile);
+QString zoneFileNotTakenText(const QString& why);
+QString loadsUnlinkedText(const QString& loads);
+
+} // namespace cvn
+
+namespace cvn {
+
+// Opening a design whose loads window holds unsaved loads: names the design
+// file opened, the loads window and the zone file of the loads it holds, and
+// what Yes, No and Cancel do (text 19523).
+QString openWithUnsavedLoadsText(const QString& design, const QString& loadsWindow, const QString& held);
+
+} // namespace cvn

@@ -746,13 +746,19 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
     handProjectOver(d, loads);
 }
 
-bool takeLoadsWindowBack(DesignCommon& d, LoadsModule& loads) {
-    // Zones the loads window holds unsaved go to the design they were made
-    // for; any still unsaved are asked about before the file's replace them.
-    if (loads.LOSaveCommandEnabled() && loads.designLinkID() != d.myID) loads.TransferCall(d.myID);
-    if (loads.LOSaveCommandEnabled() && loads.CheckForSave() == -1) {
-        d.linkType.clear(); // Cancel: the loads window keeps its zones, this design stays unlinked
-        return false;
+bool takeLoadsWindowBack(DesignCommon& d, LoadsModule& loads, const std::function<int()>& askAtOpen) {
+    // Unsaved loads are asked about before anything changes: Cancel opens
+    // nothing, and the loads window keeps them as they are.
+    if (!loads.LOSaveCommandEnabled()) return true;
+    constexpr int yes = 6, no = 7; // the message box's answers
+    const int answer = askAtOpen();
+    if (answer != yes && answer != no) return false;
+    // Zones the loads window holds unsaved go to the design they were made for.
+    if (loads.designLinkID() != d.myID) loads.TransferCall(d.myID);
+    if (answer == yes && loads.LOSaveCommandEnabled()) {
+        loads.LOSaveCommand_Click();
+        // A save that was cancelled or failed opens nothing.
+        if (loads.LOSaveCommandEnabled()) return false;
     }
     return true;
 }

@@ -21,6 +21,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -180,12 +181,13 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
 
 // ---- Reopening a linked design -------------------------------------------------
 
-// A reopened design takes its loads window back: zones the window holds unsaved
-// go to the design they were made for, and any still unsaved are asked about
-// before the design's zone file replaces them. False when that question was
-// cancelled: the loads window keeps its zones and the design stays unlinked
-// (linkType cleared).
-bool takeLoadsWindowBack(DesignCommon& d, LoadsModule& loads);
+// A reopened design takes its loads window back. When the window holds
+// unsaved loads, askAtOpen is asked first (6 Yes, 7 No, 2 Cancel): Yes
+// saves them, No lets the design's zone file replace them; either way the
+// zones go to the design they were made for first. False, with nothing
+// changed, when the question was cancelled, or when the save was cancelled
+// or failed: the design is not opened.
+bool takeLoadsWindowBack(DesignCommon& d, LoadsModule& loads, const std::function<int()>& askAtOpen);
 
 // The loads window opens the design's zone file for it, with the design's
 // heat pump series, and takes the design's own flow and inlet temperatures

@@ -26,6 +26,7 @@ QString loadsDigestLine(const DesignCommon& d, const LoadsRules& rules) {
 }
 
 QByteArray readLoadsDigestLine(LineReader& in, TextFileFields* fields) {
+    in.expect(loadsDigestName());
     const QString line = in.line();
     if (fields)
         fields->push_back({in.lineNumber(), loadsDigestName(), &loadsDigestLineAccepted, QString(64, u'0')});

@@ -567,7 +567,7 @@ TEST(LinkedLoads, AReopenedDesignKeepsItsConditionsAndComparesItsDigest) {
         d->myID = 3;
 
         FakeLoadsModule reopened = filledLoads(2, false);
-        ASSERT_TRUE(takeLoadsWindowBack(*d, reopened));
+        ASSERT_TRUE(takeLoadsWindowBack(*d, reopened, [] { return 7; }));
         openDesignZoneFile(*d, reopened, kind.rules(*d));
         EXPECT_EQ(reopened.linkId, 3);
         EXPECT_TRUE(reopened.calls.contains(QStringLiteral("LOOpenZoneFile")));
@@ -594,26 +594,59 @@ TEST(LinkedLoads, AReopenedDesignKeepsItsConditionsAndComparesItsDigest) {
     }
 }
 
-// Cancel to the loads window's question about its unsaved zones keeps them and
-// leaves the design unlinked.
+// A loads window with unsaved zones is asked about before anything changes:
+// Cancel opens nothing and leaves the loads window as it was; Yes saves its
+// zones (a save that does not complete opens nothing); No lets the design's
+// zone file replace them. The zones go to the design they were made for first.
 TEST(LinkedLoads, TakingTheLoadsWindowBackAsksAboutItsUnsavedZones) {
-    struct SaveAsking : FakeLoadsModule {
-        int answer = 0;
-        int CheckForSave() override { return answer; }
+    struct Case {
+        const char* what;
+        int answer;
+        bool saveCompletes;
+        bool taken;        // the design takes the loads window back
+        bool handedBack;   // TransferCall: the zones went to their design
+        bool saved;        // LOSaveCommand_Click
     };
-    for (const int answer : {0, -1}) {
-        SaveAsking loads;
+    const Case cases[] = {
+        {"Cancel", 2, true, false, false, false},
+        {"Yes, saved", 6, true, true, true, true},
+        {"Yes, save cancelled", 6, false, false, true, true},
+        {"No", 7, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Saving : FakeLoadsModule {
+            bool completes = true;
+            void LOSaveCommand_Click() override {
+                calls << QStringLiteral("LOSaveCommand_Click");
+                if (completes) saveEnabled = false;
+            }
+        } loads;
         loads.fill(1);
         loads.saveEnabled = true;
         loads.linkId = 8;
-        loads.answer = answer;
+        loads.completes = c.saveCompletes;
         SurfaceWaterDesign d;
         d.myID = 2;
         d.linkType = QStringLiteral("frmAvgBlock");
-        EXPECT_EQ(takeLoadsWindowBack(d, loads), answer == 0);
-        EXPECT_TRUE(loads.calls.contains(QStringLiteral("TransferCall 2")));
-        EXPECT_EQ(d.linkType.isEmpty(), answer == -1);
+        int asked = 0;
+        EXPECT_EQ(takeLoadsWindowBack(d, loads, [&] { return ++asked, c.answer; }), c.taken);
+        EXPECT_EQ(asked, 1);
+        EXPECT_EQ(loads.calls.contains(QStringLiteral("TransferCall 2")), c.handedBack);
+        EXPECT_EQ(loads.calls.contains(QStringLiteral("LOSaveCommand_Click")), c.saved);
+        EXPECT_EQ(d.linkType, QStringLiteral("frmAvgBlock")) << "the design is opened or not at all";
+        if (!c.handedBack) {
+            EXPECT_EQ(loads.calls, QStringList()) << "Cancel changes nothing";
+        }
     }
+    // Nothing unsaved: no question.
+    FakeLoadsModule saved;
+    saved.fill(1);
+    SurfaceWaterDesign d;
+    EXPECT_TRUE(takeLoadsWindowBack(d, saved, [] {
+        ADD_FAILURE() << "asked with nothing unsaved";
+        return 2;
+    }));
 }
 
 // ---- The check before a run ----------------------------------------------------

@@ -6,6 +6,7 @@
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsSplitRecord.h"
@@ -46,6 +47,19 @@ DesignFrame::DesignFrame(DesignWindowHost* host, std::unique_ptr<DesignWindowHos
 
 DesignFrame::~DesignFrame() = default;
 
+const QStringList& DesignFrame::hookNames() {
+    static const QStringList names = {
+        QStringLiteral("activatingKind"),   QStringLiteral("activateKind"),     QStringLiteral("showUnits"),
+        QStringLiteral("colourInlets"),     QStringLiteral("colourResultInlets"), QStringLiteral("showLoadsSplit"),
+        QStringLiteral("readSettingsFile"), QStringLiteral("readDesignFile"),   QStringLiteral("afterRead"),
+        QStringLiteral("writeDesignFile"),  QStringLiteral("writeSettingsFile")};
+    return names;
+}
+
+void DesignFrame::ownedByFrame(const char* what) {
+    if (m_hook) m_hookTrespasses << QStringLiteral("%1 called %2").arg(QLatin1String(m_hook), QLatin1String(what));
+}
+
 // ---- Activation ----------------------------------------------------------------------
 
 void DesignFrame::Form_Activate() {
@@ -56,9 +70,11 @@ void DesignFrame::Form_Activate() {
           DesignCommand::FilePrintSetup, DesignCommand::FileSaveAs, DesignCommand::FileSave})
         host().setCommandEnabled(c, true);
     host().setUnitMenus(MetricCheck() == 1);
-    activatingKind();
+    inHook("activatingKind", [&] { activatingKind(); });
     takeLoadsWindowOnActivation();
-    activateKind();
+    inHook("activateKind", [&] { activateKind(); });
+    // The design and its loads window show the same units.
+    MetricCheck_Click();
     m_inActivate = false;
 }
 
@@ -118,11 +134,12 @@ void DesignFrame::watchInputs() {
 }
 
 void DesignFrame::MetricCheck_Click() {
+    ownedByFrame("the unit sync");
     if (!m_inActivate) host().setUnitMenus(MetricCheck() == 1);
     const bool wasSetting = settingUnits();
     setSettingUnits(true);
     takeLoadsWindowUnits();
-    showUnits();
+    inHook("showUnits", [&] { showUnits(); });
     ClearCalculationStale();
     if (!wasSetting) setSettingUnits(false);
 }
@@ -131,16 +148,17 @@ void DesignFrame::ShowLinkedPumpRangeError() {
     LoadsModule* lw = linkedLoads();
     if (!lw) return;
     const auto [cool, heat] = inletRangeOf(*lw, handsInletsBack());
-    colourInlets(cool, heat);
+    inHook("colourInlets", [&] { colourInlets(cool, heat); });
     if (rangeErrorLbl) rangeErrorLbl->setVisible(cool || heat);
 }
 
 void DesignFrame::CheckHeatPumpInletRange() {
     ShowLinkedPumpRangeError();
-    colourResultInlets();
+    inHook("colourResultInlets", [&] { colourResultInlets(); });
 }
 
 void DesignFrame::takeLoadsWindowUnits() {
+    ownedByFrame("the unit sync");
     LoadsModule* home = LoadsHome();
     if (!openLoadsWindow() || !home || home->MetricCheck() == MetricCheck()) return;
     if (host().activeChildCaption() == Caption())
@@ -222,10 +240,39 @@ std::shared_ptr<Zone> DesignFrame::ZoneList(int index) const {
 }
 
 void DesignFrame::TransferLoadsVariablesIn() {
-    if (LoadsModule* lw = LoadsHome()) pullLoads(common(), *lw, loadsRules(), transferHost());
+    ownedByFrame("a pull of the loads");
+    LoadsModule* lw = LoadsHome();
+    if (!lw) return;
+    m_pulling = true;
+    pullLoads(common(), *lw, loadsRules(), transferHost());
+    m_pulling = false;
+    if (!m_goneLoads) return;
+    const GoneLoads gone = *std::exchange(m_goneLoads, std::nullopt);
+    // The loads the results were worked out on are back: so are the results.
+    if (gone.state != ResultsState::Current || !resultsMarks().isStale() || gone.digest.isEmpty() ||
+        loadsDigest(common(), loadsRules()) != gone.digest)
+        return;
+    const bool unsaved = resultsMarks().hasUnsavedChanges();
+    resultsMarks().restoreState(ResultsState::Current);
+    if (unsaved) resultsMarks().markEdited();
+    ClearCalculationStale();
+}
+
+void DesignFrame::dropLoads() {
+    ownedByFrame("the results state");
+    DesignCommon& d = common();
+    const bool held = d.zoneNumber > 0;
+    const QString whose = d.workingZoneFile.isEmpty() ? loadsTitle(d.linkKind()) : d.workingZoneFile;
+    const GoneLoads gone{loadsDigest(d, loadsRules()), resultsMarks().state()};
+    forgetZones();
+    if (!held || !resultsMarks().hasResults()) return;
+    MarkCalculationStale();
+    m_goneLoads = gone;
+    if (gone.state == ResultsState::Current) MsgBox(this, loadsUnlinkedText(whose), vbInformation | vbOKOnly);
 }
 
 void DesignFrame::TransferLoadsVariablesOut() {
+    ownedByFrame("a push of the loads");
     if (LoadsModule* lw = LoadsHome()) pushLoads(common(), *lw, loadsRules(), transferHost());
 }
 
@@ -289,38 +336,50 @@ void DesignFrame::forgetZones() {
     d.zoneCount = 0;
 }
 
-void DesignFrame::openZoneFileOfDesign() {
+bool DesignFrame::openZoneFileOfDesign() {
     DesignCommon& d = common();
     if (d.workingZoneFile.isEmpty()) {
         // Without a zone file the design holds no zones, whatever count the file gave.
         forgetZones();
-        return;
+        return true;
     }
-    const QString zonePath = findWorkingZoneFile(d, documentsPath());
+    QString refusal;
+    const QString zonePath = findWorkingZoneFile(d, documentsPath(), &refusal);
     if (zonePath.isEmpty()) {
-        MsgBox(this, rt(2876, "Loads file not found."), vbInformation | vbOKOnly);
-        forgetZones();
-        d.workingZoneFile.clear();
-        d.workingZoneDirectory.clear();
-        d.workingFileCheck = false;
-        d.linkType.clear();
-        setImgLinkLight(0, false);
-        setImgLinkLight(8, false);
+        openWithoutLoads(refusal.isEmpty() ? zoneFileNotFoundText(d.workingZoneFile)
+                                           : zoneFileNotTakenText(refusal));
     } else if (d.linkType.isEmpty() && d.zoneNumber > 0) {
         // Loads the design kept without a loads window come back into the
         // design itself: no loads window is linked.
         takeKeptZones(zonePath);
     } else {
-        restoreLink();
+        return restoreLink();
     }
+    return true;
+}
+
+void DesignFrame::openWithoutLoads(const QString& why) {
+    DesignCommon& d = common();
+    const ResultsState saved = resultsMarks().state();
+    forgetZones();
+    d.workingZoneFile.clear();
+    d.workingZoneDirectory.clear();
+    d.workingFileCheck = false;
+    d.linkType.clear();
+    setImgLinkLight(0, false);
+    setImgLinkLight(8, false);
+    // Nothing the user changed: the design opens stale, with nothing to save.
+    if (resultsMarks().hasResults()) resultsMarks().restoreState(ResultsState::Stale);
+    ClearCalculationStale();
+    m_goneLoads = GoneLoads{d.loadsDigest, saved};
+    MsgBox(this, why, vbInformation | vbOKOnly);
 }
 
 void DesignFrame::takeKeptZones(const QString& zonePath) {
     DesignCommon& d = common();
     const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), d.activeSeries);
     if (!r.ok) {
-        showError(r.message);
-        forgetZones();
+        openWithoutLoads(zoneFileNotTakenText(r.message));
         return;
     }
     const int n = int(r.content.zones.size());
@@ -333,12 +392,13 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     d.hourlyDataFileName = r.hourlyDataFileName;
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
-    keptZonesTaken();
+    if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) inHook("showLoadsSplit", [&] { showLoadsSplit(); });
     if (guardSavedLoads(d, loadsRules(), resultsMarks()))
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
 bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
+    ownedByFrame("a split of the loads");
     try {
         return cvn::splitKeptLoads(common(), split);
     } catch (const VbError& e) {
@@ -347,7 +407,8 @@ bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
     }
 }
 
-void DesignFrame::restoreLink() {
+bool DesignFrame::restoreLink() {
+    ownedByFrame("the link restore");
     DesignCommon& d = common();
     if (host().residentialView() && !d.linkType.isEmpty())
         d.linkType = windowFormName(WindowKind::ZoneManager);
@@ -360,9 +421,16 @@ void DesignFrame::restoreLink() {
         lw = host().openAvgBlock();
         light = 8;
     } else {
-        return;
+        return true;
     }
-    if (!lw || !takeLoadsWindowBack(d, *lw)) return;
+    if (!lw) return true;
+    const auto ask = [&] {
+        const QString held = lw->workingZoneFile().isEmpty() ? rt(1204, "Untitled") + QStringLiteral(".zon")
+                                                             : lw->workingZoneFile();
+        return MsgBox(this, openWithUnsavedLoadsText(d.FileName, loadsTitle(d.linkKind()), held),
+                      vbYesNoCancel | vbQuestion, saveDialogTitle());
+    };
+    if (!takeLoadsWindowBack(d, *lw, ask)) return false;
     setLoadsHome(lw);
     lw->setCaption(loadsTitle(d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
     setImgLinkLight(light, true);
@@ -370,14 +438,26 @@ void DesignFrame::restoreLink() {
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
     const ResultsState saved = resultsMarks().state();
-    openDesignZoneFile(d, *lw, loadsRules());
-    linkRestored(*lw);
+    const LoadsRules rules = loadsRules();
+    openDesignZoneFile(d, *lw, rules);
+    // The zone file holds the loads as entered: the loads window keeps them
+    // as its loads before a split, and a split design has them split again
+    // as they were when saved.
+    if (rules.carriesHybrid && d.linkKind() != WindowKind::ZoneManager) {
+        lw->createOrigGains();
+        lw->createOrigLoads();
+    }
+    if (rules.hybridOn && d.loadsSplit.by != LoadsSplitBy::None) {
+        lw->createNewLoads(d.loadsSplit.designDay, d.loadsSplit.totalFraction, d.loadsSplit.peakFraction);
+        inHook("showLoadsSplit", [&] { showLoadsSplit(); });
+    }
     // The first pull takes the loads the zone file holds now: the results
     // keep their state only when these are the loads the design was saved with.
     TransferLoadsVariablesIn();
     resultsMarks().restoreState(saved);
     if (guardSavedLoads(d, loadsRules(), resultsMarks()))
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
+    return true;
 }
 
 // ---- Files and printing ----------------------------------------------------------------------
@@ -403,6 +483,9 @@ QColor DesignFrame::staleColour(WindowKind kind) {
 }
 
 void DesignFrame::MarkCalculationStale() {
+    ownedByFrame("the results state");
+    // An input changed: results that come back with their loads are no more.
+    if (!m_pulling) m_goneLoads.reset();
     markResultsStale();
     ClearCalculationStale();
 }
@@ -422,8 +505,10 @@ void DesignFrame::ClearCalculationStale() {
 
 void DesignFrame::loadINIFile() {
     const QString docs = documentsPath();
-    const SettingsFileResult r = readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
-                                                  joinPath(docs, kDesignerDetailsFileName));
+    const SettingsFileResult r = inHook("readSettingsFile", [&] {
+        return readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
+                                joinPath(docs, kDesignerDetailsFileName));
+    });
     if (r.report()) showError(r.message);
 }
 
@@ -489,7 +574,7 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
 bool DesignFrame::loadCVNFile(const QString& path) {
     // The caption and file name follow the file once it was read: a file
     // that cannot be read changes nothing of the window.
-    const DesignFileResult r = readDesignFile(path);
+    const DesignFileResult r = inHook("readDesignFile", [&] { return readDesignFile(path); });
     if (!r.ok) {
         showError(r.message);
         return false;
@@ -498,8 +583,9 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
-    openZoneFileOfDesign();
-    afterRead();
+    // Cancel to a question about the loads window's unsaved loads opens nothing.
+    if (!openZoneFileOfDesign()) return false;
+    inHook("afterRead", [&] { afterRead(); });
     return true;
 }
 
@@ -509,7 +595,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     // The digest of the loads it holds, against which it is reopened.
     DesignCommon& d = common();
     const QByteArray digest = std::exchange(d.loadsDigest, loadsDigest(d, loadsRules()));
-    const DesignFileResult r = writeDesignFile(path);
+    const DesignFileResult r = inHook("writeDesignFile", [&] { return writeDesignFile(path); });
     if (!r.ok) {
         d.loadsDigest = digest;
         showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
@@ -522,7 +608,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
 
 bool DesignFrame::saveINIFile() {
     const QString path = joinPath(documentsPath(), settingsFileName());
-    const SettingsFileResult r = writeSettingsFile(path);
+    const SettingsFileResult r = inHook("writeSettingsFile", [&] { return writeSettingsFile(path); });
     if (!r.ok) {
         showError(
             rt(16106, "The defaults file could not be written: %1").arg(QDir::toNativeSeparators(path)) +

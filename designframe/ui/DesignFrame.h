@@ -19,9 +19,13 @@
 #include "designframe/ui/DesignWindowHost.h"
 
 #include <QPointer>
+#include <QSet>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QColor;
 class QLabel;
@@ -68,7 +72,8 @@ public:
 
     // ---- Lifecycle ----
     // The main window's commands and unit menus, the loads window's link
-    // (its loads come in, or the design's go to it), then the kind's view.
+    // (its loads come in, or the design's go to it), the kind's view, then
+    // the units kept in step with the loads window.
     void Form_Activate() override;
     int askBeforeClosing() override;
     void forgetCloseAnswer() override { m_closeAnswer = 0; }
@@ -87,6 +92,8 @@ public:
     // stale colour unless the results are current, the button face then.
     void ClearCalculationStale();
     bool calculationStale() const { return !resultsMarks().isCurrent(); }
+    // True while the window runs its activation.
+    bool activating() const { return m_inActivate; }
     // The colour of the Calculate buttons while the results are out of date.
     static QColor staleColour(WindowKind kind);
 
@@ -154,6 +161,10 @@ public:
     void ReDimZoneList(int n) override { common().ReDimZoneList(n); }
     int zoneCount() const override { return common().zoneCount; }
     void setZoneCount(int n) override { common().zoneCount = n; }
+    // Unlink: the zones go, and results calculated on them turn stale, saying
+    // whose loads they were. Linked again to the same loads (the same
+    // digest), the design has its results back as they were.
+    void dropLoads() override;
     QString workingZoneFile() const override { return common().workingZoneFile; }
     void setWorkingZoneFile(const QString& f) override { common().workingZoneFile = f; }
     // "Would you like to save the modified zone file first?" before a save
@@ -173,6 +184,16 @@ public:
     // Takes the zones the design kept in its own zone file (a reopened
     // design without a loads window), then checks them against the digest.
     void takeKeptZones(const QString& zonePath);
+
+    // ---- The frame's own and the kinds' hooks ----
+    // Every hook through which a kind says what it shows or computes, by name.
+    static const QStringList& hookNames();
+    // The hooks the frame has run in this window.
+    const QSet<QString>& hooksRun() const { return m_hooksRun; }
+    // What the frame does for every kind (the unit sync, the loads transfers,
+    // the link restore, a split, the results state) that a hook did itself:
+    // "<hook> called <what>", in order. Empty while the hooks keep to theirs.
+    const QStringList& hookTrespasses() const { return m_hookTrespasses; }
 
     // The link lights of the status strip (objectName "imgLinkLight_<i>").
     std::array<QLabel*, 9> imgLinkLightLabel{};
@@ -208,7 +229,8 @@ protected:
     virtual SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,
                                                 const QString& designerFile) = 0;
     // The activation's own part of the kind: before the loads window's link,
-    // and after it (the view: what it shows, never an input).
+    // and after it (the view: what it shows, never an input). The frame keeps
+    // the units in step afterwards; a hook never does.
     virtual void activatingKind() {}
     virtual void activateKind() = 0;
     // The loads window's link light a design that takes it over lights.
@@ -216,11 +238,9 @@ protected:
     // A design that takes over a loads window gives it its zones even
     // without any (surface water linked to the Zone Manager).
     virtual bool pushesWithoutZones() const { return false; }
-    // A reopened link, after the loads window opened the design's zone file
-    // and before the first pull.
-    virtual void linkRestored(LoadsModule&) {}
-    // Kept zones just taken (split loads split again).
-    virtual void keptZonesTaken() {}
+    // A reopened design's loads were split again as they were when saved
+    // (its hybrid panel shows the split on).
+    virtual void showLoadsSplit() {}
     // Every page of the kind shown in the units of the switch.
     virtual void showUnits() = 0;
     // True while the inlet boxes hand their temperatures to the loads
@@ -243,8 +263,10 @@ protected:
     LoadsModule* linkedLoads() const;
     QString loadsTitle(WindowKind loads) const;
     // After a design file was read: its zone file taken (kept zones), its
-    // link restored, or, missing, the link dropped with a message.
-    void openZoneFileOfDesign();
+    // link restored, or, missing, the link dropped with a message. False
+    // when the user cancelled the question about the loads window's unsaved
+    // loads: the design is not opened.
+    bool openZoneFileOfDesign();
     // No zones: what a design file without a zone file gives.
     void forgetZones();
     // The loads the design keeps, split again as they were when saved
@@ -278,7 +300,33 @@ protected:
     int m_pauseMs = 250;
 
 private:
-    void restoreLink();
+    // Runs a kind's hook under its name: what the frame owns, done inside it,
+    // is recorded (hookTrespasses).
+    template <class Hook> auto inHook(const char* name, Hook&& hook) {
+        const char* outer = std::exchange(m_hook, name);
+        m_hooksRun.insert(QLatin1String(name));
+        struct Back {
+            const char*& hook;
+            const char* outer;
+            ~Back() { hook = outer; }
+        } back{m_hook, outer};
+        return hook();
+    }
+    // Marks an operation of the frame's own, recorded when a hook runs it.
+    void ownedByFrame(const char* what);
+
+    // Loads the design's results were worked out on, gone (a zone file not
+    // found or not taken at opening, Unlink): their digest and the state the
+    // results had then. The first pull after it gives that state back when
+    // it takes the same loads; an input changed before it forgets it.
+    struct GoneLoads {
+        QByteArray digest;
+        ResultsState state = ResultsState::None;
+    };
+    // A reopened design without the loads of its zone file: no zones, no
+    // link, its results stale, and why (naming the file).
+    void openWithoutLoads(const QString& why);
+    bool restoreLink();
     void takeLoadsWindowOnActivation();
     CloseFlow closeFlow();
     void leaveOnClose(); // the window stops answering events and hides
@@ -290,6 +338,11 @@ private:
     bool m_loadsIsObject = false;
     bool m_subWindowConnected = false;
     int m_closeAnswer = 0;
+    bool m_pulling = false;
+    const char* m_hook = nullptr; // the hook running, none outside the hooks
+    QSet<QString> m_hooksRun;
+    QStringList m_hookTrespasses;
+    std::optional<GoneLoads> m_goneLoads;
 };
 
 } // namespace cvn

@@ -149,9 +149,6 @@ struct HorizontalDesign : DesignCommon {
            boilerCapacity = 0;
     ModeValues percentPeakHybrid{0, 0}, percentTotalHybrid{0, 0}; // hybrid panel split (%)
     bool hybridOn = false;                                        // cbHybridOn
-    // The split the loads window last applied to the loads this design holds
-    // (while hybridOn): kept loads are split again by it when opened.
-    LoadsSplitRecord loadsSplit;
 
     // ---- results of the loads steps ----
     BlockModeValues blockLoads{}, weeklyBlockLoads{};

@@ -132,6 +132,7 @@ private:
 // more at its last (the rest is text after that number), and on a line of
 // one number a "," is text after the number: each refusal names the input.
 std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
+    if (!rules.empty()) in.expect(rules[0].name);
     const QString line = in.line();
     if (listedFields)
         for (size_t i = 0; i < rules.size(); ++i)
@@ -245,6 +246,7 @@ void readFluidSoilBlock(LineReader& in, HorizontalDesign& d) {
     d.flowRate = ruledNumber(in, HzInput::FlowRate);
     d.percentAntifreeze = ruledNumber(in, HzInput::PercentAntifreeze);
     d.fluidType = wholeLine(in, TextFluidType, 0, 7);
+    in.expect(designFieldName(DesignFieldText::FluidName));
     d.fluidName = in.line();
     d.customFluidName = d.fluidType == 7 ? d.fluidName : QString();
     d.fluidDensity = ruledNumber(in, HzInput::FluidDensity);
@@ -330,12 +332,15 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     readPipeBlock(in, d, v);                // B27-B31
     readLayoutBlock(in, d, true);           // B32-B43
     d.zoneNumber = wholeLine(in, TextZoneNumber, 0, maxCount); // B44
+    in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
     d.activeSeries = in.line();
+    in.expect(designFieldName(NameText::ZoneFile));
     d.workingZoneFile = in.line();
     // The zone file is a name in its folder, and the folder climbs nowhere.
     (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
                        in.fileName(), in.lineNumber(), true);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
+    in.expect(designFieldName(NameText::ZoneFolder));
     d.workingZoneDirectory = in.line(); // B47
     (void)nameFromFile(d.workingZoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
                        in.fileName(), in.lineNumber(), true);
@@ -357,6 +362,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     d.reservedIntPair = {int(ints[0]), int(ints[1])};
     d.reservedPairC = ruledPair(in, TextReservedValue, anyValue);
     d.reservedPairD = ruledPair(in, TextReservedValue, anyValue);
+    in.expect(designFieldName(DesignFieldText::LoadsLink));
     d.linkType = in.line(); // B61
     d.hybridPeakPercent[0] = ruledLine(in, fileRule(TextHybridPeakPercentage, percent));
     d.condenserCapacity = ruledLine(in, fileRule(TextCondenserCapacity, anyValue));
@@ -377,7 +383,9 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     }
     d.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3; // B72
     if (v >= 7) {                                 // B73-B74
+        in.expect(designFieldName(DesignFieldText::DesignerEmail));
         d.project.designerEmail = in.line();
+        in.expect(designFieldName(DesignFieldText::DesignerPhone));
         d.project.designerPhone = in.line();
     } else {
         d.project.designerEmail.clear();
@@ -836,6 +844,7 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
         readFluidSoilBlock(in, parsed);
         readPipeBlock(in, parsed, v);
         readLayoutBlock(in, parsed, false);
+        in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
         parsed.activeSeries = in.line();
         parsed.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3;
         readDesignerLines(in, parsed.project, v);

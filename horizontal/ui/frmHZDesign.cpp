@@ -445,7 +445,6 @@ void frmHZDesign::activateKind() {
           static_cast<QWidget*>(CAPercentTotalHybridLabel[1]), static_cast<QWidget*>(CAHybridTotalSlider[0]),
           static_cast<QWidget*>(CAHybridTotalSlider[1])})
         if (m_d.includesHourlyData) w->setEnabled(false);
-    SetAllUnits();
 }
 
 // ---- Files ----
@@ -467,22 +466,11 @@ void frmHZDesign::afterRead() {
         m_d.configuration = 0;
         m_d.pipeNumber = 1;
     }
-}
-
-void frmHZDesign::keptZonesTaken() {
-    if (m_d.hybridOn) splitKeptLoads(m_d.loadsSplit);
-}
-
-void frmHZDesign::linkRestored(LoadsModule& lw) {
     const ModeValues& lengths = m_d.results.value().requiredLength;
     if (lengths[0] > lengths[1])
         HighlightControllingSide(1);
     else if (lengths[1] > lengths[0])
         HighlightControllingSide(0);
-    if (m_d.linkKind() != WindowKind::ZoneManager) {
-        lw.createOrigGains();
-        lw.createOrigLoads();
-    }
 }
 
 ZoneFileConditions frmHZDesign::zoneFileConditions() const {

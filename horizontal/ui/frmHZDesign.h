@@ -161,10 +161,6 @@ protected:
     QList<QWidget*> calculateButtons() const override;
     // The record stays as it is while the time graph's run shows its results.
     void markResultsStale() override { hz::MarkCalculationStale(m_d); }
-    // The lengths found highlighted, the loads window's original loads made.
-    void linkRestored(LoadsModule& loads) override;
-    // Kept loads split again when the design splits them.
-    void keptZonesTaken() override;
     // ---- Files ----
     ZoneFileConditions zoneFileConditions() const override;
     void showUnits() override;

@@ -80,6 +80,7 @@ struct FieldLines {
     LineReader& in;
     SurfaceWaterFileFields* list = nullptr;
     double ruled(const InputRule& rule) {
+        in.expect(rule.name);
         const QString line = in.line();
         if (list) list->numbers.push_back({in.lineNumber(), rule});
         return readRuled(rule, line, in.fileName(), in.lineNumber());
@@ -119,6 +120,7 @@ QString pairLine(double a, double b) {
 // lines on the next save: they are held to the range those lines are read
 // with.
 ModeValues readStoredPair(LineReader& in, const InputRule& rule) {
+    in.expect(rule.name);
     const QString line = in.line();
     const std::vector<double> v = readRuledList(line, {rule, rule}, in.fileName(), in.lineNumber());
     return {v[0], v[1]};
@@ -227,6 +229,7 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.flowRate = f.ruled(SwInput::FlowRate); // D1
     d.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
     d.fluidType = f.whole(TextFluidType, 0, 7);
+    in.expect(designFieldName(DesignFieldText::FluidName));
     d.fluidName = in.line();
     d.fluidDensity = f.ruled(SwInput::FluidDensity);
     d.specificHeat = f.ruled(SwInput::SpecificHeat);
@@ -243,12 +246,15 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
     d.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
     d.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
+    in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
     d.activeSeries = in.line(); // D20
+    in.expect(designFieldName(NameText::ZoneFile));
     d.workingZoneFile = in.line();
     // The zone file is a name in its folder, and the folder climbs nowhere.
     (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
                        in.fileName(), in.lineNumber(), true);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
+    in.expect(designFieldName(NameText::ZoneFolder));
     const QString zoneDirectory = in.line();
     (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
                        in.fileName(), in.lineNumber(), true);
@@ -271,6 +277,7 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     }
     d.seasonalCOP = d.pumpCOP;
     if (v >= 2) { // F1
+        in.expect(designFieldName(DesignFieldText::LoadsLink));
         const QString link = in.line();
         const WindowKind kind = windowKindOfFormName(link);
         if (!link.isEmpty() && !isLoadsWindow(kind))
@@ -280,7 +287,9 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     }
     d.freezingTemp = v >= 5.1 ? f.ruled(fileRule(TextFreezingPoint, freezingTemperature)) : 32; // F2
     if (v >= 7) {                                                                               // F3, F4
+        in.expect(designFieldName(DesignFieldText::DesignerEmail));
         d.project.designerEmail = in.line();
+        in.expect(designFieldName(DesignFieldText::DesignerPhone));
         d.project.designerPhone = in.line();
     } else {
         d.project.designerEmail.clear();
@@ -475,6 +484,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.flowRate = f.ruled(SwInput::FlowRate);
         p.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
         p.fluidType = f.whole(TextFluidType, 0, 7);
+        in.expect(designFieldName(DesignFieldText::FluidName));
         p.fluidName = in.line();
         p.fluidDensity = f.ruled(SwInput::FluidDensity);
         p.specificHeat = f.ruled(SwInput::SpecificHeat);
@@ -491,6 +501,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.surfaceArea = f.ruled(SwInput::SurfaceArea);
         p.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
         p.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
+        in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
         p.activeSeries = in.line();
         readDesignerLines(in, p.project, v);
         if (v >= 7.1) {

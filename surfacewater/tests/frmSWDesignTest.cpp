@@ -436,7 +436,9 @@ TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
     frmSWDesign* third = newWindow();
     EXPECT_EQ(third->design().inletTemp[0], 55);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 62")));
+    // The line missing and the input expected there.
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 31"))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(": the file ends before this line."))) << messages[0].toStdString();
 }
 
 TEST_F(SurfaceWaterWindow, CancelledCloseLeavesTheLinkedLoadsWindowAlone) {

@@ -448,7 +448,6 @@ void frmSWDesign::activateKind() {
         if (auto* w = control<QWidget>(QString::fromLatin1(name))) w->setVisible(!residential);
     for (QLabel* l : CABranchHeaderFlowRateLabel)
         l->setVisible(!residential);
-    MetricCheck_Click();
 }
 
 void frmSWDesign::colourInlets(bool cool, bool heat) {
