@@ -2,8 +2,8 @@
 
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/ResultsDisplay.h"
-#include "common/core/Resources.h"
 #include "borehole/ui/frmBHDesign.h"
+#include "common/core/Resources.h"
 #include "designframe/ui/ProjectReportBase.h"
 
 namespace cvn {
@@ -32,7 +32,8 @@ public:
     QString CACoolingTowerHoursLabel(int i) const override { return t("CACoolingTowerHoursLabel", i); }
     QString governingYearNote() const override {
         if (!d.results.hasResults()) return {};
-        const bh::DesignAsCalculated c = bh::designAsCalculated(d, bh::DesignDayState{}, bh::SimulationResults{});
+        const bh::DesignAsCalculated c =
+            bh::designAsCalculated(d, bh::DesignDayState{}, bh::SimulationResults{});
         return bh::governingYearNote(c.design, c.state.governingYear,
                                      [](int id) { return ResourceTextOr(id, QString::number(id)); });
     }

@@ -226,7 +226,8 @@ TEST(BoreholeReportFill, TheYearThatGovernsStandsUnderThePredictionTime) {
         FakeBoreholeWindow w;
         fillWindow(w);
         w.yearNote = QStringLiteral("Length sized for year 1 of 20");
-        EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), w.yearNote) << int(kind);
+        EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), w.yearNote)
+            << int(kind);
         w.yearNote.clear();
         EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), QString()) << int(kind);
     }
