@@ -5,7 +5,11 @@
 // calculates it) and of the piping window's Calculate button, the process's
 // peak memory, and the growth of each time with N (time ~ N^k). Each size runs
 // in a process of its own.
-// Run by hand: build-dir/app/bench/app_builder_window_bench [N,N,...]
+// The layout (second argument): "module", one module of N circuits (the
+// default); "manifolds", manifolds of 10 modules of 20 circuits each;
+// "manifold", one manifold of modules of 20 circuits; "direct", as
+// "manifolds" with direct-return modules.
+// Run by hand: build-dir/app/bench/app_builder_window_bench [N,N,...] [layout]
 #include "app/ui/Corvane.h"
 #include "app/ui/PipingWindows.h"
 #include "app/ui/WindowManager.h"
@@ -23,8 +27,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -42,7 +48,9 @@ struct Result {
     double exportSeconds = -1, calculateSeconds = -1, peakMb = -1;
 };
 
-Result run(int circuits, int argc, char** argv) {
+enum class Layout { Module, Manifolds, OneManifold, Direct };
+
+Result run(int circuits, Layout layout, int argc, char** argv) {
     QTemporaryDir documents, appdata;
     qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
     qputenv("CORVANE_APPDATA", appdata.path().toLocal8Bit());
@@ -64,14 +72,31 @@ Result run(int circuits, int argc, char** argv) {
     cvn::psb::BuilderModel& m = builder->model();
     m.systemFlowRate = 3.0 * circuits;
     m.circuitLoopsPerInstallationUnit = 1;
-    cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
-    module.returnType = 0;
-    module.circuitSeparation = 20;
-    // The header takes the runout's pipe: the largest an import takes.
-    module.runouts()->pipeSize = 22;
-    module.runouts()->pipeType = 1;
-    m.buildModuleCircuits(module, circuits);
-    module.circuitNumber = circuits;
+    if (layout == Layout::Module) {
+        cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
+        module.returnType = 0;
+        module.circuitSeparation = 20;
+        // The header takes the runout's pipe: the largest an import takes.
+        module.runouts()->pipeSize = 22;
+        module.runouts()->pipeType = 1;
+        m.buildModuleCircuits(module, circuits);
+        module.circuitNumber = circuits;
+    } else {
+        // Modules of 20 circuits, ten to a manifold (or all on one).
+        const int modules = std::max(1, circuits / 20);
+        const int perManifold = layout == Layout::OneManifold ? modules : 10;
+        for (int k = 0; k < modules; ++k) {
+            const int mi = k / perManifold;
+            if (mi > 0 && k % perManifold == 0) m.addManifold();
+            if (k % perManifold > 0 && m.addModule(mi) < 0) return {};
+            cvn::psb::ManifoldConstructor& manifold = *m.manifold(mi);
+            cvn::psb::ModuleConstructor& module = *manifold.module(k % perManifold);
+            module.returnType = layout == Layout::Direct ? 1 : 0;
+            module.circuitSeparation = 20;
+            m.buildModuleCircuits(module, 20);
+            module.circuitNumber = 20;
+        }
+    }
     Result r;
     double t0 = cpuSeconds();
     builder->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();
@@ -118,7 +143,13 @@ int main(int argc, char** argv) {
              QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','), Qt::SkipEmptyParts))
             if (const int n = part.trimmed().toInt(); n > 0) sizes.push_back(n);
     }
-    std::printf("Builder module of N circuits through the windows: Export, then Calculate\n");
+    Layout layout = Layout::Module;
+    const char* layoutName = argc > 2 ? argv[2] : "module";
+    if (std::strcmp(layoutName, "manifolds") == 0) layout = Layout::Manifolds;
+    if (std::strcmp(layoutName, "manifold") == 0) layout = Layout::OneManifold;
+    if (std::strcmp(layoutName, "direct") == 0) layout = Layout::Direct;
+    std::printf("Builder layout \"%s\" of N circuits through the windows: Export, then Calculate\n",
+                layoutName);
     std::printf("%10s %12s %12s %12s\n", "circuits", "export s", "calculate s", "peak MB");
     std::vector<double> exports, calculations;
     for (int n : sizes) {
@@ -127,7 +158,7 @@ int main(int argc, char** argv) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            const Result r = run(n, 1, argv);
+            const Result r = run(n, layout, 1, argv);
             if (write(fds[1], &r, sizeof r) != sizeof r) _exit(1);
             _exit(0);
         }
