@@ -421,11 +421,11 @@ TEST(GFunction, GroupsByOffsetAreThoseOfEveryPair) {
 }
 
 // Fields with no grid shape (as a grid file gives them) take their groups
-// through a table of distance cells: the representatives, their order and
+// through a table of the representatives' reaches: the representatives, their order and
 // their pair counts are still those of the plain pass. The cases put many
 // distances on and about the 0.1 m reach of a representative (bores on a
-// 5 cm lattice, a few micrometres off it), bores on top of each other, and
-// fields so wide that the cells grow past a representative's reach.
+// 5 cm lattice, a few micrometres off it), bores on top of each other,
+// bores spread over kilometres, and fields so wide that no table is kept.
 TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
     struct Case {
         const char* what;
@@ -437,6 +437,8 @@ TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
                           {"5 cm lattice, micrometres off", 300, 3.0, 0.05, 2e-6},
                           {"1 mm lattice", 250, 0.5, 0.001, 0.0},
                           {"bores on top of each other", 120, 0.2, 0.1, 0.0},
+                          {"random over 3 km", 150, 250.0, 0.0, 250.0},
+                          {"random over 33 km, a table of 470 000 buckets", 120, 3000.0, 0.0, 3000.0},
                           {"wide: cells coarser than 0.1 m", 150, 1.0e6, 0.0, 3.0e5}};
     for (const Case& c : cases) {
         BoreField field;
