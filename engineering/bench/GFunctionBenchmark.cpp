@@ -6,6 +6,8 @@
 // - square fields from 1024 to 32 767 bores, with the peak memory of each
 //   and the fitted growth of the time with the bores;
 // - irregular fields from 1000 to 32 767 bores, the same way;
+// - an irregular grid file's table built at four trial depths 1 % apart,
+//   as Design Day builds it while the depth settles;
 // - spread fields (a fixed seed): rows of bores kilometres long and random
 //   bores over a 5 km square, the grouping of their pair distances alone,
 //   with the groups' count and a checksum to compare runs by.
@@ -300,6 +302,22 @@ void spreadFieldGrouping(benchmark::State& state) {
     state.counters["peak MB"] = peakMegabytes();
 }
 
+void gridFileAtTrialDepths(benchmark::State& state) {
+    const int bores = static_cast<int>(state.range(0));
+    const QString name = bores == 1000 ? QLatin1String(IrregularGrid) : irregularGridName(bores);
+    cvn::GFunctionTable table;
+    int count = 0;
+    for (auto _ : state)
+        for (const double depth : {Depth, Depth * 1.011, Depth * 1.022, Depth * 1.033}) {
+            const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
+                nullptr, table, depth, Diffusivity, Diameter, 0, 0, Spacing, true, name, count);
+            benchmark::DoNotOptimize(s);
+            benchmark::DoNotOptimize(table);
+        }
+    state.counters["bores"] = count;
+    state.counters["g(5)"] = table.value(40, 1);
+}
+
 } // namespace
 
 // 0: 32 x 32 rectangular field, 1: 1000-bore irregular grid file.
@@ -320,6 +338,7 @@ BENCHMARK(irregularFieldGFunction)
     ->Complexity(benchmark::oAuto)
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(gridFileAtTrialDepths)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(spreadFieldGrouping)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

@@ -510,12 +510,42 @@ double BorePairGValue(double r, double H, double t, double alpha) {
     return g;
 }
 
+namespace {
+// The groups of a field's pair distances depend on its bores alone, not on
+// the depth or the soil: a sizing that builds the field's table again at
+// each trial depth groups the same bores once. The bores last grouped on
+// this thread are kept with their groups.
+const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress) {
+    thread_local struct {
+        BoreField field;
+        std::vector<DistanceGroup> groups;
+        bool held = false;
+    } last;
+    const auto sameBores = [&] {
+        if (!last.held || field.count != last.field.count || field.columns != last.field.columns ||
+            field.rows != last.field.rows || field.coordinates.size() != last.field.coordinates.size())
+            return false;
+        for (int i = 0; i < field.count; ++i)
+            if (field.coordinates[static_cast<size_t>(i)] != last.field.coordinates[static_cast<size_t>(i)])
+                return false;
+        return true;
+    };
+    if (!sameBores()) {
+        last.held = false;
+        last.groups = GroupBoreDistances(field, progress);
+        last.field = field;
+        last.held = true;
+    }
+    return last.groups;
+}
+} // namespace
+
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
                          double rb, double H, double alpha) {
     const int n = field.count;
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
-    const std::vector<DistanceGroup> groups = GroupBoreDistances(field, progress);
+    const std::vector<DistanceGroup>& groups = groupsOf(field, progress);
 
     // Pair responses by distance, built up from the latest time point back:
     // the value at row r is the sum of panels 40 - r and above.
