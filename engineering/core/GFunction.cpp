@@ -126,6 +126,9 @@ public:
         float hi[Slots] = {-1.0f, -1.0f, -1.0f};
         int group[Slots] = {-1, -1, -1};
         uint32_t pairs[Slots] = {0, 0, 0};
+        // The bucket in 16 equal cells, 2 bits each: the slot whose part
+        // holds the whole cell, or 3 where the parts must be compared.
+        uint32_t cells = 0xFFFFFFFFu;
     };
 
     // A copy for the inner loop: what it needs, in locals of the caller.
@@ -170,6 +173,9 @@ public:
                     bucket.lo[slot] = lo;
                     bucket.hi[slot] = hi;
                     bucket.group[slot] = k;
+                    for (unsigned c = 0; c < 16; ++c)
+                        if (lo <= c / 16.0f && (c + 1) / 16.0f <= hi)
+                            bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
                     break;
                 }
         }
@@ -185,6 +191,12 @@ inline bool DistanceReaches::Lookup::count(double d) const {
     const size_t b = static_cast<size_t>(q);
     const double at = q - static_cast<double>(b);
     Bucket& bucket = buckets[b];
+    // at * 16 is exact: the cell of at, whose whole width a slot may hold.
+    const unsigned cell = (bucket.cells >> (2 * static_cast<unsigned>(at * 16.0))) & 3u;
+    if (cell != 3u) {
+        ++bucket.pairs[cell];
+        return true;
+    }
     for (int slot = 0; slot < Bucket::Slots; ++slot)
         if (at >= bucket.lo[slot] && at < bucket.hi[slot]) {
             ++bucket.pairs[slot];
