@@ -15,28 +15,22 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
+#include "WindowBenchSupport.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
 
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
-}
+using namespace cvn::bench;
 
 struct Result {
     double seconds = -1, peakMb = -1;
@@ -125,64 +119,27 @@ Result run(int years, int argc, char** argv) {
     for (int x = 0; x < 2; ++x)
         for (int y = 0; y < 2; ++y)
             r.inlet[2 * x + y] = design->design().inletPkMaxMin[x][y];
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    r.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    r.peakMb = peakMegabytes();
     cvn::setMsgBoxAnswerer(nullptr);
     cvn::setFileDialogAnswerer(nullptr);
     return r;
 }
 
-double growth(const std::vector<int>& sizes, const std::vector<double>& seconds) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int n = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!(seconds[i] > 0)) continue;
-        const double x = std::log(sizes[i]), y = std::log(seconds[i]);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-        ++n;
-    }
-    return n < 2 ? NAN : (n * sxy - sx * sy) / (n * sxx - sx * sx);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes = {1, 15, 20, 100};
-    if (argc > 1) {
-        sizes.clear();
-        for (const QString& part :
-             QString::fromLocal8Bit(argv[1]).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            if (const int n = part.trimmed().toInt(); n > 0) sizes.push_back(n);
-    }
+    const std::vector<int> sizes = sizesFrom(argc > 1 ? argv[1] : nullptr, {1, 15, 20, 100});
     std::printf("Borehole design linked to hourly block loads: the Hourly Calculate through the window\n");
     std::printf("%8s %12s %10s   %s\n", "years", "calculate s", "peak MB",
                 "peak inlet max/min, cooling and heating (F)");
     std::vector<double> seconds;
     for (int n : sizes) {
-        int fds[2];
-        if (pipe(fds) != 0) return 1;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(fds[0]);
-            const Result r = run(n, 1, argv);
-            if (write(fds[1], &r, sizeof r) != sizeof r) _exit(1);
-            _exit(0);
-        }
-        close(fds[1]);
-        Result r;
-        if (read(fds[0], &r, sizeof r) != sizeof r) r = Result{};
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
+        const Result r = inChild<Result>([&] { return run(n, 1, argv); });
         seconds.push_back(r.seconds);
         std::printf("%8d %12.3f %10.1f   %.12g %.12g %.12g %.12g\n", n, r.seconds, r.peakMb, r.inlet[0],
                     r.inlet[1], r.inlet[2], r.inlet[3]);
         std::fflush(stdout);
     }
-    std::printf("growth exponent: %.2f\n", growth(sizes, seconds));
+    std::printf("growth exponent: %.2f\n", growthExponent(sizes, seconds));
     return 0;
 }

@@ -1254,6 +1254,16 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
 
 namespace {
 
+// A builder layout imported into a piping design as Calculate All imports it.
+PipingDesign importedLayout(const psb::BuilderModel& b) {
+    PipingDesign design;
+    GHXBuilderSettings settings;
+    const PipingImportResult imported =
+        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
+    EXPECT_EQ(imported.status, PipingImportResult::Imported);
+    return design;
+}
+
 // One builder module of n circuits (600 ft U-bends of 1 in. pipe, 3 gpm
 // each) on a reverse-return header of the given pipe size, 20 ft between
 // circuits, imported into a piping design as Calculate All imports it.
@@ -1283,12 +1293,7 @@ PipingDesign importedModule(int n, int headerSize) {
         mod.setCircuit(k, std::move(c));
     }
     mod.circuitNumber = n;
-    PipingDesign design;
-    GHXBuilderSettings settings;
-    const PipingImportResult imported =
-        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
-    EXPECT_EQ(imported.status, PipingImportResult::Imported);
-    return design;
+    return importedLayout(b);
 }
 
 // Equivalent length (ft) of one side of a unit: its pipe and the fittings on it.
@@ -1416,12 +1421,7 @@ PipingDesign importedManifolds(int modules, int perManifold, int returnType) {
         b.buildModuleCircuits(mod, 20);
         mod.circuitNumber = 20;
     }
-    PipingDesign design;
-    GHXBuilderSettings settings;
-    const PipingImportResult imported =
-        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
-    EXPECT_EQ(imported.status, PipingImportResult::Imported);
-    return design;
+    return importedLayout(b);
 }
 
 } // namespace
