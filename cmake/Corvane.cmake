@@ -11,8 +11,11 @@ function(corvane_add_test name)
   target_compile_definitions(${name} PRIVATE
     CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Each case under the name its name generator gives (never the
+  # parameter's printed value, which may be raw bytes).
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "CORVANE_TEST=1")
 endfunction()
 
@@ -60,6 +63,7 @@ function(corvane_add_ui_test name)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
     PROPERTIES ${_props})
 endfunction()
 

@@ -20,6 +20,10 @@
 #include <QLabel>
 #include <QSlider>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 using namespace cvn::app::test;
 
 namespace {
@@ -209,39 +213,71 @@ const Change kChanges[] = {
 
 } // namespace
 
-TEST_F(ChartsFollow, OpenChartsShowWhatTheDesignHoldsAfterEachChange) {
-    for (int form = 0; form < 3; ++form) {
-        for (const ChartKind& chart : kCharts) {
-            if (!(chart.kinds & (1 << form))) continue;
-            for (const Change& change : kChanges) {
-                if (!(change.kinds & (1 << form))) continue;
-                SCOPED_TRACE(std::string(kDesignKindItems[form].what) + ", " + chart.what + ", " +
-                             change.what);
-                auto [design, block] = calculatedDesign(*this, form);
-                if (HasFatalFailure()) return;
-                QWidget* open = chart.open(*this, design);
-                ASSERT_NE(open, nullptr);
-                ASSERT_NE(open, design);
-                EXPECT_NE(dynamic_cast<cvn::DesignChart*>(open), nullptr) << "it does not follow its design";
-                const QString before = chart.shown(open);
+namespace {
 
-                change.make(*this, design, block, open);
-                QApplication::processEvents();
-                EXPECT_EQ(D(design)->resultsState(), change.after) << messages.join('|').toStdString();
+// One case for each design kind and each chart it opens, so that the cases
+// run side by side.
+struct FormAndChart {
+    int form;
+    size_t chart;
+};
 
-                QWidget* fresh = chart.open(*this, design);
-                ASSERT_NE(fresh, open);
-                const QString now = chart.shown(fresh);
-                EXPECT_EQ(chart.shown(open), now);
-                if (change.shows[chart.row] & (1 << form)) {
-                    EXPECT_NE(now, before) << "the change shows nothing new: the case proves nothing";
-                }
-                closeAll();
-                ASSERT_EQ(w->registry().windowCounter, 0);
-            }
+std::vector<FormAndChart> formsAndCharts() {
+    std::vector<FormAndChart> all;
+    for (int form = 0; form < 3; ++form)
+        for (size_t c = 0; c < std::size(kCharts); ++c)
+            if (kCharts[c].kinds & (1 << form)) all.push_back({form, c});
+    return all;
+}
+
+std::string formAndChartName(const ::testing::TestParamInfo<FormAndChart>& info) {
+    std::string name =
+        std::string(kDesignKindItems[info.param.form].what) + "_" + kCharts[info.param.chart].what;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+void PrintTo(const FormAndChart& p, std::ostream* os) {
+    *os << kDesignKindItems[p.form].what << ", " << kCharts[p.chart].what;
+}
+
+struct ChartsFollowEachChange : ChartsFollow, ::testing::WithParamInterface<FormAndChart> {};
+
+} // namespace
+
+TEST_P(ChartsFollowEachChange, OpenChartsShowWhatTheDesignHoldsAfterEachChange) {
+    const int form = GetParam().form;
+    const ChartKind& chart = kCharts[GetParam().chart];
+    for (const Change& change : kChanges) {
+        if (!(change.kinds & (1 << form))) continue;
+        SCOPED_TRACE(std::string(kDesignKindItems[form].what) + ", " + chart.what + ", " + change.what);
+        auto [design, block] = calculatedDesign(*this, form);
+        if (HasFatalFailure()) return;
+        QWidget* open = chart.open(*this, design);
+        ASSERT_NE(open, nullptr);
+        ASSERT_NE(open, design);
+        EXPECT_NE(dynamic_cast<cvn::DesignChart*>(open), nullptr) << "it does not follow its design";
+        const QString before = chart.shown(open);
+
+        change.make(*this, design, block, open);
+        QApplication::processEvents();
+        EXPECT_EQ(D(design)->resultsState(), change.after) << messages.join('|').toStdString();
+
+        QWidget* fresh = chart.open(*this, design);
+        ASSERT_NE(fresh, open);
+        const QString now = chart.shown(fresh);
+        EXPECT_EQ(chart.shown(open), now);
+        if (change.shows[chart.row] & (1 << form)) {
+            EXPECT_NE(now, before) << "the change shows nothing new: the case proves nothing";
         }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(KindsAndCharts, ChartsFollowEachChange, ::testing::ValuesIn(formsAndCharts()),
+                         formAndChartName);
 
 // Showing a chart again reads its design and changes nothing: the results,
 // their state and the design file stay, and the chart shows what it showed.

@@ -690,6 +690,10 @@ struct Look {
     bool maximized;
 };
 
+void PrintTo(const Look& look, std::ostream* os) {
+    *os << "language " << look.lcid << (look.maximized ? ", maximized" : ", default size");
+}
+
 std::string lookName(const ::testing::TestParamInfo<Look>& info) {
     return QStringLiteral("L%1_%2")
         .arg(info.param.lcid)
@@ -702,10 +706,15 @@ struct EveryWindow : WmFrame, ::testing::WithParamInterface<Look> {
     QString picture(const QString& what) const {
         const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures-wm");
         QDir().mkpath(folder);
-        return QStringLiteral("%1/%2-%3-%4.png")
+        // The screen's size too: the walks at two sizes run side by side.
+        const QSize size =
+            QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->size() : QSize();
+        return QStringLiteral("%1/%2-%3-%4x%5-%6.png")
             .arg(folder)
             .arg(GetParam().lcid)
             .arg(GetParam().maximized ? QStringLiteral("max") : QStringLiteral("default"))
+            .arg(size.width())
+            .arg(size.height())
             .arg(what);
     }
     void shoot(const QString& what) const {

@@ -177,7 +177,8 @@ TEST_P(DesignToolButtons, OpenTheSoilTablesAndCalculators) {
     EXPECT_EQ(w->registry().windowCounter, 3) << "the browser is not a counted window";
 }
 
-INSTANTIATE_TEST_SUITE_P(RealWindows, DesignToolButtons, ::testing::Values("NewBorehole", "NewHorizontal"));
+INSTANTIATE_TEST_SUITE_P(RealWindows, DesignToolButtons, ::testing::Values("NewBorehole", "NewHorizontal"),
+                         [](const auto& i) { return std::string(i.param); });
 
 // The surface-water window's Check Fluid Tables opens the fluid property
 // tables in the units of the main window's Units menu.

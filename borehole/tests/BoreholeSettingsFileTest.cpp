@@ -3,6 +3,7 @@
 #include "common/core/Resources.h"
 #include "borehole/core/BoreholeDefaults.h"
 
+#include "common/tests/CaseNames.h"
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -311,7 +312,15 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeAndNonFinite, BoreholeSettingsFileRefuses,
                                            BadSettingsValue{63, "9", 380},    // pile size index
                                            BadSettingsValue{72, "2", 380},    // viscosity
                                            BadSettingsValue{73, "-inf", 380}, // bore flow rate
-                                           BadSettingsValue{74, "3", 380}));  // a check value
+                                           BadSettingsValue{74, "3", 380}),   // a check value
+                         [](const auto& i) {
+                             std::string value;
+                             for (const char c : std::string(i.param.value))
+                                 value += c == '-'   ? std::string(" minus ")
+                                          : c == '+' ? std::string(" plus ")
+                                                     : std::string(1, c);
+                             return "Line" + std::to_string(i.param.line) + "Is" + cvn::test::caseName(value);
+                         });
 
 TEST(BoreholeSettingsFile, PatternOfMoreThan32767BoresIsRefused) {
     ASSERT_NE(loadResourceLibrary(1033), 0); // the refusal's words

@@ -247,7 +247,9 @@ TEST_P(HybridShareSystemCOP, IsTheWholeSystemsAndNeverAboveTheUnits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, HybridShareSystemCOP,
-                         ::testing::Values(0.0, 10.0, 25.0, 50.0, 75.0, 90.0, 100.0));
+                         ::testing::Values(0.0, 10.0, 25.0, 50.0, 75.0, 90.0, 100.0), [](const auto& i) {
+                             return "HybridShare" + std::to_string(int(i.param)) + "Percent";
+                         });
 
 // ---- the length solve ------------------------------------------------------
 

@@ -151,11 +151,18 @@ TEST_P(AnnularGapTest, OuterWallCoefficient) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, AnnularGapTest,
-                         testing::Values(GapCase{0.05, 386.533, 122.671},  // laminar
-                                         GapCase{0.2, 1546.13, 194.474},   // laminar
-                                         GapCase{0.5, 3865.33, 409.306},   // transition
-                                         GapCase{1.0, 7730.66, 869.042},   // transition
-                                         GapCase{2.0, 15461.3, 1637.99})); // turbulent
+                         testing::Values(GapCase{0.05, 386.533, 122.671}, // laminar
+                                         GapCase{0.2, 1546.13, 194.474},  // laminar
+                                         GapCase{0.5, 3865.33, 409.306},  // transition
+                                         GapCase{1.0, 7730.66, 869.042},  // transition
+                                         GapCase{2.0, 15461.3, 1637.99}), // turbulent
+                         [](const auto& i) {
+                             const double Re = i.param.Re;
+                             return std::string(Re < 2300    ? "Laminar"
+                                                : Re < 10000 ? "Transition"
+                                                             : "Turbulent") +
+                                    "AtReynolds" + std::to_string(int(Re));
+                         });
 
 TEST(AnnularGap, ContinuousAtTheRegimeLimits) {
     const double Pr = 7.48214, d_h = 0.0387, a = 0.063 / 0.1017;

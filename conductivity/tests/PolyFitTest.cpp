@@ -2,6 +2,7 @@
 
 #include "ConductivityTestSupport.h"
 
+#include "common/tests/CaseNames.h"
 #include <gtest/gtest.h>
 
 using namespace cvn::conductivity;
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Points, PolyFitCases,
                              FitCase{"straight line", {0, 1, 2}, {1, 3, 5}, 1, {1, 2}},
                              // Least squares over (0,0), (1,1), (2,1), (3,3): Sx=6, Sy=5, Sxx=14,
                              // Sxy=12, so m = (4*12-6*5)/(4*14-36) = 0.9 and b = (5-0.9*6)/4 = -0.1.
-                             FitCase{"overdetermined line", {0, 1, 2, 3}, {0, 1, 1, 3}, 1, {-0.1, 0.9}}));
+                             FitCase{"overdetermined line", {0, 1, 2, 3}, {0, 1, 1, 3}, 1, {-0.1, 0.9}}),
+                         cvn::test::byRegime);
 
 TEST(PolyFit, AllAbscissaeZeroIsAFittingError) {
     const PolyFitResult fit = PolyFit({0, 0, 0}, {5, 10, 15}, 3, 2);

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <utility>
 
 namespace cvn {
@@ -280,11 +281,17 @@ void DesignFrame::transferPause() const {
     // The user's clicks and keys wait for the pause to end: a transfer runs
     // inside the mouse press that activates the window, and a release taken
     // here would reach the button before its press, which then never clicks.
+    // The pause waits for events rather than asking for them over and over:
+    // it takes no processor time while nothing happens.
     QElapsedTimer t;
     t.start();
-    do {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    } while (t.elapsed() < m_pauseMs);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QTimer wake;
+    wake.setSingleShot(true);
+    for (qint64 left = m_pauseMs - t.elapsed(); left > 0; left = m_pauseMs - t.elapsed()) {
+        wake.start(int(left));
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 QString DesignFrame::loadsTitle(WindowKind loads) const {

@@ -5,7 +5,12 @@
 //   a 20 ft grid, so nearly every distance is its own 0.1 m group).
 // - square fields from 1024 to 32 767 bores, with the peak memory of each
 //   and the fitted growth of the time with the bores;
-// - irregular fields from 1000 to 32 767 bores, the same way.
+// - irregular fields from 1000 to 32 767 bores, the same way;
+// - an irregular grid file's table built at four trial depths 1 % apart,
+//   as Design Day builds it while the depth settles;
+// - spread fields (a fixed seed): rows of bores kilometres long and random
+//   bores over a 5 km square, the grouping of their pair distances alone,
+//   with the groups' count and a checksum to compare runs by.
 // All with 6 in bores and a soil diffusivity of 1 ft2/day.
 // Run by hand: build-dir/engineering/bench/engineering_gfunction_bench
 #include "engineering/core/GFunction.h"
@@ -14,12 +19,13 @@
 #include "common/core/Units.h"
 
 #include <QFile>
-#include <sys/resource.h>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <sys/resource.h>
 #include <unordered_map>
 
 namespace {
@@ -251,6 +257,67 @@ void irregularFieldGFunction(benchmark::State& state) {
     state.counters["g(5)"] = table.value(40, 1);
 }
 
+// Spread fields: 0, 10 rows of 1000 bores 6 km long; 1, 2 rows of 5000
+// bores 20 km long; 2 and 3, 10 000 and 32 767 bores at random over a 5 km
+// square. Row bores stand 6 m (4 m) apart with a jitter of up to 1 m.
+cvn::BoreField spreadField(int kind) {
+    std::uint64_t seed = 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(kind);
+    const auto uniform = [&seed] { // 0..1, a fixed sequence
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    cvn::BoreField f;
+    const auto add = [&f](double x, double y) { f.coordinates.push_back({x, y, 0.0}); };
+    if (kind == 0 || kind == 1) {
+        const int rows = kind == 0 ? 10 : 2, perRow = kind == 0 ? 1000 : 5000;
+        const double along = kind == 0 ? 6.0 : 4.0;
+        for (int r = 0; r < rows; ++r)
+            for (int k = 0; k < perRow; ++k)
+                add(k * along + uniform(), r * 10.0 + uniform());
+    } else {
+        const int bores = kind == 2 ? 10000 : 32767;
+        for (int k = 0; k < bores; ++k)
+            add(5000.0 * uniform(), 5000.0 * uniform());
+    }
+    f.count = static_cast<int>(f.coordinates.size());
+    f.coordinates.push_back({0.0, 0.0, 0.0});
+    return f;
+}
+
+void spreadFieldGrouping(benchmark::State& state) {
+    const cvn::BoreField field = spreadField(static_cast<int>(state.range(0)));
+    std::vector<cvn::DistanceGroup> groups;
+    for (auto _ : state) {
+        groups = cvn::modGFunction::GroupBoreDistances(field, nullptr);
+        benchmark::DoNotOptimize(groups);
+    }
+    double checksum = 0.0;
+    for (size_t k = 0; k < groups.size(); ++k)
+        checksum += static_cast<double>(k % 97 + 1) * groups[k].distance * groups[k].orderedPairs;
+    state.counters["bores"] = field.count;
+    state.counters["groups"] = static_cast<double>(groups.size());
+    state.counters["checksum"] = checksum;
+    std::fprintf(stderr, "spread field %d: %zu groups, checksum %.17g\n", static_cast<int>(state.range(0)),
+                 groups.size(), checksum);
+    state.counters["peak MB"] = peakMegabytes();
+}
+
+void gridFileAtTrialDepths(benchmark::State& state) {
+    const int bores = static_cast<int>(state.range(0));
+    const QString name = bores == 1000 ? QLatin1String(IrregularGrid) : irregularGridName(bores);
+    cvn::GFunctionTable table;
+    int count = 0;
+    for (auto _ : state)
+        for (const double depth : {Depth, Depth * 1.011, Depth * 1.022, Depth * 1.033}) {
+            const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
+                nullptr, table, depth, Diffusivity, Diameter, 0, 0, Spacing, true, name, count);
+            benchmark::DoNotOptimize(s);
+            benchmark::DoNotOptimize(table);
+        }
+    state.counters["bores"] = count;
+    state.counters["g(5)"] = table.value(40, 1);
+}
+
 } // namespace
 
 // 0: 32 x 32 rectangular field, 1: 1000-bore irregular grid file.
@@ -270,6 +337,9 @@ BENCHMARK(irregularFieldGFunction)
     ->Arg(32767)
     ->Complexity(benchmark::oAuto)
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(gridFileAtTrialDepths)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(spreadFieldGrouping)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir documents;

@@ -68,14 +68,14 @@ public:
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
-    // Whether a representative listed before position `before` lies within
-    // `reach` of d (reach below 0.2 m).
-    bool anyNear(double d, double reach, int before) const {
+    // Each value listed before position `before` within `reach` of d (reach
+    // below 0.3 m).
+    template <class F> void forEachNear(double d, double reach, int before, F&& f) const {
         const int64_t key = bucket(d);
         for (int64_t b = key - 3; b <= key + 3; ++b)
             for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
-                if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach) return true;
-        return false;
+                if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach)
+                    f(m_values[static_cast<size_t>(k)]);
     }
 
 private:
@@ -96,60 +96,114 @@ private:
 };
 
 // The group of a distance by table lookup, for the pairs of a field with no
-// grid shape. The distances from 0 to the field's largest are cut into cells
-// of 1 mm (coarser for very large fields); a cell takes a representative when
-// every distance that can fall in it lies within 0.1 m of that representative
-// and beyond the reach of every representative listed before it (with a
-// margin far above the rounding of a distance times the cells per metre).
-// Representatives listed later have higher positions, so the first one within
-// 0.1 m of such a distance is that one for good. Distances in the other cells
-// (near the edge of a representative's reach, or where two reaches overlap)
-// take the list's own search.
-class DistanceCells {
+// grid shape. The distances are cut into the list's 0.1 m buckets. When a
+// representative is listed it takes, in each bucket its reach touches, the
+// part of its reach (distances within 0.1 m of it) that no representative
+// listed before it reaches, less a margin far above the rounding of the
+// comparisons; the first representative within 0.1 m of a distance there
+// is that one for good, since representatives listed later come later in
+// the list. Representatives lie 0.1 m or more apart, so no more than three
+// reach into one bucket, each with one part. Distances outside every part
+// (near the edge of a reach) take the list's own search. Each part counts
+// the pairs it takes; the counts go to the groups at the end (whole numbers,
+// so the order of the counting does not change the sums). The table takes
+// 64 bytes a bucket, 10 a metre of the field's largest distance, up to a
+// bound; a field wider still takes the list's search for every distance.
+class DistanceReaches {
 public:
-    explicit DistanceCells(double largest) {
-        constexpr double MostCells = 2.0e7;
-        const double step = std::max(1.0e-3, largest / MostCells);
-        const double cells = std::floor(largest / step) + 3.0;
-        if (!(cells > 0.0 && cells <= MostCells + 3.0)) return;
-        m_perMetre = 1.0 / step;
-        m_step = step;
-        m_cells.assign(static_cast<size_t>(cells), -1);
+    explicit DistanceReaches(double largest) {
+        constexpr double MostBuckets = 500000.0; // 50 km
+        const double buckets = std::floor(largest * 10.0) + 3.0;
+        if (!(buckets > 0.0 && buckets <= MostBuckets)) return;
+        m_buckets.assign(static_cast<size_t>(buckets), Bucket{});
     }
+    // One cache line: the parts, their groups and the pairs each part has
+    // counted.
+    struct alignas(64) Bucket {
+        static constexpr int Slots = 3;
+        // An empty slot takes no distance: lo above every hi.
+        float lo[Slots] = {2.0f, 2.0f, 2.0f};
+        float hi[Slots] = {-1.0f, -1.0f, -1.0f};
+        int group[Slots] = {-1, -1, -1};
+        uint32_t pairs[Slots] = {0, 0, 0};
+        // The bucket in 16 equal cells, 2 bits each: the slot whose part
+        // holds the whole cell, or 3 where the parts must be compared.
+        uint32_t cells = 0xFFFFFFFFu;
+    };
+
     // A copy for the inner loop: what it needs, in locals of the caller.
     struct Lookup {
-        const int* cells;
-        double perMetre, limit;
-        // The group of d, or -1 when the list must be searched.
-        int find(double d) const {
-            const double q = d * perMetre;
-            return q < limit ? cells[static_cast<size_t>(q)] : -1;
-        }
+        Bucket* buckets;
+        double limit;
+        // Counts d in its part and says so, or false when the list must be searched.
+        bool count(double d) const;
     };
-    Lookup lookup() const { return {m_cells.data(), m_perMetre, m_limit()}; }
-    // Marks the cells that representative k (at distance r) settles.
+    Lookup lookup() { return {m_buckets.data(), static_cast<double>(m_buckets.size())}; }
+    // Adds the pairs each part counted to its group's.
+    void addCounts(std::vector<int64_t>& pairs) const {
+        for (const Bucket& b : m_buckets)
+            for (int slot = 0; slot < Bucket::Slots; ++slot)
+                if (b.group[slot] >= 0) pairs[static_cast<size_t>(b.group[slot])] += b.pairs[slot];
+    }
+    // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
-        if (m_cells.empty() || !(r >= 0.0)) return;
-        const double from = std::floor((r - 0.1) * m_perMetre), to = std::floor((r + 0.1) * m_perMetre);
-        for (double c = std::max(from, 1.0); c <= to && c + 1.0 < m_limit(); c += 1.0) {
-            const size_t cell = static_cast<size_t>(c);
-            if (m_cells[cell] >= 0) continue;
-            // Every distance that can land in the cell.
-            const double margin = 1.0e-9 * (1.0 + r);
-            const double lo = c * m_step - margin, hi = (c + 1.0) * m_step + margin;
-            if (!(lo > r - 0.1 + margin && hi < r + 0.1 - margin)) continue;
-            // No earlier representative may reach any of it.
-            const double middle = (lo + hi) / 2.0, half = (hi - lo) / 2.0;
-            if (list.anyNear(middle, 0.1 + half + margin, k)) continue;
-            m_cells[cell] = k;
+        if (m_buckets.empty() || !(r >= 0.0)) return;
+        const double margin = 1.0e-6 + 1.0e-9 * r;
+        double from = r - 0.1, to = r + 0.1;
+        list.forEachNear(r, 0.2 + 2.0 * margin, k, [&](double v) {
+            if (v < r)
+                from = std::max(from, v + 0.1);
+            else
+                to = std::min(to, v - 0.1);
+        });
+        from += margin;
+        to -= margin;
+        if (!(from < to)) return;
+        const double first = std::floor(std::max(from, 0.0) * 10.0), last = std::floor(to * 10.0);
+        for (double b = first; b <= last && b < static_cast<double>(m_buckets.size()); b += 1.0) {
+            // The part in bucket units (0 to 1 across the bucket), rounded inwards.
+            float lo = static_cast<float>(std::max(from * 10.0 - b, 0.0));
+            if (static_cast<double>(lo) < from * 10.0 - b) lo = std::nextafter(lo, 2.0f);
+            float hi = static_cast<float>(std::min(to * 10.0 - b, 1.0));
+            if (static_cast<double>(hi) > to * 10.0 - b) hi = std::nextafter(hi, -1.0f);
+            if (!(lo < hi)) continue;
+            Bucket& bucket = m_buckets[static_cast<size_t>(b)];
+            for (int slot = 0; slot < Bucket::Slots; ++slot)
+                if (bucket.group[slot] < 0) {
+                    bucket.lo[slot] = lo;
+                    bucket.hi[slot] = hi;
+                    bucket.group[slot] = k;
+                    for (unsigned c = 0; c < 16; ++c)
+                        if (lo <= c / 16.0f && (c + 1) / 16.0f <= hi)
+                            bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
+                    break;
+                }
         }
     }
 
 private:
-    double m_limit() const { return static_cast<double>(m_cells.size()); }
-    double m_perMetre = 0.0, m_step = 0.0;
-    std::vector<int> m_cells;
+    std::vector<Bucket> m_buckets;
 };
+
+inline bool DistanceReaches::Lookup::count(double d) const {
+    const double q = d * 10.0;
+    if (!(q < limit)) return false;
+    const size_t b = static_cast<size_t>(q);
+    const double at = q - static_cast<double>(b);
+    Bucket& bucket = buckets[b];
+    // at * 16 is exact: the cell of at, whose whole width a slot may hold.
+    const unsigned cell = (bucket.cells >> (2 * static_cast<unsigned>(at * 16.0))) & 3u;
+    if (cell != 3u) {
+        ++bucket.pairs[cell];
+        return true;
+    }
+    for (int slot = 0; slot < Bucket::Slots; ++slot)
+        if (at >= bucket.lo[slot] && at < bucket.hi[slot]) {
+            ++bucket.pairs[slot];
+            return true;
+        }
+    return false;
+}
 
 // The largest distance between two of the bores (the bounding box's diagonal bounds it).
 double largestDistance(const BoreField& field) {
@@ -296,7 +350,9 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
         // Pair by pair in the pair order, most through the cell table; each
         // group counts its pairs, which are whole numbers, so the order of
         // the counting does not change the sums.
-        DistanceCells cells(largestDistance(field));
+        // (A field of more pairs than a part's count holds takes the list's search.)
+        const bool countable = int64_t(n) * (n - 1) / 2 <= int64_t(std::numeric_limits<uint32_t>::max());
+        DistanceReaches cells(countable ? largestDistance(field) : -1.0);
         std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
@@ -316,22 +372,21 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
                 const double dy = yi - ys[j], dx = xi - xs[j];
                 ds[j] = std::sqrt(dy * dy + dx * dx);
             }
-            const DistanceCells::Lookup table = cells.lookup();
+            const DistanceReaches::Lookup table = cells.lookup();
             for (int j = i + 1; j < n; ++j) {
                 const double d = ds[j];
-                int k = table.find(d);
+                if (table.count(d)) continue;
+                int k = list.find(d);
                 if (k < 0) {
-                    k = list.find(d);
-                    if (k < 0) {
-                        k = list.append(d);
-                        groups.push_back({d, 0.0});
-                        pairs.push_back(0);
-                        cells.mark(list, k, d);
-                    }
+                    k = list.append(d);
+                    groups.push_back({d, 0.0});
+                    pairs.push_back(0);
+                    cells.mark(list, k, d);
                 }
                 ++pairs[static_cast<size_t>(k)];
             }
         }
+        cells.addCounts(pairs);
         for (size_t k = 0; k < groups.size(); ++k)
             groups[k].orderedPairs = 2.0 * static_cast<double>(pairs[k]);
     }
@@ -469,12 +524,42 @@ double BorePairGValue(double r, double H, double t, double alpha) {
     return g;
 }
 
+namespace {
+// The groups of a field's pair distances depend on its bores alone, not on
+// the depth or the soil: a sizing that builds the field's table again at
+// each trial depth groups the same bores once. The bores last grouped on
+// this thread are kept with their groups.
+const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress) {
+    thread_local struct {
+        BoreField field;
+        std::vector<DistanceGroup> groups;
+        bool held = false;
+    } last;
+    const auto sameBores = [&] {
+        if (!last.held || field.count != last.field.count || field.columns != last.field.columns ||
+            field.rows != last.field.rows || field.coordinates.size() != last.field.coordinates.size())
+            return false;
+        for (int i = 0; i < field.count; ++i)
+            if (field.coordinates[static_cast<size_t>(i)] != last.field.coordinates[static_cast<size_t>(i)])
+                return false;
+        return true;
+    };
+    if (!sameBores()) {
+        last.held = false;
+        last.groups = GroupBoreDistances(field, progress);
+        last.field = field;
+        last.held = true;
+    }
+    return last.groups;
+}
+} // namespace
+
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
                          double rb, double H, double alpha) {
     const int n = field.count;
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
-    const std::vector<DistanceGroup> groups = GroupBoreDistances(field, progress);
+    const std::vector<DistanceGroup>& groups = groupsOf(field, progress);
 
     // Pair responses by distance, built up from the latest time point back:
     // the value at row r is the sum of panels 40 - r and above.

@@ -179,6 +179,60 @@ TEST(GFunction, TwoBoresAndASquare) {
         << "the pair counts already";
 }
 
+// A sizing sums one field again and again at other depths, and the program
+// sums other fields between: each sum is that of its own bores, whatever
+// was summed before it (two bores 6 m apart as a grid and as a grid file
+// would give them, 7 m apart, the same again, a square).
+TEST(GFunction, EachSumIsThatOfItsOwnBoresWhateverCameBefore) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<double, 2>> bores; // m
+        bool grid;
+        double near, diagonal; // pairs a bore has at 1 and sqrt(2) times the first distance
+        double distance;       // m
+    };
+    const Case cases[] = {
+        {"two bores 6 m apart, a grid", {{0, 0}, {6, 0}}, true, 1, 0, 6},
+        {"two bores 6 m apart, a grid file", {{0, 0}, {6, 0}}, false, 1, 0, 6},
+        {"two bores 7 m apart", {{0, 0}, {7, 0}}, false, 1, 0, 7},
+        {"two bores 7 m apart again", {{0, 0}, {7, 0}}, false, 1, 0, 7},
+        {"two bores 6 m apart again", {{0, 0}, {6, 0}}, true, 1, 0, 6},
+        {"a 2 x 2 square at 6 m", {{0, 0}, {6, 0}, {0, 6}, {6, 6}}, true, 2, 1, 6},
+        {"one bore moved 1 m", {{0, 0}, {6, 0}, {0, 6}, {7, 6}}, false, -1, -1, 6},
+    };
+    for (const Case& c : cases) {
+        BoreField field;
+        field.count = static_cast<int>(c.bores.size());
+        for (const auto& b : c.bores)
+            field.coordinates.push_back({b[0], b[1], 0.0});
+        field.coordinates.push_back({0.0, 0.0, 0.0});
+        if (c.grid) {
+            field.columns = 2;
+            field.rows = field.count / 2;
+            field.spacing = c.distance;
+        }
+        GFunctionTable t;
+        t.redim();
+        SumFiniteLineSource(nullptr, t, field, rb, H, alpha);
+        for (double lambda : {-7.0, -3.0, 1.0, 5.0}) {
+            const double single = SingleBoreGValue(rb, H, timeOf(lambda), alpha, lambda);
+            if (c.near < 0) {
+                // Pairs at 6, 6, sqrt(85), sqrt(72), sqrt(37) and 7 m; the sqrt(37) = 6.08 m
+                // pair lies within 0.1 m of the first 6 m pair and takes its response.
+                const double d[] = {6, 6, std::sqrt(85.0), std::sqrt(72.0), 6, 7};
+                double pairs = 0;
+                for (double x : d)
+                    pairs += 2 * referencePair(x / H, lambda);
+                EXPECT_NEAR(t.value(row(lambda), 1), single + pairs / 4, 1e-9) << c.what << ", " << lambda;
+                continue;
+            }
+            const double expected = single + c.near * referencePair(c.distance / H, lambda) +
+                                    c.diagonal * referencePair(c.distance * std::sqrt(2.0) / H, lambda);
+            EXPECT_NEAR(t.value(row(lambda), 1), expected, 1e-9) << c.what << ", " << lambda;
+        }
+    }
+}
+
 // Bores at (0, 0), (0.2, 0) and (0, 0.29): the 0.29 m pair shares the 0.2 m
 // response; the 0.352 m pair is a distance of its own.
 TEST(GFunction, CloseDistancesShareTheirRepresentative) {
@@ -421,11 +475,11 @@ TEST(GFunction, GroupsByOffsetAreThoseOfEveryPair) {
 }
 
 // Fields with no grid shape (as a grid file gives them) take their groups
-// through a table of distance cells: the representatives, their order and
+// through a table of the representatives' reaches: the representatives, their order and
 // their pair counts are still those of the plain pass. The cases put many
 // distances on and about the 0.1 m reach of a representative (bores on a
-// 5 cm lattice, a few micrometres off it), bores on top of each other, and
-// fields so wide that the cells grow past a representative's reach.
+// 5 cm lattice, a few micrometres off it), bores on top of each other,
+// bores spread over kilometres, and fields so wide that no table is kept.
 TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
     struct Case {
         const char* what;
@@ -437,6 +491,8 @@ TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
                           {"5 cm lattice, micrometres off", 300, 3.0, 0.05, 2e-6},
                           {"1 mm lattice", 250, 0.5, 0.001, 0.0},
                           {"bores on top of each other", 120, 0.2, 0.1, 0.0},
+                          {"random over 3 km", 150, 250.0, 0.0, 250.0},
+                          {"random over 33 km, a table of 470 000 buckets", 120, 3000.0, 0.0, 3000.0},
                           {"wide: cells coarser than 0.1 m", 150, 1.0e6, 0.0, 3.0e5}};
     for (const Case& c : cases) {
         BoreField field;

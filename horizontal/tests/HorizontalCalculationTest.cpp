@@ -693,7 +693,11 @@ TEST_P(HorizontalHybridShare, SystemCOPIsTheWholeSystemsAndNeverAboveTheUnits) {
 
 INSTANTIATE_TEST_SUITE_P(Shares, HorizontalHybridShare,
                          ::testing::Combine(::testing::Values(0, 1),
-                                            ::testing::Values(0.0, 10.0, 25.0, 50.0, 75.0, 90.0, 100.0)));
+                                            ::testing::Values(0.0, 10.0, 25.0, 50.0, 75.0, 90.0, 100.0)),
+                         [](const auto& i) {
+                             return std::string(std::get<0>(i.param) == 0 ? "Cooling" : "Heating") + "Share" +
+                                    std::to_string(int(std::get<1>(i.param))) + "Percent";
+                         });
 
 TEST(HorizontalHybrid, PeakOnlyKeepsTheAnnualLoadInTheGround) {
     HorizontalDesign d = standardDesign();

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -190,7 +191,12 @@ INSTANTIATE_TEST_SUITE_P(Groups, HorizontalDesignFileVersions,
                                            VersionCase{"5.1", 72}, VersionCase{"7.0", 74},
                                            VersionCase{"7.1", 76}, VersionCase{"7.3", 107},
                                            VersionCase{"7.4", 108}, VersionCase{"8.0", 113},
-                                           VersionCase{"10.0", 113}));
+                                           VersionCase{"10.0", 113}),
+                         [](const auto& i) {
+                             std::string v = i.param.version;
+                             std::replace(v.begin(), v.end(), '.', '_');
+                             return "Version" + v;
+                         });
 
 TEST(HorizontalDesignFile, OnlyANonZeroTruthLineReadsTrue) {
     for (const auto& [text, expected] : {std::pair{"2", true}, std::pair{"0", false}, std::pair{"1", true}}) {

@@ -503,6 +503,10 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     std::fill(m_ladderOfHead.begin(), m_ladderOfHead.end(), -1);
     if (pass == 0) m_rootUsesLadders.assign(m_roots.size(), false);
     if (m_nodes.empty()) return PassResult::Done;
+    // The volumes and lengths the totals add up are the pipes' and fittings',
+    // which nothing in the walks below changes: one walk of the whole network
+    // serves every root.
+    if (!m_roots.empty()) calculateRootTotals();
 
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
@@ -517,7 +521,6 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             unit.localPressureDrop[m] = CalculateUnitPressureDrop(u, flow, m, 0);
             CalculatePipeFlowInfo(u, m);
         }
-        calculateRootTotals();
         m_layoutValid = true;
         if (childrenOf(root).empty()) {
             if (isCircuit(unit)) {

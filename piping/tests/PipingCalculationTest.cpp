@@ -1281,6 +1281,16 @@ TEST(PipingCalculation, ALinkedPumpsPowerIsHeldToItsRule) {
 
 namespace {
 
+// A builder layout imported into a piping design as Calculate All imports it.
+PipingDesign importedLayout(const psb::BuilderModel& b) {
+    PipingDesign design;
+    GHXBuilderSettings settings;
+    const PipingImportResult imported =
+        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
+    EXPECT_EQ(imported.status, PipingImportResult::Imported);
+    return design;
+}
+
 // One builder module of n circuits (600 ft U-bends of 1 in. pipe, 3 gpm
 // each) on a reverse-return header of the given pipe size, 20 ft between
 // circuits, imported into a piping design as Calculate All imports it.
@@ -1310,12 +1320,7 @@ PipingDesign importedModule(int n, int headerSize, int returnType = 0) {
         mod.setCircuit(k, std::move(c));
     }
     mod.circuitNumber = n;
-    PipingDesign design;
-    GHXBuilderSettings settings;
-    const PipingImportResult imported =
-        ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1);
-    EXPECT_EQ(imported.status, PipingImportResult::Imported);
-    return design;
+    return importedLayout(b);
 }
 
 // Equivalent length (ft) of one side of a unit: its pipe and the fittings on it.
@@ -1453,6 +1458,102 @@ TEST(PipingCalculation, APurgeNoPumpDeliversIsSaid) {
             EXPECT_TRUE(said[0].startsWith(QStringLiteral("GHX Module #01"))) << said[0].toStdString();
             EXPECT_TRUE(said[0].contains(QStringLiteral("Purging Flow Rate"))) << said[0].toStdString();
         }
+    }
+}
+
+namespace {
+
+// Builder manifolds of `perManifold` modules of 20 circuits each (the
+// builder's default circuits), reverse or direct return, imported into a
+// piping design as the builder's Export imports them.
+PipingDesign importedManifolds(int modules, int perManifold, int returnType) {
+    psb::BuilderModel b;
+    b.InitializeVariables();
+    b.systemFlowRate = 3.0 * 20 * modules;
+    b.circuitLoopsPerInstallationUnit = 1;
+    for (int k = 0; k < modules; ++k) {
+        const int mi = k / perManifold;
+        if (mi > 0 && k % perManifold == 0) b.addManifold();
+        if (k % perManifold > 0) {
+            EXPECT_GE(b.addModule(mi), 0);
+        }
+        psb::ModuleConstructor& mod = *b.manifold(mi)->module(k % perManifold);
+        mod.returnType = returnType;
+        mod.circuitSeparation = 20;
+        b.buildModuleCircuits(mod, 20);
+        mod.circuitNumber = 20;
+    }
+    return importedLayout(b);
+}
+
+} // namespace
+
+// A field of several manifolds, each of modules on its own header, through
+// Calculate All: the network's totals are the sums of what each unit holds
+// (fluid volume, equivalent and pipe-only lengths), and the flows and
+// pressure drops are those this engine gave on the same layouts before its
+// walks were rearranged for speed (to 1e-9 of each).
+TEST(PipingCalculation, ManifoldsOfModulesTotalTheirUnitsAndKeepTheirFlows) {
+    loadTexts();
+    struct Case {
+        const char* what;
+        int modules, perManifold, returnType;
+        // Sums over the units of the peak-load and purge flows (gpm) and of
+        // the peak-load pressure drops (ft of head), weighted by the unit's
+        // place in the network, and the system's peak-load pressure drop.
+        double flowSum, purgeSum, dropSum, systemDrop;
+    };
+    const Case cases[] = {
+        {"3 manifolds of 4 reverse-return modules", 12, 4, 0, 7528643.6239536079, 6912370.0661332868,
+         10127653.629429333, 136.06402275773445},
+        {"2 manifolds of 5 direct-return modules", 10, 5, 1, 2834471.5248186877, 5202896.6853841599,
+         1533759.7176897631, 54.426910493877699},
+        {"one manifold of 8 reverse-return modules", 8, 8, 0, 1092483.2106192447, 3030928.4821002698,
+         641492.57267653605, 20.268270012902413},
+    };
+    for (const Case& c : cases) {
+        PipingDesign design = importedManifolds(c.modules, c.perManifold, c.returnType);
+        HydraulicOptions options;
+        PipingCalculation calc(design, options);
+        QStringList seen;
+        calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+        const CalculationOutcome outcome = calc.Run(PipingCalculation::RunKind::CalculateAllModes);
+        ASSERT_EQ(outcome, CalculationOutcome::Completed) << c.what << ": " << seen.join('|').toStdString();
+        double volume = 0, length = 0, pipeOnly = 0;
+        double flowSum = 0, purgeSum = 0, dropSum = 0;
+        // What the top-level units (one for each manifold) total.
+        double rootVolume = 0, rootLength = 0, rootPipeOnly = 0, systemDrop = 0;
+        int circuits = 0, roots = 0;
+        for (size_t i = 0; i < design.network.pipingUnits.size(); ++i) {
+            PipingUnit& u = *design.network.pipingUnits[i];
+            if (design.network.tree.parentKey(u.key).isEmpty()) {
+                ++roots;
+                rootVolume += u.branchTotalFluidVolume;
+                rootLength += u.branchTotalPipeLength;
+                rootPipeOnly += u.branchTotalPipeOnlyLength;
+                systemDrop = std::max(systemDrop, u.branchTotalPressureDrop[PeakLoadFlowMode]);
+            }
+            if (u.unitType == CircuitUnit) ++circuits;
+            u.calculateLocalFluidVolume();
+            u.calculateLocalPipeLength();
+            u.calculateLocalPipeOnlyLength();
+            volume += u.localFluidVolume;
+            length += u.localPipeLength;
+            pipeOnly += u.localPipeOnlyLength;
+            const double weight = static_cast<double>(i + 1);
+            flowSum += weight * u.pipeSection[0]->pipeFlowInfo[PeakLoadFlowMode]->flowRate;
+            purgeSum += weight * u.pipeSection[0]->pipeFlowInfo[PurgeFlowMode]->flowRate;
+            dropSum += weight * u.branchTotalPressureDrop[PeakLoadFlowMode];
+        }
+        ASSERT_EQ(circuits, 20 * c.modules) << c.what;
+        EXPECT_EQ(roots, (c.modules + c.perManifold - 1) / c.perManifold) << c.what;
+        EXPECT_NEAR(rootVolume, volume, 1e-9 * volume) << c.what;
+        EXPECT_NEAR(rootLength, length, 1e-9 * length) << c.what;
+        EXPECT_NEAR(rootPipeOnly, pipeOnly, 1e-9 * pipeOnly) << c.what;
+        EXPECT_NEAR(flowSum, c.flowSum, 1e-9 * std::fabs(c.flowSum)) << c.what;
+        EXPECT_NEAR(purgeSum, c.purgeSum, 1e-9 * std::fabs(c.purgeSum)) << c.what;
+        EXPECT_NEAR(dropSum, c.dropSum, 1e-9 * std::fabs(c.dropSum)) << c.what;
+        EXPECT_NEAR(systemDrop, c.systemDrop, 1e-9 * std::fabs(c.systemDrop)) << c.what;
     }
 }
 

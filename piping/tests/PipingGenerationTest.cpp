@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "common/tests/CaseNames.h"
 #include <utility>
 #include <vector>
 
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {C(5), H(1)}}},
         ModuleCase{"single circuit", 1, 1, 1, {{R, ""}, {C(1), R}}},
         ModuleCase{"no circuits", 0, 1, 1, {{R, ""}}},
-        ModuleCase{"zero counts taken as one", 2, 0, 0, {{R, ""}, {C(1), R}, {H(1), R}, {C(2), H(1)}}}));
+        ModuleCase{"zero counts taken as one", 2, 0, 0, {{R, ""}, {C(1), R}, {H(1), R}, {C(2), H(1)}}}),
+    cvn::test::byRegime);
 
 TEST_F(GenerationTest, GeneratedModuleUnitsCarryTheirKindsLengthsAndKeys) {
     const QString parent = add(PipePairUnit); // PKey - 0

@@ -3,6 +3,7 @@
 // 60-twip splitter, 3000 twips kept for either pane side by side, 400 stacked.
 #include "piping/core/PipingPaneLayout.h"
 
+#include "common/tests/CaseNames.h"
 #include <gtest/gtest.h>
 
 using namespace cvn::piping;
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (5000 - 60) x 0.5 = 2470 is raised to 3000; the rest 1940 is under 3000, the grid pane stays.
         SplitCase{"narrow pane, tree limit", 5000, 0.5, 3000, false, 0, 0},
         // (12060 - 60) x 0.5 = 6000: within both limits.
-        SplitCase{"free split", 12060, 0.5, 6000, true, 6060, 6000}));
+        SplitCase{"free split", 12060, 0.5, 6000, true, 6060, 6000}),
+    cvn::test::byRegime);
 
 TEST(StackedSplit, LimitsTheSplitLineAndPlacesTheGridBelow) {
     TreePaneInput in = sideBySide(6720, 0.75);

@@ -36,7 +36,6 @@ namespace {
 
 constexpr int TwipsPerPoint = 20;
 constexpr int TwipsPerInch = 1440;
-constexpr int MaxPages = 5000;
 
 // The layouts are drawn for the faces of their language (Arial, Times New
 // Roman, ...); each prints in the free face of the same widths that stands
@@ -851,7 +850,9 @@ void ReportDocument::paginateBands() {
             if (pc.control->pageBreakBefore) breaks.push_back(pc.rect.top());
         std::sort(breaks.begin(), breaks.end());
         int pos = 0;
-        while (pos < band.height && int(m_pages.size()) < MaxPages) {
+        // Every step places a slice of the band or opens a page on which
+        // the next step places one: the band always comes to its end.
+        while (pos < band.height) {
             const int avail = bottom - y;
             int end = band.height;
             for (int br : breaks)

@@ -109,6 +109,21 @@ TEST(ReportDocument, BandsFillPagesAsWorkedOutByHand) {
     }
 }
 
+// A report of any length prints every row: 62 400 rows take 10 on the first
+// page and 12 on each later one, so 1 + ceil(62 390 / 12) = 5201 pages, the
+// last holding rows 62 399 and 62 400.
+TEST(ReportDocument, AReportOfThousandsOfPagesPrintsEveryRow) {
+    ReportDocument doc(smallLayout(), rows(62400));
+    ASSERT_EQ(doc.pageCount(), 5201);
+    QStringList last;
+    for (const auto& slice : doc.pages().back().slices) {
+        const PlacedBand& band = doc.bands()[size_t(slice.band)];
+        if (!band.controls.empty() && band.controls[0].control->name == QLatin1String("txtValue"))
+            last << band.controls[0].text;
+    }
+    EXPECT_EQ(last.join(QLatin1Char(' ')).toStdString(), "v62399 v62400");
+}
+
 TEST(ReportDocument, AGrowingLabelPushesTheControlsBelowDown) {
     ReportLayout l = smallLayout();
     ReportSection& header = *l.section(QStringLiteral("ProjID_Header"));

@@ -5,6 +5,7 @@
 
 #include "resources/tests/TableFiles.h"
 
+#include "common/tests/CaseNames.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -149,7 +150,9 @@ TEST_P(EachLanguagePages, AreThereUnderEveryNameTheProgramOpensAndTheirLinksReso
         EXPECT_TRUE(linked.contains(QLatin1String(page))) << page;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EachLanguagePages, ::testing::ValuesIn(languages));
+INSTANTIATE_TEST_SUITE_P(Languages, EachLanguagePages, ::testing::ValuesIn(languages), [](const auto& i) {
+    return cvn::test::caseName(std::string("Table ") + i.param.table);
+});
 
 // The generator refuses a template it cannot fill, and then writes no page.
 TEST(HelpPageGenerator, RefusesAPlaceholderItCannotFill) {

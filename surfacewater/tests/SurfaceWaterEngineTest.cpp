@@ -8,6 +8,7 @@
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
 
+#include "common/tests/CaseNames.h"
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -40,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"heating just beyond -9 F takes the line", 0, 1, 4, -9.01, 256.64 - 9.01 * 3.516},
         // 589.00893 + 5 x -71.324404 + 25 x 4.41964 + 125 x -0.1041667
         LengthCase{"slinky cooling 1 1/2 in. at 5 F", 1, 0, 6, 5.0, 329.85707},
-        LengthCase{"sizes below 3/4 in. have no table", 0, 0, 2, 9.0, 0.0}));
+        LengthCase{"sizes below 3/4 in. have no table", 0, 0, 2, 9.0, 0.0}),
+    cvn::test::byRegime);
 
 TEST(SurfaceWaterEngine, SizeOrStyleOutsideTheTablesIsRefused) {
     EXPECT_THROW(coilCoefficients(0, 0, 7), VbError);

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace cvn {
@@ -115,7 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Versions, OlderDesignFiles,
                                            OldVersion{"5.1", 89}, OldVersion{"6.0", 89},
                                            OldVersion{"7.0", 91}, OldVersion{"7.1", 93},
                                            OldVersion{"7.3", 93}, OldVersion{"7.4", 94},
-                                           OldVersion{"10.0", 94}));
+                                           OldVersion{"10.0", 94}),
+                         [](const auto& i) {
+                             std::string v = i.param.version;
+                             std::replace(v.begin(), v.end(), '.', '_');
+                             return "Version" + v;
+                         });
 
 // A result line holds a number like every number line: an empty one (a
 // file some other writer cut) is refused naming its line and what it holds,

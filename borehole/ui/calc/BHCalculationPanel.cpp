@@ -1213,8 +1213,15 @@ int BHCalculationPanel::message(const QString& text, int style) {
 }
 
 void BHCalculationPanel::animateLinkLights(int mode) {
-    // One step of the animation per call: the lights move on while the run
-    // goes on, and the window's pending events are let through.
+    // One step of the animation per call, at most one each 50 ms: the lights
+    // move on while the run goes on, and the window's pending events are let
+    // through. A long run calls this thousands of times a second, and each
+    // step lays out and paints the window again.
+    if (mode == 0 || mode == 1) {
+        QElapsedTimer& moved = m_lightMoved[size_t(mode)];
+        if (moved.isValid() && moved.elapsed() < 50) return;
+        moved.start();
+    }
     static const int order[4] = {0, 2, 4, 6};
     const int step = m_lightStep++ % 4;
     const int lit = mode == 0 ? order[step] : order[3 - step];
@@ -1414,7 +1421,12 @@ void BHCalculationPanel::setProgress(int bar, bool visible, double value) {
     QProgressBar* p = w.pbrGFunction[bar == 0 ? 0 : 1];
     if (!p) return;
     p->setVisible(visible);
+    // The new value is drawn with the window's next paint, not at once (as
+    // the bar would draw it itself), so that a run's many steps cost no
+    // more paints than its other events.
+    p->setUpdatesEnabled(false);
     p->setValue(visible ? int(value) : p->minimum());
+    p->setUpdatesEnabled(true);
     if (bar == 0 && w.CACalcProgressLabel[0]) w.CACalcProgressLabel[0]->setVisible(visible);
 }
 

@@ -13,6 +13,7 @@
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/ui/BHCalculationSide.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <array>
@@ -165,6 +166,8 @@ private:
     QPointer<QWidget> m_page, m_strip, m_quick;
     QPointer<QObject> m_compareWindow;
     int m_lightStep = 0;
+    // When each animation (mode 0 and 1) last moved on.
+    std::array<QElapsedTimer, 2> m_lightMoved;
     bool m_settingTower = false;
 };
 
