@@ -964,7 +964,11 @@ void Corvane::rebuildWindowList() {
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-            if (sub) m_mdi->setActiveSubWindow(sub);
+            if (!sub) return;
+            // A window chosen from the list is one to work in: a minimized
+            // one comes back to its size.
+            if (sub->isMinimized()) sub->showNormal();
+            m_mdi->setActiveSubWindow(sub);
         });
     }
 }
