@@ -205,9 +205,8 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     t.coolingRange = f1(metric ? units::fDiffToC(d.coolingRange) : d.coolingRange);
     t.towerHours = Format(d.coolingTowerHours, u"####0");
     const double rangeMin = d.unitOutletTemp[0] - d.inletTemp[0];
-    t.coolingRangeMinimum = CLng(metric ? units::fDiffToC(rangeMin) : rangeMin);
-    t.condenserCapacityMinimum =
-        CLng(metric ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity);
+    t.coolingRangeMinimum = metric ? units::fDiffToC(rangeMin) : rangeMin;
+    t.condenserCapacityMinimum = metric ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity;
     return t;
 }
 

@@ -27,8 +27,9 @@ struct ResultsPanelTexts {
     bool soilTempChangeEnabled = true;
     // The cooling tower / boiler frame.
     QString condenserCapacity, boilerCapacity, towerFlow, coolingRange, towerHours;
-    int condenserCapacityMinimum = 0; // in the unit shown
-    int coolingRangeMinimum = 0;
+    // The lowest values the tower's arrows reach, in the unit shown.
+    double condenserCapacityMinimum = 0;
+    double coolingRangeMinimum = 0;
     // Unit-dependent captions.
     QString totalLengthCaption, boreLengthCaption, unitInletCaption, unitOutletCaption, totalCapacityCaption,
         peakLoadCaption, pumpCOPCaption, systemCOPCaption, flowRateCaption, boilerCaption, condenserCaption,

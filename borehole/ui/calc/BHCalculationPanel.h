@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -154,8 +155,10 @@ private:
     void buildQuickEntry();
     void setModeColour(const char* name, int index, const QColor& colour);
     void showTowerValues();
-    void showTowerBoxes(int rangeMinimum, int capacityMinimum);
-    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue);
+    void showTowerBoxes(double rangeMinimum, double capacityMinimum);
+    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue, double lowest);
+    // The value a tower handler takes: the one an arrow stepped to, else the label's.
+    double towerShown(const char* labelName);
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
 
@@ -166,6 +169,8 @@ private:
     QPointer<QObject> m_compareWindow;
     int m_lightStep = 0;
     bool m_settingTower = false;
+    std::array<double, 2> m_towerLowest{}; // condenser capacity, cooling range; in the unit shown
+    std::optional<double> m_towerStep;
 };
 
 // Puts the panel back as the calculation side of every borehole window
