@@ -71,6 +71,7 @@ public:
     // (its loads come in, or the design's go to it), then the kind's view.
     void Form_Activate() override;
     int askBeforeClosing() override;
+    void newDesignSetUp() override { resultsMarks().markSaved(); }
     void forgetCloseAnswer() override { m_closeAnswer = 0; }
     // The closing questions; true when the window goes.
     bool Form_Unload();
