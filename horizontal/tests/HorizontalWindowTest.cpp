@@ -397,6 +397,18 @@ TEST_F(HorizontalWindow, SummaryPutsItsLengthsBelowItsTemperaturesWhenNarrow) {
     }
 }
 
+// The time graph before any Calculate: no graph of lengths nothing has
+// calculated, and the message says what makes one.
+TEST_F(HorizontalWindow, TheTimeGraphBeforeACalculateSaysToCalculate) {
+    frmHZDesign* w = newWindow(1);
+    messages.clear();
+    w->CATimeGraphCommand_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("No Data Available\n\nPress Calculate first: the graph shows the "
+                                          "entering fluid temperatures over the years for the trench length "
+                                          "it calculates."));
+}
+
 // A caption or unit stands only beside a box that is shown: in every grid of
 // the window, a row whose boxes are all hidden shows no label (a stray "in"
 // stood above Vertical Separation when the loop pitch row was hidden).
