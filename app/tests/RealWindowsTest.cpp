@@ -34,6 +34,7 @@
 
 #include "AppTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -46,6 +47,8 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -61,6 +64,7 @@ struct RealWindows : ::testing::Test {
         if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
         cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
             messages << c.text;
+            if ((c.style & 7) == cvn::vbYesNoCancel) asked << c.text;
             return (c.style & 7) == cvn::vbYesNoCancel ? closeAnswer : cvn::vbOK;
         });
         cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
@@ -84,6 +88,7 @@ struct RealWindows : ::testing::Test {
 
     std::unique_ptr<Corvane> w;
     QStringList messages;
+    QStringList asked; // the Yes/No/Cancel questions
     QStringList dialogs;
     int closeAnswer = cvn::vbNo;
     QString dialogAnswer;
@@ -725,8 +730,8 @@ TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
 TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
     // The windows that ask only about unsaved changes: the finance window,
     // whose unsaved mark is its Save button, the conductivity window's
-    // project and the piping system builder's system. (A design never saved
-    // to a file asks by its own rule, edited or not.)
+    // project and the piping system builder's system. (Every window is
+    // closed every way, fresh and changed, in the test after this one.)
     const char* const kinds[] = {"mnuFinance", "mnuThermalConductivity", "mnuPipingSystemBuilder"};
     auto openAll = [&] {
         for (const char* item : kinds) {
@@ -791,4 +796,151 @@ TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
         EXPECT_EQ(questions().size(), 1) << item << " " << name;
         QApplication::processEvents();
     }
+}
+
+namespace {
+
+// Every window the menus open, with the change a user makes in it and
+// whether that change is something its close would lose (a window that keeps
+// nothing, a calculator or a table, never asks).
+struct ClosingKind {
+    const char* item;
+    bool keepsWork;
+    const char* closeButton = nullptr; // the window's own Close button, if it has one
+};
+const ClosingKind kClosingKinds[] = {
+    {"NewBorehole", true},
+    {"NewHorizontal", true},
+    {"NewEnergySlab", true},
+    {"NewSurfaceWater", true},
+    {"mnuFinance", true},
+    {"mnuThermalConductivity", true},
+    {"mnuPipingSystemBuilder", true},
+    {"mnuPiping", false}, // without a piping unit (they come from the builder) it holds nothing
+    {"mnuAvgBlock", true},
+    {"mnuZoneManage", true},
+    {"mnuGridBuilder", true, "cmdGridBuilder_0"},
+    {"mnuDiffCalc", false},
+    {"mnuEqvHours", false},
+    {"mnuPumpPowerCalc", false},
+    {"mnuCoaxialBTRCalculator", false},
+    {"mnuGraphData", false},
+    {"EditAdd", false}, // its boxes open with a series chosen (frmHPEditTest closes it with changes)
+    {"FluidProperties", false},
+    {"SoilProperties", false},
+    {"PipeProperties", false},
+    {"mnuDesignerInformation", false}, // it saves what it holds as it closes
+};
+
+// A change as a user makes it: a digit typed into the window's first
+// numeric box (in a loads window, of a zone it adds first), else a letter
+// into its first text box; in the Grid Builder a point added.
+bool makeAChange(QWidget* window) {
+    if (auto* add = window->findChild<QPushButton*>(QStringLiteral("cmdGridPoint_0"))) {
+        add->click();
+        return true;
+    }
+    if (auto* zone = window->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) zone->click();
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() &&
+            e->property("cvnNumericBox").isValid()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            e->end(false);
+            QTest::keyClick(e, Qt::Key_1);
+            QApplication::sendEvent(e, &out);
+            return true;
+        }
+    // A window of texts (names, addresses): a letter typed into its first box.
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            e->end(false);
+            QTest::keyClick(e, Qt::Key_A);
+            QApplication::sendEvent(e, &out);
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+// Every window closed in every way a user can (its frame's close box, the
+// frame's window menu, its own Close button, quitting the program), fresh
+// and after a change: a question is asked exactly when the change would be
+// lost, and answered No the window goes.
+TEST_F(RealWindows, EveryWindowAsksAtCloseExactlyWhenWorkWouldBeLost) {
+    enum Way { TitleBar, FrameMenu, CloseButton, Quit };
+    const char* const wayNames[] = {"title bar", "frame menu", "Close button", "Quit"};
+    QStringList wrong;
+    for (const ClosingKind& k : kClosingKinds)
+        for (bool changed : {false, true})
+            for (Way way : {TitleBar, FrameMenu, CloseButton, Quit}) {
+                if (way == CloseButton && !k.closeButton) continue;
+                const QString where = QStringLiteral("%1, %2, %3")
+                                          .arg(QLatin1String(k.item), changed ? "changed" : "fresh",
+                                               QLatin1String(wayNames[way]));
+                QAction* item = w->menuItem(QLatin1String(k.item));
+                if (!item) {
+                    wrong << where + QStringLiteral(": no menu item");
+                    continue;
+                }
+                const int before = w->mdiArea()->subWindowList().size();
+                item->trigger();
+                QApplication::processEvents();
+                QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+                if (w->mdiArea()->subWindowList().size() != before + 1 || !sub) {
+                    wrong << where + QStringLiteral(": no window opened");
+                    continue;
+                }
+                const QPointer<QMdiSubWindow> alive(sub);
+                if (changed && !makeAChange(sub->widget()) && k.keepsWork)
+                    wrong << where + QStringLiteral(": nothing to change");
+                messages.clear();
+                asked.clear();
+                closeAnswer = cvn::vbNo;
+                switch (way) {
+                case TitleBar:
+                    sub->close();
+                    break;
+                case FrameMenu: {
+                    QAction* close = nullptr;
+                    for (QAction* a : sub->systemMenu()->actions())
+                        if (a->shortcut() == QKeySequence(QKeySequence::Close) ||
+                            a->text().remove(u'&').startsWith(QStringLiteral("Close")))
+                            close = a;
+                    if (!close) {
+                        wrong << where + QStringLiteral(": the frame menu has no Close");
+                        sub->close();
+                        break;
+                    }
+                    close->trigger();
+                    break;
+                }
+                case CloseButton:
+                    sub->widget()->findChild<QPushButton*>(QLatin1String(k.closeButton))->click();
+                    break;
+                case Quit:
+                    w->menuItem(QStringLiteral("mnuFileExit"))->trigger();
+                    break;
+                }
+                QApplication::processEvents();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const bool shouldAsk = changed && k.keepsWork;
+                if (asked.isEmpty() == shouldAsk)
+                    wrong << where + (shouldAsk
+                                          ? QStringLiteral(": nothing asked")
+                                          : QStringLiteral(": asked ") + asked.join(QStringLiteral(" | ")));
+                if (alive) wrong << where + QStringLiteral(": still open after No");
+                if (way == Quit) {
+                    // A new program for the next window.
+                    w = std::make_unique<Corvane>();
+                    w->setWindowManager(createWindowManager(*w));
+                    w->Form_Load(optionsWithLibrary(1033));
+                    w->show();
+                    QApplication::processEvents();
+                }
+            }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
 }

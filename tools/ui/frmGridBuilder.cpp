@@ -39,6 +39,7 @@
 #include <QValueAxis>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace cvn::tools {
 
@@ -1026,19 +1027,27 @@ void frmGridBuilder::cmdPrint_Click() {
 
 void frmGridBuilder::cmdGridBuilder_Click(int index) {
     if (index != 0) return;
-    close();
+    // Asked here, before the close starts: a window inside the main window
+    // closes through its frame, which does not ask the window again.
+    if (!mayClose()) return;
+    m_closeAsked = true;
+    if (!close()) m_closeAsked = false;
+}
+
+// Only points that no file holds are asked about; a save that did not
+// happen keeps the window.
+bool frmGridBuilder::mayClose() {
+    if (!hasUnsavedChanges()) return true;
+    const int answer = MsgBox(this, GetResourceText(6575) + QLatin1Char('?'), vbYesNoCancel | vbQuestion);
+    return answer == vbNo || (answer == vbYes && cmdSaveFile_Click());
 }
 
 // Every way of closing the window comes here: the Close button, the title
-// bar, the frame's menu and the program's close. Only points that no file
-// holds are asked about; a save that did not happen keeps the window.
+// bar, the frame's menu and the program's close.
 void frmGridBuilder::closeEvent(QCloseEvent* event) {
-    if (hasUnsavedChanges()) {
-        const int answer = MsgBox(this, GetResourceText(6575) + QLatin1Char('?'), vbYesNoCancel | vbQuestion);
-        if (answer == vbCancel || (answer == vbYes && !cmdSaveFile_Click())) {
-            event->ignore();
-            return;
-        }
+    if (!std::exchange(m_closeAsked, false) && !mayClose()) {
+        event->ignore();
+        return;
     }
     CalculatorWindow::closeEvent(event);
 }

@@ -79,6 +79,7 @@ private:
     void PlotGridPoints();
     void FillReviewList();
     void showAutoBuildLengths(bool circle);
+    bool mayClose();
     void selectRow(int row);
     int selectedRow() const;
     void refreshKeepingRow();
@@ -109,6 +110,7 @@ private:
     bool m_fileSaved = false;
     bool m_refreshing = false;
     bool m_sortAscending = false;
+    bool m_closeAsked = false; // the Close button asked before the close
 
     QWidget* picGrid = nullptr;
     QChartView* ecGraph1 = nullptr;
