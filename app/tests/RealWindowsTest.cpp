@@ -52,6 +52,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 
@@ -943,4 +944,86 @@ TEST_F(RealWindows, EveryWindowAsksAtCloseExactlyWhenWorkWouldBeLost) {
                 }
             }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every window opened fresh shows as a result only what its inputs give: the
+// numbers of its labels and read-only boxes stay the same when every input is
+// entered and left unchanged (which recalculates the windows that calculate
+// as they are edited). A result shown before its inputs produced it (the
+// coaxial calculator's 0.000 until the first edit) changes here.
+TEST_F(RealWindows, EveryFreshWindowShowsOnlyResultsItsInputsGive) {
+    auto shownNumbers = [](QWidget* window) {
+        std::map<std::string, QString> shown;
+        auto note = [&](QWidget* x, const QString& text) {
+            bool number = false;
+            QString(text).remove(QLatin1Char(',')).toDouble(&number);
+            if (number && !x->objectName().isEmpty()) shown[x->objectName().toStdString()] = text;
+        };
+        for (QLabel* l : window->findChildren<QLabel*>())
+            note(l, l->text());
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (e->isReadOnly()) note(e, e->text());
+        return shown;
+    };
+    // Shown numbers not yet in step, each with why. Kept short.
+    const std::map<std::string, const char*> notYet = {
+        // The new slab holds 6 pipe lines; leaving its trench separation
+        // works its width out of one trench (20 ft) and the lines become
+        // 20 / 20 = 1. Which the new slab should hold is open.
+        {"NewEnergySlab PAPipeLinesLabel_1", "the slab's width against its trench layout"},
+        {"NewEnergySlab PAPipeLinesLabel_3", "the same count on the results strip"},
+    };
+    QStringList wrong;
+    for (const ClosingKind& k : kClosingKinds) {
+        QAction* item = w->menuItem(QLatin1String(k.item));
+        ASSERT_NE(item, nullptr) << k.item;
+        item->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+        ASSERT_NE(sub, nullptr) << k.item;
+        const auto before = shownNumbers(sub->widget());
+        for (QWidget* e : inputWidgets(sub->widget())) {
+            if (!qobject_cast<QLineEdit*>(e) || !e->isEnabled()) continue;
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            QApplication::sendEvent(e, &out);
+        }
+        QApplication::processEvents();
+        const auto after = shownNumbers(sub->widget());
+        for (const auto& [name, text] : before) {
+            const auto it = after.find(name);
+            if (notYet.count(std::string(k.item) + ' ' + name)) continue;
+            if (it != after.end() && it->second != text)
+                wrong << QStringLiteral("%1: %2 showed %3, its inputs give %4")
+                             .arg(QLatin1String(k.item), QString::fromStdString(name), text, it->second);
+        }
+        closeAnswer = cvn::vbNo;
+        sub->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window chosen from the Window menu is one to work in: a minimized one
+// comes back to its size.
+TEST_F(RealWindows, TheWindowMenuBringsAMinimizedWindowBack) {
+    w->menuItem("mnuDiffCalc")->trigger();
+    w->menuItem("mnuEqvHours")->trigger();
+    QApplication::processEvents();
+    const auto subs = w->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_GE(subs.size(), 2);
+    QMdiSubWindow* first = subs[subs.size() - 2];
+    first->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(first->isMinimized());
+    QMenu* windows = w->menu(QStringLiteral("Window"));
+    ASSERT_NE(windows, nullptr);
+    emit windows->aboutToShow();
+    QAction* choice = nullptr;
+    for (QAction* a : windows->actions())
+        if (a->text().contains(first->windowTitle())) choice = a;
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(first->isMinimized());
 }
