@@ -1027,3 +1027,27 @@ TEST_F(RealWindows, TheWindowMenuBringsAMinimizedWindowBack) {
     QApplication::processEvents();
     EXPECT_FALSE(first->isMinimized());
 }
+// A Calculate refused for want of loads changes nothing: a new design of
+// each kind still closes without a question.
+TEST_F(RealWindows, ARefusedCalculateLeavesANewDesignWithNothingToSave) {
+    for (const char* item : {"NewBorehole", "NewHorizontal", "NewEnergySlab", "NewSurfaceWater"}) {
+        w->menuItem(QLatin1String(item))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+        ASSERT_NE(sub, nullptr) << item;
+        auto* calculate = sub->widget()->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"));
+        ASSERT_NE(calculate, nullptr) << item;
+        messages.clear();
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(messages.isEmpty()) << item << ": the refusal says why";
+        asked.clear();
+        closeAnswer = cvn::vbCancel; // a question would keep the window
+        const QPointer<QMdiSubWindow> alive(sub);
+        sub->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(asked.isEmpty()) << item << ": " << asked.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(alive.isNull()) << item;
+    }
+}

@@ -477,10 +477,15 @@ void BoreholeCalculation::restore(const Snapshot& s) {
     m_view.setResultsCaptions();
     m_view.showResults();
     m_host.refreshFluidAndPatternPages();
-    if (d.results.isCurrent())
+    if (d.results.isCurrent()) {
         m_view.clearCalculationStale();
-    else
-        m_view.markCalculationStale(); // no change of state: the mark shows it
+    } else {
+        // No change of state: the mark shows it. Nor anything to save that
+        // was not there before the run (a new design stays untouched).
+        const bool unsaved = s.design.results.hasUnsavedChanges();
+        m_view.markCalculationStale();
+        if (!unsaved) d.results.markSaved();
+    }
 }
 
 // A field with bores, and a bore length in fixed length mode (the time-step
