@@ -1005,7 +1005,7 @@ TEST_F(RealWindows, EveryFreshWindowShowsOnlyResultsItsInputsGive) {
 }
 
 // A window chosen from the Window menu is one to work in: a minimized one
-// comes back to its size.
+// comes back to its size, in front of the others and active.
 TEST_F(RealWindows, TheWindowMenuBringsAMinimizedWindowBack) {
     w->menuItem("mnuDiffCalc")->trigger();
     w->menuItem("mnuEqvHours")->trigger();
@@ -1026,6 +1026,9 @@ TEST_F(RealWindows, TheWindowMenuBringsAMinimizedWindowBack) {
     choice->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(w->mdiArea()->currentSubWindow(), first);
+    const auto order = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_EQ(order.last(), first) << "in front";
 }
 // A Calculate refused for want of loads changes nothing: a new design of
 // each kind still closes without a question.

@@ -966,9 +966,12 @@ void Corvane::rebuildWindowList() {
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
             if (!sub) return;
             // A window chosen from the list is one to work in: a minimized
-            // one comes back to its size.
+            // one comes back to its size, and it is the one to activate
+            // whatever an earlier hide left pending.
             if (sub->isMinimized()) sub->showNormal();
+            m_pendingActivation = nullptr;
             m_mdi->setActiveSubWindow(sub);
+            noteActivated(sub);
         });
     }
 }
