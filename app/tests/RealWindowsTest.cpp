@@ -842,26 +842,19 @@ bool makeAChange(QWidget* window) {
         return true;
     }
     if (auto* zone = window->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) zone->click();
-    for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() &&
-            e->property("cvnNumericBox").isValid()) {
-            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(e, &in);
-            e->end(false);
-            QTest::keyClick(e, Qt::Key_1);
-            QApplication::sendEvent(e, &out);
-            return true;
-        }
-    // A window of texts (names, addresses): a letter typed into its first box.
-    for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly()) {
-            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
-            QApplication::sendEvent(e, &in);
-            e->end(false);
-            QTest::keyClick(e, Qt::Key_A);
-            QApplication::sendEvent(e, &out);
-            return true;
-        }
+    // A numeric box first; in a window of texts (names, addresses) a text box.
+    for (const bool numeric : {true, false})
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() &&
+                e->property("cvnNumericBox").isValid() == numeric) {
+                QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason),
+                    out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &in);
+                e->end(false);
+                QTest::keyClick(e, numeric ? Qt::Key_1 : Qt::Key_A);
+                QApplication::sendEvent(e, &out);
+                return true;
+            }
     return false;
 }
 
