@@ -709,6 +709,7 @@ TEST_P(DesignFrameFiles, YesSavesAndACancelledSaveKeepsTheWindow) {
     const QString settings = docs + "/" + factsOf(kind()).settingsFile;
     QFile::remove(settings);
     QWidget* design = newDesign();
+    kind().markStale(design); // a change the close would lose
     const QString title = QString::fromLatin1(factsOf(kind()).title);
     const QString caption = D(design)->Caption();
     EXPECT_EQ(caption, title + QStringLiteral(" #1"));

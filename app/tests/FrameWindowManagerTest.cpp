@@ -423,7 +423,11 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
             break;
         }
     QTest::qWait(100);
-    QFile::remove(documentsFile(QStringLiteral("Thermal Conductivity/ModelCoefficients.txt")));
+    // A model list that cannot be read (a folder in its place) is reported
+    // as the conductivity window loads.
+    const QString models = documentsFile(QStringLiteral("Thermal Conductivity/ModelCoefficients.txt"));
+    QFile::remove(models);
+    QDir().mkpath(models);
     // The program's own message box, answered by the test once the window
     // manager has shown it.
     cvn::setMsgBoxAnswerer(nullptr);
@@ -441,7 +445,8 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
     QTest::qWait(700);
     answer.stop();
     qputenv("CORVANE_TEST", "1");
-    ASSERT_GE(boxes, 1) << "the missing model file was not reported";
+    QDir(models).removeRecursively();
+    ASSERT_GE(boxes, 1) << "the unreadable model list was not reported";
     ASSERT_TRUE(conductivity);
     EXPECT_EQ(name(conductivity), "frmConductivity");
     EXPECT_EQ(name(active()), "frmConductivity");

@@ -34,6 +34,7 @@
 
 #include "AppTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -46,9 +47,12 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 
@@ -61,6 +65,7 @@ struct RealWindows : ::testing::Test {
         if (!libraryBuilt(1033)) GTEST_SKIP() << "English library not built";
         cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
             messages << c.text;
+            if ((c.style & 7) == cvn::vbYesNoCancel) asked << c.text;
             return (c.style & 7) == cvn::vbYesNoCancel ? closeAnswer : cvn::vbOK;
         });
         cvn::setFileDialogAnswerer([this](const cvn::FileDialogCall& c) {
@@ -84,6 +89,7 @@ struct RealWindows : ::testing::Test {
 
     std::unique_ptr<Corvane> w;
     QStringList messages;
+    QStringList asked; // the Yes/No/Cancel questions
     QStringList dialogs;
     int closeAnswer = cvn::vbNo;
     QString dialogAnswer;
@@ -100,6 +106,7 @@ TEST_F(RealWindows, ACancelledSaveInTheClosePromptKeepsTheBoreholeWindowOpen) {
     EXPECT_TRUE(w->registry().bHExists[1]);
     EXPECT_EQ(w->registry().windowCounter, 1);
     QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+    dynamic_cast<frmBHDesign&>(*sub->widget()).MarkCalculationStale(); // a change to lose
 
     // Yes, then Cancel in the save dialog: the window stays.
     closeAnswer = cvn::vbYes;
@@ -725,8 +732,8 @@ TEST_F(RealWindows, AOneTrenchImportIsShownForWhatItMakes) {
 TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
     // The windows that ask only about unsaved changes: the finance window,
     // whose unsaved mark is its Save button, the conductivity window's
-    // project and the piping system builder's system. (A design never saved
-    // to a file asks by its own rule, edited or not.)
+    // project and the piping system builder's system. (Every window is
+    // closed every way, fresh and changed, in the test after this one.)
     const char* const kinds[] = {"mnuFinance", "mnuThermalConductivity", "mnuPipingSystemBuilder"};
     auto openAll = [&] {
         for (const char* item : kinds) {
@@ -790,5 +797,254 @@ TEST_F(RealWindows, QuittingAsksOnlyAboutWindowsWithUnsavedChanges) {
         EXPECT_TRUE(w->close()) << item;
         EXPECT_EQ(questions().size(), 1) << item << " " << name;
         QApplication::processEvents();
+    }
+}
+
+namespace {
+
+// Every window the menus open, with the change a user makes in it and
+// whether that change is something its close would lose (a window that keeps
+// nothing, a calculator or a table, never asks).
+struct ClosingKind {
+    const char* item;
+    bool keepsWork;
+    const char* closeButton = nullptr; // the window's own Close button, if it has one
+};
+const ClosingKind kClosingKinds[] = {
+    {"NewBorehole", true},
+    {"NewHorizontal", true},
+    {"NewEnergySlab", true},
+    {"NewSurfaceWater", true},
+    {"mnuFinance", true},
+    {"mnuThermalConductivity", true},
+    {"mnuPipingSystemBuilder", true},
+    {"mnuPiping", false}, // without a piping unit (they come from the builder) it holds nothing
+    {"mnuAvgBlock", true},
+    {"mnuZoneManage", true},
+    {"mnuGridBuilder", true, "cmdGridBuilder_0"},
+    {"mnuDiffCalc", false},
+    {"mnuEqvHours", false},
+    {"mnuPumpPowerCalc", false},
+    {"mnuCoaxialBTRCalculator", false},
+    {"mnuGraphData", false},
+    {"EditAdd", false}, // its boxes open with a series chosen (frmHPEditTest closes it with changes)
+    {"FluidProperties", false},
+    {"SoilProperties", false},
+    {"PipeProperties", false},
+    {"mnuDesignerInformation", false}, // it saves what it holds as it closes
+};
+
+// A change as a user makes it: a digit typed into the window's first
+// numeric box (in a loads window, of a zone it adds first), else a letter
+// into its first text box; in the Grid Builder a point added.
+bool makeAChange(QWidget* window) {
+    if (auto* add = window->findChild<QPushButton*>(QStringLiteral("cmdGridPoint_0"))) {
+        add->click();
+        return true;
+    }
+    if (auto* zone = window->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) zone->click();
+    // A numeric box first; in a window of texts (names, addresses) a text box.
+    for (const bool numeric : {true, false})
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() &&
+                e->property("cvnNumericBox").isValid() == numeric) {
+                QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason),
+                    out(QEvent::FocusOut, Qt::TabFocusReason);
+                QApplication::sendEvent(e, &in);
+                e->end(false);
+                QTest::keyClick(e, numeric ? Qt::Key_1 : Qt::Key_A);
+                QApplication::sendEvent(e, &out);
+                return true;
+            }
+    return false;
+}
+
+} // namespace
+
+// Every window closed in every way a user can (its frame's close box, the
+// frame's window menu, its own Close button, quitting the program), fresh
+// and after a change: a question is asked exactly when the change would be
+// lost, and answered No the window goes.
+TEST_F(RealWindows, EveryWindowAsksAtCloseExactlyWhenWorkWouldBeLost) {
+    enum Way { TitleBar, FrameMenu, CloseButton, Quit };
+    const char* const wayNames[] = {"title bar", "frame menu", "Close button", "Quit"};
+    QStringList wrong;
+    for (const ClosingKind& k : kClosingKinds)
+        for (bool changed : {false, true})
+            for (Way way : {TitleBar, FrameMenu, CloseButton, Quit}) {
+                if (way == CloseButton && !k.closeButton) continue;
+                const QString where = QStringLiteral("%1, %2, %3")
+                                          .arg(QLatin1String(k.item), changed ? "changed" : "fresh",
+                                               QLatin1String(wayNames[way]));
+                QAction* item = w->menuItem(QLatin1String(k.item));
+                if (!item) {
+                    wrong << where + QStringLiteral(": no menu item");
+                    continue;
+                }
+                const int before = w->mdiArea()->subWindowList().size();
+                item->trigger();
+                QApplication::processEvents();
+                QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+                if (w->mdiArea()->subWindowList().size() != before + 1 || !sub) {
+                    wrong << where + QStringLiteral(": no window opened");
+                    continue;
+                }
+                const QPointer<QMdiSubWindow> alive(sub);
+                if (changed && !makeAChange(sub->widget()) && k.keepsWork)
+                    wrong << where + QStringLiteral(": nothing to change");
+                messages.clear();
+                asked.clear();
+                closeAnswer = cvn::vbNo;
+                switch (way) {
+                case TitleBar:
+                    sub->close();
+                    break;
+                case FrameMenu: {
+                    QAction* close = nullptr;
+                    for (QAction* a : sub->systemMenu()->actions())
+                        if (a->shortcut() == QKeySequence(QKeySequence::Close) ||
+                            a->text().remove(u'&').startsWith(QStringLiteral("Close")))
+                            close = a;
+                    if (!close) {
+                        wrong << where + QStringLiteral(": the frame menu has no Close");
+                        sub->close();
+                        break;
+                    }
+                    close->trigger();
+                    break;
+                }
+                case CloseButton:
+                    sub->widget()->findChild<QPushButton*>(QLatin1String(k.closeButton))->click();
+                    break;
+                case Quit:
+                    w->menuItem(QStringLiteral("mnuFileExit"))->trigger();
+                    break;
+                }
+                QApplication::processEvents();
+                QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const bool shouldAsk = changed && k.keepsWork;
+                if (asked.isEmpty() == shouldAsk)
+                    wrong << where + (shouldAsk
+                                          ? QStringLiteral(": nothing asked")
+                                          : QStringLiteral(": asked ") + asked.join(QStringLiteral(" | ")));
+                if (alive) wrong << where + QStringLiteral(": still open after No");
+                if (way == Quit) {
+                    // A new program for the next window.
+                    w = std::make_unique<Corvane>();
+                    w->setWindowManager(createWindowManager(*w));
+                    w->Form_Load(optionsWithLibrary(1033));
+                    w->show();
+                    QApplication::processEvents();
+                }
+            }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every window opened fresh shows as a result only what its inputs give: the
+// numbers of its labels and read-only boxes stay the same when every input is
+// entered and left unchanged (which recalculates the windows that calculate
+// as they are edited). A result shown before its inputs produced it (the
+// coaxial calculator's 0.000 until the first edit) changes here.
+TEST_F(RealWindows, EveryFreshWindowShowsOnlyResultsItsInputsGive) {
+    auto shownNumbers = [](QWidget* window) {
+        std::map<std::string, QString> shown;
+        auto note = [&](QWidget* x, const QString& text) {
+            bool number = false;
+            QString(text).remove(QLatin1Char(',')).toDouble(&number);
+            if (number && !x->objectName().isEmpty()) shown[x->objectName().toStdString()] = text;
+        };
+        for (QLabel* l : window->findChildren<QLabel*>())
+            note(l, l->text());
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (e->isReadOnly()) note(e, e->text());
+        return shown;
+    };
+    // Shown numbers not yet in step, each with why. Kept short.
+    const std::map<std::string, const char*> notYet = {
+        // The new slab holds 6 pipe lines; leaving its trench separation
+        // works its width out of one trench (20 ft) and the lines become
+        // 20 / 20 = 1. Which the new slab should hold is open.
+        {"NewEnergySlab PAPipeLinesLabel_1", "the slab's width against its trench layout"},
+        {"NewEnergySlab PAPipeLinesLabel_3", "the same count on the results strip"},
+    };
+    QStringList wrong;
+    for (const ClosingKind& k : kClosingKinds) {
+        QAction* item = w->menuItem(QLatin1String(k.item));
+        ASSERT_NE(item, nullptr) << k.item;
+        item->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+        ASSERT_NE(sub, nullptr) << k.item;
+        const auto before = shownNumbers(sub->widget());
+        for (QWidget* e : inputWidgets(sub->widget())) {
+            if (!qobject_cast<QLineEdit*>(e) || !e->isEnabled()) continue;
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            QApplication::sendEvent(e, &out);
+        }
+        QApplication::processEvents();
+        const auto after = shownNumbers(sub->widget());
+        for (const auto& [name, text] : before) {
+            const auto it = after.find(name);
+            if (notYet.count(std::string(k.item) + ' ' + name)) continue;
+            if (it != after.end() && it->second != text)
+                wrong << QStringLiteral("%1: %2 showed %3, its inputs give %4")
+                             .arg(QLatin1String(k.item), QString::fromStdString(name), text, it->second);
+        }
+        closeAnswer = cvn::vbNo;
+        sub->close();
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// A window chosen from the Window menu is one to work in: a minimized one
+// comes back to its size, in front of the others and active.
+TEST_F(RealWindows, TheWindowMenuBringsAMinimizedWindowBack) {
+    w->menuItem("mnuDiffCalc")->trigger();
+    w->menuItem("mnuEqvHours")->trigger();
+    QApplication::processEvents();
+    const auto subs = w->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_GE(subs.size(), 2);
+    QMdiSubWindow* first = subs[subs.size() - 2];
+    first->showMinimized();
+    QApplication::processEvents();
+    ASSERT_TRUE(first->isMinimized());
+    QMenu* windows = w->menu(QStringLiteral("Window"));
+    ASSERT_NE(windows, nullptr);
+    emit windows->aboutToShow();
+    QAction* choice = nullptr;
+    for (QAction* a : windows->actions())
+        if (a->text().contains(first->windowTitle())) choice = a;
+    ASSERT_NE(choice, nullptr);
+    choice->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(first->isMinimized());
+    EXPECT_EQ(w->mdiArea()->currentSubWindow(), first);
+    const auto order = w->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_EQ(order.last(), first) << "in front";
+}
+// A Calculate refused for want of loads changes nothing: a new design of
+// each kind still closes without a question.
+TEST_F(RealWindows, ARefusedCalculateLeavesANewDesignWithNothingToSave) {
+    for (const char* item : {"NewBorehole", "NewHorizontal", "NewEnergySlab", "NewSurfaceWater"}) {
+        w->menuItem(QLatin1String(item))->trigger();
+        QApplication::processEvents();
+        QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
+        ASSERT_NE(sub, nullptr) << item;
+        auto* calculate = sub->widget()->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"));
+        ASSERT_NE(calculate, nullptr) << item;
+        messages.clear();
+        QTest::mouseClick(calculate, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_FALSE(messages.isEmpty()) << item << ": the refusal says why";
+        asked.clear();
+        closeAnswer = cvn::vbCancel; // a question would keep the window
+        const QPointer<QMdiSubWindow> alive(sub);
+        sub->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(asked.isEmpty()) << item << ": " << asked.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(alive.isNull()) << item;
     }
 }

@@ -964,7 +964,14 @@ void Corvane::rebuildWindowList() {
         a->setCheckable(true);
         a->setChecked(sub == m_mdi->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-            if (sub) m_mdi->setActiveSubWindow(sub);
+            if (!sub) return;
+            // A window chosen from the list is one to work in: a minimized
+            // one comes back to its size, and it is the one to activate
+            // whatever an earlier hide left pending.
+            if (sub->isMinimized()) sub->showNormal();
+            m_pendingActivation = nullptr;
+            m_mdi->setActiveSubWindow(sub);
+            noteActivated(sub);
         });
     }
 }

@@ -272,6 +272,7 @@ bool CorvaneWindowManager::newDesignWindow(DesignKind kind) {
         r.windowCounter += 1;
         QMdiSubWindow* sub = m_main.addChildWindow(widget);
         m_main.mdiArea()->setActiveSubWindow(sub);
+        if (!r.openCall) module->newDesignSetUp();
     });
     return true;
 }

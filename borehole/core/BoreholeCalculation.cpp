@@ -60,6 +60,15 @@ QString text(int id) {
     return GetResourceText(id);
 }
 
+// "This feature requires monthly loads data", and where they are entered:
+// the Average Block Loads window of the Loads menu, linked to the design.
+QString monthlyLoadsNeeded() {
+    QString menu = text(1112);
+    menu.remove(QLatin1Char('&'));
+    const QString arrow = QStringLiteral(" > ");
+    return text(9047) + QStringLiteral("\n\n") + text(19581).arg(text(1030), menu + arrow + text(1034));
+}
+
 // The start of the message of a borehole resistance that could not be worked out.
 QString resistanceNotCalculated() {
     return ProgramText(16166, QStringLiteral("The borehole thermal resistance could not be calculated.")) +
@@ -363,7 +372,7 @@ void BoreholeCalculation::calculateRun(int index) {
                     // Refused: the method needs block loads, of a linked
                     // Average Block Loads window or kept by the design.
                     m_view.setProcessing(false);
-                    m_host.message(text(9047), OkOnly);
+                    m_host.message(monthlyLoadsNeeded(), OkOnly);
                     return fail();
                 }
                 if (hourly && !m_loads.includesHourlyData()) {
@@ -469,10 +478,15 @@ void BoreholeCalculation::restore(const Snapshot& s) {
     m_view.setResultsCaptions();
     m_view.showResults();
     m_host.refreshFluidAndPatternPages();
-    if (d.results.isCurrent())
+    if (d.results.isCurrent()) {
         m_view.clearCalculationStale();
-    else
-        m_view.markCalculationStale(); // no change of state: the mark shows it
+    } else {
+        // No change of state: the mark shows it. Nor anything to save that
+        // was not there before the run (a new design stays untouched).
+        const bool unsaved = s.design.results.hasUnsavedChanges();
+        m_view.markCalculationStale();
+        if (!unsaved) d.results.markSaved();
+    }
 }
 
 // A field with bores, and a bore length in fixed length mode (the time-step
@@ -652,7 +666,7 @@ bool BoreholeCalculation::runMonthly() {
     if (!loadsSound(m_loads.blockLoads())) return false;
     const std::array<double, 2> totals = blockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
-        m_host.message(text(9047), OkOnly);
+        m_host.message(monthlyLoadsNeeded(), OkOnly);
         return false;
     }
     const bool quendra = d.configuration == 3 && (d.coaxialSourceMode == 1 || d.coaxialSourceMode == 2);
@@ -662,7 +676,7 @@ bool BoreholeCalculation::runMonthly() {
     }
     const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
     if (!zone0) {
-        m_host.message(text(9047), OkOnly);
+        m_host.message(monthlyLoadsNeeded(), OkOnly);
         return false;
     }
     // Zero peak hours become 4 hours in the window's zone 0.
@@ -1022,7 +1036,7 @@ bool BoreholeCalculation::runHourly() {
     }
     const std::array<double, 2> totals = blockYearTotals();
     if (totals[0] == 0 && totals[1] == 0) {
-        m_host.message(text(9047), OkOnly);
+        m_host.message(monthlyLoadsNeeded(), OkOnly);
         m_view.setCancelVisible(false);
         return false;
     }

@@ -212,9 +212,8 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
     t.towerHours = Format(d.coolingTowerHours, u"####0");
     t.governingYear = governingYearNote(d, s.governingYear, text);
     const double rangeMin = d.unitOutletTemp[0] - d.inletTemp[0];
-    t.coolingRangeMinimum = CLng(metric ? units::fDiffToC(rangeMin) : rangeMin);
-    t.condenserCapacityMinimum =
-        CLng(metric ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity);
+    t.coolingRangeMinimum = metric ? units::fDiffToC(rangeMin) : rangeMin;
+    t.condenserCapacityMinimum = metric ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity;
     return t;
 }
 

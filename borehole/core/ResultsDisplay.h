@@ -30,8 +30,9 @@ struct ResultsPanelTexts {
     // The year of the prediction time the Design Day length is sized for
     // ("Length sized for year 1 of 20"); empty where none was sized.
     QString governingYear;
-    int condenserCapacityMinimum = 0; // in the unit shown
-    int coolingRangeMinimum = 0;
+    // The lowest values the tower's arrows reach, in the unit shown.
+    double condenserCapacityMinimum = 0;
+    double coolingRangeMinimum = 0;
     // Unit-dependent captions.
     QString totalLengthCaption, boreLengthCaption, unitInletCaption, unitOutletCaption, totalCapacityCaption,
         peakLoadCaption, pumpCOPCaption, systemCOPCaption, flowRateCaption, boilerCaption, condenserCaption,

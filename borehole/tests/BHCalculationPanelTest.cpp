@@ -217,6 +217,36 @@ TEST(BHCalculationPanel, ValuesTheRunDidNotWorkOutShowNoNumber) {
     EXPECT_TRUE(note->text().startsWith(GetResourceText(18250)));
 }
 
+// The lowest cooling range (the units' outlet less inlet temperature) is
+// the default range and the arrows reach it again: in metric 5 F is
+// 5 / 1.8 = 2.78 C, shown as 2.8, and an arrow down from 3.0 comes back to
+// it (its box stopped at 3 and 2.8 was lost). The design then holds the
+// lowest range itself, not the 2.8 of its label (5.04 F).
+TEST(BHCalculationPanel, TowerArrowsReachTheLowestCoolingRangeAgain) {
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    test::standardBlockDesign(d);
+    win.find<QPushButton>("CACalculateCommand_0")->click();
+    const double lowest = d.unitOutletTemp[0] - d.inletTemp[0];
+    ASSERT_GT(lowest, 1.0);
+    d.coolingRange = lowest;
+    win.w->setMetricCheck(1);
+    auto* box = win.find<QSpinBox>("CACoolingRangeUpDown");
+    auto* label = win.find<QLabel>("CACoolingTowerRangeLabel_0");
+    ASSERT_TRUE(box && label);
+    const QString shownLowest = Format(lowest / 1.8, u"###0.0");
+    EXPECT_EQ(label->text(), shownLowest);
+    for (int round = 0; round < 2; ++round) {
+        box->stepBy(+1);
+        EXPECT_NE(label->text(), shownLowest);
+        box->stepBy(-1);
+        box->stepBy(-1); // already at the lowest: stays there
+        EXPECT_EQ(label->text(), shownLowest) << round;
+        EXPECT_NEAR(d.coolingRange, lowest, 1e-9) << round;
+    }
+    win.w->setMetricCheck(0);
+}
+
 // A tower up-down's arrow moves the value its label shows to the next whole
 // number in that direction, and the box then holds what the label shows:
 // 5.04 °F of cooling range shows as 2.8 °C, goes up to 3.0 and down to 2.0

@@ -284,7 +284,13 @@ TEST(KeptLoadsSource, KeptLoadsWithoutWhatAMethodNeedsAreRefusedSayingSo) {
         EXPECT_TRUE(d.results.isStale());
         EXPECT_EQ(d.results.value(), before);
         ASSERT_FALSE(host.messages.empty());
-        EXPECT_EQ(host.messages.back(), GetResourceText(c.text));
+        // The missing monthly loads are said with where they are entered.
+        const QString said =
+            c.text == 9047 ? QStringLiteral("This feature requires monthly loads data\n\nEnter the monthly "
+                                            "loads in the Average Block Loads window, link it to this design "
+                                            "(LOADS > Link), then calculate again.")
+                           : GetResourceText(c.text);
+        EXPECT_EQ(host.messages.back(), said);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QLabel>
 #include <QPdfWriter>
@@ -329,9 +331,30 @@ TEST_F(ResultsGraphWindow, ACancelledPrintPrintsNothing) {
 TEST_F(ResultsGraphWindow, RawDataOpensTheFolderOfTheGraphsKind) {
     frmEcGraph2D* w =
         openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "Borehole Design Project #1");
-    w->cmdRawData->click();
     frmEcGraph2D* h =
         openResultsGraph(host, ResultsGraphOpener::BoreholeHourly, "Borehole Design Project #2");
+    // Before any run wrote a file there: the folder is made, and the user is
+    // told which command fills it instead of being shown an empty folder.
+    const QString monthly = joinPath(documentsPath(), "Monthly Data");
+    const QString hourly = joinPath(documentsPath(), "Hourly Data");
+    for (const QString& folder : {monthly, hourly})
+        QDir(folder).removeRecursively();
+    clearMsgBoxLog();
+    w->cmdRawData->click();
+    EXPECT_TRUE(QDir(monthly).exists());
+    EXPECT_TRUE(host.foldersOpened.isEmpty());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, "No result data file has been written to this folder yet:\n" +
+                                       QDir::toNativeSeparators(monthly) +
+                                       "\n\nA borehole design writes its monthly and hourly results there "
+                                       "with its Monthly Data command.");
+    // With a file in each folder, each graph opens the folder of its kind.
+    for (const QString& folder : {monthly, hourly}) {
+        QDir().mkpath(folder);
+        QFile f(joinPath(folder, "run.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    w->cmdRawData->click();
     h->cmdRawData_Click();
     EXPECT_EQ(host.foldersOpened, QStringList({joinPath(documentsPath(), "Monthly Data"),
                                                joinPath(documentsPath(), "Hourly Data")}));

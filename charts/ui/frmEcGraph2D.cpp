@@ -201,7 +201,16 @@ void frmEcGraph2D::cmdRawData_Click() {
         relative = resultDataFolder(m_homeGraphType == 0);
     else
         relative = m_importFolder;
-    m_host.openFolder(QDir::cleanPath(joinPath(documentsPath(), relative)));
+    const QString folder = QDir::cleanPath(joinPath(documentsPath(), relative));
+    // The folder is made when it is first needed; while no run has written a
+    // file into it, the user is told which command does.
+    QDir().mkpath(folder);
+    if (QDir(folder).isEmpty(QDir::Files | QDir::NoDotAndDotDot)) {
+        MsgBox(this, GetResourceText(19584).arg(QDir::toNativeSeparators(folder), GetResourceText(9041)),
+               vbInformation | vbOKOnly);
+        return;
+    }
+    m_host.openFolder(folder);
 }
 
 void frmEcGraph2D::cmdImport_Click() {

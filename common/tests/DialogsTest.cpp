@@ -2,6 +2,7 @@
 #include "common/ui/MessageBox.h"
 
 #include "common/core/Folders.h"
+#include "common/core/Resources.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,6 +83,17 @@ TEST(DialogsTest, FilterConversion) {
         EXPECT_EQ(qtFilter(c.given), c.qt) << c.given;
         EXPECT_EQ(filterExtension(c.given), c.extension) << c.given;
     }
+}
+
+// The kinds every language names are shown in the user's language; a named
+// kind of the program keeps its text.
+TEST(DialogsTest, FilterTextsInTheUsersLanguage) {
+    if (loadResourceLibrary(1041) == 0) GTEST_SKIP() << "the Japanese language library is not built";
+    EXPECT_EQ(qtFilter(QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt")),
+              QStringLiteral("テキスト ファイル (*.txt);;すべてのファイル (*)"));
+    EXPECT_EQ(qtFilter(QStringLiteral("CSV Files (*.csv)|*.csv|Zone Files (*.zon)|*.zon")),
+              QStringLiteral("CSV ファイル (*.csv);;すべてのファイル (*);;Zone Files (*.zon)"));
+    unloadResourceLibrary();
 }
 
 TEST(DialogsTest, SaveDialogsProposeAndAddTheKindsExtension) {

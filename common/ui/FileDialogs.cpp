@@ -25,6 +25,17 @@ QString allFilesText() {
     return ProgramText(15000, QStringLiteral("All Files"));
 }
 
+// An entry's text in the user's language, for the kinds every language
+// names ("All Files", "Text Files", "CSV Files"); a named file kind of the
+// program keeps its text.
+QString entryText(const QString& given, bool allFiles) {
+    if (allFiles) return ProgramText(15000, given);
+    if (given.compare(QLatin1String("Text Files"), Qt::CaseInsensitive) == 0)
+        return ProgramText(19586, given);
+    if (given.compare(QLatin1String("CSV Files"), Qt::CaseInsensitive) == 0) return ProgramText(19587, given);
+    return given;
+}
+
 // The extensions ("cvn") of an entry's patterns.
 QStringList extensionsOf(const FileFilterEntry& e) {
     QStringList out;
@@ -192,7 +203,9 @@ QList<FileFilterEntry> fileFilterEntries(const QString& pipeFilter) {
         QStringList patterns;
         for (const QString& p : parts[i + 1].split(u';', Qt::SkipEmptyParts))
             patterns << p.trimmed();
-        given.append({text, patterns});
+        FileFilterEntry entry{text, patterns};
+        entry.text = entryText(text, entry.allFiles());
+        given.append(entry);
     }
     if (given.isEmpty() && !parts.isEmpty() && !parts.first().isEmpty())
         given.append({parts.first(), {QStringLiteral("*")}});

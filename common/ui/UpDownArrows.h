@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
+#include <algorithm>
 #include <cmath>
 
 namespace cvn {
@@ -33,6 +34,26 @@ inline double arrowStep(double shown, int boxValue) {
     if (boxValue > shown) return whole ? shown + 1 : std::ceil(shown);
     if (boxValue < shown) return whole ? shown - 1 : std::floor(shown);
     return boxValue;
+}
+
+// The same step for a label whose value has a lowest value (its rule's
+// minimum in the unit shown, such as 2.78 °C for 5 °F): a step below it stops
+// at it, so the lowest value (often the default) can always be reached again.
+inline double arrowStep(double shown, int boxValue, double lowest) {
+    return std::max(arrowStep(shown, boxValue), lowest);
+}
+
+// That lowest value for a rule's minimum and the value held (both in the
+// unit shown): the minimum, or the value held when it is lower, so that no
+// arrow pushes a value past what the design held.
+inline double arrowLowest(double minimum, double held) {
+    return std::min(minimum, held);
+}
+
+// The box minimum that lets the arrows reach the lowest value: the whole
+// number at or below it.
+inline int arrowMinimum(double lowest) {
+    return static_cast<int>(std::floor(lowest));
 }
 
 } // namespace cvn

@@ -122,7 +122,11 @@ QString LoadTestRigModels(ConductivityTest& test) {
         lines = readTextLines(path);
     } catch (const VbError&) {
         if (test.testRigModels.empty()) test.testRigModels.push_back(TCUnit{GetResourceText(11204), {}});
-        return GetResourceText(2455) + QStringLiteral("\r\r") + path;
+        // No list of the user's own yet (a new documents folder): "Other"
+        // alone, nothing to say. A list that is there but cannot be read is
+        // named for what it is.
+        if (!QFileInfo::exists(path)) return {};
+        return GetResourceText(19585).arg(path, GetResourceText(11204));
     }
     TestRigModelList list = readTestRigModels(lines, path);
     test.testRigModels = std::move(list.models);

@@ -36,8 +36,9 @@ FileFields testRigModelFields(const QStringList& lines);
 // The file's place: documents folder/Thermal Conductivity/ModelCoefficients.txt.
 QString testRigModelsPath();
 
-// Loads the list into a test. A missing file leaves a list that always
-// holds "Other"; returns a message for the user, or an empty text.
+// Loads the list into a test. A missing file (no models of the user's own
+// yet) leaves a list that holds "Other" and says nothing; returns a message
+// for the user (a file that cannot be read, a refused line), or an empty text.
 QString LoadTestRigModels(ConductivityTest& test);
 
 // The quadratic through three fit points of "Other": flow (gpm) against

@@ -352,6 +352,28 @@ TEST(ModelFile, RefusedNumbersNameFileLineAndInput) {
     }
 }
 
+// A documents folder without a model list (a new one) offers "Other" and
+// says nothing; a list that is there but cannot be read is named for what
+// it is, not as a missing pump file.
+TEST(ModelFile, AMissingListSaysNothingAndAnUnreadableOneIsNamed) {
+    ASSERT_TRUE(englishTexts());
+    const QString path = testRigModelsPath();
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    ConductivityTest missing;
+    EXPECT_EQ(LoadTestRigModels(missing), QString());
+    ASSERT_EQ(missing.testRigModels.size(), 1u);
+    EXPECT_EQ(missing.testRigModels[0].name, QStringLiteral("Other"));
+
+    ASSERT_TRUE(QDir().mkpath(path)); // a folder where the list should be
+    ConductivityTest unreadable;
+    EXPECT_EQ(LoadTestRigModels(unreadable),
+              QStringLiteral("The list of test rig models could not be read:\n") + path +
+                  QStringLiteral("\n\nOnly \"Other\" is offered until the file can be read."));
+    EXPECT_EQ(unreadable.testRigModels.size(), 1u);
+    QDir(path).removeRecursively();
+}
+
 // Every number line of a model file, found through the reader's own field
 // list, edited to out of range, 0, negative, 1E+308, NaN, text and empty.
 TEST(ModelFile, EveryNumberLineReadByItsRule) {

@@ -21,11 +21,12 @@
 
 namespace cvn {
 
-// A design its file holds whole, beside loads their own file holds (or no
-// loads window), closes without the save question: one rule for every
-// design window.
-inline bool closesWithoutQuestion(bool unsavedChanges, bool hasFile, const LoadsModule* loadsHome) {
-    return !unsavedChanges && hasFile && (!loadsHome || !loadsHome->LOSaveCommandEnabled());
+// A design without changes its file does not hold (a new design nobody
+// touched holds none either), beside loads their own file holds (or no loads
+// window), closes without the save question: one rule for every design
+// window. Closing it loses nothing.
+inline bool closesWithoutQuestion(bool unsavedChanges, const LoadsModule* loadsHome) {
+    return !unsavedChanges && (!loadsHome || !loadsHome->LOSaveCommandEnabled());
 }
 
 class Zone; // loads/core/Zone.h
@@ -53,6 +54,9 @@ public:
     virtual int askBeforeClosing() { return 7; }
     // The program's close stopped: the next close asks again.
     virtual void forgetCloseAnswer() {}
+    // A new design's set-up is over: what it wrote into the design is no
+    // change of the user's, and closing the window loses nothing yet.
+    virtual void newDesignSetUp() {}
 
     // ---- Loads link (B H S) ----
     virtual LoadsModule* LoadsHome() const = 0; // none when unlinked

@@ -30,8 +30,7 @@ LoadsModule* CloseFlow::linkedLoadsWindow() const {
 }
 
 bool CloseFlow::closesWithoutQuestion() const {
-    return cvn::closesWithoutQuestion(m_window.unsavedChanges(), m_window.design.currentFileCheck(),
-                                      linkedLoadsWindow());
+    return cvn::closesWithoutQuestion(m_window.unsavedChanges(), linkedLoadsWindow());
 }
 
 int CloseFlow::askSaveBeforeClosing() const {

@@ -108,8 +108,9 @@ public:
     // program's close (0 for none).
     CloseFlow(Window window, DesignCloseHost& host, int& givenAnswer);
 
-    // A design its file holds whole, beside loads their own file holds (or
-    // no loads window), closes without a question.
+    // A design without unsaved changes (saved, or new and untouched), beside
+    // loads their own file holds (or no loads window), closes without a
+    // question.
     bool closesWithoutQuestion() const;
     // "Save <design> before closing?": the design by its file name, or by
     // its caption before it has one.

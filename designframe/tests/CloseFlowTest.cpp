@@ -329,12 +329,17 @@ TEST(CloseFlow, TheProgramsCloseAsksAheadOnce) {
         EXPECT_EQ(t.given, 0);
     }
     {
-        // Nothing to save: Yes without a question.
-        Closing t(false, false);
-        t.unsaved = false;
-        t.design.hasFile = true;
-        EXPECT_EQ(t.flow().askBeforeClosing(), CloseYes);
-        EXPECT_TRUE(t.q.asked.isEmpty());
+        // Nothing to save: Yes without a question, with or without a file
+        // (a new design nobody touched loses nothing either).
+        for (bool hasFile : {true, false}) {
+            Closing t(false, false);
+            t.unsaved = false;
+            t.design.hasFile = hasFile;
+            EXPECT_EQ(t.flow().askBeforeClosing(), CloseYes) << hasFile;
+            EXPECT_TRUE(t.q.asked.isEmpty()) << hasFile;
+            EXPECT_TRUE(t.flow().close()) << hasFile;
+            EXPECT_TRUE(t.q.asked.isEmpty()) << hasFile;
+        }
     }
 }
 

@@ -76,6 +76,7 @@ public:
     // the units kept in step with the loads window.
     void Form_Activate() override;
     int askBeforeClosing() override;
+    void newDesignSetUp() override { resultsMarks().markSaved(); }
     void forgetCloseAnswer() override { m_closeAnswer = 0; }
     // The closing questions; true when the window goes.
     bool Form_Unload();

@@ -14,6 +14,11 @@ QString moneyText(double value) {
     return moneyText(value, displayLocale());
 }
 
+QString periodText(double years, const TextSource& text, const QLocale& locale) {
+    const QString number = Format(years, u"###0", locale);
+    return number + QLatin1Char(' ') + text(number == QLatin1String("1") ? 19580 : 2511);
+}
+
 FinanceYearlyAmounts financeYearlyAmounts(const FinanceModel& m, bool metric) {
     FinanceYearlyAmounts a;
     const SystemDetails& g = m.geoSystem;
@@ -54,8 +59,7 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     t.co2Units = text(m.metricDisplay ? 11129 : 11128);
     // No completed run: the page shows no numbers (the captions name no period).
     const int years = m.results.hasResults() ? r.years : m.wholeYears();
-    const QString period = QStringLiteral(" (") + Format(years, u"###0", locale) + QLatin1Char(' ') +
-                           text(2511) + QLatin1Char(')');
+    const QString period = QStringLiteral(" (") + periodText(years, text, locale) + QLatin1Char(')');
     t.npvSavingsCaption = text(6710) + period;
     t.totalCO2Caption = text(6712) + period;
     if (!m.results.hasResults()) return t;

@@ -22,6 +22,10 @@ QString moneyText(double value);
 // system's subsurface cost and tax credits), on the window and every report.
 inline constexpr char16_t kNotApplicableText[] = u"---";
 
+// An analysis period with its unit, as the window and the reports name it:
+// "1 year", "20 years" (the unit after the number as it is shown).
+QString periodText(double years, const TextSource& text = resourceTexts(), const QLocale& locale = QLocale());
+
 struct FinanceResultsTexts {
     QString geothermal[29];    // lblGeothermalCosts; 22 and 25 have no label
     QString alternate[19];     // lblAlternateCosts

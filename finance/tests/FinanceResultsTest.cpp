@@ -15,6 +15,33 @@ protected:
     FinanceResultsTexts texts() { return financeResultsTexts(m, englishTexts(), QLocale(QLocale::English)); }
 };
 
+// A period of one year is named in the singular, in each language's own
+// word; the number is the one shown (1.4 years shows as 1).
+TEST(FinancePeriod, OneYearIsNamedInTheSingular) {
+    const auto words = [](const char* year, const char* years) {
+        return TextSource([=](int id) {
+            return QString::fromUtf8(id == 19580 ? year : id == 2511 ? years : "?");
+        });
+    };
+    const struct {
+        const char* what;
+        TextSource text;
+        double years;
+        const char* shown;
+    } cases[] = {
+        {"English, one", words("year", "years"), 1, "1 year"},
+        {"English, twenty", words("year", "years"), 20, "20 years"},
+        {"English, shown as one", words("year", "years"), 1.4, "1 year"},
+        {"English, shown as two", words("year", "years"), 1.5, "2 years"},
+        {"Spanish, one", words("año", "años"), 1, "1 año"},
+        {"Spanish, thirty", words("año", "años"), 30, "30 años"},
+        {"none", words("year", "years"), 0, "0 years"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(periodText(c.years, c.text, QLocale(QLocale::English)), QString::fromUtf8(c.shown))
+            << c.what;
+}
+
 TEST_F(FinanceResults, CostLabelsAndChartData) {
     useWorkedCase();
     m.taxData.fixedTaxCredit = 1234.5;

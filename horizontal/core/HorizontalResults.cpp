@@ -127,9 +127,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
     const double rangeMin = !shown   ? 0.0
                             : metric ? fToC(res.outletTemp[0]) - fToC(res.inletTemp[0])
                                      : res.outletTemp[0] - res.inletTemp[0];
-    r.coolingRangeMinimum = roundEven(rangeMin);
-    r.condenserCapacityMinimum =
-        roundEven(metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity);
+    r.coolingRangeMinimum = rangeMin;
+    r.condenserCapacityMinimum = metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity;
 
     for (int i = 0; i < 2; ++i) {
         r.loadBalance[i] = plain(d.hybridPeakPercent[i]) + "%";

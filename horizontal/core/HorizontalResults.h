@@ -26,8 +26,9 @@ struct ResultsPanelTexts {
     // The cooling tower / boiler frame.
     QString condenserCapacity, boilerCapacity, towerFlow, coolingRange, towerHours;
     QString loadBalance[2];           // CAPercentHybridLabel (0)/(4) and (1)/(6)
-    int coolingRangeMinimum = 0;      // CACoolingRangeUpDown, in the unit shown
-    int condenserCapacityMinimum = 0; // CACondenserCapacityUpDown, in the unit shown
+    // The lowest values the arrows reach, in the unit shown.
+    double coolingRangeMinimum = 0;      // CACoolingRangeUpDown
+    double condenserCapacityMinimum = 0; // CACondenserCapacityUpDown
     int loadBalanceSlider[2] = {0, 0};
     // The hybrid system frame.
     QString hybridFrameCaption;

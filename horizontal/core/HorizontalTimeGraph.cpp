@@ -1,5 +1,6 @@
 #include "horizontal/core/HorizontalTimeGraph.h"
 
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "horizontal/core/HorizontalCalculation.h"
 
@@ -66,6 +67,15 @@ std::optional<TimeGraphSeries> CalculateTimeGraph(const HorizontalDesign& design
     s.coolingInlet = tc;
     s.heatingInlet = th;
     return s;
+}
+
+QString timeGraphRefusalText(const HorizontalDesign& d) {
+    QString text = GetResourceText(12850);
+    if (isSlinky(d.configurationType))
+        text += QStringLiteral("\n\n") + GetResourceText(19583);
+    else if (!d.results.hasResults())
+        text += QStringLiteral("\n\n") + GetResourceText(19582).arg(GetResourceText(2002));
+    return text;
 }
 
 } // namespace cvn::hz

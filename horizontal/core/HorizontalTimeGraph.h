@@ -25,4 +25,9 @@ struct TimeGraphSeries {
 // EWTIn is in C when metric is true, else F.
 std::optional<TimeGraphSeries> CalculateTimeGraph(const HorizontalDesign& d, bool metric);
 
+// What the user is told when there is no series: "No Data Available" and
+// what gives one (a Calculate first; straight pipes, as slinky loops have
+// no graph).
+QString timeGraphRefusalText(const HorizontalDesign& d);
+
 } // namespace cvn::hz

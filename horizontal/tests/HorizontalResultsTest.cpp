@@ -71,8 +71,9 @@ TEST(HorizontalResults, ValuesInBothUnitSystems) {
     EXPECT_EQ(us.totalLengthCaption, "Total Trench Length (ft):");
     EXPECT_EQ(si.totalLengthCaption, "Total Trench Length (m):");
     EXPECT_EQ(us.hybridFrameCaption, "Optional Hybrid System:  Off");
-    EXPECT_EQ(us.coolingRangeMinimum, 10);
-    EXPECT_EQ(si.coolingRangeMinimum, 6); // 5.56 C
+    // The lowest range itself, not rounded: 10 F is 10 / 1.8 = 5.556 C.
+    EXPECT_DOUBLE_EQ(us.coolingRangeMinimum, 10.0);
+    EXPECT_NEAR(si.coolingRangeMinimum, 5.5556, 1e-4);
 }
 
 TEST(HorizontalResults, LoadBalanceAndHybridPanel) {

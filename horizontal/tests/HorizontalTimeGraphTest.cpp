@@ -1,6 +1,7 @@
 #include "horizontal/core/HorizontalTimeGraph.h"
 
 #include "HorizontalFixture.h"
+#include "common/core/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,21 @@ TEST(HorizontalTimeGraph, PredictionTimesWithoutAGraph) {
             EXPECT_EQ(s->numberOfTimeSteps, c.steps) << c.what;
         }
     }
+}
+
+// Without a graph the user is told what gives one: a Calculate first, or
+// straight pipes in place of a slinky loop.
+TEST(HorizontalTimeGraph, NoGraphSaysWhatGivesOne) {
+    if (loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    const QString noData = QStringLiteral("No Data Available\n\n");
+    HorizontalDesign fresh = standardDesign();
+    ASSERT_FALSE(fresh.results.hasResults());
+    EXPECT_EQ(timeGraphRefusalText(fresh),
+              noData +
+                  "Press Calculate first: the graph shows the entering fluid temperatures over the years "
+                  "for the trench length it calculates.");
+    HorizontalDesign slinky = designed(10);
+    slinky.configurationType = SlinkyAtDepth;
+    EXPECT_EQ(timeGraphRefusalText(slinky),
+              noData + "The graph is drawn for straight pipes only; it is not available for slinky loops.");
 }

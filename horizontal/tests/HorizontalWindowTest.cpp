@@ -31,11 +31,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -392,6 +394,59 @@ TEST_F(HorizontalWindow, SummaryPutsItsLengthsBelowItsTemperaturesWhenNarrow) {
             EXPECT_TRUE(frame->rect().contains(QRect(caption->mapTo(frame, QPoint(0, 0)), caption->size())))
                 << name << " at " << c.width;
         }
+    }
+}
+
+// The time graph before any Calculate: no graph of lengths nothing has
+// calculated, and the message says what makes one.
+TEST_F(HorizontalWindow, TheTimeGraphBeforeACalculateSaysToCalculate) {
+    frmHZDesign* w = newWindow(1);
+    messages.clear();
+    w->CATimeGraphCommand_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("No Data Available\n\nPress Calculate first: the graph shows the "
+                                          "entering fluid temperatures over the years for the trench length "
+                                          "it calculates."));
+}
+
+// A caption or unit stands only beside a box that is shown: in every grid of
+// the window, a row whose boxes are all hidden shows no label (a stray "in"
+// stood above Vertical Separation when the loop pitch row was hidden).
+TEST_F(HorizontalWindow, NoLabelStandsBesideAHiddenBoxInAnyConfiguration) {
+    frmHZDesign* w = newWindow(1);
+    w->show();
+    for (int type = 0; type < 5; ++type) {
+        in<QRadioButton>(w, QStringLiteral("PAConfigurationOption_%1").arg(type))->click();
+        // Shown on its page: hidden neither itself nor by a frame around it
+        // (a page behind another tab counts as shown).
+        auto shown = [w](QWidget* x) {
+            for (QWidget* p = x; p && p != w; p = p->parentWidget())
+                if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) return false;
+            return true;
+        };
+        QStringList strays;
+        for (QGridLayout* grid : w->findChildren<QGridLayout*>()) {
+            QWidget* host = grid->parentWidget();
+            if (!host || !shown(host)) continue;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                QList<QWidget*> boxes, labels;
+                for (int col = 0; col < grid->columnCount(); ++col) {
+                    QLayoutItem* item = grid->itemAtPosition(row, col);
+                    QWidget* cell = item ? item->widget() : nullptr;
+                    if (qobject_cast<QLineEdit*>(cell)) boxes << cell;
+                    if (qobject_cast<QLabel*>(cell)) labels << cell;
+                }
+                const bool anyBoxShown =
+                    std::any_of(boxes.begin(), boxes.end(), [&](QWidget* b) { return shown(b); });
+                if (boxes.isEmpty() || anyBoxShown) continue;
+                for (QWidget* l : labels)
+                    if (shown(l) && !static_cast<QLabel*>(l)->text().isEmpty())
+                        strays << l->objectName() + QStringLiteral(" \"") + static_cast<QLabel*>(l)->text() +
+                                      u'"';
+            }
+        }
+        EXPECT_TRUE(strays.isEmpty())
+            << "configuration " << type + 1 << ": " << strays.join(", ").toStdString();
     }
 }
 

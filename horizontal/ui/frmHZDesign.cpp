@@ -649,10 +649,12 @@ void frmHZDesign::CAPSBCommand_Click() {
 }
 
 void frmHZDesign::CATimeGraphCommand_Click() {
-    // The yearly calculations run on a copy: the design's inputs and results stay.
-    const std::optional<TimeGraphSeries> series = CalculateTimeGraph(m_d, m_metric == 1);
+    // The yearly calculations run on a copy: the design's inputs and results
+    // stay. They take the lengths of a completed Calculate: none yet, no graph.
+    const std::optional<TimeGraphSeries> series =
+        m_d.results.hasResults() ? CalculateTimeGraph(m_d, m_metric == 1) : std::nullopt;
     if (!series) {
-        MsgBox(this, rt(12850, "No Data Available"), vbInformation | vbOKOnly);
+        MsgBox(this, timeGraphRefusalText(m_d), vbInformation | vbOKOnly);
         return;
     }
     m_graphType = series->graphType;

@@ -73,8 +73,9 @@ QString money(double value) {
 const QString OneDecimal = QStringLiteral("#,###,###,#0.0");
 const QString Amount = QStringLiteral("#,##0.0");
 
+// The analysis period with its unit ("1 year", "20 years").
 QString years(const fin::FinanceModel& m) {
-    return Format(m.numberOfYears, u"###0");
+    return fin::periodText(m.numberOfYears);
 }
 
 // An other-fuel amount as the reports print it: in the unit of its fuel in
@@ -165,8 +166,7 @@ Text breakdownTitles(const QString& name, const FinanceReportSource& w) {
         if (name == QStringLiteral("lblHeating%1").arg(d)) return R(2840);
         if (name == QStringLiteral("lblTotal%1").arg(d)) return R(1511);
     }
-    if (name == QLatin1String("lblLifecycleAmounts"))
-        return R(11301) + QStringLiteral(" - ") + years(m) + QLatin1Char(' ') + R(2511);
+    if (name == QLatin1String("lblLifecycleAmounts")) return R(11301) + QStringLiteral(" - ") + years(m);
     if (name == QLatin1String("lblGeothermalCosts")) return R(11227) + QStringLiteral(" (") + R(11141) + u')';
     if (name == QLatin1String("lblAnnualCosts")) return R(11251) + QStringLiteral(" (") + R(11141) + u')';
     const QString kwh = QStringLiteral(" (") + R(5105) + QStringLiteral("):");
@@ -200,7 +200,7 @@ Text breakdownTitles(const QString& name, const FinanceReportSource& w) {
 Text lifecycleHeadings(const QString& name, const FinanceReportSource& w) {
     if (name == QLatin1String("lblLifecycleCosts"))
         return R(11262) + QStringLiteral(" (") + R(11141) + QStringLiteral(")") + QStringLiteral(" - ") +
-               years(w.financeModel()) + QLatin1Char(' ') + R(2511);
+               years(w.financeModel());
     if (name == QLatin1String("lblLifecycleOtherCost")) return otherFuelTitle(w);
     static const QHash<QString, int> single = {
         {QStringLiteral("lblLifecycleGeothermalPowerCost"), 11201},
@@ -856,8 +856,7 @@ void FillFinanceDetailedCaptions(ReportLayout& report, const FinanceReportSource
         if (const auto it = annual.find(name); it != annual.end())
             return R(it.value()) + QStringLiteral(": ");
         if (name == QLatin1String("lblAltLifecycleCosts"))
-            return R(11262) + dollars + QStringLiteral(" - ") + years(window.financeModel()) +
-                   QLatin1Char(' ') + R(2511);
+            return R(11262) + dollars + QStringLiteral(" - ") + years(window.financeModel());
         static const QHash<QString, int> lifecycle = {
             {QStringLiteral("lblAltLifecycleTotalPowerCost"), 11231},
             {QStringLiteral("lblAltLifecycleWaterCost"), 2224},

@@ -72,8 +72,11 @@ TEST_F(CoaxialWindow, OpensWithTheDefaultBoreInEitherUnitSystem) {
         {"FLDesignTemperatureText", "32"},
         {"FLSpecificHeatText", "1.000"},
         {"FLFluidDensityText", "62.40"},
-        {"lblBoreholeThermalResistanceText", "0.000"},
-        {"lblPipeReynoldsNumbersText_0", "0"}};
+        // The default bore's own resistance, worked by hand (CoaxialCalculatorTest):
+        // 0.3206 h ft F/Btu, Reynolds numbers 2272 (pipe) and 729 (annulus).
+        {"lblBoreholeThermalResistanceText", "0.321"},
+        {"lblPipeReynoldsNumbersText_0", "2272"},
+        {"lblPipeReynoldsNumbersText_1", "729"}};
     for (const auto& [name, shown] : english)
         EXPECT_EQ(text(w, name), QString::fromLatin1(shown)) << name;
     EXPECT_EQ(find<QComboBox>(w, "cbxPipeType_0")->count(), 26);
@@ -90,7 +93,7 @@ TEST_F(CoaxialWindow, OpensWithTheDefaultBoreInEitherUnitSystem) {
         {"txtInnerDiameter_1", "93.5"},      {"txtPipeThermalConductivity_1", "0.389"},
         {"txtSingleBoreFlowRate", "0.1577"}, {"FLDesignTemperatureText", "0.0"},
         {"FLSpecificHeatText", "4.187"},     {"FLFluidDensityText", "999.55"},
-        {"FLViscosityText", "1.790"},        {"lblBoreholeThermalResistanceText", "0.000"}};
+        {"FLViscosityText", "1.790"},        {"lblBoreholeThermalResistanceText", "0.185"}};
     for (const auto& [name, shown] : metric)
         EXPECT_EQ(text(w, name), QString::fromLatin1(shown)) << name;
     // Showing stores nothing.

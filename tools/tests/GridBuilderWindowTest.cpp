@@ -16,8 +16,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -84,8 +86,8 @@ TEST_F(GridBuilderWindow, OpensEmptyWithThePatternNoneDefaults) {
     EXPECT_EQ(box(w, "txtGroup", 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(box(w, "txtGroup", 1)->text(), QStringLiteral("1"));
     EXPECT_EQ(box(w, "txtCount", 0)->text(), QStringLiteral("2"));
-    EXPECT_EQ(box(w, "txtDistance", 0)->text(), QStringLiteral("15.0"));
-    EXPECT_EQ(box(w, "txtOffset", 0)->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(box(w, "txtDistance", 0)->text(), QStringLiteral("15.00"));
+    EXPECT_EQ(box(w, "txtOffset", 0)->text(), QStringLiteral("0.00"));
     EXPECT_TRUE(find(w, QStringLiteral("txtGridFile"))->text().isEmpty());
     EXPECT_FALSE(find<QPushButton>(w, QStringLiteral("cmdGridPoint_1"))->isEnabled());
     EXPECT_FALSE(find<QPushButton>(w, QStringLiteral("cmdAutoBuild"))->isEnabled());
@@ -204,8 +206,9 @@ TEST_F(GridBuilderWindow, MetricPitchesStoreFeetAndAnAngleStaysInDegrees) {
     frmGridBuilder w;
     w.MetricCheck()->setChecked(true);
     choosePattern(w, 1);
-    // The default 15 ft is shown as 4.6 m but stays 15 ft.
-    EXPECT_EQ(box(w, "txtDistance", 0)->text(), QStringLiteral("4.6"));
+    // The default 15 ft is shown as 15 x 0.3048 = 4.572 m, with the
+    // coordinates' two decimals, and stays 15 ft.
+    EXPECT_EQ(box(w, "txtDistance", 0)->text(), QStringLiteral("4.57"));
     EXPECT_EQ(w.autoBuildParameters().distance[0], 15.0);
     type(box(w, "txtDistance", 0), QStringLiteral("3.048"));
     EXPECT_DOUBLE_EQ(w.autoBuildParameters().distance[0], 10.0);
@@ -331,26 +334,79 @@ TEST_F(GridBuilderWindow, ExportChecksPointsThenFileThenHandsOverMetres) {
     EXPECT_DOUBLE_EQ(handed[0].metres[0][1], 6.096);
 }
 
-TEST_F(GridBuilderWindow, CloseAsksOnlyWithAFileAndACancelledSaveKeepsTheWindow) {
-    frmGridBuilder w;
-    w.show();
-    find<QPushButton>(w, QStringLiteral("cmdGridPoint_0"))->click();
-    chosenPath = gridFilesFolder(true) + QStringLiteral("/keep.txt");
-    ASSERT_TRUE(w.cmdSaveFile_Click());
-    const qsizetype before = msgBoxLog().size();
-    answer = vbYes;
-    chosenPath.clear(); // the save dialog is cancelled
-    w.cmdGridBuilder_Click(0);
-    EXPECT_EQ(msgBoxLog().size(), before + 1);
-    EXPECT_EQ(msgBoxLog().back().text, QStringLiteral("Would you like to save your Grid file?"));
-    EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(w.pointCount(), 1);
-    answer = vbCancel;
-    w.cmdGridBuilder_Click(0);
-    EXPECT_TRUE(w.isVisible());
-    answer = vbNo;
-    w.cmdGridBuilder_Click(0);
-    EXPECT_FALSE(w.isVisible());
+// Closing asks exactly when points would be lost: points that no file holds
+// (never saved, or changed since the last save or open). The Close button and
+// the title bar (a close event) ask alike; Cancel, or a save that did not
+// happen, keeps the window and its points.
+TEST_F(GridBuilderWindow, CloseAsksExactlyWhenPointsWouldBeLost) {
+    const QString question = QStringLiteral("Would you like to save your Grid file?");
+    // Each new point 10 ft east of the one before.
+    auto addPoint = [&](frmGridBuilder& w) {
+        find<QPushButton>(w, QStringLiteral("cmdGridPoint_0"))->click();
+        type(box(w, "txtGridCoordinates", 0), QString::number(10 * w.pointCount()));
+    };
+    auto save = [&](frmGridBuilder& w) {
+        chosenPath = gridFilesFolder(true) + QStringLiteral("/keep.txt");
+        ASSERT_TRUE(w.cmdSaveFile_Click()) << lastMessages(2).join(" | ").toStdString();
+        chosenPath.clear();
+    };
+    struct State {
+        const char* what;
+        std::function<void(frmGridBuilder&)> make;
+        bool asks;
+    };
+    const std::vector<State> states{
+        {"fresh, no points", [](frmGridBuilder&) {}, false},
+        {"two points, no file", [&](frmGridBuilder& w) { addPoint(w), addPoint(w); }, true},
+        {"points just saved", [&](frmGridBuilder& w) { addPoint(w), save(w); }, false},
+        {"a point added after the save", [&](frmGridBuilder& w) { addPoint(w), save(w), addPoint(w); }, true},
+        {"the saved file opened again",
+         [&](frmGridBuilder& w) {
+             addPoint(w), addPoint(w), save(w);
+             chosenPath = gridFilesFolder(true) + QStringLiteral("/keep.txt");
+             w.cmdOpenFile_Click();
+             chosenPath.clear();
+         },
+         false},
+        {"a moved point",
+         [&](frmGridBuilder& w) {
+             addPoint(w), save(w), type(box(w, "txtGridCoordinates", 0), QStringLiteral("7"));
+         },
+         true},
+    };
+    struct Way {
+        const char* what;
+        std::function<void(frmGridBuilder&)> close;
+    };
+    const std::vector<Way> ways{
+        {"Close button", [](frmGridBuilder& w) { w.cmdGridBuilder_Click(0); }},
+        {"title bar", [](frmGridBuilder& w) { w.close(); }},
+    };
+    for (const State& state : states)
+        for (const Way& way : ways)
+            for (int given : {vbCancel, vbNo, vbYes}) {
+                const std::string where =
+                    std::string(state.what) + ", " + way.what + ", answer " + std::to_string(given);
+                QPointer<frmGridBuilder> w = new frmGridBuilder;
+                w->show();
+                state.make(*w);
+                const int points = w->pointCount();
+                clearMsgBoxLog();
+                answer = given;
+                chosenPath.clear(); // Yes leads to a save dialog that is cancelled
+                way.close(*w);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                const bool asked = !lastMessages(5).filter(question).isEmpty();
+                EXPECT_EQ(asked, state.asks) << where;
+                EXPECT_EQ(lastMessages(5).size(), asked ? 1 : 0)
+                    << where << " " << lastMessages(5).join(" | ").toStdString();
+                const bool kept = state.asks && given != vbNo;
+                EXPECT_EQ(!w.isNull(), kept) << where;
+                if (w) {
+                    EXPECT_EQ(w->pointCount(), points) << where;
+                    delete w.data();
+                }
+            }
 }
 
 TEST_F(GridBuilderWindow, ReviewListShowsOneDecimalAndEveryClickReversesTheOrder) {

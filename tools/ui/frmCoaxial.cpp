@@ -105,6 +105,8 @@ frmCoaxial::frmCoaxial(QWidget* parent) : CalculatorWindow(parent) {
     SetFluidTabbedPaneVariables();
     SetFluidTabbedPaneSwitchVariables();
     m_updatingControls = false;
+    // The resistance on show is that of the bore on show, from the start.
+    CalculateCoaxialBTR();
     m_loading = false;
 }
 
@@ -460,7 +462,6 @@ void frmCoaxial::makeBoxes() {
 void frmCoaxial::InitializeVariables() {
     m_bore = defaultCoaxialBore();
     m_result = CoaxialResult{};
-    m_result.ok = true; // nothing calculated yet: the zero defaults show
     m_fluidType = 0;
     m_freezingTemp = 32;
     m_customFluidName.clear();

@@ -18,6 +18,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +39,7 @@
 #include <QValueAxis>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace cvn::tools {
 
@@ -449,14 +451,21 @@ void frmGridBuilder::RefreshGridList() {
         lblAutoBuild[3]->setText(GetResourceText(14214) + QStringLiteral(" (") + u + QStringLiteral("):"));
     lblAutoBuild[0]->setText(GetResourceText(5035) + QStringLiteral(" (") + u + QStringLiteral("):"));
     lblAutoBuild[9]->setText(QStringLiteral("(") + u + QLatin1Char(')'));
+    showAutoBuildLengths(m_autoBuild.pattern == AutoBuildPattern::Circle);
+    m_refreshing = was;
+}
+
+// Lengths with the coordinates' two decimals, so that a pitch shows what the
+// points are apart (15 ft is 4.57 m, not 4.6); the circle's angle in degrees.
+void frmGridBuilder::showAutoBuildLengths(bool circle) {
+    const double f = lengthFactor();
     for (int i = 0; i < 4; ++i) {
-        const bool angle = i == 1 && m_autoBuild.pattern == AutoBuildPattern::Circle;
-        writeBox(txtDistance[size_t(i)],
-                 Format(m_autoBuild.distance[size_t(i)] * (angle ? 1.0 : f), u"###0.0"));
+        const bool angle = i == 1 && circle;
+        writeBox(txtDistance[size_t(i)], angle ? Format(m_autoBuild.distance[size_t(i)], u"###0.0")
+                                               : Format(m_autoBuild.distance[size_t(i)] * f, u"###0.00"));
     }
     for (int i = 0; i < 2; ++i)
-        writeBox(txtOffset[size_t(i)], Format(m_autoBuild.offset[size_t(i)] * f, u"###0.0"));
-    m_refreshing = was;
+        writeBox(txtOffset[size_t(i)], Format(m_autoBuild.offset[size_t(i)] * f, u"###0.00"));
 }
 
 void frmGridBuilder::PlotGridPoints() {
@@ -585,15 +594,8 @@ void frmGridBuilder::SetAutoBuildOptions() {
     }
     for (int i = 0; i < 4; ++i)
         writeBox(txtCount[size_t(i)], Format(m_autoBuild.count[size_t(i)], u"###0"));
-    const double f = lengthFactor();
     lblAutoBuild[9]->setText(QStringLiteral("(") + unitText() + QLatin1Char(')'));
-    for (int i = 0; i < 4; ++i) {
-        const bool angle = i == 1 && circle;
-        writeBox(txtDistance[size_t(i)],
-                 Format(m_autoBuild.distance[size_t(i)] * (angle ? 1.0 : f), u"###0.0"));
-    }
-    for (int i = 0; i < 2; ++i)
-        writeBox(txtOffset[size_t(i)], Format(m_autoBuild.offset[size_t(i)] * f, u"###0.0"));
+    showAutoBuildLengths(circle);
     cbxAutoBuild->setCurrentIndex(static_cast<int>(pattern));
     m_refreshing = was;
 }
@@ -937,6 +939,7 @@ bool frmGridBuilder::cmdSaveFile_Click() {
         m_saveFolder = QDir(QFileInfo(documents).canonicalFilePath()).relativeFilePath(info.canonicalPath());
     if (m_saveFolder == QStringLiteral(".")) m_saveFolder.clear();
     m_fileSaved = true;
+    m_filePoints = m_points;
     // The name the borehole window finds the file by: its path from the
     // "Grid Files" folder, subfolders included.
     m_gridFile =
@@ -973,6 +976,7 @@ void frmGridBuilder::cmdOpenFile_Click() {
         return;
     }
     m_points = std::move(read.points);
+    m_filePoints = m_points;
     m_gridFile = name;
     txtGridFile->setText(m_gridFile);
     m_selectedPoint = 1;
@@ -1023,13 +1027,29 @@ void frmGridBuilder::cmdPrint_Click() {
 
 void frmGridBuilder::cmdGridBuilder_Click(int index) {
     if (index != 0) return;
-    if (!m_gridFile.isEmpty()) {
-        const int answer = MsgBox(this, GetResourceText(6575) + QLatin1Char('?'), vbYesNoCancel);
-        if (answer == vbCancel) return;
-        // A save that did not happen keeps the window and its points.
-        if (answer == vbYes && !cmdSaveFile_Click()) return;
+    // Asked here, before the close starts: a window inside the main window
+    // closes through its frame, which does not ask the window again.
+    if (!mayClose()) return;
+    m_closeAsked = true;
+    if (!close()) m_closeAsked = false;
+}
+
+// Only points that no file holds are asked about; a save that did not
+// happen keeps the window.
+bool frmGridBuilder::mayClose() {
+    if (!hasUnsavedChanges()) return true;
+    const int answer = MsgBox(this, GetResourceText(6575) + QLatin1Char('?'), vbYesNoCancel | vbQuestion);
+    return answer == vbNo || (answer == vbYes && cmdSaveFile_Click());
+}
+
+// Every way of closing the window comes here: the Close button, the title
+// bar, the frame's menu and the program's close.
+void frmGridBuilder::closeEvent(QCloseEvent* event) {
+    if (!std::exchange(m_closeAsked, false) && !mayClose()) {
+        event->ignore();
+        return;
     }
-    close();
+    CalculatorWindow::closeEvent(event);
 }
 
 } // namespace cvn::tools

@@ -47,6 +47,8 @@ public:
     QString gridFile() const { return m_gridFile; }
     QString saveFolder() const { return m_saveFolder; }
     QString saveFileName() const { return m_saveFileName; }
+    // Points on show that no file holds: closing the window would lose them.
+    bool hasUnsavedChanges() const { return !m_points.empty() && m_points != m_filePoints; }
 
     // Commands (public so that the main window and tests run them as the buttons do).
     void cmdGridPoint_Click(int index);
@@ -66,6 +68,7 @@ public:
 
 protected:
     void ShowValuesInUnits() override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -75,6 +78,8 @@ private:
     void SetAutoBuildOptions();
     void PlotGridPoints();
     void FillReviewList();
+    void showAutoBuildLengths(bool circle);
+    bool mayClose();
     void selectRow(int row);
     int selectedRow() const;
     void refreshKeepingRow();
@@ -94,6 +99,7 @@ private:
     void cbxAutoBuild_Click();
 
     GridPointList m_points;
+    GridPointList m_filePoints; // as last saved or opened
     int m_selectedPoint = 0;
     int16_t m_currentGroup = 1;
     AutoBuildParameters m_autoBuild;
@@ -104,6 +110,7 @@ private:
     bool m_fileSaved = false;
     bool m_refreshing = false;
     bool m_sortAscending = false;
+    bool m_closeAsked = false; // the Close button asked before the close
 
     QWidget* picGrid = nullptr;
     QChartView* ecGraph1 = nullptr;

@@ -308,19 +308,19 @@ void BHCalculationPanel::buildResultsPage() {
     connect(named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown")),
             qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
                 if (m_settingTower) return;
-                stepTowerLabel("CACondenserCapacityUpDown", "CACondenserCapacityLabel", v);
+                stepTowerLabel("CACondenserCapacityUpDown", "CACondenserCapacityLabel", v, m_towerLowest[0]);
                 CACondenserCapacityUpDown_Change();
             });
     connect(named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown")), qOverload<int>(&QSpinBox::valueChanged),
             this, [this](int v) {
                 if (m_settingTower) return;
-                stepTowerLabel("CACoolingRangeUpDown", "CACoolingTowerRangeLabel", v);
+                stepTowerLabel("CACoolingRangeUpDown", "CACoolingTowerRangeLabel", v, m_towerLowest[1]);
                 CACoolingRangeUpDown_Change();
             });
     connect(named<QSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown")),
             qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
                 if (m_settingTower) return;
-                stepTowerLabel("CACoolingTowerFlowRateUpDown", "CACoolingTowerFlowRateLabel", v);
+                stepTowerLabel("CACoolingTowerFlowRateUpDown", "CACoolingTowerFlowRateLabel", v, 0.0);
                 CACoolingTowerFlowRateUpDown_Change();
             });
 }
@@ -873,33 +873,44 @@ void BHCalculationPanel::ShowResults() {
 
 // The tower up-downs show the values the design holds (as their labels do):
 // a minimum never pushes a box past the value held.
-void BHCalculationPanel::showTowerBoxes(int rangeMinimum, int capacityMinimum) {
+void BHCalculationPanel::showTowerBoxes(double rangeMinimum, double capacityMinimum) {
     const bool m = metric();
     const int range = int(CLng(m ? units::fDiffToC(d.coolingRange) : d.coolingRange));
     const int capacity = int(CLng(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity));
     const int flow = int(CLng(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow));
+    m_towerLowest = {arrowLowest(capacityMinimum, m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity),
+                     arrowLowest(rangeMinimum, m ? units::fDiffToC(d.coolingRange) : d.coolingRange)};
     m_settingTower = true;
-    auto place = [this](const char* name, int minimum, int value) {
+    auto place = [this](const char* name, double lowest, int value) {
         auto* box = named<QSpinBox>(QString::fromLatin1(name));
-        box->setMinimum(std::min(minimum, value));
+        box->setMinimum(arrowMinimum(lowest));
         box->setValue(value);
     };
-    place("CACoolingRangeUpDown", rangeMinimum, range);
-    place("CACondenserCapacityUpDown", capacityMinimum, capacity);
+    place("CACoolingRangeUpDown", m_towerLowest[1], range);
+    place("CACondenserCapacityUpDown", m_towerLowest[0], capacity);
     place("CACoolingTowerFlowRateUpDown", 0, flow);
     m_settingTower = false;
 }
 
 // An arrow of a tower up-down steps the value its label shows to the next
-// whole number in that direction (2.8 goes up to 3.0 and down to 2.0), and
-// the box then holds what the label shows.
-void BHCalculationPanel::stepTowerLabel(const char* boxName, const char* labelName, int boxValue) {
+// whole number in that direction (2.8 goes up to 3.0 and down to 2.0, never
+// below the lowest value), and the box then holds what the label shows. The
+// change handler that follows takes the value stepped to, not its rounded text.
+void BHCalculationPanel::stepTowerLabel(const char* boxName, const char* labelName, int boxValue,
+                                        double lowest) {
     QLabel* l = label(labelName, 0);
-    const double next = arrowStep(Val(l->text()), boxValue);
+    const double next = arrowStep(Val(l->text()), boxValue, lowest);
     l->setText(Format(next, u"###0.0"));
+    m_towerStep = next;
     m_settingTower = true;
     named<QSpinBox>(QString::fromLatin1(boxName))->setValue(int(next));
     m_settingTower = false;
+}
+
+double BHCalculationPanel::towerShown(const char* labelName) {
+    const double shown = m_towerStep.value_or(Val(label(labelName, 0)->text()));
+    m_towerStep.reset();
+    return shown;
 }
 
 // ---- the cooling tower / boiler frame ---------------------------------------------------------
@@ -951,7 +962,7 @@ void storeTower(BoreholeDesign& d, const bh::TowerState& t) {
 
 void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
     if (d.settingUnits) return;
-    const double shown = Val(label("CACondenserCapacityLabel", 0)->text());
+    const double shown = towerShown("CACondenserCapacityLabel");
     bh::TowerState t = towerOf(d);
     bh::setCondenserCapacity(
         t, metric() ? shown / units::KwPerKbtuh : shown,
@@ -966,7 +977,7 @@ void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
 
 void BHCalculationPanel::CACoolingRangeUpDown_Change() {
     if (d.settingUnits) return;
-    const double shown = Val(label("CACoolingTowerRangeLabel", 0)->text());
+    const double shown = towerShown("CACoolingTowerRangeLabel");
     bh::TowerState t = towerOf(d);
     bh::setCoolingRange(
         t, metric() ? units::cDiffToF(shown) : shown,
@@ -977,7 +988,7 @@ void BHCalculationPanel::CACoolingRangeUpDown_Change() {
 
 void BHCalculationPanel::CACoolingTowerFlowRateUpDown_Change() {
     if (d.settingUnits) return;
-    const double shown = Val(label("CACoolingTowerFlowRateLabel", 0)->text());
+    const double shown = towerShown("CACoolingTowerFlowRateLabel");
     bh::TowerState t = towerOf(d);
     bh::setTowerFlow(
         t, metric() ? shown / units::LitrePerGallon : shown,

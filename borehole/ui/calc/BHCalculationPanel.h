@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -155,8 +156,10 @@ private:
     void buildQuickEntry();
     void setModeColour(const char* name, int index, const QColor& colour);
     void showTowerValues();
-    void showTowerBoxes(int rangeMinimum, int capacityMinimum);
-    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue);
+    void showTowerBoxes(double rangeMinimum, double capacityMinimum);
+    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue, double lowest);
+    // The value a tower handler takes: the one an arrow stepped to, else the label's.
+    double towerShown(const char* labelName);
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
 
@@ -169,6 +172,8 @@ private:
     // When each animation (mode 0 and 1) last moved on.
     std::array<QElapsedTimer, 2> m_lightMoved;
     bool m_settingTower = false;
+    std::array<double, 2> m_towerLowest{}; // condenser capacity, cooling range; in the unit shown
+    std::optional<double> m_towerStep;
 };
 
 // Puts the panel back as the calculation side of every borehole window

@@ -451,10 +451,14 @@ void HZLayoutPage::showState() {
     PAFrame[1]->setVisible(!slab);
     PAFrame[3]->setVisible(!slab);
     PAEnergySlabFrame->setVisible(slab);
-    PAInTrenchConfigurationText[0]->setVisible(slinky);
-    PAInTrenchLabel[0]->setVisible(slinky);
-    PAInTrenchConfigurationText[2]->setVisible(!slinky);
-    PAInTrenchLabel[2]->setVisible(!slinky);
+    // A row's caption and unit go with its box.
+    for (int k : {0, 2}) {
+        const bool shown = (k == 0) == slinky;
+        PAInTrenchConfigurationText[size_t(k)]->setVisible(shown);
+        PAInTrenchLabel[size_t(k)]->setVisible(shown);
+        if (auto* unit = findChild<QLabel*>(QStringLiteral("PAInTrenchConfigurationUnitsLabel_%1").arg(k)))
+            unit->setVisible(shown);
+    }
     PAInTrenchConfigurationText[1]->setReadOnly(slinky);
     // The pipes-in-trench boxes take the loop pitch and diameter, or the separations.
     for (int k = 0; k < 3; ++k)

@@ -118,7 +118,7 @@ void HZResultsPage::buildControls() {
     addValue(6, "CACondenserCapacityLabel", 5, "CACondenserCapacityLabel", 3, nullptr);
     // An arrow steps the value its label shows; the box then holds that value.
     auto stepped = [this](QSpinBox* box, size_t k, int v) {
-        const double next = arrowStep(Val(towerValueLabel[k]->text()), v);
+        const double next = arrowStep(Val(towerValueLabel[k]->text()), v, k == 0 ? m_towerLowest[0] : k == 2 ? m_towerLowest[1] : 0.0);
         const bool was = std::exchange(m_settingUnits, true);
         box->setValue(int(next));
         m_settingUnits = was;
@@ -274,8 +274,11 @@ void HZResultsPage::showResults() {
     const int capacity =
         int(roundHalfEven(metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity));
     const int range = int(roundHalfEven(metric ? units::fDiffToC(m_d.coolingRange) : m_d.coolingRange));
-    CACoolingRangeUpDown->setMinimum(std::min(t.coolingRangeMinimum, range));
-    CACondenserCapacityUpDown->setMinimum(std::min(t.condenserCapacityMinimum, capacity));
+    m_towerLowest = {
+        arrowLowest(t.condenserCapacityMinimum, metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity),
+        arrowLowest(t.coolingRangeMinimum, metric ? units::fDiffToC(m_d.coolingRange) : m_d.coolingRange)};
+    CACondenserCapacityUpDown->setMinimum(arrowMinimum(m_towerLowest[0]));
+    CACoolingRangeUpDown->setMinimum(arrowMinimum(m_towerLowest[1]));
     CACondenserCapacityUpDown->setValue(capacity);
     CACoolingRangeUpDown->setValue(range);
     CACoolingTowerFlowRateUpDown->setValue(

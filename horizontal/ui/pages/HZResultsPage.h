@@ -70,6 +70,7 @@ public:
     // The load balance's condenser capacity, tower flow, cooling range,
     // operating hours and boiler capacity: captions and values.
     std::array<QLabel*, 5> towerCaptionLabel{}, towerValueLabel{};
+    std::array<double, 2> m_towerLowest{}; // condenser capacity, cooling range; in the unit shown
     QSpinBox* CACondenserCapacityUpDown = nullptr;
     QSpinBox* CACoolingRangeUpDown = nullptr;
     QSpinBox* CACoolingTowerFlowRateUpDown = nullptr;
