@@ -5,6 +5,7 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "borehole/core/PatternLayout.h"
 #include "borehole/core/QuendraRun.h"
 #include "borehole/core/ResultsDisplay.h"
@@ -576,11 +577,19 @@ std::optional<pump> BoreholeCalculation::representativePump() {
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     LoadsModel* block = m_loads.blockLoads();
     if (!p || !block) return {};
-    // The power of the block zone's units follows the loads (W per foot for loads per foot).
-    return [performance = block->performance(*p)](double ewt, double qc, double qh) {
+    // The power of the block zone's units follows the loads (W per foot for
+    // loads per foot); what lay outside the pump's ratings is told after the run.
+    m_pumpNotes = std::make_shared<PumpBeyondNotes>();
+    m_pumpNotes->metric = m_view.metric();
+    return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
         const MiniPump r = performance(ewt, qc, qh);
         return PumpPower{r.watts[0], r.watts[1]};
     };
+}
+
+void BoreholeCalculation::tellPumpNotes() {
+    if (m_pumpNotes && !m_pumpNotes->empty()) m_host.message(m_pumpNotes->joined(), Exclamation);
+    m_pumpNotes.reset();
 }
 
 std::array<double, 2> BoreholeCalculation::blockYearTotals() {
@@ -723,6 +732,7 @@ bool BoreholeCalculation::runMonthly() {
     };
     if (bigField) in.progress = [this](int n, int steps) { m_view.setProgress(1, true, 100.0 * n / steps); };
     const MonthlyRunResult r = runMonthlySimulation(in);
+    tellPumpNotes();
 
     // Results.
     if (bigField) {
@@ -1083,6 +1093,7 @@ bool BoreholeCalculation::runHourly() {
         return m_cancel == 1;
     };
     const HourlyRunResult r = runHourlySimulation(in);
+    tellPumpNotes();
     for (int x = 0; x < 2; ++x) {
         for (int y = 0; y < 2; ++y) {
             d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];

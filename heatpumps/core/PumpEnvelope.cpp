@@ -122,6 +122,63 @@ PumpEnvelope pumpEnvelope(const pump& p) {
     return e;
 }
 
+std::optional<PumpCurveFault> pumpCurveFault(const pump& p) {
+    const PumpEnvelope e = pumpEnvelope(p);
+    const coefficients& c = p.coefficients;
+    constexpr int kSamples = 40;
+    for (int mode = 0; mode < 2; ++mode) {
+        const PumpModeEnvelope& m = e.mode[mode];
+        if (!m.hasRatings) continue;
+        const double middleSource = (m.sourceTemperature.low + m.sourceTemperature.high) / 2;
+        struct Curve {
+            const VbArray<VbArray<double>>* table;
+            int terms;
+            RatedRange range;
+            bool power;
+        };
+        const Curve curves[] = {
+            {&c.capacity, 3, m.sourceTemperature, false},
+            {&c.watts, 3, m.sourceTemperature, true},
+            {&c.capacityCorrection, 4, m.loadTemperature, false},
+            {&c.wattsCorrection, 4, m.loadTemperature, true},
+            {&c.capacityFlowCorrection, 4, p.nominalFlow != 0 ? m.loadFlowPercent : RatedRange{}, false},
+            {&c.wattsFlowCorrection, 4, p.nominalFlow != 0 ? m.loadFlowPercent : RatedRange{}, true},
+        };
+        for (const Curve& curve : curves) {
+            if (!curve.range.rated) continue;
+            for (int k = 0; k <= kSamples; ++k) {
+                const double x = curve.range.low + (curve.range.high - curve.range.low) * k / kSamples;
+                double sum = 0, worst = 0;
+                int worstTerm = 0;
+                for (int i = 0; i < curve.terms; ++i) {
+                    const double term = (*curve.table)[i][mode] * std::pow(x, i);
+                    sum += term;
+                    if (i == 0 || term < worst) {
+                        worst = term;
+                        worstTerm = i;
+                    }
+                }
+                if (std::isfinite(sum) && sum >= 0) continue;
+                // What the pump then gives: the curve at x, the others at the middle of their ranges.
+                const double source =
+                    curve.table == &c.capacity || curve.table == &c.watts ? x : middleSource;
+                const PumpPerformance r = EvaluatePumpPerformance(
+                    p, mode, source,
+                    curve.table == &c.capacityCorrection || curve.table == &c.wattsCorrection
+                        ? x
+                        : (m.loadTemperature.low + m.loadTemperature.high) / 2,
+                    curve.table == &c.capacityFlowCorrection || curve.table == &c.wattsFlowCorrection
+                        ? x * p.nominalFlow / 100
+                        : 0.0,
+                    p.ewt[3].flowRate[0].flowRate);
+                return PumpCurveFault{mode, &(*curve.table)[worstTerm][mode], curve.power,
+                                      curve.power ? r.powerAtFirstFlow : r.capacityAtFirstFlow, source};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition& c, bool metric) {
     const PumpModeEnvelope m = pumpEnvelope(p).mode[mode];
     PumpAtRatings out;
@@ -177,6 +234,63 @@ PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition
     return out;
 }
 
+std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowPerUnit, double used) {
+    const RatedRange r = pumpEnvelope(p).mode[mode].sourceFlow;
+    if (r.holds(flowPerUnit)) return std::nullopt;
+    return PumpBeyond{PumpQuantity::SourceFlow, flowPerUnit, r.low, r.high, used};
+}
+
+PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
+                                  double flowPerTon, bool metric) {
+    PumpUnitsAtLoad out;
+    PumpCondition at = c;
+    at.sourceFlow = 0; // the first rated flow
+    const PumpAtRatings first = evaluatePumpAtRatings(p, mode, at, metric);
+    out.beyond = first.beyond;
+    out.firstFlow = first.performance.firstFlow;
+    if (first.refusal) {
+        out.refusal = first.refusal;
+        return out;
+    }
+    const double cu = first.performance.capacityAtFirstFlow;
+    out.unitCapacity = cu;
+    PumpPerformance unit = first.performance;
+    if (units > 0 && cu > 0) {
+        if (load / (units * cu) < kOverloadRatio) {
+            out.unitFlow = flowPerTon * (load / units) / units::KbtuhPerTon;
+            if (out.firstFlow != 0) {
+                at.sourceFlow = out.unitFlow;
+                const PumpAtRatings flowing = evaluatePumpAtRatings(p, mode, at, metric);
+                // Below the rated flows only because the units share less
+                // than their capacity, they run at their lowest rated flow
+                // (and cycle): part load, not a condition beyond the ratings.
+                const bool partLoad = load < units * cu;
+                for (const PumpBeyond& b : flowing.beyond)
+                    if (b.quantity == PumpQuantity::SourceFlow && !(partLoad && b.value < b.low))
+                        out.beyond.push_back(b);
+                if (flowing.refusal) {
+                    out.refusal = flowing.refusal;
+                    return out;
+                }
+                unit = flowing.performance;
+            }
+        } else {
+            // Capacity and power at the first rated flow, whatever the loop gives.
+            out.unitFlow = flowPerTon * cu / units::KbtuhPerTon;
+            if (const auto b = sourceFlowBeyond(p, mode, out.unitFlow, out.firstFlow))
+                out.beyond.push_back(*b);
+        }
+    }
+    if (units > 0 && cu > 0 && load / (units * cu) < kOverloadRatio && out.firstFlow != 0) {
+        out.capacity = units * unit.capacity;
+        out.watts = units * unit.power;
+    } else {
+        out.capacity = units * unit.capacityAtFirstFlow;
+        out.watts = units * unit.powerAtFirstFlow;
+    }
+    return out;
+}
+
 QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b, bool metric, int units,
                          const QString& loopFlow) {
     const QString value = quantityValue(b.quantity, b.value, metric);
@@ -202,13 +316,25 @@ void PumpBeyondNotes::note(const QString& pumpName, int mode, const PumpAtRating
     }
 }
 
+void PumpBeyondNotes::note(const QString& pumpName, int mode, const PumpUnitsAtLoad& r, bool metric,
+                           int units, const QString& loopFlow) {
+    PumpAtRatings a;
+    a.beyond = r.beyond;
+    a.refusal = r.refusal;
+    note(pumpName, mode, a, metric, units, loopFlow);
+}
+
 void PumpBeyondNotes::add(const QString& text) {
     if (std::find(m_texts.begin(), m_texts.end(), text) == m_texts.end()) m_texts.push_back(text);
 }
 
 QString PumpBeyondNotes::joined() const {
+    return pumpNotesText(m_texts);
+}
+
+QString pumpNotesText(const std::vector<QString>& notes) {
     QString s;
-    for (const QString& t : m_texts) {
+    for (const QString& t : notes) {
         if (!s.isEmpty()) s += u'\n';
         s += t;
     }

@@ -58,6 +58,22 @@ struct PumpEnvelope {
 
 PumpEnvelope pumpEnvelope(const pump& p);
 
+// A fitted curve of a pump that gives a negative or non-finite capacity or
+// power somewhere in the pump's envelope: the mode, the coefficient most to
+// blame (the one whose term is most negative there; a reference into the
+// pump's coefficients), whether capacity or power, the value the pump then
+// has and the source temperature it has it at.
+struct PumpCurveFault {
+    int mode = 0;
+    const double* coefficient = nullptr;
+    bool power = false;
+    double value = 0;             // kBtu/h or kW of one unit
+    double sourceTemperature = 0; // °F
+};
+// The first fault of a pump's curves over its envelope (each curve sampled
+// densely over its rated range); none when every curve stays at 0 or above.
+std::optional<PumpCurveFault> pumpCurveFault(const pump& p);
+
 // A quantity of an evaluation and where it stood against the ratings.
 enum class PumpQuantity { SourceTemperature, SourceFlow, LoadTemperature, LoadFlow };
 struct PumpBeyond {
@@ -82,6 +98,32 @@ struct PumpAtRatings {
 };
 PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition& c, bool metric = false);
 
+// A source flow per unit outside the rated flows of a mode, with the flow
+// the evaluation used instead; none inside them (or with no rated flows).
+std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowPerUnit, double used);
+
+// A number of units of a pump sharing a load on a loop: the units' source
+// flow is the loop flow per ton for each unit's share of the load, or for
+// its own capacity when the load is kOverloadRatio times the units'
+// capacity or more (capacity and power are then those at the first rated
+// flow). Temperatures and flows outside the envelope take the nearest rated
+// point and are listed in `beyond`, except a flow below the rated ones only
+// because the units share less than their capacity (part load: they cycle
+// at their lowest rated flow); a refused result gives 0.
+constexpr double kOverloadRatio = 1.2;
+struct PumpUnitsAtLoad {
+    double capacity = 0;     // kBtu/h of all units
+    double watts = 0;        // kW of all units
+    double unitFlow = 0;     // source flow of one unit, gpm, as the loop gives it
+    double firstFlow = 0;    // first rated source flow, gpm (0: no flow rating)
+    double unitCapacity = 0; // kBtu/h of one unit at the first rated flow
+    std::vector<PumpBeyond> beyond;
+    std::optional<QString> refusal;
+};
+// c.sourceFlow is not read: the loop gives it. load kBtu/h, flowPerTon gpm per ton.
+PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
+                                  double flowPerTon, bool metric = false);
+
 // The sentence telling the user that an evaluation used the nearest rated
 // point: the pump, the mode, the quantity as asked and its rated range. A
 // source flow names the unit count and the loop flow that drove it (the loop
@@ -89,12 +131,18 @@ PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition
 QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b, bool metric, int units = 0,
                          const QString& loopFlow = {});
 
+// Notices one message shows: one a line.
+QString pumpNotesText(const std::vector<QString>& notes);
+
 // What a run tells once about a pump evaluated at many conditions: the first
 // notice of each mode and quantity, in the order they arose.
 class PumpBeyondNotes {
 public:
+    bool metric = false; // how the notes show their values, for callers that note as they go
     void note(const QString& pumpName, int mode, const PumpAtRatings& r, bool metric, int units = 0,
               const QString& loopFlow = {});
+    void note(const QString& pumpName, int mode, const PumpUnitsAtLoad& r, bool metric, int units,
+              const QString& loopFlow);
     void add(const QString& text);
     const std::vector<QString>& texts() const { return m_texts; }
     bool empty() const { return m_texts.empty(); }

@@ -82,11 +82,12 @@ std::optional<pump> LoadsModel::representativePump() {
     return std::nullopt;
 }
 
-LoadsModel::Performance LoadsModel::performance(const pump& representative) const {
-    return [zone = blockZone(), copy = representative,
-            flow = data.flowRate](double enteringTemp, double coolingLoad, double heatingLoad) {
+LoadsModel::Performance LoadsModel::performance(const pump& representative,
+                                                std::shared_ptr<PumpBeyondNotes> notes) const {
+    return [zone = blockZone(), copy = representative, flow = data.flowRate,
+            notes](double enteringTemp, double coolingLoad, double heatingLoad) {
         MiniPump result;
-        if (zone) avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow);
+        if (zone) avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow, notes.get());
         return result;
     };
 }

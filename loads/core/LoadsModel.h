@@ -20,6 +20,7 @@
 namespace cvn {
 
 class PumpMessageSink;
+class PumpBeyondNotes;
 
 class LoadsModel {
 public:
@@ -68,9 +69,11 @@ public:
     // capacity, watts, efficiency and flow by mode (avgBlockGetWatts with the
     // window's loop flow). The evaluator shares the block zone and keeps the
     // loop flow it was made with, so a run may go on using it after the
-    // window has closed; without a block zone it gives nothing.
+    // window has closed; without a block zone it gives nothing. Conditions
+    // outside the pump's ratings take the nearest rated point and are noted
+    // in notes (when given), for the run to tell once.
     using Performance = std::function<MiniPump(double enteringTemp, double coolingLoad, double heatingLoad)>;
-    Performance performance(const pump& representative) const;
+    Performance performance(const pump& representative, std::shared_ptr<PumpBeyondNotes> notes = {}) const;
 
     // The catalogue index (side 0) of the zone's pump, reading the zone's
     // series when another one is in memory; -1 when the series holds no pump

@@ -1,6 +1,7 @@
 #include "loads/ui/frmZoneManage.h"
 
 #include "common/core/Folders.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -1571,9 +1572,16 @@ void frmZoneManage::markCustomPump() {
 
 void frmZoneManage::SetPumpValues(const pump& model, int numberOfUnits, int zoneIndex) {
     Zone& zone = *m_data.ZoneList[zoneIndex];
-    cvn::SetPumpValues(model, numberOfUnits, zone, m_data, m_flags);
+    const std::vector<QString> notes =
+        cvn::SetPumpValues(model, numberOfUnits, zone, m_data, m_flags, MetricCheck() != 0);
     ShowZone(zoneIndex);
     enableSave();
+    tellPumpNotes(notes);
+}
+
+void frmZoneManage::tellPumpNotes(const std::vector<QString>& notes) {
+    if (notes.empty()) return;
+    MsgBox(this, pumpNotesText(notes), vbOKOnly | vbExclamation);
 }
 
 int frmZoneManage::AutoFindBestPump() {
