@@ -6,6 +6,7 @@
 
 #include "RecordingSink.h"
 #include "SampleCatalogue.h"
+#include "common/core/TextFile.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -30,6 +31,10 @@ protected:
     }
     std::vector<pump> pumps;
 };
+
+bool writeLines(const QString& path, const QStringList& lines) {
+    return writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+}
 
 // The rating row k (0 first, 1 second rated flow) of source point pt.
 const HeatMode& rating(const pump& p, int pt, int k, int mode) {
@@ -238,4 +243,43 @@ TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
     notes.note(QStringLiteral("NV-024"), 1, twice, false);
     notes.note(QStringLiteral("NV-024"), 1, twice, false);
     EXPECT_EQ(notes.texts().size(), 1u);
+}
+
+// A series file line that gives a pump a negative capacity or power in its
+// envelope refuses the file, naming the file, the line and the field. The
+// lines are counted by hand in NorvaleNV.hpd: NV-024's numbers start on line
+// 16; 96 rating numbers, then per coefficient power i and mode the capacity,
+// power, capacity correction and power correction coefficients.
+TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
+    const QString path = PumpSeriesFilePath(QStringLiteral("NorvaleNV"));
+    const QStringList original = readTextLines(path);
+    const struct {
+        int line;
+        const char* value;
+        const char* startsWith;
+    } cases[] = {
+        // c2 of the cooling capacity (i 2, mode 0): 16 + 96 + 16
+        {128, "-5", "Capacity coefficient: with this value heat pump \"NV-024\" would have a capacity of -"},
+        // c0 of the cooling power (i 0, mode 0): 16 + 96 + 1
+        {113, "-50", "Power coefficient: with this value heat pump \"NV-024\" would have a power of -"},
+        // c0 of the heating load-temperature correction of capacity (i 0, mode 1): 16 + 96 + 6
+        {118, "-100", "Capacity correction coefficient: with this value heat pump \"NV-024\""},
+        // not a number at all
+        {128, "abc", "Capacity coefficient: \"abc\" is not a number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        QStringList lines = original;
+        lines[c.line - 1] = QString::fromLatin1(c.value);
+        ASSERT_TRUE(writeLines(path, lines));
+        const PumpSeriesFileContents read = ParsePumpSeriesFile(path);
+        ASSERT_TRUE(read.error.refusal);
+        EXPECT_TRUE(read.pumps.empty());
+        EXPECT_EQ(read.error.refusal->file, QStringLiteral("NorvaleNV.hpd"));
+        EXPECT_EQ(read.error.refusal->line, c.line);
+        EXPECT_TRUE(read.error.refusal->what.startsWith(QString::fromUtf8(c.startsWith)))
+            << read.error.refusal->what.toStdString();
+    }
+    ASSERT_TRUE(writeLines(path, original));
+    EXPECT_FALSE(ParsePumpSeriesFile(path).error.refusal);
 }
