@@ -387,11 +387,8 @@ void BoreholeCalculation::calculateRun(int index) {
             m_host.setExportApsEnabled(false);
             // Without heat pump data (none chosen) the run goes on without heat
             // pump power, and says so as the time-step methods do.
-            for (int m = 0; m < 2; ++m)
-                if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m])) {
-                    m_host.message(text(9021), OkOnly);
-                    break;
-                }
+            if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
+                m_host.message(text(missing), OkOnly);
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {
