@@ -584,6 +584,13 @@ PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     };
 }
 
+bool BoreholeCalculation::refusesUnreadPump() {
+    LoadsModel* block = m_loads.blockLoads();
+    if (!block || !block->unreadPump) return false;
+    m_host.message(*block->unreadPump, Exclamation);
+    return true;
+}
+
 void BoreholeCalculation::tellPumpNotes() {
     if (m_pumpNotes && !m_pumpNotes->empty()) m_host.message(m_pumpNotes->joined(), Exclamation);
     m_pumpNotes.reset();
@@ -697,6 +704,7 @@ bool BoreholeCalculation::runMonthly() {
     if (!adjustCoaxialFlow(in.plan.systemFlow, true)) return false;
     if (!m_loads.carriesBlockLoads()) return false;
     const std::optional<pump> activePump = representativePump();
+    if (!activePump && refusesUnreadPump()) return false;
     if (!activePump) m_host.message(text(9021), OkOnly);
     in.pump = pumpEvaluator(activePump);
     in.groundTemperature = d.groundTemp;
@@ -822,6 +830,7 @@ bool BoreholeCalculation::runQuendra() {
             v.gValues[k] = d.gFunctionTable[k][1];
         if (m_loads.carriesBlockLoads()) {
             const std::optional<pump> p = representativePump();
+            if (!p && refusesUnreadPump()) return false;
             if (!p) {
                 m_host.message(text(9021), OkOnly);
             } else {
@@ -1049,6 +1058,10 @@ bool BoreholeCalculation::runHourly() {
         return false;
     }
     const std::optional<pump> activePump = representativePump();
+    if (!activePump && refusesUnreadPump()) {
+        resetDisplay();
+        return false;
+    }
     if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
     std::vector<std::array<double, 2>> loads(8760);

@@ -234,6 +234,9 @@ private:
     // for a custom pump or none found) and the evaluator of its power.
     std::optional<pump> representativePump();
     PumpEvaluator pumpEvaluator(const std::optional<pump>& p);
+    // A run needing the block's catalogue pump does not go on without it
+    // when it cannot be read: says why, and true.
+    bool refusesUnreadPump();
     // Tells once what the last evaluator met outside its pump's ratings.
     void tellPumpNotes();
     std::array<double, 2> blockYearTotals();

@@ -1090,3 +1090,29 @@ TEST(BoreholeCalculation, EveryMethodSaysWhenNoHeatPumpIsChosen) {
             EXPECT_FALSE((method == 0 ? saved.savedPumpCOP : saved.savedSystemCOP)[m][method] > 0) << m;
     }
 }
+
+// A block zone naming a catalogue pump its series does not hold: the time-step
+// runs name the pump and why, and do not go on without it (nor say only that
+// no pump data was found).
+TEST(BoreholeCalculationOnLoadsModel, AnUnreadablePumpIsNamedAndTheRunRefused) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        host.setCataloguePump(constantCopUnit());
+        host.block.blockZone()->pump()->name = QStringLiteral("Gone unit");
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        calc.selectDesignMethod(method);
+        host.messages.clear();
+        calc.calculate(0);
+        EXPECT_FALSE(calc.lastRunCompleted());
+        // (the hourly run asks first whether to go on with a long run)
+        ASSERT_EQ(host.messages.size(), method == 1 ? 1u : 2u);
+        EXPECT_EQ(host.messages.back(), QStringLiteral("The heat pump \"Gone unit\" could not be read from the "
+                                                   "catalogue: the series \"Block series\" holds no pump of "
+                                                   "that name."));
+    }
+}

@@ -140,9 +140,11 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 19513:
         return "No heating pump chosen: the heating load is met without heat pump power.";
     case 19514:
-        return "The heat pump \"%1\" of zone %2 could not be read from the catalogue: %3";
+        return "The heat pump \"%1\" could not be read from the catalogue: %2";
     case 19515:
         return "The heat pump \"%1\" × %2 was replaced by \"%3\" × %4.";
+    case 19516:
+        return "the series \"%1\" holds no pump of that name.";
     default:
         return nullptr;
     }

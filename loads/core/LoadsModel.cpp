@@ -1,5 +1,7 @@
 #include "loads/core/LoadsModel.h"
 
+#include "common/core/Resources.h"
+
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockPerformance.h"
@@ -11,10 +13,22 @@ namespace cvn {
 
 namespace {
 
-class SilentPumpMessages : public PumpMessageSink {
+// Keeps what the catalogue reader said, and passes it on when there is a sink.
+class RememberingPumpMessages : public PumpMessageSink {
 public:
-    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+    explicit RememberingPumpMessages(PumpMessageSink* next) : m_next(next) {}
+    void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override {
+        said = text;
+        if (m_next) m_next->showPumpMessage(text, style, title);
+    }
+    QString said;
+
+private:
+    PumpMessageSink* m_next;
 };
+
+constexpr int TextPumpUnread = 19514; // The heat pump "%1" could not be read from the catalogue: %2
+constexpr int TextNotInSeries = 19516; // the series "%1" holds no pump of that name.
 
 } // namespace
 
@@ -51,14 +65,14 @@ int LoadsModel::findZonePump(int zoneIndex) {
     const bool inMemory =
         catalogue.Size(0) > 0 && catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
     if (!inMemory) {
-        SilentPumpMessages silent;
-        PumpMessageSink& messages = pumpMessages ? *pumpMessages : silent;
+        RememberingPumpMessages messages(pumpMessages);
         for (int m = 0; m < catalogue.cvnMfgCount(); ++m) {
             const PumpList& mfg = catalogue.cvnPumpNames(m);
             if (mfg.mfgInfo.mfgName != p.mfgName) continue;
             for (int s = 0; s < mfg.seriesCount; ++s)
                 if (mfg.seriesInfo[s].seriesName == p.seriesName) {
                     ReadPumpSeriesFile(mfg.seriesInfo[s].FileName, 0, catalogue, messages);
+                    m_lastReadMessage = messages.said;
                     break;
                 }
         }
@@ -69,6 +83,7 @@ int LoadsModel::findZonePump(int zoneIndex) {
 }
 
 std::optional<pump> LoadsModel::representativePump() {
+    unreadPump.reset();
     bool shown = true;
     for (int i : selectedZones) {
         const std::shared_ptr<Zone> z = zone(i);
@@ -76,8 +91,16 @@ std::optional<pump> LoadsModel::representativePump() {
         // The zone shown carries a custom pump: no catalogue data to simulate with.
         if (shown && z->pump()->customPump == 1) return std::nullopt;
         shown = false;
+        m_lastReadMessage.clear();
         const int k = findZonePump(i);
         if (k >= 0) return activePumpCopy(catalogue.PumpList(0, k));
+        // A catalogue pump the zone names that cannot be read: said, not passed over.
+        const MiniPump& p = *z->pump();
+        if (!unreadPump && p.number > 0 && !p.name.isEmpty() && p.name != QLatin1String("No Pump"))
+            unreadPump = GetResourceText(TextPumpUnread)
+                             .arg(p.name, m_lastReadMessage.isEmpty()
+                                      ? GetResourceText(TextNotInSeries).arg(p.seriesName)
+                                      : m_lastReadMessage);
     }
     return std::nullopt;
 }

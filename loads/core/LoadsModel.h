@@ -61,8 +61,11 @@ public:
     // zone whose pump the catalogue holds (its series is read when it is not
     // in memory), copied as the design windows simulate with it
     // (activePumpCopy). None when no selected zone has one, or when the
-    // zone shown (the first selected) carries a custom pump.
+    // zone shown (the first selected) carries a custom pump. A selected
+    // zone's catalogue pump that cannot be read (its series file missing or
+    // refused, or without that pump) is named in unreadPump, with why.
     std::optional<pump> representativePump();
+    std::optional<QString> unreadPump;
 
     // The representative pump's performance for the block zone's units at a
     // source entering temperature (°F) and loads (kBtu/h, or per foot):
@@ -79,6 +82,9 @@ public:
     // series when another one is in memory; -1 when the series holds no pump
     // of that name.
     int findZonePump(int zoneIndex);
+
+private:
+    QString m_lastReadMessage; // what the catalogue reader said when findZonePump read a series
 };
 
 } // namespace cvn

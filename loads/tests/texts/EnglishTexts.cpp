@@ -250,8 +250,9 @@ const std::map<int32_t, std::string>& texts() {
         {19511, "The pump \"%1\" has no ratings: enter a capacity and a power above 0 for cooling or heating."},
         {19512, "No cooling pump chosen: the cooling load is met without heat pump power."},
         {19513, "No heating pump chosen: the heating load is met without heat pump power."},
-        {19514, "The heat pump \"%1\" of zone %2 could not be read from the catalogue: %3"},
+        {19514, "The heat pump \"%1\" could not be read from the catalogue: %2"},
         {19515, "The heat pump \"%1\" × %2 was replaced by \"%3\" × %4."},
+        {19516, "the series \"%1\" holds no pump of that name."},
     };
     return t;
 }
