@@ -1626,6 +1626,8 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
     const int remembered = selectedIndex();
     const QString zoneWord = R(2815);
     const QString notFound = R(2875);
+    constexpr int TextPumpReplaced = 19515; // The heat pump "%1" × %2 was replaced by "%3" × %4.
+    QStringList replaced;
     for (int z = 0; z < listCount(); ++z) {
         m_pane.LOZoneList->setCurrentRow(z);
         Zone* zone = selectedZone();
@@ -1647,12 +1649,20 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
                 m_flags.temporaryInletFlow[m] = p.elf[m];
             }
             const QString kept = p.name;
+            const int keptUnits = p.number;
             const int found = AutoFindBestPump();
             if (found == NoPumpFound) {
                 MsgBox(this, message, vbOKOnly);
             } else {
-                m_flags.samePumpUpdated = m_catalogue.PumpList(0, found).name == kept;
-                SetPumpValues(m_catalogue.PumpList(0, found), p.number, z);
+                const pump& chosen = m_catalogue.PumpList(0, found);
+                m_flags.samePumpUpdated = chosen.name == kept;
+                // A pump the user chose is not replaced in silence.
+                if (!kept.isEmpty() && keptUnits > 0 && (chosen.name != kept || p.number != keptUnits))
+                    replaced << zoneWord + QLatin1Char(' ') + QString::number(z + 1) + QStringLiteral(": ") +
+                                    GetResourceText(TextPumpReplaced)
+                                        .arg(kept, QString::number(keptUnits), chosen.name,
+                                             QString::number(p.number));
+                SetPumpValues(chosen, p.number, z);
             }
             m_flags.updating = false;
             m_flags.samePumpUpdated = false;
@@ -1672,6 +1682,7 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
     }
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     refreshOpenSummary();
+    if (!replaced.isEmpty()) MsgBox(this, replaced.join(QLatin1Char('\n')), vbOKOnly);
 }
 
 void frmZoneManage::LOSelectCommand_Click() {
