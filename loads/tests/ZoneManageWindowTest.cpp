@@ -238,6 +238,13 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
             EXPECT_EQ(control<QLineEdit>(QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shows));
         }
     }
+    // 0 units are refused by the zone file's own rule for a pump's units.
+    cvn::clearMsgBoxLog();
+    type(QStringLiteral("LONumberOfUnitsText_0"), QStringLiteral("0"));
+    leave(control(QStringLiteral("LONumberOfUnitsText_0")));
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog().front().text, QStringLiteral("Number of units must be between 1 and 10000."));
+    EXPECT_EQ(zone()->pump()->number, 1);
     // Typed pump data made the pump a custom pump.
     EXPECT_EQ(zone()->pump()->customPump, 1);
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("LOCustomPumpCheck"))->isChecked());

@@ -12,6 +12,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
@@ -901,7 +902,10 @@ void frmZoneManage::makeBoxes() {
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
         c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        c.inputRule = loadsRule(LoadsInput::PumpUnits);
+        // The zone file holds a pump with a capacity only with units: so does
+        // the box, which rounds what it is given to a whole number itself.
+        c.inputRule = narrowedTo(loadsRule(LoadsInput::PumpUnits), zoneFileRules().unitsOfAPump);
+        c.inputRule->integer = false;
         c.variants = VariantL;
         m_unitsBox[k] =
             new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
