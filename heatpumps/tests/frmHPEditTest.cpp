@@ -140,12 +140,13 @@ protected:
         button(w, "NewCommand")->click();
         rateCurrentPump(w);
     }
-    void rateCurrentPump(frmHPEdit& w) {
+    void rateCurrentPump(frmHPEdit& w, const QString& capacity = QStringLiteral("30"),
+                         const QString& power = QStringLiteral("2.5")) {
         const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
         type(named(QStringLiteral("CoolingFlowRateText_0")), QStringLiteral("6"));
         for (int r = 0; r < 3; ++r) {
-            type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("30"));
-            type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("2.5"));
+            type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), capacity);
+            type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), power);
         }
         w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
     }
@@ -822,13 +823,7 @@ TEST_F(HeatPumpEditor, SaveWritesNothingItsCheckRefuses) {
     ASSERT_FALSE(saved.isEmpty());
 
     // 300 kBtu/h for 1 kW at every cooling point: a COP of 88.
-    const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
-    type(named(QStringLiteral("CoolingFlowRateText_0")), QStringLiteral("6"));
-    for (int r = 0; r < 3; ++r) {
-        type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("300"));
-        type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("1"));
-    }
-    w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+    rateCurrentPump(w, QStringLiteral("300"), QStringLiteral("1"));
     ASSERT_NEAR(w.seriesPumps[0].coefficients.capacity[0][0], 300, 1e-6);
     clearMsgBoxLog();
     EXPECT_FALSE(w.SaveCommand_Click());
@@ -842,11 +837,7 @@ TEST_F(HeatPumpEditor, SaveWritesNothingItsCheckRefuses) {
     EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("SaveCommand"))->isEnabled());
 
     // 30 kBtu/h for 2.5 kW (a COP of 3.5) saves.
-    for (int r = 0; r < 3; ++r) {
-        type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("30"));
-        type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("2.5"));
-    }
-    w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+    rateCurrentPump(w);
     clearMsgBoxLog();
     EXPECT_TRUE(w.SaveCommand_Click());
     EXPECT_TRUE(msgBoxLog().isEmpty());
