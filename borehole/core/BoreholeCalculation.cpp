@@ -389,6 +389,11 @@ void BoreholeCalculation::calculateRun(int index) {
             // pump power, and says so as the time-step methods do.
             if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
                 m_host.message(text(missing), OkOnly);
+            LoadsSource loads = loadsSource();
+            if (LoadsModel* block = loads.blockLoads()) {
+                const std::vector<QString> notes = block->designPumpNotes(m_view.metric());
+                if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
+            }
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {

@@ -3,11 +3,13 @@
 #include "common/core/Resources.h"
 
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneManagePumps.h"
 
 namespace cvn {
 
@@ -27,7 +29,7 @@ private:
     PumpMessageSink* m_next;
 };
 
-constexpr int TextPumpUnread = 19514; // The heat pump "%1" could not be read from the catalogue: %2
+constexpr int TextPumpUnread = 19514;  // The heat pump "%1" could not be read from the catalogue: %2
 constexpr int TextNotInSeries = 19516; // the series "%1" holds no pump of that name.
 
 } // namespace
@@ -99,10 +101,31 @@ std::optional<pump> LoadsModel::representativePump() {
         if (!unreadPump && p.number > 0 && !p.name.isEmpty() && p.name != QLatin1String("No Pump"))
             unreadPump = GetResourceText(TextPumpUnread)
                              .arg(p.name, m_lastReadMessage.isEmpty()
-                                      ? GetResourceText(TextNotInSeries).arg(p.seriesName)
-                                      : m_lastReadMessage);
+                                              ? GetResourceText(TextNotInSeries).arg(p.seriesName)
+                                              : m_lastReadMessage);
     }
     return std::nullopt;
+}
+
+std::vector<QString> LoadsModel::designPumpNotes(bool metric) {
+    std::vector<QString> out;
+    const std::optional<pump> p = representativePump();
+    if (!p || selectedZones.empty()) return out;
+    const std::shared_ptr<Zone> z = zone(selectedZones.front());
+    if (!z || !z->pump() || z->pump()->customPump == 1 || z->pump()->number <= 0) return out;
+    const MiniPump& zp = *z->pump();
+    PumpBeyondNotes notes;
+    for (int m = 0; m < 2; ++m) {
+        const std::optional<PumpBeyond> b = sourceFlowBeyond(*p, m, zp.flowRate[m] / zp.number, 0.0);
+        // Below the rated flows at part load the units cycle at their lowest rated flow.
+        if (!b || (b->value < b->low && zp.capacity[m] >= zonePeakBlockLoad(*z, m))) continue;
+        PumpUnitsAtLoad beyond;
+        beyond.beyond = {
+            PumpBeyond{b->quantity, b->value, b->low, b->high, b->value < b->low ? b->low : b->high}};
+        notes.note(p->name, m, beyond, metric, zp.number,
+                   loadsRule(LoadsInput::LoopFlow).valueText(data.flowRate, metric));
+    }
+    return notes.texts();
 }
 
 LoadsModel::Performance LoadsModel::performance(const pump& representative,
@@ -110,7 +133,8 @@ LoadsModel::Performance LoadsModel::performance(const pump& representative,
     return [zone = blockZone(), copy = representative, flow = data.flowRate,
             notes](double enteringTemp, double coolingLoad, double heatingLoad) {
         MiniPump result;
-        if (zone) avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow, notes.get());
+        if (zone)
+            avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow, notes.get());
         return result;
     };
 }

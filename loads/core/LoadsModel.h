@@ -78,6 +78,11 @@ public:
     using Performance = std::function<MiniPump(double enteringTemp, double coolingLoad, double heatingLoad)>;
     Performance performance(const pump& representative, std::shared_ptr<PumpBeyondNotes> notes = {}) const;
 
+    // What the first selected zone's units meet outside the representative
+    // pump's ratings at its design conditions (its source flow per unit),
+    // as the notices a design run shows once.
+    std::vector<QString> designPumpNotes(bool metric = false);
+
     // The catalogue index (side 0) of the zone's pump, reading the zone's
     // series when another one is in memory; -1 when the series holds no pump
     // of that name.
