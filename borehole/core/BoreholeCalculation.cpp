@@ -5,6 +5,7 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "borehole/core/PatternLayout.h"
 #include "borehole/core/QuendraRun.h"
 #include "borehole/core/ResultsDisplay.h"
@@ -396,11 +397,13 @@ void BoreholeCalculation::calculateRun(int index) {
             m_host.setExportApsEnabled(false);
             // Without heat pump data (none chosen) the run goes on without heat
             // pump power, and says so as the time-step methods do.
-            for (int m = 0; m < 2; ++m)
-                if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m])) {
-                    m_host.message(text(9021), OkOnly);
-                    break;
-                }
+            if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
+                m_host.message(text(missing), OkOnly);
+            LoadsSource loads = loadsSource();
+            if (LoadsModel* block = loads.blockLoads()) {
+                const std::vector<QString> notes = block->designPumpNotes(m_view.metric());
+                if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
+            }
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {
@@ -591,11 +594,26 @@ std::optional<pump> BoreholeCalculation::representativePump() {
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     LoadsModel* block = m_loads.blockLoads();
     if (!p || !block) return {};
-    // The power of the block zone's units follows the loads (W per foot for loads per foot).
-    return [performance = block->performance(*p)](double ewt, double qc, double qh) {
+    // The power of the block zone's units follows the loads (W per foot for
+    // loads per foot); what lay outside the pump's ratings is told after the run.
+    m_pumpNotes = std::make_shared<PumpBeyondNotes>();
+    m_pumpNotes->metric = m_view.metric();
+    return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
         const MiniPump r = performance(ewt, qc, qh);
         return PumpPower{r.watts[0], r.watts[1]};
     };
+}
+
+bool BoreholeCalculation::refusesUnreadPump() {
+    LoadsModel* block = m_loads.blockLoads();
+    if (!block || !block->unreadPump) return false;
+    m_host.message(*block->unreadPump, Exclamation);
+    return true;
+}
+
+void BoreholeCalculation::tellPumpNotes() {
+    if (m_pumpNotes && !m_pumpNotes->empty()) m_host.message(m_pumpNotes->joined(), Exclamation);
+    m_pumpNotes.reset();
 }
 
 std::array<double, 2> BoreholeCalculation::blockYearTotals() {
@@ -706,6 +724,7 @@ bool BoreholeCalculation::runMonthly() {
     if (!adjustCoaxialFlow(in.plan.systemFlow, true)) return false;
     if (!m_loads.carriesBlockLoads()) return false;
     const std::optional<pump> activePump = representativePump();
+    if (!activePump && refusesUnreadPump()) return false;
     if (!activePump) m_host.message(text(9021), OkOnly);
     in.pump = pumpEvaluator(activePump);
     in.groundTemperature = d.groundTemp;
@@ -738,6 +757,7 @@ bool BoreholeCalculation::runMonthly() {
     };
     if (bigField) in.progress = [this](int n, int steps) { m_view.setProgress(1, true, 100.0 * n / steps); };
     const MonthlyRunResult r = runMonthlySimulation(in);
+    tellPumpNotes();
 
     // Results.
     if (bigField) {
@@ -830,6 +850,7 @@ bool BoreholeCalculation::runQuendra() {
             v.gValues[k] = d.gFunctionTable[k][1];
         if (m_loads.carriesBlockLoads()) {
             const std::optional<pump> p = representativePump();
+            if (!p && refusesUnreadPump()) return false;
             if (!p) {
                 m_host.message(text(9021), OkOnly);
             } else {
@@ -1057,6 +1078,10 @@ bool BoreholeCalculation::runHourly() {
         return false;
     }
     const std::optional<pump> activePump = representativePump();
+    if (!activePump && refusesUnreadPump()) {
+        resetDisplay();
+        return false;
+    }
     if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
     std::vector<std::array<double, 2>> loads(8760);
@@ -1098,6 +1123,7 @@ bool BoreholeCalculation::runHourly() {
         return m_cancel == 1;
     };
     const HourlyRunResult r = runHourlySimulation(in);
+    tellPumpNotes();
     for (int x = 0; x < 2; ++x) {
         for (int y = 0; y < 2; ++y) {
             d.inletAvgMaxMin[x][y] = r.extremes.inletAvgMaxMin[x][y];

@@ -29,7 +29,12 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
+
+namespace cvn {
+class PumpBeyondNotes;
+}
 
 namespace cvn::bh {
 
@@ -229,6 +234,11 @@ private:
     // for a custom pump or none found) and the evaluator of its power.
     std::optional<pump> representativePump();
     PumpEvaluator pumpEvaluator(const std::optional<pump>& p);
+    // A run needing the block's catalogue pump does not go on without it
+    // when it cannot be read: says why, and true.
+    bool refusesUnreadPump();
+    // Tells once what the last evaluator met outside its pump's ratings.
+    void tellPumpNotes();
     std::array<double, 2> blockYearTotals();
     GTable simulationTable() const;
     ResultFileHeader fileHeader(bool metric);
@@ -263,6 +273,7 @@ private:
     ConvolutionMethod m_method = ConvolutionMethod::Fast;
     TextSource m_texts;
     LoadsSource m_loads; // the loads of the run under way
+    std::shared_ptr<PumpBeyondNotes> m_pumpNotes; // of the simulation under way
 };
 
 } // namespace cvn::bh

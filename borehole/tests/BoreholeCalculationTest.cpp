@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
@@ -1088,5 +1089,62 @@ TEST(BoreholeCalculation, EveryMethodSaysWhenNoHeatPumpIsChosen) {
         const SavedDesignResults& saved = d.results.value().methods;
         for (int m = 0; m < 2; ++m)
             EXPECT_FALSE((method == 0 ? saved.savedPumpCOP : saved.savedSystemCOP)[m][method] > 0) << m;
+    }
+}
+
+// A block zone naming a catalogue pump its series does not hold: the time-step
+// runs name the pump and why, and do not go on without it (nor say only that
+// no pump data was found).
+TEST(BoreholeCalculationOnLoadsModel, AnUnreadablePumpIsNamedAndTheRunRefused) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        host.setCataloguePump(constantCopUnit());
+        host.block.blockZone()->pump()->name = QStringLiteral("Gone unit");
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        calc.selectDesignMethod(method);
+        host.messages.clear();
+        calc.calculate(0);
+        EXPECT_FALSE(calc.lastRunCompleted());
+        // (the hourly run asks first whether to go on with a long run)
+        ASSERT_EQ(host.messages.size(), method == 1 ? 1u : 2u);
+        EXPECT_EQ(host.messages.back(),
+                  QStringLiteral("The heat pump \"Gone unit\" could not be read from the "
+                                 "catalogue: the series \"Block series\" holds no pump of "
+                                 "that name."));
+    }
+}
+
+// A Design Day run whose block zone's units take a source flow beyond their
+// pump's rated flows says so once, naming the pump, the flow, the unit count
+// and the loop flow (one NV-024, rated 4.5 to 6 gpm, carrying 38.4 gpm).
+TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    const PumpSeriesFileContents shipped =
+        ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    ASSERT_FALSE(shipped.pumps.empty());
+    ASSERT_EQ(shipped.pumps[0].name, QStringLiteral("NV-024"));
+    for (const double flow : {38.4, 6.0}) {
+        SCOPED_TRACE(flow);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        host.setCataloguePump(shipped.pumps[0]);
+        host.block.data.flowRate = 3;
+        MiniPump& p = *host.block.blockZone()->pump();
+        p.flowRate[0] = flow;
+        p.capacity[0] = 1e4; // carries its load: only the flow is beyond
+        BoreholeCalculation calc(d, host, view);
+        host.messages.clear();
+        calc.calculate(0);
+        const QString notice =
+            QStringLiteral("Heat pump \"Block unit\", cooling: 1 units at a loop flow of 3 gpm/ton give a "
+                           "source flow per unit of "
+                           "38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the rating at 6.0 gpm is used.");
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), notice), flow > 6 ? 1 : 0);
     }
 }

@@ -5,10 +5,10 @@
 // file saved and opened again in a new window. The windows are the real ones
 // and talk only through their contracts.
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/tests/LinkedDesignFixture.h"
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
-#include "borehole/tests/LinkedDesignFixture.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -38,6 +38,17 @@ using namespace cvn;
 namespace {
 
 class BoreholeEndToEndTest : public test::LinkedDesignFixture {};
+
+// One message, each of its lines the notice that the block's pump was taken
+// at its nearest rated entering water temperature.
+bool onlyPumpRatingNotice(const QStringList& messages) {
+    if (messages.size() != 1) return false;
+    for (const QString& line : messages[0].split(u'\n'))
+        if (!line.startsWith(QStringLiteral("Heat pump \"NV-036\", ")) ||
+            !line.contains(QStringLiteral("the source entering water temperature of")))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -87,7 +98,9 @@ TEST_F(BoreholeEndToEndTest, LoadsToDesignDayToMonthlyToFileAndBack) {
     QFile::remove(idf);
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    // The months take the loop outside the pump's rated entering water
+    // temperatures; the run says so once, and nothing else.
+    EXPECT_TRUE(onlyPumpRatingNotice(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
     // 12 steps a year over the prediction time, written to the monthly result file.
     EXPECT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears));
     ASSERT_FALSE(d.resultDataFileName.isEmpty());
@@ -178,7 +191,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
 
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
-    ASSERT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE(onlyPumpRatingNotice(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
     ASSERT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears));
     EXPECT_TRUE(d.results.isCurrent());
     ReportPreparation p = temperatureReport();
@@ -199,7 +212,9 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
 
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+    // The months take the loop outside the pump's rated entering water
+    // temperatures; the run says so once, and nothing else.
+    EXPECT_TRUE(onlyPumpRatingNotice(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(d.results.isCurrent());
     p = temperatureReport();
     EXPECT_NE(p.document, nullptr);

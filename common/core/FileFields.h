@@ -18,6 +18,10 @@ struct FileField {
     bool structural = false; // a count or a choice: it decides which lines follow
     int item = 0;            // the number's place among the ","-separated numbers of its line
     bool heldWhole = false;  // read rounded half to even to a whole number (and written so)
+    // Also held with the other numbers of its record (a curve's coefficient
+    // against the range it is used over): a value its rule accepts may still
+    // refuse the file, naming the line of the record most to blame.
+    bool checkedWithOthers = false;
 };
 
 using FileFields = std::vector<FileField>;

@@ -95,6 +95,10 @@ bool wholeFieldNumber(QStringView field, double& out)
 
 } // namespace
 
+QString InputRule::valueText(double value, bool metric) const {
+    return limitText(*this, value, metric);
+}
+
 bool InputRule::accepts(double value) const
 {
     if (!std::isfinite(value))

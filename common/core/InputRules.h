@@ -41,6 +41,8 @@ struct InputRule {
     // Why a value is refused, in the user's language ("Soil diffusivity must be
     // between 0.1 and 10 ft²/day.", or the rule's own message).
     QString refusal(double value, bool metric = false) const;
+    // A value as messages show it, with its unit ("3 gpm/ton").
+    QString valueText(double value, bool metric = false) const;
 };
 
 // A rule held to the range of another one it passes on to: the narrower of

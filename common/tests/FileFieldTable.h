@@ -115,15 +115,21 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
             edited[f.item] = e.text;
             lines[f.line - 1] = edited.join(u',');
             const FieldRead r = read(lines);
-            const bool accept = !std::isnan(e.value) && f.rule.accepts(e.value) && (e.ruled || r.ok);
+            const bool accept =
+                !std::isnan(e.value) && f.rule.accepts(e.value) && ((e.ruled && !f.checkedWithOthers) || r.ok);
+            const bool inRule = !std::isnan(e.value) && f.rule.accepts(e.value);
             const std::string what = where + " = \"" + e.text.toStdString() + "\"";
             if (!accept) {
                 EXPECT_FALSE(r.ok) << what << " was read";
                 EXPECT_TRUE(r.refusal.has_value()) << what << ": " << r.message.toStdString();
                 if (!r.refusal) continue;
                 EXPECT_EQ(r.refusal->file, file) << what;
-                EXPECT_EQ(r.refusal->line, f.line) << what << ": " << r.message.toStdString();
-                EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << what << ": " << r.message.toStdString();
+                // A value its own rule accepts, refused with the others of its
+                // record, may be blamed on another line of that record.
+                if (!(inRule && f.checkedWithOthers)) {
+                    EXPECT_EQ(r.refusal->line, f.line) << what << ": " << r.message.toStdString();
+                    EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << what << ": " << r.message.toStdString();
+                }
                 EXPECT_TRUE(r.message.contains(file)) << what << ": " << r.message.toStdString();
                 continue;
             }

@@ -113,6 +113,22 @@ inline bool HeatPumpDataMissing(double heatPumpCOP) {
     return !(heatPumpCOP > 0.0);
 }
 
+// The message text a run shows for its modes with a load and no heat pump
+// data (peak loads and COPs indexed by mode): 0 when none is missing; "No
+// pump data found. No pump used." (9021) when no mode with a load has one;
+// "No cooling pump chosen ..." (19512) or "No heating pump chosen ..."
+// (19513) when the other mode's pumps are used.
+template <class Loads, class COPs> int MissingHeatPumpMessage(const Loads& peakLoad, const COPs& heatPumpCOP) {
+    bool missing[2], used[2];
+    for (int m = 0; m < 2; ++m) {
+        missing[m] = peakLoad[m] > 0 && HeatPumpDataMissing(heatPumpCOP[m]);
+        used[m] = peakLoad[m] > 0 && !HeatPumpDataMissing(heatPumpCOP[m]);
+    }
+    if (missing[0] && used[1]) return 19512;
+    if (missing[1] && used[0]) return 19513;
+    return missing[0] || missing[1] ? 9021 : 0;
+}
+
 // Per zone and mode: peak tons = largest block load / 12 (at least 0) and
 // load ton-hours = hours * peak tons. Both arrays are resized to rows 0..zoneNumber.
 void CalculateZoneLoadTonHours(const DesignZoneSource& window, ZoneModeValues& zonePeakTons,

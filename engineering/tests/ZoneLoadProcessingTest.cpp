@@ -1,5 +1,6 @@
 #include "engineering/core/ZoneLoadProcessing.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -198,4 +199,30 @@ TEST(HybridSizing, ZeroCoolingShareAndZeroCop) {
     EXPECT_EQ(control.minimum, -1.0) << "the control is not touched";
     // COP 0 in both modes: factors exactly 1.0.
     EXPECT_NEAR(qa, 12.0 * (-5733.3333333 + 2716.6666667 * 0.9) / 8760.0, 1e-6);
+}
+
+// Which message a run gives for the pumps it lacks, over every combination of
+// a mode with no load, with a load and a pump, and with a load and no pump.
+TEST(MissingHeatPumpMessage, NamesWhatIsReallyMissing) {
+    enum Mode { NoLoad, Pump, NoPump };
+    const auto load = [](Mode m) { return m == NoLoad ? 0.0 : 100.0; };
+    const auto cop = [](Mode m) { return m == Pump ? 3.5 : 0.0; };
+    const struct {
+        Mode cooling, heating;
+        int message;
+    } cases[] = {
+        {NoLoad, NoLoad, 0},    {NoLoad, Pump, 0},     {NoLoad, NoPump, 9021},
+        {Pump, NoLoad, 0},      {Pump, Pump, 0},       {Pump, NoPump, 19513}, // a pump for cooling only
+        {NoPump, NoLoad, 9021}, {NoPump, Pump, 19512}, {NoPump, NoPump, 9021},
+    };
+    for (const auto& c : cases) {
+        const double loads[2] = {load(c.cooling), load(c.heating)};
+        const double cops[2] = {cop(c.cooling), cop(c.heating)};
+        EXPECT_EQ(modCalculations::MissingHeatPumpMessage(loads, cops), c.message)
+            << "cooling " << c.cooling << " heating " << c.heating;
+    }
+    // A COP that is not a number is no pump either.
+    const double loads[2] = {100, 100};
+    const double cops[2] = {std::nan(""), 3};
+    EXPECT_EQ(modCalculations::MissingHeatPumpMessage(loads, cops), 19512);
 }

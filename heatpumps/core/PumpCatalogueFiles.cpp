@@ -1,6 +1,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 
 #include "heatpumps/core/PumpCatalogueRules.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpPerformance.h"
 
 #include "common/core/FileVersion.h"
@@ -40,6 +41,28 @@ struct FieldRefused {
     InputRefusal refusal;
 };
 
+// The numbers a pump's curves are held against its envelope by (a curve's
+// coefficients, and the ratings and correction points that span the
+// envelope): a value in its rule may still refuse the pump.
+bool heldWithCurves(PumpField f) {
+    switch (f) {
+    case PumpField::CapacityCoefficient:
+    case PumpField::PowerCoefficient:
+    case PumpField::CapacityCorrectionCoefficient:
+    case PumpField::PowerCorrectionCoefficient:
+    case PumpField::RatedTemperature:
+    case PumpField::RatedFlow:
+    case PumpField::RatedCapacity:
+    case PumpField::RatedPower:
+    case PumpField::LoadTemperature:
+    case PumpField::LoadFlowPercent:
+    case PumpField::NominalFlow:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Reads a catalogue file line by line: every number by its rule, every other
 // line as text. With lists, each line read is noted as a ruled field or as
 // text, so that a test can hold every line of a file to one or the other.
@@ -56,7 +79,8 @@ struct CatalogueReader {
         auto known = rules.find(field);
         if (known == rules.end()) known = rules.emplace(field, pumpFieldRule(field)).first;
         const InputRule& rule = known->second;
-        if (fields) fields->push_back({r.lineNumber(), rule, structural, 0, rule.integer});
+        if (fields)
+            fields->push_back({r.lineNumber(), rule, structural, 0, rule.integer, heldWithCurves(field)});
         try {
             return readRuled(rule, text, file, r.lineNumber());
         } catch (const InputRefused& e) {
@@ -178,15 +202,18 @@ template <class Pump, class Number> void additions70Numbers(Pump& p, Number&& nu
     }
 }
 
-auto readInto(CatalogueReader& r) {
-    return [&r](PumpField field, double& value) { value = r.ruled(field); };
+auto readInto(CatalogueReader& r, std::vector<int>* lines = nullptr) {
+    return [&r, lines](PumpField field, double& value) {
+        value = r.ruled(field);
+        if (lines) lines->push_back(r.r.lineNumber());
+    };
 }
 auto writeFrom(TextFileWriter& w) {
     return [&w](PumpField, double value) { w.number(value); };
 }
 
-void readMainBlock(CatalogueReader& r, pump& p) {
-    mainBlockNumbers(p, readInto(r));
+void readMainBlock(CatalogueReader& r, pump& p, std::vector<int>* lines) {
+    mainBlockNumbers(p, readInto(r, lines));
 }
 
 void writeMainBlock(TextFileWriter& w, const pump& p) {
@@ -194,8 +221,8 @@ void writeMainBlock(TextFileWriter& w, const pump& p) {
     mainBlockNumbers(p, writeFrom(w));
 }
 
-void readAdditions12(CatalogueReader& r, pump& p) {
-    additions12Numbers(p, readInto(r));
+void readAdditions12(CatalogueReader& r, pump& p, std::vector<int>* lines) {
+    additions12Numbers(p, readInto(r, lines));
 }
 
 void writeAdditions12(TextFileWriter& w, const pump& p) {
@@ -300,6 +327,47 @@ PumpFileError fieldRefusal(const FieldRefused& e) {
     return {ErrInvalidPropertyValue, e.refusal.message(), e.refusal};
 }
 
+// The lines a pump's numbers were read from, in the order of their walks.
+struct PumpNumberLines {
+    std::vector<int> main, additions12;
+};
+
+// A pump read whole whose curves give a negative or non-finite capacity or
+// power in its envelope: the line and field of the coefficient most to blame.
+std::optional<InputRefusal> curveRefusal(const pump& p, const PumpNumberLines& lines, const QString& file) {
+    constexpr int TextCurveRefused = 19510; // %1: with this value heat pump "%2" would have a %3 of %4 ...
+    constexpr int TextCapacity = 19507, TextPower = 19508, TextCooling = 2839, TextHeating = 2840;
+    const std::optional<PumpCurveFault> fault = pumpCurveFault(p);
+    if (!fault) return std::nullopt;
+    int line = 0;
+    bool found = false;
+    PumpField field = PumpField::CapacityCoefficient;
+    const auto find = [&](const std::vector<int>& at) {
+        std::size_t k = 0;
+        return [&, k](PumpField f, const double& value) mutable {
+            if (&value == fault->coefficient) {
+                found = true;
+                line = k < at.size() ? at[k] : 0;
+                field = f;
+            }
+            ++k;
+        };
+    };
+    mainBlockNumbers(p, find(lines.main));
+    if (!found) additions12Numbers(p, find(lines.additions12));
+    const QString value = fault->power ? QString::number(fault->value, 'f', 2) + QStringLiteral(" kW")
+                                       : QString::number(fault->value, 'f', 1) + QStringLiteral(" kBtu/h");
+    const QString source = QString::number(fault->sourceTemperature, 'f', 1) + QString::fromUtf8(" °F");
+    InputRefusal refusal;
+    refusal.file = file;
+    refusal.line = line;
+    refusal.what =
+        GetResourceText(TextCurveRefused)
+            .arg(pumpFieldRule(field).name, p.name, GetResourceText(fault->power ? TextPower : TextCapacity),
+                 value, GetResourceText(fault->mode == 0 ? TextCooling : TextHeating).toLower(), source);
+    return refusal;
+}
+
 PumpListFileContents parseList(const QString& path, PumpFileLines* lines) {
     PumpListFileContents out;
     try {
@@ -353,6 +421,7 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
     PumpSeriesFileContents out;
     std::vector<pump>& pumps = out.pumps;
     size_t complete = 0; // pumps with every section of the file's version read
+    std::vector<PumpNumberLines> numberLines;
     try {
         LineReader in(path);
         CatalogueReader r{in,
@@ -381,13 +450,14 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
         readManufacturer(r, manufacturer);
         r.skip();
 
+        numberLines.resize(static_cast<std::size_t>(n));
         for (int j = 0; j < n; ++j) {
             pump p;
             p.name = r.line();
             p.pumpType = static_cast<int16_t>(r.whole(PumpField::PumpType));
             p.seriesInfo = series;
             p.mfgInfo = manufacturer;
-            readMainBlock(r, p);
+            readMainBlock(r, p, &numberLines[j].main);
             if (!has12) setAdditions12Defaults(p);
             pumps.push_back(std::move(p));
             if (!has12) complete = pumps.size();
@@ -396,7 +466,7 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
             r.skip(2); // blank line, section title
             for (int j = 0; j < n; ++j) {
                 r.skip(2); // blank line, the pump's name again
-                readAdditions12(r, pumps[j]);
+                readAdditions12(r, pumps[j], &numberLines[j].additions12);
                 if (!has70) complete = j + 1;
             }
         }
@@ -416,6 +486,14 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
         out.error = errorOf(e);
     }
     pumps.erase(pumps.begin() + static_cast<std::ptrdiff_t>(std::min(complete, pumps.size())), pumps.end());
+    // A pump whose curves no heat pump can have refuses the file, as a bad
+    // number does.
+    for (std::size_t j = 0; j < pumps.size(); ++j)
+        if (auto refused = curveRefusal(pumps[j], numberLines[j], QFileInfo(path).fileName())) {
+            out = PumpSeriesFileContents{};
+            out.error = fieldRefusal(FieldRefused{*refused});
+            return out;
+        }
     return out;
 }
 
@@ -523,6 +601,7 @@ void forEachPumpNumber(pump& p, const std::function<void(PumpField, double&)>& v
 
 std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool metric, bool performance) {
     constexpr int TextPumpNotSaved = 19065; // The series was not saved: pump "%1": %2
+    constexpr int TextNoRatings = 19511;    // The pump "%1" has no ratings: ...
     std::map<PumpField, InputRule> rules;
     const auto ruleOf = [&](PumpField field) -> const InputRule& {
         auto known = rules.find(field);
@@ -543,6 +622,11 @@ std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool me
         mainBlockNumbers(p, check);
         additions12Numbers(p, check);
         additions70Numbers(p, check);
+        // What its reader would refuse: curves below 0 in the pump's envelope.
+        if (!why)
+            if (const auto curves = curveRefusal(p, {}, {})) why = curves->what;
+        if (!why && performance && !pumpEnvelope(p).mode[0].hasRatings && !pumpEnvelope(p).mode[1].hasRatings)
+            return GetResourceText(TextNoRatings).arg(p.name);
         if (!why && performance) why = pumpPerformanceRefusal(p, metric);
         if (why) return refusedAt(p, *why);
     }

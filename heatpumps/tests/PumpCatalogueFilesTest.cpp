@@ -852,10 +852,12 @@ TEST_F(CatalogueFiles, EverySeriesFileNumberReadByItsRule) {
         }
         return r;
     });
-    // Below 0 only what can be: temperatures, a curve's coefficients.
+    // Below 0 only what can be: temperatures, a curve's coefficients. An
+    // entering load temperature of -1 F widens the pump's envelope to where
+    // its load-temperature curve gives less than 0, so that one is refused.
     EXPECT_EQ(walk.tookNegative,
-              (QSet<QString>{GetResourceText(18920), GetResourceText(18928), GetResourceText(18924),
-                             GetResourceText(18925), GetResourceText(18926), GetResourceText(18927)}));
+              (QSet<QString>{GetResourceText(18920), GetResourceText(18924), GetResourceText(18925),
+                             GetResourceText(18926), GetResourceText(18927)}));
 }
 
 TEST_F(CatalogueFiles, EveryIndexNumberReadByItsRule) {

@@ -4,6 +4,7 @@
 #include "heatpumps/core/PumpPerformance.h"
 
 #include "RecordingSink.h"
+#include "SampleCatalogue.h"
 #include "common/core/Folders.h"
 #include "common/core/TextFile.h"
 
@@ -14,19 +15,6 @@
 
 using namespace cvn;
 using namespace cvn::test;
-
-namespace {
-
-void installSampleCatalogue() {
-    const QDir source(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-    const QString target = QDir(appDataPath()).filePath(QStringLiteral("pumps"));
-    QDir(target).removeRecursively();
-    QDir().mkpath(target);
-    for (const QString& f : source.entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(source.filePath(f), QDir(target).filePath(f))) << f.toStdString();
-}
-
-} // namespace
 
 TEST(SampleCatalogue, ReadsAndMatchesItsRatings) {
     installSampleCatalogue();

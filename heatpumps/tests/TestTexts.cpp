@@ -111,6 +111,40 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "the pump gives a capacity with no power.";
     case 19070:
         return "a COP of %1, above the %2 a heat pump can have.";
+    case 19500:
+        return "Heat pump \"%1\", %2: the %3 of %4 is outside its rated %5 to %6; the rating at %7 is used.";
+    case 19501:
+        return "Heat pump \"%1\", %2: %3 units at a loop flow of %4 give a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used.";
+    case 19502:
+        return "source entering water temperature";
+    case 19503:
+        return "source flow per unit";
+    case 19504:
+        return "load-side entering temperature";
+    case 19505:
+        return "load-side flow";
+    case 19506:
+        return "Heat pump \"%1\", %2: its fitted curves give a %3 of %4 at %5 entering water, outside the 0 to %6 its ratings allow.";
+    case 19507:
+        return "capacity";
+    case 19508:
+        return "power";
+    case 19509:
+        return "COP";
+    case 19510:
+        return "%1: with this value heat pump \"%2\" would have a %3 of %4 in %5 at %6 entering water.";
+    case 19511:
+        return "The pump \"%1\" has no ratings: enter a capacity and a power above 0 for cooling or heating.";
+    case 19512:
+        return "No cooling pump chosen: the cooling load is met without heat pump power.";
+    case 19513:
+        return "No heating pump chosen: the heating load is met without heat pump power.";
+    case 19514:
+        return "The heat pump \"%1\" could not be read from the catalogue: %2";
+    case 19515:
+        return "The heat pump \"%1\" × %2 was replaced by \"%3\" × %4.";
+    case 19516:
+        return "the series \"%1\" holds no pump of that name.";
     default:
         return nullptr;
     }

@@ -36,6 +36,15 @@ using namespace cvn;
 
 namespace {
 
+// Types a text key by key as a user does, then leaves the box.
+void type(QLineEdit* e, const QString& text) {
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Delete);
+    QTest::keyClicks(e, text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(e, &out);
+}
+
 QString pumpsFolder() {
     return QDir(appDataPath()).filePath(QStringLiteral("pumps"));
 }
@@ -123,6 +132,23 @@ protected:
         addManufacturer(w, "Acme", "Heron", "heron");
         button(w, "NewCommand")->click();
         ASSERT_EQ(w.seriesPumps.size(), 1u);
+    }
+
+    // A new pump with cooling ratings a save takes: 30 kBtu/h for 2.5 kW at
+    // 6 gpm at every cooling point, its coefficients fitted.
+    void newRatedPump(frmHPEdit& w) {
+        button(w, "NewCommand")->click();
+        rateCurrentPump(w);
+    }
+    void rateCurrentPump(frmHPEdit& w, const QString& capacity = QStringLiteral("30"),
+                         const QString& power = QStringLiteral("2.5")) {
+        const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
+        type(named(QStringLiteral("CoolingFlowRateText_0")), QStringLiteral("6"));
+        for (int r = 0; r < 3; ++r) {
+            type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), capacity);
+            type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), power);
+        }
+        w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
     }
 
     QList<int> answers;
@@ -320,7 +346,7 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
     frmHPEdit w;
     w.Form_Load();
     addManufacturer(w, "Acme", "Heron", "heron");
-    button(w, "NewCommand")->click();
+    newRatedPump(w);
     w.SaveCommand_Click();
     const pump& p = w.seriesPumps[0];
 
@@ -357,17 +383,18 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
         {"HeatingEWTText", 2, "212", [](const pump& q) { return q.ewt[2].temperature; }, 212, "212", nullptr},
         {"HeatingEWTText", 0, "nan", [](const pump& q) { return q.ewt[0].temperature; }, 35, "35.0",
          "Rated entering water temperature: \"nan\" is not a number."},
-        {"CoolingFR1CapacityText", 1, "-5",
-         [](const pump& q) { return q.ewt[4].flowRate[0].HeatMode[0].capacity; }, 0, "0.0", "Rated capacity"},
+        {"CoolingFR2CapacityText", 1, "-5",
+         [](const pump& q) { return q.ewt[4].flowRate[1].HeatMode[0].capacity; }, 0, "0.0", "Rated capacity"},
         {"HeatingFR2PowerText", 0, "1e308",
          [](const pump& q) { return q.ewt[0].flowRate[1].HeatMode[1].watts; }, 0, "0.00",
          "Rated power must be between 0 kW and 100000 kW."},
-        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0, "0.0",
+        // The rated pump's first flow, 6 gpm, is held.
+        {"CoolingFlowRateText", 0, "", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 6, "6.0",
          "Rated flow rate must be between 0 gpm and 100000 gpm."},
         {"CoolingFlowRateText", 1, "-0", [](const pump& q) { return q.ewt[3].flowRate[1].flowRate; }, 0,
          "0.0", nullptr},
-        {"HeatingFlowRateText", 0, "-3", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 0,
-         "0.0", "Rated flow rate"},
+        {"HeatingFlowRateText", 0, "-3", [](const pump& q) { return q.ewt[3].flowRate[0].flowRate; }, 6,
+         "6.0", "Rated flow rate"},
         // The reader takes up to 1000 % of the nominal flow: so does the box.
         {"HeatingPercentNominalText", 1, "1000.5", [](const pump& q) { return q.elf[1].percent[1]; }, 90,
          "90.0", "Load flow percent must be between 0 % and 1000 %."},
@@ -518,7 +545,7 @@ TEST_F(HeatPumpEditor, RemovingTheLastPumpCanBeSaved) {
     frmHPEdit w;
     w.Form_Load();
     addManufacturer(w, "Acme", "Heron", "heron");
-    button(w, "NewCommand")->click();
+    newRatedPump(w);
     ASSERT_TRUE(w.SaveCommand_Click());
     ASSERT_EQ(ParsePumpSeriesFile(PumpSeriesFilePath("heron")).count, 1);
     answers = {vbYes};
@@ -575,7 +602,7 @@ TEST_F(HeatPumpEditor, ClosingAsksWhileChangesAreUnsaved) {
     w->onUnload = [&unloads] { ++unloads; };
     w->Form_Load();
     addManufacturer(*w, "Acme", "Heron", "heron");
-    button(*w, "NewCommand")->click();
+    newRatedPump(*w);
     answers = {vbCancel};
     EXPECT_FALSE(w->close());
     EXPECT_EQ(unloads, 0);
@@ -692,15 +719,6 @@ const QList<coverage::RuleExemption> kExempt = {
      "fitted coefficients and flow factors, shown only"},
 };
 
-// Types a text key by key as a user does, then leaves the box.
-void type(QLineEdit* e, const QString& text) {
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Delete);
-    QTest::keyClicks(e, text);
-    QFocusEvent out(QEvent::FocusOut);
-    QApplication::sendEvent(e, &out);
-}
-
 // The line edits the walk finds bound to a rule.
 QList<QLineEdit*> ruledBoxes(const QWidget* w) {
     QList<QLineEdit*> out;
@@ -789,19 +807,23 @@ TEST_F(HeatPumpEditor, BadEntriesInEveryBoxLeaveThePumpAsItWas) {
 TEST_F(HeatPumpEditor, SaveWritesNothingItsCheckRefuses) {
     frmHPEdit w;
     ASSERT_NO_FATAL_FAILURE(openWithOnePump(w));
-    ASSERT_TRUE(w.SaveCommand_Click());
     const QString path = PumpSeriesFilePath(QStringLiteral("heron"));
+    // A new pump has no ratings: it is not saved, and the message says what is missing.
+    const QByteArray before = fileBytes(path);
+    clearMsgBoxLog();
+    EXPECT_FALSE(w.SaveCommand_Click());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text,
+              QStringLiteral("The pump \"Pump 1\" has no ratings: enter a capacity and a "
+                             "power above 0 for cooling or heating."));
+    EXPECT_EQ(fileBytes(path), before);
+    rateCurrentPump(w);
+    ASSERT_TRUE(w.SaveCommand_Click());
     const QByteArray saved = fileBytes(path);
     ASSERT_FALSE(saved.isEmpty());
 
     // 300 kBtu/h for 1 kW at every cooling point: a COP of 88.
-    const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
-    type(named(QStringLiteral("CoolingFlowRateText_0")), QStringLiteral("6"));
-    for (int r = 0; r < 3; ++r) {
-        type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("300"));
-        type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("1"));
-    }
-    w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+    rateCurrentPump(w, QStringLiteral("300"), QStringLiteral("1"));
     ASSERT_NEAR(w.seriesPumps[0].coefficients.capacity[0][0], 300, 1e-6);
     clearMsgBoxLog();
     EXPECT_FALSE(w.SaveCommand_Click());
@@ -815,11 +837,7 @@ TEST_F(HeatPumpEditor, SaveWritesNothingItsCheckRefuses) {
     EXPECT_TRUE(w.findChild<QPushButton*>(QStringLiteral("SaveCommand"))->isEnabled());
 
     // 30 kBtu/h for 2.5 kW (a COP of 3.5) saves.
-    for (int r = 0; r < 3; ++r) {
-        type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("30"));
-        type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("2.5"));
-    }
-    w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+    rateCurrentPump(w);
     clearMsgBoxLog();
     EXPECT_TRUE(w.SaveCommand_Click());
     EXPECT_TRUE(msgBoxLog().isEmpty());

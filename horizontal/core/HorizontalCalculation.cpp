@@ -615,10 +615,9 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     // The heat pumps: none chosen (the run used no heat pump power), or too
     // small to carry the peak load (their power and COP are those of the load
     // they carry).
-    bool noPump = false;
-    for (int i = 0; i < 2; ++i)
-        noPump = noPump || (d.peakLoad[i] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[i]));
-    if (noPump) out.messages.push_back(libraryText(MsgNoPumpData));
+    const int missingPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP);
+    const bool noPump = missingPump != 0;
+    if (noPump) out.messages.push_back(libraryText(missingPump));
     for (int i = 0; i < 2 && !noPump; ++i) {
         if (!(d.installedCapacity[i] < d.peakLoad[i])) continue;
         const double f = h.metric ? units::KwPerKbtuh : 1.0;

@@ -2,7 +2,8 @@
 
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
-#include "heatpumps/core/PumpPerformance.h"
+#include "heatpumps/core/PumpEnvelope.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -10,32 +11,19 @@ namespace cvn {
 namespace {
 constexpr double kKbtuhPerKw = units::KbtuhPerKw;
 constexpr double kKbtuhPerTon = units::KbtuhPerTon;
+// The source flow an evaluation was held to: the nearest rated one.
+double evaluatedFlowUsed(const AvgBlockUnitResult& r) {
+    for (const PumpBeyond& b : r.beyond)
+        if (b.quantity == PumpQuantity::SourceFlow) return b.used;
+    return r.unitFlow;
+}
+
 } // namespace
 
 AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,
-                                           int units, double flowPerTon) {
+                                           int units, double flowPerTon, bool metric) {
     // No load-side flow: the catalogue evaluation applies no load-flow correction.
-    const PumpPerformance p = EvaluatePumpPerformance(model, mode, t, e, 0.0, 0.0);
-    const double cu = p.capacityAtFirstFlow;
-    const double pu = p.powerAtFirstFlow;
-    // The slopes are 0 without a first rated flow; equal rated flows give 0 too.
-    const double sc = p.firstFlow == 0 ? 0.0 : p.capacitySlope;
-    const double sw = p.firstFlow == 0 ? 0.0 : p.powerSlope;
-
-    AvgBlockUnitResult r;
-    r.firstFlow = p.firstFlow;
-    double d = 0;
-    if (units > 0 && cu > 0) {
-        if (load / (units * cu) < 1.2) {
-            r.unitFlow = flowPerTon * (load / units) / kKbtuhPerTon;
-            d = r.unitFlow - p.firstFlow;
-        } else {
-            r.unitFlow = flowPerTon * cu / kKbtuhPerTon;
-        }
-    }
-    r.capacity = units * (cu + d * sc);
-    r.watts = units * (pu + d * sw);
-    return r;
+    return evaluatePumpUnits(model, mode, {t, e, 0.0, 0.0}, load, units, flowPerTon, metric);
 }
 
 double avgBlockPeakLoad(const Zone& zone, int mode) {
@@ -45,7 +33,8 @@ double avgBlockPeakLoad(const Zone& zone, int mode) {
     return l;
 }
 
-void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBlockConditions& c) {
+std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone,
+                                           const AvgBlockConditions& c) {
     MiniPump& mp = *zone.pump();
     const int16_t nominal = CInt(model.nominalFlow);
     const double load[2] = {avgBlockPeakLoad(zone, 0), avgBlockPeakLoad(zone, 1)};
@@ -58,6 +47,9 @@ void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBl
     mp.number = static_cast<int16_t>(units);
     mp.customPump = 0;
 
+    PumpBeyondNotes notes;
+    const QString loopFlow = loadsRule(LoadsInput::LoopFlow).valueText(c.flowRate, c.metric);
+    AvgBlockUnitResult evaluated[2];
     for (int mode = 0; mode < 2; ++mode) {
         if (c.returningFromDetails || c.updating || c.selectingPump) {
             mp.elt[mode] = c.temporaryInletTemp[mode];
@@ -68,7 +60,9 @@ void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBl
         if (mp.elf[mode] == 0) mp.elf[mode] = model.nominalFlow;
 
         const AvgBlockUnitResult r = avgBlockUnitPerformance(model, mode, c.inletTemp[mode], mp.elt[mode],
-                                                             load[mode], units, c.flowRate);
+                                                             load[mode], units, c.flowRate, c.metric);
+        notes.note(model.name, mode, r, c.metric, units, loopFlow);
+        evaluated[mode] = r;
         mp.capacity[mode] = r.capacity;
         mp.watts[mode] = r.watts;
         if (mp.watts[mode] != 0 && r.firstFlow != 0) {
@@ -93,13 +87,26 @@ void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBl
     mp.watts[o] = mp.efficiency[o] > 0 ? mp.capacity[o] / (mp.efficiency[o] * kKbtuhPerKw) : 0.0;
     mp.plf[o] = mp.capacity[o] != 0 ? load[o] / mp.capacity[o] : 0.0;
 
-    for (int mode = 0; mode < 2; ++mode)
+    for (int mode = 0; mode < 2; ++mode) {
         mp.flowRate[mode] = load[mode] * c.flowRate / kKbtuhPerTon;
+        // The shown source flow carries the whole load: per unit it may lie
+        // beyond the flows the evaluation was held to.
+        if (units <= 0 || load[mode] <= 0) continue;
+        const double used = evaluatedFlowUsed(evaluated[mode]);
+        const auto b = sourceFlowBeyond(model, mode, mp.flowRate[mode] / units, used);
+        // Below the rated flows at part load the units cycle at their lowest rated flow.
+        if (b && !(b->value < b->low && evaluated[mode].unitCapacity * units >= load[mode])) {
+            PumpUnitsAtLoad beyond;
+            beyond.beyond = {*b};
+            notes.note(model.name, mode, beyond, c.metric, units, loopFlow);
+        }
+    }
     if (load[0] == 0 && load[1] == 0)
         for (int mode = 0; mode < 2; ++mode) {
             mp.efficiency[mode] = 0;
             mp.plf[mode] = 0;
         }
+    return notes.texts();
 }
 
 pump activePumpCopy(const pump& model) {
@@ -144,14 +151,17 @@ pump activePumpCopy(const pump& model) {
 }
 
 void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
-                      double heatingLoad, double flowPerTon) {
+                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
     MiniPump& zp = *zone.pump();
     const double load[2] = {coolingLoad, heatingLoad};
     const int units = zp.number;
     for (int mode = 0; mode < 2; ++mode) {
         if (zp.elf[mode] == 0) zp.elf[mode] = copy.nominalFlow;
-        const AvgBlockUnitResult r =
-            avgBlockUnitPerformance(copy, mode, t, zp.elt[mode], load[mode], units, flowPerTon);
+        const AvgBlockUnitResult r = avgBlockUnitPerformance(copy, mode, t, zp.elt[mode], load[mode], units,
+                                                             flowPerTon, notes && notes->metric);
+        if (notes)
+            notes->note(copy.name, mode, r, notes->metric, units,
+                        loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric));
         result.capacity[mode] = r.capacity;
         result.watts[mode] = r.watts;
         if (r.firstFlow == 0) {

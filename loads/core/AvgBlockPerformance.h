@@ -8,29 +8,29 @@
 // gpm, loop flow gpm per ton (12 kBtu/h); COP = capacity / (power x 3.412).
 // Mode 0 cooling, 1 heating.
 
+#include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpRecords.h"
+
+#include <QString>
+#include <vector>
 
 namespace cvn {
 
 class Zone;
 
-// Capacity and power of all units of one mode.
-struct AvgBlockUnitResult {
-    double capacity = 0;  // kBtu/h of all units
-    double watts = 0;     // kW of all units
-    double unitFlow = 0;  // source flow of one unit, gpm
-    double firstFlow = 0; // first rated source flow, gpm (0: no flow rating)
-};
+// Capacity and power of all units of one mode (evaluatePumpUnits): capacity
+// kBtu/h and power kW of all units, the source flow of one unit and the first
+// rated source flow (gpm), what lay outside the pump's ratings.
+using AvgBlockUnitResult = PumpUnitsAtLoad;
 
 // One mode of a catalogue model: capacity and power of one unit at the first
 // rated source flow from its coefficients (source temperature t, load-side
-// temperature e), then corrected linearly for the unit's source flow: the
-// design flow per ton for its share of the load when the units carry the load
-// within a factor of 1.2, its own capacity's design flow when they do not.
-// Without a first rated flow, and with two equal rated flows, the flow
-// correction is 0.
+// temperature e), then for the unit's source flow: the design flow per ton
+// for its share of the load when the units carry the load within a factor of
+// 1.2, its own capacity's design flow when they do not. Temperatures and
+// flows outside the pump's ratings take the nearest rated point.
 AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,
-                                           int units, double flowPerTon);
+                                           int units, double flowPerTon, bool metric = false);
 
 // The design conditions and the caller's flags of an evaluation.
 struct AvgBlockConditions {
@@ -44,6 +44,7 @@ struct AvgBlockConditions {
     bool updating = false;
     bool returningFromDetails = false;
     bool samePumpUpdated = false;
+    bool metric = false; // how the notices show their values
 };
 
 // The largest design-day block load of a mode, kBtu/h, never below 0.
@@ -57,8 +58,10 @@ double avgBlockPeakLoad(const Zone& zone, int mode);
 // load itself when they do not; the other mode keeps the ratio of the
 // capacities. Source flows are the design flow for the peak block loads.
 // Every division is guarded. The pump's nominal flow is checked (error 6
-// beyond 16 bits) before anything is stored.
-void avgBlockSetPumpValues(const pump& model, int units, Zone& zone, const AvgBlockConditions& c);
+// beyond 16 bits) before anything is stored. Returns the notices of what lay
+// outside the pump's ratings (the nearest rated point was used), each once.
+std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone,
+                                           const AvgBlockConditions& c);
 
 // The full copy of a catalogue pump that the design windows simulate with:
 // a new default pump of the model's type with the model's name, rating
@@ -71,7 +74,9 @@ pump activePumpCopy(const pump& model);
 // units' source flow and the zone's part-load factors; then for a mode with
 // a COP the power for its load. A zone load-side flow of 0 becomes the copy's
 // nominal flow. flowPerTon is the window's loop flow.
+// Conditions outside the copy's ratings take the nearest rated point, and
+// are noted in notes (when given).
 void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
-                      double heatingLoad, double flowPerTon);
+                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes = nullptr);
 
 } // namespace cvn

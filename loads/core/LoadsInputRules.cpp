@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 
 namespace cvn {
 
@@ -88,6 +89,11 @@ std::optional<QString> zoneInputRefusal(const Zone& z, bool metric) {
     }
     check.add(LoadsInput::DaysPerWeek, z.days());
     if (auto why = check.firstRefusal(metric)) return z.name() + QStringLiteral(": ") + *why;
+    // A heat pump with a capacity has units, as the zone file holds it.
+    const InputRule& units = zoneFileRules().unitsOfAPump;
+    if (const MiniPump* p = z.pump().get())
+        if ((p->capacity[0] > 0 || p->capacity[1] > 0) && !units.accepts(p->number))
+            return z.name() + QStringLiteral(": ") + units.refusal(p->number, metric);
     return std::nullopt;
 }
 

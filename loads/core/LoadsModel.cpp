@@ -1,20 +1,36 @@
 #include "loads/core/LoadsModel.h"
 
+#include "common/core/Resources.h"
+
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneManagePumps.h"
 
 namespace cvn {
 
 namespace {
 
-class SilentPumpMessages : public PumpMessageSink {
+// Keeps what the catalogue reader said, and passes it on when there is a sink.
+class RememberingPumpMessages : public PumpMessageSink {
 public:
-    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+    explicit RememberingPumpMessages(PumpMessageSink* next) : m_next(next) {}
+    void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override {
+        said = text;
+        if (m_next) m_next->showPumpMessage(text, style, title);
+    }
+    QString said;
+
+private:
+    PumpMessageSink* m_next;
 };
+
+constexpr int TextPumpUnread = 19514;  // The heat pump "%1" could not be read from the catalogue: %2
+constexpr int TextNotInSeries = 19516; // the series "%1" holds no pump of that name.
 
 } // namespace
 
@@ -51,14 +67,14 @@ int LoadsModel::findZonePump(int zoneIndex) {
     const bool inMemory =
         catalogue.Size(0) > 0 && catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
     if (!inMemory) {
-        SilentPumpMessages silent;
-        PumpMessageSink& messages = pumpMessages ? *pumpMessages : silent;
+        RememberingPumpMessages messages(pumpMessages);
         for (int m = 0; m < catalogue.cvnMfgCount(); ++m) {
             const PumpList& mfg = catalogue.cvnPumpNames(m);
             if (mfg.mfgInfo.mfgName != p.mfgName) continue;
             for (int s = 0; s < mfg.seriesCount; ++s)
                 if (mfg.seriesInfo[s].seriesName == p.seriesName) {
                     ReadPumpSeriesFile(mfg.seriesInfo[s].FileName, 0, catalogue, messages);
+                    m_lastReadMessage = messages.said;
                     break;
                 }
         }
@@ -69,6 +85,7 @@ int LoadsModel::findZonePump(int zoneIndex) {
 }
 
 std::optional<pump> LoadsModel::representativePump() {
+    unreadPump.reset();
     bool shown = true;
     for (int i : selectedZones) {
         const std::shared_ptr<Zone> z = zone(i);
@@ -76,17 +93,48 @@ std::optional<pump> LoadsModel::representativePump() {
         // The zone shown carries a custom pump: no catalogue data to simulate with.
         if (shown && z->pump()->customPump == 1) return std::nullopt;
         shown = false;
+        m_lastReadMessage.clear();
         const int k = findZonePump(i);
         if (k >= 0) return activePumpCopy(catalogue.PumpList(0, k));
+        // A catalogue pump the zone names that cannot be read: said, not passed over.
+        const MiniPump& p = *z->pump();
+        if (!unreadPump && p.number > 0 && !p.name.isEmpty() && p.name != QLatin1String("No Pump"))
+            unreadPump = GetResourceText(TextPumpUnread)
+                             .arg(p.name, m_lastReadMessage.isEmpty()
+                                              ? GetResourceText(TextNotInSeries).arg(p.seriesName)
+                                              : m_lastReadMessage);
     }
     return std::nullopt;
 }
 
-LoadsModel::Performance LoadsModel::performance(const pump& representative) const {
-    return [zone = blockZone(), copy = representative,
-            flow = data.flowRate](double enteringTemp, double coolingLoad, double heatingLoad) {
+std::vector<QString> LoadsModel::designPumpNotes(bool metric) {
+    std::vector<QString> out;
+    const std::optional<pump> p = representativePump();
+    if (!p || selectedZones.empty()) return out;
+    const std::shared_ptr<Zone> z = zone(selectedZones.front());
+    if (!z || !z->pump() || z->pump()->customPump == 1 || z->pump()->number <= 0) return out;
+    const MiniPump& zp = *z->pump();
+    PumpBeyondNotes notes;
+    for (int m = 0; m < 2; ++m) {
+        const std::optional<PumpBeyond> b = sourceFlowBeyond(*p, m, zp.flowRate[m] / zp.number, 0.0);
+        // Below the rated flows at part load the units cycle at their lowest rated flow.
+        if (!b || (b->value < b->low && zp.capacity[m] >= zonePeakBlockLoad(*z, m))) continue;
+        PumpUnitsAtLoad beyond;
+        beyond.beyond = {
+            PumpBeyond{b->quantity, b->value, b->low, b->high, b->value < b->low ? b->low : b->high}};
+        notes.note(p->name, m, beyond, metric, zp.number,
+                   loadsRule(LoadsInput::LoopFlow).valueText(data.flowRate, metric));
+    }
+    return notes.texts();
+}
+
+LoadsModel::Performance LoadsModel::performance(const pump& representative,
+                                                std::shared_ptr<PumpBeyondNotes> notes) const {
+    return [zone = blockZone(), copy = representative, flow = data.flowRate,
+            notes](double enteringTemp, double coolingLoad, double heatingLoad) {
         MiniPump result;
-        if (zone) avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow);
+        if (zone)
+            avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow, notes.get());
         return result;
     };
 }

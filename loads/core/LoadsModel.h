@@ -20,6 +20,7 @@
 namespace cvn {
 
 class PumpMessageSink;
+class PumpBeyondNotes;
 
 class LoadsModel {
 public:
@@ -60,22 +61,35 @@ public:
     // zone whose pump the catalogue holds (its series is read when it is not
     // in memory), copied as the design windows simulate with it
     // (activePumpCopy). None when no selected zone has one, or when the
-    // zone shown (the first selected) carries a custom pump.
+    // zone shown (the first selected) carries a custom pump. A selected
+    // zone's catalogue pump that cannot be read (its series file missing or
+    // refused, or without that pump) is named in unreadPump, with why.
     std::optional<pump> representativePump();
+    std::optional<QString> unreadPump;
 
     // The representative pump's performance for the block zone's units at a
     // source entering temperature (°F) and loads (kBtu/h, or per foot):
     // capacity, watts, efficiency and flow by mode (avgBlockGetWatts with the
     // window's loop flow). The evaluator shares the block zone and keeps the
     // loop flow it was made with, so a run may go on using it after the
-    // window has closed; without a block zone it gives nothing.
+    // window has closed; without a block zone it gives nothing. Conditions
+    // outside the pump's ratings take the nearest rated point and are noted
+    // in notes (when given), for the run to tell once.
     using Performance = std::function<MiniPump(double enteringTemp, double coolingLoad, double heatingLoad)>;
-    Performance performance(const pump& representative) const;
+    Performance performance(const pump& representative, std::shared_ptr<PumpBeyondNotes> notes = {}) const;
+
+    // What the first selected zone's units meet outside the representative
+    // pump's ratings at its design conditions (its source flow per unit),
+    // as the notices a design run shows once.
+    std::vector<QString> designPumpNotes(bool metric = false);
 
     // The catalogue index (side 0) of the zone's pump, reading the zone's
     // series when another one is in memory; -1 when the series holds no pump
     // of that name.
     int findZonePump(int zoneIndex);
+
+private:
+    QString m_lastReadMessage; // what the catalogue reader said when findZonePump read a series
 };
 
 } // namespace cvn

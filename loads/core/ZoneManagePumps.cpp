@@ -3,7 +3,8 @@
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
-#include "heatpumps/core/PumpPerformance.h"
+#include "heatpumps/core/PumpEnvelope.h"
+#include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
 
@@ -11,22 +12,7 @@ namespace cvn {
 
 namespace {
 
-constexpr double kBtuhPerTon = units::KbtuhPerTon;
 constexpr double kBtuhPerKw = units::KbtuhPerKw;
-// At this load over capacity the units run at the flow for their own capacity.
-constexpr double kOverloadRatio = 1.2;
-
-// One unit at the first rated source flow, with the two source-flow slopes.
-// Without a first rated flow the slopes are 0.
-PumpPerformance unitAtFirstFlow(const pump& model, int mode, double sourceEWT, double loadTemperature,
-                                double loadFlow) {
-    PumpPerformance r = EvaluatePumpPerformance(model, mode, sourceEWT, loadTemperature, loadFlow, 0.0);
-    if (r.firstFlow == 0) {
-        r.capacitySlope = 0;
-        r.powerSlope = 0;
-    }
-    return r;
-}
 
 } // namespace
 
@@ -37,8 +23,8 @@ double zonePeakBlockLoad(const Zone& zone, int mode) {
     return peak;
 }
 
-void SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
-                   const PumpEvaluationFlags& flags) {
+std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
+                                   const PumpEvaluationFlags& flags, bool metric) {
     MiniPump& zp = *zone.pump();
     const int16_t nominal = CInt(model.nominalFlow);
     const int16_t n = static_cast<int16_t>(numberOfUnits);
@@ -51,6 +37,7 @@ void SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const Loads
     zp.number = n;
     zp.customPump = 0;
 
+    PumpBeyondNotes notes;
     for (int m = 0; m < 2; ++m) {
         const double peak = zonePeakBlockLoad(zone, m);
         if (flags.fromCaller()) {
@@ -61,30 +48,23 @@ void SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const Loads
         }
         if (zp.elf[m] == 0) zp.elf[m] = model.nominalFlow;
 
-        const PumpPerformance u = unitAtFirstFlow(model, m, d.inletTemp[m], zp.elt[m], zp.elf[m]);
-        const double f0 = u.firstFlow;
-        double q = 0, dQ = 0, dW = 0;
-        if (n > 0 && u.capacityAtFirstFlow > 0) {
-            if (peak / (n * u.capacityAtFirstFlow) < kOverloadRatio) {
-                q = d.flowRate * peak / (kBtuhPerTon * n);
-                dQ = (q - f0) * u.capacitySlope;
-                dW = (q - f0) * u.powerSlope;
-            } else {
-                q = d.flowRate * u.capacityAtFirstFlow / kBtuhPerTon;
-            }
-        }
-        zp.capacity[m] = n * (u.capacityAtFirstFlow + dQ);
-        zp.watts[m] = n * (u.powerAtFirstFlow + dW);
-        if (f0 == 0) {
+        const PumpUnitsAtLoad u = evaluatePumpUnits(model, m, {d.inletTemp[m], zp.elt[m], zp.elf[m], 0.0},
+                                                    peak, n, d.flowRate, metric);
+        notes.note(model.name, m, u, metric, n,
+                   loadsRule(LoadsInput::LoopFlow).valueText(d.flowRate, metric));
+        zp.capacity[m] = u.capacity;
+        zp.watts[m] = u.watts;
+        if (u.firstFlow == 0) {
             zp.efficiency[m] = 0;
             zp.flowRate[m] = 0;
             zp.plf[m] = 0;
         } else {
             zp.efficiency[m] = zp.watts[m] != 0 ? zp.capacity[m] / (zp.watts[m] * kBtuhPerKw) : 0.0;
-            zp.flowRate[m] = n * q;
+            zp.flowRate[m] = n * u.unitFlow;
             zp.plf[m] = zp.capacity[m] != 0 ? peak / zp.capacity[m] : 0.0;
         }
     }
+    return notes.texts();
 }
 
 int AutoFindBestPump(Zone& zone, PumpSeriesTarget& lists, const LoadsWindowData& d, bool updating) {
@@ -110,15 +90,11 @@ int AutoFindBestPump(Zone& zone, PumpSeriesTarget& lists, const LoadsWindowData&
             const pump& model = lists.PumpList(0, i);
             double surplus[2];
             for (int m = 0; m < 2; ++m) {
-                // Without the load-side flow correction.
-                const PumpPerformance u = unitAtFirstFlow(model, m, d.inletTemp[m], x[m], 0.0);
-                const double qu = u.capacityAtFirstFlow;
-                double dQ = 0;
-                if (qu > 0 && peak[m] / (k * qu) < kOverloadRatio) {
-                    const double q = d.flowRate * peak[m] / (kBtuhPerTon * k);
-                    dQ = (q - u.firstFlow) * u.capacitySlope;
-                }
-                surplus[m] = k * (qu + dQ) - peak[m];
+                // Without the load-side flow correction; a model whose ratings
+                // refuse the condition covers nothing.
+                const PumpUnitsAtLoad u =
+                    evaluatePumpUnits(model, m, {d.inletTemp[m], x[m], 0.0, 0.0}, peak[m], k, d.flowRate);
+                surplus[m] = u.capacity - peak[m];
             }
             if (peak[0] > 0 && peak[1] > 0) {
                 if (surplus[0] > 0 && surplus[1] > 0 && surplus[0] <= best[0] && surplus[1] <= best[1]) {

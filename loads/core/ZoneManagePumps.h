@@ -10,6 +10,9 @@
 
 #include "heatpumps/core/PumpRecords.h"
 
+#include <QString>
+#include <vector>
+
 namespace cvn {
 
 class PumpSeriesTarget;
@@ -39,8 +42,10 @@ double zonePeakBlockLoad(const Zone& zone, int mode);
 // source flows. No division by zero: without a first rated flow, power or
 // capacity the COP, flow and part-load factor concerned are 0. A nominal flow
 // beyond a 16-bit integer raises error 6 before anything is stored.
-void SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
-                   const PumpEvaluationFlags& flags);
+// Temperatures and flows outside the model's ratings take the nearest rated
+// point (evaluatePumpUnits); the notices saying so are returned, each once.
+std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
+                                   const PumpEvaluationFlags& flags, bool metric = false);
 
 // The model a search found.
 constexpr int NoPumpFound = 10000;

@@ -95,3 +95,26 @@ TEST(LoadsInputRulesTest, EveryInputHasARuleWhoseReplacementItTakes) {
         EXPECT_FALSE(r.accepts(std::nan(""))) << r.name.toStdString();
     }
 }
+
+// A zone's heat pump with a capacity and no units never reaches an engine:
+// the pre-run check refuses it by the zone file's own rule for a pump's units.
+TEST(LoadsInputRulesTest, APumpWithACapacityNeedsUnits) {
+    const struct {
+        double capacity;
+        int units;
+        bool refused;
+    } cases[] = {{0, 0, false}, {0, 1, false}, {24, 0, true}, {24, 1, false}, {24, 10000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.capacity) + " x " + std::to_string(c.units));
+        Zone z;
+        z.setName(QStringLiteral("Zone 1"));
+        z.setPump(std::make_shared<MiniPump>());
+        z.pump()->capacity[1] = c.capacity;
+        z.pump()->number = static_cast<int16_t>(c.units);
+        const std::optional<QString> why = zoneInputRefusal(z);
+        EXPECT_EQ(why.has_value(), c.refused);
+        if (why) {
+            EXPECT_EQ(*why, QStringLiteral("Zone 1: Number of units must be between 1 and 10000."));
+        }
+    }
+}

@@ -117,11 +117,9 @@ TEST(ZoneManagePumpsTest, UnitsRunAtTheDesignFlowForTheirShareOfThePeak) {
           40 / (2 * (kQu - kSlopeQ))}},
         // 50 / 39.1941 >= 1.2: the flow for the unit's own capacity, no flow correction.
         {"overloaded unit", 50, 1, {kQu, kWu, ratio(kQu, kWu), 3 * kQu / 12, 50 / kQu}},
-        // No cooling load: taken at zero source flow, 6 gpm below the first rated flow.
-        {"no load",
-         0,
-         1,
-         {kQu - 6 * kSlopeQ, kWu - 6 * kSlopeW, ratio(kQu - 6 * kSlopeQ, kWu - 6 * kSlopeW), 0, 0}},
+        // No cooling load: no source flow to correct for, so the unit is taken
+        // at its first rated flow rather than extrapolated to 0 gpm.
+        {"no load", 0, 1, {kQu, kWu, ratio(kQu, kWu), 0, 0}},
         // No units: nothing.
         {"no units", 40, 0, {0, 0, 0, 0, 0}},
     };
@@ -200,14 +198,15 @@ TEST(ZoneManagePumpsTest, NoDivisionByZero) {
     const Case cases[] = {
         // A model without coefficients: nothing at all, no COP or PLF from 0 / 0.
         {"no coefficients", [](cvn::pump& p) { p.coefficients = cvn::coefficients{}; }, {0, 0, 0, 0, 0}},
-        // Capacity but no power: COP 0. Flow factors 1: no slope.
+        // Capacity but no power: no heat pump has that, so nothing is taken
+        // (and no COP is formed from it).
         {"no power",
          [](cvn::pump& p) {
              for (int i = 0; i < 3; ++i)
                  p.coefficients.watts[i][0] = 0;
              p.flowCf[0][0] = 1;
          },
-         {kQu, 0, 0, 10, 40 / kQu}},
+         {0, 0, 0, 0, 0}},
         // No first rated flow: no slope, and COP, flow and PLF are 0.
         {"no rated flow", [](cvn::pump& p) { p.ewt[3].flowRate[0].flowRate = 0; }, {kQu, kWu, 0, 0, 0}},
         // Equal rated flows: no slope.

@@ -238,6 +238,13 @@ TEST_F(ZoneManageWindowTest, OutOfRangeEntriesTakeTheirDefaults) {
             EXPECT_EQ(control<QLineEdit>(QString::fromLatin1(c.box))->text(), QString::fromLatin1(c.shows));
         }
     }
+    // 0 units are refused by the zone file's own rule for a pump's units.
+    cvn::clearMsgBoxLog();
+    type(QStringLiteral("LONumberOfUnitsText_0"), QStringLiteral("0"));
+    leave(control(QStringLiteral("LONumberOfUnitsText_0")));
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog().front().text, QStringLiteral("Number of units must be between 1 and 10000."));
+    EXPECT_EQ(zone()->pump()->number, 1);
     // Typed pump data made the pump a custom pump.
     EXPECT_EQ(zone()->pump()->customPump, 1);
     EXPECT_TRUE(control<QCheckBox>(QStringLiteral("LOCustomPumpCheck"))->isChecked());
@@ -473,9 +480,14 @@ TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
     // (ratings 36 / 36.7 and 30.5 / 31.4 at 6.75 / 9 gpm), the 2-ton one only 24.
     type(QStringLiteral("LOGainsText_1"), QStringLiteral("30"));
     type(QStringLiteral("LOGainsText_4"), QStringLiteral("25"));
+    cvn::clearMsgBoxLog();
     window->LOUpdatePumpsCommand_Click();
     EXPECT_EQ(zone->pump()->name, QStringLiteral("NV-036"));
     EXPECT_EQ(zone->pump()->elf[0], 1200); // another model: its nominal flow
+    // The pump the zone had is not replaced without a word.
+    ASSERT_EQ(cvn::msgBoxLog().size(), 1);
+    EXPECT_EQ(cvn::msgBoxLog()[0].text,
+              QString::fromUtf8("Zone 1: The heat pump \"NV-048\" × 1 was replaced by \"NV-036\" × 1."));
 
     // Typing a capacity makes it a custom pump, which the update leaves alone.
     type(QStringLiteral("LOCapacityText_0"), QStringLiteral("50"));
@@ -484,7 +496,9 @@ TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
     EXPECT_EQ(zone->pump()->name, QStringLiteral("NV-036"));
     EXPECT_EQ(label(QStringLiteral("LODetailsLabel_1")), QStringLiteral("Custom Pump"));
     const double watts = zone->pump()->watts[0];
+    cvn::clearMsgBoxLog();
     window->LOUpdatePumpsCommand_Click();
+    EXPECT_TRUE(cvn::msgBoxLog().isEmpty());
     EXPECT_EQ(zone->pump()->capacity[0], 50);
     EXPECT_EQ(zone->pump()->watts[0], watts);
 

@@ -366,14 +366,19 @@ void frmAvgBlock::SetPumpValues(const pump& model, int number, int internalIndex
     c.updating = m_updating;
     c.returningFromDetails = m_returningFromDetails;
     c.samePumpUpdated = m_samePumpUpdated;
+    c.metric = m_pane.metric();
+    std::vector<QString> notes;
     try {
-        avgBlockSetPumpValues(model, number, *z, c);
+        notes = avgBlockSetPumpValues(model, number, *z, c);
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbOKOnly | vbExclamation);
         return;
     }
     DisplayZone(internalIndex);
     enableSave();
+    if (!notes.empty()) {
+        MsgBox(this, pumpNotesText(notes), vbOKOnly | vbExclamation);
+    }
     m_rangeCheckPump = model;
     m_rangeCheckPumpSet = true;
 }

@@ -11,6 +11,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
@@ -623,7 +624,10 @@ void frmAvgBlock::connectBoxes() {
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
         c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        c.inputRule = loadsRule(LoadsInput::PumpUnits);
+        // The zone file holds a pump with a capacity only with units: so does
+        // the box, which rounds what it is given to a whole number itself.
+        c.inputRule = narrowedTo(loadsRule(LoadsInput::PumpUnits), zoneFileRules().unitsOfAPump);
+        c.inputRule->integer = false;
         add(
             m_pane.LONumberOfUnitsText[1], c, BoxContext{{}, ctx.settingUnits, {}},
             [this] { return m_selectUnits; }, [this](double v) { m_selectUnits = v; });

@@ -1,6 +1,7 @@
 #include "loads/ui/frmZoneManage.h"
 
 #include "common/core/Folders.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -11,6 +12,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
@@ -900,7 +902,10 @@ void frmZoneManage::makeBoxes() {
         c.rule = ReadRule::LeadingNumber;
         c.pattern = QStringLiteral("###0");
         c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        c.inputRule = loadsRule(LoadsInput::PumpUnits);
+        // The zone file holds a pump with a capacity only with units: so does
+        // the box, which rounds what it is given to a whole number itself.
+        c.inputRule = narrowedTo(loadsRule(LoadsInput::PumpUnits), zoneFileRules().unitsOfAPump);
+        c.inputRule->integer = false;
         c.variants = VariantL;
         m_unitsBox[k] =
             new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
@@ -1571,9 +1576,16 @@ void frmZoneManage::markCustomPump() {
 
 void frmZoneManage::SetPumpValues(const pump& model, int numberOfUnits, int zoneIndex) {
     Zone& zone = *m_data.ZoneList[zoneIndex];
-    cvn::SetPumpValues(model, numberOfUnits, zone, m_data, m_flags);
+    const std::vector<QString> notes =
+        cvn::SetPumpValues(model, numberOfUnits, zone, m_data, m_flags, MetricCheck() != 0);
     ShowZone(zoneIndex);
     enableSave();
+    tellPumpNotes(notes);
+}
+
+void frmZoneManage::tellPumpNotes(const std::vector<QString>& notes) {
+    if (notes.empty()) return;
+    MsgBox(this, pumpNotesText(notes), vbOKOnly | vbExclamation);
 }
 
 int frmZoneManage::AutoFindBestPump() {
@@ -1618,6 +1630,8 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
     const int remembered = selectedIndex();
     const QString zoneWord = R(2815);
     const QString notFound = R(2875);
+    constexpr int TextPumpReplaced = 19515; // The heat pump "%1" × %2 was replaced by "%3" × %4.
+    QStringList replaced;
     for (int z = 0; z < listCount(); ++z) {
         m_pane.LOZoneList->setCurrentRow(z);
         Zone* zone = selectedZone();
@@ -1639,12 +1653,20 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
                 m_flags.temporaryInletFlow[m] = p.elf[m];
             }
             const QString kept = p.name;
+            const int keptUnits = p.number;
             const int found = AutoFindBestPump();
             if (found == NoPumpFound) {
                 MsgBox(this, message, vbOKOnly);
             } else {
-                m_flags.samePumpUpdated = m_catalogue.PumpList(0, found).name == kept;
-                SetPumpValues(m_catalogue.PumpList(0, found), p.number, z);
+                const pump& chosen = m_catalogue.PumpList(0, found);
+                m_flags.samePumpUpdated = chosen.name == kept;
+                // A pump the user chose is not replaced in silence.
+                if (!kept.isEmpty() && keptUnits > 0 && (chosen.name != kept || p.number != keptUnits))
+                    replaced << zoneWord + QLatin1Char(' ') + QString::number(z + 1) + QStringLiteral(": ") +
+                                    GetResourceText(TextPumpReplaced)
+                                        .arg(kept, QString::number(keptUnits), chosen.name,
+                                             QString::number(p.number));
+                SetPumpValues(chosen, p.number, z);
             }
             m_flags.updating = false;
             m_flags.samePumpUpdated = false;
@@ -1664,6 +1686,7 @@ void frmZoneManage::LOUpdatePumpsCommand_Click() {
     }
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     refreshOpenSummary();
+    if (!replaced.isEmpty()) MsgBox(this, replaced.join(QLatin1Char('\n')), vbOKOnly);
 }
 
 void frmZoneManage::LOSelectCommand_Click() {

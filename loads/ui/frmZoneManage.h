@@ -175,6 +175,8 @@ public:
     void readPumps(const QString& fileName, int side);
     // Evaluates n units of a catalogue model for zone index at the design conditions.
     void SetPumpValues(const cvn::pump& model, int numberOfUnits, int zoneIndex);
+    // Tells what an evaluation met outside the pump's ratings.
+    void tellPumpNotes(const std::vector<QString>& notes);
     // The best model of the series in use for the selected zone (its index), or 10000.
     int AutoFindBestPump();
     // 7 nothing to save or No, 6 Yes, 2 Cancel.

@@ -263,8 +263,8 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     // Units short of their zone's peak-block load carry their capacity only.
     modCalculations::LimitSystemCOPToCarriedLoad(zones, d.partLoadRatio, d.peakBlock, d.systemCOP);
     d.seasonalCOP = d.pumpCOP;
-    for (int m = 0; m < 2; ++m)
-        if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.pumpCOP[m])) out.noHeatPump = true;
+    out.missingPumpMessage = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.pumpCOP);
+    out.noHeatPump = out.missingPumpMessage != 0;
     // A mode without flow keeps its inlet temperature as outlet; that is a
     // result here (a heating peak of 0), not a failure.
     (void)modCalculations::CalculateExitingFluidTemperatures(d.systemFlowRate, d.peakLoad, d.flowRate, false,

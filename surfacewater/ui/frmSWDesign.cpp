@@ -525,7 +525,9 @@ void frmSWDesign::CACalculateCommand_Click() {
         MsgBox(this, noLoads, vbInformation);
         return;
     }
-    if (out.noHeatPump) MsgBox(this, rt(9021, "No pump data found.  No pump used."));
+    if (out.noHeatPump)
+        MsgBox(this, out.missingPumpMessage == 9021 ? rt(9021, "No pump data found.  No pump used.")
+                                                    : GetResourceText(out.missingPumpMessage));
     if (lw) {
         AnimateLinkLights(this, 0);
         if (auto* w = dynamic_cast<QWidget*>(lw)) AnimateLinkLights(w, 0);
