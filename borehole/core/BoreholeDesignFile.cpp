@@ -61,7 +61,7 @@ QString nameOf(int id) {
 }
 
 double anyNumber(LineReader& in, const QString& name) {
-    const QString field = in.line();
+    const QString field = in.line(name);
     return readNumberField(field, name, in.fileName(), in.lineNumber());
 }
 
@@ -74,13 +74,13 @@ double anyNumber(LineReader& in, const QString& name) {
 double readRuledLine(LineReader& in, BhInput input) {
     const InputRule rule = boreholeRule(input);
     if (!in.checksRanges()) return anyNumber(in, rule.name);
-    const QString field = in.line();
+    const QString field = in.line(rule.name);
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
 
 int readIndexLine(LineReader& in, int nameId, int min, int max) {
     if (!in.checksRanges()) return CInt(roundHalfEven(anyNumber(in, nameOf(nameId))));
-    const QString field = in.line();
+    const QString field = in.line(nameOf(nameId));
     return readIndexField(field, nameOf(nameId), min, max, in.fileName(), in.lineNumber());
 }
 
@@ -101,7 +101,7 @@ double readPeakOnlyLine(LineReader& in) {
     rule.min = -1;
     rule.max = 1;
     if (!in.checksRanges()) return anyNumber(in, rule.name);
-    const QString field = in.line();
+    const QString field = in.line(rule.name);
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
 
@@ -115,7 +115,7 @@ double readTowerLine(LineReader& in, int nameId) {
     rule.min = -kLargestTowerFigure;
     rule.max = kLargestTowerFigure;
     if (!in.checksRanges()) return anyNumber(in, rule.name);
-    const QString field = in.line();
+    const QString field = in.line(rule.name);
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
 
@@ -166,7 +166,7 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     d.flowRate = readRuledLine(in, BhInput::FlowRate);
     d.percentAntifreeze = readRuledLine(in, BhInput::PercentAntifreeze);
     d.fluidType = readIndexLine(in, TextFluidType, 0, maxCount);
-    d.fluidName = in.line();
+    d.fluidName = in.line(textLineName(TextLine::Fluid));
     d.fluidDensity = readRuledLine(in, BhInput::FluidDensity);
     d.specificHeat = readRuledLine(in, BhInput::SpecificHeat);
     d.groundTemp = readRuledLine(in, BhInput::GroundTemperature);
@@ -198,7 +198,7 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     for (double& r : d.reservedCDE)
         r = readStoredLine(in);
     d.pumpMotorEfficiency = readRuledLine(in, BhInput::MotorEfficiency);
-    d.activeSeries = in.line();
+    d.activeSeries = in.line(textLineName(TextLine::Series));
 }
 
 namespace {
@@ -237,7 +237,7 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
             *f = anyNumber(in, share.name);
             continue;
         }
-        const QString field = in.line();
+        const QString field = in.line(share.name);
         *f = readRuled(share, field, in.fileName(), in.lineNumber());
     }
 }
@@ -245,12 +245,12 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
 void readResultsBlock(LineReader& in, BoreholeDesign& d) {
     constexpr int maxCount = designRange::maxCount;
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
-    d.resultDataFileName = in.line();
+    d.resultDataFileName = in.line(ProgramText(NameText::ResultDataFile, QStringLiteral("Result data file")));
     // The time-step run's data file, a name beside the design.
     (void)nameFromFile(d.resultDataFileName, NameScope::FileInFolder, QString(), NameText::ResultDataFile,
                        in.fileName(), in.lineNumber(), true);
     d.graphType = readIndexLine(in, TextGraphType, 0, 1);
-    const QString stateWord = in.line().trimmed();
+    const QString stateWord = in.line(textLineName(TextLine::ResultsState)).trimmed();
     const std::optional<ResultsState> state = parseResultsState(stateWord);
     if (!state) refuseLine(in, GetResourceText(TextResultsState).arg(stateWord));
     BoreholeResults r;
@@ -415,11 +415,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.extraKW[1] = readRuledLine(in, BhInput::ShaftPower);
     d.extraKW[2] = readRuledLine(in, BhInput::AdditionalPower);
     readFluidSoilBoreBlock(in, d, v);
-    d.workingZoneFile = in.line(); // B50
+    d.workingZoneFile = in.line(textLineName(TextLine::ZoneFile)); // B50
     // The zone file is a name in its folder, and the folder climbs nowhere.
     (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
                        in.fileName(), in.lineNumber(), true);
-    const QString zoneDirectory = in.line();
+    const QString zoneDirectory = in.line(textLineName(TextLine::ZoneFolder));
     (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
                        in.fileName(), in.lineNumber(), true);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
@@ -439,7 +439,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.seasonalCOP[m] = d.heatPumpCOP[m];
     }
 
-    d.linkType = v >= 2 ? in.line() : QString(); // B72
+    d.linkType = v >= 2 ? in.line(textLineName(TextLine::LoadsLink)) : QString(); // B72
 
     if (v >= 2.1) { // B73-B86
         d.hybridLoadPercent[0] = readStoredLine(in);
@@ -477,7 +477,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.peakOnly[1] = readPeakOnlyLine(in);
         d.fixedLengthMode = readFlagLine(in);
         d.useExternalGrid = readFlagLine(in) ? 1 : 0;
-        d.gridFileName = in.line();
+        d.gridFileName = in.line(textLineName(TextLine::GridFile));
         // A name in the "Grid Files" folder or below it.
         (void)nameFromFile(d.gridFileName, NameScope::BelowFolder,
                            joinPath(documentsFolder, QStringLiteral("Grid Files")), NameText::GridFile,
@@ -503,8 +503,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     d.soilTypeIndex = v >= 5.1 ? readIndexLine(in, TextSoilType, -1, maxCount) : 3; // B98
 
     if (v >= 7) { // B99-B100
-        d.project.designerEmail = in.line();
-        d.project.designerPhone = in.line();
+        d.project.designerEmail = in.line(textLineName(TextLine::DesignerEmail));
+        d.project.designerPhone = in.line(textLineName(TextLine::DesignerPhone));
     } else {
         d.project.designerEmail.clear();
         d.project.designerPhone.clear();
@@ -524,9 +524,9 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         for (int k = 0; k < count; ++k) {
             BoreholeDesign::SoilLayer l;
             l.ID = readIndexLine(in, TextLayerNumber, -maxCount - 1, maxCount);
-            l.name = in.line();
+            l.name = in.line(textLineName(TextLine::Layer));
             l.soilType.ID = readIndexLine(in, TextSoilType, -maxCount - 1, maxCount);
-            l.soilType.name = in.line();
+            l.soilType.name = in.line(textLineName(TextLine::Soil));
             l.thickness = readRuledLine(in, BhInput::LayerThickness);
             l.soilType.thermalConductivity = readRuledLine(in, BhInput::LayerConductivity);
             l.soilType.thermalDiffusivity = readRuledLine(in, BhInput::LayerDiffusivity);

@@ -315,6 +315,12 @@ TEST(BoreholeDesignFile, PipeWallConductivityFollowsThePipeTypes) {
 }
 
 TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
+    // In English: the message names the file, the line and what it holds.
+    struct English {
+        bool loaded = loadResourceLibrary(1033) == 1033;
+        ~English() { unloadResourceLibrary(); }
+    } english;
+    ASSERT_TRUE(english.loaded);
     QStringList lines = head(QStringLiteral("10.0")) + numberedBody(102) + layersAndC(29);
     lines.removeLast(); // C29 missing
     BoreholeDesign d;
@@ -323,7 +329,10 @@ TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
     const DesignFileResult r = readBoreholeDesignLines(lines, d, kDocs, QStringLiteral("Cut.cvn"), false);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
-    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn, line 166"))) << r.message.toStdString();
+    EXPECT_TRUE(
+        r.message.contains(QStringLiteral("Cut.cvn\" was not opened: line 166: the file ends before this "
+                                          "line, which holds ")))
+        << r.message.toStdString();
     EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
     EXPECT_EQ(d.project.projectName, "kept");
     EXPECT_EQ(d.inletTemp[0], 90);
@@ -583,7 +592,8 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn"))) << r.message.toStdString();
         if (c.error == 62) { // a runtime error naming the file and the line
             EXPECT_EQ(r.errorNumber, c.error);
-            EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn, line %1)").arg(c.namedLine)))
+            EXPECT_TRUE(
+                r.message.contains(QStringLiteral("House.cvn\" was not opened: line %1:").arg(c.namedLine)))
                 << r.message.toStdString();
             EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
         } else if (c.error != 0) {

@@ -236,13 +236,22 @@ TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
     writeLines(path, numberedSettings(QStringLiteral("10.0"), 30));
+    // In English: the message names the file, the line and what it holds.
+    struct English {
+        bool loaded = loadResourceLibrary(1033) == 1033;
+        ~English() { unloadResourceLibrary(); }
+    } english;
+    ASSERT_TRUE(english.loaded);
     BoreholeDesign d = newDesign();
     const QStringList before = boreholeSettingsFileLines(d);
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
     EXPECT_TRUE(r.report());
-    EXPECT_TRUE(r.message.contains(QStringLiteral("(cvnbh.ini, line 31)"))) << r.message.toStdString();
+    EXPECT_TRUE(
+        r.message.contains(QStringLiteral("cvnbh.ini\" was not opened: line 31: the file ends before this "
+                                          "line, which holds ")))
+        << r.message.toStdString();
     EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62")));
     EXPECT_EQ(boreholeSettingsFileLines(d), before);
     EXPECT_EQ(d.inletTemp[0], 90); // not line 3's value

@@ -3,10 +3,14 @@
 // (when the bytes are not valid UTF-8) Windows-1252; written whole or not at
 // all, UTF-8 with CR LF line ends.
 
+#include "common/core/InputRules.h"
+#include "common/core/VbError.h"
+
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -35,7 +39,9 @@ struct ValueRange {
 [[noreturn]] void refuseFileLine(int number, const QString& fileName, int line);
 
 // Sequential line reader: each read past the last line raises error 62, as
-// the file readers expect when a file is cut short.
+// the file readers expect when a file is cut short. Once the reader knows its
+// file's name (setFileName) that error is a FileEndsEarly naming the file,
+// the line that is missing and, read by line(input), what the line holds.
 //
 // A strict reader (setStrict) takes a number line only when the whole line is
 // one finite number ("12abc", "abc", "NaN", "inf" and empty lines raise error
@@ -65,6 +71,7 @@ public:
     int lineCount() const { return static_cast<int>(m_spans.size()); }
 
     QString line();                 // the next line as stored
+    QString line(const QString& input); // the same, a line that holds `input`
     void skip(int count = 1);       // skip lines (62 past the end)
     double number();                // the line's leading number (Val); empty reads 0
     int16_t integer16();            // number rounded half to even, 16-bit (error 6 outside)
@@ -83,6 +90,21 @@ private:
     bool m_strict = false;
     bool m_rangeChecks = true;
     QString m_fileName;
+};
+
+// A file cut short: error 62 whose description names the file, the line
+// that is missing and the input it holds ("The file "House.zon" was not
+// opened: line 12: the file ends before this line, which holds Heating
+// load. - 62").
+class FileEndsEarly : public VbError {
+public:
+    FileEndsEarly(const QString& file, int line, const QString& input);
+    // The file, the missing line and what the refusal says of it.
+    const InputRefusal& refusal() const { return m_refusal; }
+
+private:
+    explicit FileEndsEarly(InputRefusal refusal);
+    InputRefusal m_refusal;
 };
 
 // Collects lines and writes them whole: through a temporary file renamed over
@@ -105,12 +127,21 @@ private:
     QString m_error;
 };
 
+// What a failed write says, naming the file: "The file "/home/a/x.fin"
+// could not be written: No space left on device" (the reason the writer gave).
+QString fileNotWritten(const QString& path, const QString& reason);
+
 // Write a whole text (already with its line ends) or bytes, whole or not at all.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The same for bytes held in parts, written one after the other, so that a
 // large text need not be copied into one block first.
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts,
                          QString* error = nullptr);
+
+// For tests: every write of a file whose path the hook answers with a
+// reason (non-empty) fails with that reason, as on a full disk, leaving the
+// file as it was. A null hook ends it.
+void setWriteFaultHook(std::function<QString(const QString& path)> hook);
 
 // Date lines of the data files: "#2024-01-31#".
 QString fileDate(const QDate& date);

@@ -61,22 +61,73 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
 
 namespace {
 constexpr int TextCommentLines = 19021; // "Comment lines"
+constexpr int TextHeading = 19569;      // the heading of the file or of one of its parts
+constexpr int TextCountry = 19572;      // Country
+
+// A label of the project information ("Project Name:") as the name of its line.
+QString label(int id, const char* english) {
+    QString t = ProgramText(id, QString::fromUtf8(english)).trimmed();
+    while (t.endsWith(u':'))
+        t.chop(1);
+    return t.trimmed();
+}
 } // namespace
+
+QString textLineName(TextLine line) {
+    switch (line) {
+    case TextLine::Fluid:
+        return label(2003, "Fluid");
+    case TextLine::Series:
+        return label(9113, "Series");
+    case TextLine::ZoneFile:
+        return label(NameText::ZoneFile, "Zone file");
+    case TextLine::ZoneFolder:
+        return label(NameText::ZoneFolder, "Zone folder");
+    case TextLine::LoadsLink:
+        return label(19570, "Loads link");
+    case TextLine::DesignerEmail:
+        return label(2914, "Email");
+    case TextLine::DesignerPhone:
+        return label(2912, "Phone");
+    case TextLine::GridFile:
+        return label(9051, "Grid File");
+    case TextLine::Layer:
+        return label(12800, "Layer");
+    case TextLine::Soil:
+        return label(2004, "Soil");
+    case TextLine::ResultsState:
+        return label(19571, "Results state");
+    }
+    return {};
+}
 
 double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
     const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
-    in.line(); // kind
-    p.projectName = in.line();
-    p.designerName = in.line();
-    p.currentDate = readDateLine(in.line());
-    p.projectStartDate = readDateLine(in.line());
-    for (QString* t : {&p.clientName, &p.addressLine1, &p.addressLine2, &p.city, &p.State, &p.zip, &p.country,
-                       &p.phone, &p.fax, &p.email})
-        *t = in.line();
+    (void)in.line(label(TextHeading, "the heading of the file or of one of its parts")); // kind
+    p.projectName = in.line(label(2902, "Project Name"));
+    p.designerName = in.line(label(2903, "Designer Name"));
+    p.currentDate = readDateLine(in.line(label(2904, "Date")));
+    p.projectStartDate = readDateLine(in.line(label(2905, "Project Start Date")));
+    const struct {
+        QString* text;
+        int id;
+        const char* english;
+    } texts[] = {{&p.clientName, 2906, "Client Name"},
+                 {&p.addressLine1, 2907, "Address Line 1"},
+                 {&p.addressLine2, 2908, "Address Line 2"},
+                 {&p.city, 2909, "City"},
+                 {&p.State, 2910, "State"},
+                 {&p.zip, 2911, "Zip"},
+                 {&p.country, TextCountry, "Country"},
+                 {&p.phone, 2912, "Phone"},
+                 {&p.fax, 2913, "Fax"},
+                 {&p.email, 2914, "Email"}};
+    for (const auto& t : texts)
+        *t.text = in.line(label(t.id, t.english));
     // The number of comment lines that follow: a refusal names it.
     int n = 0;
     if (in.checksRanges()) {
-        const QString field = in.line();
+        const QString field = in.line(label(TextCommentLines, "Comment lines"));
         n = readIndexField(field, GetResourceText(TextCommentLines), 0, designRange::maxCount, in.fileName(),
                            in.lineNumber());
     } else {
@@ -84,7 +135,7 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, 
     }
     QStringList lines;
     for (int i = 0; i < n; ++i)
-        lines.append(in.line());
+        lines.append(in.line(label(2915, "Comments")));
     p.comments = lines.join(QStringLiteral("\r\n"));
     return version;
 }
@@ -96,15 +147,15 @@ void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind) {
 
 double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind) {
     const double v = readVersionLine(kind, in.line(), in.fileName(), dataFileProgramVersion().toDouble());
-    in.line();
+    (void)in.line(label(TextHeading, "the heading of the file or of one of its parts"));
     return v;
 }
 
 void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
     if (version >= 7) {
-        info.designerName = in.line();
-        info.designerEmail = in.line();
-        info.designerPhone = in.line();
+        info.designerName = in.line(label(2903, "Designer Name"));
+        info.designerEmail = in.line(textLineName(TextLine::DesignerEmail));
+        info.designerPhone = in.line(textLineName(TextLine::DesignerPhone));
     } else {
         info.designerName.clear();
         info.designerEmail.clear();
@@ -114,7 +165,7 @@ void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
 
 ResultsState readResultsStateLine(LineReader& in) {
     if (in.atEnd() || in.peek().trimmed().isEmpty()) return ResultsState::None;
-    const QString word = in.line().trimmed();
+    const QString word = in.line(textLineName(TextLine::ResultsState)).trimmed();
     const std::optional<ResultsState> state = parseResultsState(word);
     // Named as the results state, with the word the line holds.
     if (!state) throw InputRefused({in.fileName(), in.lineNumber(), GetResourceText(16705).arg(word)});

@@ -66,6 +66,23 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
 // Raises VbError 62 when the file ends inside the head.
 double readDesignFileHeader(LineReader& in, ProjectInfo& info, VersionedFile kind, double newest);
 
+// The names of the design and defaults files' text lines, for a file cut
+// before one.
+enum class TextLine {
+    Fluid,
+    Series,
+    ZoneFile,
+    ZoneFolder,
+    LoadsLink,
+    DesignerEmail,
+    DesignerPhone,
+    GridFile,
+    Layer,
+    Soil,
+    ResultsState
+};
+QString textLineName(TextLine line);
+
 // A date line: "#yyyy-mm-dd#", or "#yyyy-mm-dd hh:mm:ss#"; the date part is
 // taken, a line without a date gives a null date.
 QDate readDateLine(const QString& line);

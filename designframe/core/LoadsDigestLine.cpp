@@ -26,7 +26,7 @@ QString loadsDigestLine(const DesignCommon& d, const LoadsRules& rules) {
 }
 
 QByteArray readLoadsDigestLine(LineReader& in, TextFileFields* fields) {
-    const QString line = in.line();
+    const QString line = in.line(loadsDigestName());
     if (fields)
         fields->push_back({in.lineNumber(), loadsDigestName(), &loadsDigestLineAccepted, QString(64, u'0')});
     if (!loadsDigestLineAccepted(line))

@@ -54,6 +54,8 @@ public:
 
 constexpr int kCountTextId = 18112;  // "Count": how many records follow
 constexpr int kChoiceTextId = 18113; // "Selection": the record chosen
+constexpr int kNameTextId = 12400;   // "Name": a text line
+constexpr int kHeadingTextId = 19569; // the heading of the file or of one of its parts
 
 // The rule of a count or an index line: a whole number from 0 to max.
 InputRule countRule(int max, int nameId) {
@@ -69,12 +71,12 @@ class Reader {
 public:
     static constexpr bool reading = true;
     Reader(const QStringList& lines, const QString& file) : in(lines) { in.setFileName(file); }
-    void text(QString& v) { v = in.line(); }
+    void text(QString& v) { v = in.line(ProgramText(kNameTextId, QStringLiteral("Name"))); }
     // A number line read whole by its rule: text that is no number, NaN,
     // infinity or a value the rule refuses refuses the file, naming the line
     // and the input.
     void ruled(const InputRule& rule, double& v) {
-        const QString field = in.line(); // read first: its number is the line's
+        const QString field = in.line(rule.name); // read first: its number is the line's
         v = readRuled(rule, field, in.fileName(), in.lineNumber());
     }
     void efficiency(double& v) {
@@ -95,7 +97,7 @@ public:
     // always was; the message names the input and its range.
     void count(int16_t& v, int max, int nameId) {
         const InputRule rule = countRule(max, nameId);
-        const QString field = in.line();
+        const QString field = in.line(rule.name);
         const double n = readNumberField(field, rule.name, in.fileName(), in.lineNumber());
         if (!rule.accepts(n)) throw VbError(ErrSubscript, rule.refusal(n));
         v = int16_t(n);
@@ -106,7 +108,7 @@ public:
     // file, naming the line, for a word misread as "no" would be saved as
     // one the next time.
     bool either(const QString& yes, const QString& no) {
-        const QString word = in.line().trimmed();
+        const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         if (word.compare(yes.trimmed(), Qt::CaseInsensitive) == 0) return true;
         if (word.compare(no.trimmed(), Qt::CaseInsensitive) == 0) return false;
         throw InputRefused({in.fileName(), in.lineNumber(),
@@ -115,7 +117,7 @@ public:
     }
     void trueFalse(bool& v) { v = either(kTrue, kFalse); }
     void state(ResultsState& v) {
-        const QString word = in.line().trimmed();
+        const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         const std::optional<ResultsState> read = parseResultsState(word);
         if (!read)
             throw InputRefused({in.fileName(), in.lineNumber(),
@@ -435,6 +437,11 @@ FinanceFileResult failure(const VbError& e) {
 FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
     FinanceFileResult r = failure(e);
     if (file.isEmpty()) return r;
+    if (const auto* cut = dynamic_cast<const FileEndsEarly*>(&e)) {
+        r.refusal = cut->refusal();
+        r.message = r.refusal->message();
+        return r;
+    }
     const int line = e.number() == ErrPastEndOfFile ? in.lineNumber() + 1 : in.lineNumber();
     r.refusal = InputRefusal{file, line, r.message};
     r.message = r.refusal->message();
@@ -449,7 +456,8 @@ FinanceFileResult written(const QStringList& lines, const QString& path) {
     r.ok = w.commit(path);
     if (!r.ok) {
         r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString() + QStringLiteral(" - ") + QString::number(ErrPathFileAccess);
+        r.message = fileNotWritten(path, w.errorString()) + QStringLiteral(" - ") +
+                    QString::number(ErrPathFileAccess);
     }
     return r;
 }
@@ -500,6 +508,24 @@ FileFields financeProjectFields(const FinanceModel& model) {
     l.out << QString();                                           // the header line
     projectBody(l, const_cast<FinanceModel&>(model), true, true); // the lister only reads the model
     return l.fields;
+}
+
+namespace {
+// The results pass: the first stored result the reader would refuse.
+class ResultsChecker : public Writer {
+public:
+    void exact(double& v) {
+        if (!refusal && !financeInputRules().computed.accepts(v))
+            refusal = financeInputRules().computed.refusal(v);
+    }
+    std::optional<QString> refusal;
+};
+} // namespace
+
+std::optional<QString> storedResultsRefusal(const FinanceModel& m) {
+    ResultsChecker c;
+    resultsBlock(c, const_cast<FinanceModel&>(m)); // the checker only reads the model
+    return c.refusal;
 }
 
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path) {
@@ -571,7 +597,8 @@ FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& l
     Reader io(lines, file);
     try {
         r.version = readHeaderVersion(io.in, VersionedFile::FinanceSettings, kFinanceDefaultsVersion);
-        io.in.skip();
+        (void)io.in.line(
+            ProgramText(kHeadingTextId, QStringLiteral("the heading of the file or of one of its parts")));
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
     } catch (const VbError& e) {
         FinanceFileResult f = failure(e, io.in, file);

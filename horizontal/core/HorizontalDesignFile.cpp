@@ -132,7 +132,7 @@ private:
 // more at its last (the rest is text after that number), and on a line of
 // one number a "," is text after the number: each refusal names the input.
 std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
-    const QString line = in.line();
+    const QString line = in.line(rules.empty() ? QString() : rules.front().name);
     if (listedFields)
         for (size_t i = 0; i < rules.size(); ++i)
             listedFields->push_back({in.lineNumber(), rules[i], false, int(i)});
@@ -245,7 +245,7 @@ void readFluidSoilBlock(LineReader& in, HorizontalDesign& d) {
     d.flowRate = ruledNumber(in, HzInput::FlowRate);
     d.percentAntifreeze = ruledNumber(in, HzInput::PercentAntifreeze);
     d.fluidType = wholeLine(in, TextFluidType, 0, 7);
-    d.fluidName = in.line();
+    d.fluidName = in.line(textLineName(TextLine::Fluid));
     d.customFluidName = d.fluidType == 7 ? d.fluidName : QString();
     d.fluidDensity = ruledNumber(in, HzInput::FluidDensity);
     d.specificHeat = ruledNumber(in, HzInput::SpecificHeat);
@@ -330,13 +330,13 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     readPipeBlock(in, d, v);                // B27-B31
     readLayoutBlock(in, d, true);           // B32-B43
     d.zoneNumber = wholeLine(in, TextZoneNumber, 0, maxCount); // B44
-    d.activeSeries = in.line();
-    d.workingZoneFile = in.line();
+    d.activeSeries = in.line(textLineName(TextLine::Series));
+    d.workingZoneFile = in.line(textLineName(TextLine::ZoneFile));
     // The zone file is a name in its folder, and the folder climbs nowhere.
     (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
                        in.fileName(), in.lineNumber(), true);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
-    d.workingZoneDirectory = in.line(); // B47
+    d.workingZoneDirectory = in.line(textLineName(TextLine::ZoneFolder)); // B47
     (void)nameFromFile(d.workingZoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
                        in.fileName(), in.lineNumber(), true);
     if (v < 7.4) d.workingZoneDirectory = joinPath(documentsFolder, QStringLiteral("zones"));
@@ -357,7 +357,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     d.reservedIntPair = {int(ints[0]), int(ints[1])};
     d.reservedPairC = ruledPair(in, TextReservedValue, anyValue);
     d.reservedPairD = ruledPair(in, TextReservedValue, anyValue);
-    d.linkType = in.line(); // B61
+    d.linkType = in.line(textLineName(TextLine::LoadsLink)); // B61
     d.hybridPeakPercent[0] = ruledLine(in, fileRule(TextHybridPeakPercentage, percent));
     d.condenserCapacity = ruledLine(in, fileRule(TextCondenserCapacity, anyValue));
     d.minimumCondenserCapacity = ruledLine(in, fileRule(TextMinimumCondenserCapacity, anyValue));
@@ -377,8 +377,8 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     }
     d.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3; // B72
     if (v >= 7) {                                 // B73-B74
-        d.project.designerEmail = in.line();
-        d.project.designerPhone = in.line();
+        d.project.designerEmail = in.line(textLineName(TextLine::DesignerEmail));
+        d.project.designerPhone = in.line(textLineName(TextLine::DesignerPhone));
     } else {
         d.project.designerEmail.clear();
         d.project.designerPhone.clear();
@@ -733,8 +733,9 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
-        // Another window's design file, or no design file at all.
-        if (lines.size() < 2 || lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
+        // Another window's design file, or no design file at all (a file
+        // that ends before its kind line is refused where it ends).
+        if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::HorizontalDesign,
                                               kHorizontalDesignFileVersion.toDouble());
         readDesignBody(in, v, parsed, documentsFolder);
@@ -836,7 +837,7 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
         readFluidSoilBlock(in, parsed);
         readPipeBlock(in, parsed, v);
         readLayoutBlock(in, parsed, false);
-        parsed.activeSeries = in.line();
+        parsed.activeSeries = in.line(textLineName(TextLine::Series));
         parsed.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3;
         readDesignerLines(in, parsed.project, v);
         if (v >= 7.1) {

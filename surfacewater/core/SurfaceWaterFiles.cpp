@@ -80,7 +80,7 @@ struct FieldLines {
     LineReader& in;
     SurfaceWaterFileFields* list = nullptr;
     double ruled(const InputRule& rule) {
-        const QString line = in.line();
+        const QString line = in.line(rule.name);
         if (list) list->numbers.push_back({in.lineNumber(), rule});
         return readRuled(rule, line, in.fileName(), in.lineNumber());
     }
@@ -119,7 +119,7 @@ QString pairLine(double a, double b) {
 // lines on the next save: they are held to the range those lines are read
 // with.
 ModeValues readStoredPair(LineReader& in, const InputRule& rule) {
-    const QString line = in.line();
+    const QString line = in.line(rule.name);
     const std::vector<double> v = readRuledList(line, {rule, rule}, in.fileName(), in.lineNumber());
     return {v[0], v[1]};
 }
@@ -173,9 +173,9 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     r.maxParallelLoops = readCountPair(in, TextMaximumParallelCircuits, 0, maxCount);
     const std::array<int16_t, 2> fallback = readCountPair(in, TextStoredResult, 0, 1);
     r.approachFallback = {fallback[0] != 0, fallback[1] != 0};
-    const QString index = in.line();
-    r.heatCoolIndex =
-        int(readRuled(fileRule(TextStoredResult, 0, 1, true), index, in.fileName(), in.lineNumber()));
+    const InputRule heatCool = fileRule(TextStoredResult, 0, 1, true);
+    const QString index = in.line(heatCool.name);
+    r.heatCoolIndex = int(readRuled(heatCool, index, in.fileName(), in.lineNumber()));
     d.results.restore(r, state);
     applyResults(d, r);
 }
@@ -227,7 +227,7 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.flowRate = f.ruled(SwInput::FlowRate); // D1
     d.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
     d.fluidType = f.whole(TextFluidType, 0, 7);
-    d.fluidName = in.line();
+    d.fluidName = in.line(textLineName(TextLine::Fluid));
     d.fluidDensity = f.ruled(SwInput::FluidDensity);
     d.specificHeat = f.ruled(SwInput::SpecificHeat);
     d.groundTemp = f.ruled(SwInput::GroundTemperature); // D7
@@ -243,13 +243,13 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
     d.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
     d.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
-    d.activeSeries = in.line(); // D20
-    d.workingZoneFile = in.line();
+    d.activeSeries = in.line(textLineName(TextLine::Series)); // D20
+    d.workingZoneFile = in.line(textLineName(TextLine::ZoneFile));
     // The zone file is a name in its folder, and the folder climbs nowhere.
     (void)nameFromFile(d.workingZoneFile, NameScope::FileInFolder, QString(), NameText::ZoneFile,
                        in.fileName(), in.lineNumber(), true);
     d.workingFileCheck = !d.workingZoneFile.isEmpty();
-    const QString zoneDirectory = in.line();
+    const QString zoneDirectory = in.line(textLineName(TextLine::ZoneFolder));
     (void)nameFromFile(zoneDirectory, NameScope::ChosenFolder, documentsFolder, NameText::ZoneFolder,
                        in.fileName(), in.lineNumber(), true);
     d.workingZoneDirectory = v >= 7.4 ? zoneDirectory : joinPath(documentsFolder, QStringLiteral("zones"));
@@ -271,7 +271,7 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     }
     d.seasonalCOP = d.pumpCOP;
     if (v >= 2) { // F1
-        const QString link = in.line();
+        const QString link = in.line(textLineName(TextLine::LoadsLink));
         const WindowKind kind = windowKindOfFormName(link);
         if (!link.isEmpty() && !isLoadsWindow(kind))
             throw InputRefused(
@@ -280,8 +280,8 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     }
     d.freezingTemp = v >= 5.1 ? f.ruled(fileRule(TextFreezingPoint, freezingTemperature)) : 32; // F2
     if (v >= 7) {                                                                               // F3, F4
-        d.project.designerEmail = in.line();
-        d.project.designerPhone = in.line();
+        d.project.designerEmail = in.line(textLineName(TextLine::DesignerEmail));
+        d.project.designerPhone = in.line(textLineName(TextLine::DesignerPhone));
     } else {
         d.project.designerEmail.clear();
         d.project.designerPhone.clear();
@@ -475,7 +475,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.flowRate = f.ruled(SwInput::FlowRate);
         p.percentAntifreeze = f.ruled(SwInput::PercentAntifreeze);
         p.fluidType = f.whole(TextFluidType, 0, 7);
-        p.fluidName = in.line();
+        p.fluidName = in.line(textLineName(TextLine::Fluid));
         p.fluidDensity = f.ruled(SwInput::FluidDensity);
         p.specificHeat = f.ruled(SwInput::SpecificHeat);
         p.groundTemp = f.ruled(SwInput::GroundTemperature);
@@ -491,7 +491,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, Surfa
         p.surfaceArea = f.ruled(SwInput::SurfaceArea);
         p.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
         p.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
-        p.activeSeries = in.line();
+        p.activeSeries = in.line(textLineName(TextLine::Series));
         readDesignerLines(in, p.project, v);
         if (v >= 7.1) {
             p.byWeightOn = f.whole(TextWeightBasis, 0, 1) != 0;
