@@ -114,6 +114,12 @@ double readTowerLine(LineReader& in, int nameId) {
     rule.name = nameOf(nameId);
     rule.min = -kLargestTowerFigure;
     rule.max = kLargestTowerFigure;
+    if (nameId == TextCondenserCapacity || nameId == TextMinimumCondenserCapacity) {
+        // Held in kBtu/h, shown in kW in metric units.
+        rule.unit = UnitConversion::scale(units::KwPerKbtuh);
+        rule.unitSuffixUs = "kBtu/h";
+        rule.unitSuffixMetric = "kW";
+    }
     if (!in.checksRanges()) return anyNumber(in, rule.name);
     const QString field = in.line(rule.name);
     return readRuled(rule, field, in.fileName(), in.lineNumber());

@@ -131,6 +131,15 @@ private:
 // line holding fewer numbers is refused at the first missing one, one holding
 // more at its last (the rest is text after that number), and on a line of
 // one number a "," is text after the number: each refusal names the input.
+// A condenser capacity: held in kBtu/h, shown in kW in metric units.
+InputRule capacityRule(int nameId) {
+    InputRule r = fileRule(nameId, designRange::anyValue);
+    r.unit = UnitConversion::scale(units::KwPerKbtuh);
+    r.unitSuffixUs = "kBtu/h";
+    r.unitSuffixMetric = "kW";
+    return r;
+}
+
 std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
     const QString line = in.line(rules.empty() ? QString() : rules.front().name);
     if (listedFields)
@@ -359,8 +368,8 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     d.reservedPairD = ruledPair(in, TextReservedValue, anyValue);
     d.linkType = in.line(textLineName(TextLine::LoadsLink)); // B61
     d.hybridPeakPercent[0] = ruledLine(in, fileRule(TextHybridPeakPercentage, percent));
-    d.condenserCapacity = ruledLine(in, fileRule(TextCondenserCapacity, anyValue));
-    d.minimumCondenserCapacity = ruledLine(in, fileRule(TextMinimumCondenserCapacity, anyValue));
+    d.condenserCapacity = ruledLine(in, capacityRule(TextCondenserCapacity));
+    d.minimumCondenserCapacity = ruledLine(in, capacityRule(TextMinimumCondenserCapacity));
     d.coolingTowerFlow = ruledLine(in, fileRule(TextCoolingTowerFlow, anyValue));
     d.coolingRange = ruledLine(in, fileRule(TextCoolingRange, anyValue));
     d.coolingTowerHours = ruledLine(in, fileRule(TextCoolingTowerHours, anyValue));
