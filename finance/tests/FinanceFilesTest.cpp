@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace cvn::fin::test {
 
@@ -639,6 +642,35 @@ TEST_F(FinanceFiles, EveryLineEditedOrCutIsRefusedOnItsLineOrReadBackAsEdited) {
         // Both kinds are met: the names take any text, the number lines refuse text.
         EXPECT_GT(refused, 1000);
         EXPECT_GT(taken, 100);
+    }
+}
+
+// The results a project file keeps are those its reader takes back: within
+// 1E+300 either side. A record with one past that, in any of its parts, is
+// named before it is saved; the worked case's own record is not.
+TEST_F(FinanceFiles, ResultsBeyondWhatAFileKeepsAreNamedBeforeTheyAreSaved) {
+    useWorkedCase();
+    ASSERT_TRUE(calculate().ok());
+    EXPECT_FALSE(storedResultsRefusal(m)) << storedResultsRefusal(m)->toStdString();
+    const FinanceResults kept = m.results.value();
+    const std::vector<std::pair<const char*, std::function<void(FinanceResults&)>>> cases{
+        {"a life-cycle total of 4E+303", [](FinanceResults& r) { r.geoLifecycle.Total = 4e303; }},
+        {"an annual energy cost of -1E+301", [](FinanceResults& r) { r.geoAnnual.Energy = -1e301; }},
+        {"an alternate's payback of 1.0000001E+300",
+         [](FinanceResults& r) { r.alternate[0].metrics.simplePayback = 1.0000001e300; }},
+        {"an infinite depreciation", [](FinanceResults& r) { r.geoDepreciation = HUGE_VAL; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        FinanceResults r = kept;
+        spoil(r);
+        m.results.take(r);
+        const std::optional<QString> why = storedResultsRefusal(m);
+        ASSERT_TRUE(why.has_value());
+        // What a saved project with it would meet on reopening.
+        FinanceModel back;
+        InitializeFinanceDefaults(back);
+        EXPECT_FALSE(readFinanceProjectLines(back, financeProjectLines(m), QStringLiteral("x.fin")).ok);
     }
 }
 
