@@ -38,7 +38,10 @@ const InputRule* tableRule(const FileField& f) {
     if (f.structural) return nullptr;
     for (std::size_t i = 0; i < cvn::test::ruleCount<FinanceInputRules>(); ++i)
         if (sameRule(cvn::test::ruleAt(r, i), f.rule)) return &cvn::test::ruleAt(r, i);
-    return nullptr;
+    // A stored result is read by the computed amounts' rule under its own name.
+    InputRule named = r.computed;
+    named.name = f.rule.name;
+    return sameRule(named, f.rule) ? &r.computed : nullptr;
 }
 
 // A field swept: an input's, not a result the run computes again.
