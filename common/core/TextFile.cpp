@@ -205,6 +205,7 @@ TextFileWriter& TextFileWriter::flag(bool value) { return line(fileFlag(value));
 TextFileWriter& TextFileWriter::date(const QDate& d) { return line(fileDate(d)); }
 
 bool TextFileWriter::commit(const QString& path) {
+    m_path = path;
     QString text;
     qsizetype size = 0;
     for (const QString& l : m_lines)
@@ -216,6 +217,8 @@ bool TextFileWriter::commit(const QString& path) {
     }
     return writeFileAtomically(path, text.toUtf8(), &m_error);
 }
+
+QString TextFileWriter::failure() const { return fileNotWritten(m_path, m_error); }
 
 QString fileNotWritten(const QString& path, const QString& reason) {
     return ProgramText(TextFileNotWritten, QStringLiteral("The file \"%1\" could not be written: %2"))

@@ -121,10 +121,13 @@ public:
     // reason in errorString(), when the file could not be written.
     bool commit(const QString& path);
     QString errorString() const { return m_error; }
+    // What a failed commit says to the user, naming the file (fileNotWritten).
+    QString failure() const;
 
 private:
     QStringList m_lines;
     QString m_error;
+    QString m_path;
 };
 
 // What a failed write says, naming the file: "The file "/home/a/x.fin"

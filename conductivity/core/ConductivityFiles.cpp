@@ -125,7 +125,7 @@ bool writeProjectFile(const ConductivityTest& test, const QString& path, QString
     for (const QString& l : projectFileLines(test))
         w.line(l);
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 
@@ -393,7 +393,7 @@ bool writeSettingsFile(const ConductivityTest& test, const QString& path, QStrin
     for (const QString& l : settingsFileLines(test))
         w.line(l);
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 
@@ -469,7 +469,7 @@ bool writeGraphDataFile(const ConductivityTest& test, const QDateTime& now, QStr
         w.line(l);
     if (writtenPath) *writtenPath = path;
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 

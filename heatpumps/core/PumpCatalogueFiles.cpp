@@ -511,7 +511,7 @@ bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers
         return false;
     }
     const bool ok = w.commit(path);
-    if (!ok && error) *error = w.errorString();
+    if (!ok && error) *error = w.failure();
     return ok;
 }
 
@@ -582,7 +582,7 @@ bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufa
         return false;
     }
     const bool ok = w.commit(path);
-    if (!ok && error) *error = w.errorString();
+    if (!ok && error) *error = w.failure();
     return ok;
 }
 

@@ -322,14 +322,14 @@ bool writeZoneFile(const QString& path, const QStringList& lines, QString* error
     // What the writer writes, the reader reads again: loads holding a value
     // the reader would refuse are not written, and the reason names the input.
     if (const std::optional<QString> why = zoneLinesRefusal(lines, QFileInfo(path).fileName())) {
-        if (error) *error = *why;
+        if (error) *error = fileNotWritten(path, *why);
         return false;
     }
     TextFileWriter out;
     for (const QString& l : lines)
         out.line(l);
     const bool ok = out.commit(path);
-    if (!ok && error) *error = out.errorString();
+    if (!ok && error) *error = out.failure();
     return ok;
 }
 
