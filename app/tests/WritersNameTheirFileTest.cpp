@@ -89,8 +89,9 @@ const std::vector<Writer>& writers() {
          [](const QString& folder, QString& path, QString& message) {
              const QString chosen = QDir(folder).filePath(QStringLiteral("job"));
              path = QDir(folder).filePath(fin::csvFileName(QStringLiteral("job")));
-             return fin::SaveAsCSV(fin::YearlyTable{}, chosen, QDateTime::currentDateTime(),
-                                   [](int) { return QStringLiteral("x"); }, &message);
+             return fin::SaveAsCSV(
+                 fin::YearlyTable{}, chosen, QDateTime::currentDateTime(),
+                 [](int) { return QStringLiteral("x"); }, &message);
          }},
         {"finance/core/FinanceFiles.cpp",
          [](const QString& folder, QString& path, QString& message) {
@@ -109,8 +110,8 @@ const std::vector<Writer>& writers() {
         {"loads/core/ZoneFile.cpp",
          [](const QString& folder, QString& path, QString& message) {
              path = QDir(folder).filePath(QStringLiteral("house.zon"));
-             return writeZoneFile(path, zoneFileLines({newZoneWithPump()}, ZoneFileConditions{}, false, QString()),
-                                  &message);
+             return writeZoneFile(
+                 path, zoneFileLines({newZoneWithPump()}, ZoneFileConditions{}, false, QString()), &message);
          }},
         {"piping/core/PipingListExport.cpp",
          [](const QString& folder, QString& path, QString& message) {
@@ -126,7 +127,9 @@ const std::vector<Writer>& writers() {
          [](const QString& folder, QString& path, QString& message) {
              path = QDir(folder).filePath(QStringLiteral("piping.ini"));
              return throwing(
-                 [&] { piping::savePipingSettings(path, piping::PipingDesign{}, piping::PipingWindowSettings{}); },
+                 [&] {
+                     piping::savePipingSettings(path, piping::PipingDesign{}, piping::PipingWindowSettings{});
+                 },
                  message);
          }},
         {"builder/core/BuilderFile.cpp",
@@ -144,7 +147,8 @@ const std::map<QString, const char*>& namedElsewhere() {
     static const std::map<QString, const char*> list{
         {"common/core/TextFile.cpp", "the shared writer itself"},
         {"common/core/TextFile.h", "the shared writer's declarations"},
-        {"loads/core/AvgBlockHybridExport.cpp", "files for the export command, which names the file it copies"},
+        {"loads/core/AvgBlockHybridExport.cpp",
+         "files for the export command, which names the file it copies"},
         {"designframe/core/DesignFileHead.h", "the design window names the design or defaults file"},
         {"app/ui/ExportCommands.cpp", "the export command names the file it could not write"},
         {"app/core/ExportFiles.cpp", "copies for the export command, which names the file"},
@@ -198,9 +202,9 @@ TEST_F(WritersNameTheirFile, EverySourceThatWritesIsListed) {
         tabled.insert(QString::fromLatin1(w.source));
     const QRegularExpression writes(
         QStringLiteral(R"(writeFileAtomically\s*\(|\b(w|writer|out)\.commit\s*\()"));
-    const QRegularExpression bypasses(
-        QStringLiteral(R"(QSaveFile\b|QPdfWriter\s+\w+\s*\(\s*Q?String|\.save\s*\(\s*(name|path|fileName|chosen)\b|)"
-                       R"(open\s*\(\s*QIODevice::WriteOnly)"));
+    const QRegularExpression bypasses(QStringLiteral(
+        R"(QSaveFile\b|QPdfWriter\s+\w+\s*\(\s*Q?String|\.save\s*\(\s*(name|path|fileName|chosen)\b|)"
+        R"(open\s*\(\s*QIODevice::WriteOnly)"));
     const QRegularExpression bareReason(QStringLiteral(R"(\*error\s*=\s*\w+\.errorString\(\))"));
     int sources = 0;
     QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -222,9 +226,11 @@ TEST_F(WritersNameTheirFile, EverySourceThatWritesIsListed) {
         }
         // In-memory buffers are fine; a file opened for writing directly is not.
         QString withoutBuffers = text;
-        withoutBuffers.remove(QRegularExpression(QStringLiteral(R"((buffer|Buffer)\w*\.open\s*\(\s*QIODevice::WriteOnly)")));
+        withoutBuffers.remove(
+            QRegularExpression(QStringLiteral(R"((buffer|Buffer)\w*\.open\s*\(\s*QIODevice::WriteOnly)")));
         if (rel != QLatin1String("common/core/TextFile.cpp")) {
-            EXPECT_FALSE(withoutBuffers.contains(bypasses)) << rel.toStdString() << " writes past the shared writer";
+            EXPECT_FALSE(withoutBuffers.contains(bypasses))
+                << rel.toStdString() << " writes past the shared writer";
             if (tabled.contains(rel)) {
                 EXPECT_FALSE(text.contains(bareReason)) << rel.toStdString() << " hands on a bare reason";
             }
