@@ -57,6 +57,9 @@ const std::vector<std::string>& commonBoundaryTexts() {
                                                     "-1.7976931348623157e+308",
                                                     "1.79769313486232E+308",
                                                     "4.9406564584124654e-324",
+                                                    "-4.9406564584124654e-324",
+                                                    "2.2250738585072014e-308",
+                                                    "-2.2250738585072014e-308",
                                                     "nan",
                                                     "NaN",
                                                     "inf",
@@ -77,12 +80,29 @@ void addRuleEnds(double min, double max, bool integer) {
         if (!std::isfinite(end)) continue;
         const double out = end == min ? -1.0 : 1.0;
         add(end);
+        add(-end);
         if (integer) {
             add(end + out);
+            add(end - out);
             continue;
         }
-        add(std::nextafter(end, out * std::numeric_limits<double>::infinity()));
-        add(end + out * std::max(std::fabs(end), 1.0) * 1e-3);
+        // Just past the end and just inside it: the next double and a step
+        // of a thousandth either way; beside an end of 0 the smallest
+        // normal and subnormal numbers (a value of 1E-300 is inside a rule
+        // from 0, and a divisor).
+        const double inf = std::numeric_limits<double>::infinity();
+        const double step = std::max(std::fabs(end), 1.0) * 1e-3;
+        add(std::nextafter(end, out * inf));
+        add(std::nextafter(end, -out * inf));
+        add(end + out * step);
+        add(end - out * step);
+        if (end == 0) {
+            add(std::numeric_limits<double>::min());
+            add(-std::numeric_limits<double>::min());
+            add(std::numeric_limits<double>::denorm_min());
+            add(-std::numeric_limits<double>::denorm_min());
+            add(1e-300);
+        }
     }
 }
 
@@ -126,11 +146,9 @@ std::vector<Span> numberSpans(std::string_view line) {
     return spans;
 }
 
-std::string replaceOneNumber(std::string_view input, uint64_t seed) {
-    const std::vector<std::string>& values = boundaryTexts();
-    uint64_t s = seed;
-    const std::string& value = values[next(s) % values.size()];
-    // Lines: [begin, end) without their ending.
+namespace {
+// Lines of an input: [begin, end) without their ending.
+std::vector<Span> lineSpans(std::string_view input) {
     std::vector<Span> lines;
     size_t begin = 0;
     for (size_t i = 0; i <= input.size(); ++i) {
@@ -141,6 +159,36 @@ std::string replaceOneNumber(std::string_view input, uint64_t seed) {
             begin = i + 1;
         }
     }
+    return lines;
+}
+
+std::string replaced(std::string_view input, Span target, const std::string& value) {
+    std::string out;
+    out.reserve(input.size() + value.size());
+    out.append(input.substr(0, target.start));
+    out.append(value);
+    out.append(input.substr(target.start + target.length));
+    return out;
+}
+} // namespace
+
+void forEachOneEdit(std::string_view input, const std::function<void(const std::string&)>& run) {
+    for (const Span line : lineSpans(input)) {
+        std::vector<Span> targets;
+        for (const Span n : numberSpans(input.substr(line.start, line.length)))
+            targets.push_back({line.start + n.start, n.length});
+        if (targets.empty()) targets.push_back(line);
+        for (const Span t : targets)
+            for (const std::string& value : boundaryTexts())
+                run(replaced(input, t, value));
+    }
+}
+
+std::string replaceOneNumber(std::string_view input, uint64_t seed) {
+    const std::vector<std::string>& values = boundaryTexts();
+    uint64_t s = seed;
+    const std::string& value = values[next(s) % values.size()];
+    const std::vector<Span> lines = lineSpans(input);
     if (lines.empty()) return value;
     const Span line = lines[next(s) % lines.size()];
     const std::vector<Span> numbers = numberSpans(input.substr(line.start, line.length));
@@ -149,12 +197,7 @@ std::string replaceOneNumber(std::string_view input, uint64_t seed) {
         const Span n = numbers[next(s) % numbers.size()];
         target = {line.start + n.start, n.length};
     }
-    std::string out;
-    out.reserve(input.size() + value.size());
-    out.append(input.substr(0, target.start));
-    out.append(value);
-    out.append(input.substr(target.start + target.length));
-    return out;
+    return replaced(input, target, value);
 }
 
 } // namespace cvn::fuzz

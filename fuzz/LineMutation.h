@@ -8,6 +8,7 @@
 #include "common/core/InputRules.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,14 @@
 namespace cvn::fuzz {
 
 // The values every target tries: 0, -1, 1e-300, 1e300, the largest double
-// (as C and as the old writer print it), nan, inf, a text and nothing.
+// (as C and as the old writer print it), the smallest normal and subnormal
+// numbers and their negatives, nan, inf, a text and nothing.
 const std::vector<std::string>& commonBoundaryTexts();
 
-// Adds a rule's ends and the values just past them (the next double out and
-// a step of a thousandth out; for whole numbers one out) to the values the
-// mutation tries.
+// Adds a rule's ends, their negatives and the values just past and just
+// inside them (the next double and a step of a thousandth; for whole numbers
+// one), and beside an end of 0 the smallest normal and subnormal numbers, to
+// the values the mutation tries.
 void addRuleEnds(const InputRule& rule);
 void addRuleEnds(double min, double max, bool integer = false);
 // All values the mutation tries: the common ones, then the rules' ends.
@@ -37,5 +40,9 @@ std::vector<Span> numberSpans(std::string_view line);
 // of the boundary texts (a line without a number is replaced whole). The
 // line ends stay as they were. An empty input comes back as one value.
 std::string replaceOneNumber(std::string_view input, uint64_t seed);
+
+// Every input one such edit makes of `input`: each number of each line (a
+// line without a number whole) replaced by each boundary text in turn.
+void forEachOneEdit(std::string_view input, const std::function<void(const std::string&)>& run);
 
 } // namespace cvn::fuzz

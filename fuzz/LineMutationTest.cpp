@@ -102,16 +102,25 @@ TEST(LineMutation, EmptyInputBecomesOneValue) {
         EXPECT_TRUE(known(replaceOneNumber("", seed)));
 }
 
-TEST(LineMutation, RuleEndsAndTheValuesJustPastThemAreTried) {
-    // 0.1 to 10: the ends as written with 17 digits, the next double out,
-    // and a thousandth of the end (at least of 1) out.
+TEST(LineMutation, RuleEndsAndTheValuesJustPastAndInsideThemAreTried) {
+    // 0.1 to 10: the ends as written with 17 digits, the next double out
+    // and in, and a thousandth of the end (at least of 1) out and in. The
+    // doubles beside 10 lie one unit of 2^-49 (1.776e-15) away; beside 0.1
+    // one of 2^-56 (1.388e-17).
     addRuleEnds(0.1, 10, false);
-    for (const char* v : {"0.10000000000000001", "0.099999999999999992", "0.099000000000000005", "10",
-                          "10.000000000000002", "10.01"})
+    for (const char* v : {"0.10000000000000001", "0.099999999999999992", "0.10000000000000002",
+                          "0.099000000000000005", "0.10100000000000001", "10", "10.000000000000002",
+                          "9.9999999999999982", "10.01", "9.9900000000000002", "-10", "-0.10000000000000001"})
         EXPECT_TRUE(known(v)) << v;
-    // Whole numbers: one out.
+    // Whole numbers: one out and one in.
     addRuleEnds(1, 40000, true);
-    for (const char* v : {"1", "40000", "40001"})
+    for (const char* v : {"1", "40000", "40001", "0", "2", "39999", "-40000"})
         EXPECT_TRUE(known(v)) << v;
     EXPECT_FALSE(known("0.99999999999999989"));
+    // An end of 0: the smallest normal (2^-1022) and subnormal (2^-1074)
+    // numbers either side of it, and 1e-300, all inside a rule from 0.
+    addRuleEnds(0, 1e7, false);
+    for (const char* v : {"2.2250738585072014e-308", "-2.2250738585072014e-308", "4.9406564584124654e-324",
+                          "-4.9406564584124654e-324", "10000000", "9990000", "10010000"})
+        EXPECT_TRUE(known(v)) << v;
 }

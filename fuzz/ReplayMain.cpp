@@ -6,6 +6,7 @@
 // "--any" need not (the regression inputs, refused by design).
 
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -18,7 +19,30 @@
 #define CORVANE_REPLAY_LIMIT_MS 1000
 #endif
 
+namespace {
+
+// Every file of the engine folders edited once at every number of every
+// line with every boundary value (LineMutation.h): the systematic walk a
+// byte-level fuzzer may need millions of runs to cover. Runs when
+// CORVANE_ONE_EDIT_WALK is set; a fault ends the process as a finding does.
+int walkOneEdits(const QByteArray& bytes, const QString& path) {
+    int runs = 0;
+    // The target registers its rules' ends on its first input.
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                           static_cast<size_t>(bytes.size()));
+    const std::string text = bytes.toStdString();
+    cvn::fuzz::forEachOneEdit(text, [&](const std::string& edited) {
+        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
+        ++runs;
+    });
+    std::printf("%s: %d one-edit runs\n", qPrintable(path), runs);
+    return runs;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    const bool walk = qEnvironmentVariableIsSet("CORVANE_ONE_EDIT_WALK");
     int files = 0;
     int failures = 0;
     bool needEngine = false;
@@ -54,6 +78,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             const qint64 ms = timer.elapsed();
+            if (walk && needEngine) walkOneEdits(bytes, path);
             if (!cvn::fuzz::takeEngineRan() && needEngine) {
                 std::fprintf(stderr, "%s: a seed that never reached the engine\n", qPrintable(path));
                 ++failures;

@@ -32,7 +32,7 @@ bool writeDesignerFile(const QString& path, const DesignerData& data, QString* e
         w.line(value);
     w.line(data.logoFileName);
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 

@@ -611,3 +611,47 @@ TEST(FileKinds, AnEmptyOrWordyLineIsRefusedNamingItOrKeptAsText) {
         EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
     }
 }
+
+// Every kind cut after each of its lines: a file that still reads is one an
+// older version wrote that short; any other is refused naming the file and
+// a line, and a refusal for the missing lines names the first of them and
+// the input it holds.
+TEST(FileKinds, ACutFileIsRefusedNamingTheFileTheLineAndTheInput) {
+    const EnglishTexts texts;
+    ASSERT_TRUE(texts.loaded) << "the English language library is not built";
+    QTemporaryDir dir;
+    const QStringList around =
+        InputRefusal{QStringLiteral("@@"), 0, QStringLiteral("##")}.message().split(QStringLiteral("@@"));
+    ASSERT_EQ(around.size(), 2);
+    const QString lineWord = around[1].section(QStringLiteral("0"), 0, 0); // "\" was not opened: line "
+    const QString endsBefore = GetResourceText(19565).section(QStringLiteral("%1"), 0, 0);
+    const QString endsUnnamed = GetResourceText(19566);
+    // The heat pump catalogue's files: their reader reports a cut file in
+    // its own messages (still to be brought to this form).
+    const QSet<int> notYet{int(VersionedFile::PumpList), int(VersionedFile::PumpSeries)};
+    int refused = 0;
+    for (const FileKindRow& row : fileKinds(dir.path())) {
+        SCOPED_TRACE(row.fileName.toStdString());
+        if (notYet.contains(int(row.kind))) continue;
+        const QStringList whole = row.lines();
+        for (qsizetype kept = 1; kept < whole.size(); ++kept) {
+            SCOPED_TRACE(kept);
+            const QString path = dir.filePath(row.fileName);
+            writeLines(path, whole.mid(0, kept));
+            const Outcome o = row.read(path);
+            if (o.ok) continue;
+            ++refused;
+            const std::string m = o.message.toStdString();
+            // The file by its name or its path.
+            ASSERT_TRUE(o.message.startsWith(around[0]) && o.message.contains(row.fileName + lineWord)) << m;
+            EXPECT_FALSE(o.message.contains(endsUnnamed)) << "names no input: " << m;
+            const qsizetype at = o.message.indexOf(endsBefore);
+            if (at < 0) continue;
+            EXPECT_TRUE(
+                o.message.contains(row.fileName + lineWord + QString::number(kept + 1) + QLatin1Char(':')))
+                << "not the first missing line: " << m;
+            EXPECT_GT(o.message.size(), at + endsBefore.size() + 2) << m;
+        }
+    }
+    EXPECT_GT(refused, 100);
+}

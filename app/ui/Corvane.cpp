@@ -1138,7 +1138,9 @@ void Corvane::LoadDesignerDetails() {
     m_registry.logoFileName = d.logoFileName;
     // No file is the normal state before any details are entered; a file
     // cut short or one that cannot be read is reported.
-    if (d.errorNumber == ErrPastEndOfFile || d.errorNumber == ErrPathFileAccess)
+    if (d.errorNumber == ErrPastEndOfFile)
+        ShowErrorMessage(this, d.message); // naming the file, the missing line and its value
+    else if (d.errorNumber == ErrPathFileAccess)
         ShowErrorMessage(this, VbError(d.errorNumber).messageText());
     else if (d.errorNumber == ErrBadFileFormat)
         ShowErrorMessage(this, d.message); // refused on its first line, naming the file

@@ -190,7 +190,7 @@ void frmDesignerDetails::readDesignerDetails() {
     const DesignerFileRead r = readDesignerFile(joinPath(docs, DesignerFileName));
     m_data = r.data;
     if (r.errorNumber == ErrPastEndOfFile) {
-        ShowErrorMessage(this, VbError(ErrPastEndOfFile).messageText());
+        ShowErrorMessage(this, r.message); // naming the file, the missing line and its value
         return; // the logo part of the reading is skipped
     }
     if (r.errorNumber == ErrBadFileFormat) {

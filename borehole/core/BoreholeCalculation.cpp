@@ -877,7 +877,7 @@ bool BoreholeCalculation::runQuendra() {
             m_host.message(
                 ProgramText(16170,
                             QStringLiteral("The coaxial simulator's input file could not be written.")) +
-                    QLatin1Char(' ') + w.errorString(),
+                    QLatin1Char(' ') + w.failure(),
                 Exclamation);
             return false;
         }

@@ -119,6 +119,12 @@ double readTowerLine(LineReader& in, int nameId) {
     rule.name = nameOf(nameId);
     rule.min = -kLargestTowerFigure;
     rule.max = kLargestTowerFigure;
+    if (nameId == TextCondenserCapacity || nameId == TextMinimumCondenserCapacity) {
+        // Held in kBtu/h, shown in kW in metric units.
+        rule.unit = UnitConversion::scale(units::KwPerKbtuh);
+        rule.unitSuffixUs = "kBtu/h";
+        rule.unitSuffixMetric = "kW";
+    }
     if (!in.checksRanges()) return anyNumber(in, rule.name);
     in.expect(rule.name);
     const QString field = in.line();
@@ -549,9 +555,9 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         for (int k = 0; k < count; ++k) {
             BoreholeDesign::SoilLayer l;
             l.ID = readIndexLine(in, TextLayerNumber, -maxCount - 1, maxCount);
-            l.name = in.line();
+            l.name = in.line(designFieldName(12800));
             l.soilType.ID = readIndexLine(in, TextSoilType, -maxCount - 1, maxCount);
-            l.soilType.name = in.line();
+            l.soilType.name = in.line(designFieldName(2004));
             l.thickness = readRuledLine(in, BhInput::LayerThickness);
             l.soilType.thermalConductivity = readRuledLine(in, BhInput::LayerConductivity);
             l.soilType.thermalDiffusivity = readRuledLine(in, BhInput::LayerDiffusivity);

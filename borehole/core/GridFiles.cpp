@@ -94,7 +94,7 @@ bool writeRectangularGridFile(const QString& path, double rowsAcross, double row
     for (const QString& l : rectangularGridLines(rowsAcross, rowsDown, separationFt, metric))
         w.line(l);
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 

@@ -293,7 +293,11 @@ bool writeResultFile(const QString& folder, const QString& name, const QStringLi
     const ResultLines head(header);
     // Header and rows straight from where they are held: a long run's rows
     // are not copied again.
-    return writeFileAtomically(QDir(folder).filePath(name), {head.bytes(), rows.bytes()}, error);
+    const QString path = QDir(folder).filePath(name);
+    QString reason;
+    if (writeFileAtomically(path, {head.bytes(), rows.bytes()}, &reason)) return true;
+    if (error) *error = fileNotWritten(path, reason);
+    return false;
 }
 
 } // namespace cvn::bh

@@ -238,6 +238,12 @@ TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
     writeLines(path, numberedSettings(QStringLiteral("10.0"), 30));
+    // In English: the message names the file, the line and what it holds.
+    struct English {
+        bool loaded = loadResourceLibrary(1033) == 1033;
+        ~English() { unloadResourceLibrary(); }
+    } english;
+    ASSERT_TRUE(english.loaded);
     BoreholeDesign d = newDesign();
     const QStringList before = boreholeSettingsFileLines(d);
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());

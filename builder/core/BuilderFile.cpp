@@ -1,5 +1,7 @@
 #include "builder/core/BuilderFile.h"
 
+#include "common/core/Resources.h"
+
 #include "common/core/FileVersion.h"
 
 #include "builder/core/BuilderModel.h"
@@ -130,32 +132,41 @@ bool writeBuilderFile(const BuilderModel& b, const QString& path, QString* error
     for (const QString& l : builderFileLines(b, stamp))
         w.line(l);
     const bool ok = w.commit(path);
-    if (!ok && error) *error = w.errorString();
+    if (!ok && error) *error = fileNotWritten(path, w.errorString());
     return ok;
 }
 
 namespace {
+
+constexpr int TextName = 12400;    // Name
+constexpr int TextHeading = 19569; // the heading of the file or of one of its parts
 
 // The reader's lines, each value read whole and checked by its rule; a
 // refused value names the file and its line.
 class RuledLines {
 public:
     explicit RuledLines(LineReader& r) : m_r(r) {}
-    QString text() { return m_r.line(); }
-    void skip(int n = 1) { m_r.skip(n); }
+    // A name line (of a manifold, module, circuit or runout).
+    QString text() { return m_r.line(ProgramText(TextName, QStringLiteral("Name"))); }
+    // Heading lines of the file and of its parts.
+    void skip(int n = 1) {
+        for (int i = 0; i < n; ++i)
+            (void)m_r.line(
+                ProgramText(TextHeading, QStringLiteral("the heading of the file or of one of its parts")));
+    }
     double value(const InputRule& rule) {
-        const QString field = m_r.line();
+        const QString field = m_r.line(rule.name);
         return readRuled(rule, field, m_r.fileName(), m_r.lineNumber());
     }
     int whole(const InputRule& rule) { return static_cast<int>(value(rule)); }
     // A number whose only meaning is 0 or not 0 (1, or -1 in older files).
     double number(const InputRule& rule) {
-        const QString field = m_r.line();
+        const QString field = m_r.line(rule.name);
         return readNumberField(field, rule.name, m_r.fileName(), m_r.lineNumber());
     }
     // The pre-manifold's flags: "#TRUE#" / "#FALSE#", or a number.
     bool preManifoldFlag() {
-        const QString field = m_r.line().trimmed();
+        const QString field = m_r.line(rules::switchValue().name).trimmed();
         if (field.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0) return true;
         if (field.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0) return false;
         return readNumberField(field, rules::switchValue().name, m_r.fileName(), m_r.lineNumber()) != 0.0;
@@ -195,7 +206,7 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     LineReader lines(path);
     lines.setFileName(QFileInfo(path).fileName());
     RuledLines r(lines);
-    const double version = readVersionLine(VersionedFile::BuilderFile, r.text(), lines.fileName(),
+    const double version = readVersionLine(VersionedFile::BuilderFile, lines.line(), lines.fileName(),
                                            CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0);
     r.skip(3);
 

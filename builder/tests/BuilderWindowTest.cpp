@@ -10,6 +10,7 @@
 #include "builder/ui/frmPipingSystemBuilderImport.h"
 #include "common/core/Folders.h"
 #include "common/tests/InputChanges.h"
+#include "common/tests/WriteFault.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "engineering/core/FluidsList.h"
@@ -791,4 +792,23 @@ TEST_F(BuilderWindowTest, HorizontalAndSurfaceWaterLayoutsBecomeCircuits) {
 
     delete hzWindow;
     delete swWindow;
+}
+
+// A Save onto a full disk or into a folder that cannot be written: the
+// message names the file that was not written.
+TEST_F(BuilderWindowTest, AFailedSaveNamesTheFileItCouldNotWrite) {
+    chosenPath = QDir(documentsPath()).filePath("System.qpb");
+    for (const QString& reason : cvn::faults::writeFaultReasons()) {
+        SCOPED_TRACE(reason.toStdString());
+        messages.clear();
+        {
+            const cvn::faults::WriteFault fault(reason);
+            w->PISaveCommand_Click();
+            ASSERT_FALSE(fault.failed.isEmpty());
+        }
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QDir::toNativeSeparators(chosenPath))) << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(reason)) << messages[0].toStdString();
+        EXPECT_FALSE(QFile::exists(chosenPath));
+    }
 }

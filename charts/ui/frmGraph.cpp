@@ -1,10 +1,12 @@
 #include "charts/ui/frmGraph.h"
 
+#include "charts/core/ChartImages.h"
 #include "charts/core/LoadsGraphs.h"
 #include "charts/ui/ChartControl.h"
 #include "charts/ui/GraphOptionDialogs.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
@@ -16,7 +18,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 
 namespace cvn {
 
@@ -252,9 +253,9 @@ void frmGraph::Command1_Click() {
                            QStringLiteral("(*.bmp)|*.bmp");
     const QString path = GetSaveFileName(this, QString(), filter, QDir(folder).filePath(name));
     if (path.isEmpty()) return;
-    // Written whole or not at all; a failure ends the command quietly.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && m_picture.save(&file, "BMP")) file.commit();
+    // Written whole or not at all; a failure says which file.
+    QString reason;
+    if (!saveBitmapFile(m_picture, path, &reason)) MsgBox(this, fileNotWritten(path, reason), vbExclamation);
 }
 
 } // namespace cvn

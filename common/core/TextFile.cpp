@@ -6,6 +6,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -117,16 +118,36 @@ QString LineReader::lineAt(qsizetype i) const {
 QString LineReader::line() {
     const QString expected = std::exchange(m_expected, QString());
     if (atEnd()) {
+        // A strict reader (the design files) refuses as its other lines do;
+        // any reader that knows its file names it, the line and the input.
         if (m_strict && !expected.isEmpty())
             throw InputRefused({m_fileName, static_cast<int>(m_pos) + 1,
                                 ResourceTextOr(19524, QStringLiteral("%1: the file ends before this line."))
                                     .arg(expected),
                                 ErrPastEndOfFile});
+        if (!m_fileName.isEmpty()) throw FileEndsEarly(m_fileName, static_cast<int>(m_pos) + 1, expected);
         if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
         raise(ErrPastEndOfFile);
     }
     return lineAt(m_pos++);
 }
+
+namespace {
+constexpr int TextEndsBeforeInput = 19565; // the file ends before this line, which holds %1.
+constexpr int TextEndsBeforeLine = 19566;  // the file ends before this line.
+constexpr int TextFileNotWritten = 19563;  // The file "%1" could not be written: %2
+} // namespace
+
+FileEndsEarly::FileEndsEarly(const QString& file, int line, const QString& input)
+    : FileEndsEarly(InputRefusal{
+          file, line,
+          input.isEmpty() ? ProgramText(TextEndsBeforeLine, QStringLiteral("the file ends before this line."))
+                          : ProgramText(TextEndsBeforeInput,
+                                        QStringLiteral("the file ends before this line, which holds %1."))
+                                .arg(input)}) {}
+
+FileEndsEarly::FileEndsEarly(InputRefusal refusal)
+    : VbError(ErrPastEndOfFile, refusal.message()), m_refusal(std::move(refusal)) {}
 
 void refuseFileLine(int number, const QString& fileName, int line) {
     QString where = fileName.isEmpty() ? QString() : fileName + QStringLiteral(", ");
@@ -189,6 +210,7 @@ TextFileWriter& TextFileWriter::flag(bool value) { return line(fileFlag(value));
 TextFileWriter& TextFileWriter::date(const QDate& d) { return line(fileDate(d)); }
 
 bool TextFileWriter::commit(const QString& path) {
+    m_path = path;
     QString text;
     qsizetype size = 0;
     for (const QString& l : m_lines)
@@ -201,11 +223,36 @@ bool TextFileWriter::commit(const QString& path) {
     return writeFileAtomically(path, text.toUtf8(), &m_error);
 }
 
+QString TextFileWriter::failure() const { return fileNotWritten(m_path, m_error); }
+
+QString fileNotWritten(const QString& path, const QString& reason) {
+    return ProgramText(TextFileNotWritten, QStringLiteral("The file \"%1\" could not be written: %2"))
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     return writeFileAtomically(path, {QByteArrayView(bytes)}, error);
 }
 
+namespace {
+std::function<QString(const QString&)>& writeFault() {
+    static std::function<QString(const QString&)> hook;
+    return hook;
+}
+} // namespace
+
+void setWriteFaultHook(std::function<QString(const QString& path)> hook) {
+    writeFault() = std::move(hook);
+}
+
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error) {
+    if (writeFault()) {
+        const QString reason = writeFault()(path);
+        if (!reason.isEmpty()) {
+            if (error) *error = reason;
+            return false;
+        }
+    }
     QSaveFile f(path);
     // Unbuffered, so that every write reaches the file system at once and a
     // full disk fails that write: a buffered file only meets the error in the

@@ -3,10 +3,14 @@
 // (when the bytes are not valid UTF-8) Windows-1252; written whole or not at
 // all, UTF-8 with CR LF line ends.
 
+#include "common/core/InputRules.h"
+#include "common/core/VbError.h"
+
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -35,7 +39,9 @@ struct ValueRange {
 [[noreturn]] void refuseFileLine(int number, const QString& fileName, int line);
 
 // Sequential line reader: each read past the last line raises error 62, as
-// the file readers expect when a file is cut short.
+// the file readers expect when a file is cut short. Once the reader knows its
+// file's name (setFileName) that error is a FileEndsEarly naming the file,
+// the line that is missing and, read by line(input), what the line holds.
 //
 // A strict reader (setStrict) takes a number line only when the whole line is
 // one finite number ("12abc", "abc", "NaN", "inf" and empty lines raise error
@@ -65,10 +71,11 @@ public:
     int lineCount() const { return static_cast<int>(m_spans.size()); }
 
     QString line();                 // the next line as stored
-    // The input the next line holds, by name: a strict reader whose file
-    // ends before that line refuses it naming the file, the line and the
-    // input (InputRefused) instead of error 62. Each line read forgets it.
+    // The input the next line holds, by name: a reader whose file ends
+    // before that line refuses it naming the file, the line and the input
+    // instead of a bare error 62. Each line read forgets it.
     void expect(const QString& input) { m_expected = input; }
+    QString line(const QString& input) { expect(input); return line(); } // a line that holds `input`
     void skip(int count = 1);       // skip lines (62 past the end)
     double number();                // the line's leading number (Val); empty reads 0
     int16_t integer16();            // number rounded half to even, 16-bit (error 6 outside)
@@ -90,6 +97,21 @@ private:
     QString m_expected;
 };
 
+// A file cut short: error 62 whose description names the file, the line
+// that is missing and the input it holds ("The file "House.zon" was not
+// opened: line 12: the file ends before this line, which holds Heating
+// load. - 62").
+class FileEndsEarly : public VbError {
+public:
+    FileEndsEarly(const QString& file, int line, const QString& input);
+    // The file, the missing line and what the refusal says of it.
+    const InputRefusal& refusal() const { return m_refusal; }
+
+private:
+    explicit FileEndsEarly(InputRefusal refusal);
+    InputRefusal m_refusal;
+};
+
 // Collects lines and writes them whole: through a temporary file renamed over
 // the target, so a failed write leaves the old file as it was.
 class TextFileWriter {
@@ -104,11 +126,18 @@ public:
     // reason in errorString(), when the file could not be written.
     bool commit(const QString& path);
     QString errorString() const { return m_error; }
+    // What a failed commit says to the user, naming the file (fileNotWritten).
+    QString failure() const;
 
 private:
     QStringList m_lines;
     QString m_error;
+    QString m_path;
 };
+
+// What a failed write says, naming the file: "The file "/home/a/x.fin"
+// could not be written: No space left on device" (the reason the writer gave).
+QString fileNotWritten(const QString& path, const QString& reason);
 
 // Write a whole text (already with its line ends) or bytes, whole or not at all.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
@@ -116,6 +145,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // large text need not be copied into one block first.
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts,
                          QString* error = nullptr);
+
+// For tests: every write of a file whose path the hook answers with a
+// reason (non-empty) fails with that reason, as on a full disk, leaving the
+// file as it was. A null hook ends it.
+void setWriteFaultHook(std::function<QString(const QString& path)> hook);
 
 // Date lines of the data files: "#2024-01-31#".
 QString fileDate(const QDate& date);

@@ -32,6 +32,9 @@ QString versionText() {
 
 constexpr int TextNotAState = 16705; // Results state: "%1" is not one of none, current or stale.
 constexpr int MaxCommentLines = 10000;
+constexpr int TextDrillingMethod = 11505;
+constexpr int TextQualityPassed = 11513; // Data Quality
+constexpr int TextRigModel = 11549;      // Test-Rig Model
 
 QString optionalNumber(const std::optional<double>& v) {
     return v ? fileNumber(*v) : QString();
@@ -43,7 +46,7 @@ QString boolWord(bool v) {
 
 // A Boolean line: "True"/"False" or a number (non-zero is True); other text fails.
 bool readBoolWord(LineReader& in) {
-    const QString line = in.line().trimmed();
+    const QString line = in.line(ProgramText(TextQualityPassed, QStringLiteral("Data Quality"))).trimmed();
     if (line.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
     if (line.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
     const std::optional<double> v = parseLocaleNumber(line, QLocale::c());
@@ -122,7 +125,7 @@ bool writeProjectFile(const ConductivityTest& test, const QString& path, QString
     for (const QString& l : projectFileLines(test))
         w.line(l);
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 
@@ -149,16 +152,23 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         in.setFileName(fileName);
         // Every number line is read whole and by its input's rule; a refusal
         // names the file and the line.
+        // A text line, named by its caption ("Project Name:").
+        auto text = [&](int captionId, const char* english) {
+            QString name = ProgramText(captionId, QString::fromUtf8(english)).trimmed();
+            while (name.endsWith(QLatin1Char(':')))
+                name.chop(1);
+            return in.line(name.trimmed());
+        };
         auto ruled = [&](const InputRule& rule) {
-            const QString l = in.line();
+            const QString l = in.line(rule.name);
             return readRuled(rule, l, fileName, in.lineNumber());
         };
         auto number = [&](int captionId) {
-            const QString l = in.line();
+            const QString l = in.line(ProgramText(captionId, QString()));
             return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
         };
         auto optionalNumber = [&](int captionId) -> std::optional<double> {
-            const QString l = in.line();
+            const QString l = in.line(ProgramText(captionId, QString()));
             if (l.trimmed().isEmpty()) return std::nullopt;
             return readNumberField(l, GetResourceText(captionId), fileName, in.lineNumber());
         };
@@ -166,7 +176,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         // A date line that holds no date is refused naming the file, the line
         // and the date.
         auto date = [&](int captionId) {
-            const QString l = in.line();
+            const QString l = in.line(ProgramText(captionId, QString()));
             const QDate d = parseFileDate(l);
             if (!d.isValid())
                 throw InputRefused(
@@ -174,7 +184,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             return d;
         };
         auto flag = [&](int captionId) {
-            const QString l = in.line();
+            const QString l = in.line(ProgramText(captionId, QString()));
             return readIndexField(l, GetResourceText(captionId), 0, 1, fileName, in.lineNumber()) == 1;
         };
 
@@ -183,31 +193,33 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             readVersionLine(VersionedFile::ConductivityProject, header, fileName, versionText().toDouble());
         if (!header.startsWith(QLatin1String("Corvane Data File")))
             throw InputRefused({fileName, 1, GetResourceText(15002).arg(fileName)});
-        if (in.line().trimmed() != QLatin1String("Thermal Conductivity Design"))
+        if (in.line(ProgramText(19569, QStringLiteral("the heading of the file or of one of its parts")))
+                .trimmed() != QLatin1String("Thermal Conductivity Design"))
             throw InputRefused({fileName, 2, GetResourceText(15002).arg(fileName)});
-        p.projectName = in.line();
-        p.designerName = in.line();
+        p.projectName = text(2902, "Project Name");
+        p.designerName = text(2903, "Designer Name");
         p.currentDate = date(11558);
         p.projectStartDate = date(11559);
-        p.clientName = in.line();
-        p.addressLine1 = in.line();
-        p.addressLine2 = in.line();
-        p.city = in.line();
-        p.State = in.line();
-        p.zip = in.line();
-        p.country = in.line();
-        p.phone = in.line();
-        p.fax = in.line();
-        p.email = in.line();
+        p.clientName = text(2906, "Client Name");
+        p.addressLine1 = text(2907, "Address Line 1");
+        p.addressLine2 = text(2908, "Address Line 2");
+        p.city = text(2909, "City");
+        p.State = text(2910, "State");
+        p.zip = text(2911, "Zip");
+        p.country = text(19572, "Country");
+        p.phone = text(2912, "Phone");
+        p.fax = text(2913, "Fax");
+        p.email = text(2914, "Email");
         QString commentsName = GetResourceText(2915);
         if (commentsName.endsWith(QLatin1Char(':'))) commentsName.chop(1);
-        const QString countLine = in.line();
+        const QString countLine = in.line(commentsName);
         const int count = readIndexField(countLine, commentsName, 1, MaxCommentLines, fileName, in.lineNumber());
         QStringList comments;
         for (int i = 0; i < count; ++i)
-            comments << in.line();
+            comments << in.line(commentsName);
         p.comments = comments.join(QLatin1Char('\n'));
-        t.importFileName = in.line();
+        t.importFileName =
+            in.line(ProgramText(NameText::ImportedDataFile, QStringLiteral("Imported data file")));
         // The imported data file, a name in the test's data folder.
         (void)nameFromFile(t.importFileName, NameScope::FileInFolder, QString(), NameText::ImportedDataFile,
                            fileName, in.lineNumber(), true);
@@ -219,7 +231,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         t.uTubeArrangement = index(rules.uTubeArrangement);
         t.pipeSizeIndex = index(rules.pipeSizeIndex);
         t.groutConductivity = ruled(rules.groutConductivity);
-        t.drillingMethod = in.line();
+        t.drillingMethod = in.line(ProgramText(TextDrillingMethod, QStringLiteral("Drilling Method")));
         t.drillingTime = ruled(rules.drillingTime);
         t.thermalDiffusivity = ruled(rules.thermalDiffusivity);
         t.soilSpecificHeat = ruled(rules.soilSpecificHeat);
@@ -247,7 +259,7 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
             t.qualityPassed[i] = readBoolWord(in);
         }
         stored.qualityPassed = t.qualityPassed;
-        const QString modelName = in.line();
+        const QString modelName = in.line(ProgramText(TextRigModel, QStringLiteral("Test-Rig Model")));
         t.testRigModelIndex = 0;
         bool found = false;
         for (int i = 0; i < static_cast<int>(t.testRigModels.size()); ++i)
@@ -277,12 +289,12 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         if (v >= 6.6) {
             setDiffusivityEstimator(flag(11560));
             p.projectEndDate = date(11559);
-            p.projectAddress = in.line();
-            p.projectCity = in.line();
-            p.projectState = in.line();
-            p.projectZip = in.line();
-            p.designerPhone = in.line();
-            p.designerEmail = in.line();
+            p.projectAddress = text(2907, "Address Line 1");
+            p.projectCity = text(2909, "City");
+            p.projectState = text(2910, "State");
+            p.projectZip = text(2911, "Zip");
+            p.designerPhone = text(2912, "Phone");
+            p.designerEmail = text(2914, "Email");
         }
         std::optional<ResultsState> state;
         if (v >= 7.3) {
@@ -381,7 +393,7 @@ bool writeSettingsFile(const ConductivityTest& test, const QString& path, QStrin
     for (const QString& l : settingsFileLines(test))
         w.line(l);
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 
@@ -457,7 +469,7 @@ bool writeGraphDataFile(const ConductivityTest& test, const QDateTime& now, QStr
         w.line(l);
     if (writtenPath) *writtenPath = path;
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 

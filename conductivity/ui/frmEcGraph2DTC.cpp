@@ -2,6 +2,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -9,6 +10,7 @@
 #include "conductivity/core/LineSourceAnalysis.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QChart>
 #include <QChartView>
 #include <QCloseEvent>
@@ -31,6 +33,18 @@
 namespace cvn {
 
 namespace {
+
+// A graph's picture written whole, or not at all; a failure says which file.
+bool saveGraphImage(const QImage& image, const QString& name, bool jpeg, QString* failure) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1)) return false;
+    QString reason;
+    if (writeFileAtomically(name, bytes, &reason)) return true;
+    if (failure) *failure = fileNotWritten(name, reason);
+    return false;
+}
 
 QString text(int id) {
     return GetResourceText(id);
@@ -283,7 +297,7 @@ std::array<QImage, 4> frmEcGraph2DTC::CaptureGraphImages() {
     return images;
 }
 
-bool frmEcGraph2DTC::Save_Selected(const QString& fileName) {
+bool frmEcGraph2DTC::Save_Selected(const QString& fileName, QString* failure) {
     const QFileInfo info(fileName);
     const bool jpeg = fileName.right(3).compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
     const QString base =
@@ -292,7 +306,7 @@ bool frmEcGraph2DTC::Save_Selected(const QString& fileName) {
     for (int g = 0; g < 4; ++g) {
         const QString name = base + QStringLiteral("_00%1.").arg(g + 1) +
                              (jpeg ? QStringLiteral("jpg") : QStringLiteral("bmp"));
-        if (!images[g].save(name, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1)) return false;
+        if (!saveGraphImage(images[g], name, jpeg, failure)) return false;
     }
     return true;
 }
@@ -357,17 +371,20 @@ bool frmEcGraph2DTC::TCSaveCommand_Click() {
         QDir(folder).filePath(QStringLiteral("TCGraph01.bmp")));
     if (chosen.isEmpty()) return false;
     bool written;
+    QString failure;
     if (m_saveAllGraphs) {
-        written = Save_Selected(chosen);
+        written = Save_Selected(chosen, &failure);
     } else {
         int current = 0;
         for (int i = 0; i < 4; ++i)
             if (m_graphCheck[i]->isChecked()) current = i;
         const bool jpeg = chosen.right(3).compare(QLatin1String("jpg"), Qt::CaseInsensitive) == 0;
-        written = graphImage(current).save(chosen, jpeg ? "JPG" : "BMP", jpeg ? 90 : -1);
+        written = saveGraphImage(graphImage(current), chosen, jpeg, &failure);
     }
     if (!written)
-        MsgBox(this, text(6512) + QStringLiteral(": ") + QDir::toNativeSeparators(chosen), vbExclamation);
+        MsgBox(this,
+               failure.isEmpty() ? text(6512) + QStringLiteral(": ") + QDir::toNativeSeparators(chosen) : failure,
+               vbExclamation);
     return written;
 }
 

@@ -39,7 +39,7 @@ public:
     // The four pictures, taken without changing what the window shows.
     std::array<QImage, 4> CaptureGraphImages();
     // Writes the four graphs as <name without extension>_001.<ext> to _004.
-    bool Save_Selected(const QString& fileName);
+    bool Save_Selected(const QString& fileName, QString* failure = nullptr);
     // The main window's print and save options answer here: 0 the graph on
     // show, 1 all graphs, 100 cancelled.
     void Print_Selected(int16_t option) override;

@@ -62,6 +62,16 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
 
 namespace {
 constexpr int TextCommentLines = 19021; // "Comment lines"
+constexpr int TextHeading = 19569;      // the heading of the file or of one of its parts
+constexpr int TextCountry = 19572;      // Country
+
+// A label of the project information ("Project Name:") as the name of its line.
+QString label(int id, const char* english) {
+    QString t = ProgramText(id, QString::fromUtf8(english)).trimmed();
+    while (t.endsWith(u':'))
+        t.chop(1);
+    return t.trimmed();
+}
 } // namespace
 
 QString designFieldName(int textId) {
@@ -94,7 +104,7 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, 
     int n = 0;
     in.expect(GetResourceText(TextCommentLines));
     if (in.checksRanges()) {
-        const QString field = in.line();
+        const QString field = in.line(label(TextCommentLines, "Comment lines"));
         n = readIndexField(field, GetResourceText(TextCommentLines), 0, designRange::maxCount, in.fileName(),
                            in.lineNumber());
     } else {
@@ -114,15 +124,15 @@ void writeDesignDefaultsFileHeader(TextFileWriter& out, const QString& kind) {
 
 double readDesignDefaultsFileHeader(LineReader& in, VersionedFile kind) {
     const double v = readVersionLine(kind, in.line(), in.fileName(), dataFileProgramVersion().toDouble());
-    in.line();
+    (void)in.line(label(TextHeading, "the heading of the file or of one of its parts"));
     return v;
 }
 
 void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
     if (version >= 7) {
-        info.designerName = in.line();
-        info.designerEmail = in.line();
-        info.designerPhone = in.line();
+        info.designerName = in.line(label(2903, "Designer Name"));
+        info.designerEmail = in.line(designFieldName(DesignFieldText::DesignerEmail));
+        info.designerPhone = in.line(designFieldName(DesignFieldText::DesignerPhone));
     } else {
         info.designerName.clear();
         info.designerEmail.clear();
@@ -132,7 +142,7 @@ void readDesignerLines(LineReader& in, ProjectInfo& info, double version) {
 
 ResultsState readResultsStateLine(LineReader& in) {
     if (in.atEnd() || in.peek().trimmed().isEmpty()) return ResultsState::None;
-    const QString word = in.line().trimmed();
+    const QString word = in.line(designFieldName(DesignFieldText::ResultsState)).trimmed();
     const std::optional<ResultsState> state = parseResultsState(word);
     // Named as the results state, with the word the line holds.
     if (!state) throw InputRefused({in.fileName(), in.lineNumber(), GetResourceText(16705).arg(word)});

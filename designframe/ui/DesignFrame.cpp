@@ -568,8 +568,7 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     QString error;
     const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
     if (kept.path.isEmpty()) {
-        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') +
-                  QDir::toNativeSeparators(designZoneFilePath(designPath)) + QLatin1Char('\n') + error);
+        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') + error); // error names the file
         return false;
     }
     d.workingZoneFile = QFileInfo(kept.path).fileName();

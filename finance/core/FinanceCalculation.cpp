@@ -1264,6 +1264,16 @@ FinanceRun CalculateFinance(FinanceModel& m, const FinanceRunOptions& options) {
     run = CalculateFinanceResults(w, options);
     if (!run.ok()) return run;
     w.results.take(collectFinanceResults(w));
+    // A result the project file could not keep (beyond 1E+300: an input at
+    // the far end of its range, such as an area of 1E-300 ft2 dividing a
+    // cost) would leave a saved project that cannot be opened again.
+    if (storedResultsRefusal(w)) {
+        run.check = fail(
+            FinanceStatus::Overflow,
+            ProgramText(16437, QStringLiteral("The rates are too large for the analysis period: a result "
+                                              "is beyond the range of numbers.")));
+        return run;
+    }
     showFinanceResults(w);
     m = std::move(w);
     return run;

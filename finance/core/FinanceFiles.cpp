@@ -15,6 +15,9 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
+#include <utility>
 
 namespace cvn::fin {
 
@@ -29,6 +32,76 @@ QString versionText() {
     return QStringLiteral("%1.%2").arg(kFinanceFileMajor).arg(kFinanceFileMinor);
 }
 
+// A text of the libraries: one the program added (with its English) or one
+// of the old tables.
+struct Text {
+    int id = 0;
+    const char* english = nullptr; // null for an old table's text
+    QString text() const { return english ? ProgramText(id, QString::fromUtf8(english)) : GetResourceText(id); }
+};
+
+// The name a stored result is known by when its line is refused: what it is,
+// the period it covers ("Power cost, annual") and the mode it is of
+// ("..., annual (cooling)"). Formed only when a reader or a lister asks.
+struct ResultName {
+    Text what;
+    Text period{};
+    int mode = -1;
+    QString text() const {
+        QString name = what.text();
+        if (period.id) name = period.text().arg(name);
+        if (mode == kCooling) name = ProgramText(19644, QStringLiteral("%1 (cooling)")).arg(name);
+        if (mode == kHeating) name = ProgramText(19670, QStringLiteral("%1 (heating)")).arg(name);
+        return name;
+    }
+    InputRule rule() const {
+        InputRule r = financeInputRules().computed;
+        r.name = text();
+        return r;
+    }
+};
+
+const Text kAnnual{19640, "%1, annual"};
+const Text kLifecycle{19641, "%1, life-cycle"};
+const Text kAnnualTotal{19642, "%1, annual total"};
+const Text kLifecycleTotal{19643, "%1, life-cycle total"};
+const Text kEnergyCost{19645, "Energy cost"};
+const Text kCO2Cost{19646, "CO2 emissions cost"};
+const Text kWaterCost{19647, "Water cost"};
+const Text kMaintenanceCost{19648, "Maintenance cost"};
+const Text kLeaseCost{19649, "Mechanical room lease cost"};
+const Text kTotalCost{19650, "Total cost"};
+const Text kInstallationCost{19651, "Installation cost"};
+const Text kInstallationAfterIncentives{19652, "Installation cost after incentives"};
+const Text kSalvage{19653, "Salvage"};
+const Text kSubsurfaceSalvage{19654, "Subsurface salvage"};
+const Text kSubsurfaceCost{19655, "Subsurface equipment cost"};
+const Text kControlsCost{19656, "Controls installation cost"};
+const Text kReplacementCost{19657, "Replacement cost"};
+const Text kTotalInstallation{19658, "Total installation cost"};
+const Text kWaterAmount{19659, "Water amount"};
+const Text kPower{19660, "Power"};
+const Text kPowerCost{19661, "Power cost"};
+const Text kOtherEnergy{19662, "Other energy"};
+const Text kOtherEnergyCost{19663, "Other energy cost"};
+const Text kCO2Amount{19664, "CO2 amount"};
+const Text kFuelAmount{19665, "Fuel amount"};
+const Text kOtherEnergyCO2{19666, "Other energy CO2 amount"};
+const Text kPowerCO2{19667, "Power CO2 amount"};
+const Text kPumpInputPower{19668, "Circulation pump input power"};
+const Text kNetExtraFirstCost{19669, "Net extra first cost"};
+const Text kTaxCredits{6707};
+const Text kDepreciation{6708};
+const Text kLifecycleSavings{6710};
+const Text kAnnualCO2Reduction{6711};
+const Text kTotalCO2Reduction{6712};
+const Text kIRR{6713};
+const Text kAnnualRHI{6714};
+const Text kTotalRHI{6715};
+const Text kSalvageValue{6719};
+const Text kAnnualSavings{6721};
+const Text kSimplePayback{11268};
+
 // One pass over a file's lines, in either direction: the writer appends each
 // value, the reader takes the next line. The same sequence of calls thus
 // defines both sides of a format.
@@ -41,7 +114,7 @@ public:
     void efficiency(double& v) { out << fileNumber(v); }
     // A result: read back as the same number, so a reopened analysis shows
     // exactly what it showed.
-    void exact(double& v) { out << fileNumber(v); }
+    void exact(double& v, const ResultName&) { out << fileNumber(v); }
     void ruledInteger(const InputRule&, int16_t& v) { out << fileInteger(v); }
     // A count, bounded on reading (error 9 when the model cannot hold it).
     void count(int16_t& v, int /*max*/, int /*nameId*/) { out << fileInteger(v); }
@@ -54,6 +127,8 @@ public:
 
 constexpr int kCountTextId = 18112;  // "Count": how many records follow
 constexpr int kChoiceTextId = 18113; // "Selection": the record chosen
+constexpr int kNameTextId = 12400;   // "Name": a text line
+constexpr int kHeadingTextId = 19569; // the heading of the file or of one of its parts
 
 // The rule of a count or an index line: a whole number from 0 to max.
 InputRule countRule(int max, int nameId) {
@@ -69,12 +144,12 @@ class Reader {
 public:
     static constexpr bool reading = true;
     Reader(const QStringList& lines, const QString& file) : in(lines) { in.setFileName(file); }
-    void text(QString& v) { v = in.line(); }
+    void text(QString& v) { v = in.line(ProgramText(kNameTextId, QStringLiteral("Name"))); }
     // A number line read whole by its rule: text that is no number, NaN,
     // infinity or a value the rule refuses refuses the file, naming the line
     // and the input.
     void ruled(const InputRule& rule, double& v) {
-        const QString field = in.line(); // read first: its number is the line's
+        const QString field = in.line(rule.name); // read first: its number is the line's
         v = readRuled(rule, field, in.fileName(), in.lineNumber());
     }
     void efficiency(double& v) {
@@ -84,8 +159,8 @@ public:
             throw InputRefused({in.fileName(), in.lineNumber(), r.unitEfficiencyInUse.refusal(v)});
     }
     // Results are any finite number within 1E+300 (beyond it the written text
-    // could overflow when the file is read again).
-    void exact(double& v) { ruled(financeInputRules().computed, v); }
+    // could overflow when the file is read again); a refusal names the result.
+    void exact(double& v, const ResultName& name) { ruled(name.rule(), v); }
     void ruledInteger(const InputRule& rule, int16_t& v) {
         double d = 0;
         ruled(rule, d);
@@ -95,7 +170,7 @@ public:
     // always was; the message names the input and its range.
     void count(int16_t& v, int max, int nameId) {
         const InputRule rule = countRule(max, nameId);
-        const QString field = in.line();
+        const QString field = in.line(rule.name);
         const double n = readNumberField(field, rule.name, in.fileName(), in.lineNumber());
         if (!rule.accepts(n)) throw VbError(ErrSubscript, rule.refusal(n));
         v = int16_t(n);
@@ -106,7 +181,7 @@ public:
     // file, naming the line, for a word misread as "no" would be saved as
     // one the next time.
     bool either(const QString& yes, const QString& no) {
-        const QString word = in.line().trimmed();
+        const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         if (word.compare(yes.trimmed(), Qt::CaseInsensitive) == 0) return true;
         if (word.compare(no.trimmed(), Qt::CaseInsensitive) == 0) return false;
         throw InputRefused({in.fileName(), in.lineNumber(),
@@ -115,7 +190,7 @@ public:
     }
     void trueFalse(bool& v) { v = either(kTrue, kFalse); }
     void state(ResultsState& v) {
-        const QString word = in.line().trimmed();
+        const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         const std::optional<ResultsState> read = parseResultsState(word);
         if (!read)
             throw InputRefused({in.fileName(), in.lineNumber(),
@@ -138,9 +213,9 @@ public:
         add(financeInputRules().unitEfficiency);
         Writer::efficiency(v);
     }
-    void exact(double& v) {
-        add(financeInputRules().computed);
-        Writer::exact(v);
+    void exact(double& v, const ResultName& name) {
+        add(name.rule());
+        Writer::exact(v, name);
     }
     void ruledInteger(const InputRule& rule, int16_t& v) {
         add(rule);
@@ -175,7 +250,7 @@ public:
         const FinanceInputRules& r = financeInputRules();
         values.push_back({v == 0 ? &r.unitEfficiency : &r.unitEfficiencyInUse, v});
     }
-    void exact(double&) {}
+    void exact(double&, const ResultName&) {}
     void ruledInteger(const InputRule& rule, int16_t& v) { values.push_back({&rule, double(v)}); }
     std::vector<RuledValue> values;
 };
@@ -184,42 +259,74 @@ template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
     const FinanceInputRules& r = financeInputRules();
     io.text(s.name);
     // Amounts and costs the analysis computes from the inputs below.
-    for (double* v :
-         {&s.totalAnnualWaterAmount, &s.totalAnnualWaterCost, &s.totalLifecycleWaterCost, &s.totalAnnualPower,
-          &s.totalAnnualPowerCost, &s.totalLifeCyclePowerCost, &s.totalAnnualOtherEnergy,
-          &s.totalAnnualOtherEnergyCost, &s.totalLifecycleOtherEnergyCost, &s.totalAnnualCO2Amount,
-          &s.totalAnnualCO2Cost, &s.totalLifecycleCO2Cost})
-        io.ruled(r.computed, *v);
+    for (const auto& [v, name] : std::initializer_list<std::pair<double*, ResultName>>{
+             {&s.totalAnnualWaterAmount, {kWaterAmount, kAnnualTotal}},
+             {&s.totalAnnualWaterCost, {kWaterCost, kAnnualTotal}},
+             {&s.totalLifecycleWaterCost, {kWaterCost, kLifecycleTotal}},
+             {&s.totalAnnualPower, {kPower, kAnnualTotal}},
+             {&s.totalAnnualPowerCost, {kPowerCost, kAnnualTotal}},
+             {&s.totalLifeCyclePowerCost, {kPowerCost, kLifecycleTotal}},
+             {&s.totalAnnualOtherEnergy, {kOtherEnergy, kAnnualTotal}},
+             {&s.totalAnnualOtherEnergyCost, {kOtherEnergyCost, kAnnualTotal}},
+             {&s.totalLifecycleOtherEnergyCost, {kOtherEnergyCost, kLifecycleTotal}},
+             {&s.totalAnnualCO2Amount, {kCO2Amount, kAnnualTotal}},
+             {&s.totalAnnualCO2Cost, {kCO2Cost, kAnnualTotal}},
+             {&s.totalLifecycleCO2Cost, {kCO2Cost, kLifecycleTotal}}})
+        io.exact(*v, name);
     for (int mode : {kCooling, kHeating}) {
         io.text(s.equipmentName[mode]);
         io.text(s.fuelType[mode]);
         io.ruledInteger(r.fullLoadHours, s.eqvFullLoadHours[mode]);
         io.ruled(r.installedCapacity, s.installedCapacity[mode]);
         io.efficiency(s.unitEfficiency[mode]);
-        io.ruled(r.computed, s.circulationPumpInputPower[mode]);
+        io.exact(s.circulationPumpInputPower[mode], {kPumpInputPower, {}, mode});
         io.ruled(r.circulationPumpPower, s.circulationPumpPower[mode]);
         io.ruled(r.pumpMotorEfficiency, s.circulationPumpMotorEfficiency[mode]);
         io.ruled(r.power, s.annualAdditionalPower[mode]);
         io.ruled(r.installationArea, s.installationArea[mode]);
         io.ruled(r.waterUsage, s.waterUsage[mode]);
-        for (ModeArray* a :
-             {&s.annualCO2Amount, &s.annualCO2Cost, &s.annualFuelAmount, &s.annualOtherEnergy,
-              &s.annualOtherEnergyCO2Amount, &s.annualOtherEnergyCost, &s.annualPower,
-              &s.annualPowerCO2Amount, &s.annualPowerCost, &s.annualWaterAmount, &s.annualWaterCost,
-              &s.lifecycleCO2Cost, &s.lifecycleOtherEnergyCost, &s.lifecyclePowerCost, &s.lifecycleWaterCost})
-            io.ruled(r.computed, (*a)[mode]);
+        for (const auto& [a, what, period] : std::initializer_list<std::tuple<ModeArray*, Text, Text>>{
+                 {&s.annualCO2Amount, kCO2Amount, kAnnual},
+                 {&s.annualCO2Cost, kCO2Cost, kAnnual},
+                 {&s.annualFuelAmount, kFuelAmount, kAnnual},
+                 {&s.annualOtherEnergy, kOtherEnergy, kAnnual},
+                 {&s.annualOtherEnergyCO2Amount, kOtherEnergyCO2, kAnnual},
+                 {&s.annualOtherEnergyCost, kOtherEnergyCost, kAnnual},
+                 {&s.annualPower, kPower, kAnnual},
+                 {&s.annualPowerCO2Amount, kPowerCO2, kAnnual},
+                 {&s.annualPowerCost, kPowerCost, kAnnual},
+                 {&s.annualWaterAmount, kWaterAmount, kAnnual},
+                 {&s.annualWaterCost, kWaterCost, kAnnual},
+                 {&s.lifecycleCO2Cost, kCO2Cost, kLifecycle},
+                 {&s.lifecycleOtherEnergyCost, kOtherEnergyCost, kLifecycle},
+                 {&s.lifecyclePowerCost, kPowerCost, kLifecycle},
+                 {&s.lifecycleWaterCost, kWaterCost, kLifecycle}})
+            io.exact((*a)[mode], {what, period, mode});
     }
 }
 
 template <typename IO> void annualBlock(IO& io, AnnualCosts& a) {
-    for (double* v : {&a.CO2Emissions, &a.Energy, &a.Maintenance, &a.MechanicalRoomLease, &a.Total, &a.Water})
-        io.ruled(financeInputRules().computed, *v);
+    for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
+             {&a.CO2Emissions, kCO2Cost},
+             {&a.Energy, kEnergyCost},
+             {&a.Maintenance, kMaintenanceCost},
+             {&a.MechanicalRoomLease, kLeaseCost},
+             {&a.Total, kTotalCost},
+             {&a.Water, kWaterCost}})
+        io.exact(*v, {what, kAnnual});
 }
 
 template <typename IO> void lifecycleBlock(IO& io, LifeCycleCosts& l) {
-    for (double* v : {&l.CO2Emissions, &l.Energy, &l.Installation, &l.Maintenance, &l.MechanicalRoomLease,
-                      &l.Salvage, &l.Total, &l.Water})
-        io.ruled(financeInputRules().computed, *v);
+    for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
+             {&l.CO2Emissions, kCO2Cost},
+             {&l.Energy, kEnergyCost},
+             {&l.Installation, kInstallationCost},
+             {&l.Maintenance, kMaintenanceCost},
+             {&l.MechanicalRoomLease, kLeaseCost},
+             {&l.Salvage, kSalvage},
+             {&l.Total, kTotalCost},
+             {&l.Water, kWaterCost}})
+        io.exact(*v, {what, kLifecycle});
 }
 
 template <typename IO> void utilities(IO& io, FinanceModel& m) {
@@ -242,7 +349,7 @@ template <typename IO> void costRows(IO& io, FinanceModel& m) {
             io.text(row.fuelType[f]);
             io.ruled(financeInputRules().price, row.installationCost[f]);
             io.ruled(financeInputRules().price, row.maintenanceCost[f]);
-            io.ruled(financeInputRules().computed, row.salvageValue[f]); // the salvage last computed
+            io.exact(row.salvageValue[f], {kSalvageValue}); // the salvage last computed
         }
     }
 }
@@ -255,17 +362,25 @@ template <typename IO> void replacementRows(IO& io, FinanceModel& m) {
         }
 }
 
-template <typename IO> void exactAnnualBlock(IO& io, AnnualCosts& a) {
-    for (double* v : {&a.CO2Emissions, &a.Energy, &a.Maintenance, &a.MechanicalRoomLease, &a.Total, &a.Water})
-        io.exact(*v);
-}
+template <typename IO> void exactAnnualBlock(IO& io, AnnualCosts& a) { annualBlock(io, a); }
 
 template <typename IO> void fullLifecycleBlock(IO& io, LifeCycleCosts& l) {
-    for (double* v :
-         {&l.Energy, &l.CO2Emissions, &l.Water, &l.Maintenance, &l.MechanicalRoomLease, &l.Installation,
-          &l.InstallationAfterIncentives, &l.Salvage, &l.subsurfaceSalvage, &l.SubsurfaceEquipmentCost,
-          &l.controlsInstallationCost, &l.replacementCost, &l.Total, &l.totalInstall})
-        io.exact(*v);
+    for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
+             {&l.Energy, kEnergyCost},
+             {&l.CO2Emissions, kCO2Cost},
+             {&l.Water, kWaterCost},
+             {&l.Maintenance, kMaintenanceCost},
+             {&l.MechanicalRoomLease, kLeaseCost},
+             {&l.Installation, kInstallationCost},
+             {&l.InstallationAfterIncentives, kInstallationAfterIncentives},
+             {&l.Salvage, kSalvage},
+             {&l.subsurfaceSalvage, kSubsurfaceSalvage},
+             {&l.SubsurfaceEquipmentCost, kSubsurfaceCost},
+             {&l.controlsInstallationCost, kControlsCost},
+             {&l.replacementCost, kReplacementCost},
+             {&l.Total, kTotalCost},
+             {&l.totalInstall, kTotalInstallation}})
+        io.exact(*v, {what, kLifecycle});
 }
 
 // The results record after the inputs (from version 10.1): its state, then,
@@ -282,8 +397,8 @@ template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
         io.trueFalse(r.salvageCounted);
         exactAnnualBlock(io, r.geoAnnual);
         fullLifecycleBlock(io, r.geoLifecycle);
-        io.exact(r.totalTaxCredit);
-        io.exact(r.geoDepreciation);
+        io.exact(r.totalTaxCredit, {kTaxCredits});
+        io.exact(r.geoDepreciation, {kDepreciation});
         int16_t alternates = int16_t(r.alternates);
         io.count(alternates, kMaxAlternates, kCountTextId);
         r.alternates = alternates;
@@ -293,12 +408,19 @@ template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
             io.text(a.equipmentName[1]);
             exactAnnualBlock(io, a.annual);
             fullLifecycleBlock(io, a.lifecycle);
-            io.exact(a.depreciation);
+            io.exact(a.depreciation, {kDepreciation});
             FinanceMetrics& x = a.metrics;
-            for (double* v : {&x.annualSavings, &x.lifecycleSavings, &x.netExtraFirstCost, &x.simplePayback,
-                              &x.annualCO2Reduction, &x.totalCO2Reduction, &x.annualRHI,
-                              &x.totalRHIPresentWorth, &x.internalRateOfReturn})
-                io.exact(*v);
+            for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
+                     {&x.annualSavings, kAnnualSavings},
+                     {&x.lifecycleSavings, kLifecycleSavings},
+                     {&x.netExtraFirstCost, kNetExtraFirstCost},
+                     {&x.simplePayback, kSimplePayback},
+                     {&x.annualCO2Reduction, kAnnualCO2Reduction},
+                     {&x.totalCO2Reduction, kTotalCO2Reduction},
+                     {&x.annualRHI, kAnnualRHI},
+                     {&x.totalRHIPresentWorth, kTotalRHI},
+                     {&x.internalRateOfReturn, kIRR}})
+                io.exact(*v, {what});
         }
     }
     if constexpr (IO::reading) m.results.restore(r, state);
@@ -435,6 +557,11 @@ FinanceFileResult failure(const VbError& e) {
 FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
     FinanceFileResult r = failure(e);
     if (file.isEmpty()) return r;
+    if (const auto* cut = dynamic_cast<const FileEndsEarly*>(&e)) {
+        r.refusal = cut->refusal();
+        r.message = r.refusal->message();
+        return r;
+    }
     const int line = e.number() == ErrPastEndOfFile ? in.lineNumber() + 1 : in.lineNumber();
     r.refusal = InputRefusal{file, line, r.message};
     r.message = r.refusal->message();
@@ -449,7 +576,8 @@ FinanceFileResult written(const QStringList& lines, const QString& path) {
     r.ok = w.commit(path);
     if (!r.ok) {
         r.errorNumber = ErrPathFileAccess;
-        r.message = w.errorString() + QStringLiteral(" - ") + QString::number(ErrPathFileAccess);
+        r.message = fileNotWritten(path, w.errorString()) + QStringLiteral(" - ") +
+                    QString::number(ErrPathFileAccess);
     }
     return r;
 }
@@ -500,6 +628,23 @@ FileFields financeProjectFields(const FinanceModel& model) {
     l.out << QString();                                           // the header line
     projectBody(l, const_cast<FinanceModel&>(model), true, true); // the lister only reads the model
     return l.fields;
+}
+
+namespace {
+// The results pass: the first stored result the reader would refuse.
+class ResultsChecker : public Writer {
+public:
+    void exact(double& v, const ResultName& name) {
+        if (!refusal && !financeInputRules().computed.accepts(v)) refusal = name.rule().refusal(v);
+    }
+    std::optional<QString> refusal;
+};
+} // namespace
+
+std::optional<QString> storedResultsRefusal(const FinanceModel& m) {
+    ResultsChecker c;
+    resultsBlock(c, const_cast<FinanceModel&>(m)); // the checker only reads the model
+    return c.refusal;
 }
 
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path) {
@@ -571,7 +716,8 @@ FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& l
     Reader io(lines, file);
     try {
         r.version = readHeaderVersion(io.in, VersionedFile::FinanceSettings, kFinanceDefaultsVersion);
-        io.in.skip();
+        (void)io.in.line(
+            ProgramText(kHeadingTextId, QStringLiteral("the heading of the file or of one of its parts")));
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
     } catch (const VbError& e) {
         FinanceFileResult f = failure(e, io.in, file);

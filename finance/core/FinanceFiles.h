@@ -53,6 +53,9 @@ struct FinanceFileResult {
 // ---- Project file -------------------------------------------------------------------
 QStringList financeProjectLines(const FinanceModel& m);
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path);
+// The first result of the model's record that its reader would refuse (a
+// result beyond what a file can keep); none when every one can be kept.
+std::optional<QString> storedResultsRefusal(const FinanceModel& m);
 // Every number line of the model's project file with the rule it is read by.
 FileFields financeProjectFields(const FinanceModel& m);
 // Every input of the project file that a rule holds (every line but the

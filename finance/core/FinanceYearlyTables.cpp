@@ -50,7 +50,7 @@ bool writeLines(const QStringList& lines, const QString& path, QString* error) {
     for (const QString& line : lines)
         writer.line(line);
     if (writer.commit(target)) return true;
-    if (error) *error = writer.errorString();
+    if (error) *error = writer.failure();
     return false;
 }
 

@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
 namespace cvn::fin::test {
 
@@ -259,9 +262,13 @@ TEST_F(FinanceFiles, EveryNumberLineReadByItsRule) {
     EXPECT_GT(defaults.fields, 400);
     // Only amounts the analysis computes (costs, savings, a salvage) may be
     // negative: a salvage or a saving is money back.
-    const QString computed = GetResourceText(16400);
-    EXPECT_EQ(project.tookNegative, QSet<QString>{computed});
-    EXPECT_EQ(defaults.tookNegative, QSet<QString>{computed}); // the salvage of each cost-table slot
+    const std::optional<double> computedMin = financeInputRules().computed.min;
+    QSet<QString> results;
+    for (const FileField& f : financeProjectFields(m))
+        if (f.rule.min == computedMin) results.insert(f.rule.name);
+    EXPECT_GT(results.size(), 60);
+    EXPECT_EQ(project.tookNegative, results);
+    EXPECT_EQ(defaults.tookNegative, QSet<QString>{GetResourceText(6719)}); // each cost-table slot's salvage
     // Every input may be 0 but the analysis period (at least one year): 0
     // hours, capacity, efficiency, pump or area means "none of it" in the
     // formulas, and 0 % or $0 is a rate or price of nothing.
@@ -273,6 +280,70 @@ TEST_F(FinanceFiles, EveryNumberLineReadByItsRule) {
 // The efficiency of a system: 0 (no equipment) or from 0.01 to 100; the
 // analysis gave a life-cycle total of -6.4E+304 $ for a COP of -1E-300 and
 // moved the savings with no message for a COP of -5.
+// Every stored result (an amount the analysis computed, in the inputs part
+// or the results record) refused on its line names that result, never the
+// bare "Value" they were all once read as.
+TEST_F(FinanceFiles, RefusedResultsNameTheResultAndItsLine) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok());
+    const QString file = QStringLiteral("/jobs/job.fin");
+    const QStringList good = financeProjectLines(m);
+    const auto refusalAt = [&](int line) {
+        QStringList lines = good;
+        lines[line - 1] = QStringLiteral("1E+301");
+        FinanceModel back = m;
+        return readFinanceProjectLines(back, lines, file);
+    };
+    // Where each result lies, counted from the layout: a system block is its
+    // name, 12 totals, then per mode 2 names, hours, capacity, efficiency, the
+    // pump input power, 5 inputs and 15 amounts. The results record ends the
+    // file: state, years, salvage flag, 6 annual and 14 life-cycle costs, tax
+    // credits, depreciation, the count, then five alternates of 32 lines.
+    const int n = int(good.size());
+    const int state = n - 5 * 32 - 25;
+    const struct {
+        int line;
+        const char* name;
+    } cases[] = {
+        {3, "Water amount, annual total"},
+        {14, "CO2 emissions cost, life-cycle total"},
+        {20, "Circulation pump input power (cooling)"},
+        {26, "CO2 amount, annual (cooling)"},
+        {34, "Power cost, annual (cooling)"},
+        {40, "Water cost, life-cycle (cooling)"},
+        {46, "Circulation pump input power (heating)"},
+        {state + 3, "CO2 emissions cost, annual"},
+        {state + 8, "Water cost, annual"},
+        {state + 9, "Energy cost, life-cycle"},
+        {state + 15, "Installation cost after incentives, life-cycle"},
+        {state + 22, "Total installation cost, life-cycle"},
+        {state + 24, "Depreciation"},
+        {n - 11, "Total cost, life-cycle"},
+        {n - 5, "Simple Payback"},
+        {n - 1, "NPV Total RHI"},
+        {n, "IRR"},
+    };
+    for (const auto& c : cases) {
+        const FinanceFileResult r = refusalAt(c.line);
+        ASSERT_TRUE(r.refusal.has_value()) << c.name;
+        EXPECT_EQ(r.refusal->line, c.line) << c.name;
+        EXPECT_TRUE(r.refusal->what.startsWith(QString::fromUtf8(c.name))) << r.refusal->what.toStdString();
+    }
+    // Every result line, found through the reader's own field list.
+    const std::optional<double> computedMin = financeInputRules().computed.min;
+    int walked = 0;
+    for (const FileField& f : financeProjectFields(m)) {
+        if (f.rule.min != computedMin) continue;
+        ++walked;
+        const FinanceFileResult r = refusalAt(f.line);
+        ASSERT_TRUE(r.refusal.has_value()) << f.line;
+        EXPECT_EQ(r.refusal->line, f.line);
+        EXPECT_NE(f.rule.name, GetResourceText(16400)) << "line " << f.line;
+        EXPECT_TRUE(r.refusal->what.startsWith(f.rule.name)) << r.refusal->what.toStdString();
+    }
+    EXPECT_GT(walked, 500);
+}
+
 TEST_F(FinanceFiles, EfficiencyAndAreaRefused) {
     useDistinctValues();
     const QStringList good = financeProjectLines(m);
@@ -639,6 +710,35 @@ TEST_F(FinanceFiles, EveryLineEditedOrCutIsRefusedOnItsLineOrReadBackAsEdited) {
         // Both kinds are met: the names take any text, the number lines refuse text.
         EXPECT_GT(refused, 1000);
         EXPECT_GT(taken, 100);
+    }
+}
+
+// The results a project file keeps are those its reader takes back: within
+// 1E+300 either side. A record with one past that, in any of its parts, is
+// named before it is saved; the worked case's own record is not.
+TEST_F(FinanceFiles, ResultsBeyondWhatAFileKeepsAreNamedBeforeTheyAreSaved) {
+    useWorkedCase();
+    ASSERT_TRUE(calculate().ok());
+    EXPECT_FALSE(storedResultsRefusal(m)) << storedResultsRefusal(m)->toStdString();
+    const FinanceResults kept = m.results.value();
+    const std::vector<std::pair<const char*, std::function<void(FinanceResults&)>>> cases{
+        {"a life-cycle total of 4E+303", [](FinanceResults& r) { r.geoLifecycle.Total = 4e303; }},
+        {"an annual energy cost of -1E+301", [](FinanceResults& r) { r.geoAnnual.Energy = -1e301; }},
+        {"an alternate's payback of 1.0000001E+300",
+         [](FinanceResults& r) { r.alternate[0].metrics.simplePayback = 1.0000001e300; }},
+        {"an infinite depreciation", [](FinanceResults& r) { r.geoDepreciation = HUGE_VAL; }},
+    };
+    for (const auto& [what, spoil] : cases) {
+        SCOPED_TRACE(what);
+        FinanceResults r = kept;
+        spoil(r);
+        m.results.take(r);
+        const std::optional<QString> why = storedResultsRefusal(m);
+        ASSERT_TRUE(why.has_value());
+        // What a saved project with it would meet on reopening.
+        FinanceModel back;
+        InitializeFinanceDefaults(back);
+        EXPECT_FALSE(readFinanceProjectLines(back, financeProjectLines(m), QStringLiteral("x.fin")).ok);
     }
 }
 

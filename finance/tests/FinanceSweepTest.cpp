@@ -16,6 +16,7 @@
 #include "finance/core/FinanceResultsDisplay.h"
 
 #include <iostream>
+#include <limits>
 #include <random>
 #include <set>
 
@@ -37,7 +38,10 @@ const InputRule* tableRule(const FileField& f) {
     if (f.structural) return nullptr;
     for (std::size_t i = 0; i < cvn::test::ruleCount<FinanceInputRules>(); ++i)
         if (sameRule(cvn::test::ruleAt(r, i), f.rule)) return &cvn::test::ruleAt(r, i);
-    return nullptr;
+    // A stored result is read by the computed amounts' rule under its own name.
+    InputRule named = r.computed;
+    named.name = f.rule.name;
+    return sameRule(named, f.rule) ? &r.computed : nullptr;
 }
 
 // A field swept: an input's, not a result the run computes again.
@@ -219,7 +223,13 @@ TEST_F(FinanceSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {
         for (const FileField& f : fields) {
             if (!swept(f)) continue;
             const InputRule* rule = tableRule(f);
-            for (double v : cvn::test::sweepValuesAndNeighbours(f.rule)) {
+            std::vector<double> values = cvn::test::sweepValuesAndNeighbours(f.rule);
+            // Beside an end of 0: the smallest amounts a file can hold (a
+            // divisor of 1E-300 ft2 sends a cost past what a file keeps).
+            if (*f.rule.min == 0 && !f.rule.integer)
+                for (double tiny : {1e-300, std::numeric_limits<double>::min()})
+                    if (f.rule.accepts(tiny)) values.push_back(tiny);
+            for (double v : values) {
                 // The random analyses: the ends and the middle only.
                 if (b > 0 && v != *f.rule.min && v != *f.rule.max && v != (*f.rule.min + *f.rule.max) / 2)
                     continue;

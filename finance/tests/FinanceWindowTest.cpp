@@ -3,8 +3,9 @@
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
-#include "common/tests/RuleCoverage.h"
 #include "common/tests/InputChanges.h"
+#include "common/tests/RuleCoverage.h"
+#include "common/tests/WriteFault.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -888,7 +889,11 @@ TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
     type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("55"));
     const QStringList before = financeProjectLines(m());
     EXPECT_FALSE(w->openFinanceFile(path));
-    EXPECT_TRUE(messages.value(0).endsWith(QStringLiteral(" - 62"))) << messages.value(0).toStdString();
+    // Named: the file, its first missing line and what that line holds.
+    EXPECT_TRUE(
+        messages.value(0).contains(QStringLiteral("Broken.fin\" was not opened: line 3: the file ends "
+                                                  "before this line, which holds ")))
+        << messages.value(0).toStdString();
     EXPECT_EQ(financeProjectLines(m()), before);
     EXPECT_EQ(text(QStringLiteral("txtGeoInstalledCapacity_0")), QStringLiteral("55"));
     EXPECT_TRUE(text(QStringLiteral("txtWorkingFinanceFile")).isEmpty());
@@ -1039,6 +1044,30 @@ TEST_F(FinanceWindow, EveryRuledBoxHoldsItsInputToTheReadersRange) {
         EXPECT_TRUE(read) << input->objectName().toStdString() << ": " << rule->name.toStdString();
     }
     EXPECT_GT(ruled, 60);
+}
+
+// A Save onto a full disk or into a folder that cannot be written: every
+// message names the file that was not written (the project, then the
+// defaults it would have kept).
+TEST_F(FinanceWindow, AFailedSaveNamesTheFileItCouldNotWrite) {
+    const QString path = QDir(documentsPath()).filePath("Costs.fin");
+    setFileDialogAnswerer([&](const FileDialogCall&) { return path; });
+    for (const QString& reason : cvn::faults::writeFaultReasons()) {
+        SCOPED_TRACE(reason.toStdString());
+        messages.clear();
+        {
+            const cvn::faults::WriteFault fault(reason);
+            EXPECT_FALSE(w->FISaveCommand_Click());
+            ASSERT_FALSE(fault.failed.isEmpty());
+        }
+        ASSERT_FALSE(messages.isEmpty());
+        for (const QString& m : messages) {
+            EXPECT_TRUE(m.contains(QDir::toNativeSeparators(path))) << m.toStdString();
+            EXPECT_TRUE(m.contains(reason)) << m.toStdString();
+        }
+        EXPECT_FALSE(QFile::exists(path));
+    }
+    setFileDialogAnswerer(nullptr);
 }
 
 } // namespace cvn::fin::test

@@ -7,6 +7,7 @@
 #include "finance/core/FinanceFiles.h"
 #include "finance/core/FinanceInputRules.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDir>
 
@@ -34,11 +35,23 @@ void savedReadsBackTheSame(const FinanceModel& m) {
     if (financeProjectLines(reopened) != saved) fuzz::broken("a saved project file opens otherwise");
 }
 
+// Every number line's rule (the reader's own list of them), for the
+// line-aware mutation.
+void addRuleEnds(const FinanceModel& m) {
+    static const bool added = [&] {
+        for (const FileField& f : financeProjectFields(m))
+            fuzz::addRuleEnds(f.rule);
+        return true;
+    }();
+    (void)added;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FinanceModel m;
     InitializeFinanceDefaults(m);
+    addRuleEnds(m);
     const QStringList before = financeProjectLines(m);
     const FinanceFileResult r = readFinanceProject(m, fuzz::inputFile(data, size, QStringLiteral("job.fin")));
     if (!r.ok) {

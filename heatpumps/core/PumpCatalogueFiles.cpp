@@ -589,7 +589,7 @@ bool WritePumpListFile(const QString& path, const QList<PumpList>& manufacturers
         return false;
     }
     const bool ok = w.commit(path);
-    if (!ok && error) *error = w.errorString();
+    if (!ok && error) *error = w.failure();
     return ok;
 }
 
@@ -666,7 +666,7 @@ bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufa
         return false;
     }
     const bool ok = w.commit(path);
-    if (!ok && error) *error = w.errorString();
+    if (!ok && error) *error = w.failure();
     return ok;
 }
 

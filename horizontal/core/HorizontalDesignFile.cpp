@@ -131,6 +131,15 @@ private:
 // line holding fewer numbers is refused at the first missing one, one holding
 // more at its last (the rest is text after that number), and on a line of
 // one number a "," is text after the number: each refusal names the input.
+// A condenser capacity: held in kBtu/h, shown in kW in metric units.
+InputRule capacityRule(int nameId) {
+    InputRule r = fileRule(nameId, designRange::anyValue);
+    r.unit = UnitConversion::scale(units::KwPerKbtuh);
+    r.unitSuffixUs = "kBtu/h";
+    r.unitSuffixMetric = "kW";
+    return r;
+}
+
 std::vector<double> ruledItems(LineReader& in, const std::vector<InputRule>& rules) {
     if (!rules.empty()) in.expect(rules[0].name);
     const QString line = in.line();
@@ -365,8 +374,8 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     in.expect(designFieldName(DesignFieldText::LoadsLink));
     d.linkType = in.line(); // B61
     d.hybridPeakPercent[0] = ruledLine(in, fileRule(TextHybridPeakPercentage, percent));
-    d.condenserCapacity = ruledLine(in, fileRule(TextCondenserCapacity, anyValue));
-    d.minimumCondenserCapacity = ruledLine(in, fileRule(TextMinimumCondenserCapacity, anyValue));
+    d.condenserCapacity = ruledLine(in, capacityRule(TextCondenserCapacity));
+    d.minimumCondenserCapacity = ruledLine(in, capacityRule(TextMinimumCondenserCapacity));
     d.coolingTowerFlow = ruledLine(in, fileRule(TextCoolingTowerFlow, anyValue));
     d.coolingRange = ruledLine(in, fileRule(TextCoolingRange, anyValue));
     d.coolingTowerHours = ruledLine(in, fileRule(TextCoolingTowerHours, anyValue));
@@ -741,8 +750,9 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
-        // Another window's design file, or no design file at all.
-        if (lines.size() < 2 || lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
+        // Another window's design file, or no design file at all (a file
+        // that ends before its kind line is refused where it ends).
+        if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::HorizontalDesign,
                                               kHorizontalDesignFileVersion.toDouble());
         readDesignBody(in, v, parsed, documentsFolder);

@@ -60,7 +60,7 @@ bool writeHourly(const QString& path, const HybridExportInput& in, const AvgBloc
         w.line(row);
     }
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 
@@ -95,7 +95,7 @@ bool writeMonthly(const QString& path, const HybridExportInput& in, const AvgBlo
         w.line(row);
     }
     if (w.commit(path)) return true;
-    if (error) *error = w.errorString();
+    if (error) *error = w.failure();
     return false;
 }
 

@@ -32,13 +32,19 @@ QString noHourlyFileText() {
 
 namespace {
 
+// The names of a zone file's text lines, for a file cut before one.
+constexpr int TextManufacturer = 9112;
+constexpr int TextSeries = 9113;
+constexpr int TextZoneTitle = 19567;
+constexpr int TextHeatPumpModel = 19568;
+
 // Reads each number line of a zone file by its rule, noting the line and the
 // rule when a field list is wanted.
 struct FieldReader {
     LineReader& in;
     FileFields* list;
     double ruled(const InputRule& rule) {
-        const QString field = in.line();
+        const QString field = in.line(rule.name);
         if (list) list->push_back({in.lineNumber(), rule});
         try {
             return readRuled(rule, field, in.fileName(), in.lineNumber());
@@ -66,10 +72,10 @@ void readZoneRecord(FieldReader& f, Zone& z) {
         p.elt[mode] = f.ruled(r.loadTemperature);
     }
     z.setDays(f.ruled(r.days));
-    z.setTitle(f.in.line());
-    p.mfgName = f.in.line();
-    p.seriesName = f.in.line();
-    p.name = f.in.line();
+    z.setTitle(f.in.line(ProgramText(TextZoneTitle, QStringLiteral("Zone title"))));
+    p.mfgName = f.in.line(ProgramText(TextManufacturer, QStringLiteral("Manufacturer")));
+    p.seriesName = f.in.line(ProgramText(TextSeries, QStringLiteral("Series")));
+    p.name = f.in.line(ProgramText(TextHeatPumpModel, QStringLiteral("Heat pump model")));
     p.pumpType = f.whole(r.pumpType);
     // A zone whose heat pump has a capacity holds at least one unit of it.
     p.number = f.whole(p.capacity[0] > 0 || p.capacity[1] > 0 ? r.unitsOfAPump : r.units);
@@ -209,7 +215,7 @@ ZoneFileContent readZoneLines(LineReader& in, const QString& fileName, const QSt
     }
     d.activeSeries = defaultSeries;
     if (c.version >= 2.1) {
-        d.activeSeries = in.line();
+        d.activeSeries = in.line(ProgramText(TextSeries, QStringLiteral("Series")));
         d.inletLoadAirTemp[0] = f.ruled(r.loadTemperature);
         d.inletLoadWaterTemp[0] = f.ruled(r.loadTemperature);
         d.inletLoadAirTemp[1] = f.ruled(r.loadTemperature);
@@ -231,7 +237,7 @@ ZoneFileContent readZoneLines(LineReader& in, const QString& fileName, const QSt
                 z->setHoursAtPeak(mode, 3);
     }
     if (c.version >= 7) {
-        c.hourlyDataFile = in.line();
+        c.hourlyDataFile = in.line(ProgramText(NameText::HourlyDataFile, QStringLiteral("Hourly data file")));
         // A name in the hourly data folder or below it, or the no-file text.
         if (c.hourlyDataFile != noHourlyFileText()) {
             try {
@@ -316,14 +322,14 @@ bool writeZoneFile(const QString& path, const QStringList& lines, QString* error
     // What the writer writes, the reader reads again: loads holding a value
     // the reader would refuse are not written, and the reason names the input.
     if (const std::optional<QString> why = zoneLinesRefusal(lines, QFileInfo(path).fileName())) {
-        if (error) *error = *why;
+        if (error) *error = fileNotWritten(path, *why);
         return false;
     }
     TextFileWriter out;
     for (const QString& l : lines)
         out.line(l);
     const bool ok = out.commit(path);
-    if (!ok && error) *error = out.errorString();
+    if (!ok && error) *error = out.failure();
     return ok;
 }
 

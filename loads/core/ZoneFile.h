@@ -115,7 +115,7 @@ FileFields zoneFileFields(const QString& path);
 QStringList zoneFileLines(const std::vector<std::shared_ptr<Zone>>& zones,
                           const ZoneFileConditions& conditions, bool hybrid, const QString& hourlyLine);
 
-// Writes the lines whole or not at all; false with the reason in error.
+// Writes the lines whole or not at all; false with a message naming the file in error.
 // Lines the reader would refuse are not written: the reason names the input.
 bool writeZoneFile(const QString& path, const QStringList& lines, QString* error = nullptr);
 

@@ -121,7 +121,14 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     w.data.hourlyDataFileName = "kept.csv";
     chosen = dir.filePath("cut.zon");
     EXPECT_FALSE(cvn::OpenZoneFile(w));
-    EXPECT_EQ(messages(), QStringList{"Input past end of file - 62"});
+    // Lines 3 to 32 hold the first zone, 33 to 42 the second one's loads
+    // and hours, 43 to 45 its cooling efficiency, power and capacity: the
+    // first line missing is its cooling source flow.
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_EQ(messages()[0],
+              QStringLiteral("The file \"cut.zon\" was not opened: line 46: the file ends before this "
+                             "line, which holds %1. - 62")
+                  .arg(cvn::zoneFileRules().sourceFlow.name));
     EXPECT_EQ(cvn::msgBoxLog().front().style, cvn::vbOKOnly | cvn::vbExclamation);
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
     EXPECT_EQ(w.data.ZoneList[0]->title(), "Mine");

@@ -234,7 +234,13 @@ TEST_F(ZoneFileTest, BadFiles) {
             ADD_FAILURE() << c.what;
         } catch (const cvn::VbError& e) {
             EXPECT_EQ(e.number(), c.error) << c.what;
-            EXPECT_EQ(e.messageText(), "Input past end of file - 62") << c.what;
+            // Named: the file and its first missing line.
+            EXPECT_TRUE(e.messageText().startsWith(
+                QStringLiteral(
+                    "The file \"bad.zon\" was not opened: line %1: the file ends before this line, "
+                    "which holds ")
+                    .arg(c.keep + 1)))
+                << c.what << ": " << e.messageText().toStdString();
         }
     }
     try {

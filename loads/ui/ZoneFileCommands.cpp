@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
@@ -205,12 +206,11 @@ bool SaveZoneFile(LoadsWindow& w) {
         written = writeZoneFile(path, zoneFileLines(d.zones(n), d.conditions(), d.hybridModeOn, hourlyLine),
                                 &error);
     } catch (const VbError& e) {
-        error = e.messageText();
+        error = fileNotWritten(path, e.messageText());
     }
     if (!written) {
-        MsgBox(w.loadsWidget(),
-               VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + path + QLatin1Char('\n') +
-                   error,
+        // The reason names the file.
+        MsgBox(w.loadsWidget(), VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + error,
                vbOKOnly | vbExclamation);
         return false;
     }

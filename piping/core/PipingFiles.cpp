@@ -7,16 +7,22 @@
 #include "common/core/VbError.h"
 #include "piping/core/PipingInputRules.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #ifndef CORVANE_VERSION_MAJOR
@@ -42,6 +48,14 @@ const QString kResultsMarker = QStringLiteral("Results");
 // Ends the results: the whole system's purge flow and head and whether the
 // passes settled (files written before it was kept end without it).
 const QString kSystemPurgeMarker = QStringLiteral("System Purge");
+// Ends the file: the digest of the tree file saved with it, so that a data
+// file is opened only with its own tree (files written before it was kept
+// end without it).
+const QString kTreeFileMarker = QStringLiteral("Tree File");
+constexpr int TextTreeNotItsOwn = 19560;     // The tree file "%1" was not saved with "%2" ...: %3
+constexpr int TextTreeFileEnds = 19561;      // the file ends inside the tree of units
+constexpr int TextTreeNotWellFormed = 19562; // this line of the tree is not well formed
+constexpr int TextAnotherTree = 19564;       // it holds the tree of another save
 // The automation section always holds this many size flags.
 constexpr int kStoredSizeFlags = 22;
 
@@ -334,6 +348,29 @@ void appendSubtree(QXmlStreamWriter& xml, const PipingNetwork& network,
                   VbError::standardDescription(ErrBadFileFormat) + QStringLiteral(": ") + reason);
 }
 
+QString treeDigest(const QByteArray& xml) {
+    return QString::fromLatin1(QCryptographicHash::hash(xml, QCryptographicHash::Sha256).toHex());
+}
+
+// The tree file of a save in progress: written whole before the data file,
+// put in the tree file's place after it.
+QString stagedTreePath(const QString& treePath) {
+    return treePath + QStringLiteral(".new");
+}
+
+[[noreturn]] void notWritten(const QString& path, const QString& reason) {
+    throw VbError(ErrPathFileAccess, fileNotWritten(path, reason));
+}
+
+PipingSaveStepHook& saveStepHook() {
+    static PipingSaveStepHook hook;
+    return hook;
+}
+
+void reachedSaveStep(PipingSaveStep step) {
+    if (saveStepHook()) saveStepHook()(step);
+}
+
 QString relativeFolder(const QString& path, const QString& documentsFolder) {
     const QString folder = QDir::cleanPath(QFileInfo(path).absolutePath());
     const QString docs = QDir::cleanPath(documentsFolder);
@@ -582,9 +619,21 @@ void writeDataFile(DataLines& out, const PipingDesign& d) {
 
 } // namespace
 
+namespace {
+
+// The digest block of a design whose tree has nodes.
+void writeTreeBlock(DataLines& out, const QByteArray& xml) {
+    if (xml.isEmpty()) return;
+    out.text(kTreeFileMarker);
+    out.text(treeDigest(xml));
+}
+
+} // namespace
+
 QStringList pipingDataFileLines(const PipingDesign& d) {
     DataLines out;
     writeDataFile(out, d);
+    writeTreeBlock(out, d.network.tree.isEmpty() ? QByteArray() : pipingTreeXml(d.network));
     return out.takeLines();
 }
 
@@ -610,6 +659,10 @@ QByteArray pipingTreeXml(const PipingNetwork& network) {
     return bytes;
 }
 
+void setPipingSaveStepHook(PipingSaveStepHook hook) {
+    saveStepHook() = std::move(hook);
+}
+
 void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
     // A design whose units and nodes do not pair up could not be opened again.
     const PipingNetwork& net = design.network;
@@ -617,35 +670,35 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
         if (!net.tree.contains(u->key))
             throw VbError(ErrInvalidCall,
                           ProgramText(16386, QStringLiteral("Unit without its node: %1")).arg(u->key));
+    const QByteArray xml = net.tree.isEmpty() ? QByteArray() : pipingTreeXml(net);
     DataLines data;
     writeDataFile(data, design);
+    writeTreeBlock(data, xml);
     const QByteArray bytes = data.takeText().toUtf8();
+    // The data file names the digest of its tree, and it is the one file
+    // whose replacement decides which design is on disk: the new tree waits
+    // beside the old one until the new data file is in place, then takes
+    // the old tree's place. Stopped at any point, the folder holds the old
+    // pair, or the new data file with its tree (in place or still waiting),
+    // and the reader opens whichever the data file names.
     const QString treePath = pipingTreeFilePath(dataPath);
-    const bool writeTree = !design.network.tree.isEmpty();
-    QByteArray oldTree;
-    bool hadTree = false;
-    if (writeTree) {
-        const QByteArray xml = pipingTreeXml(design.network);
-        QFile old(treePath);
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly)) throw VbError(ErrPathFileAccess, old.errorString());
-            oldTree = old.readAll();
-            hadTree = true;
-        }
-        QString error;
-        if (!writeFileAtomically(treePath, xml, &error)) throw VbError(ErrPathFileAccess, error);
-    }
+    const QString staged = stagedTreePath(treePath);
     QString error;
-    if (!writeFileAtomically(dataPath, bytes, &error)) {
-        // Keep the pair consistent: the tree file goes back to what it was.
-        if (writeTree) {
-            if (hadTree)
-                writeFileAtomically(treePath, oldTree);
-            else
-                QFile::remove(treePath);
-        }
-        throw VbError(ErrPathFileAccess, error);
+    if (!xml.isEmpty()) {
+        if (!writeFileAtomically(staged, xml, &error)) notWritten(treePath, error);
+        reachedSaveStep(PipingSaveStep::TreeStaged);
     }
+    if (!writeFileAtomically(dataPath, bytes, &error)) {
+        QFile::remove(staged);
+        notWritten(dataPath, error);
+    }
+    reachedSaveStep(PipingSaveStep::DataWritten);
+    if (xml.isEmpty()) return;
+    // rename(2) replaces the old tree in one step (QFile::rename would
+    // remove it first).
+    if (std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(treePath).constData()) != 0)
+        notWritten(treePath, QString::fromLocal8Bit(std::strerror(errno)));
+    reachedSaveStep(PipingSaveStep::TreeInPlace);
 }
 
 void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages) {
@@ -690,6 +743,37 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
 
 namespace {
 
+QByteArray readTreeFile(const QString& treePath) {
+    QFile file(treePath);
+    if (!file.open(QIODevice::ReadOnly))
+        throw VbError(ErrPathFileAccess, ProgramText(16377, QStringLiteral("Could not load file")) +
+                                             QDir::toNativeSeparators(treePath));
+    return file.readAll();
+}
+
+[[noreturn]] void notItsTree(const QString& treePath, const QString& dataPath, const QString& why) {
+    throw VbError(
+        ErrBadFileFormat,
+        ProgramText(TextTreeNotItsOwn, QStringLiteral("The tree file \"%1\" was not saved with the data "
+                                                      "file \"%2\", and the design cannot be opened "
+                                                      "from the two: %3"))
+            .arg(QDir::toNativeSeparators(treePath), QFileInfo(dataPath).fileName(), why));
+}
+
+// A tree document that is cut or not XML is refused naming its file and
+// the line the reader stopped on.
+void checkTreeSyntax(const QByteArray& bytes, const QString& treeName) {
+    QXmlStreamReader check(bytes);
+    while (!check.atEnd())
+        check.readNext();
+    if (!check.hasError()) return;
+    const QString why =
+        check.error() == QXmlStreamReader::PrematureEndOfDocumentError
+            ? ProgramText(TextTreeFileEnds, QStringLiteral("the file ends inside the tree of units."))
+            : ProgramText(TextTreeNotWellFormed, QStringLiteral("this line is not well formed."));
+    throw InputRefused({treeName, static_cast<int>(std::max<qint64>(1, check.lineNumber())), why});
+}
+
 PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, FileFields* fields) {
     LineReader lines(dataPath);
     lines.setFileName(QFileInfo(dataPath).fileName());
@@ -702,7 +786,8 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     net.circPump.clear();
 
     const double version = pipingFileVersion(in, VersionedFile::PipingDesign);
-    lines.skip(2);
+    in.heading();
+    in.heading();
     const int16_t unitCount = count16(in);
     for (int u = 0; u < unitCount; ++u)
         net.pipingUnits.push_back(readUnit(in, rules));
@@ -827,6 +912,14 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         lines.skip();
         systemPurgeRead = readResults(in, net, d.results);
     }
+    std::optional<QString> digest;
+    if (!lines.atEnd() && lines.peek() == kTreeFileMarker) {
+        lines.skip();
+        digest = in.line().trimmed();
+        static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+        if (!hex.match(*digest).hasMatch())
+            in.refuse(ProgramText(TextTreeNotWellFormed, QStringLiteral("this line is not well formed.")));
+    }
     if (!lines.atEnd() && !lines.peek().trimmed().isEmpty()) {
         lines.line();
         in.refuse(GetResourceText(TextLinesAfterEnd));
@@ -835,31 +928,44 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     // The tree: every node with its unit and every unit with its node.
     if (unitCount > 0) {
         const QString treePath = pipingTreeFilePath(dataPath);
-        QFile file(treePath);
-        if (!file.open(QIODevice::ReadOnly))
-            throw VbError(ErrPathFileAccess, ProgramText(16377, QStringLiteral("Could not load file")) +
-                                                 QDir::toNativeSeparators(treePath));
-        const QByteArray bytes = file.readAll();
-        {
-            QXmlStreamReader check(bytes);
-            while (!check.atEnd())
-                check.readNext();
-            if (check.hasError())
-                throw VbError(ErrPathFileAccess, ProgramText(16377, QStringLiteral("Could not load file")) +
-                                                     QDir::toNativeSeparators(treePath));
+        const bool treeThere = QFileInfo::exists(treePath);
+        QByteArray bytes = treeThere || !digest ? readTreeFile(treePath) : QByteArray();
+        if (digest && (!treeThere || treeDigest(bytes) != *digest)) {
+            // A save stopped after its data file: the tree it wrote waits
+            // beside the old one.
+            const QString staged = stagedTreePath(treePath);
+            const QByteArray waiting = QFileInfo::exists(staged) ? readTreeFile(staged) : QByteArray();
+            if (waiting.isEmpty() || treeDigest(waiting) != *digest) {
+                // No tree of its own: a missing one cannot be loaded, a cut
+                // one is named where it ends, any other is another save's.
+                if (!treeThere) (void)readTreeFile(treePath);
+                checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
+                notItsTree(
+                    treePath, dataPath,
+                    ProgramText(TextAnotherTree, QStringLiteral("it holds the tree of another save.")));
+            }
+            bytes = waiting;
+            std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(treePath).constData());
         }
-        loadPipingTree(bytes, net, pumpCount > 0);
-        QSet<QString> unitKeys;
-        for (const PipingUnitPtr& u : net.pipingUnits) {
-            if (!net.tree.contains(u->key))
-                badTree(ProgramText(16382, QStringLiteral("a unit without its node: %1")).arg(u->key));
-            unitKeys.insert(u->key);
+        checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
+        try {
+            loadPipingTree(bytes, net, pumpCount > 0);
+            QSet<QString> unitKeys;
+            for (const PipingUnitPtr& u : net.pipingUnits) {
+                if (!net.tree.contains(u->key))
+                    badTree(ProgramText(16382, QStringLiteral("a unit without its node: %1")).arg(u->key));
+                unitKeys.insert(u->key);
+            }
+            for (const QString& key : net.tree.keys())
+                if (!unitKeys.contains(key))
+                    badTree(ProgramText(16383, QStringLiteral("a node without its unit: %1")).arg(key));
+            if (net.tree.count() != net.pipingUnitCount())
+                badTree(ProgramText(16384, QStringLiteral("two units with one key")));
+        } catch (const VbError& e) {
+            // Units and nodes that do not pair up: a tree saved with another
+            // data file (by a version that wrote the two apart).
+            notItsTree(treePath, dataPath, e.description());
         }
-        for (const QString& key : net.tree.keys())
-            if (!unitKeys.contains(key))
-                badTree(ProgramText(16383, QStringLiteral("a node without its unit: %1")).arg(key));
-        if (net.tree.count() != net.pipingUnitCount())
-            badTree(ProgramText(16384, QStringLiteral("two units with one key")));
     } else {
         net.tree.clear();
     }

@@ -2,11 +2,16 @@
 // The piping data file (".qfd"), its companion tree file (same path, ".xml")
 // and the remembered file of the piping window.
 //
-// Saving writes the tree file (when the tree has nodes) and then the data
-// file, each whole or not at all; when the data file cannot be written the
-// tree file is put back as it was. Opening reads both into a new design and
-// checks that every node has its unit and every unit its node: a failed or
-// partial open raises a VbError and leaves the caller's design untouched.
+// The data file ends with the digest of the tree file saved with it. Saving
+// writes the new tree beside the old one, then the data file, then puts the
+// new tree in the old one's place, each whole or not at all: a save stopped
+// at any point leaves the old design or the new one on disk. Opening reads
+// the data file and the tree it names (the waiting one of a save stopped
+// after its data file) into a new design and checks that every node has its
+// unit and every unit its node; a tree that is not the data file's own (for
+// a file without the digest: whose nodes and units do not pair up) is
+// refused naming both. A failed or partial open raises and leaves the
+// caller's design untouched.
 //
 // Beyond the fixed layout the data file ends with a "Unit Kinds" block (the
 // three kind refinements of every unit, so that a coaxial circuit stays one
@@ -18,6 +23,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace cvn::piping {
 
@@ -41,9 +47,19 @@ QStringList pipingDataFileLines(const PipingDesign& design);
 QByteArray pipingTreeXml(const PipingNetwork& network);
 
 // Writes the tree file (when the tree has nodes) and the data file. VbError
-// (75 and the reason) when a file cannot be written; the files on disk are
-// then as they were.
+// 75 naming the file and the reason when a file cannot be written; the
+// design on disk is then the old one.
 void savePipingDesign(const PipingDesign& design, const QString& dataPath);
+
+// The points a save passes, in order; a test's hook may stop the save at
+// any of them (by throwing) to see what is left on disk.
+enum class PipingSaveStep {
+    TreeStaged,  // the new tree written beside the old one
+    DataWritten, // the new data file in place
+    TreeInPlace, // the new tree in the old one's place
+};
+using PipingSaveStepHook = std::function<void(PipingSaveStep)>;
+void setPipingSaveStepHook(PipingSaveStepHook hook);
 
 // Reads a data file and its tree file into a copy of `current` (values the
 // files do not hold keep current's). VbError 53 for a missing file, 62 for a

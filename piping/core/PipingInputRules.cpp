@@ -49,6 +49,8 @@ constexpr int TextPressureDrop = 11545;
 constexpr int TextReynoldsNumber = 18400;
 constexpr int TextResistanceCoefficient = 18401;
 constexpr int TextSectionExpected = 16308;
+constexpr int TextName = 12400;    // Name
+constexpr int TextHeading = 19569; // the heading of the file or of one of its parts
 constexpr int TextPumpPower = 2603;
 constexpr int TextRequiredInputPower = 12209;
 constexpr int TextPumpMotorEfficiency = 12210;
@@ -275,7 +277,7 @@ std::optional<QString> pumpRefusal(const CirculationPumpInfo& pump) {
 }
 
 double RuledLines::ruled(const InputRule& rule) {
-    const QString field = m_in.line();
+    const QString field = m_in.line(rule.name);
     if (m_fields) m_fields->push_back({m_in.lineNumber(), rule});
     return readRuled(rule, field, m_file, m_in.lineNumber());
 }
@@ -293,17 +295,29 @@ const InputRule& RuledLines::wholeNumber() {
 }
 
 double RuledLines::number() {
-    const QString field = m_in.line();
+    const QString field = m_in.line(wholeNumber().name);
     return readNumberField(field, wholeNumber().name, m_file, m_in.lineNumber());
 }
 
 int16_t RuledLines::integer16() {
-    const QString field = m_in.line();
+    const QString field = m_in.line(wholeNumber().name);
     return static_cast<int16_t>(readRuled(wholeNumber(), field, m_file, m_in.lineNumber()));
 }
 
+QString RuledLines::line() {
+    // Named once a file: a large file holds thousands of text lines.
+    if (m_textName.isEmpty()) m_textName = ProgramText(TextName, QStringLiteral("Name"));
+    return m_in.line(m_textName);
+}
+
+void RuledLines::heading() {
+    (void)m_in.line(
+        ProgramText(TextHeading, QStringLiteral("the heading of the file or of one of its parts")));
+}
+
 void RuledLines::section(const QString& marker) {
-    if (m_in.line().trimmed() != marker) refuse(GetResourceText(TextSectionExpected).arg(marker));
+    if (m_in.line(QLatin1Char('"') + marker + QLatin1Char('"')).trimmed() != marker)
+        refuse(GetResourceText(TextSectionExpected).arg(marker));
 }
 
 void RuledLines::refuse(const QString& what) const {

@@ -140,7 +140,10 @@ public:
     int16_t integer16();
     // 0 or any other number (true).
     bool flag() { return number() != 0; }
-    QString line() { return m_in.line(); }
+    // A text line (a name, a key).
+    QString line();
+    // A heading line of the file.
+    void heading();
     // The next line must be `marker`.
     void section(const QString& marker);
     [[noreturn]] void refuse(const QString& what) const;
@@ -155,6 +158,7 @@ private:
     QString m_file;
     std::optional<InputRule> m_whole;
     FileFields* m_fields = nullptr;
+    QString m_textName;
 };
 
 // The first line of a piping file: its version ("… Version 10.0"); a line

@@ -37,7 +37,10 @@ QByteArray PipingListExportText(const PipingListRows& list, bool removeUnits) {
 
 bool WritePipingListExport(const QString& path, const PipingListRows& list, bool removeUnits,
                            QString* error) {
-    return writeFileAtomically(path, PipingListExportText(list, removeUnits), error);
+    QString reason;
+    if (writeFileAtomically(path, PipingListExportText(list, removeUnits), &reason)) return true;
+    if (error) *error = fileNotWritten(path, reason);
+    return false;
 }
 
 QString pipingExportFolder() {

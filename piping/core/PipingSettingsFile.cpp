@@ -100,7 +100,7 @@ void savePipingSettings(const QString& path, const PipingDesign& design, const P
     TextFileWriter writer;
     for (const QString& line : pipingSettingsLines(design, window))
         writer.line(line);
-    if (!writer.commit(path)) throw VbError(ErrPathFileAccess, writer.errorString());
+    if (!writer.commit(path)) throw VbError(ErrPathFileAccess, fileNotWritten(path, writer.errorString()));
 }
 
 namespace {
@@ -117,7 +117,8 @@ void readSettings(const QString& path, PipingDesign& design, PipingWindowSetting
     PipingWindowSettings w = window;
     auto flag = [&] { return in.number() == 1; };
     const double version = pipingFileVersion(in, VersionedFile::PipingSettings);
-    lines.skip(2);
+    in.heading();
+    in.heading();
     w.treeViewPanesSideBySide = flag();
     w.circuitMonitorShown = flag();
     in.section(QStringLiteral("Layout Tab"));

@@ -388,6 +388,7 @@ TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
 // Whatever goes wrong, the design held before stays as it was.
 TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
     constexpr int kRefused = 0; // InputRefused, naming the file and the line
+    constexpr int kTreeRefused = -1; // InputRefused, naming the tree file and its line
     const PipingDesign saved = richDesign();
     savePipingDesign(saved, path);
     const QStringList lines = readLines(path);
@@ -424,13 +425,13 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
          },
          ErrBadFileFormat},
         {"missing tree file", [&] { QFile::remove(xml); }, ErrPathFileAccess},
-        {"tree not XML",
+        {"tree not XML (refused naming the tree file and its line)",
          [&] {
              QFile f(xml);
              f.open(QIODevice::WriteOnly);
              f.write("<NODES><NODE");
          },
-         ErrPathFileAccess},
+         kTreeRefused},
         {"node without unit",
          [&] {
              QByteArray t = tree;
@@ -484,8 +485,13 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
                 EXPECT_EQ(e.description(), "Could not load file" + QDir::toNativeSeparators(xml));
             }
         } catch (const InputRefused& e) {
-            EXPECT_EQ(c.error, kRefused) << e.refusal().message().toStdString();
-            EXPECT_EQ(e.refusal().line, 4);
+            if (c.error == kTreeRefused) {
+                EXPECT_EQ(e.refusal().file, "loop.xml");
+                EXPECT_EQ(e.refusal().line, 1);
+            } else {
+                EXPECT_EQ(c.error, kRefused) << e.refusal().message().toStdString();
+                EXPECT_EQ(e.refusal().line, 4);
+            }
         }
         EXPECT_EQ(current.network.pipingUnits, before.network.pipingUnits);
         EXPECT_EQ(current.network.tree.keys(), before.network.tree.keys());
@@ -616,6 +622,139 @@ TEST_F(PipingFilesTest, FailedSaveLeavesBothFilesAsTheyWere) {
     savePipingDesign(second, path);
     EXPECT_NE(readBytes(path), dataBefore);
     EXPECT_NE(readBytes(dir.filePath("loop.xml")), treeBefore);
+}
+
+namespace {
+struct SaveStopped {};
+// Stops every save at `at` until the scope ends.
+struct StopSaveAt {
+    explicit StopSaveAt(PipingSaveStep at) {
+        setPipingSaveStepHook([at](PipingSaveStep step) {
+            if (step == at) throw SaveStopped{};
+        });
+    }
+    ~StopSaveAt() { setPipingSaveStepHook(nullptr); }
+};
+} // namespace
+
+// A save of a new design over an old one stopped at each of its steps (a
+// crash there leaves the files as they are then): what is left opens as the
+// old design or as the new one, whole. Before its data file is in place the
+// old design is on disk, after it the new one.
+TEST_F(PipingFilesTest, ASaveStoppedAtAnyStepLeavesTheOldOrTheNewDesign) {
+    const QString oldRoot = add(PipePairUnit, QString(), "Old header");
+    for (int i = 0; i < 3; ++i)
+        add(CircuitUnit, oldRoot);
+    PipingDesign older;
+    older.network = net;
+    net = PipingNetwork();
+    const QString newRoot = add(PipePairUnit, QString(), "New header");
+    for (int i = 0; i < 2; ++i)
+        add(CircuitUnit, add(PipePairUnit, newRoot));
+    PipingDesign newer;
+    newer.network = net;
+    const QStringList oldLines = pipingDataFileLines(older);
+    const QStringList newLines = pipingDataFileLines(newer);
+    ASSERT_NE(oldLines, newLines);
+    const struct {
+        PipingSaveStep at;
+        bool newDesign;
+    } steps[] = {{PipingSaveStep::TreeStaged, false},
+                 {PipingSaveStep::DataWritten, true},
+                 {PipingSaveStep::TreeInPlace, true}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(static_cast<int>(step.at));
+        savePipingDesign(older, path);
+        {
+            const StopSaveAt stop(step.at);
+            EXPECT_THROW(savePipingDesign(newer, path), SaveStopped);
+        }
+        PipingDesign opened;
+        ASSERT_NO_THROW(opened = readPipingDesign(path, PipingDesign()));
+        const PipingDesign& expected = step.newDesign ? newer : older;
+        EXPECT_EQ(pipingDataFileLines(opened), step.newDesign ? newLines : oldLines);
+        EXPECT_EQ(pipingTreeXml(opened.network), pipingTreeXml(expected.network));
+        // The next open and the next save find one pair again.
+        EXPECT_EQ(pipingDataFileLines(readPipingDesign(path, PipingDesign())), pipingDataFileLines(opened));
+        savePipingDesign(newer, path);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("loop.xml.new")));
+        EXPECT_EQ(pipingDataFileLines(readPipingDesign(path, PipingDesign())), newLines);
+    }
+}
+
+// A new tree beside an old data file, as a version that saved the two apart
+// could leave them: refused naming both files, with or without the data
+// file's digest of its tree.
+TEST_F(PipingFilesTest, ATreeOfAnotherSaveIsRefusedNamingBothFiles) {
+    const QString root = add(PipePairUnit, QString(), "Header");
+    add(CircuitUnit, root);
+    PipingDesign older;
+    older.network = net;
+    add(CircuitUnit, root);
+    PipingDesign newer;
+    newer.network = net;
+    for (const bool withDigest : {true, false}) {
+        SCOPED_TRACE(withDigest);
+        savePipingDesign(newer, path);
+        const QByteArray newTree = readBytes(dir.filePath("loop.xml"));
+        savePipingDesign(older, path);
+        if (!withDigest) {
+            QStringList lines = readLines(path);
+            ASSERT_EQ(lines.mid(lines.size() - 2, 1), QStringList{"Tree File"});
+            writeLines(path, lines.mid(0, lines.size() - 2));
+        }
+        QFile tree(dir.filePath("loop.xml"));
+        ASSERT_TRUE(tree.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        tree.write(newTree);
+        tree.close();
+        try {
+            (void)readPipingDesign(path, PipingDesign());
+            ADD_FAILURE() << "a tree of another save was taken";
+        } catch (const VbError& e) {
+            const QString m = e.messageText();
+            EXPECT_TRUE(m.contains(QDir::toNativeSeparators(dir.filePath("loop.xml")))) << m.toStdString();
+            EXPECT_TRUE(m.contains("\"loop.qfd\"")) << m.toStdString();
+        }
+    }
+}
+
+// The tree file cut after each of its lines (its data file whole): refused
+// naming the tree file and the line the tree ends on, whatever the data
+// file holds of it.
+TEST_F(PipingFilesTest, ACutTreeFileIsRefusedNamingItsFileAndLine) {
+    const QString root = add(PipePairUnit, QString(), "Header");
+    for (int i = 0; i < 3; ++i)
+        add(CircuitUnit, add(PipePairUnit, root));
+    PipingDesign d;
+    d.network = net;
+    savePipingDesign(d, path);
+    const QString xml = dir.filePath("loop.xml");
+    const QList<QByteArray> treeLines = readBytes(xml).split('\n');
+    ASSERT_GT(treeLines.size(), 8);
+    const QByteArray data = readBytes(path);
+    for (const bool withDigest : {true, false}) {
+        if (!withDigest) {
+            QStringList lines = readLines(path);
+            writeLines(path, lines.mid(0, lines.size() - 2));
+        }
+        for (qsizetype kept = 1; kept + 1 < treeLines.size(); ++kept) {
+            SCOPED_TRACE(kept);
+            QFile f(xml);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(treeLines.mid(0, kept).join('\n') + '\n');
+            f.close();
+            try {
+                (void)readPipingDesign(path, PipingDesign());
+                ADD_FAILURE() << "a cut tree was read";
+            } catch (const InputRefused& e) {
+                EXPECT_EQ(e.refusal().file, "loop.xml");
+                EXPECT_GE(e.refusal().line, kept) << e.refusal().message().toStdString();
+                EXPECT_LE(e.refusal().line, kept + 1) << e.refusal().message().toStdString();
+                EXPECT_EQ(e.refusal().what, GetResourceText(19561));
+            }
+        }
+    }
+    (void)data;
 }
 
 TEST(PipingFileStateTest, RemembersTheFolderRelativeToTheDocuments) {
@@ -877,9 +1016,11 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
     }
     EXPECT_EQ(flowRates, records);
     EXPECT_GE(lengths, pipes);
-    // The results block's figures are listed too, to its last one.
+    // The results block's figures are listed too, to its last one (the two
+    // lines of the tree's digest follow it).
+    ASSERT_EQ(good[good.size() - 2], "Tree File");
     EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const FileField& f) {
-        return f.line == good.size() - 1 && f.rule.name == rules.storedResult.name;
+        return f.line == good.size() - 3 && f.rule.name == rules.storedResult.name;
     }));
     auto read = [&](const QStringList& lines) {
         writeLines(path, lines);
@@ -1006,6 +1147,10 @@ TEST_F(NetworkTest, LargeFieldFilesKeepTheirBytes) {
     auto dataDigest = [&] {
         QStringList lines = readLines(path);
         lines.removeAt(1); // the date of the save
+        // The last two lines name the digest of the tree file saved with it.
+        EXPECT_EQ(lines.value(lines.size() - 2), "Tree File");
+        EXPECT_EQ(lines.value(lines.size() - 1), digest(readBytes(pipingTreeFilePath(path))));
+        lines.resize(lines.size() - 2);
         for (QString& l : lines) {
             bool number = false;
             const double v = l.toDouble(&number);

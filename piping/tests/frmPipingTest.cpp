@@ -9,6 +9,7 @@
 #include "piping/ui/frmPipeAndFittingManager.h"
 
 #include "common/core/Folders.h"
+#include "common/tests/WriteFault.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
@@ -353,4 +354,27 @@ TEST_F(PipingWindowTest, EveryNumericInputOfEveryPageHasItsRule) {
     const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
+}
+
+// A Save onto a full disk or into a folder that cannot be written: the
+// message names the file that was not written, and the design on disk is
+// the one saved before.
+TEST_F(PipingWindowTest, AFailedSaveNamesTheFileItCouldNotWrite) {
+    addUnit(CircuitUnit, addUnit(PipePairUnit));
+    QTemporaryDir dir;
+    chosenPath = dir.filePath("loop.qfd");
+    for (const QString& reason : cvn::faults::writeFaultReasons()) {
+        SCOPED_TRACE(reason.toStdString());
+        questions.clear();
+        {
+            const cvn::faults::WriteFault fault(reason);
+            w->PISaveCommand_Click();
+            ASSERT_FALSE(fault.failed.isEmpty());
+        }
+        ASSERT_FALSE(questions.isEmpty());
+        EXPECT_TRUE(questions.first().contains(QDir::toNativeSeparators(dir.path())))
+            << questions.first().toStdString();
+        EXPECT_TRUE(questions.first().contains(reason)) << questions.first().toStdString();
+        EXPECT_FALSE(QFile::exists(chosenPath));
+    }
 }

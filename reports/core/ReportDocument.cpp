@@ -5,6 +5,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/core/Units.h"
 
 #include <QBuffer>
@@ -23,7 +24,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -1114,13 +1114,6 @@ QImage ReportDocument::pageImage(int page, double dpi) {
 }
 
 bool ReportDocument::exportPdf(const QString& path, QString* error) {
-    QSaveFile file(path);
-    // Unbuffered: a failed write (a full disk) is recorded as it happens and
-    // commit() then refuses, instead of a final flush failing unnoticed.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = file.errorString();
-        return false;
-    }
     // The file is made in memory, its text layer mended, and only then written.
     QByteArray pdf;
     bool painted = false;
@@ -1139,21 +1132,12 @@ bool ReportDocument::exportPdf(const QString& path, QString* error) {
         if (painted) pdf = withPrintedText(pdf, printed);
     }
     if (!painted) {
-        file.cancelWriting();
         if (error)
             *error = ProgramText(16618, QStringLiteral("the report could not be drawn into the PDF file"));
         return false;
     }
-    if (file.write(pdf) != pdf.size() || file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
-        return false;
-    }
-    return true;
+    // Whole or not at all: a full disk leaves the old file as it was.
+    return writeFileAtomically(path, pdf, error);
 }
 
 int pdfPageCount(const QString& path) {

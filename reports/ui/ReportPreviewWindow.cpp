@@ -183,6 +183,11 @@ void ReportPreviewWindow::printReport() {
     preparePrinter(printer, *m_document);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Printed to a PDF file: a failure names the file, as the export's does.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        exportPdf(printer.outputFileName());
+        return;
+    }
     if (!printTo(printer))
         MsgBox(this, ProgramText(19221, QStringLiteral("The report could not be printed.")), vbExclamation);
 }

@@ -175,9 +175,9 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     r.maxParallelLoops = readCountPair(in, TextMaximumParallelCircuits, 0, maxCount);
     const std::array<int16_t, 2> fallback = readCountPair(in, TextStoredResult, 0, 1);
     r.approachFallback = {fallback[0] != 0, fallback[1] != 0};
-    const QString index = in.line();
-    r.heatCoolIndex =
-        int(readRuled(fileRule(TextStoredResult, 0, 1, true), index, in.fileName(), in.lineNumber()));
+    const InputRule heatCool = fileRule(TextStoredResult, 0, 1, true);
+    const QString index = in.line(heatCool.name);
+    r.heatCoolIndex = int(readRuled(heatCool, index, in.fileName(), in.lineNumber()));
     d.results.restore(r, state);
     applyResults(d, r);
 }
