@@ -418,7 +418,7 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
                 << messages[0].toStdString();
         } else { // the line missing and the input the reader expected there
             EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1: ").arg(keep + 1))) << messages[0].toStdString();
-            EXPECT_TRUE(messages[0].endsWith(QStringLiteral(": the file ends before this line.")))
+            EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds ")))
                 << messages[0].toStdString();
         }
         closeAll();

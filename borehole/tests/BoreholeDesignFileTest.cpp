@@ -327,7 +327,7 @@ TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
     // The file, the line missing and the input expected there.
     EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn")) && r.message.contains(QStringLiteral("line 166")))
         << r.message.toStdString();
-    EXPECT_TRUE(r.message.endsWith(QStringLiteral(": the file ends before this line."))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds "))) << r.message.toStdString();
     EXPECT_EQ(d.project.projectName, "kept");
     EXPECT_EQ(d.inletTemp[0], 90);
 }
@@ -588,7 +588,7 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         if (c.error == 62) { // cut short: the file, the line missing and the input expected there
             EXPECT_EQ(r.errorNumber, c.error);
             EXPECT_TRUE(r.message.contains(QStringLiteral("line %1: ").arg(c.namedLine))) << r.message.toStdString();
-            EXPECT_TRUE(r.message.endsWith(QStringLiteral(": the file ends before this line.")))
+            EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds ")))
                 << r.message.toStdString();
         } else if (c.error != 0) {
             EXPECT_EQ(r.errorNumber, c.error);

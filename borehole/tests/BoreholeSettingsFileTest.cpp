@@ -253,7 +253,7 @@ TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
     // The file, the line missing and the input expected there.
     EXPECT_TRUE(r.message.contains(QStringLiteral("cvnbh.ini")) && r.message.contains(QStringLiteral("line 31: ")))
         << r.message.toStdString();
-    EXPECT_TRUE(r.message.endsWith(QStringLiteral(": the file ends before this line."))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds "))) << r.message.toStdString();
     EXPECT_EQ(boreholeSettingsFileLines(d), before);
     EXPECT_EQ(d.inletTemp[0], 90); // not line 3's value
     EXPECT_EQ(d.pipeSize[0], newDesign().pipeSize[0]);

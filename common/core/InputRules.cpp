@@ -165,7 +165,8 @@ QString InputRule::refusal(double value, bool metric) const
 
 QString InputRefusal::message() const
 {
-    return GetResourceText(TextFileRefused).arg(file, QString::number(line), what);
+    return ProgramText(TextFileRefused, QStringLiteral("The file \"%1\" was not opened: line %2: %3"))
+        .arg(file, QString::number(line), what);
 }
 
 InputRefused::InputRefused(InputRefusal refusal)

@@ -115,15 +115,27 @@ QString LineReader::lineAt(qsizetype i) const {
     return m_text.mid(start, length);
 }
 
+namespace {
+constexpr int TextEndsBeforeInput = 19565; // the file ends before this line, which holds %1.
+constexpr int TextEndsBeforeLine = 19566;  // the file ends before this line.
+constexpr int TextFileNotWritten = 19563;  // The file "%1" could not be written: %2
+} // namespace
+
+// "the file ends before this line, which holds Heating load."
+static QString fileEndsBeforeText(const QString& input) {
+    return input.isEmpty() ? ProgramText(TextEndsBeforeLine, QStringLiteral("the file ends before this line."))
+                           : ProgramText(TextEndsBeforeInput,
+                                         QStringLiteral("the file ends before this line, which holds %1."))
+                                 .arg(input);
+}
+
 QString LineReader::line() {
     const QString expected = std::exchange(m_expected, QString());
     if (atEnd()) {
         // A strict reader (the design files) refuses as its other lines do;
         // any reader that knows its file names it, the line and the input.
         if (m_strict && !expected.isEmpty())
-            throw InputRefused({m_fileName, static_cast<int>(m_pos) + 1,
-                                ResourceTextOr(19524, QStringLiteral("%1: the file ends before this line."))
-                                    .arg(expected),
+            throw InputRefused({m_fileName, static_cast<int>(m_pos) + 1, fileEndsBeforeText(expected),
                                 ErrPastEndOfFile});
         if (!m_fileName.isEmpty()) throw FileEndsEarly(m_fileName, static_cast<int>(m_pos) + 1, expected);
         if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
@@ -132,19 +144,9 @@ QString LineReader::line() {
     return lineAt(m_pos++);
 }
 
-namespace {
-constexpr int TextEndsBeforeInput = 19565; // the file ends before this line, which holds %1.
-constexpr int TextEndsBeforeLine = 19566;  // the file ends before this line.
-constexpr int TextFileNotWritten = 19563;  // The file "%1" could not be written: %2
-} // namespace
 
 FileEndsEarly::FileEndsEarly(const QString& file, int line, const QString& input)
-    : FileEndsEarly(InputRefusal{
-          file, line,
-          input.isEmpty() ? ProgramText(TextEndsBeforeLine, QStringLiteral("the file ends before this line."))
-                          : ProgramText(TextEndsBeforeInput,
-                                        QStringLiteral("the file ends before this line, which holds %1."))
-                                .arg(input)}) {}
+    : FileEndsEarly(InputRefusal{file, line, fileEndsBeforeText(input)}) {}
 
 FileEndsEarly::FileEndsEarly(InputRefusal refusal)
     : VbError(ErrPastEndOfFile, refusal.message()), m_refusal(std::move(refusal)) {}

@@ -253,7 +253,8 @@ TEST(ProjectFile, BrokenFilesReportTheirError) {
     ConductivityTest back = newWindowTest();
     const ProjectReadResult r = readProjectFile(cut, back);
     EXPECT_FALSE(r.ok);
-    EXPECT_TRUE(r.error.endsWith(QStringLiteral(" - 62"))) << r.error.toStdString();
+    // A file cut short names the first line it lacks.
+    EXPECT_TRUE(r.error.contains(QStringLiteral("line 61"))) << r.error.toStdString();
 
     QStringList badBool = lines;
     badBool[18 + 25 - 1] = QStringLiteral("perhaps");

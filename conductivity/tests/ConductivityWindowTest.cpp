@@ -238,7 +238,10 @@ TEST_F(ConductivityWindow, ProjectSaveAndOpenAndClosePrompt) {
     messages.clear();
     window->TCOpenCommand_Click();
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().endsWith(QStringLiteral(" - 62")));
+    // It names the file and the first line it lacks.
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("broken.qtc")) &&
+                messages.last().contains(QStringLiteral("line 2")))
+        << messages.last().toStdString();
     EXPECT_EQ(window->test().info.projectName, QStringLiteral("Pilot bore"));
 
     // Opening the saved project re-imports its data and recalculates.

@@ -83,7 +83,7 @@ QString designFieldName(int textId) {
 
 double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, double newest) {
     const double version = readVersionLine(kind, in.line(), in.fileName(), newest);
-    in.line(); // kind
+    (void)in.line(label(TextHeading, "the heading of the file or of one of its parts")); // kind
     const auto text = [&in](int nameId) {
         in.expect(designFieldName(nameId));
         return in.line();

@@ -438,7 +438,7 @@ TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
     ASSERT_EQ(messages.size(), 1);
     // The line missing and the input expected there.
     EXPECT_TRUE(messages[0].contains(QStringLiteral("line 31"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(": the file ends before this line."))) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds "))) << messages[0].toStdString();
 }
 
 TEST_F(SurfaceWaterWindow, CancelledCloseLeavesTheLinkedLoadsWindowAlone) {
