@@ -123,10 +123,11 @@ constexpr int TextFileNotWritten = 19563;  // The file "%1" could not be written
 
 // "the file ends before this line, which holds Heating load."
 static QString fileEndsBeforeText(const QString& input) {
-    return input.isEmpty() ? ProgramText(TextEndsBeforeLine, QStringLiteral("the file ends before this line."))
-                           : ProgramText(TextEndsBeforeInput,
-                                         QStringLiteral("the file ends before this line, which holds %1."))
-                                 .arg(input);
+    return input.isEmpty()
+               ? ProgramText(TextEndsBeforeLine, QStringLiteral("the file ends before this line."))
+               : ProgramText(TextEndsBeforeInput,
+                             QStringLiteral("the file ends before this line, which holds %1."))
+                     .arg(input);
 }
 
 QString LineReader::line() {
@@ -135,15 +136,14 @@ QString LineReader::line() {
         // A strict reader (the design files) refuses as its other lines do;
         // any reader that knows its file names it, the line and the input.
         if (m_strict && !expected.isEmpty())
-            throw InputRefused({m_fileName, static_cast<int>(m_pos) + 1, fileEndsBeforeText(expected),
-                                ErrPastEndOfFile});
+            throw InputRefused(
+                {m_fileName, static_cast<int>(m_pos) + 1, fileEndsBeforeText(expected), ErrPastEndOfFile});
         if (!m_fileName.isEmpty()) throw FileEndsEarly(m_fileName, static_cast<int>(m_pos) + 1, expected);
         if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
         raise(ErrPastEndOfFile);
     }
     return lineAt(m_pos++);
 }
-
 
 FileEndsEarly::FileEndsEarly(const QString& file, int line, const QString& input)
     : FileEndsEarly(InputRefusal{file, line, fileEndsBeforeText(input)}) {}
