@@ -148,7 +148,8 @@ void DesignFrame::MetricCheck_Click() {
 void DesignFrame::ShowLinkedPumpRangeError() {
     LoadsModule* lw = linkedLoads();
     if (!lw) return;
-    const auto [cool, heat] = inletRangeOf(*lw, handsInletsBack());
+    const auto range = inletRangeOf(*lw, handsInletsBack());
+    const bool cool = range.first, heat = range.second;
     inHook("colourInlets", [&] { colourInlets(cool, heat); });
     if (rangeErrorLbl) rangeErrorLbl->setVisible(cool || heat);
 }
