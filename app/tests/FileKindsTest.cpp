@@ -537,7 +537,12 @@ std::map<VersionedFile, std::function<QStringList(const QString&)>> rewriters(co
     r[VersionedFile::BuilderFile] = [docs](const QString& p) {
         const QString again = docs + QStringLiteral("/again.psb");
         EXPECT_TRUE(psb::writeBuilderFile(psb::readBuilderFile(p, psb::BuilderModel()), again));
-        return readTextLines(again);
+        // Line 2 is the time of writing, to the minute: a minute may turn
+        // between the two writes, so it is taken as the file had it.
+        QStringList lines = readTextLines(again);
+        const QStringList read = readTextLines(p);
+        if (lines.size() > 1 && read.size() > 1) lines[1] = read[1];
+        return lines;
     };
     r[VersionedFile::PumpList] = [docs](const QString& p) {
         const QString again = docs + QStringLiteral("/again.cvn");
