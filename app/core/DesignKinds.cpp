@@ -144,9 +144,4 @@ QString loadsTitle(const QString& loadsFormName) {
     return {};
 }
 
-QString LinkCaption(const QString& loadsTitleText, const QString& designCaption) {
-    const qsizetype dash = designCaption.indexOf(u'-');
-    return loadsTitleText + QStringLiteral(" - ") + (dash < 0 ? designCaption : designCaption.mid(dash + 1));
-}
-
 } // namespace cvn::app

@@ -8,6 +8,7 @@
 // 1 horizontal, 2 surface water.
 
 #include "app/core/StartupRules.h"
+#include "common/core/LinkCaption.h"
 
 #include <QString>
 #include <array>
@@ -64,9 +65,7 @@ QString savedDesignCaption(const QString& title, const QString& fileName);
 inline const QString ZoneManagerForm = QStringLiteral("frmZoneManage");
 inline const QString AvgBlockForm = QStringLiteral("frmAvgBlock");
 QString loadsTitle(const QString& loadsFormName);
-// The caption a loads window takes while it shows a design window: the
-// loads title, " - " and the part of the design caption after its first
-// "-" (blank included), or the whole design caption when it has no "-".
-QString LinkCaption(const QString& loadsTitleText, const QString& designCaption);
+// The caption a loads window takes while it shows a design window.
+using cvn::LinkCaption;
 
 } // namespace cvn::app

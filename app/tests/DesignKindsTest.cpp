@@ -51,8 +51,9 @@ TEST(DesignCaptionTest, NewSavedAndLinkCaptions) {
     // No dash: the whole caption follows the loads title.
     EXPECT_EQ(LinkCaption("Zone Manager", "Borehole Design Project #1"),
               "Zone Manager - Borehole Design Project #1");
-    // After the first dash, its blank included: two blanks follow the new dash.
-    EXPECT_EQ(LinkCaption("Zone Manager", "Borehole Design Project - proj"), "Zone Manager -  proj");
+    // After the first dash and its blank: one blank follows the new dash.
+    EXPECT_EQ(LinkCaption("Zone Manager", "Borehole Design Project - proj"), "Zone Manager - proj");
+    EXPECT_EQ(LinkCaption("Zone Manager", "Borehole Design Project -proj"), "Zone Manager - proj");
     EXPECT_EQ(LinkCaption("A", "x-y-z"), "A - y-z");
 }
 

@@ -459,13 +459,13 @@ TEST_F(ManagerFixture, LinkAsksWhichLoadsWindowWhenBothAreOpen) {
     EXPECT_TRUE(d->calls.contains("Form_Activate"));        // every kind synchronises at the link
 }
 
-TEST_F(ManagerFixture, TheLinkCaptionKeepsTheBlankAfterTheDash) {
+TEST_F(ManagerFixture, TheLinkCaptionHasOneBlankAfterTheDash) {
     FakeLoadsWindow* z = openLoads(cvn::app::ZoneManagerForm);
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
     d->setCaption("Borehole Design Project - proj");
     w.mnuLink_Click();
     if (libraryBuilt(1033)) {
-        EXPECT_EQ(z->Caption(), "Zone Manager -  proj");
+        EXPECT_EQ(z->Caption(), "Zone Manager - proj");
     }
 }
 

@@ -548,7 +548,7 @@ TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
     EXPECT_TRUE(v->imgLinkLight(8));
     if (resourceLibraryLoaded()) {
-        EXPECT_EQ(ab.caption, "Average Block Loads -  House");
+        EXPECT_EQ(ab.caption, "Average Block Loads - House");
     }
 }
 

@@ -234,9 +234,4 @@ QString designCaptionForFile(const QString& title, const QString& path) {
     return title + QStringLiteral(" - ") + name;
 }
 
-QString captionTail(const QString& caption) {
-    const qsizetype dash = caption.indexOf(u'-');
-    return dash >= 0 ? caption.mid(dash + 1) : caption;
-}
-
 } // namespace cvn

@@ -9,6 +9,7 @@
 
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
+#include "common/core/LinkCaption.h"
 #include "common/core/ResultsRecord.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -253,8 +254,5 @@ QString findWorkingZoneFile(Design& d, const QString& documentsFolder, QString* 
 // "Borehole Design Project - House" from the title and a path: the file name
 // up to its first point (the whole name when it has none).
 QString designCaptionForFile(const QString& title, const QString& path);
-
-// The part of a caption after its first "-" (the whole caption when it has none).
-QString captionTail(const QString& caption);
 
 } // namespace cvn

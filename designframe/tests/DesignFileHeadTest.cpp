@@ -35,12 +35,12 @@ TEST(DesignFileHead, CaptionsOfOpenedFiles) {
         "Borehole Design Project - my");
     EXPECT_EQ(designCaptionForFile(QStringLiteral("Borehole Design Project"), QStringLiteral("/a/House")),
               "Borehole Design Project - House");
-    EXPECT_EQ(captionTail(QStringLiteral("Borehole Design Project - House")), " House");
+    EXPECT_EQ(captionTail(QStringLiteral("Borehole Design Project - House")), "House");
     EXPECT_EQ(captionTail(QStringLiteral("No dash")), "No dash");
     // The loads window's caption after linking: title, " - ", the tail.
     EXPECT_EQ(QStringLiteral("Zone Manager - ") +
                   captionTail(QStringLiteral("Borehole Design Project - House")),
-              "Zone Manager -  House");
+              "Zone Manager - House");
 }
 
 TEST(DesignFileHead, DesignerDetailsFile) {

@@ -83,7 +83,7 @@ void DesignFrame::takeLoadsWindowOnActivation() {
     LoadsModule* lw = openLoadsWindow();
     if (!lw) return;
     const DesignCommon& d = common();
-    const QString expected = loadsTitle(d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption());
+    const QString expected = LinkCaption(loadsTitle(d.linkKind()), Caption());
     setLoadsHome(lw);
     // The loads window shows this window's loads when it holds its link id
     // (a caption may be another window's of the same file name): the loads
@@ -440,7 +440,7 @@ bool DesignFrame::restoreLink() {
     };
     if (!takeLoadsWindowBack(d, *lw, ask)) return false;
     setLoadsHome(lw);
-    lw->setCaption(loadsTitle(d.linkKind()) + QStringLiteral(" - ") + captionTail(Caption()));
+    lw->setCaption(LinkCaption(loadsTitle(d.linkKind()), Caption()));
     setImgLinkLight(light, true);
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
