@@ -1142,7 +1142,7 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings
         host.messages.clear();
         calc.calculate(0);
         const QString notice =
-            QStringLiteral("Heat pump \"Block unit\", cooling: 1 units at a loop flow of 3 gpm/ton give a "
+            QStringLiteral("Heat pump \"Block unit\", cooling: a loop flow of 3 gpm/ton over a unit count of 1 gives a "
                            "source flow per unit of "
                            "38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the rating at 6.0 gpm is used.");
         EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), notice), flow > 6 ? 1 : 0);

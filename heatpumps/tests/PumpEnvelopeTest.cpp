@@ -225,7 +225,7 @@ TEST_F(PumpEnvelopeTest, UnsoundCurvesAreRefusedNamingThePump) {
 TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
     const PumpBeyond flow{PumpQuantity::SourceFlow, 38.4, 4.5, 6.0, 6.0};
     EXPECT_EQ(pumpBeyondNotice(QStringLiteral("NV-024"), 0, flow, false, 1, QStringLiteral("20.0 gpm/ton")),
-              QStringLiteral("Heat pump \"NV-024\", cooling: 1 units at a loop flow of 20.0 gpm/ton give a "
+              QStringLiteral("Heat pump \"NV-024\", cooling: a loop flow of 20.0 gpm/ton over a unit count of 1 gives a "
                              "source flow per unit of 38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the "
                              "rating at 6.0 gpm is used."));
     // 38.4 gpm is 145.4 L/min

@@ -114,7 +114,7 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 19500:
         return "Heat pump \"%1\", %2: the %3 of %4 is outside its rated %5 to %6; the rating at %7 is used.";
     case 19501:
-        return "Heat pump \"%1\", %2: %3 units at a loop flow of %4 give a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used.";
+        return "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used.";
     case 19502:
         return "source entering water temperature";
     case 19503:

@@ -237,7 +237,7 @@ const std::map<int32_t, std::string>& texts() {
          "to version %2"},
         {16307, "The first line holds no version: this is not a file of this kind."},
         {19500, "Heat pump \"%1\", %2: the %3 of %4 is outside its rated %5 to %6; the rating at %7 is used."},
-        {19501, "Heat pump \"%1\", %2: %3 units at a loop flow of %4 give a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used."},
+        {19501, "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used."},
         {19502, "source entering water temperature"},
         {19503, "source flow per unit"},
         {19504, "load-side entering temperature"},
