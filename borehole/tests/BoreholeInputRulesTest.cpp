@@ -3,6 +3,7 @@
 // below, or the test fails), and for each of them a value the rule takes is
 // written and read back unchanged, while every kind of bad value on its line
 // is refused naming the file, the line and the input.
+#include "borehole/tests/StandardDesign.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
@@ -85,15 +86,7 @@ bool heldAsInteger(BhInput input) {
 BoreholeDesign newDesign() {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, QStringLiteral("/docs"));
-    BoreholeDesign::SoilLayer layer;
-    layer.ID = 1;
-    layer.name = QStringLiteral("Clay");
-    layer.thickness = 100;
-    layer.soilType.thermalConductivity = 0.8;
-    layer.soilType.thermalDiffusivity = 0.5;
-    d.soilLayers = {layer};
-    d.soilLayerCount = 1;
-    d.selectedSoilLayer = 0;
+    test::oneClayLayer(d);
     return d;
 }
 

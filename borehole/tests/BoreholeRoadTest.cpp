@@ -122,15 +122,7 @@ BoreholeDesign startDesign() {
     applyBuiltInDefaults(d, false, QStringLiteral("/docs"));
     test::standardBlockDesign(d);
     d.ZoneList[0]->pump()->number = 1; // one unit of the zone's heat pump, as its box gives it
-    BoreholeDesign::SoilLayer layer;
-    layer.ID = 1;
-    layer.name = QStringLiteral("Clay");
-    layer.thickness = 100;
-    layer.soilType.thermalConductivity = 0.8;
-    layer.soilType.thermalDiffusivity = 0.5;
-    d.soilLayers = {layer};
-    d.soilLayerCount = 1;
-    d.selectedSoilLayer = 0;
+    test::oneClayLayer(d);
     return d;
 }
 

@@ -58,6 +58,20 @@ inline void standardField(BoreholeDesign& d) {
     d.diffusionLimit = 30;
 }
 
+// One soil layer of clay, 100 ft thick (conductivity 0.8, diffusivity 0.5),
+// chosen.
+inline void oneClayLayer(BoreholeDesign& d) {
+    BoreholeDesign::SoilLayer layer;
+    layer.ID = 1;
+    layer.name = QStringLiteral("Clay");
+    layer.thickness = 100;
+    layer.soilType.thermalConductivity = 0.8;
+    layer.soilType.thermalDiffusivity = 0.5;
+    d.soilLayers = {layer};
+    d.soilLayerCount = 1;
+    d.selectedSoilLayer = 0;
+}
+
 // The standard zone in the standard field, its g-function still to be worked out.
 inline void standardBlockDesign(BoreholeDesign& d) {
     addBlockZone(d);
