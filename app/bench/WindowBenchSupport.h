@@ -3,6 +3,7 @@
 // and the growth of a time with the size (time ~ N^k).
 #pragma once
 
+#include "common/tests/GrowthFit.h"
 #include <QString>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -56,21 +57,6 @@ template <class Result, class Run> Result inChild(Run run) {
     return r;
 }
 
-// The exponent k of a least-squares fit of time ~ N^k over the sizes whose
-// time is positive (a negative time marks a run without results).
-inline double growthExponent(const std::vector<int>& sizes, const std::vector<double>& seconds) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int n = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!(seconds[i] > 0)) continue;
-        const double x = std::log(sizes[i]), y = std::log(seconds[i]);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-        ++n;
-    }
-    return n < 2 ? NAN : (n * sxy - sx * sy) / (n * sxx - sx * sx);
-}
+using cvn::bench::growthExponent; // common/tests/GrowthFit.h
 
 } // namespace cvn::bench

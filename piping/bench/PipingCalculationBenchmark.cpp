@@ -25,6 +25,7 @@
 // Reading in a fresh process: piping_calculation_bench --write-calculated
 // 5000 f.qfd, then piping_calculation_bench --read f.qfd.
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
+#include "common/tests/GrowthFit.h"
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderModel.h"
 #include "common/core/Resources.h"
@@ -212,23 +213,6 @@ Measure inChild(const std::function<double()>& work) {
     return {result[0], result[1]};
 }
 
-// Least-squares slope of log time over log size.
-double growthExponent(const std::vector<int>& sizes, const std::vector<double>& seconds) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int n = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!(seconds[i] > 0)) continue;
-        const double x = std::log(sizes[i]), y = std::log(seconds[i]);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-        ++n;
-    }
-    if (n < 2) return NAN;
-    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
-}
-
 void table(const char* what, const std::vector<int>& sizes, const std::function<double(int)>& run) {
     // PIPING_BENCH_ONLY=<words> keeps the tables whose title holds them.
     if (const char* only = std::getenv("PIPING_BENCH_ONLY"); only && !std::strstr(what, only)) return;
@@ -240,7 +224,7 @@ void table(const char* what, const std::vector<int>& sizes, const std::function<
         std::printf("%10d %12.4f %12.1f\n", n, m.seconds, m.peakMb);
         std::fflush(stdout);
     }
-    std::printf("growth exponent: %.2f\n", growthExponent(sizes, seconds));
+    std::printf("growth exponent: %.2f\n", cvn::bench::growthExponent(sizes, seconds));
 }
 
 // The sizes of a table, or those PIPING_BENCH_SIZES lists.
@@ -361,7 +345,7 @@ void builderTable() {
     std::printf("growth exponent:");
     for (int k = 0; k <= kStages; ++k)
         std::printf(" %s %.2f;", k < kStages ? stage[k] : "total s",
-                    growthExponent(sizes, seconds[static_cast<size_t>(k)]));
+                    cvn::bench::growthExponent(sizes, seconds[static_cast<size_t>(k)]));
     std::printf("\n");
 }
 

@@ -5,6 +5,7 @@
 // the page count and the process's peak memory, and the fitted growth of each
 // time with the rows (time ~ N^k).
 // Run by hand: build-dir/reports/bench/reports_long_report_bench [years,years,...]
+#include "common/tests/GrowthFit.h"
 #include "common/core/Resources.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDocument.h"
@@ -100,21 +101,6 @@ Result run(int years, int argc, char** argv) {
     return r;
 }
 
-double growth(const std::vector<int>& sizes, const std::vector<double>& seconds) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
-    int n = 0;
-    for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!(seconds[i] > 0)) continue;
-        const double x = std::log(sizes[i]), y = std::log(seconds[i]);
-        sx += x;
-        sy += y;
-        sxx += x * x;
-        sxy += x * y;
-        ++n;
-    }
-    return n < 2 ? NAN : (n * sxy - sx * sy) / (n * sxx - sx * sx);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -154,7 +140,7 @@ int main(int argc, char** argv) {
                     r.preview, r.peakMb);
         std::fflush(stdout);
     }
-    std::printf("growth exponent: layout %.2f, PDF %.2f, preview %.2f\n", growth(rows, layouts),
-                growth(rows, pdfs), growth(rows, previews));
+    std::printf("growth exponent: layout %.2f, PDF %.2f, preview %.2f\n", bench::growthExponent(rows, layouts),
+                bench::growthExponent(rows, pdfs), bench::growthExponent(rows, previews));
     return 0;
 }
