@@ -1,6 +1,14 @@
 # corvane_add_test(<name> SOURCES <files...> LIBS <libs...>)
 # One GoogleTest executable per folder's tests, discovered by CTest.
 # Every test runs with private documents and application-data folders.
+# The tests' own sources are compiled with -O1: they hold GoogleTest's
+# macros and drive code that is compiled with full optimisation in the
+# folders' libraries, and -O2 about doubles their compile time for no gain
+# in what they run.
+function(corvane_test_compile_options name)
+  target_compile_options(${name} PRIVATE -O1)
+endfunction()
+
 function(corvane_add_test name)
   if(NOT CORVANE_BUILD_TESTS)
     return()
@@ -8,6 +16,7 @@ function(corvane_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} corvane_test_main GTest::gtest)
+  corvane_test_compile_options(${name})
   target_compile_definitions(${name} PRIVATE
     CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -30,6 +39,7 @@ function(corvane_add_ui_test_program name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} corvane_test_ui_main GTest::gtest)
+  corvane_test_compile_options(${name})
   target_compile_definitions(${name} PRIVATE
     CORVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     CORVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
@@ -96,6 +106,8 @@ function(corvane_pch_donor kind widgets gtest type out)
     endif()
     if(gtest)
       target_link_libraries(${_name} PRIVATE GTest::gtest)
+      # Built as the tests that reuse it are.
+      corvane_test_compile_options(${_name})
       target_precompile_headers(${_name} PRIVATE ${_pch} <gtest/gtest.h>)
     else()
       target_precompile_headers(${_name} PRIVATE ${_pch})
