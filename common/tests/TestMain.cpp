@@ -22,6 +22,9 @@ int main(int argc, char** argv) {
     // clipboard; only tests that draw with OpenGL ask for the X display.
     const bool display = qEnvironmentVariableIsSet("CORVANE_TEST_DISPLAY") && qEnvironmentVariableIsSet("DISPLAY");
     if (!display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No user's clicks wait on a loads transfer here: its quarter-second
+    // pause only makes the tests wait. The walks on a real display keep it.
+    if (!display && !qEnvironmentVariableIsSet("CORVANE_TRANSFER_PAUSE_MS")) qputenv("CORVANE_TRANSFER_PAUSE_MS", "0");
 #endif
     TestApp app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

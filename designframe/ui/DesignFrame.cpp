@@ -278,6 +278,15 @@ void DesignFrame::TransferLoadsVariablesOut() {
     if (LoadsModule* lw = LoadsHome()) pushLoads(common(), *lw, loadsRules(), transferHost());
 }
 
+int DesignFrame::defaultTransferPauseMs() {
+    static const int ms = [] {
+        bool ok = false;
+        const int v = qEnvironmentVariableIntValue("CORVANE_TRANSFER_PAUSE_MS", &ok);
+        return ok && v >= 0 && v <= 250 ? v : 250;
+    }();
+    return ms;
+}
+
 void DesignFrame::transferPause() const {
     // The user's clicks and keys wait for the pause to end: a transfer runs
     // inside the mouse press that activates the window, and a release taken

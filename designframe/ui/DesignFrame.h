@@ -67,7 +67,10 @@ public:
     // False when the window was made to open a file that could not be read:
     // the creator then closes it instead of showing it.
     bool openedOk() const { return m_openedOk; }
-    // Duration of the pause of a loads transfer (250 ms).
+    // Duration of the pause of a loads transfer: 250 ms, or the number of
+    // milliseconds CORVANE_TRANSFER_PAUSE_MS holds (the tests that drive
+    // windows without a user set it to 0).
+    static int defaultTransferPauseMs();
     void setTransferPauseMs(int ms) { m_pauseMs = ms; }
 
     // ---- Lifecycle ----
@@ -298,7 +301,7 @@ protected:
     bool m_openedOk = true;
     bool m_inActivate = false;
     bool m_closing = false;
-    int m_pauseMs = 250;
+    int m_pauseMs = defaultTransferPauseMs();
 
 private:
     // Runs a kind's hook under its name: what the frame owns, done inside it,
