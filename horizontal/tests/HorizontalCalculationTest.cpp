@@ -191,6 +191,17 @@ TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
     EXPECT_EQ(d.requiredLength[0], d.requiredLength[1]);
 }
 
+namespace {
+// An energy slab 24 ft wide of 6 pipe lines 2 ft apart.
+void makeEnergySlab(HorizontalDesign& d) {
+    d.energySlabModeOn = true;
+    d.energySlabPipeLines = 6;
+    d.energySlabPipeSpacing = 2;
+    d.fixedAreaDimensions[0] = 24;
+    calculateEnergySlabThermalResistance(d);
+}
+} // namespace
+
 // A fixed field hands on (to finance, the builder, the comparison and the
 // report) the field it holds, as its page shows it, on every run: the first
 // run starts from the design inlets and the next from the inlets the field
@@ -215,13 +226,7 @@ TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
         HorizontalDesign d = standardDesign();
         d.configurationType = c.configuration;
         d.pipeNumber = c.pipes;
-        if (c.slab) {
-            d.energySlabModeOn = true;
-            d.energySlabPipeLines = 6;
-            d.energySlabPipeSpacing = 2;
-            d.fixedAreaDimensions[0] = 24;
-            calculateEnergySlabThermalResistance(d);
-        }
+        if (c.slab) makeEnergySlab(d);
         d.fixedLengthModeOn = true;
         d.fixedAreaDimensions[1] = 300;
         std::vector<double> handed;
@@ -290,13 +295,7 @@ TEST(HorizontalCalculate, EveryLayoutHandsOnWhatItsPageShows) {
             d.configurationType = l.configuration;
             d.pipeNumber = l.pipes;
             d.trenchDimension[2] = 48; // wide enough for every layout's columns
-            if (l.slab) {
-                d.energySlabModeOn = true;
-                d.energySlabPipeLines = 6;
-                d.energySlabPipeSpacing = 2;
-                d.fixedAreaDimensions[0] = 24;
-                calculateEnergySlabThermalResistance(d);
-            }
+            if (l.slab) makeEnergySlab(d);
             d.fixedLengthModeOn = fixed;
             d.fixedAreaDimensions[1] = 300;
             std::vector<QString> firstShown;
