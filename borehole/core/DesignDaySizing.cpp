@@ -317,7 +317,9 @@ int DesignDaySizing::iterateLengths() {
     // The field is sized for the last year of the prediction time and for the
     // first: a side whose load the years shift the ground in favour of (a
     // heating peak over a field the yearly rejection warms) needs its length
-    // in the first year, before the ground has moved. The longer field is kept.
+    // in the first year, before the ground has moved. The first design month
+    // of the first year has no year of ground load before it: that sizing
+    // takes no yearly pulse and no penalty. The longer field is kept.
     if (m_failed || d.fixedLengthMode || d.timeModeValue != 0 || !(d.numberOfYears > 1.0)) return passes;
     const BoreholeDesign lastYearDesign = d;
     const DesignDayState lastYearState = s;
@@ -328,6 +330,7 @@ int DesignDaySizing::iterateLengths() {
     bool firstYearGoverns = false;
     try {
         d.numberOfYears = 1.0;
+        d.annualGroundLoad = 0.0;
         if (calculatePulseResistances()) {
             iterateLengthsOnce();
             firstYearGoverns =
@@ -344,7 +347,17 @@ int DesignDaySizing::iterateLengths() {
         s = lastYearState;
         return passes;
     }
+    // The field as sized for its first year, with the yearly load and the
+    // long-term penalty of the whole prediction time it will see.
     d.numberOfYears = lastYearDesign.numberOfYears;
+    d.annualGroundLoad = lastYearDesign.annualGroundLoad;
+    const ModeValues firstYearPenalty = d.temperaturePenalty;
+    try {
+        if (!calculatePulseResistances() || !updateTemperaturePenalty())
+            d.temperaturePenalty = firstYearPenalty;
+    } catch (...) {
+        d.temperaturePenalty = firstYearPenalty;
+    }
     s.governingYear = 1.0;
     if (h.highlightControllingSide) h.highlightControllingSide(s.heatCoolIndex == 0 ? 1 : 0);
     return passes;

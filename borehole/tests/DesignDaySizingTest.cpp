@@ -431,10 +431,15 @@ Sized size(BoreholeDesign& d) {
 namespace {
 // Each side's equation for a prediction time of `years`: the pulse
 // resistances and the line-source penalty of that time, the rest of the
-// chain as it ran.
+// chain as it ran. The first design month (`years` 0) has no year of ground
+// load before it: no yearly pulse and no penalty.
 std::array<SideEquation, 2> sideEquationsFor(const BoreholeDesign& sized, const DesignDayState& s,
                                              double years) {
     BoreholeDesign d = sized;
+    if (years == 0) {
+        d.annualGroundLoad = 0;
+        years = 1; // the month and the peak pulse do not depend on it
+    }
     d.numberOfYears = years;
     DesignDayState at = s;
     EXPECT_TRUE(modCalculations::CalculateGroundResistances(at.groundResistances, s.peakBlock,
@@ -446,9 +451,10 @@ std::array<SideEquation, 2> sideEquationsFor(const BoreholeDesign& sized, const 
 
 // The field is sized for the first year of the prediction time as well as
 // the last, and keeps the longer. By hand, each side of each year: L = (N + K)
-// / B. A field whose yearly heat balance warms the ground sizes its heating
-// side in the first year, before the warming helps it; a field whose yearly
-// balance works against its controlling side sizes it in the last.
+// / B, the first year's design month with no yearly load before it. A field
+// whose yearly heat balance warms the ground sizes its heating side in the
+// first year, before the warming helps it; a field whose yearly balance works
+// against its controlling side sizes it in the last.
 TEST(DesignDaySizing, TheYearThatNeedsTheLongerFieldGovernsIt) {
     struct Case {
         const char* regime;
@@ -480,7 +486,7 @@ TEST(DesignDaySizing, TheYearThatNeedsTheLongerFieldGovernsIt) {
         ASSERT_TRUE(sizing.runChain(nullptr, nullptr)) << c.regime;
         sizing.calculateDesignLengths();
         const std::array<SideEquation, 2> last = sideEquationsFor(d, s, 20),
-                                          first = sideEquationsFor(d, s, 1);
+                                          first = sideEquationsFor(d, s, 0);
         sizing.iterateLengths();
         ASSERT_FALSE(sizing.failed()) << c.regime;
         auto longest = [](const std::array<SideEquation, 2>& e) {
@@ -592,6 +598,7 @@ TEST_P(GFunctionSizing, LengthSatisfiesItsEquationWithTheTableOfItsOwnDepth) {
     sizing.applyHybridShare();
     d.gFunctionStale = true;
     ASSERT_TRUE(sizing.runChain(nullptr, nullptr));
+    if (r.governingYear == 1) d.annualGroundLoad = 0; // the first design month: no year before it
     d.totalLength = r.length;
     ASSERT_TRUE(sizing.computeFieldGFunction(nullptr));
     EXPECT_NEAR(s.gFunctionDepth, r.length[c] / d.numberOfBoreholes, 1e-9);
@@ -822,4 +829,172 @@ TEST(DesignDaySizing, FixedLengthRoundTripGivesBackTheDesignTemperatures) {
     d.inletTemp = {90, 35};
     sizing.iterateLengths();
     EXPECT_NEAR(d.inletTemp[1], 35.0, 1e-6);
+}
+
+namespace {
+
+// A second look at a sized field, apart from the sizing: the design period
+// stepped month by month, every month a base period at its mean ground load
+// and a peak period of `peakHours` at its end, and the mean fluid temperature
+// after every step by superposition of the load steps on the field's
+// g-function (the library's table at the bore depth, read linearly between
+// its rows) plus the borehole resistance.
+//
+// The year's loads are those the Design Day method sizes for: the heating
+// design month (January) runs at the part-load factor of the heating peak
+// ground load with that peak over its last hours, the cooling design month
+// (July) likewise, and the ten other months share what is left of the yearly
+// ground load evenly, so that every year's mean is the design's annual ground
+// load. Ground loads are extraction, kBtu/h: the heating peak less the heat
+// pumps' power, the cooling peak and its power rejected.
+struct FieldTemperatures {
+    double lowest = 0, highest = 0;        // F, mean fluid temperature
+    int lowestMonth = 0, highestMonth = 0; // 1 = the first January
+    double firstJanuary = 0;               // F, at the end of the first January's peak
+};
+
+FieldTemperatures simulateField(const BoreholeDesign& d, const DesignDayState& s, double totalLength,
+                                double peakHours, bool cylinder = false) {
+    const double H = totalLength / d.numberOfBoreholes;
+    GFunctionTable table;
+    int bores = 0;
+    EXPECT_TRUE(modGFunction::CalculateGFunction(
+        nullptr, table, H, d.soilDiffusivity, d.boreholeDiameter / 12.0, static_cast<int>(d.patternRows[0]),
+        static_cast<int>(d.patternRows[1]), d.separationDistance, false, QString(), bores));
+    const double alpha = d.soilDiffusivity / 930001.85856; // m2/s
+    const double Hm = H * 0.3048;
+    const double ts = Hm * Hm / (9 * alpha);
+    auto gField = [&](double hours) {
+        const double lnt = std::log(hours * 3600.0 / ts);
+        if (lnt <= table.value(0, 0)) return table.value(0, 1);
+        for (int row = 0; row < GFunctionTable::LastTimeRow; ++row) {
+            const double x0 = table.value(row, 0), x1 = table.value(row + 1, 0);
+            if (lnt <= x1)
+                return table.value(row, 1) +
+                       (lnt - x0) / (x1 - x0) * (table.value(row + 1, 1) - table.value(row, 1));
+        }
+        return table.value(GFunctionTable::LastTimeRow, 1);
+    };
+    const double rb = d.boreholeDiameter / 24.0; // ft
+    auto g = [&](double hours) {
+        if (!cylinder) return gField(hours);
+        const double fo = 4 * d.soilDiffusivity * hours / 24 / (4 * rb * rb);
+        const double cyl = 2 * std::numbers::pi * modCalculations::CylinderSourceGFactor(fo);
+        const double ils = 0.5 * -std::expint(-rb * rb / (4 * d.soilDiffusivity * hours / 24));
+        return cyl + gField(hours) - ils;
+    };
+    const double peak[2] = {-d.peakLoad[0] - 3.412 * d.heatPumpPower[0],
+                            d.peakLoad[1] - 3.412 * d.heatPumpPower[1]};
+    const double designMonth[2] = {s.partLoadFactor[0] * peak[0], s.partLoadFactor[1] * peak[1]};
+    const double otherMonths = (12 * d.annualGroundLoad - designMonth[0] - designMonth[1]) / 10;
+    const double monthHours = 8760.0 / 12;
+    std::vector<double> ends, loads; // hours, kBtu/h of each step
+    const int months = static_cast<int>(std::lround(12 * d.numberOfYears));
+    double t = 0;
+    for (int k = 0; k < months; ++k) {
+        const int month = k % 12;
+        const double base = month == 0 ? designMonth[1] : month == 6 ? designMonth[0] : otherMonths;
+        const double top = month == 0 ? peak[1] : month == 6 ? peak[0] : base;
+        ends.push_back(t += monthHours - peakHours);
+        loads.push_back(base);
+        ends.push_back(t += peakHours);
+        loads.push_back(top);
+    }
+    const double k2pi = 2 * std::numbers::pi * d.soilConductivity;
+    FieldTemperatures out;
+    out.lowest = 1e9;
+    out.highest = -1e9;
+    for (size_t n = 0; n < ends.size(); ++n) {
+        double sum = 0;
+        for (size_t j = 0; j <= n; ++j) {
+            const double start = j == 0 ? 0 : ends[j - 1];
+            sum += (loads[j] - (j == 0 ? 0 : loads[j - 1])) * g(ends[n] - start);
+        }
+        const double tf = d.groundTemp - 1000 * sum / (k2pi * totalLength) -
+                          1000 * loads[n] * d.boreholeResistance / totalLength;
+        const int month = static_cast<int>(n / 2) + 1;
+        if (tf < out.lowest) {
+            out.lowest = tf;
+            out.lowestMonth = month;
+        }
+        if (tf > out.highest) {
+            out.highest = tf;
+            out.highestMonth = month;
+        }
+        if (n == 1) out.firstJanuary = tf;
+    }
+    return out;
+}
+
+struct YearField {
+    const char* name;
+    double coolingHours, heatingHours, coolingInlet, heatingInlet, separation; // h, h, F, F, ft
+    double rows, years;
+    bool gFunction;
+    double heatingPeakScale; // the zones' heating loads scaled
+    double governing;        // the year the sizing is for
+    double breaks;           // a field this much shorter leaves a limit
+};
+
+} // namespace
+
+// Each field sized by Design Day, then stepped through its whole design
+// period with 4-hour peaks: the mean fluid temperature stays within the
+// limits the sizing took (the mean of each side's design inlet and outlet) in
+// every month, the first January included, and a shorter field leaves them.
+// Where the first year governs a warming field, the first January is the
+// coldest month of the period, and a field 10 % shorter is too cold then. The
+// sizing is conservative against the stepped period (its cylinder-source
+// pulses, the short-circuit factor and a line-source penalty that takes no
+// heat from the ends of these short bores): 7 to 38 % here, so the shorter
+// field that must leave a limit is 30 % shorter where the last year governs.
+TEST(DesignDaySizing, ASteppedDesignPeriodStaysWithinTheLimitsOfTheSizedField) {
+    const YearField fields[] = {
+        {"cooling-dominated, last year", 2000, 500, 90, 35, 15, 5, 20, false, 1, 20, 0.70},
+        {"heating-dominated, last year", 300, 2500, 90, 35, 15, 5, 20, false, 1, 20, 0.70},
+        {"warming field, heating peak x3, first year", 1500, 300, 95, 30, 15, 5, 20, false, 3, 1, 0.90},
+        {"cooling field, cooling peak, first year", 400, 1600, 70, 40, 15, 5, 20, false, 1, 1, 0.80},
+        {"dense 7 x 7 at 16 ft heated for 10 years, first year", 300, 2500, 90, 35, 16.4, 7, 10, true, 1, 1,
+         0.80},
+    };
+    constexpr double Tolerance = 0.05; // F
+    for (const YearField& f : fields) {
+        SCOPED_TRACE(f.name);
+        BoreholeDesign d = fieldDesign(f.coolingHours, f.heatingHours, f.coolingInlet, f.separation);
+        d.inletTemp[1] = f.heatingInlet;
+        d.patternRows = {f.rows, f.rows};
+        d.numberOfBoreholes = int16_t(f.rows * f.rows);
+        d.numberOfYears = f.years;
+        d.useGFunction = f.gFunction;
+        for (int z = 0; z < 2; ++z)
+            for (int b = 0; b < 4; ++b)
+                d.ZoneList[z]->setGains(b, 1, d.ZoneList[z]->gains(b, 1) * f.heatingPeakScale);
+        DesignDayState s;
+        DesignDaySizing sizing(d, s, {});
+        sizing.findPeakLoads();
+        sizing.calculatePartLoadRatios();
+        sizing.applyHybridShare();
+        d.gFunctionStale = d.useGFunction;
+        ASSERT_TRUE(sizing.runChain(nullptr, nullptr));
+        sizing.calculateDesignLengths();
+        sizing.iterateLengths();
+        ASSERT_FALSE(sizing.failed());
+        EXPECT_EQ(s.governingYear, f.governing);
+        const double L = std::max(d.totalLength[0], d.totalLength[1]);
+        const double coolLimit = (d.inletTemp[0] + d.unitOutletTemp[0]) / 2;
+        const double heatLimit = (d.inletTemp[1] + d.unitOutletTemp[1]) / 2;
+        const FieldTemperatures sized = simulateField(d, s, L, 4);
+        EXPECT_GE(sized.lowest, heatLimit - Tolerance) << "month " << sized.lowestMonth << ", " << L << " ft";
+        EXPECT_LE(sized.highest, coolLimit + Tolerance)
+            << "month " << sized.highestMonth << ", " << L << " ft";
+        EXPECT_GE(sized.firstJanuary, heatLimit - Tolerance);
+        EXPECT_LE(sized.firstJanuary, coolLimit + Tolerance);
+        const FieldTemperatures shorter = simulateField(d, s, f.breaks * L, 4);
+        EXPECT_TRUE(shorter.lowest < heatLimit || shorter.highest > coolLimit)
+            << shorter.lowest << " F to " << shorter.highest << " F at " << f.breaks * L << " ft";
+        if (f.governing == 1 && f.heatingPeakScale > 1) {
+            EXPECT_EQ(sized.lowestMonth, 1) << "the first January is the coldest";
+            EXPECT_LT(shorter.firstJanuary, heatLimit);
+        }
+    }
 }

@@ -12,6 +12,7 @@
 #include "horizontal/core/HorizontalResults.h"
 #include "horizontal/core/TrenchLengths.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -190,6 +191,17 @@ TEST(HorizontalCalculate, FixedFieldGivesBackTheDesignInletTemperature) {
     EXPECT_EQ(d.requiredLength[0], d.requiredLength[1]);
 }
 
+namespace {
+// An energy slab 24 ft wide of 6 pipe lines 2 ft apart.
+void makeEnergySlab(HorizontalDesign& d) {
+    d.energySlabModeOn = true;
+    d.energySlabPipeLines = 6;
+    d.energySlabPipeSpacing = 2;
+    d.fixedAreaDimensions[0] = 24;
+    calculateEnergySlabThermalResistance(d);
+}
+} // namespace
+
 // A fixed field hands on (to finance, the builder, the comparison and the
 // report) the field it holds, as its page shows it, on every run: the first
 // run starts from the design inlets and the next from the inlets the field
@@ -214,13 +226,7 @@ TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
         HorizontalDesign d = standardDesign();
         d.configurationType = c.configuration;
         d.pipeNumber = c.pipes;
-        if (c.slab) {
-            d.energySlabModeOn = true;
-            d.energySlabPipeLines = 6;
-            d.energySlabPipeSpacing = 2;
-            d.fixedAreaDimensions[0] = 24;
-            calculateEnergySlabThermalResistance(d);
-        }
+        if (c.slab) makeEnergySlab(d);
         d.fixedLengthModeOn = true;
         d.fixedAreaDimensions[1] = 300;
         std::vector<double> handed;
@@ -245,6 +251,92 @@ TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
         // length) are the same on both runs.
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(handed[i], handed[i + 3]) << c.regime << ", value " << i;
+    }
+}
+
+// What every layout hands on is what its page shows, fixed or sized, on two
+// identical runs: finance takes the pipe length of the longer mode, GetL of
+// each mode the mode's pipe length (a slinky field its trench length), the
+// builder the trenches' length (the trench count times the length of one
+// trench shown; a slab's length along its pipe lines). The page shows lengths to 0.1 ft, so a handed length
+// lies within 0.05 ft of it (times the count it is multiplied by).
+TEST(HorizontalCalculate, EveryLayoutHandsOnWhatItsPageShows) {
+    struct Layout {
+        const char* name;
+        int configuration;
+        bool slab;
+        int pipes;
+    };
+    const Layout layouts[] = {
+        {"one column", OneColumn, false, 2},
+        {"two columns", TwoColumns, false, 2},
+        {"two columns, two layers", TwoColumns, false, 4},
+        {"three columns", ThreeColumns, false, 3},
+        {"three columns, two layers", ThreeColumns, false, 6},
+        {"slinky at depth", SlinkyAtDepth, false, 1},
+        {"slinky below depth", SlinkyBelowDepth, false, 1},
+        {"energy slab", OneColumn, true, 1},
+    };
+    // Every configuration is in the table.
+    for (int configuration = OneColumn; configuration <= SlinkyBelowDepth; ++configuration)
+        EXPECT_TRUE(std::any_of(std::begin(layouts), std::end(layouts), [&](const Layout& l) {
+            return l.configuration == configuration;
+        })) << configuration;
+    auto value = [](const QString& text) {
+        bool ok = false;
+        const double v = text.toDouble(&ok);
+        EXPECT_TRUE(ok) << text.toStdString();
+        return v;
+    };
+    for (const Layout& l : layouts) {
+        for (const bool fixed : {true, false}) {
+            const std::string regime = std::string(l.name) + (fixed ? ", fixed" : ", sized");
+            HorizontalDesign d = standardDesign();
+            d.configurationType = l.configuration;
+            d.pipeNumber = l.pipes;
+            d.trenchDimension[2] = 48; // wide enough for every layout's columns
+            if (l.slab) makeEnergySlab(d);
+            d.fixedLengthModeOn = fixed;
+            d.fixedAreaDimensions[1] = 300;
+            std::vector<QString> firstShown;
+            std::vector<double> firstHanded;
+            for (int run = 1; run <= 2; ++run) {
+                SCOPED_TRACE(regime + ", run " + std::to_string(run));
+                const CalculateOutcome out = Calculate(d);
+                ASSERT_TRUE(out.ok());
+                const HorizontalResults& r = d.results.value();
+                const ResultsPanelTexts shown = resultsPanelTexts(d, false, resourceTexts());
+                const int longest = GetLongestIndex(d);
+                const bool slinky = isSlinky(l.configuration);
+                const double trenches = l.slab ? 1 : d.trenchNumber;
+                std::vector<QString> texts;
+                for (int m = 0; m < 2; ++m) {
+                    const ModeResultTexts& t = shown.mode[m];
+                    texts.insert(texts.end(),
+                                 {t.totalLength, t.trenchLength, t.totalPipeLength, t.trenchNumber});
+                    const double pipe = value(t.totalPipeLength), trench = value(t.trenchLength);
+                    if (slinky)
+                        EXPECT_NEAR(r.requiredLength[m], trenches * l.pipes * trench, 0.05 * trenches) << m;
+                    else
+                        EXPECT_NEAR(r.requiredLength[m], pipe, 0.05) << m;
+                }
+                EXPECT_NEAR(r.totalLengthFinance, value(shown.mode[longest].totalPipeLength), 0.05);
+                const double trench = value(shown.mode[longest].trenchLength);
+                EXPECT_NEAR(GetTotalInstallationLength(d), trenches * trench, 0.05 * trenches);
+                const std::vector<double> handed = {r.requiredLength[0], r.requiredLength[1],
+                                                    GetTotalPipeLength(d), GetTotalInstallationLength(d),
+                                                    r.totalLengthFinance};
+                if (run == 1) {
+                    firstShown = texts;
+                    firstHanded = handed;
+                    continue;
+                }
+                // The second, identical run shows and hands on the same.
+                EXPECT_EQ(texts, firstShown);
+                for (size_t i = 0; i < handed.size(); ++i)
+                    EXPECT_NEAR(handed[i], firstHanded[i], 0.05) << "value " << i;
+            }
+        }
     }
 }
 

@@ -223,6 +223,13 @@ void resultsBlock(ProjectLayout& p, int top, ResultsVariant v) {
         p.coolHeat(QLatin1String(x), y);
         y += Pitch;
     }
+    // The short forms keep no prediction time rows: the year a Design Day
+    // length is sized for stands under the lengths.
+    if (v != ResultsVariant::Detailed) {
+        b.label(QStringLiteral("GoverningYearTextLabel"), 1065, y + gap / 2, PageWidth - 1065 - 75, RowHeight,
+                QString(), inputValueFont());
+        y += Pitch;
+    }
     y += gap;
     if (v != ResultsVariant::Residential) {
         p.coolHeat(QStringLiteral("GroundTemperatureChange"), y);
@@ -789,10 +796,12 @@ ReportLayout shortLayout() {
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 6);
     p.b.section(QStringLiteral("ProjectID_Header"), ReportSectionKind::GroupHeader, 11229, 0);
     resultsBlock(p, 30, ResultsVariant::Concise);
-    inputBlock(p, 4275, 6075, false);
-    pipingBlock(p, 6075, PipingVariant::Concise);
-    patternBlock(p, 7530, PatternVariant::Concise);
-    heatPumpBlock(p, 8985, true, QStringLiteral("CoolingTowerHoursLabel"));
+    // One row lower than the results' year row leaves them; the heat pump
+    // frame closes under its last row to keep the form on one page.
+    inputBlock(p, 4275 + Pitch, 6075 + Pitch, false);
+    pipingBlock(p, 6075 + Pitch, PipingVariant::Concise);
+    patternBlock(p, 7530 + Pitch, PatternVariant::Concise);
+    heatPumpBlock(p, 8985 + Pitch, true, QStringLiteral("CoolingTowerHoursLabel"), 6);
     emptySection(p, QStringLiteral("Pumps_Detail"), ReportSectionKind::Detail, 0, 1);
     emptySection(p, QStringLiteral("ProjectID_Footer"), ReportSectionKind::GroupFooter, 0);
     pageFooter(p, 615);
@@ -902,13 +911,14 @@ ReportLayout residentialLayout() {
     ProjectLayout p(l);
     reportHeader(p, HeaderVariant::ResidentialBorehole, 3315);
     emptySection(p, QStringLiteral("PageHeader"), ReportSectionKind::PageHeader, 0);
-    p.b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, 12135, 0);
+    p.b.section(QStringLiteral("ProjID_Header"), ReportSectionKind::GroupHeader, 12135 + Pitch, 0);
     resultsBlock(p, 0, ResultsVariant::Residential);
-    inputBlock(p, 3780, 4980, true);
-    pipingBlock(p, 4980, PipingVariant::Residential);
-    patternBlock(p, 6435, PatternVariant::Residential);
-    extraPowerBlock(p, 8370, true);
-    commentsBlock(p, 9660);
+    // Every block one row lower than the results' year row leaves them.
+    inputBlock(p, 3780 + Pitch, 4980 + Pitch, true);
+    pipingBlock(p, 4980 + Pitch, PipingVariant::Residential);
+    patternBlock(p, 6435 + Pitch, PatternVariant::Residential);
+    extraPowerBlock(p, 8370 + Pitch, true);
+    commentsBlock(p, 9660 + Pitch);
     emptySection(p, QStringLiteral("FieldTemp_Detail"), ReportSectionKind::Detail, 0, 1);
     emptySection(p, QStringLiteral("ProjID_Footer"), ReportSectionKind::GroupFooter, 0);
     pageFooter(p, 735, QStringLiteral("Image1"));

@@ -217,19 +217,37 @@ TEST(BoreholeReportFill, TitleProjectBlockAndHeadings) {
     EXPECT_EQ(l.control(QStringLiteral("PageNumberLabel"))->font.name, QStringLiteral("Arial"));
 }
 
-// The detailed layouts print the year a Design Day length is sized for under
-// the long-term soil temperatures, as the results page notes it; a design
-// with no such year prints an empty row.
-TEST(BoreholeReportFill, TheYearThatGovernsStandsUnderThePredictionTime) {
-    for (ProjectReportKind kind :
-         {ProjectReportKind::BH, ProjectReportKind::BHLoads, ProjectReportKind::BHLoadsTemps}) {
+// Every layout that prints a Design Day length prints the year it is sized
+// for beside it, as the results page notes it (the detailed ones under the
+// prediction time, the short ones under the lengths); a design with no such
+// year prints an empty row. Which layouts print a length is read from the
+// layouts themselves, so a layout that gains the length rows without the
+// year fails here.
+TEST(BoreholeReportFill, EveryLayoutThatPrintsALengthPrintsTheYearThatGovernsIt) {
+    const struct {
+        ProjectReportKind kind;
+        bool printsLength;
+    } cases[] = {{ProjectReportKind::BHShort, true},      {ProjectReportKind::BH, true},
+                 {ProjectReportKind::BHLoads, true},      {ProjectReportKind::BHLoadsTemps, true},
+                 {ProjectReportKind::BHTemp, false},      {ProjectReportKind::BHTemp2, false},
+                 {ProjectReportKind::BHResidential, true}};
+    ASSERT_EQ(std::size(cases), std::size(AllKinds));
+    for (const auto& c : cases) {
+        const ReportLayout drawn = buildProjectReportLayout(c.kind);
+        const std::string name = drawn.layoutName.toStdString();
+        const bool printsLength = drawn.control(QStringLiteral("BoreholeLengthCoolingTextLabel")) ||
+                                  drawn.control(QStringLiteral("TotalLengthCoolingTextLabel"));
+        EXPECT_EQ(printsLength, c.printsLength) << name;
+        if (!printsLength) {
+            EXPECT_FALSE(drawn.control(QStringLiteral("GoverningYearTextLabel"))) << name;
+            continue;
+        }
         FakeBoreholeWindow w;
         fillWindow(w);
         w.yearNote = QStringLiteral("Length sized for year 1 of 20");
-        EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), w.yearNote)
-            << int(kind);
+        EXPECT_EQ(caption(filled(c.kind, w), QStringLiteral("GoverningYearTextLabel")), w.yearNote) << name;
         w.yearNote.clear();
-        EXPECT_EQ(caption(filled(kind, w), QStringLiteral("GoverningYearTextLabel")), QString()) << int(kind);
+        EXPECT_EQ(caption(filled(c.kind, w), QStringLiteral("GoverningYearTextLabel")), QString()) << name;
     }
 }
 

@@ -527,6 +527,25 @@ void expectSameAgain(ReportDocument& first, const ReportPreparation& again, cons
             << stem.toStdString() << ": page " << page + 1 << " differs the second time";
 }
 
+// The text of the control `name` stands whole on a page: placed, with the
+// text given, within its box, inside a slice of a page.
+void expectPrintedWhole(ReportDocument& doc, const QString& name, const QString& text, const QString& stem) {
+    int printed = 0;
+    for (const auto& page : doc.pages())
+        for (const auto& slice : page.slices)
+            if (const PlacedControl* pc = placedNamed(doc.bands()[size_t(slice.band)], name)) {
+                const int top = pc->rect.top(), bottom = top + std::max(1, pc->rect.height());
+                if (top < slice.from || bottom > slice.to) continue;
+                ++printed;
+                EXPECT_EQ(pc->text, text) << stem.toStdString();
+                EXPECT_FALSE(pc->overflows) << stem.toStdString() << ": " << shown(*pc).toStdString();
+                EXPECT_EQ(pc->lines.lines.size(), 1u)
+                    << stem.toStdString() << ": " << shown(*pc).toStdString();
+            }
+    EXPECT_EQ(printed, 1) << stem.toStdString() << ": " << name.toStdString() << " printed " << printed
+                          << " times";
+}
+
 void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir,
                     const ReportLayout* drawn = nullptr, const QSet<QString>& english = {}) {
     Problems problems = check(doc);
@@ -571,6 +590,11 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
             expectSameAgain(*prepared.document, prepareBoreholeReport(kind, window, ReportLogo{}, 12000), stem);
+            // A layout that prints a Design Day length prints the year it is
+            // sized for, whole, on a page.
+            if (drawn.control(QStringLiteral("BoreholeLengthCoolingTextLabel")))
+                expectPrintedWhole(*prepared.document, QStringLiteral("GoverningYearTextLabel"),
+                                   window.yearNote, stem);
         }
         // A design linked to no loads window prints its loads reports too,
         // with the loads block's headings and no placeholder.
