@@ -959,14 +959,6 @@ TEST_F(RealWindows, EveryFreshWindowShowsOnlyResultsItsInputsGive) {
             if (e->isReadOnly()) note(e, e->text());
         return shown;
     };
-    // Shown numbers not yet in step, each with why. Kept short.
-    const std::map<std::string, const char*> notYet = {
-        // The new slab holds 6 pipe lines; leaving its trench separation
-        // works its width out of one trench (20 ft) and the lines become
-        // 20 / 20 = 1. Which the new slab should hold is open.
-        {"NewEnergySlab PAPipeLinesLabel_1", "the slab's width against its trench layout"},
-        {"NewEnergySlab PAPipeLinesLabel_3", "the same count on the results strip"},
-    };
     QStringList wrong;
     for (const ClosingKind& k : kClosingKinds) {
         QAction* item = w->menuItem(QLatin1String(k.item));
@@ -986,7 +978,6 @@ TEST_F(RealWindows, EveryFreshWindowShowsOnlyResultsItsInputsGive) {
         const auto after = shownNumbers(sub->widget());
         for (const auto& [name, text] : before) {
             const auto it = after.find(name);
-            if (notYet.count(std::string(k.item) + ' ' + name)) continue;
             if (it != after.end() && it->second != text)
                 wrong << QStringLiteral("%1: %2 showed %3, its inputs give %4")
                              .arg(QLatin1String(k.item), QString::fromStdString(name), text, it->second);

@@ -193,8 +193,7 @@ TEST_F(MonthlyGraph, WithTheJapaneseLibraryNoCaptionIsEnglish) {
             return QString();
         });
         w.findChild<QPushButton*>("Command1")->click();
-        EXPECT_EQ(filter, GetResourceText(15000) + " (*.*)|*.*|" + GetResourceText(17458) + "(*.bmp)|*.bmp");
-        EXPECT_FALSE(filter.contains("Files")) << filter.toStdString();
+        EXPECT_EQ(qtFilter(filter), GetResourceText(17458) + " (*.bmp);;" + GetResourceText(15000) + " (*)");
     }
     int own = 0;
     for (const Shown& s : shown) {

@@ -3,6 +3,7 @@
 #include "charts/ui/frmEcGraph2D.h"
 
 #include <QApplication>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -96,6 +97,13 @@ TEST_F(ResultsGraphWindow, TheMenuOpensAnEmptyWindowWhoseOnlyCommandIsImport) {
         EXPECT_FALSE(c->isEnabled());
     for (int i = 0; i < 8; ++i)
         EXPECT_FALSE(boxEnabled(*w, i));
+    // No empty axes: the graph's place says what makes its data.
+    EXPECT_TRUE(w->ecGraph1()->showsEmptyNote());
+    EXPECT_TRUE(w->ecGraph1()->view()->isHidden());
+    auto* note = w->ecGraph1()->findChild<QLabel*>("emptyNote");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->text().contains("Calculate a design")) << note->text().toStdString();
+    EXPECT_TRUE(note->text().contains(w->cmdImport->toolTip())) << "names the button that imports";
     w->close();
 }
 
@@ -104,6 +112,7 @@ TEST_F(ResultsGraphWindow, AHomeCaptionDifferingOnlyInCaseIsFound) {
         openResultsGraph(host, ResultsGraphOpener::BoreholeMonthly, "BOREHOLE DESIGN PROJECT #1");
     EXPECT_EQ(w->home().slot, 1);
     EXPECT_EQ(w->ecGraph1()->model().seriesCount(), 8);
+    EXPECT_FALSE(w->ecGraph1()->showsEmptyNote());
     w->close();
 }
 
@@ -155,6 +164,8 @@ TEST_F(ResultsGraphWindow, ImportingAMonthlyFilePlotsItInItsUnits) {
         EXPECT_TRUE(boxEnabled(*w, i));
     EXPECT_TRUE(w->cmdRawData->isEnabled());
     EXPECT_EQ(host.graph2DOption, 0);
+    EXPECT_FALSE(w->ecGraph1()->showsEmptyNote());
+    EXPECT_FALSE(w->ecGraph1()->view()->isHidden());
     w->close();
 }
 
@@ -254,6 +265,7 @@ TEST_F(ResultsGraphWindow, ClearEmptiesAnImportedGraphOnly) {
     EXPECT_FALSE(w->cmdPrint->isEnabled());
     EXPECT_EQ(w->windowTitle(), "Graph of Results");
     EXPECT_FALSE(w->dataImported());
+    EXPECT_TRUE(w->ecGraph1()->showsEmptyNote()) << "cleared: nothing to draw again";
     w->close();
 }
 

@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPrinter>
@@ -178,11 +179,39 @@ void ChartControl::moveTwips(int left, int top, int width, int height) {
 void ChartControl::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     m_view->setGeometry(rect());
+    if (m_emptyNote) m_emptyNote->setGeometry(rect().marginsRemoved(QMargins(24, 24, 24, 24)));
 }
 
 void ChartControl::draw() {
     m_model.draw();
     rebuild();
+    showGraphOrNote();
+}
+
+void ChartControl::setEmptyNote(const QString& note) {
+    if (!m_emptyNote) {
+        m_emptyNote = new QLabel(this);
+        m_emptyNote->setObjectName(QStringLiteral("emptyNote"));
+        m_emptyNote->setWordWrap(true);
+        m_emptyNote->setAlignment(Qt::AlignCenter);
+        m_emptyNote->setGeometry(rect().marginsRemoved(QMargins(24, 24, 24, 24)));
+    }
+    m_emptyNote->setText(note);
+    showGraphOrNote();
+}
+
+bool ChartControl::showsEmptyNote() const {
+    return m_emptyNote && !m_emptyNote->isHidden();
+}
+
+void ChartControl::showGraphOrNote() {
+    if (!m_emptyNote) return;
+    bool points = false;
+    for (const ChartSeries& s : m_model.series())
+        points = points || !s.points.isEmpty();
+    const bool note = !points && !m_emptyNote->text().isEmpty();
+    m_emptyNote->setVisible(note);
+    m_view->setVisible(!note);
 }
 
 void ChartControl::setTitleShown(bool shown) {

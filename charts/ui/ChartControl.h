@@ -13,6 +13,7 @@
 
 class QChart;
 class QChartView;
+class QLabel;
 class QPainter;
 class QPrinter;
 
@@ -31,6 +32,11 @@ public:
     const ChartModel& model() const { return m_model; }
     void draw();
     void refresh() { draw(); }
+    // What the control shows in place of the graph while no series holds a
+    // point: a note saying what makes the data. Without one an empty graph
+    // shows its axes.
+    void setEmptyNote(const QString& note);
+    bool showsEmptyNote() const;
     // Shorthands of the title and legend switches (then refresh).
     void setTitleShown(bool shown);
     void setLegendShown(bool shown);
@@ -60,11 +66,14 @@ private:
     void prepareView();
     // Places the legend in rows above or below the plot for the chart's size.
     void layoutLegend();
+    // The graph, or the note while there is nothing to draw.
+    void showGraphOrNote();
 
     ChartModel m_model;
     QChartView* m_view = nullptr;
     QChart* m_chart = nullptr;
     ChartLegend* m_legend = nullptr;
+    QLabel* m_emptyNote = nullptr;
     QMargins m_baseMargins;
 };
 

@@ -108,6 +108,12 @@ void frmEcGraph2D::Form_Load() {
     chkGROption[0]->setText(GetResourceText(6513));
     chkGROption[1]->setText(GetResourceText(6514));
     cmdRawData->setText(GetResourceText(6614));
+    // Until a design's results or an imported file are drawn, the graph says what makes them.
+    m_chart->setEmptyNote(
+        ProgramText(19591, QStringLiteral("No results to graph yet. Calculate a design and open "
+                                          "its graph from the design window, or open a result "
+                                          "data file with the %1 button."))
+            .arg(GetResourceText(1502)));
     fitOptionsFrame();
     setSeriesControlsEnabled(false);
     Form_Resize();

@@ -248,9 +248,7 @@ void frmGraph::Command1_Click() {
     QDir().mkpath(folder);
     const QString name = QStringLiteral("CVNImage_") + now.toString(QStringLiteral("ddMMyy")) +
                          QLatin1Char('_') + now.toString(QStringLiteral("HHmmss"));
-    // "All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp"
-    const QString filter = GetResourceText(15000) + QStringLiteral(" (*.*)|*.*|") + GetResourceText(17458) +
-                           QStringLiteral("(*.bmp)|*.bmp");
+    const QString filter = QStringLiteral("All Files (*.*)|*.*|Bitmap Files(*.bmp)|*.bmp");
     const QString path = GetSaveFileName(this, QString(), filter, QDir(folder).filePath(name));
     if (path.isEmpty()) return;
     // Written whole or not at all; a failure says which file.

@@ -5,8 +5,10 @@
 #include "common/core/Resources.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -85,14 +87,138 @@ TEST(DialogsTest, FilterConversion) {
     }
 }
 
-// The kinds every language names are shown in the user's language; a named
-// kind of the program keeps its text.
+// The kinds every language names are shown in the user's language.
 TEST(DialogsTest, FilterTextsInTheUsersLanguage) {
     if (loadResourceLibrary(1041) == 0) GTEST_SKIP() << "the Japanese language library is not built";
     EXPECT_EQ(qtFilter(QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt")),
               QStringLiteral("テキスト ファイル (*.txt);;すべてのファイル (*)"));
     EXPECT_EQ(qtFilter(QStringLiteral("CSV Files (*.csv)|*.csv|Zone Files (*.zon)|*.zon")),
-              QStringLiteral("CSV ファイル (*.csv);;すべてのファイル (*);;Zone Files (*.zon)"));
+              QStringLiteral("CSV ファイル (*.csv);;すべてのファイル (*);;ゾーン ファイル (*.zon)"));
+    // A product's name stays, in the language's own words for its files.
+    EXPECT_EQ(qtFilter(QStringLiteral("Trane 700 Files (*.gt1)|*.gt1")),
+              QStringLiteral("Trane 700 ファイル (*.gt1);;すべてのファイル (*)"));
+    unloadResourceLibrary();
+}
+
+namespace {
+
+// The string literals of a source file, outside comments, adjacent literals
+// joined as the compiler joins them.
+QStringList stringLiterals(const QString& text) {
+    QStringList out;
+    QString current;
+    bool open = false;    // a literal ends and may be continued by the next one
+    bool between = false; // only blanks since the last literal ended
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'/') {
+            while (i < text.size() && text[i] != u'\n')
+                ++i;
+            continue;
+        }
+        if (c == u'/' && i + 1 < text.size() && text[i + 1] == u'*') {
+            const qsizetype close = text.indexOf(QStringLiteral("*/"), i + 2);
+            i = close < 0 ? text.size() : close + 1;
+            continue;
+        }
+        if (c == u'\'') { // a character literal, '"' among them
+            i = text.indexOf(u'\'', i + ((i + 1 < text.size() && text[i + 1] == u'\\') ? 3 : 2));
+            if (i < 0) break;
+            continue;
+        }
+        if (c == u'R' && i + 1 < text.size() && text[i + 1] == u'"' &&
+            (i == 0 || !(text[i - 1].isLetterOrNumber() || text[i - 1] == u'_'))) { // R"x(...)x"
+            const qsizetype paren = text.indexOf(u'(', i + 2);
+            if (paren < 0) break;
+            const QString close = u')' + text.mid(i + 2, paren - i - 2) + u'"';
+            const qsizetype end = text.indexOf(close, paren + 1);
+            if (end < 0) break;
+            if (!(open && between) && !current.isEmpty()) out << current;
+            if (!(open && between)) current.clear();
+            current += text.mid(paren + 1, end - paren - 1);
+            i = end + close.size() - 1;
+            open = between = true;
+            continue;
+        }
+        if (c == u'"') {
+            if (!(open && between) && !current.isEmpty()) out << current;
+            if (!(open && between)) current.clear();
+            for (++i; i < text.size() && text[i] != u'"'; ++i) {
+                if (text[i] == u'\\') ++i;
+                if (i < text.size()) current += text[i];
+            }
+            open = true;
+            between = true;
+            continue;
+        }
+        if (!c.isSpace()) between = false;
+    }
+    if (!current.isEmpty()) out << current;
+    return out;
+}
+
+// Every file dialog filter the program's own code gives: the literals with a
+// pattern ("|*.zon", "(*.zon)").
+QStringList programFilters() {
+    const QDir root(QStringLiteral(CORVANE_SOURCE_DIR));
+    const QRegularExpression pattern(QStringLiteral("\\|\\*|\\(\\*\\."));
+    QStringList out;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString rel = root.relativeFilePath(it.next());
+        if (rel.startsWith(QLatin1String("build/")) || rel.startsWith(QLatin1String("fuzz/")) ||
+            rel.contains(QLatin1String("/tests/")))
+            continue;
+        QFile f(it.filePath());
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        for (const QString& literal : stringLiterals(QString::fromUtf8(f.readAll())))
+            if (literal.contains(pattern)) out << rel + QStringLiteral(": ") + literal;
+    }
+    return out;
+}
+
+// The kinds a filter names, as it names them ("Text Files(*.txt)" names "Text Files").
+QStringList givenKinds(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split(u'|');
+    for (qsizetype i = 0; i < parts.size(); i += 2)
+        out << parts[i].section(u'(', 0, 0).trimmed();
+    return out;
+}
+
+} // namespace
+
+// Every filter of every file dialog of the program, in every language: the
+// kinds it names come from the one table of kinds, and in a language other
+// than English none is left in English (the patterns stay as they are).
+TEST(DialogsTest, EveryFilterOfTheProgramNamesItsKindsInTheUsersLanguage) {
+    const QStringList filters = programFilters();
+    // The design, zone, loads import, finance, piping and export dialogs at least.
+    ASSERT_GE(filters.size(), 25) << filters.join(u'\n').toStdString();
+    const QStringList known = fileKindNames();
+    for (const QString& f : filters) {
+        const QString filter = f.section(QStringLiteral(": "), 1);
+        for (const QString& kind : givenKinds(filter))
+            EXPECT_TRUE(known.contains(kind, Qt::CaseInsensitive))
+                << "a kind not in the table of file kinds (or a filter built in pieces): \""
+                << kind.toStdString() << "\" in " << f.toStdString();
+    }
+    // A format's own name is the same in every language.
+    const QStringList sameEverywhere{QStringLiteral("JPEG")};
+    for (const int lcid : {1041, 3082, 2052, 1042}) {
+        ASSERT_EQ(loadResourceLibrary(lcid), lcid);
+        for (const QString& f : filters) {
+            const QString filter = f.section(QStringLiteral(": "), 1);
+            for (const FileFilterEntry& e : fileFilterEntries(filter)) {
+                if (sameEverywhere.contains(e.text)) continue;
+                EXPECT_FALSE(e.text.contains(QLatin1String("Files"), Qt::CaseInsensitive) ||
+                             e.text.contains(QLatin1String("Pictures")) || known.contains(e.text))
+                    << lcid << ": \"" << e.text.toStdString() << "\" in " << f.toStdString();
+                EXPECT_FALSE(e.patterns.isEmpty()) << f.toStdString();
+            }
+        }
+    }
     unloadResourceLibrary();
 }
 

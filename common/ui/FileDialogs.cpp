@@ -25,15 +25,46 @@ QString allFilesText() {
     return ProgramText(15000, QStringLiteral("All Files"));
 }
 
-// An entry's text in the user's language, for the kinds every language
-// names ("All Files", "Text Files", "CSV Files"); a named file kind of the
-// program keeps its text.
+// Every file kind the program's dialogs name, in one table: the kind as a
+// filter gives it, and its text in the user's language. Kinds named after a
+// product or a format keep the name and put it in the language's "%1 Files".
+struct FileKindName {
+    const char* english;
+    int id;           // its own text, or the "%1 Files" text
+    const char* name; // the product or format name; null for a kind of its own
+};
+constexpr int kNamedFilesText = 19590;
+constexpr FileKindName kFileKinds[] = {
+    {"All Files", 15000, nullptr},
+    {"Text Files", 19586, nullptr},
+    {"CSV Files", 19587, nullptr},
+    {"Bitmap Files", 17458, nullptr},
+    {"Zone Files", 19574, nullptr},
+    {"Design Files", 19575, nullptr},
+    {"Finance Files", 19576, nullptr},
+    {"Piping Files", 19577, nullptr},
+    {"Thermal Conductivity Files", 19578, nullptr},
+    {"Piping Builder Files", 19579, nullptr},
+    {"Hybrid Data Files", 19588, nullptr},
+    {"Pictures", 19589, nullptr},
+    {"Corvane Files", kNamedFilesText, "Corvane"},
+    {"Trane Files", kNamedFilesText, "Trane"},
+    {"Trane 700 Files", kNamedFilesText, "Trane 700"},
+    {"Trane System Analyzer Files", kNamedFilesText, "Trane System Analyzer"},
+    {"IES Files", kNamedFilesText, "IES"},
+    {"Autocad Files", kNamedFilesText, "Autocad"},
+    {"IDF Files", kNamedFilesText, "IDF"},
+    {"APS Files", kNamedFilesText, "APS"},
+    {"PDF Files", kNamedFilesText, "PDF"},
+    // A format's own name, the same in every language.
+    {"JPEG", 0, "JPEG"},
+};
+
+// An entry's text in the user's language; "All Files" whatever its case.
 QString entryText(const QString& given, bool allFiles) {
     if (allFiles) return ProgramText(15000, given);
-    if (given.compare(QLatin1String("Text Files"), Qt::CaseInsensitive) == 0)
-        return ProgramText(19586, given);
-    if (given.compare(QLatin1String("CSV Files"), Qt::CaseInsensitive) == 0) return ProgramText(19587, given);
-    return given;
+    const QString known = fileKindText(given);
+    return known.isEmpty() ? given : known;
 }
 
 // The extensions ("cvn") of an entry's patterns.
@@ -185,6 +216,23 @@ QString run(QWidget* parent, bool save, const QString& title, const QString& fil
     return QString();
 }
 } // namespace
+
+QString fileKindText(const QString& english) {
+    for (const FileKindName& k : kFileKinds) {
+        if (english.compare(QLatin1String(k.english), Qt::CaseInsensitive) != 0) continue;
+        if (k.id == 0) return QString::fromUtf8(k.name);
+        if (!k.name) return ProgramText(k.id, QString::fromUtf8(k.english));
+        return ProgramText(k.id, QStringLiteral("%1 Files")).arg(QString::fromUtf8(k.name));
+    }
+    return QString();
+}
+
+QStringList fileKindNames() {
+    QStringList out;
+    for (const FileKindName& k : kFileKinds)
+        out << QString::fromUtf8(k.english);
+    return out;
+}
 
 bool FileFilterEntry::allFiles() const {
     for (const QString& p : patterns)

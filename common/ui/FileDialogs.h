@@ -38,6 +38,12 @@ struct FileFilterEntry {
 // the first entry, or the last one of a filter that starts with "All Files"
 // (the entry such a filter preselects).
 QList<FileFilterEntry> fileFilterEntries(const QString& pipeFilter);
+// A file kind a filter names ("Zone Files") in the user's language, from the
+// one table of the kinds the program's dialogs name; empty for a kind that
+// is not in it (whose filter then shows the kind as the window gave it).
+QString fileKindText(const QString& english);
+// The kinds of that table, as filters give them.
+QStringList fileKindNames();
 // Qt's filter string of a "text|pattern|text|pattern" filter, in that order.
 QString qtFilter(const QString& pipeFilter);
 // The kind's extension without the point ("cvn"); empty when the filter names none.

@@ -4,6 +4,8 @@
 #include "common/core/Units.h"
 #include "finance/core/FinanceEntryRules.h"
 
+#include <cmath>
+
 namespace cvn::fin {
 
 QString moneyText(double value, const QLocale& locale) {
@@ -12,6 +14,19 @@ QString moneyText(double value, const QLocale& locale) {
 
 QString moneyText(double value) {
     return moneyText(value, displayLocale());
+}
+
+double shownMoney(double value) {
+    // The caption's own pattern and rounding, without its grouping and brackets.
+    return QLocale::c().toDouble(Format(value, u"0.00", QLocale::c()));
+}
+
+double shownMoneyTotal(std::initializer_list<double> parts) {
+    // Whole cents, so that adding many parts adds no error of its own.
+    long long cents = 0;
+    for (double p : parts)
+        cents += std::llround(shownMoney(p) * 100);
+    return double(cents) / 100;
 }
 
 QString periodText(double years, const TextSource& text, const QLocale& locale) {
@@ -52,7 +67,8 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
                      : Format(v, pattern, locale);
     };
     const FinanceResults& r = m.results.value();
-    auto salvage = [&](double v) { return money(r.salvageCounted && v > 0 ? -v : 0.0); };
+    auto salvageCounted = [&](double v) { return r.salvageCounted && v > 0 ? -v : 0.0; };
+    auto salvage = [&](double v) { return money(salvageCounted(v)); };
 
     const int c = m.currentAltSystem;
     t.currentSystem = Format(c + 1, u"####", locale);
@@ -68,8 +84,11 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     const AnnualCosts& ga = r.geoAnnual;
     const LifeCycleCosts& gl = r.geoLifecycle;
     const int annualIndex[6] = {0, 1, 12, 2, 3, 4};
+    // Each total is the sum of the lines shown above it, as they are shown.
+    const double geoAnnualTotal =
+        shownMoneyTotal({ga.Energy, ga.CO2Emissions, ga.Water, ga.Maintenance, ga.MechanicalRoomLease});
     const double geoAnnual[6] = {ga.Energy,      ga.CO2Emissions,        ga.Water,
-                                 ga.Maintenance, ga.MechanicalRoomLease, ga.Total};
+                                 ga.Maintenance, ga.MechanicalRoomLease, geoAnnualTotal};
     for (int i = 0; i < 6; ++i)
         t.geothermal[annualIndex[i]] = money(geoAnnual[i]);
     const int lifeIndex[8] = {5, 6, 13, 7, 8, 9, 14, 15};
@@ -87,15 +106,20 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     t.geothermal[17] = credit(r.geoDepreciation);
     t.geothermal[18] = money(gl.replacementCost);
     t.geothermal[10] = salvage(gl.Salvage);
-    t.geothermal[11] = money(gl.Total);
+    const double geoLifecycleTotal = shownMoneyTotal(
+        {geoLife[0], geoLife[1], geoLife[2], geoLife[3], geoLife[4], geoLife[5], geoLife[6], geoLife[7],
+         -r.totalTaxCredit, -r.geoDepreciation, gl.replacementCost, salvageCounted(gl.Salvage)});
+    t.geothermal[11] = money(geoLifecycleTotal);
     if (!haveAlternate) return t;
 
     // Every number of the alternate's column and of the metrics is the same alternate's.
     const FinanceAlternateResults& alt = r.alternate[size_t(c)];
     const AnnualCosts& aa = alt.annual;
     const LifeCycleCosts& al = alt.lifecycle;
+    const double altAnnualTotal =
+        shownMoneyTotal({aa.Energy, aa.CO2Emissions, aa.Water, aa.Maintenance, aa.MechanicalRoomLease});
     const double altAnnual[6] = {aa.Energy,      aa.CO2Emissions,        aa.Water,
-                                 aa.Maintenance, aa.MechanicalRoomLease, aa.Total};
+                                 aa.Maintenance, aa.MechanicalRoomLease, altAnnualTotal};
     for (int i = 0; i < 6; ++i)
         t.alternate[annualIndex[i]] = money(altAnnual[i]);
     const double altLife[8] = {al.Energy,
@@ -113,14 +137,18 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     t.alternate[17] = credit(alt.depreciation);
     t.alternate[18] = money(al.replacementCost);
     t.alternate[10] = salvage(al.Salvage);
-    t.alternate[11] = money(al.Total);
+    const double altLifecycleTotal =
+        shownMoneyTotal({altLife[0], altLife[1], altLife[2], altLife[3], altLife[4], altLife[5], altLife[7],
+                         -alt.depreciation, al.replacementCost, salvageCounted(al.Salvage)});
+    t.alternate[11] = money(altLifecycleTotal);
     for (int i = 0; i < 6; ++i)
         t.altSystemName[i] = alt.equipmentName[size_t(i % 2)];
 
     const FinanceMetrics& x = alt.metrics;
     const double f = m.metricDisplay ? fu::TonnePerTonExact : 1.0;
-    t.geothermal[19] = money(x.annualSavings);
-    t.geothermal[20] = money(x.lifecycleSavings);
+    // The savings of the totals on show, so that they are the savings column's sum.
+    t.geothermal[19] = money(altAnnualTotal - geoAnnualTotal);
+    t.geothermal[20] = money(altLifecycleTotal - geoLifecycleTotal);
     t.geothermal[21] = signedValue(x.annualCO2Reduction * f, u"#,###,##0.00");
     t.geothermal[23] = signedValue(x.totalCO2Reduction * f, u"#,###,##0.00");
     t.geothermal[24] = Format(x.simplePayback, u"#,##0.0", locale);

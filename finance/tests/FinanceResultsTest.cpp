@@ -42,6 +42,39 @@ TEST(FinancePeriod, OneYearIsNamedInTheSingular) {
             << c.what;
 }
 
+// A total is the sum of its parts as their captions show them, whatever the
+// unrounded sum rounds to; each part rounds as its caption does (half away
+// from zero on its decimal form, so 1.005 shows as 1.01).
+TEST(FinanceShownTotals, ATotalIsTheSumOfItsPartsAsShown) {
+    const struct {
+        const char* what;
+        std::initializer_list<double> parts;
+        double total;
+        const char* english;
+        const char* spanish;
+    } cases[] = {
+        {"two halves below the cent: the sum rounds up, the parts down",
+         {3115.494, 3115.494},
+         6230.98,
+         "6,230.98",
+         "6.230,98"},
+        {"three parts each shown as nothing", {0.004, 0.004, 0.004}, 0.0, "0.00", "0,00"},
+        {"halfway parts round away from zero", {0.125, 0.125}, 0.26, "0.26", "0,26"},
+        {"and so do negative ones", {-0.125, -0.125}, -0.26, "(0.26)", "(0,26)"},
+        {"a decimal halfway the binary value falls short of", {1.005, 2.005}, 3.02, "3.02", "3,02"},
+        {"a credit that shows as nothing", {100.0, -0.004}, 100.0, "100.00", "100,00"},
+        {"many small parts", {0.333, 0.333, 0.333, 0.333, 0.333, 0.333}, 1.98, "1.98", "1,98"},
+        {"no parts", {}, 0.0, "0.00", "0,00"},
+    };
+    for (const auto& c : cases) {
+        const double total = shownMoneyTotal(c.parts);
+        EXPECT_DOUBLE_EQ(total, c.total) << c.what;
+        EXPECT_EQ(moneyText(total, QLocale(QLocale::English)), QLatin1String(c.english)) << c.what;
+        EXPECT_EQ(moneyText(total, QLocale(QLocale::Spanish, QLocale::Spain)), QLatin1String(c.spanish))
+            << c.what;
+    }
+}
+
 TEST_F(FinanceResults, CostLabelsAndChartData) {
     useWorkedCase();
     m.taxData.fixedTaxCredit = 1234.5;
@@ -90,6 +123,9 @@ TEST_F(FinanceResults, MetricsLabels) {
         cvn::fin::FinanceResults r;
         r.alternates = 1;
         r.alternate[0].metrics = x;
+        // The savings shown are those of the totals shown: costs that give them.
+        r.alternate[0].annual.Energy = r.alternate[0].annual.Total = x.annualSavings;
+        r.alternate[0].lifecycle.Energy = r.alternate[0].lifecycle.Total = x.lifecycleSavings;
         m.currentAltSystem = 0;
         m.results.restore(r, ResultsState::Current);
         showFinanceResults(m);

@@ -15,6 +15,8 @@
 
 #include <QProcessEnvironment>
 
+#include <cmath>
+
 #include <iostream>
 #include <random>
 
@@ -23,6 +25,75 @@ namespace cvn::fin::test {
 namespace {
 
 const QString kFile = QStringLiteral("/jobs/road.fin");
+
+// A money caption in whole cents, as a reader of the page adds it up: the
+// locale's grouping and decimal marks, a negative amount in parentheses.
+long long captionCents(const QString& caption, const QLocale& locale) {
+    QString t = caption;
+    const bool negative = t.startsWith(u'(');
+    t.remove(u'(').remove(u')').remove(locale.groupSeparator());
+    bool ok = false;
+    const double v = locale.toDouble(t, &ok);
+    EXPECT_TRUE(ok) << caption.toStdString();
+    return (negative ? -1 : 1) * std::llround(v * 100);
+}
+
+// The money lines of each total on the Results page (lblGeothermalCosts and
+// lblAlternateCosts): the total first, then the lines above it.
+struct ShownTotal {
+    const char* what;
+    int total;
+    std::vector<int> geothermalParts, alternateParts;
+};
+const ShownTotal kShownTotals[] = {
+    {"annual total", 4, {0, 1, 12, 2, 3}, {0, 1, 12, 2, 3}},
+    {"life-cycle total",
+     11,
+     {5, 6, 13, 7, 8, 9, 14, 15, 16, 17, 18, 10},
+     {5, 6, 13, 7, 8, 9, 15, 17, 18, 10}},
+};
+
+// Each total shown is the sum of its lines as shown, in every language's
+// number form, and the savings are those of the totals shown; the unrounded
+// total lies within half a cent a line of it. Returns how many totals differ
+// from their unrounded sum, rounded: the cases the rule is for.
+int checkShownTotals(const FinanceModel& a) {
+    int differing = 0;
+    const FinanceResults& r = a.results.value();
+    const bool alternate = a.currentAltSystem >= 0 && a.currentAltSystem < r.alternates;
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Japanese),
+          QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Chinese), QLocale(QLocale::Korean)}) {
+        const FinanceResultsTexts t = financeResultsTexts(a, resourceTexts(), locale);
+        long long totals[2][2] = {}; // [annual, life-cycle][geothermal, alternate]
+        for (size_t k = 0; k < std::size(kShownTotals); ++k) {
+            const ShownTotal& s = kShownTotals[k];
+            for (int side = 0; side < (alternate ? 2 : 1); ++side) {
+                const QString* texts = side == 0 ? t.geothermal : t.alternate;
+                long long sum = 0;
+                for (int part : side == 0 ? s.geothermalParts : s.alternateParts)
+                    sum += captionCents(texts[part], locale);
+                totals[k][side] = captionCents(texts[s.total], locale);
+                EXPECT_EQ(totals[k][side], sum)
+                    << s.what << (side ? " (alternate)" : " (geothermal)") << " in "
+                    << locale.name().toStdString() << ": " << texts[s.total].toStdString();
+                const double exact =
+                    k == 0 ? (side ? r.alternate[size_t(a.currentAltSystem)].annual.Total : r.geoAnnual.Total)
+                           : (side ? r.alternate[size_t(a.currentAltSystem)].lifecycle.Total
+                                   : r.geoLifecycle.Total);
+                const size_t lines = (side == 0 ? s.geothermalParts : s.alternateParts).size();
+                EXPECT_LE(std::abs(double(sum) - exact * 100), 0.5 * double(lines) + 1e-6 * std::abs(exact))
+                    << s.what << ": the lines shown are the total's own";
+                if (locale.language() == QLocale::English && std::llround(exact * 100) != sum) ++differing;
+            }
+        }
+        if (!alternate) continue;
+        EXPECT_EQ(captionCents(t.geothermal[19], locale), totals[0][1] - totals[0][0]) << "annual savings";
+        EXPECT_EQ(captionCents(t.geothermal[20], locale), totals[1][1] - totals[1][0])
+            << "life-cycle savings";
+    }
+    return differing;
+}
 
 // Designs a run draws: a few hundred, or CORVANE_ROAD_DESIGNS.
 int designCount(int normal) {
@@ -115,7 +186,7 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
 
     std::mt19937 rng(20260307);
     const int designs = designCount(300);
-    int completed = 0, refused = 0, idle = 0;
+    int completed = 0, refused = 0, idle = 0, roundedApart = 0;
     for (int d = 0; d < designs; ++d) {
         SCOPED_TRACE("design " + std::to_string(d));
         QStringList lines = standard;
@@ -164,6 +235,7 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
             const double v = line.toDouble(&number);
             EXPECT_TRUE(!number || computed.accepts(v)) << line.toStdString();
         }
+        roundedApart += checkShownTotals(a);
         const FinanceResultsTexts t = financeResultsTexts(a, englishTexts(), QLocale::c());
         for (const QString& s : t.geothermal)
             EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
@@ -184,6 +256,8 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
     // (a few dozen analyses may draw no refusal at all).
     EXPECT_GT(completed, designs / 4);
     if (designs >= 100) {
+        // Totals whose unrounded sum rounds away from their lines are met.
+        EXPECT_GT(roundedApart, 0);
         EXPECT_GT(refused, 0);
         EXPECT_GT(idle, 0);
     }

@@ -19,15 +19,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -432,6 +433,9 @@ TEST_F(FinanceWindow, PageCaptionsFollowTheLanguageLibrary) {
     QHash<QString, QString> english;
     for (const Caption& cap : captions)
         english.insert(QString::fromLatin1(cap.label), text(QString::fromLatin1(cap.label)));
+    QHash<QString, QString> englishLabels;
+    for (QLabel* l : open()->findChildren<QLabel*>())
+        englishLabels.insert(l->objectName(), l->text());
     EXPECT_EQ(english.value(QStringLiteral("lblFinanceTitle_8")), QStringLiteral(" Emissions Costs"));
     EXPECT_EQ(english.value(QStringLiteral("lblTaxCredit_0")), QStringLiteral("Investment Tax Credit:"));
     for (int lcid : {0x411, 0xC0A, 0x804, 0x412}) {
@@ -441,6 +445,22 @@ TEST_F(FinanceWindow, PageCaptionsFollowTheLanguageLibrary) {
         unloadResourceLibrary();
         ASSERT_TRUE(loadResourceLibraryFile(file));
         frmFinance* f = open();
+        // No label of any page keeps an English word where the language has
+        // its own (units and product names stay as they are).
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            const QString shown = l->text();
+            if (shown.isEmpty() || shown != englishLabels.value(l->objectName())) continue;
+            static const QRegularExpression word(QStringLiteral("[A-Za-z]{4,}"));
+            // Units and names, and a word Spanish spells alike.
+            static const QStringList units{QStringLiteral("tonne"), QStringLiteral("Gallon"),
+                                           QStringLiteral("therm"), QStringLiteral("kBtu"),
+                                           QStringLiteral("MACRS"), QStringLiteral("TOTAL")};
+            bool english = false;
+            for (auto m = word.globalMatch(shown); m.hasNext();)
+                english = english || !units.contains(m.next().captured());
+            EXPECT_FALSE(english) << l->objectName().toStdString() << " = " << shown.toStdString() << " in "
+                                  << lcid;
+        }
         for (const Caption& cap : captions) {
             const QString name = QString::fromLatin1(cap.label);
             const QString t = GetResourceText(cap.id);

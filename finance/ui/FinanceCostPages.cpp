@@ -351,7 +351,7 @@ void frmFinance::SetOtherCostsTabCaptions() {
     set(QStringLiteral("lblFacilityCosts_8"), colon(T_(6709)));
     set(QStringLiteral("lblEmissionsUnits_2"), QStringLiteral("yr"));
     set(QStringLiteral("lblFacilityUnits_6"), QStringLiteral("yr"));
-    set(QStringLiteral("lblSubsurfaceCostsHead"), QStringLiteral("COSTS"));
+    set(QStringLiteral("lblSubsurfaceCostsHead"), T_(11009).toUpper()); // "COSTS"
     auto* inner = ctl<QTabWidget>(QStringLiteral("sstOtherCosts"));
     inner->setTabText(0, T_(6705));
     inner->setTabText(1, T_(9215));

@@ -2,6 +2,7 @@
 
 #include "horizontal/core/HorizontalInputRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cvn::hz {
@@ -61,6 +62,16 @@ double GetTrenchSeparation(const HorizontalDesign& d) {
 
 double GetMaxLoads(const HorizontalDesign& d) {
     return d.requiredLength[0] > d.requiredLength[1] ? d.peakLoad[0] : d.peakLoad[1];
+}
+
+void startNewEnergySlabLayout(HorizontalDesign& d) {
+    if (d.fixedLengthModeOn) {
+        CalculateTrenchNumberFromAreaAndSeparation(d);
+    } else {
+        d.trenchNumber = std::max(1, d.energySlabPipeLines);
+        CalculateWidthFromTrenchNumberAndSeparation(d);
+    }
+    d.energySlabPipeLines = slabPipeLinesOf(d);
 }
 
 } // namespace cvn::hz

@@ -34,5 +34,10 @@ void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d);
 // separation is widened; returns true then (the caller shows
 // MsgTrenchWidthModified as a warning).
 bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d);
+// A new slab's layout as its boxes work it out from the start: as many
+// trenches as the slab's pipe lines and the width they give (in design
+// mode), or the trenches its fixed width holds; the pipe lines then follow
+// the width. A new slab then shows no count its inputs would not give.
+void startNewEnergySlabLayout(HorizontalDesign& d);
 
 } // namespace cvn::hz

@@ -1,6 +1,8 @@
 #include "horizontal/core/TrenchLengths.h"
 
 #include "HorizontalFixture.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "horizontal/core/HorizontalInputRules.h"
 
 #include <gtest/gtest.h>
 
@@ -72,4 +74,43 @@ TEST(TrenchLengths, LayoutGetters) {
     EXPECT_EQ(GetMaxLoads(d), 60);
     d.pipeNumber = 0;
     EXPECT_EQ(GetTotalInstallationLength(d), 0);
+}
+
+// A new slab starts with the layout its boxes would work out: leaving any
+// trench box unchanged then changes no count the window shows.
+TEST(TrenchLengths, ANewSlabStartsWithTheLayoutItsBoxesGive) {
+    struct Case {
+        const char* what;
+        bool fixed;
+        double spacing, fieldWidth;
+        int trenches;
+        double width;
+        int lines;
+    } cases[] = {
+        {"the new slab: six trenches of 20 ft, six lines 20 ft apart", false, 20, 120, 6, 120, 6},
+        {"lines half the trench separation apart", false, 10, 120, 6, 120, 12},
+        {"a fixed field holds its width: 300 ft / 20 ft", true, 20, 300, 15, 300, 15},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign d;
+        InitializeDesign(d, QStringLiteral("/docs"));
+        d.energySlabModeOn = true;
+        applyEnergySlabLayout(d);
+        d.fixedLengthModeOn = c.fixed;
+        d.energySlabPipeSpacing = c.spacing;
+        d.fixedAreaDimensions[0] = c.fieldWidth;
+        startNewEnergySlabLayout(d);
+        EXPECT_EQ(d.trenchNumber, c.trenches) << c.what;
+        EXPECT_DOUBLE_EQ(d.fixedAreaDimensions[0], c.width) << c.what;
+        EXPECT_EQ(d.energySlabPipeLines, c.lines) << c.what;
+        HorizontalDesign left = d;
+        if (c.fixed)
+            CalculateTrenchNumberFromAreaAndSeparation(left);
+        else
+            CalculateWidthFromTrenchNumberAndSeparation(left);
+        left.energySlabPipeLines = slabPipeLinesOf(left);
+        EXPECT_EQ(left.trenchNumber, d.trenchNumber) << c.what;
+        EXPECT_DOUBLE_EQ(left.fixedAreaDimensions[0], d.fixedAreaDimensions[0]) << c.what;
+        EXPECT_EQ(left.energySlabPipeLines, d.energySlabPipeLines) << c.what;
+    }
 }

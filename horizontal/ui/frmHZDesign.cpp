@@ -411,6 +411,7 @@ void frmHZDesign::Form_Load() {
     }
     if (m_d.energySlabModeOn) {
         if (!(host().openCall() && m_openedOk && m_slabLineInFile)) applyEnergySlabLayout(m_d);
+        if (!host().openCall()) startNewEnergySlabLayout(m_d);
         CheckEnergySlabDepths(m_d);
         calculateEnergySlabThermalResistance(m_d);
         CalculatePipeLinesFromWidthAndSpacing();

@@ -23,8 +23,7 @@ namespace cvn {
 namespace {
 
 QString zoneFileFilter() {
-    return QStringLiteral("All Files (*.*)|*.*|Text Files") +
-           QStringLiteral("(*.txt)|*.txt|Zone Files (*.zon)|*.zon");
+    return QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Zone Files (*.zon)|*.zon");
 }
 
 // The first series of the window's catalogue index, put in for old zone files.

@@ -28,10 +28,6 @@
 namespace cvn::piping {
 
 inline const QString kPipingFileExtension = QStringLiteral(".qfd");
-// Filter of the piping file dialogs: all files, text files, piping files (selected).
-inline const QString kPipingFileFilter =
-    QStringLiteral("All Files (*.*);;Text Files(*.txt);;Piping Files (*.qfd)");
-inline const QString kPipingFileSelectedFilter = QStringLiteral("Piping Files (*.qfd)");
 
 // The tree file of a data file: the extension of the file name (from its
 // last ".") replaced by ".xml"; a name without "." gets ".xml" appended.

@@ -270,6 +270,68 @@ TEST_F(FinanceReports, AnalysisComparesWithTheAlternateOnShow) {
         EXPECT_EQ(caption(free, cell), QStringLiteral("0.0")) << cell;
 }
 
+// Each column of the analysis adds up to its total row, to the cent, as a
+// reader checks it, and the savings totals are the total row's savings.
+TEST_F(FinanceReports, AnalysisColumnsAddUpToTheirTotals) {
+    enterGeothermal();
+    enterAlternate(0);
+    // CO2 prices that give costs with parts of a cent, some of whose sums
+    // round away from their parts.
+    for (const char* price : {"17.33", "18.47", "19.61", "21.05", "23.19", "25.73", "27.91", "29.99"}) {
+        SCOPED_TRACE(price);
+        type(QStringLiteral("txtEmissions_1"), QLatin1String(price));
+        calculate();
+        const ReportLayout l = filled(FinanceReportKind::Analysis);
+        auto cents = [&](const QString& cell) {
+            return std::llround(number(caption(l, cell.toLatin1().constData())) * 100);
+        };
+        const struct {
+            const char* what;
+            std::vector<const char*> rows;
+            const char* total;
+            const char* savingsResult;
+            std::vector<const char*> columns;
+        } tables[] = {
+            {"annual",
+             {"lblAnnualTotalPowerCost", "lblAnnualCO2EmissionsCost", "lblAnnualWaterCost",
+              "lblAnnualMaintenanceCost", "lblAnnualLeaseValueCost"},
+             "lblAnnualTotalCost",
+             "lblAnnualTotalSavingsResult",
+             {"Geothermal", "Alternate1"}},
+            {"life-cycle",
+             {"lblLifecycleTotalPowerCost", "lblLifecycleCO2EmissionsCost", "lblLifecycleWaterCost",
+              "lblLifecycleMaintenanceCost", "lblLifecycleLeaseValueCost",
+              "lblLifecycleEquipmentInstallationCost", "lblLifecycleSubSurfaceCost",
+              "lblLifecycleInstallationControlsCost", "lblLifecycleIncentivesCost",
+              "lblLifecycleDepreciationCost", "lblLifecycleEquipmentReplacementCost",
+              "lblLifecycleSalvageValueCost"},
+             "lblLifecycleTotalCost",
+             "lblNPVTotalSavingsResult",
+             {"Geothermal", "Alternate1"}},
+        };
+        for (const auto& t : tables) {
+            long long totals[2] = {};
+            for (size_t k = 0; k < t.columns.size(); ++k) {
+                const QString column = QLatin1String(t.columns[k]);
+                long long sum = 0;
+                for (const char* row : t.rows) {
+                    const QString cell = QLatin1String(row) + column;
+                    // The alternate has no subsurface row of its own.
+                    if (l.control(cell)) sum += cents(cell);
+                }
+                totals[k] = cents(QLatin1String(t.total) + column);
+                EXPECT_EQ(totals[k], sum) << t.what << ", " << t.columns[k];
+            }
+            const QString totalSavings =
+                QLatin1String(t.total) + (QLatin1String(t.total) == QLatin1String("lblAnnualTotalCost")
+                                              ? QStringLiteral("TotalSavings")
+                                              : QStringLiteral("Savings"));
+            EXPECT_EQ(cents(totalSavings), totals[1] - totals[0]) << t.what;
+            EXPECT_EQ(cents(QLatin1String(t.savingsResult)), totals[1] - totals[0]) << t.what;
+        }
+    }
+}
+
 TEST_F(FinanceReports, InputsReportsPrintTheWindowsTexts) {
     enterGeothermal();
     for (int metric : {0, 1}) {

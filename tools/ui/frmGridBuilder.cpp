@@ -77,7 +77,7 @@ std::optional<int> integerEntry(const QString& text) {
 }
 
 QString fileFilter() {
-    return QStringLiteral("All Files (*.*)|*.*|Text Files") + QStringLiteral("(*.txt)|*.txt");
+    return QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt");
 }
 
 bool isInside(const QString& path, const QString& folder) {
