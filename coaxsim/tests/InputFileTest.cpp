@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 using namespace cvn::coaxsim;
 namespace fs = std::filesystem;
@@ -22,9 +23,10 @@ class InputFileTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(englishTexts());
-        m_folder =
-            fs::temp_directory_path() /
-            ("coaxsim-input-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        // The process id too: two builds' suites may run the same test at once.
+        m_folder = fs::temp_directory_path() /
+                   ("coaxsim-input-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                    "-" + std::to_string(getpid()));
         fs::create_directories(m_folder);
         m_path = (m_folder / "Quendra-input.txt").string();
     }
