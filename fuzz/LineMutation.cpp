@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
+#include <tuple>
 
 namespace cvn::fuzz {
 
@@ -42,6 +44,21 @@ bool digit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A field that holds the value already ("0" and "-0" alike).
+bool sameNumber(std::string_view field, const std::string& value) {
+    if (field == value) return true;
+    const std::string held(field);
+    char* end = nullptr;
+    const double a = std::strtod(held.c_str(), &end);
+    if (end == held.c_str() || *end != '\0') return false;
+    return a == std::strtod(value.c_str(), nullptr);
+}
+
+// Two rule ends alike (no end alike no end).
+bool sameEnd(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 } // namespace
 
 const std::vector<std::string>& commonBoundaryTexts() {
@@ -75,7 +92,12 @@ const std::vector<std::string>& commonBoundaryTexts() {
     return common;
 }
 
-void addRuleEnds(double min, double max, bool integer) {
+std::vector<double> ruleEndValues(double min, double max, bool integer) {
+    std::vector<double> values;
+    const auto add = [&values](double v) {
+        if (std::isfinite(v) && std::find(values.begin(), values.end(), v) == values.end())
+            values.push_back(v);
+    };
     for (double end : {min, max}) {
         if (!std::isfinite(end)) continue;
         const double out = end == min ? -1.0 : 1.0;
@@ -104,11 +126,99 @@ void addRuleEnds(double min, double max, bool integer) {
             add(1e-300);
         }
     }
+    return values;
 }
 
+void addRuleEnds(double min, double max, bool integer) {
+    for (double v : ruleEndValues(min, max, integer))
+        add(v);
+}
+
+namespace {
+
+double orNan(const std::optional<double>& v) {
+    return v.value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// A rule's values, those it takes first: an engine meets only what its
+// reader took, so a value inside the rule that breaks what follows (the
+// smallest numbers above an end of 0, the number just below the top) is
+// found first. The smallest value other than 0 that the rule takes, and the
+// number just below it, count as ends.
+std::vector<std::string> ruleWalkTexts(const InputRule& rule) {
+    std::vector<double> values = ruleEndValues(orNan(rule.min), orNan(rule.max), rule.integer);
+    if (rule.leastNonZero && std::isfinite(*rule.leastNonZero))
+        for (double v : {*rule.leastNonZero, std::nextafter(*rule.leastNonZero, 0.0)})
+            for (double either : {v, -v})
+                if (std::find(values.begin(), values.end(), either) == values.end()) values.push_back(either);
+    // Just inside the ends first, then the ends (which the samples and the
+    // rules' own tests hold often), then what the rule refuses.
+    const auto atEnd = [&rule](double v) {
+        return (rule.min && v == *rule.min) || (rule.max && v == *rule.max);
+    };
+    const auto firstOut =
+        std::stable_partition(values.begin(), values.end(), [&](double v) { return rule.accepts(v); });
+    std::stable_partition(values.begin(), firstOut, [&](double v) { return !atEnd(v); });
+    std::vector<std::string> texts;
+    for (double v : values)
+        texts.push_back(text(v));
+    return texts;
+}
+
+// The lines read by the rules of one range and the values the walk tries on them.
+struct RuleGroup {
+    std::vector<std::pair<int, int>> lines; // line (from 1), number within it
+    std::vector<std::string> values;
+};
+
+struct Walk {
+    std::vector<RuleGroup> groups;
+    uint64_t step = 0;
+};
+
+Walk& walk() {
+    static Walk w;
+    return w;
+}
+
+} // namespace
+
 void addRuleEnds(const InputRule& rule) {
-    addRuleEnds(rule.min.value_or(std::numeric_limits<double>::quiet_NaN()),
-                rule.max.value_or(std::numeric_limits<double>::quiet_NaN()), rule.integer);
+    addRuleEnds(orNan(rule.min), orNan(rule.max), rule.integer);
+}
+
+void setLineRules(const FileFields& fields) {
+    Walk& w = walk();
+    w.groups.clear();
+    w.step = 0;
+    // One group a set of values (rules of one range), in the order of its first line.
+    std::vector<std::tuple<double, double, bool, double>> keys;
+    for (const FileField& f : fields) {
+        addRuleEnds(f.rule);
+        // A count or a choice decides which lines follow: a value at its
+        // ends mostly shifts the file, which the random edits try.
+        if (f.structural) continue;
+        const auto key =
+            std::make_tuple(orNan(f.rule.min), orNan(f.rule.max), f.rule.integer, orNan(f.rule.leastNonZero));
+        size_t g = 0;
+        while (g < keys.size() &&
+               !(sameEnd(std::get<0>(keys[g]), std::get<0>(key)) &&
+                 sameEnd(std::get<1>(keys[g]), std::get<1>(key)) &&
+                 std::get<2>(keys[g]) == std::get<2>(key) && sameEnd(std::get<3>(keys[g]), std::get<3>(key))))
+            ++g;
+        if (g == keys.size()) {
+            RuleGroup group;
+            group.values = ruleWalkTexts(f.rule);
+            if (group.values.empty()) continue;
+            keys.push_back(key);
+            w.groups.push_back(std::move(group));
+        }
+        w.groups[g].lines.emplace_back(f.line, f.item);
+    }
+}
+
+size_t ruledGroupCount() {
+    return walk().groups.size();
 }
 
 const std::vector<std::string>& boundaryTexts() {
@@ -198,6 +308,32 @@ std::string replaceOneNumber(std::string_view input, uint64_t seed) {
         target = {line.start + n.start, n.length};
     }
     return replaced(input, target, value);
+}
+
+std::string nextRuledEdit(std::string_view input) {
+    Walk& w = walk();
+    if (w.groups.empty()) return replaceOneNumber(input, w.step++);
+    const std::vector<Span> lines = lineSpans(input);
+    // The next step that changes the input (a value the line holds already
+    // is no edit), within a few rounds of every group.
+    for (size_t tries = 0; tries < 64 * w.groups.size(); ++tries) {
+        const uint64_t k = w.step++;
+        // Ranges in turn; within a range, each value on each of its lines.
+        const RuleGroup& g = w.groups[k % w.groups.size()];
+        const uint64_t j = (k / w.groups.size()) % (g.lines.size() * g.values.size());
+        const std::string& value = g.values[j / g.lines.size()];
+        const auto [lineNumber, item] = g.lines[j % g.lines.size()];
+        if (lineNumber < 1 || static_cast<size_t>(lineNumber) > lines.size()) continue;
+        const Span line = lines[static_cast<size_t>(lineNumber - 1)];
+        const std::vector<Span> numbers = numberSpans(input.substr(line.start, line.length));
+        Span target = line;
+        if (item >= 0 && static_cast<size_t>(item) < numbers.size())
+            target = {line.start + numbers[static_cast<size_t>(item)].start,
+                      numbers[static_cast<size_t>(item)].length};
+        if (sameNumber(input.substr(target.start, target.length), value)) continue;
+        return replaced(input, target, value);
+    }
+    return replaceOneNumber(input, w.step);
 }
 
 } // namespace cvn::fuzz

@@ -5,6 +5,7 @@
 // text where a number belongs) is found in the first thousands of runs, where
 // byte-level mutation needs millions.
 
+#include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
 
 #include <cstdint>
@@ -26,6 +27,8 @@ const std::vector<std::string>& commonBoundaryTexts();
 // the values the mutation tries.
 void addRuleEnds(const InputRule& rule);
 void addRuleEnds(double min, double max, bool integer = false);
+// Those values of a rule from min to max (either may be nan: no end).
+std::vector<double> ruleEndValues(double min, double max, bool integer);
 // All values the mutation tries: the common ones, then the rules' ends.
 const std::vector<std::string>& boundaryTexts();
 
@@ -40,6 +43,24 @@ std::vector<Span> numberSpans(std::string_view line);
 // of the boundary texts (a line without a number is replaced whole). The
 // line ends stay as they were. An empty input comes back as one value.
 std::string replaceOneNumber(std::string_view input, uint64_t seed);
+
+// The walk over the edits a reader's own field list names: each number
+// line of the target's files with the rule it is read by. setLineRules
+// takes the list (and adds its rules' ends to the values above); each
+// nextRuledEdit then makes the next edit of the walk, of whatever input it
+// is given. The walk takes the rules' ranges in turn (one group of lines a
+// range, since rules of one range have the same values), and within a
+// range each value, those the rule takes first, on each of its lines in
+// the file's order: every line of a range has each of its values within
+// ruledGroupCount() times its lines times its values steps, and each value
+// reaches the first lines of every range early. A step that would leave
+// the input as it is goes on to the next. The counts and choices of the
+// list (which decide the lines that follow) are left to the random edits.
+// Without a list, or where the input has no such line, it is a random edit
+// as above.
+void setLineRules(const FileFields& fields);
+std::string nextRuledEdit(std::string_view input);
+size_t ruledGroupCount();
 
 // Every input one such edit makes of `input`: each number of each line (a
 // line without a number whole) replaced by each boundary text in turn.

@@ -2,11 +2,22 @@
 // numbers, what one edit changes, and the values it tries.
 #include "fuzz/LineMutation.h"
 
+#include "common/core/Resources.h"
+#include "finance/core/FinanceDefaults.h"
+#include "finance/core/FinanceFiles.h"
+#include "finance/core/FinanceInputRules.h"
+
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace cvn::fuzz;
@@ -123,4 +134,178 @@ TEST(LineMutation, RuleEndsAndTheValuesJustPastAndInsideThemAreTried) {
     for (const char* v : {"2.2250738585072014e-308", "-2.2250738585072014e-308", "4.9406564584124654e-324",
                           "-4.9406564584124654e-324", "10000000", "9990000", "10010000"})
         EXPECT_TRUE(known(v)) << v;
+}
+
+// ---- The walk over a reader's field list ------------------------------------------------------
+
+namespace {
+
+cvn::InputRule ruleOf(const char* name, double min, double max, bool integer = false) {
+    cvn::InputRule r;
+    r.name = QString::fromLatin1(name);
+    r.min = min;
+    r.max = max;
+    r.integer = integer;
+    return r;
+}
+
+std::string text17(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+// What one edit put on a line of the field list: the field's line and
+// number, and the text now in the number's place; line 0 when it edited
+// none of the fields.
+struct Edit {
+    int line = 0, item = 0;
+    std::string value;
+};
+
+Edit editOf(const std::vector<std::string>& before, const std::string& output,
+            const cvn::FileFields& fields) {
+    const std::vector<std::string> after = linesOf(output);
+    if (after.size() != before.size()) return {};
+    for (const cvn::FileField& f : fields) {
+        const size_t i = static_cast<size_t>(f.line - 1);
+        if (i >= before.size() || after[i] == before[i]) continue;
+        const std::vector<Span> spans = numberSpans(before[i]);
+        if (static_cast<size_t>(f.item) >= spans.size()) continue;
+        const Span s = spans[static_cast<size_t>(f.item)];
+        const std::string head = before[i].substr(0, s.start), tail = before[i].substr(s.start + s.length);
+        const std::string& a = after[i];
+        if (a.size() < head.size() + tail.size() || a.compare(0, head.size(), head) != 0 ||
+            a.compare(a.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        return {f.line, f.item, a.substr(head.size(), a.size() - head.size() - tail.size())};
+    }
+    return {};
+}
+
+// The step of the walk at which each (line, number, value) was first tried.
+using FirstSteps = std::map<std::tuple<int, int, std::string>, size_t>;
+
+FirstSteps walkSteps(const std::string& input, const cvn::FileFields& fields, size_t steps) {
+    const std::vector<std::string> before = linesOf(input);
+    FirstSteps first;
+    for (size_t k = 0; k < steps; ++k) {
+        const Edit e = editOf(before, nextRuledEdit(input), fields);
+        if (e.line > 0) first.emplace(std::make_tuple(e.line, e.item, e.value), k);
+    }
+    return first;
+}
+
+// The values a rule's lines are to be tried with: its ends, just inside and
+// just past them, their negatives, and beside an end of 0 the smallest
+// normal and subnormal numbers and 1e-300.
+std::vector<std::string> valuesOf(const cvn::InputRule& r) {
+    std::vector<std::string> texts;
+    for (double v : ruleEndValues(*r.min, *r.max, r.integer))
+        texts.push_back(text17(v));
+    return texts;
+}
+
+} // namespace
+
+// A file of five number lines read by three rules, one rule reading three
+// of them (one the second number of its line): every value of each rule is
+// tried on each of its lines within the rule count times the rule's lines
+// times its values steps, first a value just inside an end, and the values
+// the rule takes before the others.
+TEST(LineMutation, TheWalkTriesEveryValueOfEachRuleOnEachOfItsLines) {
+    const std::string input = "Header Version 10\r\n5\r\n12,34\r\n7\r\n0.5\r\n3\r\n";
+    const cvn::InputRule area = ruleOf("area", 0, 1e7), count = ruleOf("count", 1, 40000, true),
+                         ratio = ruleOf("ratio", 0.1, 10);
+    cvn::FileFields fields{{2, area}, {3, area, false, 1}, {4, count}, {5, ratio}, {6, area}};
+    setLineRules(fields);
+    ASSERT_EQ(ruledGroupCount(), 3u);
+    const size_t areaValues = valuesOf(area).size();
+    const FirstSteps first = walkSteps(input, fields, 3 * 3 * areaValues);
+    for (const cvn::FileField& f : fields) {
+        SCOPED_TRACE(f.line);
+        std::vector<std::pair<size_t, std::string>> order;
+        for (const std::string& v : valuesOf(f.rule)) {
+            const auto at = first.find(std::make_tuple(f.line, f.item, v));
+            if (at == first.end()) {
+                ADD_FAILURE() << v << " never tried";
+                continue;
+            }
+            order.emplace_back(at->second, v);
+        }
+        std::sort(order.begin(), order.end());
+        // First a value just inside an end.
+        ASSERT_FALSE(order.empty());
+        const double firstTried = std::strtod(order.front().second.c_str(), nullptr);
+        EXPECT_TRUE(f.rule.accepts(firstTried) && firstTried != *f.rule.min && firstTried != *f.rule.max)
+            << order.front().second;
+        bool refusedSeen = false;
+        for (const auto& [step, v] : order) {
+            const bool takes = f.rule.accepts(std::strtod(v.c_str(), nullptr));
+            EXPECT_FALSE(takes && refusedSeen) << v << " tried after a value the rule refuses";
+            refusedSeen = refusedSeen || !takes;
+        }
+    }
+    // Without a field list, a random edit.
+    setLineRules({});
+    EXPECT_EQ(ruledGroupCount(), 0u);
+    for (int k = 0; k < 20; ++k)
+        EXPECT_EQ(linesOf(nextRuledEdit(input)).size(), 6u);
+}
+
+// The walk over the finance project's own field list, on its new-project
+// sample: each field is a number line of the sample, every range is walked,
+// and each value of the installation area's range is tried on each of its
+// lines within the range count times its lines times its values steps; an
+// area of 1E-300 ft2 or less on the lines of the alternatives once
+// calculated results no file could keep.
+TEST(LineMutation, TheWalkTriesEveryEndOfTheFinanceAreaOnEachOfItsLines) {
+#ifdef LINE_MUTATION_TEXTS
+    ASSERT_TRUE(cvn::loadResourceLibraryFile(QStringLiteral(LINE_MUTATION_TEXTS)));
+#endif
+    cvn::fin::FinanceModel m;
+    cvn::fin::InitializeFinanceDefaults(m);
+    const cvn::FileFields fields = cvn::fin::financeProjectFields(m);
+    setLineRules(fields);
+    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/finance_project/new.fin"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string input = f.readAll().toStdString();
+    const std::vector<std::string> lines = linesOf(input);
+    using Range = std::tuple<double, double, bool, double>;
+    std::map<Range, int> ranges; // each with its first line
+    std::vector<const cvn::FileField*> areas;
+    for (const cvn::FileField& field : fields) {
+        ASSERT_LE(static_cast<size_t>(field.line), lines.size());
+        ASSERT_GT(numberSpans(lines[static_cast<size_t>(field.line - 1)]).size(),
+                  static_cast<size_t>(field.item))
+            << "line " << field.line << " holds no number";
+        if (field.structural) continue; // left to the random edits
+        // (-1: none; no rule's least value is negative, and a nan would not order.)
+        ranges.emplace(Range(field.rule.min.value_or(-1), field.rule.max.value_or(-1), field.rule.integer,
+                             field.rule.leastNonZero.value_or(-1)),
+                       field.line);
+        if (field.rule.name == cvn::fin::financeInputRules().installationArea.name) areas.push_back(&field);
+    }
+    ASSERT_EQ(ruledGroupCount(), ranges.size());
+    ASSERT_GE(areas.size(), 2u);
+    const size_t areaValues = valuesOf(areas.front()->rule).size() + 4; // and the least value's four
+    const FirstSteps first = walkSteps(input, fields, ranges.size() * areas.size() * areaValues);
+    for (const cvn::FileField* area : areas) {
+        const std::string& line = lines[static_cast<size_t>(area->line - 1)];
+        const Span held = numberSpans(line)[0];
+        for (const std::string& v : valuesOf(area->rule)) {
+            if (std::strtod(line.substr(held.start, held.length).c_str(), nullptr) ==
+                std::strtod(v.c_str(), nullptr))
+                continue; // no edit
+            EXPECT_TRUE(first.count(std::make_tuple(area->line, 0, v)))
+                << "line " << area->line << " never tried with " << v;
+        }
+    }
+    // Every range has had its first line edited.
+    std::set<int> edited;
+    for (const auto& [edit, step] : first)
+        edited.insert(std::get<0>(edit));
+    for (const auto& [range, line] : ranges)
+        EXPECT_TRUE(edited.count(line)) << "line " << line << " never edited";
+    cvn::unloadResourceLibrary();
 }

@@ -83,6 +83,10 @@ QStringList withoutLoadsDigest(QStringList lines) {
     return lines;
 }
 
+QString shippedPumpFile(const char* name) {
+    return QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") + QLatin1String(name);
+}
+
 std::vector<FileKindRow> fileKinds(const QString& docs) {
     const QString data = QStringLiteral("Corvane Data File Version ");
     const QString ini = QStringLiteral("Corvane Initialization File Version ");
@@ -265,9 +269,13 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                         return caught([&] { (void)readGridFile(p, QStringLiteral("Field.txt")); });
                     }});
     rows.push_back({VersionedFile::PumpList, "PumpList.cvn", "Pump List File Version ", "10.0", "9.0",
+                    // The shipped index: two manufacturers, three series.
                     [docs] {
                         const QString p = docs + QStringLiteral("/written.cvn");
-                        EXPECT_TRUE(WritePumpListFile(p, {}));
+                        const PumpListFileContents shipped =
+                            ParsePumpListFile(shippedPumpFile("PumpList.cvn"));
+                        EXPECT_EQ(shipped.error.number, 0) << shipped.error.messageText.toStdString();
+                        EXPECT_TRUE(WritePumpListFile(p, shipped.manufacturers));
                         return readTextLines(p);
                     },
                     nullptr,
@@ -282,7 +290,12 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                         mfg.mfgName = QStringLiteral("Acme");
                         PumpSeriesInfo series;
                         series.seriesName = QStringLiteral("GX");
-                        EXPECT_TRUE(WritePumpSeriesFile(p, mfg, series, {}));
+                        // One shipped model, in all three sections.
+                        const PumpSeriesFileContents shipped =
+                            ParsePumpSeriesFile(shippedPumpFile("NorvaleNV.hpd"));
+                        EXPECT_FALSE(shipped.pumps.empty()) << shipped.error.messageText.toStdString();
+                        const std::vector<pump> one(shipped.pumps.begin(), shipped.pumps.begin() + 1);
+                        EXPECT_TRUE(WritePumpSeriesFile(p, mfg, series, one));
                         return readTextLines(p);
                     },
                     nullptr,
@@ -631,13 +644,9 @@ TEST(FileKinds, ACutFileIsRefusedNamingTheFileTheLineAndTheInput) {
     const QString lineWord = around[1].section(QStringLiteral("0"), 0, 0); // "\" was not opened: line "
     const QString endsBefore = GetResourceText(19565).section(QStringLiteral("%1"), 0, 0);
     const QString endsUnnamed = GetResourceText(19566);
-    // The heat pump catalogue's files: their reader reports a cut file in
-    // its own messages (still to be brought to this form).
-    const QSet<int> notYet{int(VersionedFile::PumpList), int(VersionedFile::PumpSeries)};
     int refused = 0;
     for (const FileKindRow& row : fileKinds(dir.path())) {
         SCOPED_TRACE(row.fileName.toStdString());
-        if (notYet.contains(int(row.kind))) continue;
         const QStringList whole = row.lines();
         for (qsizetype kept = 1; kept < whole.size(); ++kept) {
             SCOPED_TRACE(kept);

@@ -7,6 +7,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/DesignSaveSteps.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsSplitRecord.h"
@@ -608,6 +609,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
 bool DesignFrame::saveCVNFile(const QString& path) {
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
+    reachedDesignSaveStep(DesignSaveStep::ZonesKept);
     // The digest of the loads it holds, against which it is reopened.
     DesignCommon& d = common();
     const QByteArray digest = std::exchange(d.loadsDigest, loadsDigest(d, loadsRules()));
@@ -618,6 +620,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
                   QLatin1Char('\n') + r.message);
         return false;
     }
+    reachedDesignSaveStep(DesignSaveStep::DesignWritten);
     resultsMarks().markSaved();
     return true;
 }

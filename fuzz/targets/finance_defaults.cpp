@@ -6,6 +6,7 @@
 #include "finance/core/FinanceFiles.h"
 #include "finance/core/FinanceInputRules.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 using namespace cvn;
 using namespace cvn::fin;
@@ -13,6 +14,13 @@ using namespace cvn::fin;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FinanceModel m;
     InitializeFinanceDefaults(m);
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    static const bool ruled = [&] {
+        fuzz::setLineRules(financeDefaultsFields(m));
+        return true;
+    }();
+    (void)ruled;
     const QStringList before = financeDefaultsLines(m);
     const FinanceFileResult r =
         readFinanceDefaults(m, fuzz::inputFile(data, size, QStringLiteral("cvnfi.ini")));

@@ -39,8 +39,7 @@ void savedReadsBackTheSame(const FinanceModel& m) {
 // line-aware mutation.
 void addRuleEnds(const FinanceModel& m) {
     static const bool added = [&] {
-        for (const FileField& f : financeProjectFields(m))
-            fuzz::addRuleEnds(f.rule);
+        fuzz::setLineRules(financeProjectFields(m));
         return true;
     }();
     (void)added;

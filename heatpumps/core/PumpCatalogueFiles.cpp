@@ -63,9 +63,31 @@ bool heldWithCurves(PumpField f) {
     }
 }
 
+// The inputs a catalogue file's text lines hold, by the labels the series
+// editor shows them under.
+constexpr int TextSeriesName = 4103;
+constexpr int TextManufacturerName = 4110; // "* Manufacturer's Name"
+constexpr int TextStreet = 4111;
+constexpr int TextCity = 4112;
+constexpr int TextCountry = 4113;
+constexpr int TextPhone = 4114;
+constexpr int TextSeriesFile = 4117; // "* Filename (without extension)"
+constexpr int TextEntryDate = 4118;
+constexpr int TextPumpName = 2836;
+constexpr int TextHeading = 19569; // the heading of the file or of one of its parts
+
+// A label as the name of an input: without the mark of a box that must be filled.
+QString inputName(int id, const char* english) {
+    QString name = ProgramText(id, QString::fromUtf8(english)).trimmed();
+    if (name.startsWith(u'*')) name = name.mid(1).trimmed();
+    return name;
+}
+
 // Reads a catalogue file line by line: every number by its rule, every other
 // line as text. With lists, each line read is noted as a ruled field or as
 // text, so that a test can hold every line of a file to one or the other.
+// Every line is read with the input it holds, so that a file cut short is
+// refused naming its first missing line and that input.
 struct CatalogueReader {
     LineReader& r;
     QString file;
@@ -75,10 +97,10 @@ struct CatalogueReader {
     std::map<PumpField, InputRule> rules; // each rule looked up once a file
 
     double ruled(PumpField field, bool structural = false) {
-        const QString text = r.line();
         auto known = rules.find(field);
         if (known == rules.end()) known = rules.emplace(field, pumpFieldRule(field)).first;
         const InputRule& rule = known->second;
+        const QString text = r.line(rule.name);
         if (fields)
             fields->push_back({r.lineNumber(), rule, structural, 0, rule.integer, heldWithCurves(field)});
         try {
@@ -88,21 +110,23 @@ struct CatalogueReader {
         }
     }
     int whole(PumpField field) { return static_cast<int>(ruled(field, true)); }
-    QString line() {
-        QString text = r.line();
+    QString line(int textId, const char* english) {
+        QString text = r.line(inputName(textId, english));
         if (textLines) textLines->push_back(r.lineNumber());
         return text;
     }
+    // The file's first line, its blank lines and the titles of its sections.
+    QString heading() { return line(TextHeading, "the heading of the file or of one of its parts"); }
     void skip(int count = 1) {
         for (int i = 0; i < count; ++i)
-            line();
+            (void)heading();
     }
 };
 
 // A date line "#yyyy-mm-dd#", optionally with " hh:mm:ss" inside the "#"
 // characters; the time of day is not kept. Error 13 when it is not a date.
 QDate readDate(CatalogueReader& r) {
-    QString s = r.line().trimmed();
+    QString s = r.line(TextEntryDate, "Entry Date").trimmed();
     if (s.startsWith(u'#')) s.remove(0, 1);
     if (s.endsWith(u'#')) s.chop(1);
     s = s.trimmed();
@@ -110,20 +134,20 @@ QDate readDate(CatalogueReader& r) {
     const QString datePart = blank < 0 ? s : s.left(blank);
     const QString timePart = blank < 0 ? QString() : s.mid(blank + 1).trimmed();
     const QDate d = parseFileDate(datePart);
-    if (!d.isValid()) raise(ErrTypeMismatch);
+    if (!d.isValid()) r.r.refuse(ErrTypeMismatch);
     if (!timePart.isEmpty()) {
         const QTime t = QTime::fromString(timePart, QStringLiteral("H:mm:ss"));
-        if (!t.isValid()) raise(ErrTypeMismatch);
+        if (!t.isValid()) r.r.refuse(ErrTypeMismatch);
     }
     return d;
 }
 
 void readManufacturer(CatalogueReader& r, PumpManufacturerInfo& m) {
-    m.mfgName = r.line();
-    m.addressLine1 = r.line();
-    m.addressLine2 = r.line();
-    m.country = r.line();
-    m.phone = r.line();
+    m.mfgName = r.line(TextManufacturerName, "Manufacturer's Name");
+    m.addressLine1 = r.line(TextStreet, "Street");
+    m.addressLine2 = r.line(TextCity, "City, State, Zip");
+    m.country = r.line(TextCountry, "Country");
+    m.phone = r.line(TextPhone, "Phone");
 }
 
 void writeManufacturer(TextFileWriter& w, const PumpManufacturerInfo& m) {
@@ -269,6 +293,9 @@ void showMissing(PumpMessageSink& messages, const QString& path) {
 }
 
 PumpFileError errorOf(const VbError& e) {
+    // A file cut short: the file, its first missing line and the input it holds.
+    if (const auto* cut = dynamic_cast<const FileEndsEarly*>(&e))
+        return {e.number(), cut->refusal().message(), std::nullopt};
     return {e.number(), e.messageText(), std::nullopt};
 }
 
@@ -372,13 +399,14 @@ PumpListFileContents parseList(const QString& path, PumpFileLines* lines) {
     PumpListFileContents out;
     try {
         LineReader in(path);
+        in.setFileName(QFileInfo(path).fileName());
         CatalogueReader r{in,
                           QFileInfo(path).fileName(),
                           lines ? &lines->fields : nullptr,
                           lines ? &lines->textLines : nullptr,
                           {}};
         double version = 0;
-        if (const auto refused = versionRefusal(VersionedFile::PumpList, r.line(), path, &version)) {
+        if (const auto refused = versionRefusal(VersionedFile::PumpList, r.heading(), path, &version)) {
             out.error = *refused;
             return out;
         }
@@ -392,8 +420,8 @@ PumpListFileContents parseList(const QString& path, PumpFileLines* lines) {
             entry.seriesCount = static_cast<int16_t>(s);
             for (int i = 0; i < s; ++i) {
                 PumpSeriesInfo& series = entry.seriesInfo[i];
-                series.seriesName = r.line();
-                series.FileName = r.line();
+                series.seriesName = r.line(TextSeriesName, "Series Name");
+                series.FileName = r.line(TextSeriesFile, "Filename (without extension)");
                 // A name that leaves the pumps folder would let a save
                 // write elsewhere: the index stops here.
                 // The name alone, then the series file it stands for beside the list.
@@ -424,12 +452,13 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
     std::vector<PumpNumberLines> numberLines;
     try {
         LineReader in(path);
+        in.setFileName(QFileInfo(path).fileName());
         CatalogueReader r{in,
                           QFileInfo(path).fileName(),
                           lines ? &lines->fields : nullptr,
                           lines ? &lines->textLines : nullptr,
                           {}};
-        if (const auto refused = versionRefusal(VersionedFile::PumpSeries, r.line(), path, &out.version)) {
+        if (const auto refused = versionRefusal(VersionedFile::PumpSeries, r.heading(), path, &out.version)) {
             out.error = *refused;
             return out;
         }
@@ -442,8 +471,8 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
 
         r.skip();
         PumpSeriesInfo series;
-        series.seriesName = r.line();
-        series.FileName = r.line();
+        series.seriesName = r.line(TextSeriesName, "Series Name");
+        series.FileName = r.line(TextSeriesFile, "Filename (without extension)");
         series.currentDate = readDate(r);
         r.skip();
         PumpManufacturerInfo manufacturer;
@@ -453,7 +482,7 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
         numberLines.resize(static_cast<std::size_t>(n));
         for (int j = 0; j < n; ++j) {
             pump p;
-            p.name = r.line();
+            p.name = r.line(TextPumpName, "Pump Name");
             p.pumpType = static_cast<int16_t>(r.whole(PumpField::PumpType));
             p.seriesInfo = series;
             p.mfgInfo = manufacturer;
@@ -465,7 +494,8 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
         if (has12) {
             r.skip(2); // blank line, section title
             for (int j = 0; j < n; ++j) {
-                r.skip(2); // blank line, the pump's name again
+                r.skip();                                // blank line
+                (void)r.line(TextPumpName, "Pump Name"); // the pump's name again
                 readAdditions12(r, pumps[j], &numberLines[j].additions12);
                 if (!has70) complete = j + 1;
             }
@@ -473,7 +503,8 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
         if (has70) {
             r.skip(2);
             for (int j = 0; j < n; ++j) {
-                r.skip(2);
+                r.skip();
+                (void)r.line(TextPumpName, "Pump Name");
                 readAdditions70(r, pumps[j]);
                 complete = j + 1;
             }

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace cvn;
 using namespace cvn::test;
@@ -494,19 +495,41 @@ TEST_F(CatalogueFiles, TruncatedSeriesFileKeepsTheCompletePumps) {
         const char* version; // the header's last four characters
         int keepLines;
         int pumps;
+        // The input the first missing line holds: a number's field, or none
+        // for a blank line or a section title.
+        std::optional<PumpField> missing;
     };
     const int s12 = 13 + 3 * 154;
     const int s70 = s12 + 2 + 3 * 55;
     // A pump counts once every section of the file's version is read for it.
+    // A pump's main block: its name, its type, then six entering water
+    // temperatures of 16 numbers each (the temperature, then for each of
+    // three flows the flow and a capacity and power for each mode), then
+    // 24 coefficients (capacity, power and their corrections for each term
+    // and mode). Its 1.2 block: a blank line, its name, two flow factors,
+    // the nominal flow, then 3 numbers for each of five points and two
+    // modes (percent, capacity and power factors). Its 7.0 block: a blank
+    // line, its name, then flow and pressure drop for each mode.
     const Case cases[] = {
-        {"inside the third pump's main block", " 10.0", 13 + 2 * 154 + 40, 0},
-        {"inside the first pump's main block", " 10.0", 13 + 100, 0},
-        {"before the 1.2 section", " 10.0", s12, 0},
-        {"inside the second pump's 1.2 block", " 10.0", s12 + 2 + 55 + 30, 0},
-        {"inside the third pump's 7.0 block", " 10.0", s70 + 2 + 2 * 6 + 3, 2},
-        {"last line missing", " 10.0", 17 + 215 * 3 - 1, 2},
-        {"inside the second pump's 1.2 block of a 1.2 file", " 1.2", s12 + 2 + 55 + 30, 1},
-        {"inside the third pump's main block of a 1.0 file", " 1.0", 13 + 2 * 154 + 40, 2},
+        // Line 362: the third pump's 39th number, the second flow of its third temperature.
+        {"inside the third pump's main block", " 10.0", 13 + 2 * 154 + 40, 0, PumpField::RatedFlow},
+        // Line 114: the first pump's 99th number, its first capacity correction coefficient.
+        {"inside the first pump's main block", " 10.0", 13 + 100, 0,
+         PumpField::CapacityCorrectionCoefficient},
+        // Line 476: the blank line before the section title.
+        {"before the 1.2 section", " 10.0", s12, 0, std::nullopt},
+        // Line 563: the second pump's 29th number there, the capacity factor of its ninth point.
+        {"inside the second pump's 1.2 block", " 10.0", s12 + 2 + 55 + 30, 0,
+         PumpField::CapacityCorrectionFactor},
+        // Line 660: the third pump's cooling pressure drop.
+        {"inside the third pump's 7.0 block", " 10.0", s70 + 2 + 2 * 6 + 3, 2,
+         PumpField::RecommendedPressure},
+        // Line 662: the third pump's heating pressure drop.
+        {"last line missing", " 10.0", 17 + 215 * 3 - 1, 2, PumpField::RecommendedPressure},
+        {"inside the second pump's 1.2 block of a 1.2 file", " 1.2", s12 + 2 + 55 + 30, 1,
+         PumpField::CapacityCorrectionFactor},
+        {"inside the third pump's main block of a 1.0 file", " 1.0", 13 + 2 * 154 + 40, 2,
+         PumpField::RatedFlow},
     };
     for (const auto& c : cases) {
         QStringList lines = full.mid(0, c.keepLines);
@@ -516,7 +539,11 @@ TEST_F(CatalogueFiles, TruncatedSeriesFileKeepsTheCompletePumps) {
         sink.messages.clear();
         ReadPumpSeriesFile(QStringLiteral("Cut"), 0, w, sink);
         ASSERT_EQ(sink.messages.size(), 1) << c.what;
-        EXPECT_EQ(sink.messages[0].text, "Input past end of file - 62") << c.what;
+        // The file, its first missing line and the input that line holds.
+        const QString input = c.missing ? pumpFieldRule(*c.missing).name
+                                        : QStringLiteral("the heading of the file or of one of its parts");
+        EXPECT_EQ(sink.messages[0].text, FileEndsEarly("Cut.hpd", c.keepLines + 1, input).refusal().message())
+            << c.what;
         EXPECT_EQ(sink.messages[0].style, PumpMessageStyle::Warning);
         ASSERT_EQ(w.Size(0), c.pumps) << c.what;
         for (int j = 0; j < c.pumps; ++j) {
@@ -544,7 +571,8 @@ TEST_F(CatalogueFiles, BadValuesInASeriesFileAreReported) {
             .arg(QLatin1String(what));
     };
     const Case cases[] = {
-        {"date that is not a date", 5, QStringLiteral("#someday#"), QStringLiteral("Type mismatch - 13"), 0},
+        {"date that is not a date", 5, QStringLiteral("#someday#"),
+         QStringLiteral("Type mismatch (Bad.hpd, line 6) - 13"), 0},
         // A refused number stops the reading before anything is stored: the
         // side keeps what it held.
         {"count beyond 16 bits", 1, QStringLiteral("40000"),
@@ -698,11 +726,16 @@ TEST_F(CatalogueFiles, TruncatedIndexKeepsTheCompleteManufacturers) {
     const QList<cvn::PumpList> written = testManufacturers({2, 3, 4});
     ASSERT_TRUE(WritePumpListFile(PumpListFilePath(true), written));
     const QStringList full = linesOf(pumpsFolder() + QStringLiteral("/PumpList.cvn"));
-    // cut inside the third manufacturer's second series
+    // cut inside the third manufacturer's second series: line 43 holds its
+    // file name (the header and the count, then a blank line, five lines of
+    // the maker, the series count and three lines a series for each maker)
     writeLines(pumpsFolder() + QStringLiteral("/PumpList.cvn"), full.mid(0, 2 + 13 + 16 + 7 + 4));
     ReadPumpManufacturerList(window, sink);
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_EQ(sink.messages[0].text, "Input past end of file - 62");
+    EXPECT_EQ(sink.messages[0].text,
+              FileEndsEarly("PumpList.cvn", 43, QStringLiteral("Filename (without extension)"))
+                  .refusal()
+                  .message());
     EXPECT_EQ(window.cvnMfgCount(), 2);
     EXPECT_EQ(window.cvnTotalSeriesCount(), 5);
     EXPECT_EQ(window.cvnPumpNames(0), written[0]);
@@ -723,7 +756,7 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     };
     const Case cases[] = {
         {"bad date in the second maker", 2 + 13 + 7 + 2, QStringLiteral("#2010-13-45#"),
-         QStringLiteral("Type mismatch - 13"), 1},
+         QStringLiteral("Type mismatch (PumpList.cvn, line 25) - 13"), 1},
         {"maker count beyond 16 bits", 1, QStringLiteral("70000"),
          QStringLiteral("The file \"PumpList.cvn\" was not opened: line 2: Number of manufacturers must be "
                         "between 0 and 32767."),

@@ -2,7 +2,9 @@
 
 #include "RecordingSink.h"
 #include "common/core/Folders.h"
+#include "common/core/TextFile.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpCatalogueRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,7 +183,9 @@ TEST_F(CatalogueIndex, AnIncompletelyReadIndexIsNotWrittenOver) {
     EXPECT_EQ(partial.mfgCount, 1);
     EXPECT_TRUE(partial.readIncomplete);
     ASSERT_EQ(sink.messages.size(), 1);
-    EXPECT_TRUE(sink.messages[0].text.endsWith(" - 62"));
+    // Line 18, after the header, the count and Acme's 13 lines, a blank
+    // line and Zeta's name: its street.
+    EXPECT_EQ(sink.messages[0].text, FileEndsEarly("PumpList.cvn", 18, "Street").refusal().message());
     partial.InsertNewManufacturer(mfg("Bolt"), series("B", "b"));
     QString error;
     EXPECT_FALSE(partial.WritePumpList(&error));
@@ -254,7 +258,11 @@ TEST_F(CatalogueIndex, SeriesFilesForEditing) {
     read = ReadPumpSeries("alpha", sink);
     EXPECT_FALSE(read.complete);
     EXPECT_EQ(read.pumps.size(), 0u); // no pump has all its sections
-    EXPECT_TRUE(sink.messages.back().text.endsWith(" - 62"));
+    // Line 188, the second pump's 19th number: the cooling capacity of its
+    // first flow at its second entering water temperature.
+    EXPECT_EQ(
+        sink.messages.back().text,
+        FileEndsEarly("alpha.hpd", 188, pumpFieldRule(PumpField::RatedCapacity).name).refusal().message());
 
     read = ReadPumpSeries("nowhere", sink);
     EXPECT_TRUE(read.missing);

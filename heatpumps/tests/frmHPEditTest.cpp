@@ -582,7 +582,9 @@ TEST_F(HeatPumpEditor, SampleCatalogueOpensAndAPartlyReadSeriesIsNotSavedOver) {
     f.close();
     choose(get<QComboBox>(w, "SeriesCombo"), " NV Console");
     ASSERT_FALSE(msgBoxLog().isEmpty());
-    EXPECT_TRUE(msgBoxLog().back().text.endsWith(" - 62"));
+    // Named by the file and its first missing line.
+    EXPECT_TRUE(msgBoxLog().back().text.startsWith("The file \"NorvaleNV.hpd\" was not opened: line "))
+        << msgBoxLog().back().text.toStdString();
     ASSERT_GT(list->count(), 0); // the pumps read completely
     EXPECT_LT(list->count(), 4);
     box(w, "PumpModelText")->setText("NV-024X");
