@@ -16,6 +16,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CVN_ROW_DISTANCES_AVX 1
+#endif
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -218,10 +222,35 @@ inline bool DistanceReaches::Lookup::count(double d) const {
 }
 
 // ds[j] = sqrt((yi - ys[j])^2 + (xi - xs[j])^2) for j = from .. to - 1, as
-// BoreField::distance gives it: two at a time where the processor has SSE2
-// (each operation the same correctly rounded one as one at a time).
-inline void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int from,
-                         int to) {
+// BoreField::distance gives it: two at a time where the processor has SSE2,
+// four where it has AVX (each operation the same correctly rounded one as
+// one at a time).
+void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* ys, double* ds, int j,
+                          int to) {
+    for (; j < to; ++j) {
+        const double dy = yi - ys[j], dx = xi - xs[j];
+        ds[j] = std::sqrt(dy * dy + dx * dx);
+    }
+}
+
+#ifdef CVN_ROW_DISTANCES_AVX
+__attribute__((target("avx"))) void rowDistancesAvx(double xi, double yi, const double* xs, const double* ys,
+                                                    double* ds, int j, int to) {
+    const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi);
+    for (; j + 3 < to; j += 4) {
+        const __m256d dy = _mm256_sub_pd(y, _mm256_loadu_pd(ys + j)),
+                      dx = _mm256_sub_pd(x, _mm256_loadu_pd(xs + j));
+        _mm256_storeu_pd(ds + j, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx))));
+    }
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
+}
+#endif
+
+void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int from, int to) {
+#ifdef CVN_ROW_DISTANCES_AVX
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) return rowDistancesAvx(xi, yi, xs, ys, ds, from, to);
+#endif
     int j = from;
 #ifdef __SSE2__
     const __m128d x = _mm_set1_pd(xi), y = _mm_set1_pd(yi);
@@ -230,10 +259,7 @@ inline void rowDistances(double xi, double yi, const double* xs, const double* y
         _mm_storeu_pd(ds + j, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), _mm_mul_pd(dx, dx))));
     }
 #endif
-    for (; j < to; ++j) {
-        const double dy = yi - ys[j], dx = xi - xs[j];
-        ds[j] = std::sqrt(dy * dy + dx * dx);
-    }
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
 }
 
 // The largest distance between two of the bores (the bounding box's diagonal bounds it).
