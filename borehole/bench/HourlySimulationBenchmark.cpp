@@ -1,4 +1,4 @@
-// Hourly simulation of a field over 20 years (175,200 hours) with the heat
+// Hourly simulation of a field over 20 and 10 years (175,200 and 87,600 hours) with the heat
 // pump feedback of every hour: the fast superposition against the direct sum;
 // the result rows and file of such a run over several lengths; and the run
 // with its rows and file together, as Calculate does them.
@@ -112,6 +112,7 @@ BENCHMARK_CAPTURE(publishAndWrite, files_5_years, 5.0)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(publishAndWrite, files_1_year, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(calculate, run_and_files_20_years, 20.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_20_years, 20.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, fast_10_years, 10.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);
 

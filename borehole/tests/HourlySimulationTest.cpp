@@ -182,3 +182,34 @@ TEST(HourlySimulation, FastConvolutionGivesTheDirectSumTemperaturesOverTwoYears)
     EXPECT_EQ(fast.extremes.inletAvgMaxMin[0][1], direct.extremes.inletAvgMaxMin[0][1]);
     EXPECT_EQ(fast.extremes.inletAvgMaxMin[1][1], direct.extremes.inletAvgMaxMin[1][1]);
 }
+
+// A ten-year run with the heat pump's feedback keeps the temperatures it had
+// before the superposition was made faster (worked out then by the same
+// inputs, within 1e-9 relative), hour by hour at spread hours and at its
+// extremes.
+TEST(HourlySimulation, TenYearRunKeepsItsTemperatures) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.plan.hours = 10 * 8760;
+    in.numberOfYears = 10.0;
+    in.method = ConvolutionMethod::Fast;
+    const HourlyRunResult r = runHourlySimulation(in);
+    ASSERT_FALSE(r.cancelled);
+    struct Case {
+        long hour;
+        double tb, ewt;
+    };
+    const Case cases[] = {
+        {1, 49.382898385196292, 48.579845984518364},    {65, 49.77016192362079, 49.137567250514742},
+        {4000, 56.243995721399969, 57.304635500339835}, {8760, 49.34221761247219, 48.542391293189574},
+        {40001, 56.44193037384607, 57.334099953911384}, {65537, 56.928045819340269, 57.981254681076088},
+        {87600, 49.89116023774136, 49.09006581761458}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(r.Tb[static_cast<size_t>(c.hour) + 1], c.tb, 1e-9 * std::abs(c.tb)) << c.hour;
+        EXPECT_NEAR(r.EWT[static_cast<size_t>(c.hour) + 1], c.ewt, 1e-9 * std::abs(c.ewt)) << c.hour;
+    }
+    EXPECT_NEAR(r.extremes.inletAvgMaxMin[0][0], 61.049949848367056, 1e-9 * 61.05);
+    EXPECT_EQ(r.extremes.inletAvgMaxMin[0][1], 83238);
+    EXPECT_NEAR(r.extremes.inletAvgMaxMin[1][0], 48.363721547546, 1e-9 * 48.36);
+    EXPECT_EQ(r.extremes.inletAvgMaxMin[1][1], 240);
+}

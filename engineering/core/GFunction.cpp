@@ -13,6 +13,13 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define CVN_ROW_DISTANCES_AVX 1
+#endif
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -106,9 +113,13 @@ private:
 // reach into one bucket, each with one part. Distances outside every part
 // (near the edge of a reach) take the list's own search. Each part counts
 // the pairs it takes; the counts go to the groups at the end (whole numbers,
-// so the order of the counting does not change the sums). The table takes
-// 64 bytes a bucket, 10 a metre of the field's largest distance, up to a
-// bound; a field wider still takes the list's search for every distance.
+// so the order of the counting does not change the sums).
+// The pairs arrive in no order of distance, so the table is read at random:
+// what each pair reads is kept to 16 bytes a bucket (a quarter of the cache
+// lines of a wider table), and the parts' groups and the counts beyond 16
+// bits lie apart. The table holds 10 buckets a metre of the field's largest
+// distance, up to a bound; a field wider still takes the list's search for
+// every distance.
 class DistanceReaches {
 public:
     explicit DistanceReaches(double largest) {
@@ -116,34 +127,40 @@ public:
         const double buckets = std::floor(largest * 10.0) + 3.0;
         if (!(buckets > 0.0 && buckets <= MostBuckets)) return;
         m_buckets.assign(static_cast<size_t>(buckets), Bucket{});
+        m_groups.assign(m_buckets.size() * Bucket::Slots, -1);
+        m_carries.assign(m_buckets.size() * Bucket::Slots, 0);
     }
-    // One cache line: the parts, their groups and the pairs each part has
-    // counted.
-    struct alignas(64) Bucket {
+    struct alignas(16) Bucket {
         static constexpr int Slots = 3;
-        // An empty slot takes no distance: lo above every hi.
-        float lo[Slots] = {2.0f, 2.0f, 2.0f};
-        float hi[Slots] = {-1.0f, -1.0f, -1.0f};
-        int group[Slots] = {-1, -1, -1};
-        uint32_t pairs[Slots] = {0, 0, 0};
         // The bucket in 16 equal cells, 2 bits each: the slot whose part
         // holds the whole cell, or 3 where the parts must be compared.
         uint32_t cells = 0xFFFFFFFFu;
+        // The pairs each part has counted, modulo 2^16 (the carries apart).
+        uint16_t pairs[Slots] = {0, 0, 0};
+        // The parts in 1/256 of the bucket, rounded inwards: slot s takes
+        // lo[s] <= 256 at < hi[s]; an empty slot takes nothing.
+        uint8_t lo[Slots] = {255, 255, 255};
+        uint8_t hi[Slots] = {0, 0, 0};
     };
+    static_assert(sizeof(Bucket) == 16);
 
     // A copy for the inner loop: what it needs, in locals of the caller.
     struct Lookup {
         Bucket* buckets;
+        int64_t* carries;
         double limit;
         // Counts d in its part and says so, or false when the list must be searched.
         bool count(double d) const;
     };
-    Lookup lookup() { return {m_buckets.data(), static_cast<double>(m_buckets.size())}; }
+    Lookup lookup() { return {m_buckets.data(), m_carries.data(), static_cast<double>(m_buckets.size())}; }
     // Adds the pairs each part counted to its group's.
     void addCounts(std::vector<int64_t>& pairs) const {
-        for (const Bucket& b : m_buckets)
-            for (int slot = 0; slot < Bucket::Slots; ++slot)
-                if (b.group[slot] >= 0) pairs[static_cast<size_t>(b.group[slot])] += b.pairs[slot];
+        for (size_t b = 0; b < m_buckets.size(); ++b)
+            for (size_t slot = 0; slot < Bucket::Slots; ++slot) {
+                const size_t part = b * Bucket::Slots + slot;
+                if (m_groups[part] >= 0)
+                    pairs[static_cast<size_t>(m_groups[part])] += m_carries[part] + m_buckets[b].pairs[slot];
+            }
     }
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
@@ -161,48 +178,88 @@ public:
         if (!(from < to)) return;
         const double first = std::floor(std::max(from, 0.0) * 10.0), last = std::floor(to * 10.0);
         for (double b = first; b <= last && b < static_cast<double>(m_buckets.size()); b += 1.0) {
-            // The part in bucket units (0 to 1 across the bucket), rounded inwards.
-            float lo = static_cast<float>(std::max(from * 10.0 - b, 0.0));
-            if (static_cast<double>(lo) < from * 10.0 - b) lo = std::nextafter(lo, 2.0f);
-            float hi = static_cast<float>(std::min(to * 10.0 - b, 1.0));
-            if (static_cast<double>(hi) > to * 10.0 - b) hi = std::nextafter(hi, -1.0f);
+            // The part in 1/256 of the bucket, rounded inwards.
+            const double lo = std::ceil(std::max(from * 10.0 - b, 0.0) * 256.0);
+            const double hi = std::floor(std::min(to * 10.0 - b, 1.0) * 256.0);
             if (!(lo < hi)) continue;
             Bucket& bucket = m_buckets[static_cast<size_t>(b)];
-            for (int slot = 0; slot < Bucket::Slots; ++slot)
-                if (bucket.group[slot] < 0) {
-                    bucket.lo[slot] = lo;
-                    bucket.hi[slot] = hi;
-                    bucket.group[slot] = k;
-                    for (unsigned c = 0; c < 16; ++c)
-                        if (lo <= c / 16.0f && (c + 1) / 16.0f <= hi)
-                            bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
-                    break;
-                }
+            for (int slot = 0; slot < Bucket::Slots; ++slot) {
+                int& group = m_groups[static_cast<size_t>(b) * Bucket::Slots + static_cast<size_t>(slot)];
+                if (group >= 0) continue;
+                group = k;
+                bucket.lo[slot] = static_cast<uint8_t>(lo);
+                // hi = 256 (the bucket's end) as 255: the last 1/256 takes the search.
+                bucket.hi[slot] = static_cast<uint8_t>(std::min(hi, 255.0));
+                for (unsigned c = 0; c < 16; ++c)
+                    if (lo <= c * 16.0 && (c + 1) * 16.0 <= hi)
+                        bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
+                break;
+            }
         }
     }
 
 private:
     std::vector<Bucket> m_buckets;
+    std::vector<int> m_groups;      // of each bucket's slots
+    std::vector<int64_t> m_carries; // 2^16 for each time a slot's count wrapped
 };
 
 inline bool DistanceReaches::Lookup::count(double d) const {
     const double q = d * 10.0;
     if (!(q < limit)) return false;
-    const size_t b = static_cast<size_t>(q);
-    const double at = q - static_cast<double>(b);
+    const int64_t b = static_cast<int64_t>(q);
+    // at in 1/256 of the bucket; at / 16 is the cell (both exact scalings).
+    const double at = (q - static_cast<double>(b)) * 256.0;
     Bucket& bucket = buckets[b];
-    // at * 16 is exact: the cell of at, whose whole width a slot may hold.
-    const unsigned cell = (bucket.cells >> (2 * static_cast<unsigned>(at * 16.0))) & 3u;
-    if (cell != 3u) {
-        ++bucket.pairs[cell];
-        return true;
+    unsigned slot = (bucket.cells >> (2 * (static_cast<int>(at) >> 4))) & 3u;
+    if (slot == 3u) {
+        for (slot = 0; slot < Bucket::Slots; ++slot)
+            if (at >= bucket.lo[slot] && at < bucket.hi[slot]) break;
+        if (slot == Bucket::Slots) return false;
     }
-    for (int slot = 0; slot < Bucket::Slots; ++slot)
-        if (at >= bucket.lo[slot] && at < bucket.hi[slot]) {
-            ++bucket.pairs[slot];
-            return true;
-        }
-    return false;
+    if (++bucket.pairs[slot] == 0) carries[b * Bucket::Slots + static_cast<int64_t>(slot)] += 65536;
+    return true;
+}
+
+// ds[j] = sqrt((yi - ys[j])^2 + (xi - xs[j])^2) for j = from .. to - 1, as
+// BoreField::distance gives it: two at a time where the processor has SSE2,
+// four where it has AVX (each operation the same correctly rounded one as
+// one at a time).
+void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* ys, double* ds, int j,
+                          int to) {
+    for (; j < to; ++j) {
+        const double dy = yi - ys[j], dx = xi - xs[j];
+        ds[j] = std::sqrt(dy * dy + dx * dx);
+    }
+}
+
+#ifdef CVN_ROW_DISTANCES_AVX
+__attribute__((target("avx"))) void rowDistancesAvx(double xi, double yi, const double* xs, const double* ys,
+                                                    double* ds, int j, int to) {
+    const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi);
+    for (; j + 3 < to; j += 4) {
+        const __m256d dy = _mm256_sub_pd(y, _mm256_loadu_pd(ys + j)),
+                      dx = _mm256_sub_pd(x, _mm256_loadu_pd(xs + j));
+        _mm256_storeu_pd(ds + j, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx))));
+    }
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
+}
+#endif
+
+void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int from, int to) {
+#ifdef CVN_ROW_DISTANCES_AVX
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) return rowDistancesAvx(xi, yi, xs, ys, ds, from, to);
+#endif
+    int j = from;
+#ifdef __SSE2__
+    const __m128d x = _mm_set1_pd(xi), y = _mm_set1_pd(yi);
+    for (; j + 1 < to; j += 2) {
+        const __m128d dy = _mm_sub_pd(y, _mm_loadu_pd(ys + j)), dx = _mm_sub_pd(x, _mm_loadu_pd(xs + j));
+        _mm_storeu_pd(ds + j, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), _mm_mul_pd(dx, dx))));
+    }
+#endif
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
 }
 
 // The largest distance between two of the bores (the bounding box's diagonal bounds it).
@@ -350,9 +407,7 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
         // Pair by pair in the pair order, most through the cell table; each
         // group counts its pairs, which are whole numbers, so the order of
         // the counting does not change the sums.
-        // (A field of more pairs than a part's count holds takes the list's search.)
-        const bool countable = int64_t(n) * (n - 1) / 2 <= int64_t(std::numeric_limits<uint32_t>::max());
-        DistanceReaches cells(countable ? largestDistance(field) : -1.0);
+        DistanceReaches cells(largestDistance(field));
         std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
             x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
@@ -365,13 +420,7 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
         for (int i = 0; i < n; ++i) {
             setProgress(progress, 50.0 * i / n);
             const double xi = xs[i], yi = ys[i];
-            // The distances of the row as BoreField::distance gives them (a
-            // loop the compiler vectorises: this file is built without errno
-            // for sqrt, which changes no value).
-            for (int j = i + 1; j < n; ++j) {
-                const double dy = yi - ys[j], dx = xi - xs[j];
-                ds[j] = std::sqrt(dy * dy + dx * dx);
-            }
+            rowDistances(xi, yi, xs, ys, ds, i + 1, n);
             const DistanceReaches::Lookup table = cells.lookup();
             for (int j = i + 1; j < n; ++j) {
                 const double d = ds[j];

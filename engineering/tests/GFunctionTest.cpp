@@ -7,7 +7,9 @@
 #include "common/core/VbError.h"
 
 #include <QFile>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -517,4 +519,101 @@ TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
         EXPECT_EQ(groups, groupPairByPair(field)) << c.what;
         EXPECT_GT(groups.size(), 1u) << c.what;
     }
+}
+
+namespace {
+// Spread fields from a fixed seed, as a grid file gives them (no grid shape).
+BoreField spreadTestField(int kind) {
+    std::uint64_t seed = 0x2545F4914F6CDD1Dull + static_cast<std::uint64_t>(kind);
+    const auto uniform = [&seed] { // 0..1
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    BoreField f;
+    const auto add = [&f](double x, double y) { f.coordinates.push_back({x, y, 0.0}); };
+    switch (kind) {
+    case 0: // 3 rows of 800 bores 6 m apart, 4.8 km long
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 800; ++k)
+                add(k * 6.0 + uniform(), r * 10.0 + uniform());
+        break;
+    case 1: // 2500 bores at random over a 5 km square
+        for (int k = 0; k < 2500; ++k)
+            add(5000.0 * uniform(), 5000.0 * uniform());
+        break;
+    case 2: // 1500 bores at random over 200 km: wider than the cell table
+        for (int k = 0; k < 1500; ++k)
+            add(200000.0 * uniform(), 200000.0 * uniform());
+        break;
+    default: // five clusters of 500 jittered bores 2 km apart
+        for (int c = 0; c < 5; ++c)
+            for (int k = 0; k < 500; ++k)
+                add(c * 2000.0 + (k % 25) * 5.0 + uniform(), (c % 2) * 1500.0 + (k / 25) * 5.0 + uniform());
+        break;
+    }
+    f.count = static_cast<int>(f.coordinates.size());
+    f.coordinates.push_back({0.0, 0.0, 0.0});
+    return f;
+}
+} // namespace
+
+// Spread fields keep the tables they had before the grouping was made
+// faster: the group count and the g-values at five time points, worked out
+// by the earlier grouping (cells 1 mm and 0.1 m wide over the field's
+// largest distance) on the same bores.
+TEST(GFunction, SpreadFieldsKeepTheirTables) {
+    struct Case {
+        const char* what;
+        int kind;
+        size_t groups;
+        std::array<double, 5> g; // rows 0, 10, 20, 30, 40
+    };
+    const Case cases[] = {
+        {"3 rows over 4.8 km",
+         0,
+         12965,
+         {-0.77456627781181719, 1.7254337221881828, 4.3900249703366141, 34.806962431068122,
+          60.247202939299193}},
+        {"random over 5 km",
+         1,
+         46242,
+         {-0.77456627781181719, 1.7254546431091271, 4.2295893723839955, 6.8169595481848386,
+          8.1894333830276871}},
+        {"random over 200 km",
+         2,
+         686026,
+         {-0.77456627781181719, 1.7254337221881828, 4.2254337221881828, 6.395973046715012,
+          6.4197566896789784}},
+        {"five clusters",
+         3,
+         7304,
+         {-0.77456627781181719, 1.7254337221881828, 4.9409593063776356, 114.17237411154328,
+          202.18618524115209}},
+    };
+    for (const Case& c : cases) {
+        const BoreField field = spreadTestField(c.kind);
+        EXPECT_EQ(GroupBoreDistances(field).size(), c.groups) << c.what;
+        GFunctionTable t;
+        t.redim();
+        SumFiniteLineSource(nullptr, t, field, rb, H, alpha);
+        for (int k = 0; k < 5; ++k) {
+            const double g = t.value(10 * k, 1);
+            EXPECT_NEAR(g, c.g[static_cast<size_t>(k)],
+                        1e-9 * std::max(1.0, std::fabs(c.g[static_cast<size_t>(k)])))
+                << c.what << ", row " << 10 * k;
+        }
+    }
+}
+
+// A group may take far more pairs than one part of the table counts before
+// it carries: two piles of 400 bores 10 m apart give 79 800 pairs within
+// each pile (distance 0) and 400 x 400 between them.
+TEST(GFunction, GroupsCountEveryPairOfCrowdedDistances) {
+    BoreField field;
+    for (int k = 0; k < 800; ++k)
+        field.coordinates.push_back({k < 400 ? 0.0 : 10.0, 0.0, 0.0});
+    field.count = 800;
+    field.coordinates.push_back({0.0, 0.0, 0.0});
+    const std::vector<DistanceGroup> expected = {{0.0, 2.0 * 2 * 79800}, {10.0, 2.0 * 160000}};
+    EXPECT_EQ(GroupBoreDistances(field), expected);
 }
