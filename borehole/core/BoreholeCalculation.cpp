@@ -400,10 +400,8 @@ void BoreholeCalculation::calculateRun(int index) {
             if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
                 m_host.message(text(missing), OkOnly);
             LoadsSource loads = loadsSource();
-            if (LoadsModel* block = loads.blockLoads()) {
-                const std::vector<QString> notes = block->designPumpNotes(m_view.metric());
-                if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
-            }
+            const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
+            if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {

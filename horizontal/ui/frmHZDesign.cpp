@@ -530,6 +530,10 @@ CalculateHooks frmHZDesign::hooks() {
         LoadsModule* lw = openLoadsWindow();
         return lw && lw == LoadsHome();
     };
+    h.linkedLoadsModel = [this]() -> LoadsModel* {
+        LoadsModule* lw = LoadsHome();
+        return lw ? &lw->model() : nullptr;
+    };
     h.transferLoadsVariablesIn = [this] { TransferLoadsVariablesIn(); };
     h.pushInletTemperatures = [this](double cooling, double heating) {
         if (LoadsModule* lw = LoadsHome()) {
