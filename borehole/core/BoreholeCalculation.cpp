@@ -596,6 +596,9 @@ PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     // loads per foot); what lay outside the pump's ratings is told after the run.
     m_pumpNotes = std::make_shared<PumpBeyondNotes>();
     m_pumpNotes->metric = m_view.metric();
+    // The loop runs at its design flow: the units' source flow per unit is
+    // the block zone's at the design conditions, whatever the step's load.
+    block->noteDesignPump(*m_pumpNotes, nullptr, m_view.metric());
     return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
         const MiniPump r = performance(ewt, qc, qh);
         return PumpPower{r.watts[0], r.watts[1]};

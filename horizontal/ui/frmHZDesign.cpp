@@ -539,7 +539,7 @@ CalculateHooks frmHZDesign::hooks() {
         if (LoadsModule* lw = LoadsHome()) {
             lw->setInletTemp(0, cooling);
             lw->setInletTemp(1, heating);
-            lw->LOUpdatePumpsCommand_Click();
+            lw->updatePumpsForDesignRun();
             TransferLoadsVariablesIn();
         }
     };
