@@ -6,7 +6,7 @@
 #include "DesignWindowsFixture.h"
 
 #include "common/core/Folders.h"
-#include "common/core/TextFile.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -48,20 +48,16 @@ struct PumpNotices : DesignWindows {
         if (hourly) {
             block = openLoads("mnuAvgBlock");
             click(block, "LONewCommand");
-            TextFileWriter f;
-            for (const char* l : {"Hourly loads", "h2", "h3", "h4"})
-                f.line(QString::fromLatin1(l));
-            for (int h = 0; h < 8760; ++h) {
+            const auto hourLoads = [](int h) {
                 const bool summer = h >= 3000 && h < 6600;
                 const int hour = h % 24;
-                const double cool = summer && hour >= 12 && hour < 16 ? 100.0
-                                    : summer && hour >= 8             ? 40.0
-                                                                      : 0.0;
+                const double cool = !summer ? 0.0 : hour >= 12 && hour < 16 ? 100.0 : hour >= 8 ? 40.0 : 0.0;
                 const double heat = !summer && (hour < 8 || hour >= 18) ? 50.0 : 0.0;
-                f.line(QStringLiteral("%1,%2").arg(cool).arg(heat));
-            }
+                return QStringLiteral("%1,%2").arg(cool).arg(heat);
+            };
             importFile = QDir(documentsFolder()).filePath(QStringLiteral("year.csv"));
-            EXPECT_TRUE(f.commit(importFile));
+            cvn::test::writeLines(importFile, cvn::test::csvFile(QStringLiteral("Hourly loads"),
+                                                                 cvn::test::hourlyRows(8760, hourLoads)));
             click(block, "LOImportCommand");
             EXPECT_TRUE(L(block)->includesHourlyData());
         } else {
