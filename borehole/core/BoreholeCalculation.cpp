@@ -400,10 +400,8 @@ void BoreholeCalculation::calculateRun(int index) {
             if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
                 m_host.message(text(missing), OkOnly);
             LoadsSource loads = loadsSource();
-            if (LoadsModel* block = loads.blockLoads()) {
-                const std::vector<QString> notes = block->designPumpNotes(m_view.metric());
-                if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
-            }
+            const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
+            if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {
@@ -598,6 +596,9 @@ PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     // loads per foot); what lay outside the pump's ratings is told after the run.
     m_pumpNotes = std::make_shared<PumpBeyondNotes>();
     m_pumpNotes->metric = m_view.metric();
+    // The loop runs at its design flow: the units' source flow per unit is
+    // the block zone's at the design conditions, whatever the step's load.
+    block->noteDesignPump(*m_pumpNotes, nullptr, m_view.metric());
     return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
         const MiniPump r = performance(ewt, qc, qh);
         return PumpPower{r.watts[0], r.watts[1]};

@@ -1148,3 +1148,55 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings
         EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), notice), flow > 6 ? 1 : 0);
     }
 }
+
+// A Design Day run at entering temperatures outside the block pump's rated
+// ones (NV-024: 75 to 95 °F cooling, 35 to 70 °F heating) says so once, in
+// one message, for each mode that carries a load; at rated ones it says
+// nothing of the pump.
+TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAnEnteringTemperatureBeyondTheRatings) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    const PumpSeriesFileContents shipped =
+        ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    ASSERT_FALSE(shipped.pumps.empty());
+    const QString cooling = QStringLiteral("Heat pump \"Block unit\", cooling: the source entering water "
+                                           "temperature of 100.0 °F is outside its rated 75.0 °F to 95.0 °F; "
+                                           "the rating at 95.0 °F is used.");
+    const QString heating = QStringLiteral("Heat pump \"Block unit\", heating: the source entering water "
+                                           "temperature of 30.0 °F is outside its rated 35.0 °F to 70.0 °F; "
+                                           "the rating at 35.0 °F is used.");
+    const struct {
+        double cooling, heating;
+        QStringList notices; // the lines of the one message, none at rated temperatures
+    } cases[] = {
+        {90, 40, {}},
+        {100, 40, {cooling}},
+        {90, 30, {heating}},
+        {100, 30, {cooling, heating}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cooling);
+        SCOPED_TRACE(c.heating);
+        BoreholeDesign d = blockDesign();
+        d.inletTemp = {c.cooling, c.heating};
+        FakeHost host;
+        FakeView view;
+        host.setCataloguePump(shipped.pumps[0]);
+        host.block.data.flowRate = 3;
+        MiniPump& p = *host.block.blockZone()->pump();
+        for (int m = 0; m < 2; ++m) {
+            host.block.blockZone()->setGains(1, m, 20); // a load in both modes
+            p.flowRate[m] = 5;                          // inside the rated flows
+            p.capacity[m] = 1e4;
+        }
+        BoreholeCalculation calc(d, host, view);
+        host.messages.clear();
+        calc.calculate(0);
+        int pumpMessages = 0;
+        for (const QString& m : host.messages)
+            if (m.startsWith(QStringLiteral("Heat pump \""))) {
+                ++pumpMessages;
+                EXPECT_EQ(m.split(u'\n'), c.notices);
+            }
+        EXPECT_EQ(pumpMessages, c.notices.isEmpty() ? 0 : 1);
+    }
+}

@@ -120,6 +120,11 @@ public:
     virtual void InitializeHeatPumpLists() = 0;
     virtual void InitializeVariables() = 0;
     virtual void LOUpdatePumpsCommand_Click() = 0;
+    // Update as a design's run asks it at the run's inlet temperatures. A
+    // window whose pumps the run itself tells about once (the Average Block
+    // Loads window's block zone) evaluates them again without telling what
+    // lies outside their ratings; by default this is Update.
+    virtual void updatePumpsForDesignRun() { LOUpdatePumpsCommand_Click(); }
     virtual void SetFluidsTabbedPaneSwitchVariables() = 0;
     virtual void createOrigGains() = 0;
     virtual void createOrigLoads() = 0;

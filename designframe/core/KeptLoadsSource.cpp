@@ -136,4 +136,16 @@ bool LoadsSource::includesHourlyData() const {
     return m_keptLoads.includesHourlyData && z->hourlyLoadsSized() && z->hourlyLoadsUBound() >= 8759;
 }
 
+LoadsSource designLoadsSource(const DesignCommon& d, bool linkedOpen, LoadsModel* linkedModel) {
+    const WindowKind kind = d.linkKind();
+    return LoadsSource::choose(linkedOpen, kind, kind == WindowKind::AverageBlock ? linkedModel : nullptr,
+                               keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
+}
+
+std::vector<QString> designDayPumpNotes(LoadsSource& loads, const std::array<double, 2>& inletTemp,
+                                        bool metric) {
+    LoadsModel* block = loads.blockLoads();
+    return block ? block->designPumpNotes(inletTemp, metric) : std::vector<QString>{};
+}
+
 } // namespace cvn

@@ -9,6 +9,7 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsSplitRecord.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -92,5 +93,17 @@ private:
     KeptLoads m_keptLoads;
     std::shared_ptr<LoadsModel> m_kept; // made at the first blockLoads()
 };
+
+// The loads a design's Calculate reads: the linked loads window's when it is
+// open (its model, given for an Average Block Loads window), else the zones
+// the design keeps.
+LoadsSource designLoadsSource(const DesignCommon& d, bool linkedOpen, LoadsModel* linkedModel);
+
+// What a Design Day run of any kind tells once about the heat pumps of its
+// block loads: the block zone's source flow per unit and the design's
+// entering temperatures beyond the representative pump's ratings
+// (LoadsModel::designPumpNotes). None without block loads.
+std::vector<QString> designDayPumpNotes(LoadsSource& loads, const std::array<double, 2>& inletTemp,
+                                        bool metric);
 
 } // namespace cvn

@@ -6,12 +6,14 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "engineering/core/GroundTemperature.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/TemperaturePenalty.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/core/TrenchGround.h"
@@ -618,6 +620,10 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     const int missingPump = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP);
     const bool noPump = missingPump != 0;
     if (noPump) out.messages.push_back(libraryText(missingPump));
+    LoadsSource loads = designLoadsSource(
+        d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
+    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty())
+        out.messages.push_back(literal(pumpNotesText(notes)));
     for (int i = 0; i < 2 && !noPump; ++i) {
         if (!(d.installedCapacity[i] < d.peakLoad[i])) continue;
         const double f = h.metric ? units::KwPerKbtuh : 1.0;

@@ -12,6 +12,10 @@
 #include <functional>
 #include <vector>
 
+namespace cvn {
+class LoadsModel; // loads/core/LoadsModel.h
+}
+
 namespace cvn::hz {
 
 using TextSource = std::function<QString(int)>;
@@ -60,6 +64,8 @@ struct CalculateHooks {
     bool metric = false;          // the window's unit switch: the units of the input messages
     // The window is linked to an open loads window.
     std::function<bool()> linkedLoadsOpen;
+    // The model of the linked, open loads window (none when it is closed).
+    std::function<LoadsModel*()> linkedLoadsModel;
     // TransferLoadsVariablesIn: copy the loads window's zones, inlet
     // temperatures and flow into the design.
     std::function<void()> transferLoadsVariablesIn;

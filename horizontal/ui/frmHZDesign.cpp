@@ -531,12 +531,16 @@ CalculateHooks frmHZDesign::hooks() {
         LoadsModule* lw = openLoadsWindow();
         return lw && lw == LoadsHome();
     };
+    h.linkedLoadsModel = [this]() -> LoadsModel* {
+        LoadsModule* lw = LoadsHome();
+        return lw ? &lw->model() : nullptr;
+    };
     h.transferLoadsVariablesIn = [this] { TransferLoadsVariablesIn(); };
     h.pushInletTemperatures = [this](double cooling, double heating) {
         if (LoadsModule* lw = LoadsHome()) {
             lw->setInletTemp(0, cooling);
             lw->setInletTemp(1, heating);
-            lw->LOUpdatePumpsCommand_Click();
+            lw->updatePumpsForDesignRun();
             TransferLoadsVariablesIn();
         }
     };

@@ -107,24 +107,36 @@ std::optional<pump> LoadsModel::representativePump() {
     return std::nullopt;
 }
 
-std::vector<QString> LoadsModel::designPumpNotes(bool metric) {
-    std::vector<QString> out;
+void LoadsModel::noteDesignPump(PumpBeyondNotes& notes, const std::array<double, 2>* inletTemp, bool metric) {
     const std::optional<pump> p = representativePump();
-    if (!p || selectedZones.empty()) return out;
+    if (!p || selectedZones.empty()) return;
     const std::shared_ptr<Zone> z = zone(selectedZones.front());
-    if (!z || !z->pump() || z->pump()->customPump == 1 || z->pump()->number <= 0) return out;
+    if (!z || !z->pump() || z->pump()->customPump == 1 || z->pump()->number <= 0) return;
     const MiniPump& zp = *z->pump();
-    PumpBeyondNotes notes;
+    const PumpEnvelope envelope = pumpEnvelope(*p);
     for (int m = 0; m < 2; ++m) {
+        PumpUnitsAtLoad beyond;
+        // The design's entering temperature, for a mode the units carry a load in.
+        const RatedRange& source = envelope.mode[m].sourceTemperature;
+        if (inletTemp && zonePeakBlockLoad(*z, m) > 0 && !source.holds((*inletTemp)[size_t(m)])) {
+            const double t = (*inletTemp)[size_t(m)];
+            beyond.beyond.push_back(
+                PumpBeyond{PumpQuantity::SourceTemperature, t, source.low, source.high, source.nearest(t)});
+        }
         const std::optional<PumpBeyond> b = sourceFlowBeyond(*p, m, zp.flowRate[m] / zp.number, 0.0);
         // Below the rated flows at part load the units cycle at their lowest rated flow.
-        if (!b || (b->value < b->low && zp.capacity[m] >= zonePeakBlockLoad(*z, m))) continue;
-        PumpUnitsAtLoad beyond;
-        beyond.beyond = {
-            PumpBeyond{b->quantity, b->value, b->low, b->high, b->value < b->low ? b->low : b->high}};
-        notes.note(p->name, m, beyond, metric, zp.number,
-                   loadsRule(LoadsInput::LoopFlow).valueText(data.flowRate, metric));
+        if (b && !(b->value < b->low && zp.capacity[m] >= zonePeakBlockLoad(*z, m)))
+            beyond.beyond.push_back(
+                PumpBeyond{b->quantity, b->value, b->low, b->high, b->value < b->low ? b->low : b->high});
+        if (!beyond.beyond.empty())
+            notes.note(p->name, m, beyond, metric, zp.number,
+                       loadsRule(LoadsInput::LoopFlow).valueText(data.flowRate, metric));
     }
+}
+
+std::vector<QString> LoadsModel::designPumpNotes(const std::array<double, 2>& inletTemp, bool metric) {
+    PumpBeyondNotes notes;
+    noteDesignPump(notes, &inletTemp, metric);
     return notes.texts();
 }
 

@@ -79,9 +79,13 @@ public:
     Performance performance(const pump& representative, std::shared_ptr<PumpBeyondNotes> notes = {}) const;
 
     // What the first selected zone's units meet outside the representative
-    // pump's ratings at its design conditions (its source flow per unit),
-    // as the notices a design run shows once.
-    std::vector<QString> designPumpNotes(bool metric = false);
+    // pump's ratings at a design's conditions (its source flow per unit, and
+    // the design's entering temperatures, °F, of the modes with a load), as
+    // the notices a design run shows once.
+    std::vector<QString> designPumpNotes(const std::array<double, 2>& inletTemp, bool metric = false);
+    // The same into a run's notes, the entering temperatures left out when
+    // none are given (a time-step run notes those as they come).
+    void noteDesignPump(PumpBeyondNotes& notes, const std::array<double, 2>* inletTemp, bool metric);
 
     // The catalogue index (side 0) of the zone's pump, reading the zone's
     // series when another one is in memory; -1 when the series holds no pump

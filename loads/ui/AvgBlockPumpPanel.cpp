@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <utility>
 
 namespace cvn {
 
@@ -376,7 +377,7 @@ void frmAvgBlock::SetPumpValues(const pump& model, int number, int internalIndex
     }
     DisplayZone(internalIndex);
     enableSave();
-    if (!notes.empty()) {
+    if (!notes.empty() && !m_quietPumpNotes) {
         MsgBox(this, pumpNotesText(notes), vbOKOnly | vbExclamation);
     }
     m_rangeCheckPump = model;
@@ -413,6 +414,12 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
         }
         enableSave();
     }
+}
+
+void frmAvgBlock::updatePumpsForDesignRun() {
+    const bool was = std::exchange(m_quietPumpNotes, true);
+    LOUpdatePumpsCommand_Click();
+    m_quietPumpNotes = was;
 }
 
 bool frmAvgBlock::LOGetActivePump(pump& target) {

@@ -151,6 +151,7 @@ public:
     void LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorkingZoneDirectory,
                         const QString& InWorkingZoneFile) override;
     void LOUpdatePumpsCommand_Click() override;
+    void updatePumpsForDesignRun() override;
     void createOrigGains() override;
     void createOrigLoads() override;
     void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override;
@@ -304,6 +305,7 @@ private:
     bool m_beenHere = false;
     bool m_updating = false;
     bool m_samePumpUpdated = false;
+    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
     bool m_returningFromDetails = false;
     bool m_selectingPump = false;
     double m_selectUnits = 1; // the units typed in the selection panel

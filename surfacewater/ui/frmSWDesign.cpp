@@ -14,6 +14,8 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/KeptLoadsSource.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedLoads.h"
 #include "engineering/core/PipeDiameterList.h"
@@ -528,6 +530,10 @@ void frmSWDesign::CACalculateCommand_Click() {
     if (out.noHeatPump)
         MsgBox(this, out.missingPumpMessage == 9021 ? rt(9021, "No pump data found.  No pump used.")
                                                     : GetResourceText(out.missingPumpMessage));
+    LoadsSource loads = designLoadsSource(m_d, lw != nullptr, lw ? &lw->model() : nullptr);
+    if (const std::vector<QString> notes = designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1);
+        !notes.empty())
+        MsgBox(this, pumpNotesText(notes), vbExclamation);
     if (lw) {
         AnimateLinkLights(this, 0);
         if (auto* w = dynamic_cast<QWidget*>(lw)) AnimateLinkLights(w, 0);

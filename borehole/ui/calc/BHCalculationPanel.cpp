@@ -1270,7 +1270,7 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     if (!lw) return;
     lw->setInletTemp(0, cooling);
     lw->setInletTemp(1, heating);
-    lw->LOUpdatePumpsCommand_Click();
+    lw->updatePumpsForDesignRun();
     lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
