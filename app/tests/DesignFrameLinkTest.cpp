@@ -160,7 +160,8 @@ TEST_P(DesignFrameLink, AnUnlinkedDesignNeverTouchesTheLoadsWindow) {
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
-// A design that is not the active window, asked for its units switch, takes
+// The loads window's units switch reaches the design it shows, and no other;
+// a design that is not the active window, asked for its units switch, takes
 // the units of the loads window it is linked to; once that loads window is
 // closed the design's switch reaches no loads window.
 TEST_P(DesignFrameLink, AnInactiveDesignTakesItsLoadsWindowsUnits) {
@@ -174,6 +175,7 @@ TEST_P(DesignFrameLink, AnInactiveDesignTakesItsLoadsWindowsUnits) {
     activate(block);
     trigger("Metric");
     ASSERT_EQ(L(block)->MetricCheck(), 1);
+    EXPECT_EQ(D(a)->MetricCheck(), 1) << "the design the loads window shows follows its switch";
     ASSERT_EQ(D(b)->MetricCheck(), 0) << "B is not the design the loads window shows";
     D(b)->MetricCheck_Click();
     EXPECT_EQ(D(b)->MetricCheck(), 1);
