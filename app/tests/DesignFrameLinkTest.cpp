@@ -30,16 +30,28 @@ ProjectInformation& project(QWidget* x) {
     return *dynamic_cast<ProjectInformation*>(x);
 }
 
+// The block loads (kBtu/h, four blocks a mode) and full-load hours of a zone.
+std::vector<double> blockLoads(const Zone& z) {
+    std::vector<double> v;
+    for (int m = 0; m < 2; ++m) {
+        for (int b = 0; b < 4; ++b)
+            v.push_back(z.gains(b, m));
+        v.push_back(z.hours(m));
+    }
+    return v;
+}
+
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DesignFrameLink, ::testing::ValuesIn(kDesignKindItems), kindName);
 
 // The link pulls the loads window's zones into the design as copies of its
-// own, and hands the design's project to the loads window; an activation
-// while the loads window shows the design pulls again and changes nothing.
-// Once another design took the loads window over, the design's activation
-// pushes its own loads back, takes the link without taking the focus, and
-// leaves the other design the edit made for it.
+// own (every block load and full-load hours), and hands the design's project
+// to the loads window; an activation while the loads window shows the design
+// pulls again and changes nothing. Once another design took the loads window
+// over, the design's activation pushes its own loads and project back, takes
+// the link without taking the focus, and leaves the other design the edit
+// made for it.
 TEST_P(DesignFrameLink, AnActivationPullsItsOwnLoadsAndPushesThemOverAnothers) {
     QWidget* block = blockWithLoads(30000);
     QWidget* a = newDesign();
@@ -52,6 +64,8 @@ TEST_P(DesignFrameLink, AnActivationPullsItsOwnLoadsAndPushesThemOverAnothers) {
     ASSERT_EQ(D(a)->zoneNumber(), 1);
     EXPECT_NE(D(a)->ZoneList(0).get(), L(block)->ZoneList(0).get()) << "the design's zones are copies";
     EXPECT_EQ(D(a)->ZoneList(0)->name(), L(block)->ZoneList(0)->name());
+    const std::vector<double> entered = blockLoads(*L(block)->ZoneList(0));
+    EXPECT_EQ(blockLoads(*D(a)->ZoneList(0)), entered);
     EXPECT_EQ(coolingPeak(a), 100);
     EXPECT_EQ(july(a), 30000);
     EXPECT_EQ(project(block).projectInformation().projectName, "Barn");
@@ -75,6 +89,8 @@ TEST_P(DesignFrameLink, AnActivationPullsItsOwnLoadsAndPushesThemOverAnothers) {
     EXPECT_EQ(L(block)->designLinkID(), D(a)->myID());
     EXPECT_EQ(L(block)->zoneNumber(), D(a)->zoneNumber());
     EXPECT_EQ(coolingPeak(block), 100) << "the loads window shows A's loads";
+    EXPECT_EQ(blockLoads(*L(block)->ZoneList(0)), entered);
+    EXPECT_EQ(project(block).projectInformation().projectName, "Barn");
     EXPECT_EQ(coolingPeak(a), 100);
     EXPECT_EQ(D(a)->LoadsHome(), L(block));
     EXPECT_TRUE(D(a)->imgLinkLight(8));
