@@ -6,6 +6,7 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "common/core/LinkCaption.h"
 #include "common/core/Resources.h"
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
@@ -171,6 +172,7 @@ TEST_P(DesignFrameKinds, EachAnswerAtEachClosingQuestion) {
         typePeak(block, 55); // edited, not saved
         ASSERT_TRUE(L(block)->LOSaveCommandEnabled());
         const QString blockCaption = L(block)->Caption();
+        const int zones = L(block)->zoneNumber();
         const int counter = w->registry().windowCounter;
 
         activate(design);
@@ -192,6 +194,9 @@ TEST_P(DesignFrameKinds, EachAnswerAtEachClosingQuestion) {
         }
         if (c.closed) {
             EXPECT_EQ(w->registry().windowCounter, counter - 1);
+            // No design is left to save, print or export.
+            for (const char* item : {"mnuFileSave", "mnuFileExportIDF"})
+                EXPECT_FALSE(w->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
         } else {
             EXPECT_EQ(w->registry().windowCounter, counter);
             ASSERT_TRUE(alive) << "the design window is gone";
@@ -200,6 +205,7 @@ TEST_P(DesignFrameKinds, EachAnswerAtEachClosingQuestion) {
             EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
             EXPECT_EQ(D(design)->LoadsHome(), L(block));
             EXPECT_EQ(L(block)->Caption(), blockCaption) << "the link is not cleaned up";
+            EXPECT_EQ(L(block)->zoneNumber(), zones);
             EXPECT_EQ(L(block)->designLinkID(), D(design)->myID());
         }
         closeAll();
@@ -374,34 +380,6 @@ namespace {
 
 using DesignKeptLoads = DesignWindows;
 
-// A year of hourly block loads (kBtu/h): cooling from May to September with
-// a peak hour in July, heating from November to March.
-void writeHourlyLoads(const QString& path) {
-    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4")};
-    for (int h = 0; h < 8760; ++h) {
-        const int day = h / 24;
-        const double cooling = day > 120 && day < 270 ? (h == 4500 ? 120.0 : 60.0) : 5.0;
-        const double heating = day < 90 || day > 300 ? 45.0 : 2.0;
-        lines << QStringLiteral("%1,%2").arg(cooling).arg(heating);
-    }
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-}
-
-// The Average Block Loads window with a year of hourly loads (and the
-// monthly loads they make).
-QWidget* blockWithHourlyLoads(DesignWindows& t) {
-    t.importFile = documentsFolder() + "/kept year.csv";
-    writeHourlyLoads(t.importFile);
-    t.trigger("mnuAvgBlock");
-    QWidget* block = t.w->ActiveForm();
-    t.click(block, "LONewCommand");
-    t.click(block, "LOImportCommand");
-    QApplication::processEvents();
-    return block;
-}
-
 frmBHDesign& B(QWidget* x) {
     return *dynamic_cast<frmBHDesign*>(x);
 }
@@ -573,6 +551,10 @@ TEST_P(DesignFrameKinds, CalculateWithoutLoadsSaysHowToLink) {
     calculate(design);
     EXPECT_EQ(messages, QStringList{cvn::noLoadsRefusalText()});
     EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::None);
+    for (int mode : {0, 1})
+        EXPECT_EQ(D(design)->GetL(mode), 0) << "mode " << mode;
+    EXPECT_EQ(calculateColour(design), DesignFrame::staleColour(D(design)->kind()))
+        << "still marked to calculate";
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
@@ -856,10 +838,10 @@ TEST_P(DesignFrameKinds, ALinkedDesignKeepsItsLoadsWindowInItsUnits) {
 
 // ---- Reopening a split design -------------------------------------------------------------------
 
-// A design whose loads were split (Hybrid On, half the peak and half the
-// energy to the supplemental unit), saved while linked and reopened with its
-// zone file untouched, opens current, silent, with the split loads it was
-// calculated on: Calculate gives the same results again. A kind without a
+// A design whose loads were split (Hybrid On, 40 % of the cooling peak and
+// 30 % of its energy to the supplemental unit), saved while linked and
+// reopened with its zone file untouched, opens current, silent, linked as it
+// was, with the split loads it was calculated on: Calculate gives the same results again. A kind without a
 // hybrid panel reopens its unsplit loads alike.
 TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
     const QString docs = documentsFolder();
@@ -868,11 +850,14 @@ TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
     const double unsplitJuly = july(design);
     const bool splits = design->findChild<QSlider*>(QStringLiteral("CAHybridPeakSlider_0")) != nullptr;
     if (splits) {
-        for (const char* slider : {"CAHybridPeakSlider_0", "CAHybridTotalSlider_0"})
-            in<QSlider>(design, QString::fromLatin1(slider))->setValue(50);
+        // 40 % of the cooling peak and 30 % of its energy to the supplemental unit.
+        in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(40);
+        in<QSlider>(design, QStringLiteral("CAHybridTotalSlider_0"))->setValue(30);
         click(design, "cmdUpdateLoads");
         QApplication::processEvents();
-        ASSERT_LT(july(design), unsplitJuly) << "the split gave the ground loop a share";
+        ASSERT_NEAR(july(design), 0.7 * unsplitJuly, 1e-9 * unsplitJuly)
+            << "the split gave the ground loop a share";
+        ASSERT_NEAR(coolingPeak(design), 0.6 * 100, 1e-9);
     }
     calculate(design);
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
@@ -891,6 +876,15 @@ TEST_P(DesignFrameKinds, ASplitDesignReopensLinkedWithItsSplitAndCurrent) {
     ASSERT_NE(D(reopened), nullptr);
     ASSERT_EQ(D(reopened)->linkType(), "frmAvgBlock");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    // The link as it was: the loads window opened on the zone file, showing this design.
+    LoadsModule* home = D(reopened)->LoadsHome();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->name(), "frmAvgBlock");
+    EXPECT_EQ(home->designLinkID(), D(reopened)->myID());
+    EXPECT_EQ(home->Caption(), LinkCaption(QStringLiteral("Average Block Loads"), D(reopened)->Caption()));
+    EXPECT_EQ(home->workingZoneFile(),
+              QStringLiteral("split %1.zon").arg(QString::fromLatin1(kind().newItem)));
+    EXPECT_TRUE(D(reopened)->imgLinkLight(8));
     EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
     EXPECT_EQ(july(reopened), savedJuly);
     EXPECT_EQ(coolingPeak(reopened), savedPeak);
@@ -985,6 +979,10 @@ TEST_P(DesignFrameKinds, ADesignWhoseLoadsAreGoneShowsNoCurrentResultsAndSaysWhy
         EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Stale);
         EXPECT_TRUE(D(reopened)->linkType().isEmpty());
         EXPECT_EQ(D(reopened)->zoneNumber(), 0);
+        EXPECT_TRUE(D(reopened)->workingZoneFile().isEmpty());
+        EXPECT_EQ(D(reopened)->LoadsHome(), nullptr);
+        EXPECT_FALSE(w->registry().frmAvgBlockWindowExists)
+            << "no loads window opened for loads that are gone";
         ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
         EXPECT_TRUE(messages[0].contains(savedZones)) << messages[0].toStdString();
         if (c.gone == Gone::Deleted) {
@@ -1019,9 +1017,14 @@ TEST_P(DesignFrameKinds, OpeningADesignAsksAboutUnsavedLoadsAndCancelOpensNothin
 
     for (const int answer : {int(vbCancel), int(vbNo)}) {
         SCOPED_TRACE(answer == vbCancel ? "Cancel" : "No");
-        // Another design's loads, unsaved, in the loads window.
+        // Another design's loads, unsaved, in the loads window, with an edit
+        // of its cooling peak made for that design.
         QWidget* other = blockWithLoads(25000);
+        QWidget* owner = newDesign(kDesignKindItems[0]);
+        link(owner);
+        typePeak(other, 66);
         ASSERT_TRUE(L(other)->LOSaveCommandEnabled());
+        ASSERT_EQ(L(other)->designLinkID(), D(owner)->myID());
         const double unsaved = july(other);
         const int windows = w->registry().windowCounter;
         messages.clear();
@@ -1035,13 +1038,17 @@ TEST_P(DesignFrameKinds, OpeningADesignAsksAboutUnsavedLoadsAndCancelOpensNothin
         if (answer == vbCancel) {
             EXPECT_EQ(w->registry().windowCounter, windows) << "Cancel opens nothing";
             EXPECT_EQ(july(other), unsaved);
+            EXPECT_EQ(coolingPeak(other), 66);
             EXPECT_TRUE(L(other)->LOSaveCommandEnabled());
+            EXPECT_EQ(L(other)->designLinkID(), D(owner)->myID());
         } else {
             QWidget* reopened = w->ActiveForm();
             ASSERT_NE(D(reopened), nullptr);
             EXPECT_EQ(D(reopened)->linkType(), "frmAvgBlock");
             EXPECT_EQ(july(reopened), 41000);
             EXPECT_EQ(D(reopened)->resultsState(), ResultsState::Current);
+            EXPECT_EQ(L(other)->designLinkID(), D(reopened)->myID());
+            EXPECT_EQ(coolingPeak(owner), 66) << "the other design has its edit back";
         }
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);

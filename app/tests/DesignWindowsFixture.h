@@ -268,6 +268,12 @@ struct DesignWindows : ::testing::Test {
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // File > Open of a design file: the window it leaves active.
+    QWidget* openDesignFile(const QString& path) {
+        w->LoadDesignerFile(path);
+        QApplication::processEvents();
+        return w->ActiveForm();
+    }
     // File > Save As of the design, the dialog answered with path.
     void saveDesignAs(QWidget* design, const QString& path) {
         activate(design);
@@ -286,6 +292,35 @@ struct DesignWindows : ::testing::Test {
     QString dialogAnswer;
     int dialogs = 0; // the file dialogs shown
 };
+
+// A year of hourly block loads (kBtu/h): cooling from May to September with
+// a peak hour in July, heating from November to March.
+inline void writeHourlyLoads(const QString& path) {
+    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
+                      QStringLiteral("h4")};
+    for (int h = 0; h < 8760; ++h) {
+        const int day = h / 24;
+        const double cooling = day > 120 && day < 270 ? (h == 4500 ? 120.0 : 60.0) : 5.0;
+        const double heating = day < 90 || day > 300 ? 45.0 : 2.0;
+        lines << QStringLiteral("%1,%2").arg(cooling).arg(heating);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+}
+
+// The Average Block Loads window with a year of hourly loads (and the
+// monthly loads they make).
+inline QWidget* blockWithHourlyLoads(DesignWindows& t) {
+    t.importFile = documentsFolder() + "/kept year.csv";
+    writeHourlyLoads(t.importFile);
+    t.trigger("mnuAvgBlock");
+    QWidget* block = t.w->ActiveForm();
+    t.click(block, "LONewCommand");
+    t.click(block, "LOImportCommand");
+    QApplication::processEvents();
+    return block;
+}
 
 // A test run once for each kind of design.
 struct DesignKinds : DesignWindows, ::testing::WithParamInterface<DesignKindItem> {

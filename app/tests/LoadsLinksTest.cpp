@@ -70,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadsLinksKinds, ::testing::ValuesIn(kDesignKind
 // Links and windows
 // ======================================================================
 
-// A borehole window linked to the Average Block Loads window (both holding
-// 30000 kBtu in July) and a second, unlinked borehole window; each command
-// below runs on that state.
-TEST_F(LoadsLinks, CommandsAroundALinkKeepTheDesignWindowsLoads) {
+// A design window linked to the Average Block Loads window (both holding
+// 30000 kBtu in July) and a second, unlinked design window of the same
+// kind; each command below runs on that state.
+TEST_P(LoadsLinksKinds, CommandsAroundALinkKeepTheDesignWindowsLoads) {
     struct Case {
         const char* what;
         std::function<void(LoadsLinks&, QWidget* block, QWidget* linked, QWidget* other)> act;
@@ -119,9 +119,9 @@ TEST_F(LoadsLinks, CommandsAroundALinkKeepTheDesignWindowsLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* block = blockWithLoads(30000);
-        QWidget* linked = newBorehole();
+        QWidget* linked = newDesign(kind());
         link(linked);
-        QWidget* other = newBorehole();
+        QWidget* other = newDesign(kind());
         // Before: the link holds the block's loads; the other window has none.
         ASSERT_EQ(D(linked)->linkType(), "frmAvgBlock");
         ASSERT_EQ(july(linked), 30000);
@@ -154,14 +154,14 @@ TEST_F(LoadsLinks, CommandsAroundALinkKeepTheDesignWindowsLoads) {
     }
 }
 
-// Two borehole windows of the same caption (the same file name from two
-// folders) are two windows: Unlink ends only the active one's link, and the
+// Two design windows of a kind with the same caption (the same file name
+// from two folders) are two windows: Unlink ends only the active one's link, and the
 // loads window's units reach only the window whose loads it shows.
-TEST_F(LoadsLinks, LinksAreFoundByLinkIdNotByCaption) {
+TEST_P(LoadsLinksKinds, LinksAreFoundByLinkIdNotByCaption) {
     QWidget* block = blockWithLoads(30000);
-    QWidget* first = newBorehole();
+    QWidget* first = newDesign(kind());
     link(first);
-    QWidget* second = newBorehole();
+    QWidget* second = newDesign(kind());
     link(second);
     D(second)->setCaption(D(first)->Caption());
     activate(first); // the block shows the first window's loads again
@@ -611,10 +611,10 @@ TEST_F(LoadsLinks, TheHoursCalculatorCarriesImportedLoadsIntoTheSelectedZone) {
 
 // A design that kept its loads when its loads window closed saves them in a
 // zone file of its own, names it, and reopens with them.
-TEST_F(LoadsLinks, ADesignKeepingLoadsWithoutItsLoadsWindowSavesAndReopensWithThem) {
+TEST_P(LoadsLinksKinds, ADesignKeepingLoadsWithoutItsLoadsWindowSavesAndReopensWithThem) {
     const QString docs = documentsFolder();
     QWidget* block = blockWithLoads(30000);
-    QWidget* design = newBorehole();
+    QWidget* design = newDesign(kind());
     link(design);
     ASSERT_TRUE(closeWindow(block)); // No to saving the zones
     ASSERT_TRUE(D(design)->linkType().isEmpty());
@@ -644,10 +644,10 @@ TEST_F(LoadsLinks, ADesignKeepingLoadsWithoutItsLoadsWindowSavesAndReopensWithTh
 
 // A design file that names a zone file no longer there opens without zones:
 // its zone count is not kept without the zones.
-TEST_F(LoadsLinks, ADesignWhoseZoneFileIsGoneOpensWithoutZones) {
+TEST_P(LoadsLinksKinds, ADesignWhoseZoneFileIsGoneOpensWithoutZones) {
     const QString docs = documentsFolder();
     QWidget* block = blockWithLoads(30000);
-    QWidget* design = newBorehole();
+    QWidget* design = newDesign(kind());
     link(design);
     ASSERT_TRUE(closeWindow(block));
     saveDesignAs(design, docs + "/gone.cvn");
@@ -664,7 +664,7 @@ TEST_F(LoadsLinks, ADesignWhoseZoneFileIsGoneOpensWithoutZones) {
 
 // Zones saved in the loads window reach the design window whose loads it
 // shows: the edit and the file that holds it.
-TEST_F(LoadsLinks, ZonesSavedInTheLoadsWindowReachTheDesignItShows) {
+TEST_P(LoadsLinksKinds, ZonesSavedInTheLoadsWindowReachTheDesignItShows) {
     const QString docs = documentsFolder();
     struct Case {
         const char* what;
@@ -673,7 +673,7 @@ TEST_F(LoadsLinks, ZonesSavedInTheLoadsWindowReachTheDesignItShows) {
     for (const Case c : {Case{"saved with Save", false}, Case{"saved when the window closes", true}}) {
         SCOPED_TRACE(c.what);
         QWidget* block = blockWithLoads(30000);
-        QWidget* design = newBorehole();
+        QWidget* design = newDesign(kind());
         link(design);
         ASSERT_EQ(coolingPeak(design), 100);
         typePeak(block, 55);
@@ -697,12 +697,12 @@ TEST_F(LoadsLinks, ZonesSavedInTheLoadsWindowReachTheDesignItShows) {
 // Two design windows linked to one loads window: an edit saved while the
 // loads window shows the first goes to the first, whatever the Save button's
 // state when the second is activated.
-TEST_F(LoadsLinks, ASavedEditStaysWithTheDesignItWasMadeFor) {
+TEST_P(LoadsLinksKinds, ASavedEditStaysWithTheDesignItWasMadeFor) {
     const QString docs = documentsFolder();
     QWidget* block = blockWithLoads(30000);
-    QWidget* a = newBorehole();
+    QWidget* a = newDesign(kind());
     link(a);
-    QWidget* b = newBorehole();
+    QWidget* b = newDesign(kind());
     link(b);
     activate(a); // the block shows A's loads
     ASSERT_EQ(L(block)->designLinkID(), D(a)->myID());
@@ -726,7 +726,7 @@ TEST_F(LoadsLinks, ASavedEditStaysWithTheDesignItWasMadeFor) {
 
 // Closing the last linked design window never empties a loads window that
 // holds an edit the user chose not to save.
-TEST_F(LoadsLinks, ClosingTheLastLinkedDesignKeepsAnUnsavedEdit) {
+TEST_P(LoadsLinksKinds, ClosingTheLastLinkedDesignKeepsAnUnsavedEdit) {
     const QString docs = documentsFolder();
     struct Case {
         const char* what;
@@ -741,7 +741,7 @@ TEST_F(LoadsLinks, ClosingTheLastLinkedDesignKeepsAnUnsavedEdit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* block = blockWithLoads(30000);
-        QWidget* design = newBorehole();
+        QWidget* design = newDesign(kind());
         link(design);
         typePeak(block, 55);
         activate(design);
@@ -776,7 +776,7 @@ TEST_F(LoadsLinks, ClosingTheLastLinkedDesignKeepsAnUnsavedEdit) {
 
 // Link when the design window already holds loads: an empty loads window takes
 // the design's; when both hold loads the user says which to keep.
-TEST_F(LoadsLinks, LinkAsksWhichLoadsToKeepWhenBothHoldLoads) {
+TEST_P(LoadsLinksKinds, LinkAsksWhichLoadsToKeepWhenBothHoldLoads) {
     struct Case {
         const char* what;
         double blockJuly;   // the new loads window's July before (-1: no zones)
@@ -795,7 +795,7 @@ TEST_F(LoadsLinks, LinkAsksWhichLoadsToKeepWhenBothHoldLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* first = blockWithLoads(30000);
-        QWidget* design = newBorehole();
+        QWidget* design = newDesign(kind());
         link(design);
         ASSERT_TRUE(closeWindow(first));
         ASSERT_EQ(july(design), 30000);
@@ -855,7 +855,7 @@ TEST_F(LoadsLinks, HybridResetRestoresTheLoadsAsEnteredWithOrWithoutTheLoadsWind
 
 // Closing the main window with a linked design window and unsaved zones asks
 // each question once; Cancel on any of them stops the whole close.
-TEST_F(LoadsLinks, ClosingTheMainWindowAsksEachQuestionOnceAndCancelStopsIt) {
+TEST_P(LoadsLinksKinds, ClosingTheMainWindowAsksEachQuestionOnceAndCancelStopsIt) {
     struct Case {
         const char* what;
         QList<int> answers; // the zones' question, then the design's
@@ -870,7 +870,7 @@ TEST_F(LoadsLinks, ClosingTheMainWindowAsksEachQuestionOnceAndCancelStopsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* block = blockWithLoads(30000);
-        QWidget* design = newBorehole();
+        QWidget* design = newDesign(kind());
         link(design);
         typePeak(block, 55);
         messages.clear();
@@ -1049,7 +1049,7 @@ TEST_P(LoadsLinksKinds, ActivationNeverMovesAnotherDesignsLoadsIn) {
 
 // File > Open of a design that names a zone file asks about the Zone
 // Manager's unsaved zones before its file replaces them; Cancel keeps them.
-TEST_F(LoadsLinks, OpeningADesignAsksBeforeReplacingUnsavedZones) {
+TEST_P(LoadsLinksKinds, OpeningADesignAsksBeforeReplacingUnsavedZones) {
     const QString docs = documentsFolder();
     // A design linked to the Zone Manager, saved with its zone file.
     QWidget* zm = openLoads("mnuZoneManage");
@@ -1057,7 +1057,7 @@ TEST_F(LoadsLinks, OpeningADesignAsksBeforeReplacingUnsavedZones) {
     in<QLineEdit>(zm, "LOGainsText_1")->setText("77");
     dialogAnswer = docs + "/seventy.zon";
     click(zm, "LOSaveCommand");
-    QWidget* design = newBorehole();
+    QWidget* design = newDesign(kind());
     link(design);
     saveDesignAs(design, docs + "/seventy.cvn");
     closeAll();
@@ -1172,7 +1172,9 @@ TEST_F(LoadsLinks, HourlyLoadsADesignKeepsReopenHourly) {
 // opening a monthly file while the Average Block Loads window holds hourly
 // loads changes nothing of the latter, of its saved zone file, nor of the
 // design linked to it.
-TEST_F(LoadsLinks, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
+TEST_P(LoadsLinksKinds, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
+    if (QString(kind().newItem) == "NewSurfaceWater")
+        GTEST_SKIP() << "no hourly loads in a surface water design";
     const QString docs = documentsFolder();
     QStringList hours;
     for (int h = 0; h < 8760; ++h)
@@ -1191,7 +1193,7 @@ TEST_F(LoadsLinks, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
     dialogAnswer = docs + "/year.csv";
     click(block, "LOImportCommand");
     ASSERT_TRUE(L(block)->includesHourlyData());
-    QWidget* design = newBorehole();
+    QWidget* design = newDesign(kind());
     link(design);
     ASSERT_TRUE(D(design)->includesHourlyData());
 

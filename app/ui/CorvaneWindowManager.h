@@ -189,6 +189,8 @@ public:
     // The design window of a slot follows the loads window's unit system when
     // the loads window shows it (its designLinkID is the window's link id).
     void linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads);
+    // linkedSetMetric for every open design window of every kind.
+    void linkedDesignSetMetric(cvn::LoadsModule& loads);
     int GetFrmAvgBlockLinkCount() const;
     int GetFrmZoneManageLinkCount() const;
     int linkCount(cvn::WindowKind loads) const;

@@ -307,6 +307,12 @@ void CorvaneWindowManager::linkedSetMetric(DesignKind kind, int slot, cvn::Loads
     if (loads.designLinkID() == d->myID()) d->setMetricCheck(loads.MetricCheck());
 }
 
+void CorvaneWindowManager::linkedDesignSetMetric(cvn::LoadsModule& loads) {
+    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
+        for (DesignKind kind : DesignKindsInScanOrder)
+            linkedSetMetric(kind, slot, loads);
+}
+
 int CorvaneWindowManager::linkCount(cvn::WindowKind loads) const {
     const WindowRegistry& r = registry();
     int count = 0;

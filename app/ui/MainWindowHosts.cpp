@@ -425,12 +425,7 @@ public:
     void setSaveCancelled(bool on) override { s.r().saveCancelled = on; }
     bool sWExists(int slot) const override { return s.slotOpen(DesignKind::SurfaceWater, slot); }
     bool bHExists(int slot) const override { return s.slotOpen(DesignKind::Borehole, slot); }
-    void LinkedSWSetMetric(int slot, LoadsModule& home) override {
-        s.m.linkedSetMetric(DesignKind::SurfaceWater, slot, home);
-    }
-    void LinkedBHSetMetric(int slot, LoadsModule& home) override {
-        s.m.linkedSetMetric(DesignKind::Borehole, slot, home);
-    }
+    void LinkedDesignSetMetric(LoadsModule& home) override { s.m.linkedDesignSetMetric(home); }
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }
     bool frmEqvHoursCalcExists() const override { return s.r().frmEqvHoursCalcExists; }
@@ -455,13 +450,8 @@ public:
     bool surfaceWaterWindowExists(int slot) const override {
         return s.slotOpen(DesignKind::SurfaceWater, slot);
     }
-    void LinkedSWSetMetric(int slot, QWidget* loadsWindow) override {
-        if (auto* l = dynamic_cast<LoadsModule*>(loadsWindow))
-            s.m.linkedSetMetric(DesignKind::SurfaceWater, slot, *l);
-    }
-    void LinkedBHSetMetric(int slot, QWidget* loadsWindow) override {
-        if (auto* l = dynamic_cast<LoadsModule*>(loadsWindow))
-            s.m.linkedSetMetric(DesignKind::Borehole, slot, *l);
+    void LinkedDesignSetMetric(QWidget* loadsWindow) override {
+        if (auto* l = dynamic_cast<LoadsModule*>(loadsWindow)) s.m.linkedDesignSetMetric(*l);
     }
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }

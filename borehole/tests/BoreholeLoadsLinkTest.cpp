@@ -1,5 +1,6 @@
-// The borehole window and a real Average Block Loads window: loads pulled
-// into the design and pushed back into a loads window.
+// The borehole window and a real Average Block Loads window: the hybrid
+// panel's split of the linked loads (the pull and the push themselves run
+// over every kind: DesignFrameLink).
 #include "borehole/tests/StandardDesign.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Folders.h"
@@ -37,7 +38,6 @@ protected:
     void TearDown() override {
         delete design;
         delete loads;
-        delete other;
         frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
         setMsgBoxAnswerer({});
         setLoadsHost(nullptr);
@@ -64,47 +64,9 @@ protected:
     StandaloneDesignHost host;
     frmBHDesign* design = nullptr;
     frmAvgBlock* loads = nullptr;
-    frmAvgBlock* other = nullptr;
 };
 
 } // namespace
-
-TEST_F(BoreholeLoadsLinkTest, LoadsTravelBothWays) {
-    loads = frmAvgBlock::create();
-    typeDesignDay(loads);
-    ASSERT_EQ(loads->LOZoneListCount(), 1);
-
-    host.avgBlockWindow = loads;
-    design = new frmBHDesign(&host);
-    design->setTransferPauseMs(0);
-    design->setMyID(2);
-    design->Form_Load();
-    design->setLinkType(QStringLiteral("frmAvgBlock"));
-    design->setLoadsHome(loads);
-    design->design().project.projectName = QStringLiteral("Linked");
-    design->TransferLoadsVariablesIn();
-
-    ASSERT_EQ(design->zoneNumber(), 1);
-    const Zone& z = *design->ZoneList(0);
-    EXPECT_EQ(z.gains(0, 0), 20);
-    EXPECT_EQ(z.gains(1, 0), 40);
-    EXPECT_EQ(z.gains(3, 0), 10);
-    EXPECT_EQ(z.hours(0), 2250);
-    EXPECT_EQ(z.name(), loads->ZoneList(0)->name());
-    EXPECT_NE(design->ZoneList(0).get(), loads->ZoneList(0).get());
-    EXPECT_EQ(loads->projectInformation().projectName, "Linked");
-
-    // A second, empty loads window receives the design's copy.
-    other = frmAvgBlock::create();
-    design->setLoadsHome(other);
-    design->TransferLoadsVariablesOut();
-    ASSERT_EQ(other->LOZoneListCount(), 1);
-    ASSERT_NE(other->ZoneList(0), nullptr);
-    EXPECT_EQ(other->ZoneList(0)->gains(1, 0), 40);
-    EXPECT_EQ(other->ZoneList(0)->hours(0), 2250);
-    EXPECT_EQ(other->zoneNumber(), 1);
-    EXPECT_EQ(other->projectInformation().projectName, "Linked");
-}
 
 // The hybrid panel's Update splits the loads in the Average Block Loads
 // window by the ground shares of the sliders (peak 50 %, total 20 % to the

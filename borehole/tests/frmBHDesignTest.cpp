@@ -361,110 +361,6 @@ TEST_F(FrmBHDesignTest, UnitSwitchKeepsTheCalculateColourAndEmptiesTheSeries) {
     EXPECT_TRUE(host.metric); // the Units menu follows the window
 }
 
-TEST_F(FrmBHDesignTest, LinkedWindowsKeepTheirUnitsInStep) {
-    FakeLoadsModule zm(QStringLiteral("frmZoneManage"));
-    host.zoneManagerWindow = &zm;
-    frmBHDesign* w = newWindow();
-    w->setLinkType(QStringLiteral("frmZoneManage"));
-    w->setLoadsHome(&zm);
-
-    host.activeCaption = w->Caption(); // the active window gives its units to the loads window
-    w->setMetricCheck(1);
-    EXPECT_EQ(zm.metric, 1);
-    EXPECT_EQ(zm.calls.count(QStringLiteral("MetricCheck_Click")), 1);
-
-    host.activeCaption = QStringLiteral("another window"); // an inactive one adopts them
-    zm.metric = 0;
-    w->MetricCheck_Click();
-    EXPECT_EQ(w->MetricCheck(), 0);
-
-    host.zoneManagerWindow = nullptr; // loads window closed: only this window redraws
-    w->setMetricCheck(1);
-    EXPECT_EQ(zm.metric, 0);
-}
-
-TEST_F(FrmBHDesignTest, ActivationPullsWhenTheLoadsWindowShowsThisWindow) {
-    FakeLoadsModule ab;
-    ab.fill(1);
-    host.avgBlockWindow = &ab;
-    frmBHDesign* w = newWindow();
-    w->setLinkType(QStringLiteral("frmAvgBlock"));
-    // The loads window holds this window's link id (its caption may be stale).
-    ab.linkId = w->myID();
-    w->Form_Activate();
-    EXPECT_EQ(ab.caption,
-              ResourceTextOr(1030, QString()) + QStringLiteral(" - ") + captionTail(w->Caption()));
-    EXPECT_EQ(w->zoneNumber(), 1);
-    EXPECT_EQ(w->ZoneList(0)->name(), "Zone 1");
-    EXPECT_FALSE(ab.calls.contains(QStringLiteral("SetFocus")));
-    EXPECT_FALSE(ab.calls.contains(QStringLiteral("ResetLoadsModule")));
-    EXPECT_EQ(w->LoadsHome(), &ab);
-}
-
-TEST_F(FrmBHDesignTest, ActivationPushesWhenTheLoadsWindowShowsAnotherWindow) {
-    FakeLoadsModule source;
-    source.fill(2);
-    FakeLoadsModule zm(QStringLiteral("frmZoneManage"));
-    host.zoneManagerWindow = &zm;
-    frmBHDesign* w = newWindow(3);
-    w->setLinkType(QStringLiteral("frmZoneManage"));
-    w->setLoadsHome(&source);
-    w->TransferLoadsVariablesIn(); // the window holds two zones
-    zm.caption = QStringLiteral("Zone Manager - another");
-    w->Form_Activate();
-    EXPECT_EQ(w->LoadsHome(), &zm);
-    // The loads window takes the link, not the focus.
-    EXPECT_FALSE(zm.calls.contains(QStringLiteral("SetFocus")));
-    EXPECT_TRUE(zm.calls.contains(QStringLiteral("ResetLoadsModule")));
-    EXPECT_EQ(zm.listLines, (QStringList{"Zone 1", "Zone 2"}));
-    EXPECT_TRUE(zm.lights[1]);
-    EXPECT_TRUE(w->imgLinkLight(0));
-    EXPECT_EQ(zm.caption, ResourceTextOr(1031, QString()) + " - " + captionTail(w->Caption()));
-}
-
-TEST_F(FrmBHDesignTest, UnlinkedWindowNeverTouchesLoadsWindows) {
-    FakeLoadsModule zm(QStringLiteral("frmZoneManage")), ab;
-    host.zoneManagerWindow = &zm;
-    host.avgBlockWindow = &ab;
-    frmBHDesign* w = newWindow();
-    w->Form_Activate();
-    EXPECT_TRUE(zm.calls.isEmpty());
-    EXPECT_TRUE(ab.calls.isEmpty());
-    EXPECT_EQ(w->linkType(), "");
-    EXPECT_EQ(w->zoneNumber(), 0);
-    EXPECT_EQ(w->LoadsHome(), nullptr);
-}
-
-TEST_F(FrmBHDesignTest, ClosingTheLastWindowWithNoResetsItsLoadsWindow) {
-    FakeLoadsModule ab;
-    ab.fill(1);
-    host.avgBlockWindow = &ab;
-    frmBHDesign* w = newWindow();
-    w->setLinkType(QStringLiteral("frmAvgBlock"));
-    w->setLoadsHome(&ab);
-    answer = vbNo;
-    EXPECT_TRUE(w->Form_Unload());
-    // Its loads saved, the loads window has no question to ask: it is emptied.
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("ResetLoadsModule")));
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("InitializeVariables")));
-    EXPECT_EQ(host.cleanups, 1);
-    EXPECT_EQ(host.counter, 0);
-    EXPECT_FALSE(host.commandEnabled(HostCommand::FileSave));
-    EXPECT_FALSE(host.commandEnabled(HostCommand::ToolbarSave));
-    EXPECT_FALSE(host.commandEnabled(HostCommand::FileExportIDF));
-
-    // One of two linked windows: the loads window keeps its zones.
-    FakeLoadsModule ab2;
-    host.avgBlockWindow = &ab2;
-    host.avgBlockLinks = 1;
-    frmBHDesign* v = newWindow(2);
-    v->setLinkType(QStringLiteral("frmAvgBlock"));
-    v->setLoadsHome(&ab2);
-    EXPECT_TRUE(v->Form_Unload());
-    EXPECT_FALSE(ab2.calls.contains(QStringLiteral("ClearLoadsModule")));
-    EXPECT_FALSE(ab2.calls.contains(QStringLiteral("ResetLoadsModule")));
-}
-
 TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
     frmBHDesign* w = newWindow();
     w->design().project.projectName = QStringLiteral("Reopen");
@@ -503,7 +399,10 @@ TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
     EXPECT_NE(calculateColour(v, 1), QColor(255, 224, 208));
 }
 
-TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
+// A linked design reopened on its zone file shows its controlling side and
+// works out its part-load ratios on the loads its link restored (the link
+// restore itself runs over every kind: DesignFrameKinds).
+TEST_F(FrmBHDesignTest, AReopenedLinkedDesignShowsItsControllingSide) {
     QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
     QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
     ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
@@ -512,90 +411,20 @@ TEST_F(FrmBHDesignTest, OpenedFileRestoresItsLink) {
     applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.linkType = QStringLiteral("frmAvgBlock");
     d.workingZoneFile = QStringLiteral("house.zon");
-    d.workingZoneDirectory = QStringLiteral("/nowhere");
     d.totalLength = {900, 1000};
-    d.cbHybridOn = 1;
-    // The split the loads window last applied: 40 % of the cooling energy
-    // and 30 % of the heating peak go to the supplemental unit.
-    d.loadsSplit.by = LoadsSplitBy::AverageBlock;
-    d.loadsSplit.totalFraction[0] = 0.6;
-    d.loadsSplit.peakFraction[1] = 0.7;
     const QString path = joinPath(documentsPath(), QStringLiteral("House.cvn"));
     ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
 
     FakeLoadsModule ab;
-    ab.linkId = 7;
-    ab.saveEnabled = true;
     host.avgBlockWindow = &ab;
     host.opening = true;
     host.openingFile = path;
     frmBHDesign* v = newWindow(4);
     host.opening = false;
     ASSERT_TRUE(v->openedOk());
-    EXPECT_EQ(v->LoadsHome(), &ab);
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("TransferCall 4")));
-    EXPECT_EQ(ab.linkId, 4);
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("LOOpenZoneFile")));
-    EXPECT_EQ(QDir::cleanPath(ab.zoneDir),
-              QDir::cleanPath(joinPath(documentsPath(), QStringLiteral("zones"))));
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("InitializeHeatPumpLists")));
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("createOrigGains")));
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("createOrigLoads")));
+    ASSERT_EQ(v->LoadsHome(), &ab);
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("HighlightControllingSide 0")));
-    // The zone file's loads split again as when saved, after the originals were kept.
-    const qsizetype split = ab.calls.indexOf(QStringLiteral("createNewLoads(false, 0.6 1, 1 0.7)"));
-    EXPECT_GT(split, ab.calls.indexOf(QStringLiteral("createOrigLoads"))) << ab.calls.join('|').toStdString();
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
-    EXPECT_TRUE(v->imgLinkLight(8));
-    if (resourceLibraryLoaded()) {
-        EXPECT_EQ(ab.caption, "Average Block Loads - House");
-    }
-}
-
-TEST_F(FrmBHDesignTest, ResidentialViewLinksAnOpenedFileToTheZoneManager) {
-    QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
-    QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
-    ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
-    zone.close();
-    BoreholeDesign d;
-    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
-    d.linkType = QStringLiteral("frmAvgBlock");
-    d.workingZoneFile = QStringLiteral("house.zon");
-    const QString path = joinPath(documentsPath(), QStringLiteral("Res.cvn"));
-    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
-    FakeLoadsModule zm(QStringLiteral("frmZoneManage"));
-    host.zoneManagerWindow = &zm;
-    host.residential = true;
-    host.opening = true;
-    host.openingFile = path;
-    frmBHDesign* v = newWindow(2);
-    host.opening = false;
-    EXPECT_EQ(v->linkType(), "frmZoneManage");
-    EXPECT_EQ(v->LoadsHome(), &zm);
-    EXPECT_FALSE(zm.calls.contains(QStringLiteral("createOrigGains")));
-}
-
-TEST_F(FrmBHDesignTest, MissingZoneFileUnlinksTheOpenedDesign) {
-    BoreholeDesign d;
-    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
-    d.linkType = QStringLiteral("frmAvgBlock");
-    d.workingZoneFile = QStringLiteral("gone.zon");
-    const QString path = joinPath(documentsPath(), QStringLiteral("Gone.cvn"));
-    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
-    FakeLoadsModule ab;
-    host.avgBlockWindow = &ab;
-    host.opening = true;
-    host.openingFile = path;
-    frmBHDesign* v = newWindow(2);
-    host.opening = false;
-    ASSERT_TRUE(v->openedOk());
-    EXPECT_EQ(v->linkType(), "");
-    EXPECT_EQ(v->workingZoneFile(), "");
-    EXPECT_TRUE(ab.calls.isEmpty());
-    if (resourceLibraryLoaded()) {
-        EXPECT_TRUE(messages.contains(zoneFileNotFoundText(QStringLiteral("gone.zon"))))
-            << messages.join('|').toStdString();
-    }
 }
 
 TEST_F(FrmBHDesignTest, SavedDefaultsGoToTheNextNewWindow) {

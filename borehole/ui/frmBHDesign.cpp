@@ -319,10 +319,9 @@ void frmBHDesign::Form_Load() {
             m_openedOk = false;
             return;
         }
-        if (!m_d.linkType.isEmpty() && m_d.workingFileCheck && openLoadsWindow()) {
-            TransferLoadsVariablesIn();
-            if (m_calc) m_calc->calculatePartLoadRatios();
-        }
+        // The link restore took the loads of the zone file.
+        if (!m_d.linkType.isEmpty() && m_d.workingFileCheck && openLoadsWindow() && m_calc)
+            m_calc->calculatePartLoadRatios();
     } else {
         InitializeDesign();
     }

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <utility>
 
@@ -66,6 +67,7 @@ void DesignFrame::ownedByFrame(const char* what) {
 
 void DesignFrame::Form_Activate() {
     if (m_inActivate || m_closing) return;
+    m_loading = false;
     m_inActivate = true;
     for (DesignCommand c :
          {DesignCommand::ToolbarSave, DesignCommand::ToolbarPrint, DesignCommand::FilePrint,
@@ -112,6 +114,7 @@ void DesignFrame::changeEvent(QEvent* event) {
 
 void DesignFrame::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    m_loading = false;
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (sub && !m_subWindowConnected) {
         m_subWindowConnected = true;
@@ -246,6 +249,9 @@ void DesignFrame::TransferLoadsVariablesIn() {
     ownedByFrame("a pull of the loads");
     LoadsModule* lw = LoadsHome();
     if (!lw) return;
+    // A reopened design takes its loads once, by the link restore.
+    if (m_loading && !m_restoringLink && !m_hook)
+        m_hookTrespasses << QStringLiteral("Form_Load called a pull of the loads");
     m_pulling = true;
     pullLoads(common(), *lw, loadsRules(), transferHost());
     m_pulling = false;
@@ -471,7 +477,10 @@ bool DesignFrame::restoreLink() {
     }
     // The first pull takes the loads the zone file holds now: the results
     // keep their state only when these are the loads the design was saved with.
-    TransferLoadsVariablesIn();
+    {
+        const QScopedValueRollback<bool> restoring(m_restoringLink, true);
+        TransferLoadsVariablesIn();
+    }
     resultsMarks().restoreState(saved);
     if (guardSavedLoads(d, loadsRules(), resultsMarks()))
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);

@@ -196,7 +196,10 @@ public:
     const QSet<QString>& hooksRun() const { return m_hooksRun; }
     // What the frame does for every kind (the unit sync, the loads transfers,
     // the link restore, a split, the results state) that a hook did itself:
-    // "<hook> called <what>", in order. Empty while the hooks keep to theirs.
+    // "<hook> called <what>", in order; a pull of the loads while the window
+    // loads (before it is first shown or activated) other than the link
+    // restore's is the kind's load's ("Form_Load called ..."). Empty while
+    // the hooks keep to theirs.
     const QStringList& hookTrespasses() const { return m_hookTrespasses; }
 
     // The link lights of the status strip (objectName "imgLinkLight_<i>").
@@ -343,6 +346,8 @@ private:
     bool m_subWindowConnected = false;
     int m_closeAnswer = 0;
     bool m_pulling = false;
+    bool m_loading = true;        // until the window is first shown or activated
+    bool m_restoringLink = false; // the link restore's own pull
     const char* m_hook = nullptr; // the hook running, none outside the hooks
     QSet<QString> m_hooksRun;
     QStringList m_hookTrespasses;

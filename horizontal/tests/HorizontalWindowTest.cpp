@@ -784,56 +784,6 @@ TEST_F(HorizontalWindow, DefaultsFileGivesTheNextWindowItsInputs) {
     EXPECT_EQ(third->designValues().flowRate, 3.0);
 }
 
-TEST_F(HorizontalWindow, HourlyLoadsSurviveAPushBack) {
-    enterBlockLoads(true);
-    const std::shared_ptr<Zone> original = loads->ZoneList(0);
-    ASSERT_TRUE(original && original->hourlyLoadsSized());
-    std::vector<double> hours;
-    for (int h = 0; h < 8760; ++h)
-        hours.push_back(original->hourlyLoads(h, 0) + 1000 * original->hourlyLoads(h, 1));
-
-    frmHZDesign* a = newWindow(1);
-    link(a);
-    EXPECT_TRUE(a->includesHourlyData());
-    // Another design takes the loads window: it shows that design's loads.
-    frmHZDesign* b = newWindow(2);
-    link(b);
-    loads->ResetLoadsModule();
-    EXPECT_FALSE(loads->includesHourlyData());
-    // The first design comes back to the front and pushes its copy.
-    a->Form_Activate();
-    EXPECT_EQ(loads->Caption(), "Average Block Loads - " + captionTail(a->Caption()));
-    ASSERT_TRUE(loads->includesHourlyData());
-    const std::shared_ptr<Zone> back = loads->ZoneList(0);
-    ASSERT_TRUE(back && back->hourlyLoadsSized());
-    int differ = 0;
-    for (int h = 0; h < 8760; ++h)
-        if (back->hourlyLoads(h, 0) + 1000 * back->hourlyLoads(h, 1) != hours[size_t(h)]) ++differ;
-    EXPECT_EQ(differ, 0);
-}
-
-TEST_F(HorizontalWindow, PullAndPushCarryZonesAndProject) {
-    enterBlockLoads();
-    frmHZDesign* w = newWindow(1);
-    w->design().project.projectName = "Barn";
-    link(w);
-    EXPECT_EQ(w->zoneNumber(), loads->zoneNumber());
-    EXPECT_EQ(w->ZoneList(0)->gains(0, 0), loads->ZoneList(0)->gains(0, 0));
-    EXPECT_EQ(loads->projectInformation().projectName, "Barn");
-    EXPECT_EQ(w->ZoneList(0)->name(), "Zone 1");
-    // Zones are copies, not the loads window's own objects.
-    EXPECT_NE(w->ZoneList(0).get(), loads->ZoneList(0).get());
-    const double gain = w->ZoneList(0)->gains(1, 0);
-    loads->ResetLoadsModule();
-    w->setLoadsHome(loads);
-    // The loads window shows another design (its link id, not its caption, says so).
-    loads->setCaption("Average Block Loads - other");
-    loads->setDesignLinkID(w->myID() + 1);
-    w->Form_Activate();
-    EXPECT_EQ(loads->zoneNumber(), w->zoneNumber());
-    EXPECT_EQ(loads->ZoneList(0)->gains(1, 0), gain);
-}
-
 // The options of the print dialog are run over every kind through the real
 // windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
 TEST_F(HorizontalWindow, PrintWithAnOptionOfNoReportShowsNothing) {

@@ -399,13 +399,6 @@ void frmHZDesign::Form_Load() {
     m_settingUnits = true;
     if (host().openCall()) {
         m_openedOk = loadCVNFile(host().designModuleFilename());
-        if (m_openedOk && !m_d.linkType.isEmpty() && m_d.workingFileCheck && LoadsHome()) {
-            // The zone file the design names is the one its results were
-            // found with: the pull changes neither the results nor their state.
-            const ResultsState saved = m_d.results.state();
-            TransferLoadsVariablesIn();
-            m_d.results.restore(m_d.results.value(), saved);
-        }
     } else {
         loadStartingSettings();
     }

@@ -28,9 +28,9 @@ public:
     virtual bool boreholeWindowExists(int slot) const = 0;
     virtual bool horizontalWindowExists(int slot) const = 0;
     virtual bool surfaceWaterWindowExists(int slot) const = 0;
-    // The linked design window of the slot follows the loads window's unit switch.
-    virtual void LinkedSWSetMetric(int slot, QWidget* loadsWindow) = 0;
-    virtual void LinkedBHSetMetric(int slot, QWidget* loadsWindow) = 0;
+    // The design window whose loads the loads window shows, of whatever
+    // kind, follows the loads window's unit switch.
+    virtual void LinkedDesignSetMetric(QWidget* loadsWindow) = 0;
     // The design window with this DesignLinkId pulls the loads of its loads window.
     virtual void TransferCall(int designLinkId) = 0;
     // The borehole or horizontal design window with this id runs its hybrid reset.
@@ -77,8 +77,7 @@ public:
     bool boreholeWindowExists(int slot) const override;
     bool horizontalWindowExists(int slot) const override;
     bool surfaceWaterWindowExists(int) const override { return false; }
-    void LinkedSWSetMetric(int, QWidget*) override {}
-    void LinkedBHSetMetric(int, QWidget*) override {}
+    void LinkedDesignSetMetric(QWidget*) override {}
     void TransferCall(int designLinkId) override { lastTransferCall = designLinkId; }
     void HybridReset(int designLinkId) override {
         ++hybridResetCount;

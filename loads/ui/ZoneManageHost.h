@@ -30,10 +30,9 @@ public:
     // Design windows by slot (1..50).
     virtual bool sWExists(int slot) const = 0;
     virtual bool bHExists(int slot) const = 0;
-    // The design window of that slot takes home's unit system when it is the
-    // design window whose loads home shows.
-    virtual void LinkedSWSetMetric(int slot, LoadsModule& home) = 0;
-    virtual void LinkedBHSetMetric(int slot, LoadsModule& home) = 0;
+    // The design window whose loads home shows, of whatever kind, takes
+    // home's unit system.
+    virtual void LinkedDesignSetMetric(LoadsModule& home) = 0;
     // The design window with that link id copies the loads of its loads window.
     virtual void TransferCall(int designLinkId) = 0;
     // The design window with that link id leaves its hybrid split.
@@ -66,8 +65,7 @@ public:
     void setSaveCancelled(bool on) override;
     bool sWExists(int) const override { return false; }
     bool bHExists(int) const override { return false; }
-    void LinkedSWSetMetric(int, LoadsModule&) override {}
-    void LinkedBHSetMetric(int, LoadsModule&) override {}
+    void LinkedDesignSetMetric(LoadsModule&) override {}
     void TransferCall(int designLinkId) override { transferCalls << designLinkId; }
     void HybridReset(int designLinkId) override { hybridResets << designLinkId; }
     bool frmEqvHoursCalcExists() const override { return false; }

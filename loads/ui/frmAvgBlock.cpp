@@ -722,11 +722,7 @@ void frmAvgBlock::LOZoneList_Click() {
 void frmAvgBlock::MetricCheck_Click() {
     const bool was = m_data.settingUnits;
     m_data.settingUnits = true;
-    AvgBlockHost& host = avgBlockHost();
-    for (int slot = 1; slot <= 50; ++slot) {
-        if (host.surfaceWaterWindowExists(slot)) host.LinkedSWSetMetric(slot, this);
-        if (host.boreholeWindowExists(slot)) host.LinkedBHSetMetric(slot, this);
-    }
+    avgBlockHost().LinkedDesignSetMetric(this);
     cvn::setVisible(m_pane.txtImport1, false);
     SetFluidsTabbedPaneSwitchVariables();
     SetLoadsTabbedPaneSwitchVariables();

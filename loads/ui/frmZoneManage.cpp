@@ -1308,11 +1308,7 @@ void frmZoneManage::applyView() {
 void frmZoneManage::MetricCheck_Click() {
     if (!m_pane.MetricCheck) return;
     m_data.settingUnits = true;
-    ZoneManageHost& host = zoneManageHost();
-    for (int slot = 1; slot <= 50; ++slot) {
-        if (host.sWExists(slot)) host.LinkedSWSetMetric(slot, *this);
-        if (host.bHExists(slot)) host.LinkedBHSetMetric(slot, *this);
-    }
+    zoneManageHost().LinkedDesignSetMetric(*this);
     SetFluidsTabbedPaneSwitchVariables();
     SetHeatPumpTabbedPaneSwitchVariables();
     SetLoadsTabbedPaneSwitchVariables();

@@ -191,15 +191,6 @@ TEST_F(SurfaceWaterWindow, NewWindowShowsTheBuiltInDesignOnEveryPage) {
     EXPECT_EQ(w->design().project.currentDate, QDate::currentDate());
 }
 
-TEST_F(SurfaceWaterWindow, CalculateWithoutLoadsSaysSoAndChangesNothing) {
-    frmSWDesign* w = newWindow();
-    click(w, QStringLiteral("CACalculateCommand_1"));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], cvn::noLoadsRefusalText());
-    EXPECT_EQ(w->design().totalCircuitLength[0], 0);
-    EXPECT_TRUE(w->calculationStale());
-}
-
 TEST_F(SurfaceWaterWindow, OutOfRangeEntriesTakeTheirDefaults) {
     frmSWDesign* w = newWindow();
     // Inlet 250 in the top strip: 85 F in both cooling boxes.
@@ -439,40 +430,6 @@ TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
     // The line missing and the input expected there.
     EXPECT_TRUE(messages[0].contains(QStringLiteral("line 31"))) << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds "))) << messages[0].toStdString();
-}
-
-TEST_F(SurfaceWaterWindow, CancelledCloseLeavesTheLinkedLoadsWindowAlone) {
-    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-    frmSWDesign* w = newWindow();
-    link(w);
-    const QString caption = static_cast<LoadsModule*>(loads)->Caption();
-    const int zones = static_cast<LoadsModule*>(loads)->zoneNumber();
-    answer = vbCancel;
-    EXPECT_FALSE(w->Form_Unload());
-    EXPECT_EQ(host.cleanups, 0);
-    EXPECT_EQ(host.slotsCleared, 0);
-    EXPECT_EQ(static_cast<LoadsModule*>(loads)->Caption(), caption);
-    EXPECT_EQ(static_cast<LoadsModule*>(loads)->zoneNumber(), zones);
-    // Closing with No lets the window go and the link end.
-    answer = vbNo;
-    EXPECT_TRUE(w->Form_Unload());
-    EXPECT_EQ(host.cleanups, 1);
-    EXPECT_EQ(host.slotsCleared, 1);
-}
-
-TEST_F(SurfaceWaterWindow, ActivationPushesTheDesignsOwnLoadsBack) {
-    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-    frmSWDesign* a = newWindow();
-    link(a);
-    const int zones = a->zoneNumber();
-    ASSERT_GT(zones, 0);
-    // Another design takes the loads window over.
-    static_cast<LoadsModule*>(loads)->setDesignLinkID(99);
-    a->Form_Activate();
-    EXPECT_EQ(static_cast<LoadsModule*>(loads)->designLinkID(), 51);
-    EXPECT_EQ(static_cast<LoadsModule*>(loads)->zoneNumber(), zones);
-    EXPECT_EQ(static_cast<LoadsModule*>(loads)->Caption(),
-              QStringLiteral("Average Block Loads - Surface Water Design Project #1"));
 }
 
 TEST_F(SurfaceWaterWindow, PullAndPushHideTheLoadsWindowsHoursAndDays) {
@@ -755,44 +712,6 @@ TEST_F(SurfaceWaterWindow, EveryBoxIsBoundToItsInputsRuleAndDecidesByIt) {
     // An efficiency below the rule's 1 % gives the rule's 100 %.
     type(w, QStringLiteral("EKWPumpEfficiencyText"), QStringLiteral("0.5"));
     EXPECT_EQ(w->design().pumpMotorEfficiency, 100);
-}
-
-// A linked design reopened beside its loads window: the inlet boxes show
-// what the design holds, and results stay current only while the design
-// holds the inputs they were calculated from.
-TEST_F(SurfaceWaterWindow, ReopenedLinkedDesignShowsItsOwnInletsOrStaleResults) {
-    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-    frmSWDesign* w = newWindow();
-    link(w);
-    type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("35"));
-    click(w, QStringLiteral("CACalculateCommand_0"));
-    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
-    const SurfaceWaterResults results = w->design().results.value();
-    const QString path = QDir(documentsPath()).filePath(QStringLiteral("linked.cvn"));
-    ASSERT_TRUE(w->saveCVNFile(path));
-    EXPECT_FALSE(w->design().results.hasUnsavedChanges());
-    windows.removeAll(w);
-    delete w;
-    // The loads window meanwhile holds another heating inlet.
-    static_cast<LoadsModule*>(loads)->setInletTemp(1, 40);
-
-    frmSWDesign* back = openWindow(path);
-    ASSERT_TRUE(back->openedOk());
-    back->Form_Activate();
-    const SurfaceWaterDesign& d = back->design();
-    EXPECT_EQ(QLocale::c().toDouble(text(back, QStringLiteral("FLInletTempText_1"))), d.inletTemp[1]);
-    if (d.inletTemp[1] != 35.0) {
-        EXPECT_FALSE(d.results.isCurrent())
-            << "the inlet moved to " << d.inletTemp[1] << " with results current";
-    } else {
-        EXPECT_TRUE(d.results.isCurrent());
-        (void)results;
-    }
-    // A second activation changes nothing more.
-    const SurfaceWaterDesign once = back->design();
-    back->Form_Activate();
-    EXPECT_EQ(back->design().inletTemp, once.inletTemp);
-    EXPECT_EQ(back->design().results.state(), once.results.state());
 }
 
 } // namespace

@@ -344,16 +344,6 @@ void frmSWDesign::Form_Load() {
     if (!opened) cvn::calculateCorrectedGroundTemperature(m_d);
     showAllValues();
     m_d.settingUnits = false;
-    if (opened && !m_d.linkType.isEmpty() && m_d.workingFileCheck && openLoadsWindow()) {
-        // The zone file the design names is the one its results were found
-        // with: the pull changes neither the results nor their state, unless
-        // the loads window holds other inlets or another flow for the design.
-        const ResultsState saved = m_d.results.state();
-        const auto inlets = m_d.inletTemp;
-        const double flow = m_d.flowRate;
-        TransferLoadsVariablesIn();
-        if (m_d.inletTemp == inlets && m_d.flowRate == flow) m_d.results.restore(m_d.results.value(), saved);
-    }
     ShowResults();
     ClearCalculationStale();
     // The window opens in the full layout: the toggle from the hidden summary.

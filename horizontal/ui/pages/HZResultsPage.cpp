@@ -319,7 +319,8 @@ void HZResultsPage::CAPeakOnlyCheck_Click(int mode, bool ticked) {
 
 void HZResultsPage::cmdResetLoads_Click() {
     if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) {
-        lw->cmdResetLoads_Click();
+        // Only a split has loads to put back: loads edited since stay as they are.
+        if (lw->hybridModeOn()) lw->cmdResetLoads_Click();
     } else if (m_d.hybridOn) {
         // The zones the design keeps go back alone.
         restoreKeptLoadsBeforeSplit(m_d, false);
