@@ -418,6 +418,19 @@ bool ReportDatabase::replaceRows(const QString& table, const std::vector<ReportV
 
 bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vector<ReportValues>>>& tables,
                                  QString* error) {
+    std::vector<std::pair<QString, TableRows>> makers;
+    for (const auto& [table, rows] : tables)
+        makers.push_back({table, {int(rows.size()), [&rows = rows](int i, ReportValues& values) {
+                                      values = rows[size_t(i)];
+                                  }}});
+    return writeTables(makers, error);
+}
+
+bool ReportDatabase::replaceRows(const QString& table, int count, const RowMaker& row, QString* error) {
+    return writeTables({{table, {count, row}}}, error);
+}
+
+bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>>& tables, QString* error) {
     QSqlDatabase sql = database();
     QSqlQuery q(sql);
     auto fail = [&](const QSqlError& e) {
@@ -437,20 +450,28 @@ bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vecto
         // One statement while the rows name the same columns (a table of
         // many thousand rows is prepared once, not once a row).
         QStringList prepared;
-        for (const ReportValues& row : rows) {
-            QStringList names, marks;
-            for (const auto& [name, value] : row) {
-                names << quoted(name);
-                marks << QStringLiteral("?");
-            }
-            if (names != prepared || prepared.isEmpty()) {
+        ReportValues values;
+        for (int i = 0; i < rows.count; ++i) {
+            values.clear();
+            rows.make(i, values);
+            bool same = !prepared.isEmpty() && prepared.size() == qsizetype(values.size());
+            for (size_t c = 0; same && c < values.size(); ++c)
+                same = prepared[qsizetype(c)] == values[c].first;
+            if (!same) {
+                QStringList names, marks;
+                for (const auto& [name, value] : values) {
+                    names << quoted(name);
+                    marks << QStringLiteral("?");
+                }
                 if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                    .arg(quoted(table), names.join(u", "), marks.join(u", "))))
                     return fail(q.lastError());
-                prepared = names;
+                prepared.clear();
+                for (const auto& [name, value] : values)
+                    prepared << name;
             }
-            for (const auto& [name, value] : row)
-                q.addBindValue(value);
+            for (size_t c = 0; c < values.size(); ++c)
+                q.bindValue(int(c), values[c].second);
             if (!q.exec()) return fail(q.lastError());
         }
     }
@@ -483,6 +504,7 @@ QVariant asColumnHolds(const QVariant& v, const QString& type) {
 std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) const {
     std::vector<QMap<QString, QVariant>> result;
     QSqlQuery q(database());
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return result;
     QHash<QString, QString> types;
     for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
@@ -497,6 +519,40 @@ std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) 
         result.push_back(std::move(row));
     }
     return result;
+}
+
+std::shared_ptr<ReportRowSet> ReportDatabase::rowTable(const QString& table, const QString& key,
+                                                       const QVariant& value) const {
+    QSqlQuery q(database());
+    // Row by row from the file: no copy of the whole table on the way.
+    q.setForwardOnly(true);
+    auto set = std::make_shared<ReportRowSet>();
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return set;
+    const QSqlRecord record = q.record();
+    QStringList names;
+    std::vector<QString> types;
+    QHash<QString, QString> declared;
+    for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
+        if (t.name == table)
+            for (const ReportColumn& c : t.columns)
+                declared.insert(c.name, c.type);
+    for (int i = 0; i < record.count(); ++i) {
+        names << record.fieldName(i);
+        types.push_back(declared.value(record.fieldName(i)));
+    }
+    const int keyColumn = int(names.indexOf(key));
+    auto rows = std::make_shared<ReportRowTable>(names);
+    std::vector<QVariant> values(size_t(names.size()));
+    while (q.next()) {
+        if (keyColumn < 0 ||
+            asColumnHolds(q.value(keyColumn), types[size_t(keyColumn)]).toLongLong() != value.toLongLong())
+            continue;
+        for (int i = 0; i < int(values.size()); ++i)
+            values[size_t(i)] = asColumnHolds(q.value(i), types[size_t(i)]);
+        rows->append(values);
+    }
+    set->table = std::move(rows);
+    return set;
 }
 
 std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
@@ -529,8 +585,9 @@ std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
         const QVariant id = parent.field(QStringLiteral("Project ID"));
         switch (m_kind) {
         case ReportDatabaseKind::FieldTemps:
-            parent.chapters.insert(QStringLiteral("FieldTemp"), childrenOf(QStringLiteral("Field Temp Table"),
-                                                                           QStringLiteral("Project ID"), id));
+            // One row a simulation step: kept compact.
+            parent.chapters.insert(QStringLiteral("FieldTemp"), rowTable(QStringLiteral("Field Temp Table"),
+                                                                         QStringLiteral("Project ID"), id));
             break;
         case ReportDatabaseKind::Finance:
             parent.chapters.insert(QStringLiteral("SystemDetails"),

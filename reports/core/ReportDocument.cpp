@@ -285,29 +285,25 @@ void ReportDocument::setPaperSize(int widthTwips, int heightTwips) {
     m_paginated = false;
 }
 
-const ReportRow* ReportDocument::rowAt(int level, const std::vector<int>& path) const {
+const ReportRowSet* ReportDocument::rowsAt(int level, const std::vector<int>& path) const {
     const ReportRowSet* rows = m_data.get();
-    const ReportRow* row = nullptr;
-    for (int l = 0; l <= level; ++l) {
+    for (int l = 0; l < level; ++l) {
         if (!rows || rows->rows.empty()) return nullptr;
-        int i = l < int(path.size()) ? path[size_t(l)] : 0;
-        if (i < 0 || i >= rows->count()) return nullptr;
-        row = &rows->rows[size_t(i)];
-        if (l < level) {
-            const int chapterIndex = l;
-            if (chapterIndex >= m_layout.chapters.size()) return nullptr;
-            rows = &row->chapter(m_layout.chapters.at(chapterIndex));
-        }
+        const int i = l < int(path.size()) ? path[size_t(l)] : 0;
+        if (i < 0 || i >= int(rows->rows.size())) return nullptr;
+        if (l >= m_layout.chapters.size()) return nullptr;
+        rows = &rows->rows[size_t(i)].chapter(m_layout.chapters.at(l));
     }
-    return row;
+    return rows;
 }
 
 QString ReportDocument::fieldText(const ReportControl& c, const std::vector<int>& path) const {
     const int level = m_layout.levelOf(c.dataMember);
     if (level < 0 || c.dataField.isEmpty()) return {};
-    const ReportRow* row = rowAt(level, path);
-    if (!row) return {};
-    const QVariant v = row->field(c.dataField);
+    const ReportRowSet* rows = rowsAt(level, path);
+    const int i = level < int(path.size()) ? path[size_t(level)] : 0;
+    if (!rows || i < 0 || i >= rows->count()) return {};
+    const QVariant v = rows->field(i, c.dataField);
     if (!c.format.isEmpty() && v.isValid() && !v.isNull()) {
         bool number = false;
         const double x = v.toDouble(&number);
@@ -597,8 +593,8 @@ void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRo
     for (int i = 0; i < rows.count(); ++i) {
         path.resize(size_t(level) + 1);
         path[size_t(level)] = i;
-        const ReportRow& row = rows.rows[size_t(i)];
-        if (level < levels - 1) {
+        if (level < levels - 1 && size_t(i) < rows.rows.size()) {
+            const ReportRow& row = rows.rows[size_t(i)];
             for (int k = 0; k < int(m_layout.sections.size()); ++k) {
                 const auto& s = m_layout.sections[size_t(k)];
                 if (s.kind == ReportSectionKind::GroupHeader && s.level == level && s.visible &&
