@@ -4,8 +4,8 @@
 // method over N years and calculated through its Calculate button.
 #pragma once
 
-#include "app/ui/Corvane.h"
-#include "app/ui/WindowManager.h"
+#include "WindowBenchSupport.h"
+
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
@@ -70,14 +70,7 @@ public:
         cvn::setFileDialogAnswerer([loads](const cvn::FileDialogCall&) { return loads; });
         m_main = std::make_unique<cvn::Corvane>();
         cvn::Corvane& main = *m_main;
-        main.setWindowManager(cvn::createWindowManager(main));
-        cvn::Corvane::StartupOptions options;
-        options.openResourceLibrary = [] {
-            return cvn::loadResourceLibraryFile(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
-                                                cvn::resourceLibraryName(1033) + QStringLiteral(".so"));
-        };
-        main.Form_Load(options);
-        main.show();
+        startProgram(main);
         QApplication::processEvents();
         main.menuItem(QStringLiteral("mnuAvgBlock"))->trigger();
         QApplication::processEvents();
