@@ -151,6 +151,8 @@ struct LinePitch {
     double height = 0;
 };
 
+LinePitch facePitch(const ReportFont& f);
+
 // The pitch of the face a layout names, as the layout was drawn for it: the
 // face's own metrics, never the taller ones of a face that stands in for a
 // glyph (Japanese in an Arial caption), and for the CJK faces the metrics of
@@ -158,6 +160,22 @@ struct LinePitch {
 // missing: lines then stand as the machine's faces make them.
 std::optional<LinePitch> linePitch(const ReportFont& f) {
     if (!loadReportFaces()) return std::nullopt;
+    // Asked for every text laid out: kept per report font and language face.
+    const QString languageFace = ResourceTextOr(1103, QString());
+    struct Known {
+        ReportFont font;
+        QString languageFace;
+        LinePitch pitch;
+    };
+    static std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.font == f && k.languageFace == languageFace) return k.pitch;
+    const LinePitch pitch = facePitch(f);
+    known.push_back({f, languageFace, pitch});
+    return pitch;
+}
+
+LinePitch facePitch(const ReportFont& f) {
     const QFont font = qtFont(f);
     const ReportFace& face = reportFaceFor(f.name);
     if (face.ascentEm > 0) {
@@ -992,11 +1010,20 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
     painter.setClipRect(QRect(0, pageTop, m_paperWidth, to - from));
     painter.translate(m_layout.marginLeft, pageTop - from);
     const int count = int(m_pages.size());
+    // Texts print unclipped, the rest within the slice: the clip is switched
+    // only where that changes (a PDF page states it anew at each switch).
+    bool clipped = true;
+    const auto clip = [&](bool on) {
+        if (on != clipped) painter.setClipping(on);
+        clipped = on;
+    };
     for (const auto& pc : band.controls) {
         const QRect& r = pc.rect;
         if (r.bottom() < from && r.height() > 0) continue;
         if (r.top() >= to) continue;
         const ReportControl& c = *pc.control;
+        // A text's frame is clipped like any other rule.
+        if (!c.isText() || c.border) clip(true);
         switch (c.kind) {
         case ReportControlKind::Box:
             if (c.filled)
@@ -1044,8 +1071,8 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
                 painter.drawRect(r);
             }
             // Texts are never cut: each line prints whole on the page where it starts.
+            clip(false);
             painter.setPen(c.foreColor);
-            painter.setClipping(false);
             if (!pc.text.isEmpty()) {
                 const QString shown = pageText(pc.text, page, count);
                 const int width = wrapWidth(c, pc.font, shown);
@@ -1054,7 +1081,6 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
                                  pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
                          from, to, m_printed);
             }
-            painter.setClipping(true);
             break;
         }
     }
