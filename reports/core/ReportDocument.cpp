@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace cvn {
 
@@ -283,8 +284,30 @@ QFont reportQFont(const ReportFont& font) {
 }
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
+    // The rows of a long table repeat their texts (the same temperatures
+    // hour after hour): the lines of the texts laid out last are kept.
+    struct Key {
+        QString text, languageFace, face;
+        double size;
+        int width, style;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.text, k.languageFace, k.face, k.size, k.width, k.style);
+        }
+    };
+    static std::unordered_map<Key, ReportTextLines, KeyHash> known;
+    const Key key{
+        text,      ResourceTextOr(1103, QString()),
+        font.name, font.size,
+        width,     int(align) | (font.bold ? 8 : 0) | (font.italic ? 16 : 0) | (font.underline ? 32 : 0)};
+    if (const auto it = known.find(key); it != known.end()) return it->second;
     QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    return layOut(layout, width, align, linePitch(font));
+    ReportTextLines lines = layOut(layout, width, align, linePitch(font));
+    if (known.size() >= 8192) known.clear();
+    known.emplace(key, lines);
+    return lines;
 }
 
 QRectF PlacedControl::inkRect() const {
@@ -549,8 +572,8 @@ PlacedBand ReportDocument::placedBand(int sectionIndex, const std::vector<int>& 
             pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99));
             // A one-line heading that may grow prints a little smaller on
             // one line rather than broken over two, where that is enough.
-            const double lineHeight = QFontMetricsF(qtFont(c.font)).height();
-            if (c.canGrow && pc.lines.lines.size() > 1 && c.height < 1.5 * lineHeight &&
+            if (c.canGrow && pc.lines.lines.size() > 1 &&
+                c.height < 1.5 * QFontMetricsF(qtFont(c.font)).height() &&
                 !pc.text.contains(QLatin1Char('\n'))) {
                 ReportControl oneLine = c;
                 oneLine.canGrow = false;
