@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cmath>
@@ -430,6 +432,90 @@ bool ReportDatabase::replaceRows(const QString& table, int count, const RowMaker
     return writeTables({{table, {count, row}}}, error);
 }
 
+namespace {
+
+// One prepared INSERT run once a row. Where the connection hands out the
+// engine's own handle, the values are bound and the row stepped through
+// the engine's calls (a table of many thousand rows is written several
+// times faster so); through QSqlQuery otherwise. Values are bound as the
+// Qt driver binds them.
+class RowInsert {
+public:
+    RowInsert(const QSqlDatabase& sql, QSqlQuery& q) : m_q(q) {
+        const QVariant handle = sql.driver() ? sql.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3* const*>(handle.constData());
+    }
+    ~RowInsert() { sqlite3_finalize(m_statement); }
+    RowInsert(const RowInsert&) = delete;
+    RowInsert& operator=(const RowInsert&) = delete;
+
+    bool prepare(const QString& text) {
+        if (!m_db) return m_q.prepare(text);
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) ==
+               SQLITE_OK;
+    }
+
+    bool run(const ReportValues& values) {
+        if (!m_db) {
+            for (size_t c = 0; c < values.size(); ++c)
+                m_q.bindValue(int(c), values[c].second);
+            return m_q.exec();
+        }
+        for (size_t c = 0; c < values.size(); ++c)
+            if (bind(int(c) + 1, values[c].second) != SQLITE_OK) return false;
+        const int done = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        return done == SQLITE_DONE;
+    }
+
+    QSqlError lastError() const {
+        if (!m_db) return m_q.lastError();
+        return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)), QSqlError::StatementError,
+                         QString::number(sqlite3_errcode(m_db) & 0xff));
+    }
+
+private:
+    int bind(int at, const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return sqlite3_bind_null(m_statement, at);
+        switch (v.typeId()) {
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            return sqlite3_bind_blob(m_statement, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return sqlite3_bind_int(m_statement, at, v.toInt());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(m_statement, at, v.toLongLong());
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(m_statement, at, sqlite3_int64(v.toULongLong()));
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_statement, at, v.toDouble());
+        case QMetaType::QString: {
+            // The value lives in the row until the row is written.
+            const QString* text = static_cast<const QString*>(v.constData());
+            return sqlite3_bind_text16(m_statement, at, text->utf16(), int(text->size() * 2), SQLITE_STATIC);
+        }
+        default: {
+            const QString text = v.toString();
+            return sqlite3_bind_text16(m_statement, at, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    QSqlQuery& m_q;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+} // namespace
+
 bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>>& tables, QString* error) {
     QSqlDatabase sql = database();
     QSqlQuery q(sql);
@@ -449,6 +535,7 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)))) return fail(q.lastError());
         // One statement while the rows name the same columns (a table of
         // many thousand rows is prepared once, not once a row).
+        RowInsert insert(sql, q);
         QStringList prepared;
         ReportValues values;
         for (int i = 0; i < rows.count; ++i) {
@@ -463,16 +550,14 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
                     names << quoted(name);
                     marks << QStringLiteral("?");
                 }
-                if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(quoted(table), names.join(u", "), marks.join(u", "))))
-                    return fail(q.lastError());
+                if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(quoted(table), names.join(u", "), marks.join(u", "))))
+                    return fail(insert.lastError());
                 prepared.clear();
                 for (const auto& [name, value] : values)
                     prepared << name;
             }
-            for (size_t c = 0; c < values.size(); ++c)
-                q.bindValue(int(c), values[c].second);
-            if (!q.exec()) return fail(q.lastError());
+            if (!insert.run(values)) return fail(insert.lastError());
         }
     }
     if (!q.exec(QStringLiteral("COMMIT"))) return fail(q.lastError());
