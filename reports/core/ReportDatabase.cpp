@@ -606,25 +606,84 @@ std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) 
     return result;
 }
 
+namespace {
+
+// The rows of a query read one at a time, each value as the Qt driver gives
+// it: through the engine's own calls where the connection hands out its
+// handle (several times faster for a table of many thousand rows), through
+// a forward-only QSqlQuery otherwise.
+class RowReader {
+public:
+    RowReader(const QSqlDatabase& sql, const QString& text) : m_q(sql) {
+        const QVariant handle = sql.driver() ? sql.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+            const QByteArray utf8 = text.toUtf8();
+            m_ok = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) ==
+                   SQLITE_OK;
+            for (int i = 0; m_ok && i < sqlite3_column_count(m_statement); ++i)
+                m_names << QString::fromUtf8(sqlite3_column_name(m_statement, i));
+            return;
+        }
+        m_q.setForwardOnly(true);
+        m_ok = m_q.exec(text);
+        const QSqlRecord record = m_q.record();
+        for (int i = 0; i < record.count(); ++i)
+            m_names << record.fieldName(i);
+    }
+    ~RowReader() { sqlite3_finalize(m_statement); }
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    bool ok() const { return m_ok; }
+    const QStringList& names() const { return m_names; }
+    bool next() {
+        if (!m_ok) return false;
+        if (!m_statement) return m_q.next();
+        return sqlite3_step(m_statement) == SQLITE_ROW;
+    }
+    QVariant value(int i) const {
+        if (!m_statement) return m_q.value(i);
+        switch (sqlite3_column_type(m_statement, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_statement, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, i));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, i)),
+                              sqlite3_column_bytes(m_statement, i));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QString(static_cast<const QChar*>(sqlite3_column_text16(m_statement, i)),
+                           sqlite3_column_bytes16(m_statement, i) / qsizetype(sizeof(QChar)));
+        }
+    }
+
+private:
+    QSqlQuery m_q;
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_ok = false;
+    QStringList m_names;
+};
+
+} // namespace
+
 std::shared_ptr<ReportRowSet> ReportDatabase::rowTable(const QString& table, const QString& key,
                                                        const QVariant& value) const {
-    QSqlQuery q(database());
     // Row by row from the file: no copy of the whole table on the way.
-    q.setForwardOnly(true);
+    RowReader q(database(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)));
     auto set = std::make_shared<ReportRowSet>();
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return set;
-    const QSqlRecord record = q.record();
-    QStringList names;
+    if (!q.ok()) return set;
+    const QStringList& names = q.names();
     std::vector<QString> types;
     QHash<QString, QString> declared;
     for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
         if (t.name == table)
             for (const ReportColumn& c : t.columns)
                 declared.insert(c.name, c.type);
-    for (int i = 0; i < record.count(); ++i) {
-        names << record.fieldName(i);
-        types.push_back(declared.value(record.fieldName(i)));
-    }
+    for (const QString& name : names)
+        types.push_back(declared.value(name));
     const int keyColumn = int(names.indexOf(key));
     auto rows = std::make_shared<ReportRowTable>(names);
     std::vector<QVariant> values(size_t(names.size()));
