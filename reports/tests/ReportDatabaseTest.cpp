@@ -321,7 +321,9 @@ TEST(ReportDatabase, CompactTemperatureRowsReadBackAsTheTableHoldsThem) {
             const QVariant got = rows.field(i, it.key());
             EXPECT_EQ(got.typeId(), it.value().typeId()) << "row " << i << " " << it.key().toStdString();
             EXPECT_EQ(got.isNull(), it.value().isNull()) << "row " << i << " " << it.key().toStdString();
-            EXPECT_EQ(got, it.value()) << "row " << i << " " << it.key().toStdString();
+            EXPECT_EQ(got, it.value())
+                << "row " << i << " " << it.key().toStdString() << ": " << got.toString().toStdString()
+                << " for " << it.value().toString().toStdString();
         }
         EXPECT_FALSE(rows.field(i, QStringLiteral("No such column")).isValid());
     }
