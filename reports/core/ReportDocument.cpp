@@ -67,18 +67,26 @@ int standInStretch(const QString& family) {
     return value;
 }
 
-QFont qtFont(const ReportFont& f) {
-    // One font per report font and language face: a long report asks for
-    // the same few fonts for every text it lays out and draws.
-    const QString languageFace = ResourceTextOr(1103, QString());
-    struct Made {
+// What `make` works out for a report font, kept per font and language face:
+// a long report asks for the same few for every text it lays out and draws.
+template <class T, class Make> T perReportFont(const ReportFont& f, Make make) {
+    struct Known {
         ReportFont font;
         QString languageFace;
-        QFont made;
+        T value;
     };
-    static std::vector<Made> made;
-    for (const Made& m : made)
-        if (m.font == f && m.languageFace == languageFace) return m.made;
+    static std::vector<Known> known;
+    const QString languageFace = ResourceTextOr(1103, QString());
+    for (const Known& k : known)
+        if (k.font == f && k.languageFace == languageFace) return k.value;
+    T value = make();
+    known.push_back({f, languageFace, value});
+    return value;
+}
+
+// The font a report font prints with, as laid out and drawn.
+QFont madeFont(const ReportFont& f) {
+    const QString languageFace = ResourceTextOr(1103, QString());
     QFont font(f.name);
     const QStringList families = reportFamiliesFor(f.name, languageFace);
     if (!families.isEmpty()) {
@@ -96,8 +104,11 @@ QFont qtFont(const ReportFont& f) {
         const int stretch = standInStretch(f.name);
         if (stretch != 100) font.setStretch(stretch);
     }
-    made.push_back({f, languageFace, font});
     return font;
+}
+
+QFont qtFont(const ReportFont& f) {
+    return perReportFont<QFont>(f, [&] { return madeFont(f); });
 }
 
 QString valueText(const QVariant& v) {
@@ -161,19 +172,7 @@ LinePitch facePitch(const ReportFont& f);
 // missing: lines then stand as the machine's faces make them.
 std::optional<LinePitch> linePitch(const ReportFont& f) {
     if (!loadReportFaces()) return std::nullopt;
-    // Asked for every text laid out: kept per report font and language face.
-    const QString languageFace = ResourceTextOr(1103, QString());
-    struct Known {
-        ReportFont font;
-        QString languageFace;
-        LinePitch pitch;
-    };
-    static std::vector<Known> known;
-    for (const Known& k : known)
-        if (k.font == f && k.languageFace == languageFace) return k.pitch;
-    const LinePitch pitch = facePitch(f);
-    known.push_back({f, languageFace, pitch});
-    return pitch;
+    return perReportFont<LinePitch>(f, [&] { return facePitch(f); });
 }
 
 LinePitch facePitch(const ReportFont& f) {
