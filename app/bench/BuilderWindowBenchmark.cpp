@@ -52,14 +52,7 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     QApplication app(argc, argv);
     cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall&) { return int(cvn::vbOK); });
     cvn::Corvane main;
-    main.setWindowManager(cvn::createWindowManager(main));
-    cvn::Corvane::StartupOptions options;
-    options.openResourceLibrary = [] {
-        return cvn::loadResourceLibraryFile(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
-                                            cvn::resourceLibraryName(1033) + QStringLiteral(".so"));
-    };
-    main.Form_Load(options);
-    main.show();
+    startProgram(main);
     main.menuItem(QStringLiteral("mnuPipingSystemBuilder"))->trigger();
     auto* builder = dynamic_cast<cvn::frmPipingSystemBuilder*>(main.ActiveForm());
     if (!builder) return {};

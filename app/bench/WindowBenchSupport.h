@@ -3,6 +3,9 @@
 // and the growth of a time with the size (time ~ N^k).
 #pragma once
 
+#include "app/ui/Corvane.h"
+#include "app/ui/WindowManager.h"
+#include "common/core/Resources.h"
 #include "common/tests/GrowthFit.h"
 #include <QString>
 #include <sys/resource.h>
@@ -55,6 +58,19 @@ template <class Result, class Run> Result inChild(Run run) {
     int status = 0;
     waitpid(pid, &status, 0);
     return r;
+}
+
+// The main window started and shown as at the program's start, with its
+// window manager and the English language library of this build.
+inline void startProgram(cvn::Corvane& main) {
+    main.setWindowManager(cvn::createWindowManager(main));
+    cvn::Corvane::StartupOptions options;
+    options.openResourceLibrary = [] {
+        return cvn::loadResourceLibraryFile(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
+                                            cvn::resourceLibraryName(1033) + QStringLiteral(".so"));
+    };
+    main.Form_Load(options);
+    main.show();
 }
 
 using cvn::bench::growthExponent; // common/tests/GrowthFit.h

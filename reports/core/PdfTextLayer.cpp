@@ -1,8 +1,10 @@
 #include "reports/core/PdfTextLayer.h"
 
+#include <QByteArrayMatcher>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace cvn {
@@ -130,6 +132,10 @@ QString mendedCMap(const QString& cmap, const PrintedGlyphs& printed) {
     });
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
 qsizetype skipBlanks(const QByteArray& s, qsizetype at) {
     while (at < s.size() && (s[at] == ' ' || s[at] == '\n' || s[at] == '\r' || s[at] == '\t'))
         ++at;
@@ -176,11 +182,24 @@ QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) 
     }
 
     std::vector<Edit> edits;
-    static const QRegularExpression reference(QStringLiteral("/ToUnicode\\s+(\\d+)\\s+0\\s+R"));
     QSet<int> done;
-    const QString text = QString::fromLatin1(pdf.left(xrefAt));
-    for (auto it = reference.globalMatch(text); it.hasNext();) {
-        const int object = it.next().captured(1).toInt();
+    // "/ToUnicode <object> 0 R", found in the bytes themselves: a file of
+    // thousands of pages is not copied to be searched.
+    static const QByteArrayMatcher key("/ToUnicode");
+    for (qsizetype found = key.indexIn(pdf); found >= 0 && found < xrefAt;
+         found = key.indexIn(pdf, found + 1)) {
+        qsizetype at = found + 10, end = 0;
+        if (at >= pdf.size() || !isBlank(pdf[at])) continue;
+        const qint64 number = numberAt(pdf, at, &end);
+        if (number < 0 || number > std::numeric_limits<int>::max()) continue;
+        qsizetype generation = end, generationEnd = 0;
+        if (end >= pdf.size() || !isBlank(pdf[end]) || numberAt(pdf, generation, &generationEnd) != 0 ||
+            pdf.mid(generation, generationEnd - generation) != "0")
+            continue;
+        if (generationEnd >= pdf.size() || !isBlank(pdf[generationEnd])) continue;
+        const qsizetype r = skipBlanks(pdf, generationEnd);
+        if (r >= pdf.size() || pdf[r] != 'R' || r + 1 > xrefAt) continue;
+        const int object = int(number);
         if (object <= 0 || object >= count || done.contains(object) || offsets[size_t(object)] < 0) continue;
         done.insert(object);
         const qint64 start = offsets[size_t(object)];

@@ -3,10 +3,14 @@
 // named chapters (a project row with its "FieldTemp" rows, or a project row
 // with its "Zones" rows, each zone row with its "Pumps" rows). A report keeps
 // its own copy, taken when it was prepared, so a later rewrite of the report
-// database does not change a report already on screen.
+// database does not change a report already on screen. A long table of rows
+// without chapters of their own (the hourly temperatures) is kept compact:
+// its values in one block, a few bytes each, rather than a map a row.
 
+#include <QByteArray>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -25,10 +29,39 @@ struct ReportRow {
     const ReportRowSet& chapter(const QString& name) const;
 };
 
+// Rows of named columns held compactly; each value reads back as the
+// QVariant it was appended as (texts, whole and real numbers, bytes, nulls).
+class ReportRowTable {
+public:
+    explicit ReportRowTable(QStringList columns);
+    const QStringList& columns() const { return m_columns; }
+    // One row: a value per column, in column order.
+    void append(const std::vector<QVariant>& values);
+    int count() const { return int(m_rowStart.size()); }
+    // The value of a column of a row; invalid for a name it does not hold.
+    QVariant field(int row, const QString& column) const;
+    QVariant value(int row, int column) const;
+    // Every value of a row by column name.
+    QMap<QString, QVariant> fields(int row) const;
+
+private:
+    QStringList m_columns;
+    QByteArray m_cells;
+    std::vector<qsizetype> m_rowStart;
+    std::vector<QVariant> m_others; // values of other types, in their cells by index
+};
+
 struct ReportRowSet {
     std::vector<ReportRow> rows;
+    // When set, the rows are those of the table (and `rows` is empty).
+    std::shared_ptr<const ReportRowTable> table;
 
-    int count() const { return int(rows.size()); }
+    int count() const { return table ? table->count() : int(rows.size()); }
+    // The field of row i, whichever way the rows are held.
+    QVariant field(int row, const QString& name) const {
+        if (table) return table->field(row, name);
+        return row >= 0 && row < int(rows.size()) ? rows[size_t(row)].field(name) : QVariant();
+    }
 };
 
 inline const ReportRowSet& ReportRow::chapter(const QString& name) const {

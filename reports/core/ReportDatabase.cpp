@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <cmath>
@@ -418,6 +420,103 @@ bool ReportDatabase::replaceRows(const QString& table, const std::vector<ReportV
 
 bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vector<ReportValues>>>& tables,
                                  QString* error) {
+    std::vector<std::pair<QString, TableRows>> makers;
+    for (const auto& [table, rows] : tables)
+        makers.push_back({table, {int(rows.size()), [&rows = rows](int i, ReportValues& values) {
+                                      values = rows[size_t(i)];
+                                  }}});
+    return writeTables(makers, error);
+}
+
+bool ReportDatabase::replaceRows(const QString& table, int count, const RowMaker& row, QString* error) {
+    return writeTables({{table, {count, row}}}, error);
+}
+
+namespace {
+
+// One prepared INSERT run once a row. Where the connection hands out the
+// engine's own handle, the values are bound and the row stepped through
+// the engine's calls (a table of many thousand rows is written several
+// times faster so); through QSqlQuery otherwise. Values are bound as the
+// Qt driver binds them.
+class RowInsert {
+public:
+    RowInsert(const QSqlDatabase& sql, QSqlQuery& q) : m_q(q) {
+        const QVariant handle = sql.driver() ? sql.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            m_db = *static_cast<sqlite3* const*>(handle.constData());
+    }
+    ~RowInsert() { sqlite3_finalize(m_statement); }
+    RowInsert(const RowInsert&) = delete;
+    RowInsert& operator=(const RowInsert&) = delete;
+
+    bool prepare(const QString& text) {
+        if (!m_db) return m_q.prepare(text);
+        sqlite3_finalize(m_statement);
+        m_statement = nullptr;
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) ==
+               SQLITE_OK;
+    }
+
+    bool run(const ReportValues& values) {
+        if (!m_db) {
+            for (size_t c = 0; c < values.size(); ++c)
+                m_q.bindValue(int(c), values[c].second);
+            return m_q.exec();
+        }
+        for (size_t c = 0; c < values.size(); ++c)
+            if (bind(int(c) + 1, values[c].second) != SQLITE_OK) return false;
+        const int done = sqlite3_step(m_statement);
+        sqlite3_reset(m_statement);
+        sqlite3_clear_bindings(m_statement);
+        return done == SQLITE_DONE;
+    }
+
+    QSqlError lastError() const {
+        if (!m_db) return m_q.lastError();
+        return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(m_db)), QSqlError::StatementError,
+                         QString::number(sqlite3_errcode(m_db) & 0xff));
+    }
+
+private:
+    int bind(int at, const QVariant& v) {
+        if (!v.isValid() || v.isNull()) return sqlite3_bind_null(m_statement, at);
+        switch (v.typeId()) {
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            return sqlite3_bind_blob(m_statement, at, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        }
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return sqlite3_bind_int(m_statement, at, v.toInt());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(m_statement, at, v.toLongLong());
+        case QMetaType::ULongLong:
+            return sqlite3_bind_int64(m_statement, at, sqlite3_int64(v.toULongLong()));
+        case QMetaType::Double:
+            return sqlite3_bind_double(m_statement, at, v.toDouble());
+        case QMetaType::QString: {
+            // The value lives in the row until the row is written.
+            const QString* text = static_cast<const QString*>(v.constData());
+            return sqlite3_bind_text16(m_statement, at, text->utf16(), int(text->size() * 2), SQLITE_STATIC);
+        }
+        default: {
+            const QString text = v.toString();
+            return sqlite3_bind_text16(m_statement, at, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT);
+        }
+        }
+    }
+
+    QSqlQuery& m_q;
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+} // namespace
+
+bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>>& tables, QString* error) {
     QSqlDatabase sql = database();
     QSqlQuery q(sql);
     auto fail = [&](const QSqlError& e) {
@@ -436,22 +535,29 @@ bool ReportDatabase::replaceRows(const std::vector<std::pair<QString, std::vecto
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)))) return fail(q.lastError());
         // One statement while the rows name the same columns (a table of
         // many thousand rows is prepared once, not once a row).
+        RowInsert insert(sql, q);
         QStringList prepared;
-        for (const ReportValues& row : rows) {
-            QStringList names, marks;
-            for (const auto& [name, value] : row) {
-                names << quoted(name);
-                marks << QStringLiteral("?");
+        ReportValues values;
+        for (int i = 0; i < rows.count; ++i) {
+            values.clear();
+            rows.make(i, values);
+            bool same = !prepared.isEmpty() && prepared.size() == qsizetype(values.size());
+            for (size_t c = 0; same && c < values.size(); ++c)
+                same = prepared[qsizetype(c)] == values[c].first;
+            if (!same) {
+                QStringList names, marks;
+                for (const auto& [name, value] : values) {
+                    names << quoted(name);
+                    marks << QStringLiteral("?");
+                }
+                if (!insert.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                        .arg(quoted(table), names.join(u", "), marks.join(u", "))))
+                    return fail(insert.lastError());
+                prepared.clear();
+                for (const auto& [name, value] : values)
+                    prepared << name;
             }
-            if (names != prepared || prepared.isEmpty()) {
-                if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(quoted(table), names.join(u", "), marks.join(u", "))))
-                    return fail(q.lastError());
-                prepared = names;
-            }
-            for (const auto& [name, value] : row)
-                q.addBindValue(value);
-            if (!q.exec()) return fail(q.lastError());
+            if (!insert.run(values)) return fail(insert.lastError());
         }
     }
     if (!q.exec(QStringLiteral("COMMIT"))) return fail(q.lastError());
@@ -483,6 +589,7 @@ QVariant asColumnHolds(const QVariant& v, const QString& type) {
 std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) const {
     std::vector<QMap<QString, QVariant>> result;
     QSqlQuery q(database());
+    q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return result;
     QHash<QString, QString> types;
     for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
@@ -497,6 +604,99 @@ std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) 
         result.push_back(std::move(row));
     }
     return result;
+}
+
+namespace {
+
+// The rows of a query read one at a time, each value as the Qt driver gives
+// it: through the engine's own calls where the connection hands out its
+// handle (several times faster for a table of many thousand rows), through
+// a forward-only QSqlQuery otherwise.
+class RowReader {
+public:
+    RowReader(const QSqlDatabase& sql, const QString& text) : m_q(sql) {
+        const QVariant handle = sql.driver() ? sql.driver()->handle() : QVariant();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+            sqlite3* db = *static_cast<sqlite3* const*>(handle.constData());
+            const QByteArray utf8 = text.toUtf8();
+            m_ok = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_statement, nullptr) ==
+                   SQLITE_OK;
+            for (int i = 0; m_ok && i < sqlite3_column_count(m_statement); ++i)
+                m_names << QString::fromUtf8(sqlite3_column_name(m_statement, i));
+            return;
+        }
+        m_q.setForwardOnly(true);
+        m_ok = m_q.exec(text);
+        const QSqlRecord record = m_q.record();
+        for (int i = 0; i < record.count(); ++i)
+            m_names << record.fieldName(i);
+    }
+    ~RowReader() { sqlite3_finalize(m_statement); }
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    bool ok() const { return m_ok; }
+    const QStringList& names() const { return m_names; }
+    bool next() {
+        if (!m_ok) return false;
+        if (!m_statement) return m_q.next();
+        return sqlite3_step(m_statement) == SQLITE_ROW;
+    }
+    QVariant value(int i) const {
+        if (!m_statement) return m_q.value(i);
+        switch (sqlite3_column_type(m_statement, i)) {
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(m_statement, i)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(m_statement, i));
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_column_blob(m_statement, i)),
+                              sqlite3_column_bytes(m_statement, i));
+        case SQLITE_NULL:
+            return QVariant(QMetaType::fromType<QString>());
+        default:
+            return QString(static_cast<const QChar*>(sqlite3_column_text16(m_statement, i)),
+                           sqlite3_column_bytes16(m_statement, i) / qsizetype(sizeof(QChar)));
+        }
+    }
+
+private:
+    QSqlQuery m_q;
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_ok = false;
+    QStringList m_names;
+};
+
+} // namespace
+
+std::shared_ptr<ReportRowSet> ReportDatabase::rowTable(const QString& table, const QString& key,
+                                                       const QVariant& value) const {
+    // Row by row from the file: no copy of the whole table on the way.
+    RowReader q(database(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)));
+    auto set = std::make_shared<ReportRowSet>();
+    if (!q.ok()) return set;
+    const QStringList& names = q.names();
+    std::vector<QString> types;
+    QHash<QString, QString> declared;
+    for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
+        if (t.name == table)
+            for (const ReportColumn& c : t.columns)
+                declared.insert(c.name, c.type);
+    for (const QString& name : names)
+        types.push_back(declared.value(name));
+    const int keyColumn = int(names.indexOf(key));
+    auto rows = std::make_shared<ReportRowTable>(names);
+    std::vector<QVariant> values(size_t(names.size()));
+    while (q.next()) {
+        if (keyColumn < 0 ||
+            asColumnHolds(q.value(keyColumn), types[size_t(keyColumn)]).toLongLong() != value.toLongLong())
+            continue;
+        for (int i = 0; i < int(values.size()); ++i)
+            values[size_t(i)] = asColumnHolds(q.value(i), types[size_t(i)]);
+        rows->append(values);
+    }
+    set->table = std::move(rows);
+    return set;
 }
 
 std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
@@ -529,8 +729,9 @@ std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
         const QVariant id = parent.field(QStringLiteral("Project ID"));
         switch (m_kind) {
         case ReportDatabaseKind::FieldTemps:
-            parent.chapters.insert(QStringLiteral("FieldTemp"), childrenOf(QStringLiteral("Field Temp Table"),
-                                                                           QStringLiteral("Project ID"), id));
+            // One row a simulation step: kept compact.
+            parent.chapters.insert(QStringLiteral("FieldTemp"), rowTable(QStringLiteral("Field Temp Table"),
+                                                                         QStringLiteral("Project ID"), id));
             break;
         case ReportDatabaseKind::Finance:
             parent.chapters.insert(QStringLiteral("SystemDetails"),

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -99,6 +100,11 @@ public:
     // Replaces the rows of several tables in one transaction.
     bool replaceRows(const std::vector<std::pair<QString, std::vector<ReportValues>>>& tables,
                      QString* error);
+    // Replaces every row of `table` by `count` rows made one at a time:
+    // `row(i, values)` sets the values of row i (0-based), in one
+    // transaction. A table of many thousand rows is never held whole.
+    using RowMaker = std::function<void(int row, ReportValues& values)>;
+    bool replaceRows(const QString& table, int count, const RowMaker& row, QString* error);
 
     // Every row of a table in stored order (tests, checks).
     std::vector<QMap<QString, QVariant>> rows(const QString& table) const;
@@ -109,6 +115,14 @@ public:
 
 private:
     ReportDatabase(ReportDatabaseKind kind, QString path, QString connection);
+    struct TableRows {
+        int count = 0;
+        RowMaker make;
+    };
+    // The rows of `table` whose `key` is `value`, held compactly.
+    std::shared_ptr<ReportRowSet> rowTable(const QString& table, const QString& key,
+                                           const QVariant& value) const;
+    bool writeTables(const std::vector<std::pair<QString, TableRows>>& tables, QString* error);
     bool prepareSchema(QString* error);
     QString describeError(DatabaseMessage what, const QString& detail) const;
 

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace cvn {
 
@@ -66,18 +67,26 @@ int standInStretch(const QString& family) {
     return value;
 }
 
-QFont qtFont(const ReportFont& f) {
-    // One font per report font and language face: a long report asks for
-    // the same few fonts for every text it lays out and draws.
-    const QString languageFace = ResourceTextOr(1103, QString());
-    struct Made {
+// What `make` works out for a report font, kept per font and language face:
+// a long report asks for the same few for every text it lays out and draws.
+template <class T, class Make> T perReportFont(const ReportFont& f, Make make) {
+    struct Known {
         ReportFont font;
         QString languageFace;
-        QFont made;
+        T value;
     };
-    static std::vector<Made> made;
-    for (const Made& m : made)
-        if (m.font == f && m.languageFace == languageFace) return m.made;
+    static std::vector<Known> known;
+    const QString languageFace = ResourceTextOr(1103, QString());
+    for (const Known& k : known)
+        if (k.font == f && k.languageFace == languageFace) return k.value;
+    T value = make();
+    known.push_back({f, languageFace, value});
+    return value;
+}
+
+// The font a report font prints with, as laid out and drawn.
+QFont madeFont(const ReportFont& f) {
+    const QString languageFace = ResourceTextOr(1103, QString());
     QFont font(f.name);
     const QStringList families = reportFamiliesFor(f.name, languageFace);
     if (!families.isEmpty()) {
@@ -95,8 +104,11 @@ QFont qtFont(const ReportFont& f) {
         const int stretch = standInStretch(f.name);
         if (stretch != 100) font.setStretch(stretch);
     }
-    made.push_back({f, languageFace, font});
     return font;
+}
+
+QFont qtFont(const ReportFont& f) {
+    return perReportFont<QFont>(f, [&] { return madeFont(f); });
 }
 
 QString valueText(const QVariant& v) {
@@ -151,6 +163,8 @@ struct LinePitch {
     double height = 0;
 };
 
+LinePitch facePitch(const ReportFont& f);
+
 // The pitch of the face a layout names, as the layout was drawn for it: the
 // face's own metrics, never the taller ones of a face that stands in for a
 // glyph (Japanese in an Arial caption), and for the CJK faces the metrics of
@@ -158,6 +172,10 @@ struct LinePitch {
 // missing: lines then stand as the machine's faces make them.
 std::optional<LinePitch> linePitch(const ReportFont& f) {
     if (!loadReportFaces()) return std::nullopt;
+    return perReportFont<LinePitch>(f, [&] { return facePitch(f); });
+}
+
+LinePitch facePitch(const ReportFont& f) {
     const QFont font = qtFont(f);
     const ReportFace& face = reportFaceFor(f.name);
     if (face.ascentEm > 0) {
@@ -265,8 +283,30 @@ QFont reportQFont(const ReportFont& font) {
 }
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
+    // The rows of a long table repeat their texts (the same temperatures
+    // hour after hour): the lines of the texts laid out last are kept.
+    struct Key {
+        QString text, languageFace, face;
+        double size;
+        int width, style;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.text, k.languageFace, k.face, k.size, k.width, k.style);
+        }
+    };
+    static std::unordered_map<Key, ReportTextLines, KeyHash> known;
+    const Key key{
+        text,      ResourceTextOr(1103, QString()),
+        font.name, font.size,
+        width,     int(align) | (font.bold ? 8 : 0) | (font.italic ? 16 : 0) | (font.underline ? 32 : 0)};
+    if (const auto it = known.find(key); it != known.end()) return it->second;
     QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    return layOut(layout, width, align, linePitch(font));
+    ReportTextLines lines = layOut(layout, width, align, linePitch(font));
+    if (known.size() >= 8192) known.clear();
+    known.emplace(key, lines);
+    return lines;
 }
 
 QRectF PlacedControl::inkRect() const {
@@ -285,29 +325,25 @@ void ReportDocument::setPaperSize(int widthTwips, int heightTwips) {
     m_paginated = false;
 }
 
-const ReportRow* ReportDocument::rowAt(int level, const std::vector<int>& path) const {
+const ReportRowSet* ReportDocument::rowsAt(int level, const std::vector<int>& path) const {
     const ReportRowSet* rows = m_data.get();
-    const ReportRow* row = nullptr;
-    for (int l = 0; l <= level; ++l) {
+    for (int l = 0; l < level; ++l) {
         if (!rows || rows->rows.empty()) return nullptr;
-        int i = l < int(path.size()) ? path[size_t(l)] : 0;
-        if (i < 0 || i >= rows->count()) return nullptr;
-        row = &rows->rows[size_t(i)];
-        if (l < level) {
-            const int chapterIndex = l;
-            if (chapterIndex >= m_layout.chapters.size()) return nullptr;
-            rows = &row->chapter(m_layout.chapters.at(chapterIndex));
-        }
+        const int i = l < int(path.size()) ? path[size_t(l)] : 0;
+        if (i < 0 || i >= int(rows->rows.size())) return nullptr;
+        if (l >= m_layout.chapters.size()) return nullptr;
+        rows = &rows->rows[size_t(i)].chapter(m_layout.chapters.at(l));
     }
-    return row;
+    return rows;
 }
 
 QString ReportDocument::fieldText(const ReportControl& c, const std::vector<int>& path) const {
     const int level = m_layout.levelOf(c.dataMember);
     if (level < 0 || c.dataField.isEmpty()) return {};
-    const ReportRow* row = rowAt(level, path);
-    if (!row) return {};
-    const QVariant v = row->field(c.dataField);
+    const ReportRowSet* rows = rowsAt(level, path);
+    const int i = level < int(path.size()) ? path[size_t(level)] : 0;
+    if (!rows || i < 0 || i >= rows->count()) return {};
+    const QVariant v = rows->field(i, c.dataField);
     if (!c.format.isEmpty() && v.isValid() && !v.isNull()) {
         bool number = false;
         const double x = v.toDouble(&number);
@@ -535,8 +571,8 @@ PlacedBand ReportDocument::placedBand(int sectionIndex, const std::vector<int>& 
             pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99));
             // A one-line heading that may grow prints a little smaller on
             // one line rather than broken over two, where that is enough.
-            const double lineHeight = QFontMetricsF(qtFont(c.font)).height();
-            if (c.canGrow && pc.lines.lines.size() > 1 && c.height < 1.5 * lineHeight &&
+            if (c.canGrow && pc.lines.lines.size() > 1 &&
+                c.height < 1.5 * QFontMetricsF(qtFont(c.font)).height() &&
                 !pc.text.contains(QLatin1Char('\n'))) {
                 ReportControl oneLine = c;
                 oneLine.canGrow = false;
@@ -597,8 +633,8 @@ void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRo
     for (int i = 0; i < rows.count(); ++i) {
         path.resize(size_t(level) + 1);
         path[size_t(level)] = i;
-        const ReportRow& row = rows.rows[size_t(i)];
-        if (level < levels - 1) {
+        if (level < levels - 1 && size_t(i) < rows.rows.size()) {
+            const ReportRow& row = rows.rows[size_t(i)];
             for (int k = 0; k < int(m_layout.sections.size()); ++k) {
                 const auto& s = m_layout.sections[size_t(k)];
                 if (s.kind == ReportSectionKind::GroupHeader && s.level == level && s.visible &&
@@ -996,11 +1032,20 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
     painter.setClipRect(QRect(0, pageTop, m_paperWidth, to - from));
     painter.translate(m_layout.marginLeft, pageTop - from);
     const int count = int(m_pages.size());
+    // Texts print unclipped, the rest within the slice: the clip is switched
+    // only where that changes (a PDF page states it anew at each switch).
+    bool clipped = true;
+    const auto clip = [&](bool on) {
+        if (on != clipped) painter.setClipping(on);
+        clipped = on;
+    };
     for (const auto& pc : band.controls) {
         const QRect& r = pc.rect;
         if (r.bottom() < from && r.height() > 0) continue;
         if (r.top() >= to) continue;
         const ReportControl& c = *pc.control;
+        // A text's frame is clipped like any other rule.
+        if (!c.isText() || c.border) clip(true);
         switch (c.kind) {
         case ReportControlKind::Box:
             if (c.filled)
@@ -1048,8 +1093,8 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
                 painter.drawRect(r);
             }
             // Texts are never cut: each line prints whole on the page where it starts.
+            clip(false);
             painter.setPen(c.foreColor);
-            painter.setClipping(false);
             if (!pc.text.isEmpty()) {
                 const QString shown = pageText(pc.text, page, count);
                 const int width = wrapWidth(c, pc.font, shown);
@@ -1058,7 +1103,6 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
                                  pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
                          from, to, m_printed);
             }
-            painter.setClipping(true);
             break;
         }
     }

@@ -147,7 +147,8 @@ private:
     const PlacedBand& shape(int section);
     bool bandHasContent(int b, int from, int to) const;
     QString fieldText(const ReportControl& c, const std::vector<int>& path) const;
-    const ReportRow* rowAt(int level, const std::vector<int>& path) const;
+    // The rows a control of data level `level` reads from for `path`.
+    const ReportRowSet* rowsAt(int level, const std::vector<int>& path) const;
     void emitLevel(int level, std::vector<int>& path, const ReportRowSet& rows);
     void paginateBands();
     void paintBandSlice(QPainter& painter, const PlacedBand& band, int from, int to, int pageTop, int page);

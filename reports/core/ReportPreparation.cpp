@@ -67,27 +67,51 @@ bool temperatureSeriesHoldsResults(const BoreholeReportSource& w) {
     return false;
 }
 
-std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& w) {
-    std::vector<ReportValues> rows;
-    const int n = std::max<int32_t>(0, w.numberOfTimeSteps());
-    rows.reserve(size_t(n));
-    for (int i = 1; i <= n; ++i) {
-        rows.push_back({{QStringLiteral("Project ID"), 1},
-                        {QStringLiteral("Time"), Format(w.timeCountIn(i), u"###0")},
-                        {QStringLiteral("Power"), Format(w.PowerIn(i), u"###0.00")},
-                        {QStringLiteral("Q"), Format(w.Qin(i), u"###0.00")},
-                        {QStringLiteral("TBorehole"), Format(w.TBoreIn(i), u"###0.00")},
-                        {QStringLiteral("Tf"), Format(w.TfIn(i), u"###0.00")},
-                        {QStringLiteral("ExWT"), Format(w.ExWTIn(i), u"###0.00")},
-                        {QStringLiteral("EWT"), Format(w.EWTIn(i), u"###0.00")},
-                        {QStringLiteral("MinEWT"), Format(w.MinEWTIn(i), u"###0.00")},
-                        {QStringLiteral("MaxEWT"), Format(w.MaxEWTIn(i), u"###0.00")}});
+namespace {
+
+// The values of field temperature row `i` (step i + 1), the patterns read once.
+class FieldTempRow {
+public:
+    explicit FieldTempRow(const BoreholeReportSource& window) : w(window) {}
+    void operator()(int i, ReportValues& row) const {
+        const int step = i + 1;
+        row.reserve(10);
+        row.push_back({m_names[0], 1});
+        row.push_back({m_names[1], whole(w.timeCountIn(step))});
+        const double values[] = {w.PowerIn(step), w.Qin(step),   w.TBoreIn(step),  w.TfIn(step),
+                                 w.ExWTIn(step),  w.EWTIn(step), w.MinEWTIn(step), w.MaxEWTIn(step)};
+        for (int k = 0; k < 8; ++k)
+            row.push_back({m_names[size_t(k) + 2], twoDecimals(values[k])});
     }
+
+private:
+    const BoreholeReportSource& w;
+    const NumberPattern whole{u"###0"};
+    const NumberPattern twoDecimals{u"###0.00"};
+    const std::vector<QString> m_names = {
+        QStringLiteral("Project ID"), QStringLiteral("Time"),  QStringLiteral("Power"), QStringLiteral("Q"),
+        QStringLiteral("TBorehole"),  QStringLiteral("Tf"),    QStringLiteral("ExWT"),  QStringLiteral("EWT"),
+        QStringLiteral("MinEWT"),     QStringLiteral("MaxEWT")};
+};
+
+int fieldTempRowCount(const BoreholeReportSource& w) {
+    return std::max<int32_t>(0, w.numberOfTimeSteps());
+}
+
+} // namespace
+
+std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& w) {
+    const FieldTempRow make(w);
+    std::vector<ReportValues> rows(size_t(fieldTempRowCount(w)));
+    for (size_t i = 0; i < rows.size(); ++i)
+        make(int(i), rows[i]);
     return rows;
 }
 
 bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error) {
-    return database.replaceRows(QStringLiteral("Field Temp Table"), fieldTempRows(window), error);
+    // Row by row into the table: a simulation of many years is never held twice.
+    const FieldTempRow make(window);
+    return database.replaceRows(QStringLiteral("Field Temp Table"), fieldTempRowCount(window), make, error);
 }
 
 int projectReportWindowHeight(int mainWindowHeight) {

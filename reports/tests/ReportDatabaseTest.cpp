@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -278,4 +279,53 @@ TEST(ReportDatabase, AReadOnlyOrLockedFileIsNamedWithItsCause) {
     f.close();
     EXPECT_FALSE(ReportDatabase::openFile(ReportDatabaseKind::Zones, junk, &error));
     EXPECT_TRUE(error.contains(QStringLiteral("junk.sqlite"))) << error.toStdString();
+}
+
+// The temperature rows a report prints are kept compact; every value of
+// every row and column reads back as the table's own rows give it: texts,
+// whole and real numbers, nulls, bytes, empty texts, rows of another parent
+// left out, a column the schema does not name.
+TEST(ReportDatabase, CompactTemperatureRowsReadBackAsTheTableHoldsThem) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.sqlite"));
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    QSqlQuery q(db->database());
+    ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE \"Field Temp Table\" ADD COLUMN \"Note\"")));
+    const char* inserts[] = {
+        "1, '1', '12.35', '-0.01', NULL, '', x'00ff41', '日本語 ½', 'Ω', ' ', 7",
+        "2, '2', '1', '2', '3', '4', '5', '6', '7', '8', 'not this parent'",
+        "'1', 3, 2.5, -7, 1e300, '  ', 'ü', '\t', '💧', 'x', 3.25",
+        "1.0, '4', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL",
+    };
+    for (const char* values : inserts)
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("INSERT INTO \"Field Temp Table\" (\"Project ID\", \"Time\", \"Power\", "
+                                  "\"Q\", \"TBorehole\", \"Tf\", \"ExWT\", \"EWT\", \"MinEWT\", "
+                                  "\"MaxEWT\", \"Note\") VALUES (%1)")
+                       .arg(QString::fromUtf8(values))))
+            << q.lastError().text().toStdString();
+    const auto data = db->reportData(&error);
+    ASSERT_TRUE(data) << error.toStdString();
+    const ReportRowSet& rows = data->rows.at(0).chapter(QStringLiteral("FieldTemp"));
+    const auto all = db->rows(QStringLiteral("Field Temp Table"));
+    std::vector<QMap<QString, QVariant>> mine;
+    for (const auto& r : all)
+        if (r.value(QStringLiteral("Project ID")).toLongLong() == 1) mine.push_back(r);
+    ASSERT_EQ(mine.size(), 3u);
+    ASSERT_EQ(rows.count(), 3);
+    for (int i = 0; i < rows.count(); ++i) {
+        ASSERT_EQ(mine[size_t(i)].size(), 11);
+        for (auto it = mine[size_t(i)].constBegin(); it != mine[size_t(i)].constEnd(); ++it) {
+            const QVariant got = rows.field(i, it.key());
+            EXPECT_EQ(got.typeId(), it.value().typeId()) << "row " << i << " " << it.key().toStdString();
+            EXPECT_EQ(got.isNull(), it.value().isNull()) << "row " << i << " " << it.key().toStdString();
+            EXPECT_EQ(got, it.value())
+                << "row " << i << " " << it.key().toStdString() << ": " << got.toString().toStdString()
+                << " for " << it.value().toString().toStdString();
+        }
+        EXPECT_FALSE(rows.field(i, QStringLiteral("No such column")).isValid());
+    }
+    EXPECT_FALSE(rows.field(3, QStringLiteral("Time")).isValid());
 }

@@ -1361,3 +1361,64 @@ TEST(RenderedReports, APdfTextLayerIsMendedWithItsObjectsInPlace) {
     latin.addText(QStringLiteral("abc"));
     EXPECT_EQ(withPrintedText(pdf, latin), pdf);
 }
+
+namespace {
+
+// The texts of every page, top to bottom as laid out, with today's date
+// (which the title block prints) put as "<today>".
+QString pageTexts(ReportDocument& doc) {
+    QStringList out;
+    const QString today = reportDateText(QDate::currentDate());
+    const auto& bands = doc.bands();
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        out << QStringLiteral("-- page %1 of %2").arg(p + 1).arg(doc.pageCount());
+        for (const PageSlice& slice : doc.pages()[size_t(p)].slices)
+            for (const PlacedControl& pc : bands[size_t(slice.band)].controls)
+                if (pc.control->isText() && !pc.text.isEmpty() && pc.rect.top() >= slice.from &&
+                    pc.rect.top() < slice.to)
+                    out << pc.control->name + QLatin1Char('=') +
+                               QString(pc.text)
+                                   .replace(today, QStringLiteral("<today>"))
+                                   .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    }
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+} // namespace
+
+// The three temperature reports of a short hourly run, page by page, as the
+// program printed them before their rows were kept compact and written row
+// by row: the same texts on the same pages. (CORVANE_WRITE_PAGE_TEXTS names
+// a file to write this run's texts to.)
+TEST(RenderedReports, HourlyTemperatureReportsPrintTheTextsTheyPrintedBefore) {
+    Language language(1033);
+    ASSERT_TRUE(language.loaded);
+    FakeBoreholeWindow window;
+    standardDesign(window, false);
+    // Whole and halfway values, negatives, zeros and wide numbers.
+    for (int h = 1; h <= 130; ++h) {
+        FakeBoreholeWindow::Step s = step(h, 0.0);
+        for (int k = 0; k < 8; ++k)
+            s.v[k] = (h % 7 == 0) ? 0.0 : (k % 2 ? -1 : 1) * (h * 12.345 + k * 0.005) + (k == 1 ? 40000 : 0);
+        window.steps.push_back(s);
+    }
+    QString texts;
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
+        ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
+        ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
+        texts += QStringLiteral("== ") + prepared.document->layout().layoutName + QLatin1Char('\n') +
+                 pageTexts(*prepared.document);
+    }
+    if (const QString out = qEnvironmentVariable("CORVANE_WRITE_PAGE_TEXTS"); !out.isEmpty()) {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texts.toUtf8());
+    }
+    QFile expected(QStringLiteral(CORVANE_SOURCE_DIR "/reports/tests/texts/hourly-temperature-pages.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    const QStringList want = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'));
+    const QStringList got = texts.split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i)
+        ASSERT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
+}
