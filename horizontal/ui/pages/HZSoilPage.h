@@ -11,6 +11,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 
+namespace cvn {
+class NumericBox;
+}
+
 namespace cvn::hz {
 
 class HZSoilPage : public HZPage {
@@ -36,6 +40,9 @@ private:
     void buildControls();
     // A value the corrected temperatures follow was changed.
     void groundChanged();
+
+    // The air temperature swing and the warmest and coldest days.
+    std::array<NumericBox*, 3> m_followRooms{};
 };
 
 } // namespace cvn::hz
