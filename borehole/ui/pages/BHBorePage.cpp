@@ -773,8 +773,10 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
     PIPlacementOption_Click(d().pipePlacement);
     if (byUser) CheckPipesFitBorehole();
     if (!d().settingUnits) {
+        // A probe's preset resistance comes with the user's choice of bore,
+        // not with showing a design's bore again (its own entry stays).
         if (coaxial && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2)) {
-            d().boreholeResistance = kCoaxialPresetResistance;
+            if (byUser) d().boreholeResistance = kCoaxialPresetResistance;
         } else if (coaxial) {
             UpdatePipeResistance(1);
         } else {
