@@ -11,10 +11,6 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 
-namespace cvn {
-class NumericBox;
-}
-
 namespace cvn::hz {
 
 class HZSoilPage : public HZPage {
@@ -40,9 +36,6 @@ private:
     void buildControls();
     // A value the corrected temperatures follow was changed.
     void groundChanged();
-
-    // The air temperature swing and the warmest and coldest days.
-    std::array<NumericBox*, 3> m_followRooms{};
 };
 
 } // namespace cvn::hz
