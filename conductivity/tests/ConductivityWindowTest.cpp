@@ -925,3 +925,33 @@ TEST_F(ConductivityWindow, RandomTestsTypedCalculatedSavedAndReopenedAreSoundAnd
                                   << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_GT(completed, 0);
 }
+
+// The estimator's diffusivity is k / (density x specific heat) x 24 h: with
+// the defaults' 1.3 Btu/(h·ft·°F) and 0.2 Btu/(lb·°F), a dry density of
+// 0.2 lb/ft³ gives 780 ft²/day, which the project file holds; one of 0.02
+// gives 7800, past its 1000, and is refused naming the density, which keeps
+// its 100 lb/ft³ (1.56 ft²/day).
+TEST_F(ConductivityWindow, ASoilPropertyThatTakesTheEstimatedDiffusivityPastItsRuleIsRefused) {
+    open();
+    child<QCheckBox>(QStringLiteral("FLAutoEntryCheck"))->click();
+    ASSERT_TRUE(window->test().diffusivityEstimator);
+    // Conductivity, specific heat, dry density, moisture.
+    const std::pair<const char*, const char*> soil[] = {
+        {"txtDiffCalc_1", "1.3"}, {"txtDiffCalc_2", "0.2"}, {"txtDiffCalc_3", "100"}, {"txtDiffCalc_4", "0"}};
+    for (const auto& [box, text] : soil)
+        coverage::typeAsUser(child<QLineEdit>(QString::fromLatin1(box)), QString::fromLatin1(text));
+    ASSERT_NEAR(window->test().thermalDiffusivity, 1.56, 1e-9);
+    const QString density = conductivityInputRules().soilDryDensity.name;
+    messages.clear();
+    coverage::typeAsUser(child<QLineEdit>(QStringLiteral("txtDiffCalc_3")), QStringLiteral("0.2"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_NEAR(window->test().thermalDiffusivity, 780, 1e-9);
+    coverage::typeAsUser(child<QLineEdit>(QStringLiteral("txtDiffCalc_3")), QStringLiteral("100"));
+    messages.clear();
+    coverage::typeAsUser(child<QLineEdit>(QStringLiteral("txtDiffCalc_3")), QStringLiteral("0.02"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(density)) << messages[0].toStdString();
+    EXPECT_EQ(window->test().soilDryDensity, 100);
+    EXPECT_NEAR(window->test().thermalDiffusivity, 1.56, 1e-9);
+    EXPECT_EQ(shown("txtDiffCalc_3"), QStringLiteral("100.0"));
+}
