@@ -198,6 +198,19 @@ void typeBack(QWidget* window, const std::vector<std::pair<QString, QString>>& b
     QApplication::processEvents();
 }
 
+// Each box, label or list the reopened window shows otherwise than the saved one did.
+QStringList shownDifferently(const std::map<QString, QString>& saved,
+                             const std::map<QString, QString>& after) {
+    QStringList out;
+    for (const auto& [name, text] : saved) {
+        const auto it = after.find(name);
+        if (it == after.end() || !sameShown(it->second, text))
+            out << name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
+                       QStringLiteral("\", \"") + text + QStringLiteral("\" when saved");
+    }
+    return out;
+}
+
 // A value the rule takes: an end (or just inside an end it refuses), or a
 // value spread over the range (by its logarithm over a range of many
 // decades).
@@ -233,6 +246,21 @@ QString typedText(QLineEdit* e, const InputRule& r, double held) {
         shown = c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(held, false) : c.unit.toDisplay(held, false);
     }
     return QString::number(shown, 'g', 12);
+}
+
+// Three boxes drawn at random typed with values their rules take: what was
+// typed, and each box typed into with what it showed before.
+void typeThreeBoxes(const std::vector<std::pair<QLineEdit*, InputRule>>& boxes, std::mt19937& rng,
+                    QStringList& typed, std::vector<std::pair<QString, QString>>& before) {
+    for (int k = 0; k < 3; ++k) {
+        const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
+        if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
+        const QString text = typedText(e, rule, drawInside(rule, rng));
+        typed << e->objectName() + QStringLiteral("=") + text;
+        before.emplace_back(e->objectName(), e->text());
+        coverage::typeAsUser(e, text);
+        QApplication::processEvents();
+    }
 }
 
 // Every name an input has in the messages: the rules of the design's boxes
@@ -330,15 +358,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         messages.clear();
         activate(design);
         if (m.vary) m.vary(*this, design, rng);
-        for (int k = 0; k < 3; ++k) {
-            const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
-            if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
-            const QString text = typedText(e, rule, drawInside(rule, rng));
-            typed << e->objectName() + QStringLiteral("=") + text;
-            before.emplace_back(e->objectName(), e->text());
-            coverage::typeAsUser(e, text);
-            QApplication::processEvents();
-        }
+        typeThreeBoxes(boxes, rng, typed, before);
         const QString design_ = QStringLiteral("design %1 (%2)").arg(n).arg(typed.join(u' '));
         const auto fault = [&](const QString& what) { faults << design_ + QStringLiteral(": ") + what; };
         // A value inside its box's rule may still meet a relation with the
@@ -394,13 +414,8 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
         if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
         if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
-        const std::map<QString, QString> after = shownTexts(reopened);
-        for (const auto& [name, text] : saved) {
-            const auto it = after.find(name);
-            if (it == after.end() || !sameShown(it->second, text))
-                fault(name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
-                      QStringLiteral("\", \"") + text + QStringLiteral("\" when saved"));
-        }
+        for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+            fault(d);
         design = reopened;
         // A refused design's entries are taken back, so that one refusal does
         // not refuse every design after it.
@@ -479,15 +494,7 @@ TEST_F(DesignWindows, DISABLED_RandomFinanceAnalysesOfLinkedDesignsAreSoundAndRe
         const QStringList names = inputNames(f);
         QStringList typed;
         std::vector<std::pair<QString, QString>> before; // each box typed into, with what it showed
-        for (int k = 0; k < 3; ++k) {
-            const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
-            if (!e->isEnabled() || e->isReadOnly()) continue;
-            const QString text = typedText(e, rule, drawInside(rule, rng));
-            typed << e->objectName() + QStringLiteral("=") + text;
-            before.emplace_back(e->objectName(), e->text());
-            coverage::typeAsUser(e, text);
-            QApplication::processEvents();
-        }
+        typeThreeBoxes(boxes, rng, typed, before);
         const QString analysis = QStringLiteral("analysis %1 (%2%3)").arg(a).arg(typed.join(u' '), imported);
         const auto fault = [&](const QString& what) { faults << analysis + QStringLiteral(": ") + what; };
         for (const QString& said : messages)
@@ -538,13 +545,8 @@ TEST_F(DesignWindows, DISABLED_RandomFinanceAnalysesOfLinkedDesignsAreSoundAndRe
         QApplication::processEvents();
         if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
         if (f->model().results.state() != state) fault(QStringLiteral("reopened in another results state"));
-        const std::map<QString, QString> after = shownTexts(f);
-        for (const auto& [name, text] : saved) {
-            const auto it = after.find(name);
-            if (it == after.end() || !sameShown(it->second, text))
-                fault(name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
-                      QStringLiteral("\", \"") + text + QStringLiteral("\" when saved"));
-        }
+        for (const QString& d : shownDifferently(saved, shownTexts(f)))
+            fault(d);
         if (state != ResultsState::Current) typeBack(f, before);
     }
     fin::frmFinanceImport::answerer() = nullptr;
