@@ -18,6 +18,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/tests/RuleSweep.h"
+#include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
@@ -192,9 +193,6 @@ QStringList boreholeChecks(RoadWalk&, QWidget* x) {
 }
 
 void coaxialBore(RoadWalk& t, QWidget* x) {
-    t.left = {{"PIPipeResistanceText_\\d", 0,
-               "a coaxial bore's pipe resistances are worked out of its pipes at each change: the box "
-               "shows them and takes no value of its own (yet it is open to typing)"}};
     t.in<QRadioButton>(x, QStringLiteral("PIConfigurationOption_3"))->setChecked(true);
     QApplication::processEvents();
 }
@@ -296,4 +294,120 @@ TEST_F(RoadWalk, NoBoxOfTheCoaxialCalculatorTakesAValueTheCalculationReplaces) {
     const QStringList faults = walk(opened, [] { return QStringList{}; });
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+namespace {
+
+double shownNumber(QWidget* window, const char* box) {
+    return window->findChild<QLineEdit*>(QString::fromLatin1(box))->text().remove(u',').toDouble();
+}
+
+} // namespace
+
+// Boxes that show what the window works out of other inputs take no typing:
+// a coaxial bore's pipe resistances follow its pipes.
+TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
+    trigger("NewBorehole");
+    QWidget* bore = w->ActiveForm();
+    for (const char* box : {"PIPipeResistanceText_0", "PIPipeResistanceText_1"})
+        EXPECT_FALSE(in<QLineEdit>(bore, QString::fromLatin1(box))->isReadOnly()) << "U-tube: " << box;
+    in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_3"))->click();
+    QApplication::processEvents();
+    for (const char* box : {"PIPipeResistanceText_0", "PIPipeResistanceText_1"})
+        EXPECT_TRUE(in<QLineEdit>(bore, QString::fromLatin1(box))->isReadOnly()) << "coaxial: " << box;
+    type(bore, "PIPipeDiameterText_2", QStringLiteral("5"));
+    QApplication::processEvents();
+    const BoreholeDesign& d = dynamic_cast<frmBHDesign&>(*bore).designValues();
+    for (int pipe = 0; pipe < 2; ++pipe)
+        EXPECT_NEAR(shownNumber(bore, pipe == 0 ? "PIPipeResistanceText_0" : "PIPipeResistanceText_1"),
+                    d.pipeResistance[size_t(pipe)], 0.0005)
+            << pipe;
+    in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_0"))->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(in<QLineEdit>(bore, QStringLiteral("PIPipeResistanceText_0"))->isReadOnly());
+}
+
+// An energy slab's resistance is its top layer's with the pipe's added, and
+// the file holds it up to 1000 h·ft·°F/Btu. With the layer's conductivity
+// typed so that the layer alone gives 995, a pipe resistance of 4 (999 in
+// all) is taken and one of 10 (1005) is refused on leaving, naming the pipe
+// resistance, which keeps the value it held; Calculate's check then refuses
+// nothing.
+TEST_F(RoadWalk, APipeResistanceThatTakesTheSlabPastItsLimitIsRefusedNamingIt) {
+    trigger("NewEnergySlab");
+    QWidget* slab = w->ActiveForm();
+    ASSERT_NE(D(slab), nullptr);
+    activate(slab);
+    const auto& d = dynamic_cast<hz::frmHZDesign&>(*slab).designValues();
+    hz::HorizontalDesign layerAlone = d;
+    layerAlone.pipeResistance = 0;
+    const double layer = hz::calculateEnergySlabThermalResistance(layerAlone);
+    ASSERT_GT(layer, 0);
+    // The layer's resistance goes as one over its conductivity.
+    const double k = d.energySlabConductivity[0] * layer / 995;
+    messages.clear();
+    coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PAEnergySlabThermalConductivityText_0")),
+                         QString::number(k, 'g', 12));
+    QApplication::processEvents();
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    ASSERT_NEAR(d.energySlabConductivity[0], k, 1e-12);
+    const QString pipe = hz::horizontalRule(hz::HzInput::PipeResistance).name;
+    coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PIPipeResistanceText")), QStringLiteral("4"));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(d.pipeResistance, 4);
+    EXPECT_NEAR(d.energySlabResistance, 999, 1e-6);
+    coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PIPipeResistanceText")), QStringLiteral("10"));
+    QApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(pipe, Qt::CaseInsensitive)) << messages[0].toStdString();
+    EXPECT_FALSE(
+        messages[0].contains(hz::horizontalRule(hz::HzInput::SlabConductivity).name, Qt::CaseInsensitive))
+        << messages[0].toStdString();
+    EXPECT_EQ(d.pipeResistance, 4);
+    EXPECT_NEAR(shownNumber(slab, "PIPipeResistanceText"), 4, 1e-9);
+    const auto why = hz::inputRefusal(d);
+    EXPECT_FALSE(why.has_value()) << why.value_or(QString()).toStdString();
+}
+
+// Leaving a surface water inlet box hands the inlet to the linked loads
+// window, whose heat pumps are then worked out at it: a performance the
+// zone file cannot hold (here a COP of 150 from a heat pump typed by hand)
+// refuses the inlet, naming it and the zone, and the inlet held before
+// stays, in the design and in the loads window.
+TEST_F(RoadWalk, AnInletAtWhichTheLinkedHeatPumpsLeaveTheZoneFileIsPutBack) {
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water
+    trigger("NewSurfaceWater");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    const SurfaceWaterDesign& d = dynamic_cast<frmSWDesign&>(*design).design();
+    const struct {
+        int mode;
+        const char* box;
+        const char* typed;
+    } cases[] = {{0, "FLInletTempText_0", "90"}, {1, "FLInletTempText_1", "36"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        MiniPump& pump = *zone(block, 0).pump();
+        const MiniPump good = pump;
+        pump.customPump = 1;
+        pump.efficiency[size_t(c.mode)] = 150;
+        activate(design);
+        const double before = d.inletTemp[size_t(c.mode)];
+        const QString shown = in<QLineEdit>(design, QString::fromLatin1(c.box))->text();
+        messages.clear();
+        coverage::typeAsUser(in<QLineEdit>(design, QString::fromLatin1(c.box)), QString::fromLatin1(c.typed));
+        QApplication::processEvents();
+        const InputRule inlet = surfaceWaterRule(c.mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) {
+            return m.contains(inlet.name) && m.contains(zone(block, 0).name()) &&
+                   m.contains(zoneFileRules().efficiency.name);
+        })) << messages.join(u'|').toStdString();
+        EXPECT_EQ(d.inletTemp[size_t(c.mode)], before);
+        EXPECT_EQ(in<QLineEdit>(design, QString::fromLatin1(c.box))->text(), shown);
+        EXPECT_EQ(L(block)->inletTemp(c.mode), before);
+        pump = good;
+    }
 }

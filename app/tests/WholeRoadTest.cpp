@@ -19,14 +19,20 @@
 #include "common/tests/RuleSweep.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/NumericBox.h"
+#include "finance/ui/frmFinance.h"
+#include "finance/ui/frmFinanceImport.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/tests/LoadsTestSupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSlider>
+#include <QStackedWidget>
 #include <QTextEdit>
 #include <cmath>
 #include <map>
@@ -48,12 +54,31 @@ struct RoadMethod {
     // Boxes the random designs leave as set up (their rule's whole range
     // is walked elsewhere), each pattern with the reason.
     const char* untyped = nullptr;
+    // What each design sets besides its boxes (the split of a hybrid
+    // system), before the boxes are typed.
+    void (*vary)(DesignWindows& t, QWidget* design, std::mt19937& rng) = nullptr;
+    bool pumpChosen = false; // the block's heat pump chosen from the sample catalogue
 };
 
 void chooseMethod(DesignWindows& t, QWidget* design, int method) {
     auto* box = t.in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
     box->setCurrentIndex(method);
     emit box->activated(method);
+}
+
+void coaxialBore(DesignWindows& t, QWidget* design) {
+    t.in<QRadioButton>(design, QStringLiteral("PIConfigurationOption_3"))->click();
+    QApplication::processEvents();
+}
+
+// A share of the cooling peak taken by a hybrid system's cooling tower (the
+// share of the slider's range), then the design's loads split by Update.
+void splitLoads(DesignWindows& t, QWidget* design, int percent) {
+    t.activate(design);
+    auto* peak = t.in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"));
+    peak->setValue(peak->minimum() + (peak->maximum() - peak->minimum()) * percent / 100);
+    t.click(design, "cmdUpdateLoads");
+    QApplication::processEvents();
 }
 
 // The Hourly method needs a year of hourly loads: its block imports a small
@@ -70,7 +95,18 @@ const RoadMethod kRoadMethods[] = {
          t.type(d, "SOTimeText_0", QStringLiteral("1"));
      },
      6, true, "SOTimeText_\\d"},
+    // A hybrid system: the loads split before the first run, and split
+    // again at each design from the loads the design keeps.
+    {"frmBHDesign", "HybridSplit", "NewBorehole", [](DesignWindows& t, QWidget* d) { splitLoads(t, d, 40); },
+     20, false, nullptr,
+     [](DesignWindows& t, QWidget* d, std::mt19937& rng) {
+         splitLoads(t, d, std::uniform_int_distribution<int>(0, 100)(rng));
+     }},
     {"frmHZDesign", "Sized", "NewHorizontal", [](DesignWindows&, QWidget*) {}, 40},
+    // The horizontal design splits the loads of its loads window, open
+    // only for the first run.
+    {"frmHZDesign", "HybridSplit", "NewHorizontal",
+     [](DesignWindows& t, QWidget* d) { splitLoads(t, d, 40); }, 20},
     {"frmHZDesign", "FixedLength", "NewHorizontal",
      [](DesignWindows& t, QWidget* d) {
          t.in<QCheckBox>(d, QStringLiteral("PAFixedLengthModeCheck"))->click();
@@ -90,6 +126,27 @@ const RoadMethod kRoadMethods[] = {
      20},
 };
 
+// Kinds of bore whose roads still meet faults (see the issue): a coaxial
+// bore's derived resistances are worked out again on reopening, a Quendra
+// probe's simulator fails on some designs without naming an input. Run
+// with --gtest_also_run_disabled_tests.
+const RoadMethod kRoadMethodsWithFaults[] = {
+    {"frmBHDesign", "Coaxial", "NewBorehole", coaxialBore, 20},
+    // The probe's simulators run the Monthly method of a fixed field; each
+    // run starts them once per mode.
+    {"frmBHDesign", "Quendra", "NewBorehole",
+     [](DesignWindows& t, QWidget* d) {
+         chooseMethod(t, d, 1);
+         coaxialBore(t, d);
+         t.in<QComboBox>(d, QStringLiteral("PICoaxialSourceCombo"))->setCurrentIndex(1);
+         // The bore's resistance worked out by the simulator: the probe's
+         // preset one is below its own pipe wall and grout.
+         t.in<QRadioButton>(d, QStringLiteral("optQuendraCalculateBTR_0"))->click();
+         QApplication::processEvents();
+     },
+     10, false, nullptr, nullptr, true},
+};
+
 std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
     return std::string(info.param.kind + 3) + "_" + info.param.what;
 }
@@ -102,6 +159,14 @@ int designsOf(const RoadMethod& m) {
     return ok && n > 0 ? std::max(1, n * m.designs / 40) : m.designs;
 }
 
+// A box the layout shows (on its page, whichever page is on show): not in a
+// frame hidden for the design's kind of bore or layout.
+bool shownByLayout(QWidget* box, QWidget* window) {
+    for (QWidget* p = box; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+
 // The boxes a user can type into, each with the rule it is held to.
 std::vector<std::pair<QLineEdit*, InputRule>> typedBoxes(QWidget* design) {
     std::vector<std::pair<QLineEdit*, InputRule>> out;
@@ -109,6 +174,39 @@ std::vector<std::pair<QLineEdit*, InputRule>> typedBoxes(QWidget* design) {
         auto* e = qobject_cast<QLineEdit*>(w);
         const InputRule* rule = boundRule(w);
         if (e && rule && e->isEnabled() && !e->isReadOnly()) out.emplace_back(e, *rule);
+    }
+    return out;
+}
+
+// A heat pump of the sample catalogue chosen for the block's zone, four
+// units of it.
+void choosePump(DesignWindows& t, QWidget* block) {
+    t.click(block, "LOSelectCommand");
+    auto* models = t.in<QComboBox>(block, QStringLiteral("LOPumpNameCombo"));
+    ASSERT_GT(models->count(), 1);
+    models->setEditText(models->itemText(1));
+    t.in<QLineEdit>(block, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("4"));
+    t.click(block, "LOSelectPumpCommand");
+    QApplication::processEvents();
+}
+
+// Types back what the boxes typed into showed before, the last first.
+void typeBack(QWidget* window, const std::vector<std::pair<QString, QString>>& before) {
+    for (auto it = before.rbegin(); it != before.rend(); ++it)
+        if (auto* e = window->findChild<QLineEdit*>(it->first); e && e->isEnabled() && !e->isReadOnly())
+            coverage::typeAsUser(e, it->second);
+    QApplication::processEvents();
+}
+
+// Each box, label or list the reopened window shows otherwise than the saved one did.
+QStringList shownDifferently(const std::map<QString, QString>& saved,
+                             const std::map<QString, QString>& after) {
+    QStringList out;
+    for (const auto& [name, text] : saved) {
+        const auto it = after.find(name);
+        if (it == after.end() || !sameShown(it->second, text))
+            out << name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
+                       QStringLiteral("\", \"") + text + QStringLiteral("\" when saved");
     }
     return out;
 }
@@ -150,6 +248,21 @@ QString typedText(QLineEdit* e, const InputRule& r, double held) {
     return QString::number(shown, 'g', 12);
 }
 
+// Three boxes drawn at random typed with values their rules take: what was
+// typed, and each box typed into with what it showed before.
+void typeThreeBoxes(const std::vector<std::pair<QLineEdit*, InputRule>>& boxes, std::mt19937& rng,
+                    QStringList& typed, std::vector<std::pair<QString, QString>>& before) {
+    for (int k = 0; k < 3; ++k) {
+        const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
+        if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
+        const QString text = typedText(e, rule, drawInside(rule, rng));
+        typed << e->objectName() + QStringLiteral("=") + text;
+        before.emplace_back(e->objectName(), e->text());
+        coverage::typeAsUser(e, text);
+        QApplication::processEvents();
+    }
+}
+
 // Every name an input has in the messages: the rules of the design's boxes
 // and the loads rules.
 QStringList inputNames(QWidget* design) {
@@ -183,6 +296,7 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {};
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Methods, WholeRoad, ::testing::ValuesIn(kRoadMethods), methodName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Faults, WholeRoad, ::testing::ValuesIn(kRoadMethodsWithFaults), methodName);
 
 TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) {
     const RoadMethod& m = GetParam();
@@ -190,7 +304,13 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
     // A design of the kind and method linked to a block of loads and
     // calculated; the loads window closed with No to its zones, so the
     // design keeps them and writes them to its zone file at each save.
+    if (m.pumpChosen) {
+        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    }
     QWidget* block = blockWithLoads();
+    if (m.pumpChosen) {
+        ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
+    }
     L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
     if (m.hourlyLoads) {
         // A year of hours: 20 kBtu/h of cooling in summer, 15 of heating in
@@ -237,15 +357,8 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         std::vector<std::pair<QString, QString>> before; // each box typed into, with what it showed
         messages.clear();
         activate(design);
-        for (int k = 0; k < 3; ++k) {
-            const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
-            if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
-            const QString text = typedText(e, rule, drawInside(rule, rng));
-            typed << e->objectName() + QStringLiteral("=") + text;
-            before.emplace_back(e->objectName(), e->text());
-            coverage::typeAsUser(e, text);
-            QApplication::processEvents();
-        }
+        if (m.vary) m.vary(*this, design, rng);
+        typeThreeBoxes(boxes, rng, typed, before);
         const QString design_ = QStringLiteral("design %1 (%2)").arg(n).arg(typed.join(u' '));
         const auto fault = [&](const QString& what) { faults << design_ + QStringLiteral(": ") + what; };
         // A value inside its box's rule may still meet a relation with the
@@ -277,7 +390,12 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             break;
         }
         if (!messages.isEmpty()) fault(QStringLiteral("Save As said: ") + messages.join(u'|'));
-        const std::map<QString, QString> saved = shownTexts(design);
+        std::map<QString, QString> saved = shownTexts(design);
+        // What the layout shows: not the frames of another kind of bore.
+        std::erase_if(saved, [&](const auto& item) {
+            auto* widget = design->findChild<QWidget*>(item.first);
+            return widget && !shownByLayout(widget, design);
+        });
         const QColor calculateShown = calculateColour(design);
         closeAll();
         if (w->registry().windowCounter != 0) {
@@ -296,26 +414,175 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
         if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
         if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
-        const std::map<QString, QString> after = shownTexts(reopened);
-        for (const auto& [name, text] : saved) {
-            const auto it = after.find(name);
-            if (it == after.end() || !sameShown(it->second, text))
-                fault(name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
-                      QStringLiteral("\", \"") + text + QStringLiteral("\" when saved"));
-        }
+        for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+            fault(d);
         design = reopened;
         // A refused design's entries are taken back, so that one refusal does
         // not refuse every design after it.
         if (state != ResultsState::Current) {
             activate(design);
-            for (auto it = before.rbegin(); it != before.rend(); ++it)
-                if (auto* e = design->findChild<QLineEdit*>(it->first); e && e->isEnabled() && !e->isReadOnly())
-                    coverage::typeAsUser(e, it->second);
-            QApplication::processEvents();
+            typeBack(design, before);
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
                                   << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     // The designs are no set of refusals: most complete.
     EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The finance window's road, with the designs it imports from: a borehole
+// and a horizontal design linked to one block of loads and calculated; the
+// analysis imports one of them, and at random designs one of them again.
+// Random analyses (three boxes typed at once inside their rules) are
+// calculated, saved, closed and opened in a new finance window: each run
+// ends sound or refused naming an input, with no solver's words, and opens
+// again without a word, showing what it showed, in the same state.
+// Disabled until the faults it meets are mended (see the issue): an
+// alternate's water shown after a refused run differs from what reopening
+// shows. Run with --gtest_also_run_disabled_tests.
+TEST_F(DesignWindows, DISABLED_RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual) {
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    QWidget* block = blockWithLoads();
+    ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
+    for (const char* item : {"NewBorehole", "NewHorizontal"}) {
+        trigger(item);
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr) << item;
+        link(design);
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current)
+            << item << messages.join(u'|').toStdString();
+    }
+    ASSERT_NE(block, nullptr);
+    const auto openFinance = [&] {
+        trigger("mnuFinance");
+        return qobject_cast<fin::frmFinance*>(w->ActiveForm());
+    };
+    const auto importDesign = [&](fin::frmFinance* f, int row) {
+        fin::frmFinanceImport::answerer() = [row](fin::frmFinanceImport& d) {
+            d.lstFinanceDesignModule()->setCurrentRow(row);
+            d.cmdOK_Click();
+        };
+        f->findChild<QAbstractButton*>(QStringLiteral("btnFinanceImport"))->click();
+        QApplication::processEvents();
+    };
+    fin::frmFinance* f = openFinance();
+    ASSERT_NE(f, nullptr);
+    importDesign(f, 0);
+    ASSERT_TRUE(f->model().importedFromDesign) << messages.join(u'|').toStdString();
+    const QString path = documentsFolder() + QStringLiteral("/road.fin");
+    oneDialogAnswer = true;
+    dialogAnswer = path;
+
+    std::mt19937 rng(20261219u);
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("CORVANE_ROAD_DESIGNS", &ok);
+    const int analyses = ok && n > 0 ? std::max(1, n / 2) : 20;
+    int completed = 0, refused = 0;
+    QStringList faults, refusals;
+    for (int a = 0; a < analyses && faults.size() < 12; ++a) {
+        messages.clear();
+        activate(f);
+        QString imported;
+        if (rng() % 3 == 0) {
+            const int row = int(rng() % 2);
+            importDesign(f, row);
+            imported = QStringLiteral(" imported design %1").arg(row);
+        }
+        const auto boxes = typedBoxes(f);
+        ASSERT_FALSE(boxes.empty());
+        const QStringList names = inputNames(f);
+        QStringList typed;
+        std::vector<std::pair<QString, QString>> before; // each box typed into, with what it showed
+        typeThreeBoxes(boxes, rng, typed, before);
+        const QString analysis = QStringLiteral("analysis %1 (%2%3)").arg(a).arg(typed.join(u' '), imported);
+        const auto fault = [&](const QString& what) { faults << analysis + QStringLiteral(": ") + what; };
+        for (const QString& said : messages)
+            if (test::showsSolverWords(said) || !namesAnInput(said, names))
+                fault(QStringLiteral("typing said: ") + said);
+
+        messages.clear();
+        f->findChild<QAbstractButton*>(QStringLiteral("CACalculateCommand_0"))->click();
+        QApplication::processEvents();
+        const ResultsState state = f->model().results.state();
+        for (const QString& said : messages)
+            if (test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+        if (state == ResultsState::Current) {
+            ++completed;
+            for (const QString& bad : unsoundShown(shownTexts(f)))
+                fault(QStringLiteral("shows ") + bad);
+        } else {
+            ++refused;
+            if (refusals.size() < 3) refusals << analysis + QStringLiteral(": ") + messages.join(u'|');
+            if (messages.isEmpty())
+                fault(QStringLiteral("Calculate ended without results and without a word"));
+            else if (!namesAnInput(messages.join(u'|'), names))
+                fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+        }
+
+        messages.clear();
+        QFile::remove(path);
+        f->findChild<QAbstractButton*>(QStringLiteral("FISaveCommand"))->click();
+        QApplication::processEvents();
+        if (!QFile::exists(path)) {
+            fault(QStringLiteral("not saved: ") + messages.join(u'|'));
+            break;
+        }
+        if (!messages.isEmpty()) fault(QStringLiteral("the save said: ") + messages.join(u'|'));
+        const std::map<QString, QString> saved = shownTexts(f);
+        if (!closeWindow(f)) {
+            fault(QStringLiteral("the analysis did not close"));
+            break;
+        }
+
+        messages.clear();
+        f = openFinance();
+        if (!f) {
+            fault(QStringLiteral("no finance window"));
+            break;
+        }
+        f->findChild<QAbstractButton*>(QStringLiteral("FIOpenCommand"))->click();
+        QApplication::processEvents();
+        if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
+        if (f->model().results.state() != state) fault(QStringLiteral("reopened in another results state"));
+        for (const QString& d : shownDifferently(saved, shownTexts(f)))
+            fault(d);
+        if (state != ResultsState::Current) typeBack(f, before);
+    }
+    fin::frmFinanceImport::answerer() = nullptr;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
+                                  << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_GT(completed, 0) << "the first refusals:\n  "
+                            << refusals.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A Quendra probe's borehole resistance as the user entered it comes back
+// on reopening: the probe's preset replaces it only when the user chooses
+// the probe.
+TEST_F(DesignWindows, AQuendraProbesEnteredResistanceReopensAsEntered) {
+    trigger("NewBorehole");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    chooseMethod(*this, design, 1);
+    coaxialBore(*this, design);
+    in<QComboBox>(design, QStringLiteral("PICoaxialSourceCombo"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    const auto& held = dynamic_cast<frmBHDesign&>(*design).designValues();
+    const double preset = held.boreholeResistance;
+    coverage::typeAsUser(in<QLineEdit>(design, QStringLiteral("PIThermalResistanceText")),
+                         QStringLiteral("0.2"));
+    QApplication::processEvents();
+    ASSERT_EQ(held.boreholeResistance, 0.2) << messages.join(u'|').toStdString();
+    ASSERT_NE(preset, 0.2);
+    const QString path = documentsFolder() + QStringLiteral("/probe.cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+    closeAll();
+    w->LoadDesignerFile(path);
+    QApplication::processEvents();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(dynamic_cast<frmBHDesign&>(*reopened).designValues().boreholeResistance, 0.2);
+    EXPECT_EQ(in<QLineEdit>(reopened, QStringLiteral("PIThermalResistanceText"))->text(),
+              QStringLiteral("0.200"));
 }

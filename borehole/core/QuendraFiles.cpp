@@ -22,7 +22,9 @@ double antifreezeVolumePercent(bool byWeight, double p, double specificGravity) 
     // No antifreeze (a water loop, whose specific gravity may be 0) is none by volume too.
     if (p <= 0) return 0.0;
     if (!byWeight) return p;
-    const double a = p / (specificGravity * 62.4);
+    // A gravity not known (a new design before its fluid is looked up, or
+    // properties typed by hand) is taken as water's.
+    const double a = p / ((specificGravity > 0 ? specificGravity : 1.0) * 62.4);
     const double w = (100.0 - p) / 62.4;
     return a / (a + w) * 100.0;
 }

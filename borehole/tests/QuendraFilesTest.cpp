@@ -109,6 +109,8 @@ TEST(QuendraInputFile, AntifreezeAndOptionLines) {
     // A water loop marked by weight, with no antifreeze gravity: none either way.
     EXPECT_EQ(antifreezeVolumePercent(true, 0, 0), 0);
     EXPECT_EQ(antifreezeVolumePercent(false, 0, 0), 0);
+    // A gravity not known is water's: 20 % by weight is 20 % by volume.
+    EXPECT_NEAR(antifreezeVolumePercent(true, 20, 0), 20, 1e-12);
     QuendraInputValues v = test::sampleQuendraInputs();
     v.quendraOperation[0] = 1; // Passive
     v.quendraOperation[1] = 0; // Active

@@ -183,7 +183,9 @@ void NumericBox::leave() {
     if (m_config.variants & VariantR) show();
     const bool changed = edited || m_get() != entered;
     if ((m_config.variants & VariantS) && changed && m_context.markStale) m_context.markStale();
+    m_leftEntryStart = edited ? beforeEntry : std::nullopt;
     if (afterLeave) afterLeave();
+    m_leftEntryStart.reset();
 }
 
 void NumericBox::announceZeroReplaced() {

@@ -114,6 +114,9 @@ public:
     // Further effects: after a value is stored, and at the end of leaving.
     std::function<void()> afterStore;
     std::function<void()> afterLeave;
+    // While afterLeave runs: the value held when the user's entry began (none
+    // when the box was left unedited), for an entry a later step refuses.
+    std::optional<double> leftEntryStart() const { return m_leftEntryStart; }
     // Enter handling that replaces the common one; return true when handled.
     std::function<bool()> onEnter;
     // Further effects after the box has said why it refused or replaced an
@@ -151,6 +154,7 @@ private:
     // leaves when the rule has no replacement, whatever its first characters
     // stored on the way.
     std::optional<double> m_beforeEntry;
+    std::optional<double> m_leftEntryStart;
 };
 
 } // namespace cvn

@@ -1,7 +1,11 @@
 #include "conductivity/core/ConductivityTest.h"
 
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "conductivity/core/LineSourceAnalysis.h"
+
+#include <cmath>
 
 namespace cvn::conductivity {
 
@@ -155,6 +159,27 @@ const TCUnit& ConductivityTest::selectedModel() const {
     static const TCUnit none{QStringLiteral("Other"), {}};
     if (testRigModelIndex < 0 || testRigModelIndex >= static_cast<int>(testRigModels.size())) return none;
     return testRigModels[testRigModelIndex];
+}
+
+std::optional<QString> estimatedDiffusivityRefusal(const ConductivityTest& t, const InputRule& typed,
+                                                   double value, bool metric) {
+    const InputRule& rule = conductivityInputRules().thermalDiffusivity;
+    const double a =
+        thermalDiffusivity(t.thermalConductivity, t.soilSpecificHeat, t.soilDryDensity, t.soilMoisture);
+    if (rule.accepts(a)) return std::nullopt;
+    const auto shown = [metric](const InputRule& r, double v) {
+        const QString unit = QString::fromUtf8(metric ? r.unitSuffixMetric : r.unitSuffixUs);
+        const QString number = Format(r.unit.toDisplay(v, metric), u"###0.00");
+        return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+    };
+    const double limit = rule.max && !(a <= *rule.max) ? *rule.max : rule.min.value_or(0);
+    // The message the horizontal layout gives for a value derived beyond its rule.
+    constexpr int MsgDerivedBeyondRule = 19320;
+    return ProgramText(
+               MsgDerivedBeyondRule,
+               QStringLiteral("With %1 at %2, the %3 would be %4, past its limit of %5. Change the %1."))
+        .arg(typed.name, shown(typed, value), rule.name,
+             std::isfinite(a) ? shown(rule, a) : QStringLiteral("--"), shown(rule, limit));
 }
 
 } // namespace cvn::conductivity

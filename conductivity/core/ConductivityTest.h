@@ -188,4 +188,10 @@ struct ConductivityTest {
 // The sample standard deviation (divisor n - 1); 0 for fewer than two values.
 double StandardDeviation(const std::vector<double>& values);
 
+// The diffusivity the soil's properties give the estimator, when its rule
+// refuses it: the message naming the property typed (its rule and value)
+// that took it there. The property's box refuses such an entry.
+std::optional<QString> estimatedDiffusivityRefusal(const ConductivityTest& t, const InputRule& typed,
+                                                   double value, bool metric = false);
+
 } // namespace cvn::conductivity

@@ -147,8 +147,14 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     }
     const PolyFitResult fit = PolyFit(X, Y, n, 1);
     if (!fit.ok) {
+        // Too few distinct points in the interval for a line: its ends are
+        // the inputs at fault.
+        constexpr int TextNoLineInInterval = 19620;
         out.status = AnalysisOutcome::NoResult;
-        out.messages << fittingErrorText();
+        out.messages << ProgramText(TextNoLineInInterval,
+                                    QStringLiteral("Fitting error: the test rows in the %1 give no straight "
+                                                   "line to fit. Widen the %1."))
+                            .arg(conductivityInputRules().intervalTime.name);
         return out;
     }
     const double b = fit.coefficients[0];

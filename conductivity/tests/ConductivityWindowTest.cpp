@@ -7,6 +7,7 @@
 #include "common/core/Format.h"
 #include "common/core/TextFile.h"
 #include "common/tests/InputChanges.h"
+#include "common/tests/RuleSweep.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
@@ -19,9 +20,14 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 
 using namespace cvn;
 using namespace cvn::conductivity;
@@ -775,4 +781,177 @@ TEST_F(ConductivityWindow, ReasonNoteIsWholeInEveryLanguage) {
         }
     }
     ASSERT_EQ(loadResourceLibrary(1033), 1033);
+}
+
+namespace {
+
+// Tests a run draws: a few dozen, or CORVANE_ROAD_DESIGNS.
+int roadTests() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("CORVANE_ROAD_DESIGNS", &ok);
+    return ok && n > 0 ? n : 40;
+}
+
+// What the window shows: every box and result.
+std::map<QString, QString> shownValues(QWidget* window) {
+    std::map<QString, QString> out;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (!e->objectName().isEmpty() && !e->objectName().startsWith(QLatin1String("qt_")))
+            out[e->objectName()] = e->text();
+    for (QLabel* l : window->findChildren<QLabel*>())
+        if (l->objectName().startsWith(QLatin1String("lblResult"))) out[l->objectName()] = l->text();
+    return out;
+}
+
+} // namespace
+
+// The whole road of a test, through the window: random tests (three boxes
+// typed at once, each value inside the rule its box holds it to, over the
+// evaluation of an imported rig file) are calculated, saved, closed and
+// opened in a new window. Each run gives a finite conductivity above 0 or
+// is refused naming an input; no message shows a solver's words; the
+// project opens again without a word, showing every box and result as it
+// did, in the same results state. The tests follow each other, so later
+// ones carry the values of earlier ones.
+TEST_F(ConductivityWindow, RandomTestsTypedCalculatedSavedAndReopenedAreSoundAndEqual) {
+    writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
+    const QString project = documentsFile(QStringLiteral("Thermal Conductivity/road.qtc"), true);
+    setFileDialogAnswerer([&](const FileDialogCall& call) {
+        if (call.filter.contains(QStringLiteral("CSV")))
+            return QDir(dataFolder).filePath(QStringLiteral("line.csv"));
+        return project;
+    });
+    open();
+    window->TCImportCommand_Click();
+    ASSERT_EQ(window->test().results.state(), ResultsState::Current) << messages.join('|').toStdString();
+
+    std::mt19937 rng(20261219);
+    const int tests = roadTests();
+    int completed = 0, refused = 0;
+    QStringList faults;
+    for (int n = 0; n < tests && faults.size() < 12; ++n) {
+        std::vector<std::pair<QLineEdit*, InputRule>> boxes;
+        QStringList names;
+        for (QWidget* w : inputWidgets(window))
+            if (const InputRule* r = boundRule(w)) {
+                if (!r->name.isEmpty()) names << r->name;
+                auto* e = qobject_cast<QLineEdit*>(w);
+                // Boxes on show (on their page): the soil's boxes only while
+                // the diffusivity is worked out of them.
+                bool shown = true;
+                for (QWidget* p = e; e && p && p != window.data(); p = p->parentWidget())
+                    shown = shown && !(p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget()));
+                if (e && shown && e->isEnabled() && !e->isReadOnly() && r->min && r->max)
+                    boxes.emplace_back(e, *r);
+            }
+        ASSERT_FALSE(boxes.empty());
+        const auto namesAnInput = [&](const QString& said) {
+            return std::any_of(names.begin(), names.end(),
+                               [&](const QString& name) { return said.contains(name, Qt::CaseInsensitive); });
+        };
+        QStringList typed;
+        std::vector<std::pair<QString, QString>> before; // each box typed into, with what it showed
+        messages.clear();
+        for (int k = 0; k < 3; ++k) {
+            const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
+            const double held = cvn::test::randomSpreadValue(rule, rng);
+            const QString text = QString::number(rule.unit.toDisplay(held, false), 'g', 12);
+            typed << e->objectName() + QLatin1Char('=') + text;
+            before.emplace_back(e->objectName(), e->text());
+            coverage::typeAsUser(e, text);
+            QApplication::processEvents();
+        }
+        const QString test = QStringLiteral("test %1 (%2)").arg(n).arg(typed.join(u' '));
+        const auto fault = [&](const QString& what) { faults << test + QStringLiteral(": ") + what; };
+        for (const QString& said : messages)
+            if (cvn::test::showsSolverWords(said) || !namesAnInput(said))
+                fault(QStringLiteral("typing said: ") + said);
+
+        messages.clear();
+        child<QPushButton>(QStringLiteral("cmdCalculate"))->click();
+        const ResultsState state = window->test().results.state();
+        for (const QString& said : messages)
+            if (cvn::test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+        if (state == ResultsState::Current) {
+            ++completed;
+            const double k = window->test().results.value().thermalConductivity;
+            if (!std::isfinite(k) || !(k > 0)) fault(QStringLiteral("a conductivity of %1").arg(k));
+        } else {
+            ++refused;
+            if (messages.isEmpty())
+                fault(QStringLiteral("Calculate ended without results and without a word"));
+            else if (!namesAnInput(messages.join(u'|')))
+                fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+        }
+
+        messages.clear();
+        if (!window->TCSaveCommand_Click()) {
+            fault(QStringLiteral("not saved: ") + messages.join(u'|'));
+            break;
+        }
+        if (!messages.isEmpty()) fault(QStringLiteral("the save said: ") + messages.join(u'|'));
+        const std::map<QString, QString> saved = shownValues(window);
+        const bool staleShown = window->calculateStale();
+        messages.clear();
+        window->close();
+        if (window && window->isVisible()) {
+            fault(QStringLiteral("the window did not close: ") + messages.join(u'|'));
+            break;
+        }
+        delete window.data();
+        delete graph.data();
+
+        open();
+        window->TCOpenCommand_Click();
+        if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
+        if (window->test().results.state() != state)
+            fault(QStringLiteral("reopened in another results state"));
+        if (window->calculateStale() != staleShown) fault(QStringLiteral("reopened with another stale mark"));
+        const std::map<QString, QString> after = shownValues(window);
+        for (const auto& [name, text] : saved)
+            if (const auto it = after.find(name);
+                it == after.end() || (it->second != text && !coverage::showsTheSame(it->second, text)))
+                fault(name + QStringLiteral(" shows \"") + (it == after.end() ? QString() : it->second) +
+                      QStringLiteral("\", \"") + text + QStringLiteral("\" when saved"));
+        // A refused test's entries are taken back, so that one refusal does
+        // not refuse every test after it.
+        if (state != ResultsState::Current) {
+            for (auto it = before.rbegin(); it != before.rend(); ++it)
+                if (auto* e = window->findChild<QLineEdit*>(it->first)) coverage::typeAsUser(e, it->second);
+            QApplication::processEvents();
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
+                                  << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_GT(completed, 0);
+}
+
+// The estimator's diffusivity is k / (density x specific heat) x 24 h: with
+// the defaults' 1.3 Btu/(h·ft·°F) and 0.2 Btu/(lb·°F), a dry density of
+// 0.2 lb/ft³ gives 780 ft²/day, which the project file holds; one of 0.02
+// gives 7800, past its 1000, and is refused naming the density, which keeps
+// its 100 lb/ft³ (1.56 ft²/day).
+TEST_F(ConductivityWindow, ASoilPropertyThatTakesTheEstimatedDiffusivityPastItsRuleIsRefused) {
+    open();
+    child<QCheckBox>(QStringLiteral("FLAutoEntryCheck"))->click();
+    ASSERT_TRUE(window->test().diffusivityEstimator);
+    // Conductivity, specific heat, dry density, moisture.
+    const std::pair<const char*, const char*> soil[] = {
+        {"txtDiffCalc_1", "1.3"}, {"txtDiffCalc_2", "0.2"}, {"txtDiffCalc_3", "100"}, {"txtDiffCalc_4", "0"}};
+    for (const auto& [box, text] : soil)
+        coverage::typeAsUser(child<QLineEdit>(QString::fromLatin1(box)), QString::fromLatin1(text));
+    ASSERT_NEAR(window->test().thermalDiffusivity, 1.56, 1e-9);
+    const QString density = conductivityInputRules().soilDryDensity.name;
+    messages.clear();
+    coverage::typeAsUser(child<QLineEdit>(QStringLiteral("txtDiffCalc_3")), QStringLiteral("0.2"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_NEAR(window->test().thermalDiffusivity, 780, 1e-9);
+    coverage::typeAsUser(child<QLineEdit>(QStringLiteral("txtDiffCalc_3")), QStringLiteral("100"));
+    messages.clear();
+    coverage::typeAsUser(child<QLineEdit>(QStringLiteral("txtDiffCalc_3")), QStringLiteral("0.02"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(density)) << messages[0].toStdString();
+    EXPECT_EQ(window->test().soilDryDensity, 100);
+    EXPECT_NEAR(window->test().thermalDiffusivity, 1.56, 1e-9);
+    EXPECT_EQ(shown("txtDiffCalc_3"), QStringLiteral("100.0"));
 }

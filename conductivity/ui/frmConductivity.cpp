@@ -25,7 +25,6 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
-#include <QSignalBlocker>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,6 +40,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace cvn {
 
@@ -609,7 +609,18 @@ void frmConductivity::buildDiffusivityPage(QWidget* page) {
             [this, member](double v) { m_test.*member = v; }, this);
         if (i > 0) {
             m_diffBox[i]->afterStore = [this] { CalculateThermalDiffusivity(); };
-            m_diffBox[i]->afterLeave = [this, i] {
+            const InputRule typed = *rows[i].rule;
+            m_diffBox[i]->afterLeave = [this, i, member, typed] {
+                // A property that takes the estimated diffusivity past what the
+                // project file holds is refused, naming it, and put back.
+                const std::optional<double> was = m_diffBox[i]->leftEntryStart();
+                if (const auto why = estimatedDiffusivityRefusal(m_test, typed, m_test.*member, metric());
+                    why && was) {
+                    m_test.*member = *was;
+                    m_diffBox[i]->show();
+                    CalculateThermalDiffusivity();
+                    MsgBox(this, *why, vbExclamation);
+                }
                 // Shown as a bare 0, which is no edit of the user's.
                 if (i == 4 && m_test.soilMoisture == 0) m_diffBox[4]->setTextQuietly(QStringLiteral("0"));
                 CalculateThermalDiffusivity();

@@ -224,9 +224,17 @@ std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
             return derivedBeyondText(HzInput::MotorEfficiency, efficiency[k], input, derived.inputPower[k], metric);
     if (derived.slabPipeResistance) {
         const InputRule resistance = slabPipeResistanceRule();
-        if (!resistance.accepts(*derived.slabPipeResistance))
-            return derivedBeyondText(HzInput::SlabConductivity, d.energySlabConductivity[0], resistance,
-                                     *derived.slabPipeResistance, metric);
+        if (!resistance.accepts(*derived.slabPipeResistance)) {
+            // The slab's own part is its top layer's; the pipe's resistance
+            // is added to it. A slab inside the limit leaves the pipe at fault.
+            HorizontalDesign slabAlone = d;
+            slabAlone.pipeResistance = 0;
+            const bool pipeAtFault = resistance.accepts(calculateEnergySlabThermalResistance(slabAlone));
+            return pipeAtFault ? derivedBeyondText(HzInput::PipeResistance, d.pipeResistance, resistance,
+                                                   *derived.slabPipeResistance, metric)
+                               : derivedBeyondText(HzInput::SlabConductivity, d.energySlabConductivity[0],
+                                                   resistance, *derived.slabPipeResistance, metric);
+        }
     }
     return std::nullopt;
 }

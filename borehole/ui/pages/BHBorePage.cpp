@@ -648,6 +648,13 @@ CalcStatus BHBorePage::calculateResistance() {
     return m_resistanceStatus;
 }
 
+void BHBorePage::showPipeResistanceSource() {
+    // A coaxial bore's pipe resistances are worked out of its pipes and its
+    // flow at every change: shown, not typed.
+    for (QLineEdit* e : PIPipeResistanceText)
+        e->setReadOnly(d().configuration == 3);
+}
+
 void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) {
     m_pipeResistance[static_cast<size_t>(pipe)]->leave();
 }
@@ -761,12 +768,15 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
     if (!coaxial) PIFrame[12]->setVisible(false);
     PIPipeResistanceCombo[1]->setVisible(!coaxial);
     PIPipeResistanceCombo[3]->setVisible(false);
+    showPipeResistanceSource();
     UpdateQuendraPanel();
     PIPlacementOption_Click(d().pipePlacement);
     if (byUser) CheckPipesFitBorehole();
     if (!d().settingUnits) {
+        // A probe's preset resistance comes with the user's choice of bore,
+        // not with showing a design's bore again (its own entry stays).
         if (coaxial && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2)) {
-            d().boreholeResistance = kCoaxialPresetResistance;
+            if (byUser) d().boreholeResistance = kCoaxialPresetResistance;
         } else if (coaxial) {
             UpdatePipeResistance(1);
         } else {
@@ -1100,6 +1110,7 @@ void BHBorePage::SetBoreTabCaptions() {
     PIFrame[3]->setVisible(!coaxial);
     PIPipeResistanceCombo[1]->setVisible(!coaxial);
     PIPipeResistanceCombo[3]->setVisible(false);
+    showPipeResistanceSource();
 
     if (d().energyPileMode) {
         BHTitleLabel[12]->setText(QStringLiteral("  ") + text(14413));

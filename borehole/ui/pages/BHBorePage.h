@@ -53,6 +53,8 @@ public:
     void PIPipeResistanceCombo_Click(int index);
     void PIPipeDiameterText_LostFocus(int index);
     void PIPipeResistanceText_LostFocus(int pipe);
+    // The pipe resistance boxes take typing in a U-tube bore only.
+    void showPipeResistanceSource();
     // byUser false: the program shows the configuration the design holds
     // (at opening), which says nothing of its pipes' fit.
     void PIConfigurationOption_Click(int index, bool byUser = true);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 namespace cvn::hz {
 
@@ -54,11 +55,26 @@ void HZPipePage::buildControls() {
         addRow(g, r, "PIPipeDiameterLabel", k, e, "PIPipeDiameterUnitsLabel", k);
     }
     auto* rp = named(new QLineEdit(this), "PIPipeResistanceText");
-    m_ctx
-        .box(
-            rp, ruled(horizontalRule(HzInput::PipeResistance), "##0.0000"),
-            [this] { return m_d.pipeResistance; }, [this](double v) { m_d.pipeResistance = v; })
-        ->afterRefused = [this](const QString&) {
+    // Above an energy slab the pipe's resistance is added to the slab's: one
+    // that takes their sum past what the file holds is refused on leaving.
+    auto start = std::make_shared<EntryStart>();
+    const auto setResistance = [this](double v) { m_d.pipeResistance = v; };
+    NumericBox* resistance = m_ctx.box(
+        rp, ruled(horizontalRule(HzInput::PipeResistance), "##0.0000"), [this] { return m_d.pipeResistance; },
+        [this, start, setResistance](double v) {
+            start->note(m_d.pipeResistance);
+            setResistance(v);
+        });
+    resistance->afterLeave = [this, start, setResistance] {
+        if (!m_d.energySlabModeOn) {
+            start->value.reset();
+            return;
+        }
+        refuseDerivedEntry(m_ctx, *start, setResistance); // the resistance held before is put back
+        calculateEnergySlabThermalResistance(m_d);
+        m_ctx.SetAllUnits();
+    };
+    resistance->afterRefused = [this](const QString&) {
         // A refused resistance gives way to the one the pipe data give.
         UpdatePipeResistance(m_d);
         if (!m_settingUnits) m_ctx.SetAllUnits();
