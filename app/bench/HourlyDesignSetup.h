@@ -6,6 +6,8 @@
 
 #include "WindowBenchSupport.h"
 
+#include "app/tests/HourlyLoadsSample.h"
+
 #include "borehole/ui/frmBHDesign.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
@@ -22,21 +24,10 @@
 
 namespace cvn::bench {
 
-// A year of hourly block loads (kBtu/h): cooling from May to September with
-// a peak hour in July, heating from November to March.
+// A year of hourly block loads.
 inline bool writeHourlyLoads(const QString& path) {
-    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
-                      QStringLiteral("h4")};
-    for (int h = 0; h < 8760; ++h) {
-        const int day = h / 24;
-        const double cooling = day > 120 && day < 270 ? (h == 4500 ? 120.0 : 60.0) : 5.0;
-        const double heating = day < 90 || day > 300 ? 45.0 : 2.0;
-        lines << QStringLiteral("%1,%2").arg(cooling).arg(heating);
-    }
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-    return true;
+    return f.open(QIODevice::WriteOnly) && f.write(app::test::hourlyLoadsSample()) >= 0;
 }
 
 inline QAbstractButton* button(QWidget* w, const char* name) {

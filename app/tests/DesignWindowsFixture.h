@@ -22,6 +22,7 @@
 #include "surfacewater/ui/frmSWDesign.h"
 
 #include "AppTestSupport.h"
+#include "HourlyLoadsSample.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -293,20 +294,11 @@ struct DesignWindows : ::testing::Test {
     int dialogs = 0; // the file dialogs shown
 };
 
-// A year of hourly block loads (kBtu/h): cooling from May to September with
-// a peak hour in July, heating from November to March.
+// A year of hourly block loads.
 inline void writeHourlyLoads(const QString& path) {
-    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
-                      QStringLiteral("h4")};
-    for (int h = 0; h < 8760; ++h) {
-        const int day = h / 24;
-        const double cooling = day > 120 && day < 270 ? (h == 4500 ? 120.0 : 60.0) : 5.0;
-        const double heating = day < 90 || day > 300 ? 45.0 : 2.0;
-        lines << QStringLiteral("%1,%2").arg(cooling).arg(heating);
-    }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    f.write(hourlyLoadsSample());
 }
 
 // The Average Block Loads window with a year of hourly loads (and the
