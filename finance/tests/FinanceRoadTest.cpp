@@ -5,6 +5,7 @@
 // sound results that a project file holds and that reopen equal, or is
 // refused with a message naming an input; no message shows a solver's
 // words. A system that runs on an efficiency of 0 is always refused.
+#include "CaptionCents.h"
 #include "FinanceTestCase.h"
 #include "common/core/Format.h"
 #include "common/tests/RuleSweep.h"
@@ -26,18 +27,6 @@ namespace cvn::fin::test {
 namespace {
 
 const QString kFile = QStringLiteral("/jobs/road.fin");
-
-// A money caption in whole cents, as a reader of the page adds it up: the
-// locale's grouping and decimal marks, a negative amount in parentheses.
-long long captionCents(const QString& caption, const QLocale& locale) {
-    QString t = caption;
-    const bool negative = t.startsWith(u'(');
-    t.remove(u'(').remove(u')').remove(locale.groupSeparator());
-    bool ok = false;
-    const double v = locale.toDouble(t, &ok);
-    EXPECT_TRUE(ok) << caption.toStdString();
-    return (negative ? -1 : 1) * std::llround(v * 100);
-}
 
 // The money lines of each total on the Results page (lblGeothermalCosts and
 // lblAlternateCosts): the total first, then the lines above it.

@@ -9,6 +9,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceModel.h"
+#include "finance/tests/CaptionCents.h"
 #include "finance/ui/frmFinance.h"
 #include "reports/core/FinanceReportFill.h"
 #include "reports/core/ReportDatabase.h"
@@ -334,19 +335,6 @@ TEST_F(FinanceReports, AnalysisColumnsAddUpToTheirTotals) {
     }
 }
 
-// A money cell in whole cents as a reader adds it up in the number form of
-// the locale on show: its grouping and decimal marks, a negative amount in
-// parentheses.
-long long moneyCents(const QString& text, const QLocale& locale) {
-    QString t = text;
-    const bool negative = t.startsWith(u'(');
-    t.remove(u'(').remove(u')').remove(locale.groupSeparator());
-    bool ok = false;
-    const double v = locale.toDouble(t, &ok);
-    EXPECT_TRUE(ok) << text.toStdString() << " in " << locale.name().toStdString();
-    return (negative ? -1 : 1) * std::llround(v * 100);
-}
-
 // The geothermal cost tables of the concise and detailed reports, in every
 // language's number form, over prices whose costs carry parts of a cent and
 // with every optional cost of the life cycle in use: each row's Total is its
@@ -431,12 +419,12 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
             ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
             // The optional lines are in use, so a total that leaves one out fails.
             for (int line : {14, 15, 16, 17, 18, 10, 12})
-                EXPECT_NE(moneyCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line)), locale), 0)
+                EXPECT_NE(fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line)), locale), 0)
                     << "line " << line;
             for (FinanceReportKind kind : {FinanceReportKind::Concise, FinanceReportKind::Detailed}) {
                 const ReportLayout l = filled(kind);
                 auto cents = [&](const QString& cell) {
-                    return moneyCents(caption(l, qPrintable(cell)), locale);
+                    return fin::test::captionCents(caption(l, qPrintable(cell)), locale);
                 };
                 auto printed = [&](const QString& cell) {
                     const ReportControl* c = l.control(cell);
@@ -470,7 +458,7 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
                     // The amounts tables, in tenths: each Total the cooling and heating
                     // cells added, the total power its two parts.
                     auto tenths = [&](const QString& cell) {
-                        return moneyCents(caption(l, qPrintable(cell)), locale) / 10;
+                        return fin::test::captionCents(caption(l, qPrintable(cell)), locale) / 10;
                     };
                     for (const char* line :
                          {"GeothermalPower", "HybridPower", "TotalPower", "WaterUsage", "CO2Emissions"}) {
@@ -500,7 +488,7 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
                         sum += cents(QLatin1String(part));
                     EXPECT_EQ(
                         sum,
-                        moneyCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line.pageLine)), locale))
+                        fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line.pageLine)), locale))
                         << line.cell << " " << l.layoutName.toStdString();
                 }
             }
@@ -563,7 +551,7 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
                 lifeSum += stored(QLatin1String(field));
             EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Total Cost")), lifeSum);
             auto alternateLine = [&](int line) {
-                return moneyCents(shown(QStringLiteral("lblAlternateCosts_%1").arg(line)), locale);
+                return fin::test::captionCents(shown(QStringLiteral("lblAlternateCosts_%1").arg(line)), locale);
             };
             EXPECT_EQ(stored(QStringLiteral("Total Annual Total Cost")), alternateLine(4));
             EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Total Cost")), alternateLine(11));
