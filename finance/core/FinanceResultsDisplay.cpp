@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Units.h"
+#include "finance/core/FinanceCostBreakdown.h"
 #include "finance/core/FinanceEntryRules.h"
 
 #include <cmath>
@@ -84,9 +85,10 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     const AnnualCosts& ga = r.geoAnnual;
     const LifeCycleCosts& gl = r.geoLifecycle;
     const int annualIndex[6] = {0, 1, 12, 2, 3, 4};
-    // Each total is the sum of the lines shown above it, as they are shown.
-    const double geoAnnualTotal =
-        shownMoneyTotal({ga.Energy, ga.CO2Emissions, ga.Water, ga.Maintenance, ga.MechanicalRoomLease});
+    // Each total is the sum of the lines shown above it, as they are shown:
+    // the reports' breakdown's Total column, so that both print the same.
+    const CostBreakdown shown = geoCostBreakdown(m);
+    const double geoAnnualTotal = centsValue(shown.annualTotal.total);
     const double geoAnnual[6] = {ga.Energy,      ga.CO2Emissions,        ga.Water,
                                  ga.Maintenance, ga.MechanicalRoomLease, geoAnnualTotal};
     for (int i = 0; i < 6; ++i)
@@ -106,9 +108,7 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     t.geothermal[17] = credit(r.geoDepreciation);
     t.geothermal[18] = money(gl.replacementCost);
     t.geothermal[10] = salvage(gl.Salvage);
-    const double geoLifecycleTotal = shownMoneyTotal(
-        {geoLife[0], geoLife[1], geoLife[2], geoLife[3], geoLife[4], geoLife[5], geoLife[6], geoLife[7],
-         -r.totalTaxCredit, -r.geoDepreciation, gl.replacementCost, salvageCounted(gl.Salvage)});
+    const double geoLifecycleTotal = centsValue(shown.lifecycleTotal);
     t.geothermal[11] = money(geoLifecycleTotal);
     if (!haveAlternate) return t;
 
@@ -116,8 +116,8 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     const FinanceAlternateResults& alt = r.alternate[size_t(c)];
     const AnnualCosts& aa = alt.annual;
     const LifeCycleCosts& al = alt.lifecycle;
-    const double altAnnualTotal =
-        shownMoneyTotal({aa.Energy, aa.CO2Emissions, aa.Water, aa.Maintenance, aa.MechanicalRoomLease});
+    const CostBreakdown altShown = alternateCostBreakdown(m, c);
+    const double altAnnualTotal = centsValue(altShown.annualTotal.total);
     const double altAnnual[6] = {aa.Energy,      aa.CO2Emissions,        aa.Water,
                                  aa.Maintenance, aa.MechanicalRoomLease, altAnnualTotal};
     for (int i = 0; i < 6; ++i)
@@ -137,9 +137,7 @@ FinanceResultsTexts financeResultsTexts(const FinanceModel& m, const TextSource&
     t.alternate[17] = credit(alt.depreciation);
     t.alternate[18] = money(al.replacementCost);
     t.alternate[10] = salvage(al.Salvage);
-    const double altLifecycleTotal =
-        shownMoneyTotal({altLife[0], altLife[1], altLife[2], altLife[3], altLife[4], altLife[5], altLife[7],
-                         -alt.depreciation, al.replacementCost, salvageCounted(al.Salvage)});
+    const double altLifecycleTotal = centsValue(altShown.lifecycleTotal);
     t.alternate[11] = money(altLifecycleTotal);
     for (int i = 0; i < 6; ++i)
         t.altSystemName[i] = alt.equipmentName[size_t(i % 2)];

@@ -5,9 +5,11 @@
 // sound results that a project file holds and that reopen equal, or is
 // refused with a message naming an input; no message shows a solver's
 // words. A system that runs on an efficiency of 0 is always refused.
+#include "CaptionCents.h"
 #include "FinanceTestCase.h"
 #include "common/core/Format.h"
 #include "common/tests/RuleSweep.h"
+#include "finance/core/FinanceCostBreakdown.h"
 #include "finance/core/FinanceEntryRules.h"
 #include "finance/core/FinanceFiles.h"
 #include "finance/core/FinanceInputRules.h"
@@ -25,18 +27,6 @@ namespace cvn::fin::test {
 namespace {
 
 const QString kFile = QStringLiteral("/jobs/road.fin");
-
-// A money caption in whole cents, as a reader of the page adds it up: the
-// locale's grouping and decimal marks, a negative amount in parentheses.
-long long captionCents(const QString& caption, const QLocale& locale) {
-    QString t = caption;
-    const bool negative = t.startsWith(u'(');
-    t.remove(u'(').remove(u')').remove(locale.groupSeparator());
-    bool ok = false;
-    const double v = locale.toDouble(t, &ok);
-    EXPECT_TRUE(ok) << caption.toStdString();
-    return (negative ? -1 : 1) * std::llround(v * 100);
-}
 
 // The money lines of each total on the Results page (lblGeothermalCosts and
 // lblAlternateCosts): the total first, then the lines above it.
@@ -93,6 +83,104 @@ int checkShownTotals(const FinanceModel& a) {
             << "life-cycle savings";
     }
     return differing;
+}
+
+// How many analyses showed each line of each total other than 0
+// ([annual, life-cycle][geothermal, alternate][line of the Results page]).
+struct LinesInUse {
+    int count[2][2][29] = {};
+    void add(const FinanceModel& a) {
+        const FinanceResultsTexts t = financeResultsTexts(a, resourceTexts(), QLocale::c());
+        const bool alternate = a.currentAltSystem >= 0 && a.currentAltSystem < a.results.value().alternates;
+        for (size_t k = 0; k < std::size(kShownTotals); ++k)
+            for (int side = 0; side < (alternate ? 2 : 1); ++side)
+                for (int line : side == 0 ? kShownTotals[k].geothermalParts : kShownTotals[k].alternateParts)
+                    if (captionCents((side == 0 ? t.geothermal : t.alternate)[line], QLocale::c()) != 0)
+                        ++count[k][side][line];
+    }
+};
+
+// The reports' cost tables split each line by mode near its own cooling and
+// heating costs (the heating cell takes the line's rounding: a cent a part
+// it is made of), and every row adds up.
+void checkBreakdownSplits(const FinanceModel& a) {
+    const CostBreakdown b = geoCostBreakdown(a);
+    const SystemDetails& g = a.geoSystem;
+    const SystemDetails& h = a.hybridSystem;
+    for (int period = 0; period < 2; ++period) {
+        const bool annual = period == 0;
+        const ShownCostRow* rows = annual ? b.annual : b.lifecycle;
+        auto both = [](const ModeArray& x, const ModeArray& y) {
+            ModeArray sum = modeArray();
+            for (int mode : {kCooling, kHeating})
+                sum[mode] = x[mode] + y[mode];
+            return sum;
+        };
+        const ModeArray costs[kCostBreakdownLines] = {
+            annual ? g.annualPowerCost : g.lifecyclePowerCost,
+            annual ? h.annualPowerCost : h.lifecyclePowerCost,
+            annual ? both(g.annualPowerCost, h.annualPowerCost)
+                   : both(g.lifecyclePowerCost, h.lifecyclePowerCost),
+            annual ? h.annualOtherEnergyCost : h.lifecycleOtherEnergyCost,
+            annual ? h.annualWaterCost : h.lifecycleWaterCost,
+            annual ? both(g.annualCO2Cost, h.annualCO2Cost) : both(g.lifecycleCO2Cost, h.lifecycleCO2Cost),
+            annual ? both(g.annualMaintenanceCost, h.annualMaintenanceCost)
+                   : both(g.lifeCycleMaintenanceCost, h.lifeCycleMaintenanceCost),
+            annual ? both(g.annualMechanicalRoomLeaseCost, h.annualMechanicalRoomLeaseCost)
+                   : both(g.lifeCycleMechanicalRoomLeaseCost, h.lifeCycleMechanicalRoomLeaseCost),
+        };
+        // The power parts take what the energy line leaves beside the other
+        // fuel: within the rounding error of the largest line's sum.
+        double largest = 0;
+        for (const ModeArray& c : costs)
+            largest = std::max({largest, std::abs(c[0]), std::abs(c[1])});
+        for (int line = 0; line < kCostBreakdownLines; ++line) {
+            const ShownCostRow& r = rows[line];
+            const double scale = 1e-12 * largest * 100;
+            EXPECT_EQ(r.total, r.cooling + r.heating) << period << " " << line;
+            EXPECT_LE(std::abs(double(r.cooling) - costs[line][0] * 100), 1.0 + scale)
+                << period << " " << line;
+            EXPECT_LE(std::abs(double(r.heating) - costs[line][1] * 100), 3.0 + scale)
+                << period << " " << line;
+        }
+    }
+}
+
+// The optional costs of an analysis, each in use in most designs so that a
+// total that leaves any line out is met: replacements and salvage of every
+// system's equipment, controls, the ground loop, a tax credit, rooms leased by
+// every system, and water used by the hybrid's cooler and the alternate's; amounts with
+// parts of a cent.
+void drawOptionalCosts(FinanceModel& a, std::mt19937& rng) {
+    std::uniform_real_distribution<double> u(0, 1);
+    auto some = [&] { return rng() % 4 != 0; };
+    auto amount = [&](double most) { return std::round(u(rng) * most * 1e4) / 1e4; };
+    if (some()) {
+        const int16_t period = int16_t(1 + rng() % 25);
+        for (int t = 0; t < a.numberOfCostSystems; ++t)
+            for (int s = 0; s < a.numberOfFuelTypes; ++s)
+                a.systemTypeCosts[t].replacementPeriod[s] = period;
+    }
+    if (some())
+        for (int t = 0; t < a.numberOfCostSystems; ++t)
+            for (int s = 0; s < a.numberOfFuelTypes; ++s)
+                a.systemTypeCosts[t].controlsCost[s] = amount(1.5);
+    if (some()) a.taxData.fixedTaxCredit = amount(5000);
+    if (some()) a.taxData.percentageTaxCredit = amount(30);
+    a.salvageCheck = some();
+    for (SystemDetails* s : {&a.geoSystem, &a.hybridSystem, &a.alternateSystem[0]})
+        if (some()) s->installationArea[rng() % 2] = amount(400);
+    if (some()) {
+        a.hybridSystem.installedCapacity[kCooling] = amount(100);
+        a.hybridSystem.eqvFullLoadHours[kCooling] = amount(2000);
+        a.hybridSystem.waterUsage[kCooling] = amount(0.1);
+        a.hybridSystem.unitEfficiency[kCooling] = 0.5 + amount(4);
+    }
+    if (some()) {
+        a.subsurfaceCostPerLength = amount(30);
+        a.totalPipeLength = 1 + amount(20000);
+    }
+    if (some()) a.alternateSystem[0].waterUsage[kCooling] = amount(0.1);
 }
 
 // Designs a run draws: a few hundred, or CORVANE_ROAD_DESIGNS.
@@ -187,9 +275,13 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
     std::mt19937 rng(20260307);
     const int designs = designCount(300);
     int completed = 0, refused = 0, idle = 0, roundedApart = 0;
+    LinesInUse inUse;
     for (int d = 0; d < designs; ++d) {
         SCOPED_TRACE("design " + std::to_string(d));
-        QStringList lines = standard;
+        FinanceModel optional = m;
+        drawOptionalCosts(optional, rng);
+        QStringList lines = financeProjectLines(optional);
+        ASSERT_EQ(lines.size(), standard.size());
         std::uniform_int_distribution<int> howMany(3, 12);
         std::uniform_int_distribution<size_t> which(0, inputs.size() - 1);
         std::string set;
@@ -236,6 +328,8 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
             EXPECT_TRUE(!number || computed.accepts(v)) << line.toStdString();
         }
         roundedApart += checkShownTotals(a);
+        inUse.add(a);
+        checkBreakdownSplits(a);
         const FinanceResultsTexts t = financeResultsTexts(a, englishTexts(), QLocale::c());
         for (const QString& s : t.geothermal)
             EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
@@ -260,6 +354,14 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
         EXPECT_GT(roundedApart, 0);
         EXPECT_GT(refused, 0);
         EXPECT_GT(idle, 0);
+        // Every line of every total is met in use, so a total that leaves one
+        // out is met too.
+        for (size_t k = 0; k < std::size(kShownTotals); ++k)
+            for (int side = 0; side < 2; ++side)
+                for (int line : side == 0 ? kShownTotals[k].geothermalParts : kShownTotals[k].alternateParts)
+                    EXPECT_GT(inUse.count[k][side][line], designs / 20)
+                        << kShownTotals[k].what << (side ? " (alternate)" : " (geothermal)") << ", line "
+                        << line;
     }
     std::cout << completed << " of " << designs << " analyses completed, " << refused << " refused (" << idle
               << " for an efficiency of 0)\n";

@@ -5,12 +5,14 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "contracts/core/FinanceReportSource.h"
+#include "finance/core/FinanceCostBreakdown.h"
 #include "finance/core/FinanceEntryRules.h"
 #include "finance/core/FinanceModel.h"
 #include "finance/core/FinanceResultsDisplay.h"
 #include "reports/core/ReportText.h"
 
 #include <QHash>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -55,7 +57,12 @@ double captionNumber(const QString& caption) {
         negative = true;
         t = t.mid(1, t.size() - 2).trimmed();
     }
-    const std::optional<double> v = parseLocaleNumber(t, displayLocale());
+    // The caption's grouping is the formatter's, which the locale's own
+    // reader may not take ("3.305,10" in Spanish, whose locale groups only
+    // from five digits): read it without.
+    const QLocale locale = displayLocale();
+    if (!locale.groupSeparator().isEmpty()) t.remove(locale.groupSeparator());
+    const std::optional<double> v = parseLocaleNumber(t, locale);
     if (!v)
         throw VbError(ErrTypeMismatch,
                       ProgramText(15110, QStringLiteral("The finance report cannot be made: \"%1\" is not a "
@@ -389,6 +396,11 @@ Text financialAnalysis(const QString& name, const FinanceReportSource& w) {
 
 // ---- Results: breakdown pass ----
 
+// An amount as its one-decimal cell shows it, in whole tenths.
+long long shownTenths(double value) {
+    return std::llround(QLocale::c().toDouble(Format(value, u"0.0", QLocale::c())) * 10);
+}
+
 Text breakdownCells(const QString& name, const FinanceReportSource& w) {
     if (!name.startsWith(QLatin1String("lblAnnual")) && !name.startsWith(QLatin1String("lblLifecycle")))
         return std::nullopt;
@@ -407,72 +419,38 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
         const bool total = i == 2;
         // Annual amounts, and the life-cycle ones as the period's multiple of
         // the same model values (never of a rounded caption), one format a column.
-        const double co2 = total ? geo.totalAnnualCO2Amount + hyb.totalAnnualCO2Amount
-                                 : geo.annualCO2Amount[i] + hyb.annualCO2Amount[i];
         const bool lifecycle = name.startsWith(QLatin1String("lblLifecycle"));
         const double factor = lifecycle ? Y : 1.0;
         const QLatin1String period(lifecycle ? "lblLifecycle" : "lblAnnual");
         auto at = [&](const char* what) {
             return name == period + QLatin1String(what) + QLatin1String(modes[i]);
         };
-        if (at("GeothermalPower")) return Format(factor * amounts.geothermalPower[i], Amount);
-        if (at("HybridPower")) return Format(factor * amounts.hybridPower[i], Amount);
-        if (at("TotalPower")) return Format(factor * amounts.totalPower[i], Amount);
+        // A cell as shown, in tenths; a Total cell the cooling and heating
+        // cells beside it added as shown, the total power its two parts.
+        auto shown = [&](const auto& perMode) {
+            return total ? shownTenths(perMode(0)) + shownTenths(perMode(1)) : shownTenths(perMode(i));
+        };
+        auto print = [](long long tenths) { return Format(double(tenths) / 10, Amount); };
+        auto geothermal = [&](int mode) { return factor * amounts.geothermalPower[mode]; };
+        auto hybrid = [&](int mode) { return factor * amounts.hybridPower[mode]; };
+        if (at("GeothermalPower")) return print(shown(geothermal));
+        if (at("HybridPower")) return print(shown(hybrid));
+        if (at("TotalPower")) return print(shown(geothermal) + shown(hybrid));
         if (!total && at("Other")) {
             if (!amounts.otherFuel[i]) return R(9052);
             const int source = m.sources.indexOf(hyb.fuelType[i], fin::kWater);
             return Format(factor * *amounts.otherFuel[i], Amount) + QLatin1Char(' ') +
                    R(fin::fuelAmountUnitId(source, w.MetricCheck() == 1));
         }
-        if (at("WaterUsage")) return Format(factor * amounts.water[i], Amount);
-        if (at("CO2Emissions")) return Format(factor * k * co2, Amount);
+        if (at("WaterUsage")) return print(shown([&](int mode) { return factor * amounts.water[mode]; }));
+        if (at("CO2Emissions"))
+            return print(shown([&](int mode) {
+                return factor * k * (geo.annualCO2Amount[mode] + hyb.annualCO2Amount[mode]);
+            }));
 
-        // Annual costs.
-        auto pick = [&](const fin::ModeArray& perMode, double totalValue) {
-            return total ? totalValue : perMode[i];
-        };
-        if (is("lblAnnualGeothermalPowerCost", i))
-            return money(pick(geo.annualPowerCost, geo.totalAnnualPowerCost));
-        if (is("lblAnnualHybridPowerCost", i))
-            return money(pick(hyb.annualPowerCost, hyb.totalAnnualPowerCost));
-        if (is("lblAnnualTotalPowerCost", i))
-            return money(pick(geo.annualPowerCost, geo.totalAnnualPowerCost) +
-                         pick(hyb.annualPowerCost, hyb.totalAnnualPowerCost));
-        if (is("lblAnnualOtherCost", i))
-            return money(pick(hyb.annualOtherEnergyCost, hyb.totalAnnualOtherEnergyCost));
-        if (is("lblAnnualWaterCost", i)) return money(pick(hyb.annualWaterCost, hyb.totalAnnualWaterCost));
-        if (is("lblAnnualCO2EmissionsCost", i))
-            return money(total ? geo.annualCO2Cost[0] + hyb.annualCO2Cost[0] + geo.annualCO2Cost[1] +
-                                     hyb.annualCO2Cost[1]
-                               : geo.annualCO2Cost[i] + hyb.annualCO2Cost[i]);
+        // The hidden cooling and heating cells of the rows the Total column
+        // alone prints.
         if (!total) {
-            if (is("lblAnnualMaintenanceCost", i))
-                return money(geo.annualMaintenanceCost[i] + hyb.annualMaintenanceCost[i]);
-            if (is("lblAnnualLeaseValueCost", i))
-                return money(geo.annualMechanicalRoomLeaseCost[i] + hyb.annualMechanicalRoomLeaseCost[i]);
-            if (is("lblAnnualTotalCost", i))
-                return money(geo.annualPowerCost[i] + hyb.annualPowerCost[i] + hyb.annualOtherEnergyCost[i] +
-                             hyb.annualWaterCost[i] + geo.annualCO2Cost[i] + hyb.annualCO2Cost[i] +
-                             geo.annualMaintenanceCost[i] + hyb.annualMaintenanceCost[i] +
-                             geo.annualMechanicalRoomLeaseCost[i] + hyb.annualMechanicalRoomLeaseCost[i]);
-        }
-
-        // Life-cycle costs.
-        auto both = [&](const fin::ModeArray& a) { return total ? a[0] + a[1] : a[i]; };
-        if (is("lblLifecycleGeothermalPowerCost", i)) return money(both(geo.lifecyclePowerCost));
-        if (is("lblLifecycleHybridPowerCost", i)) return money(both(hyb.lifecyclePowerCost));
-        if (is("lblLifecycleTotalPowerCost", i))
-            return money(both(geo.lifecyclePowerCost) + both(hyb.lifecyclePowerCost));
-        if (is("lblLifecycleOtherCost", i)) return money(both(hyb.lifecycleOtherEnergyCost));
-        if (is("lblLifecycleWaterCost", i)) return money(both(hyb.lifecycleWaterCost));
-        if (is("lblLifecycleCO2EmissionsCost", i))
-            return money(both(geo.lifecycleCO2Cost) + both(hyb.lifecycleCO2Cost));
-        if (!total) {
-            if (is("lblLifecycleMaintenanceCost", i))
-                return money(geo.lifeCycleMaintenanceCost[i] + hyb.lifeCycleMaintenanceCost[i]);
-            if (is("lblLifecycleLeaseValueCost", i))
-                return money(geo.lifeCycleMechanicalRoomLeaseCost[i] +
-                             hyb.lifeCycleMechanicalRoomLeaseCost[i]);
             if (is("lblLifecycleInstallationCost", i))
                 return money(geo.lifecycleInstallationCost[i] + hyb.lifecycleInstallationCost[i]);
             const double salvage = geo.lifeCycleSalvageCost[i] + hyb.lifeCycleSalvageCost[i];
@@ -491,24 +469,35 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
             }
         }
     }
-    // Total cells copied from the results page.
-    static const QHash<QString, int> copied = {
-        {QStringLiteral("lblAnnualMaintenanceCostTotal"), 2},
-        {QStringLiteral("lblAnnualLeaseValueCostTotal"), 3},
-        {QStringLiteral("lblAnnualTotalCostTotal"), 4},
-        {QStringLiteral("lblLifecycleMaintenanceCostTotal"), 7},
-        {QStringLiteral("lblLifecycleLeaseValueCostTotal"), 8},
-        {QStringLiteral("lblLifecycleInstallationSubSurfaceCostTotal"), 14},
-        {QStringLiteral("lblLifecycleInstallationEquipmentCostTotal"), 9},
-        {QStringLiteral("lblLifecycleInstallationControlsCostTotal"), 15},
-        {QStringLiteral("lblLifecycleIncentivesCostTotal"), 16},
-        {QStringLiteral("lblLifecycleDepreciationCostTotal"), 17},
-        {QStringLiteral("lblLifecycleEquipmentReplacementCostTotal"), 18},
-        {QStringLiteral("lblLifecycleSalvageValueCostTotal"), 10},
-        {QStringLiteral("lblLifecycleTotalCostTotal"), 11},
+    // The cost tables: every cell as shown, every total the sum of the cells
+    // beside it, the Total column the Results page's lines.
+    const fin::CostBreakdown b = fin::geoCostBreakdown(m);
+    static const char* const lines[fin::kCostBreakdownLines] = {
+        "GeothermalPowerCost", "HybridPowerCost",  "TotalPowerCost",  "OtherCost",
+        "WaterCost",           "CO2EmissionsCost", "MaintenanceCost", "LeaseValueCost"};
+    auto cell = [&](const fin::ShownCostRow& row, int mode) {
+        return money(fin::centsValue(mode == 0 ? row.cooling : mode == 1 ? row.heating : row.total));
     };
-    if (const auto it = copied.find(name); it != copied.end())
-        return w.controlText(C::lblGeothermalCosts, it.value());
+    for (int mode = 0; mode < 3; ++mode) {
+        for (int line = 0; line < fin::kCostBreakdownLines; ++line) {
+            const QString row = QLatin1String(lines[line]) + QLatin1String(modes[mode]);
+            if (name == QLatin1String("lblAnnual") + row) return cell(b.annual[line], mode);
+            if (name == QLatin1String("lblLifecycle") + row) return cell(b.lifecycle[line], mode);
+        }
+        if (is("lblAnnualTotalCost", mode)) return cell(b.annualTotal, mode);
+    }
+    const QHash<QString, long long> totalOnly = {
+        {QStringLiteral("lblLifecycleInstallationSubSurfaceCostTotal"), b.subsurface},
+        {QStringLiteral("lblLifecycleInstallationEquipmentCostTotal"), b.installation.total},
+        {QStringLiteral("lblLifecycleInstallationControlsCostTotal"), b.controls},
+        {QStringLiteral("lblLifecycleIncentivesCostTotal"), b.incentives},
+        {QStringLiteral("lblLifecycleDepreciationCostTotal"), b.depreciation},
+        {QStringLiteral("lblLifecycleEquipmentReplacementCostTotal"), b.replacement},
+        {QStringLiteral("lblLifecycleSalvageValueCostTotal"), b.salvage},
+        {QStringLiteral("lblLifecycleTotalCostTotal"), b.lifecycleTotal},
+    };
+    if (const auto it = totalOnly.find(name); it != totalOnly.end())
+        return money(fin::centsValue(it.value()));
     return std::nullopt;
 }
 
@@ -976,68 +965,74 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
             else if (heating == R(11043) || heating == R(11044))
                 put("Unit Efficiency Heating", a.unitEfficiency[1]);
         }
-        putModes("Annual Power", a.annualPower);
-        put("Total Annual Power", a.totalAnnualPower);
+        // The band's cells as they print: amounts to the tenth and money to the
+        // cent, each Total its cooling and heating cells added, the money
+        // totals the Results page's lines (fin::alternateCostBreakdown).
+        const fin::CostBreakdown b = fin::alternateCostBreakdown(m, i);
+        auto putShown = [&](const char* stem, const char* total, const fin::ShownCostRow& row) {
+            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(),
+                fin::centsValue(row.cooling));
+            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(),
+                fin::centsValue(row.heating));
+            put(total, fin::centsValue(row.total));
+        };
+        auto putAmounts = [&](const char* stem, const char* total, double cooling, double heating) {
+            const long long c = shownTenths(cooling), h = shownTenths(heating);
+            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), double(c) / 10);
+            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), double(h) / 10);
+            put(total, double(c + h) / 10);
+        };
+        putAmounts("Annual Power", "Total Annual Power", a.annualPower[0], a.annualPower[1]);
         putModes("Circulation Pump Input Power", a.circulationPumpInputPower);
         putModes("Circulation Pump Power", a.circulationPumpPower);
         putModes("Circulation Pump Motor Efficiency", a.circulationPumpMotorEfficiency);
         putModes("Annual Additional Power", a.annualAdditionalPower);
-        putModes("Annual Water Cost", a.annualWaterCost);
-        put("Total Annual Water Cost", a.totalAnnualWaterCost);
+        putShown("Annual Water Cost", "Total Annual Water Cost", b.annual[fin::kWaterLine]);
         putModes("Annual Other Energy", a.annualOtherEnergy);
         put("Total Annual Other Energy", a.totalAnnualOtherEnergy);
-        putModes("Lifecycle Water Cost", a.lifecycleWaterCost);
-        put("Total Lifecycle Water Cost", a.totalLifecycleWaterCost);
-        putModes("Annual Power Cost", a.annualPowerCost);
-        put("Total Annual Power Cost", a.totalAnnualPowerCost);
-        putModes("Lifecycle Power Cost", a.lifecyclePowerCost);
-        put("Total Lifecycle Power Cost", a.totalLifeCyclePowerCost);
-        putModes("Annual Other Energy Cost", a.annualOtherEnergyCost);
-        put("Total Annual Other Energy Cost", a.totalAnnualOtherEnergyCost);
-        putModes("Lifecycle Other Energy Cost", a.lifecycleOtherEnergyCost);
-        put("Total Lifecycle Other Energy Cost", a.totalLifecycleOtherEnergyCost);
-        putModes("Annual CO2 Cost", a.annualCO2Cost);
-        put("Total Annual CO2 Cost", a.totalAnnualCO2Cost);
-        putModes("Lifecycle CO2 Cost", a.lifecycleCO2Cost);
-        put("Total Lifecycle CO2 Cost", a.totalLifecycleCO2Cost);
-        putModes("Annual Maintenance Cost", a.annualMaintenanceCost);
-        put("Total Annual Maintenance Cost", a.totalAnnualMaintenanceCost);
-        putModes("Annual Mechanical Room Lease Cost", a.annualMechanicalRoomLeaseCost);
-        put("Total Annual Mechanical Room Lease Cost", a.totalAnnualMechanicalRoomLeaseCost);
-        putModes("Annual Total Cost", a.annualTotalCost);
-        put("Total Annual Total Cost", a.totalAnnualTotalCost);
+        putShown("Lifecycle Water Cost", "Total Lifecycle Water Cost", b.lifecycle[fin::kWaterLine]);
+        putShown("Annual Power Cost", "Total Annual Power Cost", b.annual[fin::kTotalPowerLine]);
+        putShown("Lifecycle Power Cost", "Total Lifecycle Power Cost", b.lifecycle[fin::kTotalPowerLine]);
+        putShown("Annual Other Energy Cost", "Total Annual Other Energy Cost", b.annual[fin::kOtherFuelLine]);
+        putShown("Lifecycle Other Energy Cost", "Total Lifecycle Other Energy Cost",
+                 b.lifecycle[fin::kOtherFuelLine]);
+        putShown("Annual CO2 Cost", "Total Annual CO2 Cost", b.annual[fin::kCO2Line]);
+        putShown("Lifecycle CO2 Cost", "Total Lifecycle CO2 Cost", b.lifecycle[fin::kCO2Line]);
+        putShown("Annual Maintenance Cost", "Total Annual Maintenance Cost", b.annual[fin::kMaintenanceLine]);
+        putShown("Annual Mechanical Room Lease Cost", "Total Annual Mechanical Room Lease Cost",
+                 b.annual[fin::kLeaseLine]);
+        putShown("Annual Total Cost", "Total Annual Total Cost", b.annualTotal);
         for (int mode = 0; mode < 2; ++mode) {
             const char* col =
                 mode == 0 ? "Lifecycle Maintenance Cost Cooling" : "Lifecycle Maintenance Cost Heating";
+            const fin::ShownCostRow& shown = b.lifecycle[fin::kMaintenanceLine];
             put(col, inputs ? perSqm(table(mode, &fin::SystemCosts::maintenanceCost))
-                            : a.lifeCycleMaintenanceCost[mode]);
+                            : fin::centsValue(mode == 0 ? shown.cooling : shown.heating));
         }
-        put("Total Lifecycle Maintenance Cost", a.totalLifeCycleMaintenanceCost);
-        putModes("Lifecycle Mechanical Room Lease Cost", a.lifeCycleMechanicalRoomLeaseCost);
-        put("Total Lifecycle Mechanical Room Lease Cost", a.totalLifecycleMechanicalRoomLeaseCost);
+        put("Total Lifecycle Maintenance Cost", fin::centsValue(b.lifecycle[fin::kMaintenanceLine].total));
+        putShown("Lifecycle Mechanical Room Lease Cost", "Total Lifecycle Mechanical Room Lease Cost",
+                 b.lifecycle[fin::kLeaseLine]);
         for (int mode = 0; mode < 2; ++mode) {
             const char* col =
                 mode == 0 ? "Lifecycle Installation Cost Cooling" : "Lifecycle Installation Cost Heating";
             put(col, inputs ? perSqm(table(mode, &fin::SystemCosts::installationCost))
-                            : a.lifecycleInstallationCost[mode]);
+                            : fin::centsValue(mode == 0 ? b.installation.cooling : b.installation.heating));
         }
-        put("Total Lifecycle Installation Cost", a.totalLifecycleInstallationCost);
-        put("Lifecycle Controls Total Costs", a.lifeCycleControlsCost[0] + a.lifeCycleControlsCost[1]);
-        put("Lifecycle Equipment Replacement Total Costs",
-            a.lifeCycleReplacementCost[0] + a.lifeCycleReplacementCost[1]);
-        put("Lifecycle Depreciation Total Costs", -m.taxData.altDepreciation[i]);
+        put("Total Lifecycle Installation Cost", fin::centsValue(b.installation.total));
+        put("Lifecycle Controls Total Costs", fin::centsValue(b.controls));
+        put("Lifecycle Equipment Replacement Total Costs", fin::centsValue(b.replacement));
+        put("Lifecycle Depreciation Total Costs", fin::centsValue(b.depreciation));
         for (int mode = 0; mode < 2; ++mode) {
             const char* col = mode == 0 ? "Lifecycle Salvage Cost Cooling" : "Lifecycle Salvage Cost Heating";
             put(col, inputs ? perSqm(table(mode, &fin::SystemCosts::controlsCost))
                             : -a.lifeCycleSalvageCost[mode]);
         }
-        // The engine marks "never replaced, no salvage" with a value that is no amount.
-        const bool noSalvage = a.totalLifecycleSalvageCost == fin::kNoSalvage;
-        put("Total Lifecycle Salvage Cost", noSalvage ? 0.0 : -a.totalLifecycleSalvageCost);
+        // The salvage the total counts (none when never replaced, or not counted).
+        put("Total Lifecycle Salvage Cost", fin::centsValue(b.salvage));
         put("Equipment Replacement Period Cooling", int(table(0, &fin::SystemCosts::replacementPeriod)));
         put("Equipment Replacement Period Heating", int(table(1, &fin::SystemCosts::replacementPeriod)));
         putModes("Lifecycle Total Cost", a.lifeCycleTotalCost);
-        put("Total Lifecycle Total Cost", a.totalLifeCycleTotalCost - m.taxData.altDepreciation[i]);
+        put("Total Lifecycle Total Cost", fin::centsValue(b.lifecycleTotal));
         put("Installation Area Cooling",
             metric ? a.installationArea[0] / units::SqftPerSqmFinance : a.installationArea[0]);
         put("Installation Area Heating",
@@ -1071,17 +1066,15 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
         put("Water Usage Cooling", metric ? a.waterUsage[0] * waterFactor : a.waterUsage[0]);
         put("Water Usage Heating", metric ? a.waterUsage[1] * waterFactor : a.waterUsage[1]);
         const double litres = metric ? units::LitrePerGallon : 1.0;
-        put("Annual Water Amount Cooling", a.annualWaterAmount[0] * litres);
-        put("Annual Water Amount Heating", a.annualWaterAmount[1] * litres);
-        put("Total Annual Water Amount", a.totalAnnualWaterAmount * litres);
+        putAmounts("Annual Water Amount", "Total Annual Water Amount", a.annualWaterAmount[0] * litres,
+                   a.annualWaterAmount[1] * litres);
         const double tonnes = metric ? units::TonnePerShortTonFinance : 1.0;
         put("Annual Power CO2 Amount Cooling", a.annualPowerCO2Amount[0] * tonnes);
         put("Annual Power CO2 Amount Heating", a.annualPowerCO2Amount[1] * tonnes);
         put("Annual Other Energy CO2 Amount Cooling", a.annualOtherEnergyCO2Amount[0] * tonnes);
         put("Annual Other Energy CO2 Amount Heating", a.annualOtherEnergyCO2Amount[1] * tonnes);
-        put("Annual CO2 Amount Cooling", a.annualCO2Amount[0] * tonnes);
-        put("Annual CO2 Amount Heating", a.annualCO2Amount[1] * tonnes);
-        put("Total Annual CO2 Amount", a.totalAnnualCO2Amount * tonnes);
+        putAmounts("Annual CO2 Amount", "Total Annual CO2 Amount", a.annualCO2Amount[0] * tonnes,
+                   a.annualCO2Amount[1] * tonnes);
         rows.push_back(std::move(r));
     }
     return rows;

@@ -9,6 +9,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceModel.h"
+#include "finance/tests/CaptionCents.h"
 #include "finance/ui/frmFinance.h"
 #include "reports/core/FinanceReportFill.h"
 #include "reports/core/ReportDatabase.h"
@@ -160,7 +161,8 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
         {"lblAnnualGeothermalPowerCooling", "8,792.5", nullptr},
         {"lblAnnualGeothermalPowerTotal", "17,585.0", nullptr},
         {"lblLifecycleGeothermalPowerHeating", "175,849.9", nullptr},
-        {"lblLifecycleGeothermalPowerTotal", "351,699.9", nullptr},
+        // The Total cells are their cooling and heating cells added as shown.
+        {"lblLifecycleGeothermalPowerTotal", "351,699.8", nullptr},
         {"lblAnnualHybridPowerHeating", "500.0", nullptr},
         {"lblAnnualHybridPowerCooling", "0.0", nullptr},
         {"lblAnnualGeothermalPowerCostCooling", "791.32", nullptr},
@@ -187,13 +189,14 @@ TEST_F(FinanceReports, BreakdownCellsAgreeWithHandValuesInBothUnitSystems) {
                 EXPECT_EQ(caption(l, cell.name), QString::fromUtf8(expected))
                     << cell.name << (metric ? " metric " : " English ") << l.layoutName.toStdString();
             }
-            // The total power is the sum of its parts, in the column's one format:
-            // 2 x 8792.497 + 500 = 18,085.0 kWh a year; over 20 years the geothermal
-            // 351,699.9 and the hybrid 10,000.0 give 361,699.9 (not 20 x the rounded
+            // The total power is the sum of its parts as shown, in the column's one
+            // format: 2 x 8,792.5 + 500.0 = 18,085.0 kWh a year; over 20 years
+            // 175,849.9 a mode, so the geothermal 351,699.8 and the hybrid 10,000.0
+            // give 361,699.8 (not the unrounded 361,699.9 nor 20 x the rounded
             // caption, 361,700.0).
             EXPECT_EQ(caption(l, "lblAnnualTotalPowerTotal"), QStringLiteral("18,085.0"));
             EXPECT_EQ(caption(l, "lblLifecycleHybridPowerTotal"), QStringLiteral("10,000.0"));
-            EXPECT_EQ(caption(l, "lblLifecycleTotalPowerTotal"), QStringLiteral("361,699.9"));
+            EXPECT_EQ(caption(l, "lblLifecycleTotalPowerTotal"), QStringLiteral("361,699.8"));
             EXPECT_NEAR(number(caption(l, "lblLifecycleTotalPowerTotal")),
                         number(caption(l, "lblLifecycleGeothermalPowerTotal")) +
                             number(caption(l, "lblLifecycleHybridPowerTotal")),
@@ -332,6 +335,247 @@ TEST_F(FinanceReports, AnalysisColumnsAddUpToTheirTotals) {
     }
 }
 
+// The geothermal cost tables of the concise and detailed reports, in every
+// language's number form, over prices whose costs carry parts of a cent and
+// with every optional cost of the life cycle in use: each row's Total is its
+// cooling and heating cells added, each column's total its lines added
+// (the total power its two parts), and the Total column prints the Results
+// page's lines and totals as the page shows them.
+TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
+    enterGeothermal();
+    enterAlternate(0);
+    fin::FinanceModel& m = w->model();
+    // The life cycle's optional lines: a tax credit, salvage, and rooms
+    // leased by every system.
+    m.taxData.fixedTaxCredit = 1234.567;
+    m.salvageCheck = true;
+    m.geoSystem.installationArea[0] = 123.456;
+    m.hybridSystem.installationArea[1] = 67.891;
+    // A hybrid cooler that uses water: 60 kBtu/h for 500 h at 0.0371 gpm per ton.
+    m.hybridSystem.installedCapacity[0] = 60;
+    m.hybridSystem.eqvFullLoadHours[0] = 500;
+    m.hybridSystem.waterUsage[0] = 0.0371;
+    m.hybridSystem.annualAdditionalPower[0] = 0.777;
+    m.hybridSystem.unitEfficiency[0] = 3.21;
+    // A ground loop of 1234.5 ft at 17.777 $/ft.
+    m.pipeLengthBasis = true;
+    m.totalPipeLength = 1234.5;
+    m.subsurfaceCostPerLength = 17.777;
+    m.alternateSystem[0].waterUsage[0] = 0.0417;
+    m.alternateSystem[0].installationArea[1] = 88.123;
+    // Every row and slot of the cost table replaced every 7 years, with controls.
+    for (int t = 0; t < m.numberOfCostSystems; ++t)
+        for (int f = 0; f < m.numberOfFuelTypes; ++f) {
+            m.systemTypeCosts[t].replacementPeriod[f] = 7;
+            m.systemTypeCosts[t].controlsCost[f] = 0.3333;
+        }
+
+    const QLocale before;
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Japanese),
+                               QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Chinese),
+                               QLocale(QLocale::Korean)};
+    const char* const modes[3] = {"Cooling", "Heating", "Total"};
+    // The lines each column adds up (the power parts are inside the total power).
+    const std::vector<const char*> annualLines = {"TotalPowerCost",   "OtherCost",       "WaterCost",
+                                                  "CO2EmissionsCost", "MaintenanceCost", "LeaseValueCost"};
+    std::vector<const char*> lifeLines = annualLines;
+    for (const char* line :
+         {"InstallationSubSurfaceCost", "InstallationEquipmentCost", "InstallationControlsCost",
+          "IncentivesCost", "DepreciationCost", "EquipmentReplacementCost", "SalvageValueCost"})
+        lifeLines.push_back(line);
+    // The Total column against the Results page's lines (lblGeothermalCosts).
+    const struct {
+        const char* cell;
+        std::vector<const char*> parts; // cells of the Total column that make the page's line
+        int pageLine;
+    } pageLines[] = {
+        {"lblAnnualTotalCostTotal", {"lblAnnualTotalCostTotal"}, 4},
+        {"lblAnnualEnergy", {"lblAnnualTotalPowerCostTotal", "lblAnnualOtherCostTotal"}, 0},
+        {"lblAnnualCO2EmissionsCostTotal", {"lblAnnualCO2EmissionsCostTotal"}, 1},
+        {"lblAnnualWaterCostTotal", {"lblAnnualWaterCostTotal"}, 12},
+        {"lblAnnualMaintenanceCostTotal", {"lblAnnualMaintenanceCostTotal"}, 2},
+        {"lblAnnualLeaseValueCostTotal", {"lblAnnualLeaseValueCostTotal"}, 3},
+        {"lblLifecycleEnergy", {"lblLifecycleTotalPowerCostTotal", "lblLifecycleOtherCostTotal"}, 5},
+        {"lblLifecycleCO2EmissionsCostTotal", {"lblLifecycleCO2EmissionsCostTotal"}, 6},
+        {"lblLifecycleWaterCostTotal", {"lblLifecycleWaterCostTotal"}, 13},
+        {"lblLifecycleMaintenanceCostTotal", {"lblLifecycleMaintenanceCostTotal"}, 7},
+        {"lblLifecycleLeaseValueCostTotal", {"lblLifecycleLeaseValueCostTotal"}, 8},
+        {"lblLifecycleInstallationEquipmentCostTotal", {"lblLifecycleInstallationEquipmentCostTotal"}, 9},
+        {"lblLifecycleInstallationSubSurfaceCostTotal", {"lblLifecycleInstallationSubSurfaceCostTotal"}, 14},
+        {"lblLifecycleInstallationControlsCostTotal", {"lblLifecycleInstallationControlsCostTotal"}, 15},
+        {"lblLifecycleIncentivesCostTotal", {"lblLifecycleIncentivesCostTotal"}, 16},
+        {"lblLifecycleDepreciationCostTotal", {"lblLifecycleDepreciationCostTotal"}, 17},
+        {"lblLifecycleEquipmentReplacementCostTotal", {"lblLifecycleEquipmentReplacementCostTotal"}, 18},
+        {"lblLifecycleSalvageValueCostTotal", {"lblLifecycleSalvageValueCostTotal"}, 10},
+        {"lblLifecycleTotalCostTotal", {"lblLifecycleTotalCostTotal"}, 11},
+    };
+    int roundedApart = 0;
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        for (double price : {17.33, 18.47, 21.05, 25.73, 29.99}) {
+            SCOPED_TRACE(locale.name().toStdString() + ", CO2 at " + std::to_string(price));
+            m.co2Data.cost = price;
+            calculate();
+            ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+            // The optional lines are in use, so a total that leaves one out fails.
+            for (int line : {14, 15, 16, 17, 18, 10, 12})
+                EXPECT_NE(fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line)), locale), 0)
+                    << "line " << line;
+            for (FinanceReportKind kind : {FinanceReportKind::Concise, FinanceReportKind::Detailed}) {
+                const ReportLayout l = filled(kind);
+                auto cents = [&](const QString& cell) {
+                    return fin::test::captionCents(caption(l, qPrintable(cell)), locale);
+                };
+                auto printed = [&](const QString& cell) {
+                    const ReportControl* c = l.control(cell);
+                    return c && c->visible;
+                };
+                for (const char* period : {"lblAnnual", "lblLifecycle"}) {
+                    const bool annual = QLatin1String(period) == QLatin1String("lblAnnual");
+                    const QString p = QLatin1String(period);
+                    for (const char* line : annual ? annualLines : lifeLines) {
+                        const QString row = p + QLatin1String(line);
+                        if (!printed(row + QStringLiteral("Cooling"))) continue;
+                        EXPECT_EQ(cents(row + QStringLiteral("Total")),
+                                  cents(row + QStringLiteral("Cooling")) +
+                                      cents(row + QStringLiteral("Heating")))
+                            << row.toStdString();
+                    }
+                    for (const char* mode : modes) {
+                        const QString column = QLatin1String(mode);
+                        const QString total = p + QStringLiteral("TotalCost") + column;
+                        if (!printed(total)) continue;
+                        long long sum = 0;
+                        for (const char* line : annual ? annualLines : lifeLines)
+                            if (printed(p + QLatin1String(line) + column))
+                                sum += cents(p + QLatin1String(line) + column);
+                        EXPECT_EQ(cents(total), sum) << total.toStdString();
+                        EXPECT_EQ(cents(p + QStringLiteral("TotalPowerCost") + column),
+                                  cents(p + QStringLiteral("GeothermalPowerCost") + column) +
+                                      cents(p + QStringLiteral("HybridPowerCost") + column))
+                            << p.toStdString() << column.toStdString();
+                    }
+                    // The amounts tables, in tenths: each Total the cooling and heating
+                    // cells added, the total power its two parts.
+                    auto tenths = [&](const QString& cell) {
+                        return fin::test::captionCents(caption(l, qPrintable(cell)), locale) / 10;
+                    };
+                    for (const char* line :
+                         {"GeothermalPower", "HybridPower", "TotalPower", "WaterUsage", "CO2Emissions"}) {
+                        const QString row = p + QLatin1String(line);
+                        EXPECT_EQ(tenths(row + QStringLiteral("Total")),
+                                  tenths(row + QStringLiteral("Cooling")) +
+                                      tenths(row + QStringLiteral("Heating")))
+                            << row.toStdString();
+                    }
+                    for (const char* mode : modes)
+                        EXPECT_EQ(tenths(p + QStringLiteral("TotalPower") + QLatin1String(mode)),
+                                  tenths(p + QStringLiteral("GeothermalPower") + QLatin1String(mode)) +
+                                      tenths(p + QStringLiteral("HybridPower") + QLatin1String(mode)))
+                            << p.toStdString() << mode;
+                    // A row whose parts, as shown, add up to other than their sum rounded:
+                    // the cases the rule is for.
+                    const fin::ModeArray& g =
+                        annual ? m.geoSystem.annualCO2Cost : m.geoSystem.lifecycleCO2Cost;
+                    const fin::ModeArray& h =
+                        annual ? m.hybridSystem.annualCO2Cost : m.hybridSystem.lifecycleCO2Cost;
+                    auto c = [](double v) { return std::llround(v * 100); };
+                    if (c(g[0] + h[0]) + c(g[1] + h[1]) != c(g[0] + h[0] + g[1] + h[1])) ++roundedApart;
+                }
+                for (const auto& line : pageLines) {
+                    long long sum = 0;
+                    for (const char* part : line.parts)
+                        sum += cents(QLatin1String(part));
+                    EXPECT_EQ(
+                        sum,
+                        fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line.pageLine)), locale))
+                        << line.cell << " " << l.layoutName.toStdString();
+                }
+            }
+            // The alternate band of the detailed report, from the report
+            // database: the same sums, and the totals of the alternate on show
+            // are the Results page's.
+            ASSERT_TRUE(
+                prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{}).document);
+            QString error;
+            auto db = ReportDatabase::open(ReportDatabaseKind::Finance, &error);
+            ASSERT_TRUE(db) << error.toStdString();
+            const auto bands = db->rows(QStringLiteral("Conventional Systems Data Table"));
+            ASSERT_EQ(bands.size(), 1u);
+            const auto& band = bands[0];
+            auto stored = [&](const QString& field) {
+                EXPECT_TRUE(band.contains(field)) << field.toStdString();
+                return std::llround(band.value(field).toDouble() * 100);
+            };
+            const struct {
+                const char* stem;
+                const char* total;
+            } bandRows[] = {
+                {"Annual Power Cost", "Total Annual Power Cost"},
+                {"Annual Other Energy Cost", "Total Annual Other Energy Cost"},
+                {"Annual Water Cost", "Total Annual Water Cost"},
+                {"Annual CO2 Cost", "Total Annual CO2 Cost"},
+                {"Annual Maintenance Cost", "Total Annual Maintenance Cost"},
+                {"Annual Mechanical Room Lease Cost", "Total Annual Mechanical Room Lease Cost"},
+                {"Lifecycle Power Cost", "Total Lifecycle Power Cost"},
+                {"Lifecycle Other Energy Cost", "Total Lifecycle Other Energy Cost"},
+                {"Lifecycle Water Cost", "Total Lifecycle Water Cost"},
+                {"Lifecycle CO2 Cost", "Total Lifecycle CO2 Cost"},
+                {"Lifecycle Maintenance Cost", "Total Lifecycle Maintenance Cost"},
+                {"Lifecycle Mechanical Room Lease Cost", "Total Lifecycle Mechanical Room Lease Cost"},
+                {"Lifecycle Installation Cost", "Total Lifecycle Installation Cost"},
+                {"Annual Total Cost", "Total Annual Total Cost"},
+            };
+            long long annualSum[3] = {}, lifeSum = 0;
+            for (const auto& row : bandRows) {
+                const QString stem = QLatin1String(row.stem);
+                const long long c = stored(stem + QStringLiteral(" Cooling")),
+                                h = stored(stem + QStringLiteral(" Heating")),
+                                t = stored(QLatin1String(row.total));
+                EXPECT_EQ(t, c + h) << row.stem;
+                if (stem == QLatin1String("Annual Total Cost")) continue;
+                if (stem.startsWith(QLatin1String("Annual"))) {
+                    annualSum[0] += c;
+                    annualSum[1] += h;
+                    annualSum[2] += t;
+                } else {
+                    lifeSum += t;
+                }
+            }
+            EXPECT_EQ(stored(QStringLiteral("Annual Total Cost Cooling")), annualSum[0]);
+            EXPECT_EQ(stored(QStringLiteral("Annual Total Cost Heating")), annualSum[1]);
+            EXPECT_EQ(stored(QStringLiteral("Total Annual Total Cost")), annualSum[2]);
+            for (const char* field :
+                 {"Lifecycle Controls Total Costs", "Lifecycle Depreciation Total Costs",
+                  "Lifecycle Equipment Replacement Total Costs", "Total Lifecycle Salvage Cost"})
+                lifeSum += stored(QLatin1String(field));
+            EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Total Cost")), lifeSum);
+            auto alternateLine = [&](int line) {
+                return fin::test::captionCents(shown(QStringLiteral("lblAlternateCosts_%1").arg(line)), locale);
+            };
+            EXPECT_EQ(stored(QStringLiteral("Total Annual Total Cost")), alternateLine(4));
+            EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Total Cost")), alternateLine(11));
+            EXPECT_EQ(stored(QStringLiteral("Total Annual Power Cost")) +
+                          stored(QStringLiteral("Total Annual Other Energy Cost")),
+                      alternateLine(0));
+            EXPECT_EQ(stored(QStringLiteral("Lifecycle Equipment Replacement Total Costs")),
+                      alternateLine(18));
+            EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Salvage Cost")), alternateLine(10));
+            for (int line : {15, 17, 18, 10, 13, 3})
+                EXPECT_NE(alternateLine(line), 0) << "alternate line " << line;
+            // The analysis prints the same totals as the breakdown.
+            const ReportLayout concise = filled(FinanceReportKind::Concise);
+            const ReportLayout analysis = filled(FinanceReportKind::Analysis);
+            EXPECT_EQ(caption(analysis, "lblAnnualTotalCostGeothermal"),
+                      caption(concise, "lblAnnualTotalCostTotal"));
+            EXPECT_EQ(caption(analysis, "lblLifecycleTotalCostGeothermal"),
+                      caption(concise, "lblLifecycleTotalCostTotal"));
+        }
+    }
+    QLocale::setDefault(before);
+    EXPECT_GT(roundedApart, 0);
+}
+
 TEST_F(FinanceReports, InputsReportsPrintTheWindowsTexts) {
     enterGeothermal();
     for (int metric : {0, 1}) {
@@ -423,10 +667,14 @@ TEST_F(FinanceReports, DetailedPrintsWriteFreshAlternateRows) {
     // Metric: the COP as stored, capacities in kW, water in litres, CO2 in tonnes.
     EXPECT_NEAR(rows[0].value(QStringLiteral("Unit Efficiency Cooling")).toDouble(), 5.0, 1e-12);
     EXPECT_NEAR(rows[0].value(QStringLiteral("Installed Capacity Cooling")).toDouble(), 120 * 0.2931, 1e-9);
-    EXPECT_NEAR(rows[0].value(QStringLiteral("Total Annual CO2 Amount")).toDouble(),
-                a.totalAnnualCO2Amount * 0.907185, 1e-9);
-    EXPECT_NEAR(rows[0].value(QStringLiteral("Total Lifecycle Total Cost")).toDouble(),
-                a.totalLifeCycleTotalCost - w->model().taxData.altDepreciation[0], 1e-6);
+    // The band's cells are stored as they print (tenths, cents), each total
+    // the sum of its cells: within their rounding of the model's values.
+    auto field = [&](const char* name) { return rows[0].value(QLatin1String(name)).toDouble(); };
+    EXPECT_NEAR(field("Total Annual CO2 Amount"), a.totalAnnualCO2Amount * 0.907185, 0.1);
+    EXPECT_DOUBLE_EQ(field("Total Annual CO2 Amount"),
+                     field("Annual CO2 Amount Cooling") + field("Annual CO2 Amount Heating"));
+    EXPECT_NEAR(field("Total Lifecycle Total Cost"),
+                a.totalLifeCycleTotalCost - w->model().taxData.altDepreciation[0], 0.06);
 }
 
 // Wherever a report prints an amount of fuel, its unit stands with it and
