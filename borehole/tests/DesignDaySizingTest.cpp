@@ -582,8 +582,13 @@ TEST(DesignDaySizing, TheMessagesAreThoseOfTheSizingTheFieldKeeps) {
                 const double L = gFunction ? d.totalLength[m] : length(first, m);
                 if (L > 0) {
                     EXPECT_NEAR(d.totalLength[m] / L, 1.0, 0.01) << what << ", side " << m;
+                    // The penalty shown is that of the kept field over the whole prediction time.
+                    if (!gFunction)
+                        EXPECT_NEAR(d.temperaturePenalty[m], last[m].K / d.totalLength[m], 1e-6)
+                            << what << ", side " << m;
                 } else {
                     EXPECT_EQ(d.totalLength[m], 0.0) << what << ", side " << m;
+                    EXPECT_EQ(d.temperaturePenalty[m], 0.0) << what << ", side " << m;
                     expected.push_back(flat[m] ? noDifference[m] : noLength[m]);
                 }
             }
