@@ -341,7 +341,10 @@ int DesignDaySizing::iterateLengths() {
     // in the first year, before the ground has moved. The first design month
     // of the first year has no year of ground load before it: that sizing
     // takes no yearly pulse and no penalty. The longer field is kept.
-    if (m_failed) {
+    // A last year that leaves both sides without length may still need the
+    // first year's; any other failure ends the run.
+    const bool lastYearFailed = m_failed;
+    if (m_failed && !m_noSideNeedsLength) {
         say(lastYearMessages);
         return passes;
     }
@@ -368,6 +371,7 @@ int DesignDaySizing::iterateLengths() {
     if (!firstYearGoverns) {
         d = lastYearDesign;
         s = lastYearState;
+        m_failed = lastYearFailed;
         say(lastYearMessages);
         return passes;
     }
@@ -393,6 +397,7 @@ int DesignDaySizing::iterateLengthsOnce() {
     constexpr double HeldLength = 0.000001; // a side without length, during the passes
     int iterations = 0;
     m_failed = false;
+    m_noSideNeedsLength = false;
     LengthRootSolve solve[2];
     // The passes start from lengths where every term of the equation is
     // defined: a side whose length the penalty of the first pass drove to
@@ -524,6 +529,8 @@ int DesignDaySizing::iterateLengthsOnce() {
     }
     if (report) {
         m_failed = true;
+        m_noSideNeedsLength =
+            !d.fixedLengthMode && failed[0] && failed[1] && !notConverged[0] && !notConverged[1];
         return iterations;
     }
     // A side with a load and no length says why rather than showing 0 ft as

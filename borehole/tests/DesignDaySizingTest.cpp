@@ -534,6 +534,10 @@ TEST(DesignDaySizing, TheMessagesAreThoseOfTheSizingTheFieldKeeps) {
         {"cooled field at 15 ft: cooling needs a length in both years", 100, 1600, 65, 15, 1, 0, false, Both},
         {"cooling inlet at the ground temperature: no cooling length in either year", 300, 50, 55, 15, 2, 1,
          false, Both},
+        // The last year's sizing finds no length on either side: the run
+        // stands on the first year's.
+        {"cooling inlet at the ground temperature, warming field: no length on either side in the last year",
+         1700, 50, 55, 10, 3, 1, true, LineSource},
     };
     ASSERT_NE(loadResourceLibrary(1033), 0);
     const std::string noLength[2] = {GetResourceText(18042).toStdString(),
@@ -583,9 +587,10 @@ TEST(DesignDaySizing, TheMessagesAreThoseOfTheSizingTheFieldKeeps) {
                 if (L > 0) {
                     EXPECT_NEAR(d.totalLength[m] / L, 1.0, 0.01) << what << ", side " << m;
                     // The penalty shown is that of the kept field over the whole prediction time.
-                    if (!gFunction)
+                    if (!gFunction) {
                         EXPECT_NEAR(d.temperaturePenalty[m], last[m].K / d.totalLength[m], 1e-6)
                             << what << ", side " << m;
+                    }
                 } else {
                     EXPECT_EQ(d.totalLength[m], 0.0) << what << ", side " << m;
                     EXPECT_EQ(d.temperaturePenalty[m], 0.0) << what << ", side " << m;
