@@ -380,9 +380,14 @@ int DesignDaySizing::iterateLengths() {
     // long-term penalty of the whole prediction time it will see.
     d.numberOfYears = lastYearDesign.numberOfYears;
     d.annualGroundLoad = lastYearDesign.annualGroundLoad;
+    // The penalty as computed, also beyond 100 F: the kept sides are no
+    // trials of the iteration, and a value stands for itself.
     const ModeValues firstYearPenalty = d.temperaturePenalty;
     try {
-        if (!calculatePulseResistances() || !updateTemperaturePenalty())
+        ModeValues longTerm{};
+        if (calculatePulseResistances() && updateTemperaturePenalty(&longTerm))
+            d.temperaturePenalty = longTerm;
+        else
             d.temperaturePenalty = firstYearPenalty;
     } catch (...) {
         d.temperaturePenalty = firstYearPenalty;

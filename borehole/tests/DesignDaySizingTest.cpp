@@ -503,6 +503,10 @@ TEST(DesignDaySizing, TheYearThatNeedsTheLongerFieldGovernsIt) {
     }
 }
 
+namespace {
+double penaltyTimesLength(const BoreholeDesign& d, double H);
+} // namespace
+
 // A run says what the sizing it keeps found: a side with a length carries no
 // message that it needs none, and a side with a load and no length says
 // why. The first year governs each side here, once where the last year's
@@ -587,10 +591,12 @@ TEST(DesignDaySizing, TheMessagesAreThoseOfTheSizingTheFieldKeeps) {
                 if (L > 0) {
                     EXPECT_NEAR(d.totalLength[m] / L, 1.0, 0.01) << what << ", side " << m;
                     // The penalty shown is that of the kept field over the whole prediction time.
-                    if (!gFunction) {
-                        EXPECT_NEAR(d.temperaturePenalty[m], last[m].K / d.totalLength[m], 1e-6)
-                            << what << ", side " << m;
-                    }
+                    const double TpL =
+                        gFunction ? penaltyTimesLength(d, std::max(d.totalLength[0], d.totalLength[1]) /
+                                                              d.numberOfBoreholes)
+                                  : last[m].K;
+                    EXPECT_NEAR(d.temperaturePenalty[m] / (TpL / d.totalLength[m]), 1.0, 1e-6)
+                        << what << ", side " << m;
                 } else {
                     EXPECT_EQ(d.totalLength[m], 0.0) << what << ", side " << m;
                     EXPECT_EQ(d.temperaturePenalty[m], 0.0) << what << ", side " << m;
