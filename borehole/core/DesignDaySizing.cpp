@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace cvn::bh {
 
@@ -313,18 +314,43 @@ LengthRootSolve::State LengthRootSolve::step(double L, double F, bool belowPole)
 
 int DesignDaySizing::iterateLengths() {
     s.governingYear = d.fixedLengthMode || d.timeModeValue != 0 ? 0.0 : d.numberOfYears;
-    const int passes = iterateLengthsOnce();
+    if (d.fixedLengthMode || d.timeModeValue != 0 || !(d.numberOfYears > 1.0)) return iterateLengthsOnce();
+    // A sizing's messages speak of its own lengths (a side that needs none,
+    // and why): they are held until the year whose sizing the field keeps is
+    // known, and only that sizing's are said.
+    const SizingHooks hooks = h;
+    std::vector<QString> lastYearMessages, firstYearMessages;
+    const auto say = [&hooks](const std::vector<QString>& messages) {
+        if (hooks.message)
+            for (const QString& m : messages)
+                hooks.message(m);
+    };
+    h.message = [&lastYearMessages](const QString& m) { lastYearMessages.push_back(m); };
+    int passes = 0;
+    try {
+        passes = iterateLengthsOnce();
+    } catch (...) {
+        h = hooks;
+        say(lastYearMessages);
+        throw;
+    }
+    h.message = hooks.message;
     // The field is sized for the last year of the prediction time and for the
     // first: a side whose load the years shift the ground in favour of (a
     // heating peak over a field the yearly rejection warms) needs its length
     // in the first year, before the ground has moved. The first design month
     // of the first year has no year of ground load before it: that sizing
     // takes no yearly pulse and no penalty. The longer field is kept.
-    if (m_failed || d.fixedLengthMode || d.timeModeValue != 0 || !(d.numberOfYears > 1.0)) return passes;
+    // A last year that leaves both sides without length may still need the
+    // first year's; any other failure ends the run.
+    const bool lastYearFailed = m_failed;
+    if (m_failed && !m_noSideNeedsLength) {
+        say(lastYearMessages);
+        return passes;
+    }
     const BoreholeDesign lastYearDesign = d;
     const DesignDayState lastYearState = s;
-    const SizingHooks hooks = h;
-    h.message = nullptr;
+    h.message = [&firstYearMessages](const QString& m) { firstYearMessages.push_back(m); };
     h.highlightControllingSide = nullptr;
     h.showIntermediateResults = nullptr;
     bool firstYearGoverns = false;
@@ -345,15 +371,23 @@ int DesignDaySizing::iterateLengths() {
     if (!firstYearGoverns) {
         d = lastYearDesign;
         s = lastYearState;
+        m_failed = lastYearFailed;
+        say(lastYearMessages);
         return passes;
     }
+    say(firstYearMessages);
     // The field as sized for its first year, with the yearly load and the
     // long-term penalty of the whole prediction time it will see.
     d.numberOfYears = lastYearDesign.numberOfYears;
     d.annualGroundLoad = lastYearDesign.annualGroundLoad;
+    // The penalty as computed, also beyond 100 F: the kept sides are no
+    // trials of the iteration, and a value stands for itself.
     const ModeValues firstYearPenalty = d.temperaturePenalty;
     try {
-        if (!calculatePulseResistances() || !updateTemperaturePenalty())
+        ModeValues longTerm{};
+        if (calculatePulseResistances() && updateTemperaturePenalty(&longTerm))
+            d.temperaturePenalty = longTerm;
+        else
             d.temperaturePenalty = firstYearPenalty;
     } catch (...) {
         d.temperaturePenalty = firstYearPenalty;
@@ -368,6 +402,7 @@ int DesignDaySizing::iterateLengthsOnce() {
     constexpr double HeldLength = 0.000001; // a side without length, during the passes
     int iterations = 0;
     m_failed = false;
+    m_noSideNeedsLength = false;
     LengthRootSolve solve[2];
     // The passes start from lengths where every term of the equation is
     // defined: a side whose length the penalty of the first pass drove to
@@ -499,6 +534,8 @@ int DesignDaySizing::iterateLengthsOnce() {
     }
     if (report) {
         m_failed = true;
+        m_noSideNeedsLength =
+            !d.fixedLengthMode && failed[0] && failed[1] && !notConverged[0] && !notConverged[1];
         return iterations;
     }
     // A side with a load and no length says why rather than showing 0 ft as

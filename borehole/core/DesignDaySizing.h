@@ -203,6 +203,8 @@ private:
     SizingHooks h;
     DesignZones zones;
     bool m_failed = false;
+    // The last failure was both sides needing no length.
+    bool m_noSideNeedsLength = false;
     GFunctionProgress* m_progress = nullptr; // the progress of the chain's table, for its rebuilds
 };
 

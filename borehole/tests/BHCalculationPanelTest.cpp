@@ -1,9 +1,11 @@
 #include "borehole/ui/calc/BHCalculationPanel.h"
 
+#include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "designframe/tests/FakeLoadsModule.h"
 
 #include "borehole/tests/StandardDesign.h"
+#include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
@@ -215,6 +217,51 @@ TEST(BHCalculationPanel, ValuesTheRunDidNotWorkOutShowNoNumber) {
     auto* note = win.find<QLabel>("CACapacityNoteLabel");
     EXPECT_FALSE(note->isHidden());
     EXPECT_TRUE(note->text().startsWith(GetResourceText(18250)));
+}
+
+// A field the yearly rejection warms, with a heating peak three times the
+// standard one: the last year's sizing finds the heating side needs no
+// length of its own, the first year's sizes it, and its length governs.
+// The run shows the first year's sizing whole: the heating length with no
+// message that it needs none, the year it is sized for, and the long-term
+// soil temperature change of that field; the report and the design file
+// carry the same.
+TEST(BHCalculationPanel, AFieldSizedForItsFirstYearShowsThatSizingsMessages) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    Window win;
+    BoreholeDesign& d = win.w->design();
+    test::standardBlockDesign(d);
+    d.ZoneList[0]->setHours(0, 3000);
+    d.ZoneList[0]->setHours(1, 150);
+    for (int b = 0; b < 4; ++b)
+        d.ZoneList[0]->setGains(b, 1, 3 * d.ZoneList[0]->gains(b, 1));
+    d.inletTemp[0] = 95;
+    d.separationDistance = 10;
+    win.find<QPushButton>("CACalculateCommand_0")->click();
+    for (const MsgBoxCall& c : msgBoxLog())
+        ADD_FAILURE() << c.text.toStdString();
+    ASSERT_TRUE(d.results.isCurrent());
+    EXPECT_EQ(d.results.value().governingYear, 1);
+    ASSERT_GT(d.totalLength[1], d.totalLength[0]);
+    ASSERT_GT(d.totalLength[0], 1.0);
+    const QString yearNote = GetResourceText(19544).arg(QStringLiteral("1"), QStringLiteral("10"));
+    const QString notes = win.find<QLabel>("CACapacityNoteLabel")->text();
+    EXPECT_TRUE(notes.contains(yearNote)) << notes.toStdString();
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_EQ(win.find<QLabel>(m == 0 ? "CATotalLengthLabel_0" : "CATotalLengthLabel_1")->text(),
+                  Format(d.totalLength[m], u"###0.0"));
+        const QString change =
+            win.find<QLabel>(m == 0 ? "CASoilTempChangeLabel_0" : "CASoilTempChangeLabel_1")->text();
+        EXPECT_NEAR(Val(change), -d.temperaturePenalty[m], 0.05 + 1e-9) << change.toStdString();
+    }
+    const std::unique_ptr<BoreholeReportSource> report = makeBoreholeReportSource(*win.w);
+    EXPECT_EQ(report->governingYearNote(), yearNote);
+    for (int m = 0; m < 2; ++m)
+        EXPECT_EQ(report->GetTemperaturePenalty(m), d.temperaturePenalty[m]);
+    BoreholeDesign reopened;
+    ASSERT_TRUE(readBoreholeDesignLines(boreholeDesignFileLines(d), reopened, documentsPath()).ok);
+    EXPECT_EQ(reopened.results.value(), d.results.value());
+    EXPECT_EQ(reopened.temperaturePenalty, d.temperaturePenalty);
 }
 
 // The lowest cooling range (the units' outlet less inlet temperature) is

@@ -503,6 +503,110 @@ TEST(DesignDaySizing, TheYearThatNeedsTheLongerFieldGovernsIt) {
     }
 }
 
+namespace {
+double penaltyTimesLength(const BoreholeDesign& d, double H);
+} // namespace
+
+// A run says what the sizing it keeps found: a side with a length carries no
+// message that it needs none, and a side with a load and no length says
+// why. The first year governs each side here, once where the last year's
+// sizing gave that side no length (its message would stand beside the first
+// year's length) and once where it gave one, by each penalty (with the
+// g-function those regimes need other loads). By hand, as above: each side of
+// each year L = (N + K) / B; a side needs no length where its root is 1 ft
+// or less, its penalty K / L lies beyond 100 F, or its inlet leaves no
+// temperature difference to the ground.
+TEST(DesignDaySizing, TheMessagesAreThoseOfTheSizingTheFieldKeeps) {
+    enum Methods { LineSource = 1, GFunction = 2, Both = 3 };
+    struct Case {
+        const char* regime;
+        double coolingHours, heatingHours, coolingInlet, separation, heatingPeakScale;
+        int side;          // the side the first year governs
+        bool lastYearNone; // the last year's sizing gives that side no length
+        int methods;
+    };
+    const Case cases[] = {
+        {"warming field, heating peak x3: no heating length in the last year", 1700, 50, 90, 10, 3, 1, true,
+         LineSource},
+        {"warming field, heating peak x5: no heating length in the last year", 3500, 50, 90, 10, 5, 1, true,
+         GFunction},
+        {"heating peak x2: heating needs a length in both years", 300, 50, 90, 15, 2, 1, false, Both},
+        {"cooled field, cooling inlet 65 F: no cooling length in the last year", 100, 3500, 65, 10, 1, 0,
+         true, LineSource},
+        {"cooled field, 5000 heating hours: no cooling length in the last year", 100, 5000, 65, 10, 1, 0,
+         true, GFunction},
+        {"cooled field at 15 ft: cooling needs a length in both years", 100, 1600, 65, 15, 1, 0, false, Both},
+        {"cooling inlet at the ground temperature: no cooling length in either year", 300, 50, 55, 15, 2, 1,
+         false, Both},
+        // The last year's sizing finds no length on either side: the run
+        // stands on the first year's.
+        {"cooling inlet at the ground temperature, warming field: no length on either side in the last year",
+         1700, 50, 55, 10, 3, 1, true, LineSource},
+    };
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const std::string noLength[2] = {GetResourceText(18042).toStdString(),
+                                     GetResourceText(18043).toStdString()};
+    const std::string noDifference[2] = {GetResourceText(16200).toStdString(),
+                                         GetResourceText(16201).toStdString()};
+    for (const bool gFunction : {false, true})
+        for (const Case& c : cases) {
+            if (!(c.methods & (gFunction ? GFunction : LineSource))) continue;
+            BoreholeDesign d = fieldDesign(c.coolingHours, c.heatingHours, c.coolingInlet, c.separation);
+            d.useGFunction = gFunction;
+            const std::string what = std::string(c.regime) + (gFunction ? ", g-function" : ", line source");
+            for (int z = 0; z < 2; ++z)
+                for (int b = 0; b < 4; ++b)
+                    d.ZoneList[z]->setGains(b, 1, d.ZoneList[z]->gains(b, 1) * c.heatingPeakScale);
+            const bool flat[2] = {d.inletTemp[0] <= d.groundTemp, d.inletTemp[1] >= d.groundTemp};
+            DesignDayState s;
+            SizingHooks hooks;
+            std::vector<std::string> messages;
+            hooks.message = [&](const QString& m) { messages.push_back(m.toStdString()); };
+            DesignDaySizing sizing(d, s, hooks);
+            sizing.findPeakLoads();
+            sizing.calculatePartLoadRatios();
+            sizing.applyHybridShare();
+            d.gFunctionStale = gFunction;
+            ASSERT_TRUE(sizing.runChain(nullptr, nullptr)) << what;
+            sizing.calculateDesignLengths();
+            const std::array<SideEquation, 2> last = sideEquationsFor(d, s, 20),
+                                              first = sideEquationsFor(d, s, 0);
+            const auto length = [&](const std::array<SideEquation, 2>& e, int m) {
+                const double L = e[m].root();
+                return flat[m] || L <= 1 || std::abs(e[m].K / L) > 100 ? 0.0 : L;
+            };
+            // The premise (the closed form holds for the line source alone): the
+            // first year governs c.side, whose last-year length is as the case says.
+            if (!gFunction) {
+                ASSERT_GT(length(first, c.side), std::max(length(last, 0), length(last, 1))) << what;
+                ASSERT_GT(length(first, c.side), length(first, 1 - c.side)) << what;
+                ASSERT_EQ(length(last, c.side) == 0, c.lastYearNone) << what;
+            }
+            sizing.iterateLengths();
+            ASSERT_FALSE(sizing.failed()) << what;
+            EXPECT_EQ(s.governingYear, 1) << what;
+            std::vector<std::string> expected;
+            for (int m = 0; m < 2; ++m) {
+                const double L = gFunction ? d.totalLength[m] : length(first, m);
+                if (L > 0) {
+                    EXPECT_NEAR(d.totalLength[m] / L, 1.0, 0.01) << what << ", side " << m;
+                    // The penalty shown is that of the kept field over the whole prediction time.
+                    const double TpL =
+                        gFunction ? penaltyTimesLength(d, std::max(d.totalLength[0], d.totalLength[1]) /
+                                                              d.numberOfBoreholes)
+                                  : last[m].K;
+                    EXPECT_NEAR(d.temperaturePenalty[m] / (TpL / d.totalLength[m]), 1.0, 1e-6)
+                        << what << ", side " << m;
+                } else {
+                    EXPECT_EQ(d.totalLength[m], 0.0) << what << ", side " << m;
+                    EXPECT_EQ(d.temperaturePenalty[m], 0.0) << what << ", side " << m;
+                    expected.push_back(flat[m] ? noDifference[m] : noLength[m]);
+                }
+            }
+            EXPECT_EQ(messages, expected) << what;
+        }
+}
+
 TEST(DesignDaySizing, LengthIterationSettlesOnTheFixedPointOfLengthAndPenalty) {
     BoreholeDesign d = exampleDesign();
     const Sized r = size(d);
