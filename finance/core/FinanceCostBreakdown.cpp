@@ -8,12 +8,12 @@ namespace cvn::fin {
 
 namespace {
 
-long long cents(double value) {
-    return std::llround(shownMoney(value) * 100);
+double cents(double value) {
+    return std::round(shownMoney(value) * 100);
 }
 
 // A line of the Total column split into its cooling part as shown and the rest.
-ShownCostRow split(long long total, double cooling) {
+ShownCostRow split(double total, double cooling) {
     ShownCostRow r;
     r.total = total;
     r.cooling = cents(cooling);
@@ -34,12 +34,12 @@ struct ModeCosts {
 
 // One period's split lines over the Total column's energy, water, CO2,
 // maintenance and lease lines and the two systems' total power costs.
-void splitLines(ShownCostRow (&rows)[kCostBreakdownLines], const ModeCosts& c, long long energy,
-                long long water, long long co2, long long maintenance, long long lease) {
+void splitLines(ShownCostRow (&rows)[kCostBreakdownLines], const ModeCosts& c, double energy,
+                double water, double co2, double maintenance, double lease) {
     rows[kOtherFuelLine] = split(cents(c.other[kCooling] + c.other[kHeating]), c.other[kCooling]);
     // The power parts: the geothermal one as shown, the hybrid one what the
     // energy line leaves beside the other fuel.
-    const long long totalPower = energy - rows[kOtherFuelLine].total;
+    const double totalPower = energy - rows[kOtherFuelLine].total;
     rows[kGeothermalPowerLine] =
         split(cents(c.geoPower[kCooling] + c.geoPower[kHeating]), c.geoPower[kCooling]);
     rows[kHybridPowerLine] = split(totalPower - rows[kGeothermalPowerLine].total, c.hybridPower[kCooling]);

@@ -12,9 +12,11 @@
 namespace cvn::fin {
 
 // One row of a cost table: cooling, heating and both, in whole cents;
-// total == cooling + heating.
+// total == cooling + heating. Whole cents are kept in doubles: exact to
+// 2^53 cents, and a sum of amounts beyond that (which no caption shows to
+// the cent) cannot overflow.
 struct ShownCostRow {
-    long long cooling = 0, heating = 0, total = 0;
+    double cooling = 0, heating = 0, total = 0;
 };
 
 // The rows split by mode, in the order the tables print them.
@@ -41,8 +43,8 @@ struct CostBreakdown {
     ShownCostRow installation; // the equipment's installation
     // The life-cycle lines of the Total column alone, as the Results page
     // shows them: costs positive, what lowers them negative.
-    long long subsurface = 0, controls = 0, incentives = 0, depreciation = 0, replacement = 0, salvage = 0;
-    long long lifecycleTotal = 0; // the sum of the Total column's lines
+    double subsurface = 0, controls = 0, incentives = 0, depreciation = 0, replacement = 0, salvage = 0;
+    double lifecycleTotal = 0; // the sum of the Total column's lines
 };
 
 // Only the Total column is read from the results record; the splits come
@@ -52,8 +54,8 @@ CostBreakdown geoCostBreakdown(const FinanceModel& m);
 CostBreakdown alternateCostBreakdown(const FinanceModel& m, int alternate);
 
 // Whole cents as money (the caption's value).
-inline double centsValue(long long cents) {
-    return double(cents) / 100;
+inline double centsValue(double cents) {
+    return cents / 100;
 }
 
 } // namespace cvn::fin

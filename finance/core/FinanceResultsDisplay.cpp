@@ -23,11 +23,12 @@ double shownMoney(double value) {
 }
 
 double shownMoneyTotal(std::initializer_list<double> parts) {
-    // Whole cents, so that adding many parts adds no error of its own.
-    long long cents = 0;
+    // Whole cents, so that adding many parts adds no error of its own; in a
+    // double, which holds them exactly to 2^53 and cannot overflow beyond.
+    double cents = 0;
     for (double p : parts)
-        cents += std::llround(shownMoney(p) * 100);
-    return double(cents) / 100;
+        cents += std::round(shownMoney(p) * 100);
+    return cents / 100;
 }
 
 QString periodText(double years, const TextSource& text, const QLocale& locale) {

@@ -65,6 +65,12 @@ TEST(FinanceShownTotals, ATotalIsTheSumOfItsPartsAsShown) {
         {"a credit that shows as nothing", {100.0, -0.004}, 100.0, "100.00", "100,00"},
         {"many small parts", {0.333, 0.333, 0.333, 0.333, 0.333, 0.333}, 1.98, "1.98", "1,98"},
         {"no parts", {}, 0.0, "0.00", "0,00"},
+        // Beyond 2^63 cents: a sum that no whole number of cents in 64 bits holds.
+        {"parts whose cents pass 64 bits",
+         {7.5e16, 3.5e16},
+         1.1e17,
+         "110,000,000,000,000,000.00",
+         "110.000.000.000.000.000,00"},
     };
     for (const auto& c : cases) {
         const double total = shownMoneyTotal(c.parts);

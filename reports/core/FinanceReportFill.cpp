@@ -397,8 +397,8 @@ Text financialAnalysis(const QString& name, const FinanceReportSource& w) {
 // ---- Results: breakdown pass ----
 
 // An amount as its one-decimal cell shows it, in whole tenths.
-long long shownTenths(double value) {
-    return std::llround(QLocale::c().toDouble(Format(value, u"0.0", QLocale::c())) * 10);
+double shownTenths(double value) {
+    return std::round(QLocale::c().toDouble(Format(value, u"0.0", QLocale::c())) * 10);
 }
 
 Text breakdownCells(const QString& name, const FinanceReportSource& w) {
@@ -430,7 +430,7 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
         auto shown = [&](const auto& perMode) {
             return total ? shownTenths(perMode(0)) + shownTenths(perMode(1)) : shownTenths(perMode(i));
         };
-        auto print = [](long long tenths) { return Format(double(tenths) / 10, Amount); };
+        auto print = [](double tenths) { return Format(tenths / 10, Amount); };
         auto geothermal = [&](int mode) { return factor * amounts.geothermalPower[mode]; };
         auto hybrid = [&](int mode) { return factor * amounts.hybridPower[mode]; };
         if (at("GeothermalPower")) return print(shown(geothermal));
@@ -486,7 +486,7 @@ Text breakdownCells(const QString& name, const FinanceReportSource& w) {
         }
         if (is("lblAnnualTotalCost", mode)) return cell(b.annualTotal, mode);
     }
-    const QHash<QString, long long> totalOnly = {
+    const QHash<QString, double> totalOnly = {
         {QStringLiteral("lblLifecycleInstallationSubSurfaceCostTotal"), b.subsurface},
         {QStringLiteral("lblLifecycleInstallationEquipmentCostTotal"), b.installation.total},
         {QStringLiteral("lblLifecycleInstallationControlsCostTotal"), b.controls},
@@ -977,10 +977,10 @@ std::vector<ReportValues> financeAlternateRows(const FinanceReportSource& window
             put(total, fin::centsValue(row.total));
         };
         auto putAmounts = [&](const char* stem, const char* total, double cooling, double heating) {
-            const long long c = shownTenths(cooling), h = shownTenths(heating);
-            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), double(c) / 10);
-            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), double(h) / 10);
-            put(total, double(c + h) / 10);
+            const double c = shownTenths(cooling), h = shownTenths(heating);
+            put((QLatin1String(stem) + QStringLiteral(" Cooling")).toLatin1().constData(), c / 10);
+            put((QLatin1String(stem) + QStringLiteral(" Heating")).toLatin1().constData(), h / 10);
+            put(total, (c + h) / 10);
         };
         putAmounts("Annual Power", "Total Annual Power", a.annualPower[0], a.annualPower[1]);
         putModes("Circulation Pump Input Power", a.circulationPumpInputPower);
