@@ -82,6 +82,24 @@ double HydraulicNetwork::slope(int element, double flow) const {
     return g;
 }
 
+void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
+    const double q = std::fabs(flow);
+    double h = 0.0, g = 0.0;
+    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+        const double re = r.beta * q;
+        if (re <= LaminarReynoldsLimit) {
+            h += 64.0 * r.c / r.beta * flow;
+            g += 64.0 * r.c / r.beta;
+        } else {
+            const FrictionFactorAndSlope f = FrictionFactorWithSlope(re);
+            h += r.c * f.value * flow * q;
+            g += r.c * q * (f.slope * re + 2.0 * f.value);
+        }
+    }
+    loss = h;
+    gradient = g;
+}
+
 void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs) {
     const size_t n = m_rank.size();
     m_adjacent.resize(n);
@@ -205,8 +223,12 @@ HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, doub
         if (m_iterations >= iterationLimit) return Outcome::NotSettled;
         ++m_iterations;
         for (size_t e = 0; e < E; ++e) {
-            h[e] = loss(e, m_flow[e]);
-            g[e] = lossless[e] ? losslessSlope : slope(static_cast<int>(e), m_flow[e]);
+            if (lossless[e]) {
+                h[e] = losslessSlope * m_flow[e];
+                g[e] = losslessSlope;
+            } else {
+                lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
+            }
         }
         setWeights();
         rhs = injection;

@@ -63,6 +63,8 @@ public:
     double relativeTolerance = 1e-12;
 
 private:
+    // headLoss and slope of one element at one flow, in one pass over its runs.
+    void lossAndSlope(int element, double flow, double& loss, double& gradient) const;
     struct Run {
         double c;
         double beta;

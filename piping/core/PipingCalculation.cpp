@@ -143,11 +143,13 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     }
     // Purging runs with water, whatever the loop fluid.
     const double density = mode == PurgeMode ? PurgeWaterDensity : m_design.fluid.fluidDensity;
+    // A pipe's fittings see its Reynolds number: one friction factor serves them all.
+    const std::array<double, 2> friction = {CalculateFrictionFactor(re[0]), CalculateFrictionFactor(re[1])};
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        const double k = CalculateResistanceCoefficient(
-            re[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
+        const double k = ResistanceCoefficientAtFrictionFactor(
+            friction[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
         pipeFlow(u, p, mode).resistanceCoefficient = k;
         sum += k;
     }
@@ -159,8 +161,8 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
             PipeFitting& f = *list.fitting[j];
             double k = 0.0;
             if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
-                k = CalculateResistanceCoefficient(re[static_cast<size_t>(p)], f.eqvLength,
-                                                   pipe.pipeDiameter[1], density);
+                k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
+                                                          pipe.pipeDiameter[1], density);
             f.fittingFlowInfo[mode]->resistanceCoefficient = k;
             sum += k;
         }
