@@ -507,8 +507,9 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     if (m_nodes.empty()) return PassResult::Done;
     // The volumes and lengths the totals add up are the pipes' and fittings',
     // which nothing in the walks below changes: one walk of the whole network
-    // serves every root.
-    if (!m_roots.empty()) calculateRootTotals();
+    // serves every root. Between the layout pass and the filling pass only
+    // the flows move, so the layout pass's walk serves both.
+    if (pass == 0 && !m_roots.empty()) calculateRootTotals();
 
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
