@@ -162,8 +162,35 @@ void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, con
     }
 }
 
+bool HydraulicNetwork::takeSolutionOf(const HydraulicNetwork& solved, int inlet, double inflow,
+                                      double startReynoldsNumber) {
+    if (!solved.m_solved || solved.m_solvedInlet != inlet || solved.m_solvedInflow != inflow ||
+        solved.m_solvedStart != startReynoldsNumber || solved.iterationLimit != iterationLimit ||
+        solved.relativeTolerance != relativeTolerance || solved.m_rank.size() != m_rank.size() ||
+        solved.m_from != m_from || solved.m_to != m_to || solved.m_runs != m_runs)
+        return false;
+    m_flow = solved.m_flow;
+    m_head = solved.m_head;
+    m_iterations = solved.m_iterations;
+    m_solved = true;
+    m_solvedInlet = inlet;
+    m_solvedInflow = inflow;
+    m_solvedStart = startReynoldsNumber;
+    return true;
+}
+
 HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, double startReynoldsNumber,
                                                   const std::function<bool()>& step) {
+    const Outcome outcome = solveFrom(inlet, inflow, startReynoldsNumber, step);
+    m_solved = outcome == Outcome::Solved;
+    m_solvedInlet = inlet;
+    m_solvedInflow = inflow;
+    m_solvedStart = startReynoldsNumber;
+    return outcome;
+}
+
+HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, double startReynoldsNumber,
+                                                      const std::function<bool()>& step) {
     const size_t E = m_from.size();
     const size_t N = m_rank.size();
     m_iterations = 0;

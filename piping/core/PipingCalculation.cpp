@@ -1284,6 +1284,10 @@ bool PipingCalculation::solveNetworkFlows() {
         yieldToEvents();
         return !stopCalculation;
     };
+    // The last networks solved, per mode; a few suffice for roots laid out
+    // in turn, and comparing against them stays cheap.
+    constexpr size_t MostSolvedAlike = 4;
+    std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
         PipingUnit& rootUnit = unitOf(root);
@@ -1302,8 +1306,23 @@ bool PipingCalculation::solveNetworkFlows() {
                 addUnitRuns(np, static_cast<int>(i), m);
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
-            const HydraulicNetwork::Outcome outcome = np.net.solve(
-                inlet, flow != 0.0 ? flow : AssumedLadderFlow, m_options.firstPassReynoldsNumber, step);
+            const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
+            // Roots laid out alike (manifolds of equal modules) pose one
+            // problem: it is solved once and its solution taken by the others.
+            std::vector<HydraulicNetwork>& kept = solvedAlike[static_cast<size_t>(m)];
+            HydraulicNetwork::Outcome outcome = HydraulicNetwork::Outcome::Solved;
+            const auto same = std::find_if(kept.begin(), kept.end(), [&](const HydraulicNetwork& solved) {
+                return np.net.takeSolutionOf(solved, inlet, inflow, m_options.firstPassReynoldsNumber);
+            });
+            if (same != kept.end()) {
+                if (!step()) return false;
+            } else {
+                outcome = np.net.solve(inlet, inflow, m_options.firstPassReynoldsNumber, step);
+                if (outcome == HydraulicNetwork::Outcome::Solved) {
+                    if (kept.size() == MostSolvedAlike) kept.erase(kept.begin());
+                    kept.push_back(np.net);
+                }
+            }
             lastPassCount += np.net.iterations();
             if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
             if (outcome == HydraulicNetwork::Outcome::NotSettled) {
