@@ -9,6 +9,11 @@
 // default); "manifolds", manifolds of 10 modules of 20 circuits each;
 // "manifold", one manifold of modules of 20 circuits; "direct", as
 // "manifolds" with direct-return modules.
+// "both" runs "direct" and then "manifolds", at 1000, 2000 and 4000 circuits
+// unless sizes are given. Each size also prints the start of the SHA-256 of
+// the calculated piping file the export leaves (data file, then tree file),
+// so that two builds' tables show whether any exported number moved; with
+// BUILDER_BENCH_MESSAGES=1 the messages the run shows go to stderr.
 // Run by hand: build-dir/app/bench/app_builder_window_bench [N,N,...] [layout]
 #include "app/ui/Corvane.h"
 #include "app/ui/PipingWindows.h"
@@ -17,12 +22,15 @@
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
+#include "piping/core/PipingFiles.h"
 #include "piping/ui/frmPiping.h"
 
 #include "WindowBenchSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -40,7 +48,20 @@ using namespace cvn::bench;
 // and the peak memory in MB.
 struct Result {
     double exportSeconds = -1, calculateSeconds = -1, peakMb = -1;
+    char digest[2 * 12 + 2] = "-"; // of the exported piping files, after the export
 };
+
+// The first 12 hex digits of each file's SHA-256, as "data/tree".
+void digestFiles(const QString& data, const QString& tree, Result& r) {
+    QByteArray text;
+    for (const QString& path : {data, tree}) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        if (!text.isEmpty()) text += '/';
+        text += QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex().left(12);
+    }
+    std::snprintf(r.digest, sizeof r.digest, "%s", text.constData());
+}
 
 enum class Layout { Module, Manifolds, OneManifold, Direct };
 
@@ -50,7 +71,11 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     qputenv("CORVANE_APPDATA", appdata.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall&) { return int(cvn::vbOK); });
+    static const bool messages = qEnvironmentVariableIntValue("BUILDER_BENCH_MESSAGES") != 0;
+    cvn::setMsgBoxAnswerer([](const cvn::MsgBoxCall& call) {
+        if (messages) std::fprintf(stderr, "message: %s\n", qPrintable(call.text));
+        return int(cvn::vbOK);
+    });
     cvn::Corvane main;
     startProgram(main);
     main.menuItem(QStringLiteral("mnuPipingSystemBuilder"))->trigger();
@@ -92,6 +117,9 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     cvn::piping::frmPiping* piping = cvn::app::pipingWindow();
     if (!piping || !piping->calculation() || !piping->calculation()->results.available) r.exportSeconds *= -1;
     if (piping) {
+        const QString data = documents.filePath(QStringLiteral("exported.qfd"));
+        cvn::piping::savePipingDesign(piping->design, data);
+        digestFiles(data, documents.filePath(QStringLiteral("exported.xml")), r);
         t0 = cpuSeconds();
         piping->findChild<QPushButton*>(QStringLiteral("cmdCalculate_1"))->click();
         QApplication::processEvents();
@@ -103,27 +131,41 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     return r;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<int> sizes = sizesFrom(argc > 1 ? argv[1] : nullptr, {200, 1000, 4000});
+void table(const char* layoutName, const std::vector<int>& sizes, char** argv) {
     Layout layout = Layout::Module;
-    const char* layoutName = argc > 2 ? argv[2] : "module";
     if (std::strcmp(layoutName, "manifolds") == 0) layout = Layout::Manifolds;
     if (std::strcmp(layoutName, "manifold") == 0) layout = Layout::OneManifold;
     if (std::strcmp(layoutName, "direct") == 0) layout = Layout::Direct;
     std::printf("Builder layout \"%s\" of N circuits through the windows: Export, then Calculate\n",
                 layoutName);
-    std::printf("%10s %12s %12s %12s\n", "circuits", "export s", "calculate s", "peak MB");
+    std::printf("%10s %12s %12s %12s  %s\n", "circuits", "export s", "calculate s", "peak MB",
+                "exported files (SHA-256)");
     std::vector<double> exports, calculations;
     for (int n : sizes) {
         const Result r = inChild<Result>([&] { return run(n, layout, 1, argv); });
         exports.push_back(r.exportSeconds);
         calculations.push_back(r.calculateSeconds);
-        std::printf("%10d %12.3f %12.3f %12.1f\n", n, r.exportSeconds, r.calculateSeconds, r.peakMb);
+        std::printf("%10d %12.3f %12.3f %12.1f  %s\n", n, r.exportSeconds, r.calculateSeconds, r.peakMb,
+                    r.digest);
         std::fflush(stdout);
     }
     std::printf("growth exponent: export %.2f, calculate %.2f\n", growthExponent(sizes, exports),
                 growthExponent(sizes, calculations));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const char* layoutName = argc > 2 ? argv[2] : "module";
+    const bool both = std::strcmp(layoutName, "both") == 0;
+    const std::vector<int> sizes =
+        sizesFrom(argc > 1 ? argv[1] : nullptr,
+                  both ? std::vector<int>{1000, 2000, 4000} : std::vector<int>{200, 1000, 4000});
+    if (!both) {
+        table(layoutName, sizes, argv);
+        return 0;
+    }
+    table("direct", sizes, argv);
+    table("manifolds", sizes, argv);
     return 0;
 }

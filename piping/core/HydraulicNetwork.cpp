@@ -82,6 +82,24 @@ double HydraulicNetwork::slope(int element, double flow) const {
     return g;
 }
 
+void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
+    const double q = std::fabs(flow);
+    double h = 0.0, g = 0.0;
+    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+        const double re = r.beta * q;
+        if (re <= LaminarReynoldsLimit) {
+            h += 64.0 * r.c / r.beta * flow;
+            g += 64.0 * r.c / r.beta;
+        } else {
+            const FrictionFactorAndSlope f = FrictionFactorWithSlope(re);
+            h += r.c * f.value * flow * q;
+            g += r.c * q * (f.slope * re + 2.0 * f.value);
+        }
+    }
+    loss = h;
+    gradient = g;
+}
+
 void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs) {
     const size_t n = m_rank.size();
     m_adjacent.resize(n);
@@ -144,8 +162,35 @@ void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, con
     }
 }
 
+bool HydraulicNetwork::takeSolutionOf(const HydraulicNetwork& solved, int inlet, double inflow,
+                                      double startReynoldsNumber) {
+    if (!solved.m_solved || solved.m_solvedInlet != inlet || solved.m_solvedInflow != inflow ||
+        solved.m_solvedStart != startReynoldsNumber || solved.iterationLimit != iterationLimit ||
+        solved.relativeTolerance != relativeTolerance || solved.m_rank.size() != m_rank.size() ||
+        solved.m_from != m_from || solved.m_to != m_to || solved.m_runs != m_runs)
+        return false;
+    m_flow = solved.m_flow;
+    m_head = solved.m_head;
+    m_iterations = solved.m_iterations;
+    m_solved = true;
+    m_solvedInlet = inlet;
+    m_solvedInflow = inflow;
+    m_solvedStart = startReynoldsNumber;
+    return true;
+}
+
 HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, double startReynoldsNumber,
                                                   const std::function<bool()>& step) {
+    const Outcome outcome = solveFrom(inlet, inflow, startReynoldsNumber, step);
+    m_solved = outcome == Outcome::Solved;
+    m_solvedInlet = inlet;
+    m_solvedInflow = inflow;
+    m_solvedStart = startReynoldsNumber;
+    return outcome;
+}
+
+HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, double startReynoldsNumber,
+                                                      const std::function<bool()>& step) {
     const size_t E = m_from.size();
     const size_t N = m_rank.size();
     m_iterations = 0;
@@ -205,8 +250,12 @@ HydraulicNetwork::Outcome HydraulicNetwork::solve(int inlet, double inflow, doub
         if (m_iterations >= iterationLimit) return Outcome::NotSettled;
         ++m_iterations;
         for (size_t e = 0; e < E; ++e) {
-            h[e] = loss(e, m_flow[e]);
-            g[e] = lossless[e] ? losslessSlope : slope(static_cast<int>(e), m_flow[e]);
+            if (lossless[e]) {
+                h[e] = losslessSlope * m_flow[e];
+                g[e] = losslessSlope;
+            } else {
+                lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
+            }
         }
         setWeights();
         rhs = injection;

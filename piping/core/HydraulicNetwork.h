@@ -52,6 +52,12 @@ public:
     Outcome solve(int inlet, double inflow, double startReynoldsNumber,
                   const std::function<bool()>& step = {});
 
+    // Takes the solution of `solved` when it is the same network (nodes,
+    // elements, runs and limits, bit for bit) solved for the same inlet,
+    // inflow and start: the solve is a function of these alone, so its flows,
+    // heads and iteration count are those this network's solve would give.
+    bool takeSolutionOf(const HydraulicNetwork& solved, int inlet, double inflow, double startReynoldsNumber);
+
     // Results of the last solve: element flows (gpm) and node heads.
     const std::vector<double>& flows() const { return m_flow; }
     const std::vector<double>& heads() const { return m_head; }
@@ -63,10 +69,18 @@ public:
     double relativeTolerance = 1e-12;
 
 private:
+    Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber, const std::function<bool()>& step);
+    // headLoss and slope of one element at one flow, in one pass over its runs.
+    void lossAndSlope(int element, double flow, double& loss, double& gradient) const;
     struct Run {
         double c;
         double beta;
+        bool operator==(const Run&) const = default;
     };
+    // What the last solve was asked.
+    int m_solvedInlet = -1;
+    double m_solvedInflow = 0.0, m_solvedStart = 0.0;
+    bool m_solved = false;
     // Solves the node equations sum over elements of w (H_from - H_to) =
     // rhs at every node but the outlet; heads into m_head.
     void solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs);

@@ -43,15 +43,23 @@ double ReynoldsNumber(double density, double velocity, double innerDiameter, dou
 
 namespace {
 // The turbulent fit and its slope d f / d Re.
-double turbulentFit(double re) {
-    const double L = std::log(re) / LnTen;
+// The fit is f = 10^-P(L), L = log10 Re, with P a cubic.
+double fitLog(double re) {
+    return std::log(re) / LnTen;
+}
+double fitAt(double L) {
     const double P = 0.0030466 * IntegerPower(L, 3) - 0.072988 * IntegerPower(L, 2) + 0.71359 * L - 0.37616;
     return std::exp(LnTen * -P);
 }
-double turbulentFitSlope(double re) {
-    const double L = std::log(re) / LnTen;
+double fitSlopeAt(double L, double f, double re) {
     const double dP = 3.0 * 0.0030466 * L * L - 2.0 * 0.072988 * L + 0.71359;
-    return -turbulentFit(re) * dP / re;
+    return -f * dP / re;
+}
+double turbulentFit(double re) {
+    return fitAt(fitLog(re));
+}
+double turbulentFitSlope(double re) {
+    return fitSlopeAt(fitLog(re), turbulentFit(re), re);
 }
 
 // The transition cubic in Hermite form over [2000, 4000]: value (slope
@@ -60,8 +68,8 @@ double transition(double re, bool slope) {
     const double width = TurbulentReynoldsLimit - LaminarReynoldsLimit;
     const double f0 = LaminarFrictionNumerator / LaminarReynoldsLimit;
     const double m0 = -LaminarFrictionNumerator / (LaminarReynoldsLimit * LaminarReynoldsLimit);
-    const double f1 = turbulentFit(TurbulentReynoldsLimit);
-    const double m1 = turbulentFitSlope(TurbulentReynoldsLimit);
+    static const double f1 = turbulentFit(TurbulentReynoldsLimit);
+    static const double m1 = turbulentFitSlope(TurbulentReynoldsLimit);
     const double t = (re - LaminarReynoldsLimit) / width;
     if (!slope) {
         const double t2 = t * t, t3 = t2 * t;
@@ -93,6 +101,15 @@ double FrictionFactorSlope(double reynoldsNumber) {
     return turbulentFitSlope(reynoldsNumber);
 }
 
+FrictionFactorAndSlope FrictionFactorWithSlope(double reynoldsNumber) {
+    if (reynoldsNumber < TurbulentReynoldsLimit)
+        return {CalculateFrictionFactor(reynoldsNumber), FrictionFactorSlope(reynoldsNumber)};
+    // The logarithm and the fit taken once for the pair.
+    const double L = fitLog(reynoldsNumber);
+    const double f = fitAt(L);
+    return {f, fitSlopeAt(L, f, reynoldsNumber)};
+}
+
 double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity) {
     if (!(innerDiameter > 0.0)) return 0.0;
     return DarcyFactor * fluidDensity * length /
@@ -102,7 +119,14 @@ double ResistancePerFrictionFactor(double length, double innerDiameter, double f
 double CalculateResistanceCoefficient(double reynoldsNumber, double length, double innerDiameter,
                                       double fluidDensity) {
     if (!(innerDiameter > 0.0)) return 0.0;
-    const double f = CalculateFrictionFactor(reynoldsNumber);
+    return ResistanceCoefficientAtFrictionFactor(CalculateFrictionFactor(reynoldsNumber), length,
+                                                 innerDiameter, fluidDensity);
+}
+
+double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length, double innerDiameter,
+                                             double fluidDensity) {
+    if (!(innerDiameter > 0.0)) return 0.0;
+    const double f = frictionFactor;
     return f * DarcyFactor * fluidDensity * length /
            (PiSquaredG * IntegerPower(innerDiameter / units::InchPerFoot, 5));
 }

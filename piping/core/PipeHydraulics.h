@@ -61,6 +61,14 @@ double CalculateFrictionFactor(double reynoldsNumber);
 // d f / d Re of CalculateFrictionFactor (0 at Re = 0).
 double FrictionFactorSlope(double reynoldsNumber);
 
+// Both at once, equal to the two above bit for bit: the turbulent fit's
+// logarithm and power are taken once for the pair.
+struct FrictionFactorAndSlope {
+    double value;
+    double slope;
+};
+FrictionFactorAndSlope FrictionFactorWithSlope(double reynoldsNumber);
+
 // K of a length of pipe per unit of friction factor: 8 L rho / (pi^2 g D^5),
 // D in ft; 0 for a bore of 0 or below.
 double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity);
@@ -71,6 +79,10 @@ double ResistancePerFrictionFactor(double length, double innerDiameter, double f
 // gives 0 for them.
 double CalculateResistanceCoefficient(double reynoldsNumber, double length, double innerDiameter,
                                       double fluidDensity);
+// The same K for a friction factor already known (pipes and fittings that
+// share one Reynolds number share it).
+double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length, double innerDiameter,
+                                             double fluidDensity);
 
 // Equivalent K of branches in parallel: 1 / (sum of 1/sqrt(Ki))^2 for
 // positive coefficients, worked without forming the product of all of them

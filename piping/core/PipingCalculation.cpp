@@ -143,11 +143,13 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     }
     // Purging runs with water, whatever the loop fluid.
     const double density = mode == PurgeMode ? PurgeWaterDensity : m_design.fluid.fluidDensity;
+    // A pipe's fittings see its Reynolds number: one friction factor serves them all.
+    const std::array<double, 2> friction = {CalculateFrictionFactor(re[0]), CalculateFrictionFactor(re[1])};
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        const double k = CalculateResistanceCoefficient(
-            re[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
+        const double k = ResistanceCoefficientAtFrictionFactor(
+            friction[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
         pipeFlow(u, p, mode).resistanceCoefficient = k;
         sum += k;
     }
@@ -159,8 +161,8 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
             PipeFitting& f = *list.fitting[j];
             double k = 0.0;
             if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
-                k = CalculateResistanceCoefficient(re[static_cast<size_t>(p)], f.eqvLength,
-                                                   pipe.pipeDiameter[1], density);
+                k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
+                                                          pipe.pipeDiameter[1], density);
             f.fittingFlowInfo[mode]->resistanceCoefficient = k;
             sum += k;
         }
@@ -505,8 +507,9 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     if (m_nodes.empty()) return PassResult::Done;
     // The volumes and lengths the totals add up are the pipes' and fittings',
     // which nothing in the walks below changes: one walk of the whole network
-    // serves every root.
-    if (!m_roots.empty()) calculateRootTotals();
+    // serves every root. Between the layout pass and the filling pass only
+    // the flows move, so the layout pass's walk serves both.
+    if (pass == 0 && !m_roots.empty()) calculateRootTotals();
 
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
@@ -1281,6 +1284,10 @@ bool PipingCalculation::solveNetworkFlows() {
         yieldToEvents();
         return !stopCalculation;
     };
+    // The last networks solved, per mode; a few suffice for roots laid out
+    // in turn, and comparing against them stays cheap.
+    constexpr size_t MostSolvedAlike = 4;
+    std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
         PipingUnit& rootUnit = unitOf(root);
@@ -1299,8 +1306,23 @@ bool PipingCalculation::solveNetworkFlows() {
                 addUnitRuns(np, static_cast<int>(i), m);
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
-            const HydraulicNetwork::Outcome outcome = np.net.solve(
-                inlet, flow != 0.0 ? flow : AssumedLadderFlow, m_options.firstPassReynoldsNumber, step);
+            const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
+            // Roots laid out alike (manifolds of equal modules) pose one
+            // problem: it is solved once and its solution taken by the others.
+            std::vector<HydraulicNetwork>& kept = solvedAlike[static_cast<size_t>(m)];
+            HydraulicNetwork::Outcome outcome = HydraulicNetwork::Outcome::Solved;
+            const auto same = std::find_if(kept.begin(), kept.end(), [&](const HydraulicNetwork& solved) {
+                return np.net.takeSolutionOf(solved, inlet, inflow, m_options.firstPassReynoldsNumber);
+            });
+            if (same != kept.end()) {
+                if (!step()) return false;
+            } else {
+                outcome = np.net.solve(inlet, inflow, m_options.firstPassReynoldsNumber, step);
+                if (outcome == HydraulicNetwork::Outcome::Solved) {
+                    if (kept.size() == MostSolvedAlike) kept.erase(kept.begin());
+                    kept.push_back(np.net);
+                }
+            }
             lastPassCount += np.net.iterations();
             if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
             if (outcome == HydraulicNetwork::Outcome::NotSettled) {

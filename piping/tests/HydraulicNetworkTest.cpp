@@ -1,0 +1,115 @@
+// The network solver's shortcuts: a friction factor taken once for a head
+// loss and its slope, and a solution taken over from an equal network, must
+// give what the long way gives, bit for bit.
+#include "piping/core/HydraulicNetwork.h"
+#include "piping/core/PipeHydraulics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace cvn::piping {
+namespace {
+
+TEST(FrictionFactorWithSlope, EqualsTheFactorAndItsSlopeInEveryRegime) {
+    struct Case {
+        const char* regime;
+        double re;
+    };
+    const Case cases[] = {
+        {"no flow", 0.0},
+        {"laminar", 850.0},
+        {"laminar limit", 2000.0},
+        {"just into the transition", 2000.0000001},
+        {"mid transition", 2999.5},
+        {"just below the turbulent limit", 3999.9999},
+        {"turbulent limit", 4000.0},
+        {"turbulent", 12345.678},
+        {"fully turbulent", 2.5e5},
+        {"far turbulent", 1e8},
+    };
+    for (const Case& c : cases) {
+        const FrictionFactorAndSlope both = FrictionFactorWithSlope(c.re);
+        EXPECT_EQ(both.value, CalculateFrictionFactor(c.re)) << c.regime;
+        EXPECT_EQ(both.slope, FrictionFactorSlope(c.re)) << c.regime;
+    }
+}
+
+// Inlet 1 to outlet 0: a supply element to node 2, three circuits in
+// parallel from 2 to 3 (one of two runs), and a return element from 3.
+struct Layout {
+    double circuitC = 0.08, circuitBeta = 900.0, secondRunC = 0.02;
+    bool extraCircuit = false;
+};
+
+HydraulicNetwork network(const Layout& l) {
+    HydraulicNetwork net;
+    const int inlet = net.addNode(), a = net.addNode(), b = net.addNode();
+    EXPECT_EQ(inlet, 1);
+    const int supply = net.addElement(inlet, a);
+    net.addRun(supply, 0.002, 120.0);
+    for (int k = 0; k < (l.extraCircuit ? 4 : 3); ++k) {
+        const int circuit = net.addElement(a, b);
+        net.addRun(circuit, l.circuitC * (1.0 + 0.1 * k), l.circuitBeta);
+        net.addRun(circuit, l.secondRunC, l.circuitBeta * 1.5);
+    }
+    const int ret = net.addElement(b, 0);
+    net.addRun(ret, 0.002, 120.0);
+    return net;
+}
+
+TEST(HydraulicNetwork, AnEqualNetworkTakesTheSolutionItsOwnSolveGives) {
+    HydraulicNetwork solved = network({});
+    ASSERT_EQ(solved.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    HydraulicNetwork own = network({});
+    ASSERT_EQ(own.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    HydraulicNetwork taker = network({});
+    ASSERT_TRUE(taker.takeSolutionOf(solved, 1, 30.0, 5000.0));
+    EXPECT_EQ(taker.flows(), own.flows());
+    EXPECT_EQ(taker.heads(), own.heads());
+    EXPECT_EQ(taker.iterations(), own.iterations());
+    // The parallel circuits share the inflow.
+    EXPECT_NEAR(own.flows()[1] + own.flows()[2] + own.flows()[3], 30.0, 1e-9);
+}
+
+TEST(HydraulicNetwork, AnyDifferenceInTheProblemIsSolvedAfresh) {
+    const double ulp = std::nextafter(0.08, 1.0);
+    struct Case {
+        const char* difference;
+        Layout layout;
+        int inlet;
+        double inflow, start;
+        std::function<void(HydraulicNetwork&)> change;
+    };
+    const Case cases[] = {
+        {"a circuit's coefficient by one bit", {ulp, 900.0, 0.02, false}, 1, 30.0, 5000.0, {}},
+        {"a circuit's Reynolds factor", {0.08, 901.0, 0.02, false}, 1, 30.0, 5000.0, {}},
+        {"a circuit's second run", {0.08, 900.0, 0.021, false}, 1, 30.0, 5000.0, {}},
+        {"one circuit more", {0.08, 900.0, 0.02, true}, 1, 30.0, 5000.0, {}},
+        {"the inflow", {}, 1, 30.5, 5000.0, {}},
+        {"the inlet", {}, 2, 30.0, 5000.0, {}},
+        {"the start Reynolds number", {}, 1, 30.0, 6000.0, {}},
+        {"the iteration limit", {}, 1, 30.0, 5000.0, [](HydraulicNetwork& n) { n.iterationLimit = 7; }},
+        {"the tolerance", {}, 1, 30.0, 5000.0, [](HydraulicNetwork& n) { n.relativeTolerance = 1e-10; }},
+        {"a node more", {}, 1, 30.0, 5000.0, [](HydraulicNetwork& n) { n.addNode(); }},
+    };
+    HydraulicNetwork solved = network({});
+    ASSERT_EQ(solved.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    for (const Case& c : cases) {
+        HydraulicNetwork other = network(c.layout);
+        if (c.change) c.change(other);
+        EXPECT_FALSE(other.takeSolutionOf(solved, c.inlet, c.inflow, c.start)) << c.difference;
+    }
+    // A network whose solve did not settle lends nothing.
+    HydraulicNetwork unsettled = network({});
+    unsettled.iterationLimit = 1;
+    ASSERT_EQ(unsettled.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::NotSettled);
+    HydraulicNetwork taker = network({});
+    taker.iterationLimit = 1;
+    EXPECT_FALSE(taker.takeSolutionOf(unsettled, 1, 30.0, 5000.0));
+}
+
+} // namespace
+} // namespace cvn::piping
