@@ -530,25 +530,33 @@ BoreField spreadTestField(int kind) {
         return static_cast<double>(seed >> 11) / 9007199254740992.0;
     };
     BoreField f;
-    const auto add = [&f](double x, double y) { f.coordinates.push_back({x, y, 0.0}); };
+    // Each bore at (x0 + u1 * sx, y0 + u2 * sy) with u2 drawn before u1, in
+    // statements of their own: the order in which a call's arguments are
+    // worked out is the compiler's, and the field must be the same with
+    // every compiler.
+    const auto add = [&f, &uniform](double x0, double sx, double y0, double sy) {
+        const double u2 = uniform();
+        const double u1 = uniform();
+        f.coordinates.push_back({x0 + u1 * sx, y0 + u2 * sy, 0.0});
+    };
     switch (kind) {
     case 0: // 3 rows of 800 bores 6 m apart, 4.8 km long
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 800; ++k)
-                add(k * 6.0 + uniform(), r * 10.0 + uniform());
+                add(k * 6.0, 1.0, r * 10.0, 1.0);
         break;
     case 1: // 2500 bores at random over a 5 km square
         for (int k = 0; k < 2500; ++k)
-            add(5000.0 * uniform(), 5000.0 * uniform());
+            add(0.0, 5000.0, 0.0, 5000.0);
         break;
     case 2: // 1500 bores at random over 200 km: wider than the cell table
         for (int k = 0; k < 1500; ++k)
-            add(200000.0 * uniform(), 200000.0 * uniform());
+            add(0.0, 200000.0, 0.0, 200000.0);
         break;
     default: // five clusters of 500 jittered bores 2 km apart
         for (int c = 0; c < 5; ++c)
             for (int k = 0; k < 500; ++k)
-                add(c * 2000.0 + (k % 25) * 5.0 + uniform(), (c % 2) * 1500.0 + (k / 25) * 5.0 + uniform());
+                add(c * 2000.0 + (k % 25) * 5.0, 1.0, (c % 2) * 1500.0 + (k / 25) * 5.0, 1.0);
         break;
     }
     f.count = static_cast<int>(f.coordinates.size());
