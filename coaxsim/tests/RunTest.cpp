@@ -357,6 +357,20 @@ bool allFinite(const std::vector<std::string>& lines, std::size_t from) {
 }
 } // namespace
 
+// How much longer a run may take in a build with the address sanitizer
+// (the developer's check), which slows the simulator several times over.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double RunTimeAllowance = 10.0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double RunTimeAllowance = 10.0;
+#else
+constexpr double RunTimeAllowance = 1.0;
+#endif
+#else
+constexpr double RunTimeAllowance = 1.0;
+#endif
+
 // The ends of the narrowed rules are values the solver can use: a run at
 // each completes, with finite values in every row, and soon.
 TEST_F(RunFolder, RunsCompleteAtTheEndsOfTheToleranceAndGValueRules) {
@@ -379,7 +393,7 @@ TEST_F(RunFolder, RunsCompleteAtTheEndsOfTheToleranceAndGValueRules) {
         test::writeInputFile((m_folder / InputFileName).string(), lines);
         const RunReport r = runSimulator({"-d"}, GapVariant::Correlation, m_folder.string());
         ASSERT_EQ(r.exitCode, 0) << readAll(m_folder / LogFileName);
-        EXPECT_LT(r.wallSeconds, 30.0);
+        EXPECT_LT(r.wallSeconds, 30.0 * RunTimeAllowance);
         // Three years of daily rows, each finite.
         const std::vector<std::string> detail = splitLines(readAll(m_folder / DetailFileName));
         EXPECT_GT(detail.size(), 3u * 365u);
