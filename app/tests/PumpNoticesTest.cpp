@@ -6,11 +6,16 @@
 #include "DesignWindowsFixture.h"
 
 #include "common/core/Folders.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/tests/LoadsTestSupport.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QRadioButton>
 #include <functional>
 #include <map>
 
@@ -268,5 +273,65 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
                                  if (*c != ' ') n += *c;
                              return n;
                          });
+
+// A borehole design sized at the rated 85 °F cooling and 50 °F heating
+// entering water, with NV-024 x 5 at 10 gpm/ton (16.7 gpm a unit in cooling,
+// 8.3 in heating, beyond the rated 4.5 to 6): the project report prints the
+// heat pump efficiency of the catalogue's rating rows at 6 gpm, the cooling
+// EER (capacity over power, Btu/Wh) and the heating COP (capacity over
+// power x 3.412), within the 4 %
+// the fitted curves keep to them, never the curves pushed to the flow asked.
+TEST_F(PumpNotices, TheProjectReportPrintsThePumpCopHeldToTheRatings) {
+    const PumpSeriesFileContents series =
+        ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    const pump* nv024 = nullptr;
+    for (const pump& p : series.pumps)
+        if (p.name == QLatin1String("NV-024")) nv024 = &p;
+    ASSERT_NE(nv024, nullptr);
+    ASSERT_EQ(nv024->ewt[4].temperature, 85);
+    ASSERT_EQ(nv024->ewt[1].temperature, 50);
+    ASSERT_EQ(nv024->ewt[4].flowRate[1].flowRate, 6);
+    const cvn::HeatMode& cool = nv024->ewt[4].flowRate[1].HeatMode[0];
+    const cvn::HeatMode& heat = nv024->ewt[1].flowRate[1].HeatMode[1];
+    const double rated[2] = {cool.capacity / cool.watts, heat.capacity / (heat.watts * 3.412)};
+
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(0, 85);
+    L(block)->setInletTemp(1, 50);
+    for (int m = 0; m < 2; ++m) // the rated load-side condition: no correction
+        L(block)->model().data.inletLoadAirTemp[m] = nv024->eat[2].temperature[m];
+    type(block, "FLFlowRateText", QString::number(kBeyondFlow));
+    choosePump(block);
+    calculateLinked(kDesignKindItems[0], 0, false);
+    EXPECT_EQ(count(notices(messages), kFlowNotice), 2) << messages.join('|').toStdString();
+
+    setReportDialogHandler([](QDialog& d) {
+        auto& f = dynamic_cast<frmPROptions&>(d);
+        f.PrintOptionButton[0]->setChecked(true);
+        f.cmdOK->click();
+    });
+    const qsizetype before = openReportPreviews().size();
+    trigger("mnuFilePrint");
+    setReportDialogHandler({});
+    const QList<ReportPreviewWindow*> shown = openReportPreviews().mid(before);
+    ASSERT_EQ(shown.size(), 1);
+    const char* names[2] = {"PumpCOPCoolingTextLabel", "PumpCOPHeatingTextLabel"};
+    for (int m = 0; m < 2; ++m) {
+        int page = 0;
+        QRect rect;
+        QString text;
+        ASSERT_TRUE(shown[0]->document().findControl(QString::fromLatin1(names[m]), &page, &rect, &text));
+        bool ok = false;
+        const double printed = text.toDouble(&ok);
+        ASSERT_TRUE(ok) << names[m] << ": " << text.toStdString();
+        EXPECT_NEAR(printed / rated[m], 1, 0.04)
+            << names[m] << ": " << text.toStdString() << " vs " << rated[m];
+    }
+    for (ReportPreviewWindow* w : shown) {
+        w->close();
+        delete w;
+    }
+    closeAll();
+}
 
 } // namespace cvn::app::test
