@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QRadioButton>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -44,6 +46,7 @@ const QString kQuantities[] = {QStringLiteral("source entering water temperature
 
 struct PumpNotices : DesignWindows {
     bool refusedRun = false; // the last run was refused, naming why
+    double foundCoolingInlet = 0; // °F, NaN when the design shows none
     // NV-024 x kUnits chosen in a loads window's selection panel.
     void choosePump(QWidget* loads) {
         click(loads, "LOSelectCommand");
@@ -128,6 +131,10 @@ struct PumpNotices : DesignWindows {
         messages.clear();
         answers = {int(vbYes)}; // an Hourly run asks first whether to go on
         calculate(design);
+        // The cooling entering water the run found, as its results show it.
+        foundCoolingInlet = std::nan("");
+        if (auto* l = design->findChild<QLabel*>(QStringLiteral("CAUnitInletLabel_0")))
+            foundCoolingInlet = l->text().section(QLatin1Char(' '), 0, 0).toDouble();
         if (refused) {
             *refused = D(design)->resultsState() != ResultsState::Current;
             return;
@@ -177,6 +184,9 @@ struct Row {
     // the months or hours, a fixed length takes what its field gives): they
     // may leave the rated ones in a run at rated flows.
     bool temperaturesFound;
+    // A fixed length: the cooling entering water its run found is told
+    // when it lies outside NV-024's rated 75 to 95 °F.
+    bool fixedLength = false;
     // Runs the window at the loop flow; messages then hold what the run showed.
     std::function<void(PumpNotices&, double loopFlow)> run;
 };
@@ -186,7 +196,7 @@ struct Row {
 // Manager may be refused a time-step method, which needs block loads; the
 // refusal then names why and tells no pump notice.
 Row designRow(const char* what, Loads loads, int kind, int method, bool fixed, bool hourly = false) {
-    return Row{what, method != 0 || fixed, [=](PumpNotices& t, double f) {
+    return Row{what, method != 0 || fixed, fixed, [=](PumpNotices& t, double f) {
                    if (loads == Loads::Block)
                        t.blockWithPump(f, hourly);
                    else
@@ -197,12 +207,12 @@ Row designRow(const char* what, Loads loads, int kind, int method, bool fixed, b
 }
 
 const Row kRows[] = {
-    {"Average Block", false,
+    {"Average Block", false, false,
      [](PumpNotices& t, double f) {
          t.messages.clear();
          t.blockWithPump(f, false);
      }},
-    {"Zone Manager", false,
+    {"Zone Manager", false, false,
      [](PumpNotices& t, double f) {
          t.messages.clear();
          t.zoneManagerWithPump(f);
@@ -243,6 +253,11 @@ TEST_P(PumpNoticesIn, OneNoticeBeyondTheRatingsNoneInside) {
         const std::string shown = messages.join('|').toStdString();
         for (const auto& [what, times] : told)
             EXPECT_EQ(times, 1) << what.toStdString() << ": " << shown;
+        if (row.fixedLength && replacedBy(messages).empty() &&
+            !(foundCoolingInlet >= 75 && foundCoolingInlet <= 95)) {
+            EXPECT_EQ(count(told, QStringLiteral("Heat pump \"NV-024\", cooling: ") + kQuantities[0]), 1)
+                << foundCoolingInlet << " °F: " << shown;
+        }
         if (refusedRun) {
             EXPECT_FALSE(messages.isEmpty());
             EXPECT_TRUE(told.empty()) << shown;
