@@ -6,11 +6,20 @@
 #include "DesignWindowsFixture.h"
 
 #include "common/core/Folders.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/tests/LoadsTestSupport.h"
+#include "reports/ui/ReportPreviewWindow.h"
+#include "reports/ui/frmPROptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <cmath>
 #include <functional>
+#include <map>
 
 namespace cvn::app::test {
 namespace {
@@ -26,10 +35,18 @@ namespace {
 constexpr int kUnits = 5;
 constexpr double kInsideFlow = 3, kBeyondFlow = 10; // gpm per ton
 
-const QString kPumpNotice = QStringLiteral("Heat pump \"NV-024\", ");
+// Every envelope notice opens so, naming the pump (which may not be NV-024:
+// a Zone Manager's Update in a fixed-length run may choose another, and says
+// so) and the mode.
+const QString kPumpNotice = QStringLiteral("Heat pump \"");
 const QString kFlowNotice = QStringLiteral("source flow per unit");
+const QString kQuantities[] = {QStringLiteral("source entering water temperature"), kFlowNotice,
+                               QStringLiteral("load-side entering temperature"),
+                               QStringLiteral("load-side flow")};
 
 struct PumpNotices : DesignWindows {
+    bool refusedRun = false; // the last run was refused, naming why
+    double foundCoolingInlet = 0; // °F, NaN when the design shows none
     // NV-024 x kUnits chosen in a loads window's selection panel.
     void choosePump(QWidget* loads) {
         click(loads, "LOSelectCommand");
@@ -68,14 +85,15 @@ struct PumpNotices : DesignWindows {
         choosePump(block);
         return block;
     }
-    // A Zone Manager at rated entering temperatures (85 and 50 °F) whose one
+    // A Zone Manager at rated entering temperatures (85 and 38 °F, below the
+    // winter water of a surface water design) whose one
     // zone peaks at 100 kBtu/h cooling and 75 heating, at the loop flow, with
     // the pump chosen for it: 20 and 15 kBtu/h a unit, the heating share at
     // 3 gpm/ton below the rated flows only at part load.
     QWidget* zoneManagerWithPump(double loopFlow) {
         QWidget* zones = openLoads("mnuZoneManage");
         type(zones, "LOInletTempText_0", QStringLiteral("85"));
-        type(zones, "LOInletTempText_1", QStringLiteral("50"));
+        type(zones, "LOInletTempText_1", QStringLiteral("38"));
         type(zones, "FLFlowRateText", QString::number(loopFlow));
         click(zones, "LONewCommand");
         const double cooling[4] = {80, 100, 90, 40}, heating[4] = {75, 50, 40, 60};
@@ -90,9 +108,12 @@ struct PumpNotices : DesignWindows {
         choosePump(zones);
         return zones;
     }
-    // A new design of the kind linked to the block, its method chosen (0
-    // Design Day, 1 Monthly, 2 Hourly; borehole only past 0), calculated.
-    void calculateLinked(const DesignKindItem& kind, int method) {
+    // A new design of the kind linked to the loads window open, its method
+    // chosen (0 Design Day, 1 Monthly, 2 Hourly; borehole only past 0) and,
+    // when fixed, a field of fixed length (a borehole's bores as they are, a
+    // horizontal field of 300 by 600 ft), calculated. A run may also refuse,
+    // naming why; refused says whether it did.
+    void calculateLinked(const DesignKindItem& kind, int method, bool fixed, bool* refused = nullptr) {
         QWidget* design = newDesign(kind);
         link(design);
         if (method != 0) {
@@ -100,71 +121,161 @@ struct PumpNotices : DesignWindows {
             box->setCurrentIndex(method);
             emit box->activated(method);
         }
+        if (fixed) {
+            in<QCheckBox>(design, QStringLiteral("PAFixedLengthModeCheck"))->click();
+            if (design->findChild<QLineEdit*>(QStringLiteral("PAFixedAreaText_0"))) {
+                type(design, "PAFixedAreaText_0", QStringLiteral("300")); // ft across the trenches
+                type(design, "PAFixedAreaText_1", QStringLiteral("600")); // ft along them
+            }
+        }
         messages.clear();
         answers = {int(vbYes)}; // an Hourly run asks first whether to go on
         calculate(design);
+        // The cooling entering water the run found, as its results show it.
+        foundCoolingInlet = std::nan("");
+        if (auto* l = design->findChild<QLabel*>(QStringLiteral("CAUnitInletLabel_0")))
+            foundCoolingInlet = l->text().section(QLatin1Char(' '), 0, 0).toDouble();
+        if (refused) {
+            *refused = D(design)->resultsState() != ResultsState::Current;
+            return;
+        }
         EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     }
 };
 
-int count(const QStringList& messages, const QString& part) {
-    int n = 0;
+// The envelope notices the messages told, one a line, by what each names:
+// the pump and mode with the quantity outside the ratings.
+std::map<QString, int> notices(const QStringList& messages) {
+    std::map<QString, int> told;
     for (const QString& m : messages)
-        n += m.contains(part) ? 1 : 0;
+        for (const QString& line : m.split(QLatin1Char('\n')))
+            if (line.startsWith(kPumpNotice)) {
+                QString what = line.section(QLatin1Char(':'), 0, 0);
+                for (const QString& q : kQuantities)
+                    if (line.contains(q)) what += QStringLiteral(": ") + q;
+                ++told[what];
+            }
+    return told;
+}
+
+// The pumps a Zone Manager's Update told it chose instead of a zone's, once each.
+std::map<QString, int> replacedBy(const QStringList& messages) {
+    std::map<QString, int> chosen;
+    const QString by = QStringLiteral(" was replaced by \"");
+    for (const QString& m : messages)
+        for (const QString& line : m.split(QLatin1Char('\n')))
+            if (const qsizetype at = line.indexOf(by); at >= 0)
+                chosen[line.mid(at + by.size()).section(QLatin1Char('"'), 0, 0)] = 1;
+    return chosen;
+}
+
+int count(const std::map<QString, int>& told, const QString& part) {
+    int n = 0;
+    for (const auto& [what, times] : told)
+        n += what.contains(part) ? times : 0;
     return n;
 }
 
+enum class Loads { Block, Zones };
+
 struct Row {
     const char* what;
-    // A time-step method: the loop's entering temperature follows the
-    // months or hours and may leave the rated ones in a run at rated flows.
-    bool timeStep;
+    // The run finds the entering temperatures (a time-step method follows
+    // the months or hours, a fixed length takes what its field gives): they
+    // may leave the rated ones in a run at rated flows.
+    bool temperaturesFound;
+    // A fixed length: the cooling entering water its run found is told
+    // when it lies outside NV-024's rated 75 to 95 °F.
+    bool fixedLength = false;
     // Runs the window at the loop flow; messages then hold what the run showed.
     std::function<void(PumpNotices&, double loopFlow)> run;
 };
 
-void designRun(PumpNotices& t, double loopFlow, int kind, int method, bool hourly) {
-    t.blockWithPump(loopFlow, hourly);
-    t.calculateLinked(kDesignKindItems[kind], method);
+// A design of the kind (kDesignKindItems' order) run by the method, linked
+// to the loads window with the pump chosen. A design linked to the Zone
+// Manager may be refused a time-step method, which needs block loads; the
+// refusal then names why and tells no pump notice.
+Row designRow(const char* what, Loads loads, int kind, int method, bool fixed, bool hourly = false) {
+    return Row{what, method != 0 || fixed, fixed, [=](PumpNotices& t, double f) {
+                   if (loads == Loads::Block)
+                       t.blockWithPump(f, hourly);
+                   else
+                       t.zoneManagerWithPump(f);
+                   t.calculateLinked(kDesignKindItems[kind], method, fixed,
+                                     loads == Loads::Zones && method != 0 ? &t.refusedRun : nullptr);
+               }};
 }
 
 const Row kRows[] = {
-    {"Average Block", false,
+    {"Average Block", false, false,
      [](PumpNotices& t, double f) {
          t.messages.clear();
          t.blockWithPump(f, false);
      }},
-    {"Zone Manager", false,
+    {"Zone Manager", false, false,
      [](PumpNotices& t, double f) {
          t.messages.clear();
          t.zoneManagerWithPump(f);
      }},
-    {"borehole Design Day", false, [](PumpNotices& t, double f) { designRun(t, f, 0, 0, false); }},
-    {"horizontal Design Day", false, [](PumpNotices& t, double f) { designRun(t, f, 1, 0, false); }},
-    {"surface water Design Day", false, [](PumpNotices& t, double f) { designRun(t, f, 2, 0, false); }},
-    {"borehole Monthly", true, [](PumpNotices& t, double f) { designRun(t, f, 0, 1, false); }},
-    {"borehole Hourly", true, [](PumpNotices& t, double f) { designRun(t, f, 0, 2, true); }},
+    designRow("borehole Design Day", Loads::Block, 0, 0, false),
+    designRow("borehole fixed length", Loads::Block, 0, 0, true),
+    designRow("horizontal Design Day", Loads::Block, 1, 0, false),
+    designRow("horizontal fixed length", Loads::Block, 1, 0, true),
+    designRow("surface water Design Day", Loads::Block, 2, 0, false),
+    designRow("borehole Monthly", Loads::Block, 0, 1, false),
+    designRow("borehole Hourly", Loads::Block, 0, 2, false, true),
+    designRow("borehole Design Day by zones", Loads::Zones, 0, 0, false),
+    designRow("borehole fixed length by zones", Loads::Zones, 0, 0, true),
+    designRow("horizontal Design Day by zones", Loads::Zones, 1, 0, false),
+    designRow("horizontal fixed length by zones", Loads::Zones, 1, 0, true),
+    designRow("surface water Design Day by zones", Loads::Zones, 2, 0, false),
+    designRow("borehole Monthly by zones", Loads::Zones, 0, 1, false),
+    designRow("borehole Hourly by zones", Loads::Zones, 0, 2, false),
 };
 
 } // namespace
 
 struct PumpNoticesIn : PumpNotices, ::testing::WithParamInterface<Row> {};
 
-// Beyond the rated flows, each run shows one message naming the pump and the
-// flow per unit; inside them, no message names the flow, and a run whose
-// entering temperatures stay in the ratings (every Design Day and the loads
-// windows) shows no pump notice at all.
+// Every run, of every design kind and method linked to either loads window,
+// tells each notice once: beyond the rated flows the cooling flow per unit
+// (and whatever else lies outside), inside them none but an entering
+// temperature the run found, and a run whose entering temperatures are given
+// (a sized Design Day, the loads windows) none at all. A refused run names why and tells
+// none.
 TEST_P(PumpNoticesIn, OneNoticeBeyondTheRatingsNoneInside) {
     const Row& row = GetParam();
     for (const double flow : {kBeyondFlow, kInsideFlow}) {
         SCOPED_TRACE(flow == kBeyondFlow ? "beyond" : "inside");
+        refusedRun = false;
         row.run(*this, flow);
-        if (flow == kBeyondFlow) {
-            EXPECT_EQ(count(messages, kPumpNotice), 1) << messages.join('|').toStdString();
-            EXPECT_EQ(count(messages, kFlowNotice), 1) << messages.join('|').toStdString();
+        const std::map<QString, int> told = notices(messages);
+        const std::string shown = messages.join('|').toStdString();
+        for (const auto& [what, times] : told)
+            EXPECT_EQ(times, 1) << what.toStdString() << ": " << shown;
+        if (row.fixedLength && replacedBy(messages).empty() &&
+            !(foundCoolingInlet >= 75 && foundCoolingInlet <= 95)) {
+            EXPECT_EQ(count(told, QStringLiteral("Heat pump \"NV-024\", cooling: ") + kQuantities[0]), 1)
+                << foundCoolingInlet << " °F: " << shown;
+        }
+        if (refusedRun) {
+            EXPECT_FALSE(messages.isEmpty());
+            EXPECT_TRUE(told.empty()) << shown;
+        } else if (flow == kBeyondFlow) {
+            EXPECT_EQ(count(told, QStringLiteral(", cooling: ") + kFlowNotice), 1) << shown;
         } else {
-            EXPECT_EQ(count(messages, kFlowNotice), 0) << messages.join('|').toStdString();
-            EXPECT_LE(count(messages, kPumpNotice), row.timeStep ? 1 : 0) << messages.join('|').toStdString();
+            // Inside the ratings NV-024 tells at most an entering temperature
+            // the run found. A pump the Zone Manager's Update chose instead,
+            // saying so, runs where its own ratings put it: told once too.
+            for (const auto& [what, times] : told) {
+                if (!what.startsWith(QStringLiteral("Heat pump \"NV-024\""))) {
+                    EXPECT_EQ(count(replacedBy(messages), what.section(QLatin1Char('"'), 1, 1)), 1)
+                        << what.toStdString() << ": " << shown;
+                    continue;
+                }
+                EXPECT_TRUE(row.temperaturesFound && what.endsWith(kQuantities[0]))
+                    << what.toStdString() << ": " << shown;
+            }
         }
         closeAll();
     }
@@ -177,5 +288,65 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
                                  if (*c != ' ') n += *c;
                              return n;
                          });
+
+// A borehole design sized at the rated 85 °F cooling and 50 °F heating
+// entering water, with NV-024 x 5 at 10 gpm/ton (16.7 gpm a unit in cooling,
+// 8.3 in heating, beyond the rated 4.5 to 6): the project report prints the
+// heat pump efficiency of the catalogue's rating rows at 6 gpm, the cooling
+// EER (capacity over power, Btu/Wh) and the heating COP (capacity over
+// power x 3.412), within the 4 %
+// the fitted curves keep to them, never the curves pushed to the flow asked.
+TEST_F(PumpNotices, TheProjectReportPrintsThePumpCopHeldToTheRatings) {
+    const PumpSeriesFileContents series =
+        ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    const pump* nv024 = nullptr;
+    for (const pump& p : series.pumps)
+        if (p.name == QLatin1String("NV-024")) nv024 = &p;
+    ASSERT_NE(nv024, nullptr);
+    ASSERT_EQ(nv024->ewt[4].temperature, 85);
+    ASSERT_EQ(nv024->ewt[1].temperature, 50);
+    ASSERT_EQ(nv024->ewt[4].flowRate[1].flowRate, 6);
+    const cvn::HeatMode& cool = nv024->ewt[4].flowRate[1].HeatMode[0];
+    const cvn::HeatMode& heat = nv024->ewt[1].flowRate[1].HeatMode[1];
+    const double rated[2] = {cool.capacity / cool.watts, heat.capacity / (heat.watts * 3.412)};
+
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(0, 85);
+    L(block)->setInletTemp(1, 50);
+    for (int m = 0; m < 2; ++m) // the rated load-side condition: no correction
+        L(block)->model().data.inletLoadAirTemp[m] = nv024->eat[2].temperature[m];
+    type(block, "FLFlowRateText", QString::number(kBeyondFlow));
+    choosePump(block);
+    calculateLinked(kDesignKindItems[0], 0, false);
+    EXPECT_EQ(count(notices(messages), kFlowNotice), 2) << messages.join('|').toStdString();
+
+    setReportDialogHandler([](QDialog& d) {
+        auto& f = dynamic_cast<frmPROptions&>(d);
+        f.PrintOptionButton[0]->setChecked(true);
+        f.cmdOK->click();
+    });
+    const qsizetype before = openReportPreviews().size();
+    trigger("mnuFilePrint");
+    setReportDialogHandler({});
+    const QList<ReportPreviewWindow*> shown = openReportPreviews().mid(before);
+    ASSERT_EQ(shown.size(), 1);
+    const char* names[2] = {"PumpCOPCoolingTextLabel", "PumpCOPHeatingTextLabel"};
+    for (int m = 0; m < 2; ++m) {
+        int page = 0;
+        QRect rect;
+        QString text;
+        ASSERT_TRUE(shown[0]->document().findControl(QString::fromLatin1(names[m]), &page, &rect, &text));
+        bool ok = false;
+        const double printed = text.toDouble(&ok);
+        ASSERT_TRUE(ok) << names[m] << ": " << text.toStdString();
+        EXPECT_NEAR(printed / rated[m], 1, 0.04)
+            << names[m] << ": " << text.toStdString() << " vs " << rated[m];
+    }
+    for (ReportPreviewWindow* w : shown) {
+        w->close();
+        delete w;
+    }
+    closeAll();
+}
 
 } // namespace cvn::app::test

@@ -399,9 +399,6 @@ void BoreholeCalculation::calculateRun(int index) {
             // pump power, and says so as the time-step methods do.
             if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
                 m_host.message(text(missing), OkOnly);
-            LoadsSource loads = loadsSource();
-            const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
-            if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {
@@ -410,6 +407,11 @@ void BoreholeCalculation::calculateRun(int index) {
                 m_view.setProcessing(false);
                 return fail();
             }
+            // Told once the run has settled: a fixed length finds its entering
+            // temperatures, and a linked Zone Manager may choose other pumps, on the way.
+            LoadsSource loads = loadsSource();
+            const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
+            if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
             // Fixed length mode starts from the bore length this calculation
             // found: the per-bore length of the longer mode, held exactly.
             if (!d.fixedLengthMode) {

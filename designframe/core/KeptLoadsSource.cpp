@@ -107,7 +107,10 @@ LoadsSource LoadsSource::kept(KeptLoads loads) {
 }
 
 LoadsSource LoadsSource::choose(bool linkedOpen, WindowKind linkedKind, LoadsModel* window, KeptLoads kept) {
-    return linkedOpen ? linkedWindow(window, linkedKind) : LoadsSource::kept(std::move(kept));
+    if (!linkedOpen) return LoadsSource::kept(std::move(kept));
+    LoadsSource s = linkedWindow(window, linkedKind);
+    s.m_keptLoads = std::move(kept); // the window's zones as the design took them in
+    return s;
 }
 
 bool LoadsSource::carriesBlockLoads() const {
@@ -142,10 +145,20 @@ LoadsSource designLoadsSource(const DesignCommon& d, bool linkedOpen, LoadsModel
                                keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
 }
 
+LoadsModel* LoadsSource::zoneLoads() {
+    if (carriesBlockLoads() || m_keptLoads.zones.empty()) return nullptr;
+    if (!m_zones) {
+        m_zones = blockModelOf(m_keptLoads);
+        m_zones->selectedZones.clear();
+    }
+    return m_zones.get();
+}
+
 std::vector<QString> designDayPumpNotes(LoadsSource& loads, const std::array<double, 2>& inletTemp,
                                         bool metric) {
-    LoadsModel* block = loads.blockLoads();
-    return block ? block->designPumpNotes(inletTemp, metric) : std::vector<QString>{};
+    if (LoadsModel* block = loads.blockLoads()) return block->designPumpNotes(inletTemp, metric);
+    if (LoadsModel* zones = loads.zoneLoads()) return zones->zonePumpNotes(inletTemp, metric);
+    return {};
 }
 
 } // namespace cvn

@@ -85,13 +85,19 @@ public:
     LoadsModel* blockLoads();
     // The block loads include a year of hourly loads.
     bool includesHourlyData() const;
+    // Zones that are no block loads (a Zone Manager's, linked or kept), as
+    // the design holds them, read as their loads window reads them (each
+    // zone's series read from the heat pump catalogue); none for block loads
+    // or without zones.
+    LoadsModel* zoneLoads();
 
 private:
     LoadsOrigin m_origin = LoadsOrigin::None;
     WindowKind m_kind = WindowKind::None;
     LoadsModel* m_window = nullptr;
     KeptLoads m_keptLoads;
-    std::shared_ptr<LoadsModel> m_kept; // made at the first blockLoads()
+    std::shared_ptr<LoadsModel> m_kept;  // made at the first blockLoads()
+    std::shared_ptr<LoadsModel> m_zones; // made at the first zoneLoads()
 };
 
 // The loads a design's Calculate reads: the linked loads window's when it is
@@ -102,7 +108,8 @@ LoadsSource designLoadsSource(const DesignCommon& d, bool linkedOpen, LoadsModel
 // What a Design Day run of any kind tells once about the heat pumps of its
 // block loads: the block zone's source flow per unit and the design's
 // entering temperatures beyond the representative pump's ratings
-// (LoadsModel::designPumpNotes). None without block loads.
+// (LoadsModel::designPumpNotes), or of its zones' units when they are no
+// block loads (LoadsModel::zonePumpNotes).
 std::vector<QString> designDayPumpNotes(LoadsSource& loads, const std::array<double, 2>& inletTemp,
                                         bool metric);
 

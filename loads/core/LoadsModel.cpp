@@ -11,6 +11,8 @@
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManagePumps.h"
 
+#include <algorithm>
+
 namespace cvn {
 
 namespace {
@@ -138,6 +140,23 @@ std::vector<QString> LoadsModel::designPumpNotes(const std::array<double, 2>& in
     PumpBeyondNotes notes;
     noteDesignPump(notes, &inletTemp, metric);
     return notes.texts();
+}
+
+std::vector<QString> LoadsModel::zonePumpNotes(const std::array<double, 2>& inletTemp, bool metric) {
+    std::vector<QString> texts;
+    for (int i = 0; i < data.zoneNumber; ++i) {
+        const std::shared_ptr<Zone> z = zone(i);
+        if (!z || !z->pump() || z->pump()->customPump == 1 || z->pump()->number <= 0) continue;
+        const int k = findZonePump(i);
+        if (k < 0) continue;
+        PumpBeyondNotes notes; // each zone's units tell their own
+        for (int m = 0; m < 2; ++m)
+            (void)zonePumpUnits(catalogue.PumpList(0, k), m, *z, inletTemp[size_t(m)], data.flowRate, metric,
+                                notes);
+        for (const QString& t : notes.texts())
+            if (std::find(texts.begin(), texts.end(), t) == texts.end()) texts.push_back(t);
+    }
+    return texts;
 }
 
 LoadsModel::Performance LoadsModel::performance(const pump& representative,

@@ -87,6 +87,12 @@ public:
     // none are given (a time-step run notes those as they come).
     void noteDesignPump(PumpBeyondNotes& notes, const std::array<double, 2>* inletTemp, bool metric);
 
+    // What the units of every zone with a catalogue pump meet outside their
+    // pump's ratings at a design's source entering temperatures (°F), as the
+    // Zone Manager evaluates them (zonePumpUnits): the notices a design run
+    // on zones shows once.
+    std::vector<QString> zonePumpNotes(const std::array<double, 2>& inletTemp, bool metric = false);
+
     // The catalogue index (side 0) of the zone's pump, reading the zone's
     // series when another one is in memory; -1 when the series holds no pump
     // of that name.

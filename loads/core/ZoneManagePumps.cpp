@@ -23,6 +23,16 @@ double zonePeakBlockLoad(const Zone& zone, int mode) {
     return peak;
 }
 
+PumpUnitsAtLoad zonePumpUnits(const pump& model, int mode, const Zone& zone, double inletTemp,
+                              double flowRate, bool metric, PumpBeyondNotes& notes) {
+    const MiniPump& zp = *zone.pump();
+    const PumpUnitsAtLoad u = evaluatePumpUnits(model, mode, {inletTemp, zp.elt[mode], zp.elf[mode], 0.0},
+                                                zonePeakBlockLoad(zone, mode), zp.number, flowRate, metric);
+    notes.note(model.name, mode, u, metric, zp.number,
+               loadsRule(LoadsInput::LoopFlow).valueText(flowRate, metric));
+    return u;
+}
+
 std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
                                    const PumpEvaluationFlags& flags, bool metric) {
     MiniPump& zp = *zone.pump();
@@ -48,10 +58,7 @@ std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& z
         }
         if (zp.elf[m] == 0) zp.elf[m] = model.nominalFlow;
 
-        const PumpUnitsAtLoad u = evaluatePumpUnits(model, m, {d.inletTemp[m], zp.elt[m], zp.elf[m], 0.0},
-                                                    peak, n, d.flowRate, metric);
-        notes.note(model.name, m, u, metric, n,
-                   loadsRule(LoadsInput::LoopFlow).valueText(d.flowRate, metric));
+        const PumpUnitsAtLoad u = zonePumpUnits(model, m, zone, d.inletTemp[m], d.flowRate, metric, notes);
         zp.capacity[m] = u.capacity;
         zp.watts[m] = u.watts;
         if (u.firstFlow == 0) {

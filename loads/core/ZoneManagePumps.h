@@ -15,9 +15,11 @@
 
 namespace cvn {
 
+class PumpBeyondNotes;
 class PumpSeriesTarget;
 class Zone;
 struct LoadsWindowData;
+struct PumpUnitsAtLoad;
 
 // What the caller of SetPumpValues has set up (the window's flags).
 struct PumpEvaluationFlags {
@@ -46,6 +48,14 @@ double zonePeakBlockLoad(const Zone& zone, int mode);
 // point (evaluatePumpUnits); the notices saying so are returned, each once.
 std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
                                    const PumpEvaluationFlags& flags, bool metric = false);
+
+// The zone's units of a catalogue model in a mode at a source entering
+// temperature (°F) and loop flow (gpm per ton), at the load-side
+// temperature and flow the zone's pump holds (elt, elf), for the zone's
+// peak block load (evaluatePumpUnits); what lies outside the model's
+// ratings goes into notes.
+PumpUnitsAtLoad zonePumpUnits(const pump& model, int mode, const Zone& zone, double inletTemp,
+                              double flowRate, bool metric, PumpBeyondNotes& notes);
 
 // The model a search found.
 constexpr int NoPumpFound = 10000;

@@ -51,6 +51,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace cvn {
 
@@ -1580,7 +1581,7 @@ void frmZoneManage::SetPumpValues(const pump& model, int numberOfUnits, int zone
 }
 
 void frmZoneManage::tellPumpNotes(const std::vector<QString>& notes) {
-    if (notes.empty()) return;
+    if (notes.empty() || m_quietPumpNotes) return;
     MsgBox(this, pumpNotesText(notes), vbOKOnly | vbExclamation);
 }
 
@@ -1620,6 +1621,12 @@ void frmZoneManage::LOAutoSelectAllCommand_Click() {
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     refreshOpenSummary();
     if (!skipped.isEmpty()) MsgBox(this, skipped.join(QLatin1Char('\n')), vbOKOnly);
+}
+
+void frmZoneManage::updatePumpsForDesignRun() {
+    const bool was = std::exchange(m_quietPumpNotes, true);
+    LOUpdatePumpsCommand_Click();
+    m_quietPumpNotes = was;
 }
 
 void frmZoneManage::LOUpdatePumpsCommand_Click() {

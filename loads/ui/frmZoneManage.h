@@ -123,6 +123,7 @@ public:
                         const QString& workingZoneFile) override;
     void InitializeVariables() override;
     void LOUpdatePumpsCommand_Click() override;
+    void updatePumpsForDesignRun() override;
     void createOrigGains() override;
     // The zone manager keeps no monthly copies: the same as createOrigGains.
     void createOrigLoads() override { createOrigGains(); }
@@ -283,6 +284,7 @@ private:
     bool m_lastOpenRead = false; // the last LOOpenZoneFile read a file
     bool m_loaded = false;
     bool m_placed = false;
+    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
     QPoint m_formPosition;
 
     // Controls the shared pane does not hold.
