@@ -1321,21 +1321,14 @@ std::vector<double> heldLoads(QWidget* design, bool withEntered = true) {
     return v;
 }
 
-} // namespace
-
-// A design whose loads its loads window split for a hybrid system keeps the
-// split when it keeps the loads (No to the loads window's zones): saved and
-// reopened it holds the same split loads, and Reset still gives back the
-// loads as entered. Each design kind with a hybrid split, after a split by
-// each loads window.
-TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
-    const QString docs = documentsFolder();
-    struct LoadsRow {
-        const char* what;
-        std::function<QWidget*(LoadsLinks&)> open;
-        double julyAsEntered; // the first zone's July cooling total as entered
-    };
-    const LoadsRow loadsRows[] = {
+// Loads to split, in each loads window.
+struct SplitLoadsRow {
+    const char* what;
+    std::function<QWidget*(LoadsLinks&)> open;
+    double julyAsEntered; // the first zone's July cooling total as entered (0: not checked)
+};
+std::vector<SplitLoadsRow> splitLoadsRows() {
+    return {
         {"Average Block Loads", [](LoadsLinks& t) { return t.blockWithLoads(41000); }, 41000},
         {"Zone Manager, three zones",
          [](LoadsLinks& t) {
@@ -1349,9 +1342,21 @@ TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
          },
          0},
     };
+}
+
+} // namespace
+
+// A design whose loads its loads window split for a hybrid system keeps the
+// split when it keeps the loads (No to the loads window's zones): saved and
+// reopened it holds the same split loads, and Reset still gives back the
+// loads as entered. Each design kind with a hybrid split, after a split by
+// each loads window.
+TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
+    const QString docs = documentsFolder();
+    const std::vector<SplitLoadsRow> loadsRows = splitLoadsRows();
     const DesignKindItem& k = kind();
     {
-        for (const LoadsRow& l : loadsRows) {
+        for (const SplitLoadsRow& l : loadsRows) {
             SCOPED_TRACE(l.what);
             QWidget* loads = l.open(*this);
             w->menuItem(QString::fromLatin1(k.newItem))->trigger();
@@ -1382,7 +1387,7 @@ TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
             ASSERT_EQ(heldLoads(design), split);
 
             const QString file =
-                docs + "/split " + k.newItem + " " + QString::number(&l - loadsRows) + ".cvn";
+                docs + "/split " + k.newItem + " " + QString::number(&l - loadsRows.data()) + ".cvn";
             saveDesignAs(design, file);
             ASSERT_TRUE(QFile::exists(file));
             EXPECT_TRUE(closeWindow(design));
@@ -1416,27 +1421,11 @@ TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
 // the design holds the loads as entered again, with Hybrid On off.
 TEST_P(LoadsLinksKinds, ALoadsWindowOpeningAZoneFileUndoesItsDesignsSplit) {
     const QString docs = documentsFolder();
-    struct LoadsRow {
-        const char* what;
-        std::function<QWidget*(LoadsLinks&)> open;
-    };
-    const LoadsRow loadsRows[] = {
-        {"Average Block Loads", [](LoadsLinks& t) { return t.blockWithLoads(41000); }},
-        {"Zone Manager, two zones",
-         [](LoadsLinks& t) {
-             QWidget* zm = t.openLoads("mnuZoneManage");
-             for (int k = 1; k <= 2; ++k) {
-                 t.click(zm, "LONewCommand");
-                 t.in<QLineEdit>(zm, "LOGainsText_1")->setText(QString::number(30 * k));
-                 t.in<QLineEdit>(zm, "LOHoursText_0")->setText(QString::number(900 + 200 * k));
-             }
-             return zm;
-         }},
-    };
-    for (const LoadsRow& l : loadsRows) {
+    const std::vector<SplitLoadsRow> loadsRows = splitLoadsRows();
+    for (const SplitLoadsRow& l : loadsRows) {
         SCOPED_TRACE(l.what);
         QWidget* loads = l.open(*this);
-        const QString zoneFile = docs + "/reset " + QString::number(&l - loadsRows) + ".zon";
+        const QString zoneFile = docs + "/reset " + QString::number(&l - loadsRows.data()) + ".zon";
         dialogAnswer = zoneFile;
         click(loads, "LOSaveCommand");
         ASSERT_TRUE(QFile::exists(zoneFile));
