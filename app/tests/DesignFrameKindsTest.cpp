@@ -1121,7 +1121,8 @@ TEST_P(DesignFrameKinds, NoHookDoesWhatTheFrameOwns) {
     ASSERT_EQ(w->registry().windowCounter, 0);
     for (const QString& hook : DesignFrame::hookNames()) {
         // A kind without a hybrid panel has no split to show.
-        if (hook == QLatin1String("showLoadsSplit") && !splits) continue;
+        if ((hook == QLatin1String("showLoadsSplit") || hook == QLatin1String("showLoadsUnsplit")) && !splits)
+            continue;
         EXPECT_TRUE(run.contains(hook)) << hook.toStdString() << " never ran on this road";
     }
 }

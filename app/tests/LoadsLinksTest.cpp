@@ -62,6 +62,13 @@ struct LoadsLinks : DesignWindows {
 // A case run once for each kind of design.
 struct LoadsLinksKinds : LoadsLinks, ::testing::WithParamInterface<DesignKindItem> {
     const DesignKindItem& kind() const { return GetParam(); }
+    // The design shows a hybrid panel; only surface water has none (a kind
+    // that loses its panel fails here instead of skipping its split cases).
+    bool hasHybridSplit(QWidget* design) const {
+        const bool panel = design->findChild<QCheckBox*>(QStringLiteral("cbHybridOn")) != nullptr;
+        EXPECT_EQ(panel, QString::fromLatin1(kind().newItem) != QLatin1String("NewSurfaceWater"));
+        return panel;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LoadsLinksKinds, ::testing::ValuesIn(kDesignKindItems), kindName);
@@ -818,12 +825,17 @@ TEST_P(LoadsLinksKinds, LinkAsksWhichLoadsToKeepWhenBothHoldLoads) {
 }
 
 // A design split for a hybrid system keeps its loads as entered: Reset puts
-// them back whether or not its loads window is still open.
-TEST_F(LoadsLinks, HybridResetRestoresTheLoadsAsEnteredWithOrWithoutTheLoadsWindow) {
+// them back whether or not its loads window is still open, in every kind
+// with a split.
+TEST_P(LoadsLinksKinds, HybridResetRestoresTheLoadsAsEnteredWithOrWithoutTheLoadsWindow) {
     for (const bool blockOpen : {true, false}) {
         SCOPED_TRACE(blockOpen ? "loads window open" : "loads window closed");
         QWidget* block = blockWithLoads(30000);
-        QWidget* design = newBorehole();
+        QWidget* design = newDesign(kind());
+        if (!hasHybridSplit(design)) {
+            closeAll();
+            GTEST_SKIP() << "no hybrid split in this kind";
+        }
         link(design);
         activate(design);
         in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(50);
@@ -1028,23 +1040,26 @@ TEST_P(LoadsLinksKinds, SavedWithUnwrittenZonesNamesAFileThatHoldsThem) {
 // Activating another design and then the first never moves the other's
 // unsaved loads into the first, whatever kind the other is.
 TEST_P(LoadsLinksKinds, ActivationNeverMovesAnotherDesignsLoadsIn) {
-    QWidget* block = blockWithLoads(30000);
-    QWidget* a = newBorehole();
-    link(a);
-    typePeak(block, 52);
-    dialogAnswer = documentsFolder() + "/a.zon";
-    click(block, "LOSaveCommand");
-    ASSERT_EQ(coolingPeak(a), 52);
-    w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
-    QWidget* b = w->ActiveForm();
-    link(b);
-    typePeak(block, 45); // B's edit, unsaved
-    activate(b);
-    activate(a);
-    EXPECT_EQ(coolingPeak(a), 52) << "A keeps its own loads";
-    EXPECT_EQ(D(a)->workingZoneFile(), "a.zon");
-    closeAll();
-    ASSERT_EQ(w->registry().windowCounter, 0);
+    for (const DesignKindItem& first : kDesignKindItems) {
+        SCOPED_TRACE(std::string("first design: ") + first.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* a = newDesign(first);
+        link(a);
+        typePeak(block, 52);
+        dialogAnswer = documentsFolder() + "/a.zon";
+        click(block, "LOSaveCommand");
+        ASSERT_EQ(coolingPeak(a), 52);
+        w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+        QWidget* b = w->ActiveForm();
+        link(b);
+        typePeak(block, 45); // B's edit, unsaved
+        activate(b);
+        activate(a);
+        EXPECT_EQ(coolingPeak(a), 52) << "A keeps its own loads";
+        EXPECT_EQ(D(a)->workingZoneFile(), "a.zon");
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
 }
 
 // File > Open of a design that names a zone file asks about the Zone
@@ -1091,31 +1106,34 @@ TEST_P(LoadsLinksKinds, OpeningADesignAsksBeforeReplacingUnsavedZones) {
 // Closing the main window with two designs answered No, No, Cancel closes
 // nothing: every question is asked before any window closes.
 TEST_P(LoadsLinksKinds, ClosingTheMainWindowWithTwoDesignsAsksAllBeforeClosingAny) {
-    QWidget* block = blockWithLoads(30000);
-    QWidget* a = newBorehole();
-    link(a);
-    w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
-    QWidget* b = w->ActiveForm();
-    link(b);
-    typePeak(block, 55);
-    messages.clear();
-    answers = {cvn::vbNo, cvn::vbNo, cvn::vbCancel};
-    EXPECT_FALSE(w->close());
-    QApplication::processEvents();
-    EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
-    EXPECT_EQ(w->registry().windowCounter, 3) << "no window closed";
-    EXPECT_EQ(july(a), 30000);
-    EXPECT_EQ(july(b), 30000);
-    EXPECT_EQ(coolingPeak(block), 55);
-    EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
-    // Asked again, every window asks again.
-    answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
-    messages.clear();
-    EXPECT_TRUE(w->close());
-    QApplication::processEvents();
-    EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
-    EXPECT_EQ(w->registry().windowCounter, 0);
-    w->show();
+    for (const DesignKindItem& first : kDesignKindItems) {
+        SCOPED_TRACE(std::string("first design: ") + first.what);
+        QWidget* block = blockWithLoads(30000);
+        QWidget* a = newDesign(first);
+        link(a);
+        w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+        QWidget* b = w->ActiveForm();
+        link(b);
+        typePeak(block, 55);
+        messages.clear();
+        answers = {cvn::vbNo, cvn::vbNo, cvn::vbCancel};
+        EXPECT_FALSE(w->close());
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+        EXPECT_EQ(w->registry().windowCounter, 3) << "no window closed";
+        EXPECT_EQ(july(a), 30000);
+        EXPECT_EQ(july(b), 30000);
+        EXPECT_EQ(coolingPeak(block), 55);
+        EXPECT_TRUE(L(block)->LOSaveCommandEnabled());
+        // Asked again, every window asks again.
+        answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
+        messages.clear();
+        EXPECT_TRUE(w->close());
+        QApplication::processEvents();
+        EXPECT_EQ(messages.size(), 3) << messages.join('|').toStdString();
+        EXPECT_EQ(w->registry().windowCounter, 0);
+        w->show();
+    }
 }
 
 // Hourly loads a design keeps reopen hourly; the hourly file is the design's
@@ -1303,21 +1321,14 @@ std::vector<double> heldLoads(QWidget* design, bool withEntered = true) {
     return v;
 }
 
-} // namespace
-
-// A design whose loads its loads window split for a hybrid system keeps the
-// split when it keeps the loads (No to the loads window's zones): saved and
-// reopened it holds the same split loads, and a borehole design's Reset
-// still gives back the loads as entered. Each design kind with a hybrid
-// split, after a split by each loads window.
-TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
-    const QString docs = documentsFolder();
-    struct LoadsRow {
-        const char* what;
-        std::function<QWidget*(LoadsLinks&)> open;
-        double julyAsEntered; // the first zone's July cooling total as entered
-    };
-    const LoadsRow loadsRows[] = {
+// Loads to split, in each loads window.
+struct SplitLoadsRow {
+    const char* what;
+    std::function<QWidget*(LoadsLinks&)> open;
+    double julyAsEntered; // the first zone's July cooling total as entered (0: not checked)
+};
+std::vector<SplitLoadsRow> splitLoadsRows() {
+    return {
         {"Average Block Loads", [](LoadsLinks& t) { return t.blockWithLoads(41000); }, 41000},
         {"Zone Manager, three zones",
          [](LoadsLinks& t) {
@@ -1331,13 +1342,29 @@ TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
          },
          0},
     };
-    for (const DesignKindItem& k : kDesignKindItems) {
-        if (QString(k.newItem) == "NewSurfaceWater") continue; // no hybrid split there
-        for (const LoadsRow& l : loadsRows) {
-            SCOPED_TRACE(std::string(k.what) + ", " + l.what);
+}
+
+} // namespace
+
+// A design whose loads its loads window split for a hybrid system keeps the
+// split when it keeps the loads (No to the loads window's zones): saved and
+// reopened it holds the same split loads, and Reset still gives back the
+// loads as entered. Each design kind with a hybrid split, after a split by
+// each loads window.
+TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
+    const QString docs = documentsFolder();
+    const std::vector<SplitLoadsRow> loadsRows = splitLoadsRows();
+    const DesignKindItem& k = kind();
+    {
+        for (const SplitLoadsRow& l : loadsRows) {
+            SCOPED_TRACE(l.what);
             QWidget* loads = l.open(*this);
             w->menuItem(QString::fromLatin1(k.newItem))->trigger();
             QWidget* design = w->ActiveForm();
+            if (!hasHybridSplit(design)) {
+                closeAll();
+                GTEST_SKIP() << "no hybrid split in this kind";
+            }
             link(design);
             activate(design);
             const std::vector<double> asEntered = heldLoads(design, false);
@@ -1360,7 +1387,7 @@ TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
             ASSERT_EQ(heldLoads(design), split);
 
             const QString file =
-                docs + "/split " + k.newItem + " " + QString::number(&l - loadsRows) + ".cvn";
+                docs + "/split " + k.newItem + " " + QString::number(&l - loadsRows.data()) + ".cvn";
             saveDesignAs(design, file);
             ASSERT_TRUE(QFile::exists(file));
             EXPECT_TRUE(closeWindow(design));
@@ -1376,12 +1403,7 @@ TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
             ASSERT_EQ(back.size(), split.size());
             for (size_t i = 0; i < back.size(); ++i)
                 EXPECT_NEAR(back[i], split[i], 1e-9 * (1 + std::abs(split[i]))) << "value " << i;
-            // Reset gives back the loads as entered (the borehole window does
-            // so without its loads window).
-            if (QString(k.newItem) != "NewBorehole") {
-                closeAll();
-                continue;
-            }
+            // Reset gives back the loads as entered, without its loads window.
             activate(reopened);
             click(reopened, "cmdResetLoads");
             const std::vector<double> reset = heldLoads(reopened, false);
@@ -1391,5 +1413,50 @@ TEST_F(LoadsLinks, SplitLoadsADesignKeepsReopenSplit) {
             closeAll();
             ASSERT_EQ(w->registry().windowCounter, 0);
         }
+    }
+}
+
+// A loads window that takes new loads (it opens a zone file) undoes the
+// hybrid split of the design it is linked to, whatever the design's kind:
+// the design holds the loads as entered again, with Hybrid On off.
+TEST_P(LoadsLinksKinds, ALoadsWindowOpeningAZoneFileUndoesItsDesignsSplit) {
+    const QString docs = documentsFolder();
+    const std::vector<SplitLoadsRow> loadsRows = splitLoadsRows();
+    for (const SplitLoadsRow& l : loadsRows) {
+        SCOPED_TRACE(l.what);
+        QWidget* loads = l.open(*this);
+        const QString zoneFile = docs + "/reset " + QString::number(&l - loadsRows.data()) + ".zon";
+        dialogAnswer = zoneFile;
+        click(loads, "LOSaveCommand");
+        ASSERT_TRUE(QFile::exists(zoneFile));
+        w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+        QWidget* design = w->ActiveForm();
+        if (!hasHybridSplit(design)) {
+            closeAll();
+            GTEST_SKIP() << "no hybrid split in this kind";
+        }
+        link(design);
+        activate(design);
+        const std::vector<double> asEntered = heldLoads(design);
+        in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
+        in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
+        click(design, "cmdUpdateLoads");
+        ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        ASSERT_NE(heldLoads(design), asEntered);
+
+        activate(loads);
+        dialogAnswer = zoneFile;
+        answers = {cvn::vbNo, cvn::vbNo};
+        click(loads, "LOOpenCommand");
+        EXPECT_FALSE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        activate(design);
+        EXPECT_FALSE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        const std::vector<double> back = heldLoads(design);
+        ASSERT_EQ(back.size(), asEntered.size());
+        for (size_t i = 0; i < back.size(); ++i)
+            EXPECT_NEAR(back[i], asEntered[i], 1e-9 * (1 + std::abs(asEntered[i]))) << "value " << i;
+        answers = {cvn::vbNo, cvn::vbNo, cvn::vbNo};
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
     }
 }

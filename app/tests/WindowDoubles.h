@@ -85,6 +85,13 @@ public:
         mayFail("TransferLoadsVariablesOut");
     }
     void Form_Activate() override { calls << QStringLiteral("Form_Activate"); }
+    // As the design windows: a kind with a hybrid split undoes it, and once
+    // linked its loads window's too; surface water has no split.
+    void resetHybridSplit() override {
+        if (designKind == cvn::app::DesignKind::SurfaceWater) return;
+        calls << QStringLiteral("cmdResetLoads_Click");
+        if (!link.isEmpty() && home) home->cmdResetLoads_Click();
+    }
     QString activeSeries() const override { return series; }
     void setActiveSeries(const QString& s) override { series = s; }
     int zoneNumber() const override { return zones; }
@@ -328,13 +335,6 @@ struct Doubles {
                 }
             };
             f.loadedOk = [](QWidget* w) { return static_cast<FakeDesignWindow*>(w)->loadedOk; };
-            if (kind != DesignKind::SurfaceWater)
-                f.resetHybrid = [](QWidget* w) {
-                    auto* d = static_cast<FakeDesignWindow*>(w);
-                    d->calls << QStringLiteral("cmdResetLoads_Click");
-                    // Once linked, the loads window drops its split too.
-                    if (!d->link.isEmpty() && d->home) d->home->cmdResetLoads_Click();
-                };
             if (kind == DesignKind::Borehole) {
                 f.hideResultsButtons = [](QWidget* w) {
                     static_cast<FakeDesignWindow*>(w)->calls << QStringLiteral("hideResultsButtons");

@@ -64,8 +64,6 @@ public:
         std::function<bool(QWidget*)> loadedOk;
         // What the main window uses of the kind beyond cvn::DesignModule
         // (none where the kind has no such member):
-        // the Reset command of its hybrid panel (cmdResetLoads_Click);
-        std::function<void(QWidget*)> resetHybrid;
         // the hiding of its monthly data and graph buttons on Unlink;
         std::function<void(QWidget*)> hideResultsButtons;
         // the design title its captions start with (none: the kind's title);

@@ -96,14 +96,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 // A loads window chosen without asking drops the hybrid splits.
                 // Loads the design keeps are first put back as entered, while
                 // the design is still on its own, and go over unsplit.
-                auto resetHybrid = [&] {
-                    const int slot = activeKind == DesignKind::Borehole     ? d->myID()
-                                     : activeKind == DesignKind::Horizontal ? d->myID() - 100
-                                                                            : 0;
-                    if (slot >= 1 && factory(activeKind).resetHybrid)
-                        if (QWidget* w = designWidget(activeKind, slot)) factory(activeKind).resetHybrid(w);
-                };
-                if (!viaDialog && keepDesign) resetHybrid();
+                if (!viaDialog && keepDesign) d->resetHybridSplit();
                 // Bind the design window to the loads window.
                 d->setLinkType(l->name());
                 d->setLoadsHome(l);
@@ -112,7 +105,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 // it has handed loads of another window back, when it keeps the design's).
                 if (!keepDesign) l->setDesignLinkID(d->myID());
                 d->setImgLinkLight(lightOfLink(l->kind()), true);
-                if (!viaDialog && !keepDesign) resetHybrid();
+                if (!viaDialog && !keepDesign) d->resetHybridSplit();
                 d->setImgLinkLight(6, false);
                 if (cvn::LoadsModule* home = d->LoadsHome()) {
                     home->setImgLinkLight(6, false);
@@ -232,7 +225,7 @@ void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
     // A window without a link has nothing to end: its split, results and
     // zones are its own.
     if (!cvn::isLoadsWindow(w->linkKind())) return;
-    if (kind != DesignKind::SurfaceWater && factory(kind).resetHybrid) factory(kind).resetHybrid(widget);
+    w->resetHybridSplit();
     if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
         factory(kind).hideResultsButtons(widget);
     // Dropped while the design still knows whose loads they were.
@@ -357,10 +350,8 @@ void CorvaneWindowManager::TransferCall(int id) {
 }
 
 void CorvaneWindowManager::HybridReset(int id) {
-    const DesignSlot s = decodeDesignLinkId(id);
-    if (!s.valid() || s.kind == DesignKind::SurfaceWater) return;
-    if (!designWindowById(id)) return;
-    if (factory(s.kind).resetHybrid) factory(s.kind).resetHybrid(designWidget(s.kind, s.slot));
+    // The design undoes its split itself, whatever its kind.
+    if (cvn::DesignModule* d = designWindowById(id)) d->resetHybridSplit();
 }
 
 QString CorvaneWindowManager::GetActiveFormName() const {

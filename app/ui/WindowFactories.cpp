@@ -16,7 +16,6 @@
 
 #include "app/ui/ChartWindowsHost.h"
 #include "app/ui/ToolWindows.h"
-#include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHReportSource.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
@@ -45,10 +44,6 @@ CorvaneWindowManager::DesignFactory boreholeWindows() {
     f.create = [](CorvaneWindowManager& m) -> QWidget* { return new frmBHDesign(m.hosts().designHost()); };
     f.load = [](QWidget* w) { static_cast<frmBHDesign*>(w)->Form_Load(); };
     f.loadedOk = [](QWidget* w) { return static_cast<frmBHDesign*>(w)->openedOk(); };
-    f.resetHybrid = [](QWidget* w) {
-        if (cvn::BHCalculationSide* calc = static_cast<frmBHDesign*>(w)->calculationSide())
-            calc->cmdResetLoads_Click();
-    };
     f.hideResultsButtons = [](QWidget* w) { static_cast<frmBHDesign*>(w)->hideTimeDataButtons(); };
     f.gridLayout = [](QWidget* widget, CorvaneWindowManager::GridLayout& layout) {
         auto* w = static_cast<frmBHDesign*>(widget);
@@ -82,7 +77,6 @@ CorvaneWindowManager::DesignFactory horizontalWindows() {
     f.load = [](QWidget* w) { static_cast<frmHZDesign*>(w)->Form_Load(); };
     f.title = [](QWidget* w) { return static_cast<frmHZDesign*>(w)->windowTitleText(); };
     f.loadedOk = [](QWidget* w) { return static_cast<frmHZDesign*>(w)->openedOk(); };
-    f.resetHybrid = [](QWidget* w) { static_cast<frmHZDesign*>(w)->cmdResetLoads_Click(); };
     return f;
 }
 

@@ -45,7 +45,8 @@ public:
     // Hybrid panel
     virtual void cmdUpdateLoads_Click() = 0;
     virtual void cmdResetLoads_Click() = 0;
-    virtual void resetHybridPanel() = 0; // the main window's Link and Unlink
+    // After the hybrid Reset: Hybrid On off, the sliders at none, no split shown.
+    virtual void resetHybridPanel() = 0;
     // The "Totals:" label, both total sliders and their percentage labels.
     virtual void setHybridTotalControlsEnabled(bool enabled) = 0;
     virtual void setHybridTotalSlider(int mode, int value) = 0;

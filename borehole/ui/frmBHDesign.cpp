@@ -112,9 +112,7 @@ public:
     }
     void markCalculationStale() override { m_w.MarkCalculationStale(); }
     bool commercialView() const override { return !m_w.host().residentialView(); }
-    void resetHybridLoads() override {
-        if (m_w.m_calc) m_w.m_calc->cmdResetLoads_Click();
-    }
+    void resetHybridLoads() override { m_w.resetHybridSplit(); }
 
 private:
     frmBHDesign& m_w;
@@ -465,6 +463,10 @@ void frmBHDesign::showLoadsSplit() {
         on->setChecked(true);
     }
     if (auto* summary = findChild<QPushButton*>(QStringLiteral("cmdSummaryLoads"))) summary->setEnabled(true);
+}
+
+void frmBHDesign::showLoadsUnsplit() {
+    if (m_calc) m_calc->resetHybridPanel();
 }
 
 // ---- Activation, layout and closing --------------------------------------------------

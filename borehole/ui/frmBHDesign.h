@@ -182,6 +182,8 @@ protected:
     int loadsLightOnTakeover() const override { return 1; }
     // The hybrid panel shows the split on, as after Update.
     void showLoadsSplit() override;
+    // The hybrid panel shows no split, as after Reset.
+    void showLoadsUnsplit() override;
     // ---- Files, reports and view ----
     ZoneFileConditions zoneFileConditions() const override;
     void showUnits() override;

@@ -85,6 +85,10 @@ public:
         setZoneCount(0);
         setZoneNumber(0);
     }
+    // The hybrid Reset: a design whose loads carry a hybrid split has its
+    // loads as entered back, in its own copy and in its loads window, and
+    // its Hybrid On off. A design without a split has nothing to undo.
+    virtual void resetHybridSplit() {}
     virtual QString workingZoneFile() const = 0;
     virtual void setWorkingZoneFile(const QString& file) = 0;
     // 7 go on, 6 Yes (go on unless the save was cancelled), 2 cancelled.

@@ -52,10 +52,12 @@ DesignFrame::~DesignFrame() = default;
 
 const QStringList& DesignFrame::hookNames() {
     static const QStringList names = {
-        QStringLiteral("activatingKind"),   QStringLiteral("activateKind"),     QStringLiteral("showUnits"),
-        QStringLiteral("colourInlets"),     QStringLiteral("colourResultInlets"), QStringLiteral("showLoadsSplit"),
-        QStringLiteral("readSettingsFile"), QStringLiteral("readDesignFile"),   QStringLiteral("afterRead"),
-        QStringLiteral("writeDesignFile"),  QStringLiteral("writeSettingsFile")};
+        QStringLiteral("activatingKind"),     QStringLiteral("activateKind"),
+        QStringLiteral("showUnits"),          QStringLiteral("colourInlets"),
+        QStringLiteral("colourResultInlets"), QStringLiteral("showLoadsSplit"),
+        QStringLiteral("showLoadsUnsplit"),   QStringLiteral("readSettingsFile"),
+        QStringLiteral("readDesignFile"),     QStringLiteral("afterRead"),
+        QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile")};
     return names;
 }
 
@@ -278,6 +280,23 @@ void DesignFrame::dropLoads() {
     MarkCalculationStale();
     m_goneLoads = gone;
     if (gone.state == ResultsState::Current) MsgBox(this, loadsUnlinkedText(whose), vbInformation | vbOKOnly);
+}
+
+void DesignFrame::resetHybridSplit() {
+    ownedByFrame("the hybrid reset");
+    const LoadsRules rules = loadsRules();
+    if (!rules.carriesHybrid) return;
+    // Only a split has loads to put back: loads edited since stay as they are.
+    if (LoadsModule* lw = linkedLoads())
+        if (lw->hybridModeOn()) lw->cmdResetLoads_Click();
+    // The design's own copy goes back with its loads window's, or alone:
+    // every load kept from before the split, the design-day blocks too (a
+    // loads window's split of the monthly loads moves its blocks with them).
+    if (rules.hybridOn) {
+        restoreKeptLoadsBeforeSplit(common(), true);
+        MarkCalculationStale();
+    }
+    inHook("showLoadsUnsplit", [&] { showLoadsUnsplit(); });
 }
 
 void DesignFrame::TransferLoadsVariablesOut() {

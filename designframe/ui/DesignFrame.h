@@ -169,6 +169,11 @@ public:
     // whose loads they were. Linked again to the same loads (the same
     // digest), the design has its results back as they were.
     void dropLoads() override;
+    // The hybrid Reset, for every kind that carries a split: the loads
+    // window's split undone, the loads the design holds back as entered
+    // (results on the split loads turn stale), and the kind's panel showing
+    // no split. The kinds' Reset buttons and the loads windows both run it.
+    void resetHybridSplit() override;
     QString workingZoneFile() const override { return common().workingZoneFile; }
     void setWorkingZoneFile(const QString& f) override { common().workingZoneFile = f; }
     // "Would you like to save the modified zone file first?" before a save
@@ -248,6 +253,9 @@ protected:
     // A reopened design's loads were split again as they were when saved
     // (its hybrid panel shows the split on).
     virtual void showLoadsSplit() {}
+    // The Hybrid Reset has put the loads back as entered: the kind's Hybrid
+    // On goes off and its panel shows no split (the view and that flag only).
+    virtual void showLoadsUnsplit() {}
     // Every page of the kind shown in the units of the switch.
     virtual void showUnits() = 0;
     // True while the inlet boxes hand their temperatures to the loads

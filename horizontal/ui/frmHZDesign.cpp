@@ -97,7 +97,7 @@ public:
     }
     void markCalculationStale() override { m_w.MarkCalculationStale(); }
     bool commercialView() const override { return !m_w.host().residentialView(); }
-    void resetHybridLoads() override { m_w.cmdResetLoads_Click(); }
+    void resetHybridLoads() override { m_w.resetHybridSplit(); }
 
 private:
     frmHZDesign& m_w;
@@ -127,6 +127,7 @@ public:
     void showTimeGraph() override { m_w.CATimeGraphCommand_Click(); }
     void exportToPipingBuilder() override { m_w.CAPSBCommand_Click(); }
     LoadsModule* linkedLoadsWindow() override { return m_w.linkedLoads(); }
+    void resetHybridSplit() override { m_w.resetHybridSplit(); }
     void ShowLinkedPumpRangeError() override { m_w.ShowLinkedPumpRangeError(); }
     void handInletTemperatures() override {
         m_w.m_pushingInletTemp = true;
@@ -630,6 +631,10 @@ void frmHZDesign::CAPeakOnlyCheck_Click(int mode, bool ticked) {
 
 void frmHZDesign::cmdResetLoads_Click() {
     m_results->cmdResetLoads_Click();
+}
+
+void frmHZDesign::showLoadsUnsplit() {
+    if (m_results) m_results->showHybridOff();
 }
 
 void frmHZDesign::cmdUpdateLoads_Click() {

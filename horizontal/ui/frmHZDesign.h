@@ -164,6 +164,8 @@ protected:
     // ---- Files ----
     ZoneFileConditions zoneFileConditions() const override;
     void showUnits() override;
+    // The hybrid panel shows no split, as after Reset.
+    void showLoadsUnsplit() override;
     bool handsInletsBack() const override { return m_pushingInletTemp; }
     void colourInlets(bool cool, bool heat) override;
     void colourResultInlets() override;

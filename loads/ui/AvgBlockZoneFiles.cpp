@@ -33,13 +33,10 @@ Zone snapshot(const Zone& z) {
 
 } // namespace
 
-// The design windows of slots 1 to 50 undo their hybrid split (and with it this window's).
+// The design these loads are linked to undoes its hybrid split (and with it
+// this window's), whatever its kind.
 static void resetLinkedHybrids(int designLinkID) {
-    AvgBlockHost& host = avgBlockHost();
-    for (int slot = 1; slot <= 50; ++slot) {
-        if (host.horizontalWindowExists(slot)) host.HybridReset(designLinkID);
-        if (host.boreholeWindowExists(slot)) host.HybridReset(designLinkID);
-    }
+    if (designLinkID != 0) avgBlockHost().HybridReset(designLinkID);
 }
 
 void frmAvgBlock::LOOpenCommand_Click() {

@@ -2053,11 +2053,8 @@ void frmZoneManage::runHybridResets() {
     m_split.forgetOriginalLoads();
     m_data.hybridModeOn = false;
     setDesignLoadsFrameLook(R(2818), palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
-    ZoneManageHost& host = zoneManageHost();
-    for (int slot = 1; slot <= 50; ++slot) {
-        if (host.sWExists(slot)) host.HybridReset(m_designLinkID);
-        if (host.bHExists(slot)) host.HybridReset(m_designLinkID);
-    }
+    // The design these loads are linked to undoes its split, whatever its kind.
+    if (m_designLinkID != 0) zoneManageHost().HybridReset(m_designLinkID);
 }
 
 void frmZoneManage::LOOpenCommand_Click() {

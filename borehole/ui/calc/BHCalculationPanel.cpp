@@ -1152,11 +1152,10 @@ bool BHCalculationPanel::splitOwnLoads(bool designDay, const double totalFactor[
 }
 
 void BHCalculationPanel::cmdResetLoads_Click() {
-    const bool open = zoneManagerOpen() || averageBlockOpen();
-    if (open && (d.linkKind() == WindowKind::ZoneManager || d.linkKind() == WindowKind::AverageBlock))
-        resetLoads();
-    // The design's own copy goes back with its loads window's, or alone.
-    if (d.cbHybridOn == 1) restoreOwnLoadsBeforeSplit();
+    w.resetHybridSplit();
+}
+
+void BHCalculationPanel::resetHybridPanel() {
     for (int m = 0; m < 2; ++m) {
         for (const char* n : {"CAHybridPeakSlider", "CAHybridTotalSlider"}) {
             auto* s = named<QSlider>(indexed(n, m));
@@ -1190,10 +1189,6 @@ void BHCalculationPanel::restoreOwnLoadsBeforeSplit() {
 
 void BHCalculationPanel::cbHybridOn_Click() {
     if (!named<QCheckBox>(QStringLiteral("cbHybridOn"))->isChecked()) cmdResetLoads_Click();
-}
-
-void BHCalculationPanel::resetHybridPanel() {
-    cmdResetLoads_Click();
 }
 
 void BHCalculationPanel::cmdSummaryLoads_Click() {

@@ -93,6 +93,9 @@ public:
     // Splits the zones the design keeps (no loads window holds them); false,
     // with a message when a zone cannot be split, when nothing was split.
     virtual bool splitKeptLoads(const LoadsSplitRecord& split) = 0;
+    // The hybrid Reset: the loads back as entered, in the design and its
+    // loads window, then the panel without a split.
+    virtual void resetHybridSplit() = 0;
     // An inlet box left: both temperatures go to the loads window, then its answer is read.
     virtual void handInletTemperatures() = 0;
 

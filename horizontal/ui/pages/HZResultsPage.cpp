@@ -318,14 +318,10 @@ void HZResultsPage::CAPeakOnlyCheck_Click(int mode, bool ticked) {
 }
 
 void HZResultsPage::cmdResetLoads_Click() {
-    if (LoadsModule* lw = m_ctx.linkedLoadsWindow()) {
-        // Only a split has loads to put back: loads edited since stay as they are.
-        if (lw->hybridModeOn()) lw->cmdResetLoads_Click();
-    } else if (m_d.hybridOn) {
-        // The zones the design keeps go back alone.
-        restoreKeptLoadsBeforeSplit(m_d, false);
-        m_ctx.MarkCalculationStale();
-    }
+    m_ctx.resetHybridSplit();
+}
+
+void HZResultsPage::showHybridOff() {
     m_d.percentPeakHybrid = {0, 0};
     m_d.percentTotalHybrid = {0, 0};
     const bool saved = m_settingUnits;

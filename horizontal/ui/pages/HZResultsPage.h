@@ -35,6 +35,8 @@ public:
     void cmdUpdateLoads_Click();
     void cmdResetLoads_Click();
     void cmdSummaryLoads_Click();
+    // After the hybrid Reset: Hybrid On off, the sliders at none, no split shown.
+    void showHybridOff();
 
     // The rows of the results, top to bottom.
     enum Row {
