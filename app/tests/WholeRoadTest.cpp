@@ -124,14 +124,13 @@ const RoadMethod kRoadMethods[] = {
     {"frmSWDesign", "Slinky", "NewSurfaceWater",
      [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PISlinkyOption_1"))->click(); },
      20},
+    {"frmBHDesign", "Coaxial", "NewBorehole", coaxialBore, 20},
 };
 
-// Kinds of bore whose roads still meet faults (see the issue): a coaxial
-// bore's derived resistances are worked out again on reopening, a Quendra
+// Kinds of bore whose roads still meet faults (see the issue): a Quendra
 // probe's simulator fails on some designs without naming an input. Run
 // with --gtest_also_run_disabled_tests.
 const RoadMethod kRoadMethodsWithFaults[] = {
-    {"frmBHDesign", "Coaxial", "NewBorehole", coaxialBore, 20},
     // The probe's simulators run the Monthly method of a fixed field; each
     // run starts them once per mode.
     {"frmBHDesign", "Quendra", "NewBorehole",

@@ -648,11 +648,22 @@ CalcStatus BHBorePage::calculateResistance() {
     return m_resistanceStatus;
 }
 
+CalcStatus BHBorePage::recalculateShown() {
+    const CalcStatus status = calculateResistance();
+    const bool was = d().settingUnits;
+    d().settingUnits = true;
+    SetBoreTabUnits();
+    d().settingUnits = was;
+    return status;
+}
+
 void BHBorePage::showPipeResistanceSource() {
     // A coaxial bore's pipe resistances are worked out of its pipes and its
     // flow at every change: shown, not typed.
     for (QLineEdit* e : PIPipeResistanceText)
         e->setReadOnly(d().configuration == 3);
+    // So is its borehole resistance, unless a probe's entered one.
+    PIThermalResistanceText->setReadOnly(d().configuration == 3 && d().coaxialSourceMode == 0);
 }
 
 void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) {
@@ -929,6 +940,7 @@ void BHBorePage::PICoaxialSourceCombo_Click() {
         PIFrame[12]->setVisible(false);
         calculateResistance();
     }
+    showPipeResistanceSource();
     d().settingUnits = true;
     SetBoreTabCaptions();
     SetBoreTabUnits();
