@@ -787,7 +787,7 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
         // A probe's preset resistance comes with the user's choice of bore,
         // not with showing a design's bore again (its own entry stays).
         if (coaxial && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2)) {
-            if (byUser) d().boreholeResistance = kCoaxialPresetResistance;
+            if (byUser) d().boreholeResistance = probePresetResistance(d());
         } else if (coaxial) {
             UpdatePipeResistance(1);
         } else {
@@ -919,7 +919,7 @@ void BHBorePage::applySourcePresets(int mode) {
     d().boreholeDiameter = p.boreholeDiameter;
     d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
     d().boreFlowRate = p.singleBoreFlowRate;
-    d().boreholeResistance = kCoaxialPresetResistance;
+    d().boreholeResistance = probePresetResistance(d());
 }
 
 void BHBorePage::PICoaxialSourceCombo_Click() {
