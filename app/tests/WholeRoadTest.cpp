@@ -139,7 +139,7 @@ const RoadMethod kRoadMethods[] = {
     {"frmBHDesign", "Quendra", "NewBorehole", [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, false); },
      10, false, nullptr, nullptr, true},
     {"frmBHDesign", "QuendraWorkedOut", "NewBorehole",
-     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 10, false, nullptr, nullptr, true},
+     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 6, false, nullptr, nullptr, true},
 };
 
 std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
