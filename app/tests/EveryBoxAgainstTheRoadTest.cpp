@@ -305,23 +305,36 @@ double shownNumber(QWidget* window, const char* box) {
 } // namespace
 
 // Boxes that show what the window works out of other inputs take no typing:
-// a coaxial bore's pipe resistances follow its pipes.
+// a coaxial bore's pipe and borehole resistances follow its pipes and its
+// fluid.
 TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
     trigger("NewBorehole");
     QWidget* bore = w->ActiveForm();
-    for (const char* box : {"PIPipeResistanceText_0", "PIPipeResistanceText_1"})
+    const char* const derived[] = {"PIPipeResistanceText_0", "PIPipeResistanceText_1", "PIThermalResistanceText"};
+    for (const char* box : derived)
         EXPECT_FALSE(in<QLineEdit>(bore, QString::fromLatin1(box))->isReadOnly()) << "U-tube: " << box;
     in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_3"))->click();
     QApplication::processEvents();
-    for (const char* box : {"PIPipeResistanceText_0", "PIPipeResistanceText_1"})
+    for (const char* box : derived)
         EXPECT_TRUE(in<QLineEdit>(bore, QString::fromLatin1(box))->isReadOnly()) << "coaxial: " << box;
+    const BoreholeDesign& d = dynamic_cast<frmBHDesign&>(*bore).designValues();
+    const auto showsDesign = [&](const char* what) {
+        for (int pipe = 0; pipe < 2; ++pipe)
+            EXPECT_NEAR(shownNumber(bore, pipe == 0 ? "PIPipeResistanceText_0" : "PIPipeResistanceText_1"),
+                        d.pipeResistance[size_t(pipe)], 0.0005)
+                << what << ", pipe " << pipe;
+        EXPECT_NEAR(shownNumber(bore, "PIThermalResistanceText"), d.boreholeResistance, 0.0005) << what;
+    };
     type(bore, "PIPipeDiameterText_2", QStringLiteral("5"));
     QApplication::processEvents();
-    const BoreholeDesign& d = dynamic_cast<frmBHDesign&>(*bore).designValues();
-    for (int pipe = 0; pipe < 2; ++pipe)
-        EXPECT_NEAR(shownNumber(bore, pipe == 0 ? "PIPipeResistanceText_0" : "PIPipeResistanceText_1"),
-                    d.pipeResistance[size_t(pipe)], 0.0005)
-            << pipe;
+    showsDesign("outer pipe of 5 in");
+    // A colder fluid (on another page): its viscosity, and so the
+    // resistances, change with it, Calculate or not.
+    const double before = d.boreholeResistance;
+    type(bore, "FLDesignTemperatureText", QStringLiteral("100"));
+    QApplication::processEvents();
+    EXPECT_NE(d.boreholeResistance, before);
+    showsDesign("a fluid at 100 F");
     in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_0"))->click();
     QApplication::processEvents();
     EXPECT_FALSE(in<QLineEdit>(bore, QStringLiteral("PIPipeResistanceText_0"))->isReadOnly());

@@ -71,6 +71,14 @@ void coaxialBore(DesignWindows& t, QWidget* design) {
     QApplication::processEvents();
 }
 
+void quendraProbe(DesignWindows& t, QWidget* design, bool workedOutResistance) {
+    chooseMethod(t, design, 1);
+    coaxialBore(t, design);
+    t.in<QComboBox>(design, QStringLiteral("PICoaxialSourceCombo"))->setCurrentIndex(1);
+    if (workedOutResistance) t.in<QRadioButton>(design, QStringLiteral("optQuendraCalculateBTR_0"))->click();
+    QApplication::processEvents();
+}
+
 // A share of the cooling peak taken by a hybrid system's cooling tower (the
 // share of the slider's range), then the design's loads split by Update.
 void splitLoads(DesignWindows& t, QWidget* design, int percent) {
@@ -124,27 +132,14 @@ const RoadMethod kRoadMethods[] = {
     {"frmSWDesign", "Slinky", "NewSurfaceWater",
      [](DesignWindows& t, QWidget* d) { t.in<QRadioButton>(d, QStringLiteral("PISlinkyOption_1"))->click(); },
      20},
-};
-
-// Kinds of bore whose roads still meet faults (see the issue): a coaxial
-// bore's derived resistances are worked out again on reopening, a Quendra
-// probe's simulator fails on some designs without naming an input. Run
-// with --gtest_also_run_disabled_tests.
-const RoadMethod kRoadMethodsWithFaults[] = {
     {"frmBHDesign", "Coaxial", "NewBorehole", coaxialBore, 20},
-    // The probe's simulators run the Monthly method of a fixed field; each
-    // run starts them once per mode.
-    {"frmBHDesign", "Quendra", "NewBorehole",
-     [](DesignWindows& t, QWidget* d) {
-         chooseMethod(t, d, 1);
-         coaxialBore(t, d);
-         t.in<QComboBox>(d, QStringLiteral("PICoaxialSourceCombo"))->setCurrentIndex(1);
-         // The bore's resistance worked out by the simulator: the probe's
-         // preset one is below its own pipe wall and grout.
-         t.in<QRadioButton>(d, QStringLiteral("optQuendraCalculateBTR_0"))->click();
-         QApplication::processEvents();
-     },
+    // A Quendra probe: its simulators run the Monthly method of a fixed
+    // field; each run starts them once per mode. With the probe's preset
+    // resistance, and with the resistance the simulator works out.
+    {"frmBHDesign", "Quendra", "NewBorehole", [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, false); },
      10, false, nullptr, nullptr, true},
+    {"frmBHDesign", "QuendraWorkedOut", "NewBorehole",
+     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 6, false, nullptr, nullptr, true},
 };
 
 std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
@@ -296,7 +291,6 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {};
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Methods, WholeRoad, ::testing::ValuesIn(kRoadMethods), methodName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Faults, WholeRoad, ::testing::ValuesIn(kRoadMethodsWithFaults), methodName);
 
 TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) {
     const RoadMethod& m = GetParam();
@@ -428,6 +422,43 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
                                   << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     // The designs are no set of refusals: most complete.
     EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A new design of every kind of bore calculates as it comes: its presets
+// are sound together (a probe's preset resistance above its own pipe wall
+// and grout).
+TEST_F(DesignWindows, ANewDesignOfEveryKindOfBoreCalculates) {
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    struct Bore {
+        const char* what;
+        int configuration; // the bore page's option
+        int source;        // a coaxial bore's source: 0 its own pipes, 1 and 2 the ready-made probes
+    };
+    // (A double or triple U-tube of the new design's pipes needs a wider
+    // bore, which the window says as the bore is chosen.)
+    for (const Bore& b :
+         {Bore{"single U-tube", 0, 0}, Bore{"coaxial", 3, 0}, Bore{"QUENDRA-US", 3, 1}, Bore{"QUENDRA", 3, 2}}) {
+        SCOPED_TRACE(b.what);
+        QWidget* block = blockWithLoads();
+        if (b.source != 0) {
+            ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
+        }
+        trigger("NewBorehole");
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        if (b.source != 0) chooseMethod(*this, design, 1); // the probes run the Monthly method
+        in<QRadioButton>(design, QStringLiteral("PIConfigurationOption_%1").arg(b.configuration))->click();
+        QApplication::processEvents();
+        if (b.source != 0) {
+            in<QComboBox>(design, QStringLiteral("PICoaxialSourceCombo"))->setCurrentIndex(b.source);
+            QApplication::processEvents();
+        }
+        messages.clear();
+        calculate(design);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+        closeAll();
+    }
 }
 
 // The finance window's road, with the designs it imports from: a borehole

@@ -7,6 +7,7 @@
 #include "borehole/core/MonthlySimulation.h"
 #include "heatpumps/core/PumpEnvelope.h"
 #include "borehole/core/PatternLayout.h"
+#include "borehole/core/QuendraFiles.h"
 #include "borehole/core/QuendraRun.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/NumberText.h"
@@ -897,7 +898,12 @@ bool BoreholeCalculation::runQuendra() {
         m_host.animateLinkLights(1);
     });
     if (!outcome.ok()) {
-        m_host.message(outcome.message(resolved), Exclamation);
+        // A run that failed names the inputs its message points at.
+        QString said = outcome.message(resolved);
+        if (const QString inputs = quendraFailureInputs(said); !inputs.isEmpty())
+            said += QStringLiteral("\n\n") +
+                    ProgramText(19621, QStringLiteral("The inputs these lines are written from: %1.")).arg(inputs);
+        m_host.message(said, Exclamation);
         return false;
     }
     m_host.message(text(12734), OkOnly);

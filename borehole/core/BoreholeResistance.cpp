@@ -1,12 +1,14 @@
 #include "borehole/core/BoreholeResistance.h"
 
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "engineering/core/CoaxialResistance.h"
 #include "engineering/core/PipeDiameterList.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cvn {
@@ -88,6 +90,17 @@ CoaxialBoreResistances coaxialBoreResistances(const BoreholeDesign& d, double fl
     r.internal = partial[0];
     r.borehole = partial[1];
     return r;
+}
+
+double probePresetResistance(const BoreholeDesign& d) {
+    if (!d.fluidDataFound) return kCoaxialPresetResistance;
+    try {
+        const double own = coaxialBoreResistances(d, d.boreFlowRate).borehole;
+        if (std::isfinite(own) && boreholeRule(BhInput::BoreholeResistance).accepts(own))
+            return std::max(own, kCoaxialPresetResistance);
+    } catch (const VbError&) {
+    }
+    return kCoaxialPresetResistance;
 }
 
 void workOutShownBoreValues(BoreholeDesign& d) {

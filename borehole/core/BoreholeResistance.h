@@ -78,6 +78,12 @@ struct CoaxialBoreResistances {
     std::array<double, 2> pipeConductivity{}; // Btu/(h ft F)
 };
 CoaxialBoreResistances coaxialBoreResistances(const BoreholeDesign& d, double flowPerBore);
+// The borehole resistance a ready-made probe starts with, once its pipes,
+// bore and flow are set: its own annulus fluid to borehole wall resistance
+// with the design's grout and fluid (film, outer wall and grout), so that
+// it always exceeds the wall and grout alone; the catalogue's 0.05 m K/W
+// where the design's fluid leaves none, or where that is higher.
+double probePresetResistance(const BoreholeDesign& d);
 
 // What the last borehole resistance computation did.
 enum class ResistanceSource {

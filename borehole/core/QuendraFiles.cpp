@@ -12,6 +12,7 @@
 #include "common/core/VbError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 #include <map>
@@ -135,18 +136,16 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     return lines;
 }
 
-std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance) {
-    // The lines as the simulator reads them (an empty one, a g-function row
-    // without a value, is refused there too).
-    const std::optional<InputRefusal> refused = coaxsim::firstLineRefusal(
-        lines, enteredResistance ? coaxsim::GapVariant::EnteredResistance : coaxsim::GapVariant::Correlation);
-    if (!refused) return std::nullopt;
-    // The design's inputs each line is written from; the bore and pipe lines
-    // are also checked against each other, so they name all three, and the
-    // entered resistance against the pipe wall and the grout it must exceed.
-    const std::vector<BhInput> geometry{BhInput::BoreholeDiameter, BhInput::PipeOuterDiameter,
+namespace {
+
+// The design's inputs each line of the simulator's input is written from;
+// the bore and pipe lines are also checked against each other, so they name
+// all three, and the entered resistance against the pipe wall and the grout
+// it must exceed.
+const std::map<int, std::vector<BhInput>>& inputsOfLines() {
+    static const std::vector<BhInput> geometry{BhInput::BoreholeDiameter, BhInput::PipeOuterDiameter,
                                         BhInput::PipeInnerDiameter};
-    const std::map<int, std::vector<BhInput>> from{
+    static const std::map<int, std::vector<BhInput>> from{
         {5, {BhInput::BoreLength}},
         {6, geometry},
         {7, geometry},
@@ -171,6 +170,18 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
         {139, {BhInput::GroundTemperature}},
         {151, {BhInput::RowsAcross, BhInput::RowsDown}},
     };
+    return from;
+}
+
+} // namespace
+
+std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance) {
+    // The lines as the simulator reads them (an empty one, a g-function row
+    // without a value, is refused there too).
+    const std::optional<InputRefusal> refused = coaxsim::firstLineRefusal(
+        lines, enteredResistance ? coaxsim::GapVariant::EnteredResistance : coaxsim::GapVariant::Correlation);
+    if (!refused) return std::nullopt;
+    const auto& from = inputsOfLines();
     QStringList names;
     if (const auto inputs = from.find(refused->line); inputs != from.end())
         for (BhInput input : inputs->second)
@@ -181,6 +192,24 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
     return ProgramText(19108,
                        QStringLiteral("%1: the coaxial simulator cannot take this value (%2, line %3: %4)"))
         .arg(name, refused->file, QString::number(refused->line), refused->what);
+}
+
+QString quendraFailureInputs(const QString& simulatorText) {
+    // "line 5", "lines 6 to 10": each line the simulator names, and the
+    // inputs of the design it is written from.
+    static const QRegularExpression cited(QStringLiteral("\\blines? (\\d+)(?: to (\\d+))?"));
+    QStringList names;
+    for (auto it = cited.globalMatch(simulatorText); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int first = m.captured(1).toInt();
+        const int last = m.captured(2).isEmpty() ? first : std::min(m.captured(2).toInt(), first + 200);
+        for (int line = first; line <= last; ++line)
+            if (const auto inputs = inputsOfLines().find(line); inputs != inputsOfLines().end())
+                for (BhInput input : inputs->second)
+                    names << boreholeRule(input).name;
+    }
+    names.removeDuplicates();
+    return names.join(QStringLiteral(", "));
 }
 
 void QuendraResults::resize(int months) {

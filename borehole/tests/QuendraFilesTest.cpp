@@ -1,4 +1,5 @@
 #include "borehole/core/QuendraFiles.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/tests/QuendraInputs.h"
 #include "common/core/Resources.h"
 #include "borehole/core/QuendraRun.h"
@@ -323,4 +324,26 @@ TEST(QuendraOutputFile, ValuesPastTheSimulatorsRangeAreRefusedNamingTheColumn) {
         EXPECT_TRUE(out.message.contains(QLatin1String(c.column) + QStringLiteral(" must be between")))
             << out.message.toStdString();
     }
+}
+
+// A failed run's message names the design's inputs written to the lines it
+// cites: one line, a span of lines, several of them; no line, no names.
+TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
+    using cvn::BhInput;
+    using cvn::boreholeRule;
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    const auto name = [](BhInput i) { return boreholeRule(i).name; };
+    const QString both = cvn::bh::quendraFailureInputs(
+        QStringLiteral("lengthen the probes (line 5) or add boreholes (line 151), or check the soil (lines 11 to 15)"));
+    for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity,
+                      BhInput::SoilDiffusivity, BhInput::GroundTemperature})
+        EXPECT_TRUE(both.contains(name(i))) << both.toStdString() << " | " << name(i).toStdString();
+    EXPECT_FALSE(both.contains(name(BhInput::GroutConductivity))) << both.toStdString();
+    EXPECT_EQ(both.count(name(BhInput::SoilConductivity)), 1) << both.toStdString(); // once, though lines 11 and 13
+    EXPECT_EQ(cvn::bh::quendraFailureInputs(QStringLiteral("line 19")), name(BhInput::GroutConductivity));
+    EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("The simulation stopped.")).isEmpty());
+    EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("line 4000")).isEmpty()); // no input's line
 }

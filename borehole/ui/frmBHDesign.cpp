@@ -453,7 +453,22 @@ void frmBHDesign::afterRead() {
 }
 
 DesignFileResult frmBHDesign::writeDesignFile(const QString& path) {
+    // What is written is what reopening works out of the inputs written.
+    followDerivedResistances();
     return writeBoreholeDesignFile(path, m_d);
+}
+
+void frmBHDesign::MarkCalculationStale() {
+    DesignFrame::MarkCalculationStale();
+    followDerivedResistances();
+}
+
+void frmBHDesign::followDerivedResistances() {
+    // A coaxial bore's pipe and borehole resistances are worked out of its
+    // pipes, grout, fluid, length and flow: never left from earlier inputs.
+    if (m_d.configuration != 3 || m_d.coaxialSourceMode != 0 || m_d.settingUnits || openingDesignFile())
+        return;
+    if (BHBorePage* bore = pages().bore) (void)bore->recalculateShown();
 }
 
 void frmBHDesign::showLoadsSplit() {

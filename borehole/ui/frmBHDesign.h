@@ -145,7 +145,10 @@ public:
     void openSoilTables() override { host().openSoilTables(); }
     void openDiffusivityCalculator() override { host().openDiffusivityCalculator(); }
     void openPumpPowerCalculator() override { host().openPumpPowerCalculator(); }
-    void MarkCalculationStale() override { DesignFrame::MarkCalculationStale(); }
+    // An input changed: the results are stale, and what the bore works out
+    // of its inputs follows them at once.
+    void MarkCalculationStale() override;
+    void followDerivedResistances();
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;
     void HighlightFixedLengthResults(int value) override;

@@ -473,6 +473,9 @@ void BHCalculationPanel::buildQuickEntry() {
 
 void BHCalculationPanel::CACalculateCommand_Click(int index) {
     m_calc->calculate(index);
+    // A run that stopped part way leaves the bore's worked-out values as its
+    // inputs give them.
+    w.followDerivedResistances();
 }
 
 void BHCalculationPanel::CATimeDataCommand_Click(int) {
@@ -1288,13 +1291,7 @@ QString BHCalculationPanel::workingZoneFile() {
 
 CalcStatus BHCalculationPanel::recalculateBoreholeResistance() {
     BHBorePage* bore = w.pages().bore;
-    if (!bore) return CalcStatus::success();
-    const CalcStatus status = bore->calculateResistance();
-    const bool was = d.settingUnits;
-    d.settingUnits = true;
-    bore->SetBoreTabUnits();
-    d.settingUnits = was;
-    return status;
+    return bore ? bore->recalculateShown() : CalcStatus::success();
 }
 
 void BHCalculationPanel::refreshFluidAndPatternPages() {

@@ -648,11 +648,22 @@ CalcStatus BHBorePage::calculateResistance() {
     return m_resistanceStatus;
 }
 
+CalcStatus BHBorePage::recalculateShown() {
+    const CalcStatus status = calculateResistance();
+    const bool was = d().settingUnits;
+    d().settingUnits = true;
+    SetBoreTabUnits();
+    d().settingUnits = was;
+    return status;
+}
+
 void BHBorePage::showPipeResistanceSource() {
     // A coaxial bore's pipe resistances are worked out of its pipes and its
     // flow at every change: shown, not typed.
     for (QLineEdit* e : PIPipeResistanceText)
         e->setReadOnly(d().configuration == 3);
+    // So is its borehole resistance, unless a probe's entered one.
+    PIThermalResistanceText->setReadOnly(d().configuration == 3 && d().coaxialSourceMode == 0);
 }
 
 void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) {
@@ -776,7 +787,7 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
         // A probe's preset resistance comes with the user's choice of bore,
         // not with showing a design's bore again (its own entry stays).
         if (coaxial && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2)) {
-            if (byUser) d().boreholeResistance = kCoaxialPresetResistance;
+            if (byUser) d().boreholeResistance = probePresetResistance(d());
         } else if (coaxial) {
             UpdatePipeResistance(1);
         } else {
@@ -908,7 +919,7 @@ void BHBorePage::applySourcePresets(int mode) {
     d().boreholeDiameter = p.boreholeDiameter;
     d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
     d().boreFlowRate = p.singleBoreFlowRate;
-    d().boreholeResistance = kCoaxialPresetResistance;
+    d().boreholeResistance = probePresetResistance(d());
 }
 
 void BHBorePage::PICoaxialSourceCombo_Click() {
@@ -929,6 +940,7 @@ void BHBorePage::PICoaxialSourceCombo_Click() {
         PIFrame[12]->setVisible(false);
         calculateResistance();
     }
+    showPipeResistanceSource();
     d().settingUnits = true;
     SetBoreTabCaptions();
     SetBoreTabUnits();

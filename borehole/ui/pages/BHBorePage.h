@@ -36,6 +36,8 @@ public:
     // sound gives a resistance of 0; a coaxial computation without a result
     // keeps the earlier values).
     CalcStatus calculateResistance();
+    // The same, with the page's boxes showing what was worked out.
+    CalcStatus recalculateShown();
     // The status of the last computation.
     const CalcStatus& resistanceStatus() const { return m_resistanceStatus; }
     void UpdatePipeResistance(int pipe);
