@@ -96,8 +96,9 @@ std::vector<double> runValues(const InputRule& r) {
     constexpr double big = std::numeric_limits<double>::max();
     if (*r.min == -big && *r.max == big) return {-big, 0.0, big};
     const std::vector<double> all = cvn::test::sweepValues(r);
-    std::vector<double> v{all.front(), all[all.size() / 2], all.back()};
-    v.erase(std::unique(v.begin(), v.end()), v.end());
+    std::vector<double> v;
+    for (double x : {all.front(), all[all.size() / 2], all.back()})
+        if (v.empty() || v.back() != x) v.push_back(x);
     return v;
 }
 
