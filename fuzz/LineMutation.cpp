@@ -174,6 +174,7 @@ struct RuleGroup {
 struct Walk {
     std::vector<RuleGroup> groups;
     uint64_t step = 0;
+    FileFields fields; // as handed over
 };
 
 Walk& walk() {
@@ -191,6 +192,7 @@ void setLineRules(const FileFields& fields) {
     Walk& w = walk();
     w.groups.clear();
     w.step = 0;
+    w.fields = fields;
     // One group a set of values (rules of one range), in the order of its first line.
     std::vector<std::tuple<double, double, bool, double>> keys;
     for (const FileField& f : fields) {
@@ -215,6 +217,21 @@ void setLineRules(const FileFields& fields) {
         }
         w.groups[g].lines.emplace_back(f.line, f.item);
     }
+}
+
+void setLineRulesOnce(const std::function<FileFields()>& fieldsOfInput) {
+    if (!walk().fields.empty()) return;
+    FileFields fields;
+    try {
+        fields = fieldsOfInput();
+    } catch (...) {
+        return; // an input its reader refuses lists nothing
+    }
+    if (!fields.empty()) setLineRules(fields);
+}
+
+const FileFields& lineRules() {
+    return walk().fields;
 }
 
 size_t ruledGroupCount() {

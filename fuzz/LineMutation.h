@@ -59,6 +59,12 @@ std::string replaceOneNumber(std::string_view input, uint64_t seed);
 // Without a list, or where the input has no such line, it is a random edit
 // as above.
 void setLineRules(const FileFields& fields);
+// A target's way to hand its list over: the list `fieldsOfInput` gives of
+// the input at hand, on the first input whose list is not empty (a run
+// starts with the target's seeds, the program's own files).
+void setLineRulesOnce(const std::function<FileFields()>& fieldsOfInput);
+// The list handed over (empty when none was).
+const FileFields& lineRules();
 std::string nextRuledEdit(std::string_view input);
 size_t ruledGroupCount();
 

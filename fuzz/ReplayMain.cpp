@@ -13,6 +13,9 @@
 #include <QFile>
 #include <cstdio>
 #include <exception>
+#include <set>
+#include <string>
+#include <vector>
 
 // How long one file may take before it counts as hung (set by the build).
 #ifndef CORVANE_REPLAY_LIMIT_MS
@@ -39,16 +42,83 @@ int walkOneEdits(const QByteArray& bytes, const QString& path) {
     return runs;
 }
 
+// With "--ruled" (a target whose reader reads number lines by rules): the
+// target must hand the line mutation its reader's field list, and the list
+// must name every line the reader reads by a rule. A line of the seed the
+// list came from that holds one number and that the list leaves out is set
+// to a number no rule takes (1E+308), and to one that only a line of any
+// value takes (1E+08: truth lines and kept values, which the list leaves
+// out on purpose). If the seed then reaches the engine with neither, the
+// line was read by a rule the list does not name: such lines are printed as
+// notes (some readers still read a line or two by rules they do not list),
+// not counted. Returns the faults found.
+int checkLineRules(const QByteArray& seed, const QString& path) {
+    const cvn::FileFields& fields = cvn::fuzz::lineRules();
+    if (fields.empty()) {
+        std::fprintf(stderr, "the target reads ruled lines but hands the line mutation no field list\n");
+        return 1;
+    }
+    std::set<int> listed;
+    for (const cvn::FileField& f : fields)
+        listed.insert(f.line);
+    const std::string text = seed.toStdString();
+    std::vector<std::pair<size_t, size_t>> lines; // start, length without the line end
+    size_t begin = 0;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == '\n') {
+            size_t end = i;
+            if (end > begin && text[end - 1] == '\r') --end;
+            if (i < text.size() || end > begin) lines.emplace_back(begin, end - begin);
+            begin = i + 1;
+        }
+    int faults = 0;
+    if (*listed.rbegin() > static_cast<int>(lines.size())) {
+        std::fprintf(stderr, "%s: the field list names line %d of a file of %zu lines\n", qPrintable(path),
+                     *listed.rbegin(), lines.size());
+        ++faults;
+    }
+    for (size_t l = 0; l < lines.size(); ++l) {
+        if (listed.count(static_cast<int>(l) + 1)) continue;
+        const auto [start, length] = lines[l];
+        const std::vector<cvn::fuzz::Span> numbers =
+            cvn::fuzz::numberSpans(std::string_view(text).substr(start, length));
+        // Lines of one number only: not dates, version lines or texts.
+        const QString line = QString::fromStdString(text.substr(start, length)).trimmed();
+        bool oneNumber = false;
+        (void)line.toDouble(&oneNumber);
+        if (numbers.size() != 1 || !oneNumber) continue;
+        const auto reaches = [&](const char* value) {
+            std::string edited = text;
+            edited.replace(start + numbers[0].start, numbers[0].length, value);
+            (void)cvn::fuzz::takeEngineRan();
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
+            return cvn::fuzz::takeEngineRan();
+        };
+        if (!reaches("1E+308") && !reaches("1E+08")) {
+            std::printf("note: %s: line %zu is read by a rule the field list does not name\n",
+                        qPrintable(path), l + 1);
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const bool walk = qEnvironmentVariableIsSet("CORVANE_ONE_EDIT_WALK");
+    bool ruled = false;
+    QByteArray listedSeed; // the seed the target took its field list from
+    QString listedPath;
     int files = 0;
     int failures = 0;
     bool needEngine = false;
     for (int a = 1; a < argc; ++a) {
         if (qstrcmp(argv[a], "--engine") == 0 || qstrcmp(argv[a], "--any") == 0) {
             needEngine = qstrcmp(argv[a], "--engine") == 0;
+            continue;
+        }
+        if (qstrcmp(argv[a], "--ruled") == 0) {
+            ruled = true;
             continue;
         }
         QDirIterator it(QFile::decodeName(argv[a]), QDir::Files, QDirIterator::Subdirectories);
@@ -78,6 +148,10 @@ int main(int argc, char** argv) {
                 continue;
             }
             const qint64 ms = timer.elapsed();
+            if (listedSeed.isEmpty() && !cvn::fuzz::lineRules().empty()) {
+                listedSeed = bytes;
+                listedPath = path;
+            }
             if (walk && needEngine) walkOneEdits(bytes, path);
             if (!cvn::fuzz::takeEngineRan() && needEngine) {
                 std::fprintf(stderr, "%s: a seed that never reached the engine\n", qPrintable(path));
@@ -89,6 +163,7 @@ int main(int argc, char** argv) {
             }
         }
     }
+    if (ruled) failures += checkLineRules(listedSeed, listedPath);
     std::printf("%d files replayed, %d failed\n", files, failures);
     if (files == 0) return 1;
     return failures == 0 ? 0 : 1;

@@ -565,6 +565,13 @@ std::map<VersionedFile, std::function<QStringList(const QString&)>> rewriters(co
     return r;
 }
 
+// A refusal that ends in a bare error number (" - 13", " - 62"): the
+// runtime's code, not the program's own words.
+bool endsInErrorNumber(const QString& message) {
+    static const QRegularExpression bare(QStringLiteral("\\s-\\s*[0-9]+\\s*$"));
+    return bare.match(message).hasMatch();
+}
+
 // Kinds whose reader has no writer beside it to read back through, and why.
 const std::map<VersionedFile, const char*> kWithoutRewriter = {
     {VersionedFile::DesignerDetails, "text lines only: the designer's name, company, address and contact"},
@@ -611,6 +618,8 @@ TEST(FileKinds, AnEmptyOrWordyLineIsRefusedNamingItOrKeptAsText) {
                     const QRegularExpression named(QStringLiteral("\\bline %1\\b").arg(i + 1));
                     if (!named.match(o.message).hasMatch())
                         faults << where + QStringLiteral("refused at: ") + o.message;
+                    else if (endsInErrorNumber(o.message))
+                        faults << where + QStringLiteral("refused with an error number: ") + o.message;
                     continue;
                 }
                 const QString written = rewrite->second(path).value(i);
@@ -659,6 +668,7 @@ TEST(FileKinds, ACutFileIsRefusedNamingTheFileTheLineAndTheInput) {
             // The file by its name or its path.
             ASSERT_TRUE(o.message.startsWith(around[0]) && o.message.contains(row.fileName + lineWord)) << m;
             EXPECT_FALSE(o.message.contains(endsUnnamed)) << "names no input: " << m;
+            EXPECT_FALSE(endsInErrorNumber(o.message)) << "ends in an error number: " << m;
             const qsizetype at = o.message.indexOf(endsBefore);
             if (at < 0) continue;
             EXPECT_TRUE(

@@ -156,7 +156,9 @@ TEST_F(StartupFixture, ADesignerFileCutShortIsReportedAndTheProgramStarts) {
     Corvane w;
     w.Form_Load(optionsWithLibrary(0));
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-    EXPECT_TRUE(cvn::msgBoxLog().first().text.endsWith(" - 62"));
+    // Named by its file and line, with no error number.
+    EXPECT_FALSE(cvn::msgBoxLog().first().text.endsWith(" - 62"))
+        << cvn::msgBoxLog().first().text.toStdString();
     EXPECT_EQ(cvn::msgBoxLog().first().style & 0x70, cvn::vbExclamation);
     EXPECT_EQ(w.registry().designerName, "Ann Driller");
     EXPECT_EQ(w.registry().designerPhone, "555-0100");

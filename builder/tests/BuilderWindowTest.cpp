@@ -530,7 +530,9 @@ TEST_F(BuilderWindowTest, AFailedOpenKeepsTheSystemShown) {
     f.close();
     chosenPath = cut;
     click("PIOpenCommand");
-    EXPECT_TRUE(messages.last().endsWith(QStringLiteral(" - 62")));
+    // It names the file's first missing line, with no error number.
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("line 51"))) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().endsWith(QStringLiteral(" - 62"))) << messages.last().toStdString();
     EXPECT_EQ(builderFileLines(m(), QString()), before);
     EXPECT_FALSE(m().builderFileKnown);
 }

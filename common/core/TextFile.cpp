@@ -118,6 +118,10 @@ QString LineReader::lineAt(qsizetype i) const {
 namespace {
 constexpr int TextEndsBeforeInput = 19565; // the file ends before this line, which holds %1.
 constexpr int TextEndsBeforeLine = 19566;  // the file ends before this line.
+constexpr int TextNotHeldInput = 19550;    // %1: "%2" is not a value this line can hold.
+constexpr int TextNotHeld = 19551;         // "%1" is not a value this line can hold.
+constexpr int TextOutOfRangeInput = 19552; // %1: "%2" is out of the range this line can hold.
+constexpr int TextOutOfRange = 19553;      // "%1" is out of the range this line can hold.
 constexpr int TextFileNotWritten = 19563;  // The file "%1" could not be written: %2
 } // namespace
 
@@ -142,24 +146,50 @@ QString LineReader::line() {
         if (m_strict) refuse(ErrPastEndOfFile, static_cast<int>(m_pos) + 1);
         raise(ErrPastEndOfFile);
     }
+    m_lastInput = expected;
     return lineAt(m_pos++);
 }
 
+FileLineRefused::FileLineRefused(int number, InputRefusal refusal)
+    : VbError(number, refusal.message(), Named{}), m_refusal(std::move(refusal)) {
+    m_refusal.errorNumber = number;
+}
+
 FileEndsEarly::FileEndsEarly(const QString& file, int line, const QString& input)
-    : FileEndsEarly(InputRefusal{file, line, fileEndsBeforeText(input)}) {}
+    : FileLineRefused(ErrPastEndOfFile, InputRefusal{file, line, fileEndsBeforeText(input)}) {}
 
-FileEndsEarly::FileEndsEarly(InputRefusal refusal)
-    : VbError(ErrPastEndOfFile, refusal.message()), m_refusal(std::move(refusal)) {}
-
-void refuseFileLine(int number, const QString& fileName, int line) {
-    QString where = fileName.isEmpty() ? QString() : fileName + QStringLiteral(", ");
-    where += QStringLiteral("line %1").arg(line);
-    throw VbError(number,
-                  VbError::standardDescription(number) + QStringLiteral(" (") + where + QStringLiteral(")"));
+void refuseFileLine(int number, const QString& fileName, int line, const QString& input,
+                    const QString& text) {
+    if (fileName.isEmpty())
+        throw VbError(number, VbError::standardDescription(number) + QStringLiteral(" (line %1)").arg(line));
+    // What is wrong: a number out of its range, or a line that holds no
+    // value of its kind. A long line is shown by its start.
+    const bool range = number == ErrInvalidPropertyValue || number == ErrOverflow;
+    QString shown = text.trimmed();
+    if (shown.size() > 40) shown = shown.left(40) + QStringLiteral("...");
+    QString what;
+    if (input.isEmpty())
+        what = range ? ProgramText(TextOutOfRange,
+                                   QStringLiteral("\"%1\" is out of the range this line can hold."))
+                           .arg(shown)
+                     : ProgramText(TextNotHeld, QStringLiteral("\"%1\" is not a value this line can hold."))
+                           .arg(shown);
+    else
+        what = range ? ProgramText(TextOutOfRangeInput,
+                                   QStringLiteral("%1: \"%2\" is out of the range this line can hold."))
+                           .arg(input, shown)
+                     : ProgramText(TextNotHeldInput,
+                                   QStringLiteral("%1: \"%2\" is not a value this line can hold."))
+                           .arg(input, shown);
+    throw FileLineRefused(number, InputRefusal{fileName, line, what});
 }
 
 void LineReader::refuse(int number, int atLine) const {
-    refuseFileLine(number, m_fileName, atLine > 0 ? atLine : static_cast<int>(m_pos));
+    const int line = atLine > 0 ? atLine : static_cast<int>(m_pos);
+    // The input is known for the line last read.
+    const QString input = line == static_cast<int>(m_pos) ? m_lastInput : QString();
+    const QString text = line >= 1 && line <= lineCount() ? lineAt(line - 1) : QString();
+    refuseFileLine(number, m_fileName, line, input, text);
 }
 
 double LineReader::number(ValueRange range) {

@@ -34,9 +34,11 @@ struct ValueRange {
     bool contains(double v) const { return v >= min && v <= max; }
 };
 
-// Raise error `number` naming a file and a line in its description:
-// "Type mismatch (House.cvn, line 47) - 13".
-[[noreturn]] void refuseFileLine(int number, const QString& fileName, int line);
+// Raise error `number` as a FileLineRefused naming the file, the line, the
+// input it holds (when known) and the text it holds; without a file name, as
+// "Type mismatch (line 47)".
+[[noreturn]] void refuseFileLine(int number, const QString& fileName, int line, const QString& input = {},
+                                 const QString& text = {});
 
 // Sequential line reader: each read past the last line raises error 62, as
 // the file readers expect when a file is cut short. Once the reader knows its
@@ -46,8 +48,8 @@ struct ValueRange {
 // A strict reader (setStrict) takes a number line only when the whole line is
 // one finite number ("12abc", "abc", "NaN", "inf" and empty lines raise error
 // 13), and the ranged reads raise error 380 for a value outside their range.
-// Its errors name the file (setFileName) and the line in their description:
-// "Type mismatch (House.cvn, line 47) - 13".
+// Its errors name the file (setFileName), the line and the input the line
+// holds (read by line(input)) as FileLineRefused.
 class LineReader {
 public:
     explicit LineReader(const QString& path);        // reads the whole file (53 / 75)
@@ -95,21 +97,30 @@ private:
     bool m_rangeChecks = true;
     QString m_fileName;
     QString m_expected;
+    QString m_lastInput; // the input of the line last read
+};
+
+// A line a reader refuses: error `number` (13 for a line that is not what
+// it should hold, 380 or 6 for a number out of range, ...) whose description
+// names the file, the line, the input the line holds and what is wrong with
+// it ("The file "Bad.hpd" was not opened: line 6: Entry Date: "#someday#" is
+// not a value this line can hold."). Its message shows no error number.
+class FileLineRefused : public VbError {
+public:
+    FileLineRefused(int number, InputRefusal refusal);
+    const InputRefusal& refusal() const { return m_refusal; }
+
+private:
+    InputRefusal m_refusal;
 };
 
 // A file cut short: error 62 whose description names the file, the line
 // that is missing and the input it holds ("The file "House.zon" was not
 // opened: line 12: the file ends before this line, which holds Heating
-// load. - 62").
-class FileEndsEarly : public VbError {
+// load.").
+class FileEndsEarly : public FileLineRefused {
 public:
     FileEndsEarly(const QString& file, int line, const QString& input);
-    // The file, the missing line and what the refusal says of it.
-    const InputRefusal& refusal() const { return m_refusal; }
-
-private:
-    explicit FileEndsEarly(InputRefusal refusal);
-    InputRefusal m_refusal;
 };
 
 // Collects lines and writes them whole: through a temporary file renamed over

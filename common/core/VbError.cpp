@@ -66,7 +66,14 @@ VbError::VbError(int number) : VbError(number, standardDescription(number)) {}
 VbError::VbError(int number, const QString& description)
     : std::runtime_error(whatText(number, description)), m_number(number), m_description(description) {}
 
-QString VbError::messageText() const { return m_description + QStringLiteral(" - ") + QString::number(m_number); }
+VbError::VbError(int number, const QString& description, Named) : VbError(number, description) {
+    m_named = true;
+}
+
+QString VbError::messageText() const {
+    if (m_named) return m_description;
+    return m_description + QStringLiteral(" - ") + QString::number(m_number);
+}
 
 void raise(int number) { throw VbError(number); }
 

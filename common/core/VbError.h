@@ -37,15 +37,23 @@ public:
 
     int number() const { return m_number; }
     const QString& description() const { return m_description; }
-    // "description - number", the form the message boxes show.
+    // "description - number", the form the message boxes show; an error
+    // that names its file, line and input shows its description alone.
     QString messageText() const;
 
     // The standard description of an error number ("Subscript out of range" for 9).
     static QString standardDescription(int number);
 
+protected:
+    // An error whose description names the file, the line and the input it
+    // refuses: the number is kept for the handlers, never shown.
+    struct Named {};
+    VbError(int number, const QString& description, Named);
+
 private:
     int m_number;
     QString m_description;
+    bool m_named = false;
 };
 
 [[noreturn]] void raise(int number);

@@ -172,7 +172,8 @@ public:
         const InputRule rule = countRule(max, nameId);
         const QString field = in.line(rule.name);
         const double n = readNumberField(field, rule.name, in.fileName(), in.lineNumber());
-        if (!rule.accepts(n)) throw VbError(ErrSubscript, rule.refusal(n));
+        if (!rule.accepts(n))
+            throw FileLineRefused(ErrSubscript, InputRefusal{in.fileName(), in.lineNumber(), rule.refusal(n)});
         v = int16_t(n);
     }
     void index(int16_t& v, int max, int nameId) { count(v, max, nameId); }
@@ -557,13 +558,13 @@ FinanceFileResult failure(const VbError& e) {
 FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
     FinanceFileResult r = failure(e);
     if (file.isEmpty()) return r;
-    if (const auto* cut = dynamic_cast<const FileEndsEarly*>(&e)) {
-        r.refusal = cut->refusal();
+    if (const auto* named = dynamic_cast<const FileLineRefused*>(&e)) {
+        r.refusal = named->refusal();
         r.message = r.refusal->message();
         return r;
     }
     const int line = e.number() == ErrPastEndOfFile ? in.lineNumber() + 1 : in.lineNumber();
-    r.refusal = InputRefusal{file, line, r.message};
+    r.refusal = InputRefusal{file, line, e.description()};
     r.message = r.refusal->message();
     return r;
 }

@@ -421,8 +421,10 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
         if (c.error == 380) // a rule's refusal names the input
             EXPECT_TRUE(r.message.contains(financeInputRules().fullLoadHours.name))
                 << r.message.toStdString();
-        else
-            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        else if (c.error == 62) // lines of no file: the runtime's words
+            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62"))) << r.message.toStdString();
+        else // named by its line, with no error number
+            EXPECT_FALSE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
         EXPECT_EQ(financeProjectLines(back), untouched) << c.what;
     }
     FinanceModel back = before;

@@ -2,6 +2,7 @@
 // that is read holds only values its input rules accept, saves to lines that
 // read back to the same lines, and the Calculate runs on it with a zone of
 // loads, giving finite results or a refusal.
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
@@ -57,14 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     HorizontalDesign d;
     InitializeDesign(d, docs);
     const QStringList before = horizontalDesignFileLines(d);
-    const DesignFileResult r =
-        readHorizontalDesignFile(fuzz::inputFile(data, size, QStringLiteral("Field.cvn")), d, docs);
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("Field.cvn"));
+    const DesignFileResult r = readHorizontalDesignFile(path, d, docs);
     if (!r.ok) {
         if (r.message.isEmpty()) fuzz::broken("a refusal without a message");
         if (horizontalDesignFileLines(d) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
     if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return horizontalDesignFileFields(readTextLines(path)); });
 
     // A save opens again the same.
     const QStringList saved = horizontalDesignFileLines(d);

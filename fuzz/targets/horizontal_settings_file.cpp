@@ -1,7 +1,9 @@
 // The horizontal defaults file cvnhz.ini: a file is refused or read whole; a
 // design that takes it holds only values its input rules accept, and its
 // save reads back the same.
+#include "common/core/TextFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalInputRules.h"
 
@@ -24,6 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return horizontalSettingsFileFields(readTextLines(path)); });
     const QStringList saved = horizontalSettingsFileLines(d);
     const QString again = QDir(docs).filePath(QStringLiteral("again/") + kHorizontalSettingsFileName);
     QDir().mkpath(QDir(docs).filePath(QStringLiteral("again")));

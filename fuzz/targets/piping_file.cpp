@@ -7,6 +7,7 @@
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingInputRules.h"
@@ -53,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (e.messageText().isEmpty()) fuzz::broken("an error without a message");
         return 0;
     }
+
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return pipingDataFileFields(path); });
 
     // A save reads back the same.
     const QString copy = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("out/copy.qfd"));

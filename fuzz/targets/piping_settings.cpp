@@ -4,6 +4,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "piping/core/PipingInputRules.h"
 #include "piping/core/PipingSettingsFile.h"
 
@@ -31,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (const auto refusal = firstPipingRefusal(d))
         fuzz::broken("a settings file gave a design Calculate refuses");
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return pipingSettingsFields(path); });
 
     const QString copy = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("copy.ini"));
     try {

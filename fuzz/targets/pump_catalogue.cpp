@@ -6,6 +6,8 @@
 // The catalogue readers leave the application-data folder as the working
 // folder, as the program expects; the fuzzer names its corpus folders
 // relative to the folder it was started in, so each input puts that back.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "fuzz/PumpCatalogueSupport.h"
 
 #include <QByteArray>
@@ -18,6 +20,31 @@ using namespace cvn;
 
 using namespace cvn::fuzz::pumps;
 
+namespace {
+
+// The index's number lines, then the series file's, counted as lines of
+// the whole input.
+FileFields catalogueFields(const QByteArray& indexBytes, const QByteArray& seriesBytes) {
+    const QString dir = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("fields"));
+    const auto fieldsOf = [&](const QByteArray& bytes, const QString& name) {
+        const QString path = fuzz::writeInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                              static_cast<size_t>(bytes.size()), QDir(dir).filePath(name));
+        return name.endsWith(QLatin1String(".cvn")) ? pumpListFileLines(path).fields
+                                                    : pumpSeriesFileLines(path).fields;
+    };
+    FileFields fields = fieldsOf(indexBytes, QStringLiteral("PumpList.cvn"));
+    if (seriesBytes.isEmpty()) return fields;
+    // The series file starts after the index's lines and the "%%" line.
+    const int offset = static_cast<int>(indexBytes.count('\n')) + 2;
+    for (FileField f : fieldsOf(seriesBytes, QStringLiteral("Series.hpd"))) {
+        f.line += offset;
+        fields.push_back(f);
+    }
+    return fields;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const KeepWorkingFolder keep;
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -28,6 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeInput(reinterpret_cast<const uint8_t*>(indexBytes.constData()),
                      static_cast<size_t>(indexBytes.size()), PumpListFilePath(true));
     Quiet quiet;
+    // Every number line's rule (the readers' own lists of them: the index's
+    // lines, then the series file's after the "%%" line), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return catalogueFields(indexBytes, seriesBytes); });
 
     PumpCatalogueIndex index;
     index.ReadPumpList(quiet);

@@ -9,6 +9,7 @@
 #include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/core/TestRigModels.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDir>
 
@@ -70,6 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     const TestRigModelList list = readTestRigModels(lines);
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return testRigModelFields(lines); });
     if (list.models.empty()) fuzz::broken("a list without \"Other\"");
     if (list.models.size() > 32768) fuzz::broken("more models than a 16-bit count");
     for (const TCUnit& m : list.models)

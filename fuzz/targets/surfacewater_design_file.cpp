@@ -2,6 +2,7 @@
 // design that is read holds only values its input rules accept, saves to
 // lines that read back to the same lines, and the Calculate runs on it with a
 // zone of loads, giving finite lengths or a refusal.
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
@@ -56,13 +57,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SurfaceWaterDesign d;
     initializeDesign(d, docs);
     const QStringList before = surfaceWaterDesignFileLines(d);
-    const DesignFileResult r =
-        readSurfaceWaterDesignFile(fuzz::inputFile(data, size, QStringLiteral("Lake.cvn")), d, docs);
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("Lake.cvn"));
+    const DesignFileResult r = readSurfaceWaterDesignFile(path, d, docs);
     if (!r.ok) {
         if (r.message.isEmpty()) fuzz::broken("a refusal without a message");
         if (surfaceWaterDesignFileLines(d) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return surfaceWaterDesignFileFields(readTextLines(path)).numbers; });
     // A save opens again the same.
     const QStringList saved = surfaceWaterDesignFileLines(d);
     savesAndReopens(d, saved, "a saved design file does not open again the same");

@@ -1,6 +1,8 @@
 // The surface water defaults file cvnsw.ini: a file is refused or read
 // whole, and what it gives a design saves to a file that reads back the same.
+#include "common/core/TextFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
@@ -20,6 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (surfaceWaterSettingsFileLines(d) != before) fuzz::broken("a refused file changed the design");
         return 0;
     }
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return surfaceWaterSettingsFileFields(readTextLines(path)).numbers; });
     const QStringList saved = surfaceWaterSettingsFileLines(d);
     QDir().mkpath(QDir(docs).filePath(QStringLiteral("again")));
     const QString again = QDir(docs).filePath(QStringLiteral("again/") + kSurfaceWaterSettingsFileName);

@@ -4,6 +4,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "loads/core/ZoneFile.h"
 
 #include <QDir>
@@ -12,14 +13,17 @@ using namespace cvn;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ZoneFileContent read;
+    const QString input = fuzz::inputFile(data, size, QStringLiteral("House.zon"));
     try {
-        read = readZoneFile(fuzz::inputFile(data, size, QStringLiteral("House.zon")), QStringLiteral("Zone"),
-                            QStringLiteral("Maker Series"));
+        read = readZoneFile(input, QStringLiteral("Zone"), QStringLiteral("Maker Series"));
     } catch (const VbError&) {
         return 0;
     } catch (const InputRefused&) {
         return 0; // refused on its version line, as the loads windows report it
     }
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return zoneFileFields(input); });
     const QString hourly = read.hourlyDataFile.isEmpty() ? noHourlyFileText() : read.hourlyDataFile;
     const QStringList saved = zoneFileLines(read.zones, read.conditions, false, hourly);
     const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("Again.zon"));

@@ -572,7 +572,7 @@ TEST_F(CatalogueFiles, BadValuesInASeriesFileAreReported) {
     };
     const Case cases[] = {
         {"date that is not a date", 5, QStringLiteral("#someday#"),
-         QStringLiteral("Type mismatch (Bad.hpd, line 6) - 13"), 0},
+         refused(6, "Entry Date: \"#someday#\" is not a value this line can hold."), 0},
         // A refused number stops the reading before anything is stored: the
         // side keeps what it held.
         {"count beyond 16 bits", 1, QStringLiteral("40000"),
@@ -756,7 +756,9 @@ TEST_F(CatalogueFiles, BadValuesInTheIndexAreReported) {
     };
     const Case cases[] = {
         {"bad date in the second maker", 2 + 13 + 7 + 2, QStringLiteral("#2010-13-45#"),
-         QStringLiteral("Type mismatch (PumpList.cvn, line 25) - 13"), 1},
+         QStringLiteral("The file \"PumpList.cvn\" was not opened: line 25: Entry Date: \"#2010-13-45#\" is "
+                        "not a value this line can hold."),
+         1},
         {"maker count beyond 16 bits", 1, QStringLiteral("70000"),
          QStringLiteral("The file \"PumpList.cvn\" was not opened: line 2: Number of manufacturers must be "
                         "between 0 and 32767."),

@@ -756,7 +756,7 @@ TEST(HorizontalDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     EXPECT_EQ(kinds.text, text);
     EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
     const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
-    const QStringList expected = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    const QStringList expected = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2: ")));
     EXPECT_EQ(expected.size(), 4);
     EXPECT_EQ(unnamed.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
 }
@@ -780,7 +780,7 @@ TEST(HorizontalSettingsFile, EveryLineIsReadByItsRuleOrListed) {
     // Line 2 names the kind of design: a file of another kind is refused as
     // one of another format, on that line, whatever it holds.
     const QStringList unnamed = cvn::test::unnamedRefusals(good, read, file, 1, int(good.size()));
-    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2: ")));
     EXPECT_EQ(kindLine.size(), 4);
     EXPECT_EQ(unnamed.join(u'\n').toStdString(), kindLine.join(u'\n').toStdString());
 }

@@ -139,7 +139,7 @@ LoadsCsvFile readLoadsCsvFile(const QString& path) {
         const LoadsCsvRow& row = f.rows.back();
         for (int k = 0; k < row.fieldCount; ++k)
             if (!(row.value[k] >= 0 && row.value[k] <= kLoadsFileMaximum))
-                refuseFileLine(ErrInvalidPropertyValue, name, static_cast<int>(i) + 1);
+                refuseFileLine(ErrInvalidPropertyValue, name, static_cast<int>(i) + 1, {}, lines[i]);
     }
     return f;
 }

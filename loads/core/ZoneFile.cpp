@@ -110,7 +110,7 @@ void writeZoneRecord(TextFileWriter& out, const Zone& z, bool hybrid) {
 } // namespace
 
 ZoneFieldRefused::ZoneFieldRefused(InputRefusal refusal)
-    : VbError(ErrInvalidPropertyValue, refusal.message()), m_refusal(std::move(refusal)) {}
+    : FileLineRefused(ErrInvalidPropertyValue, std::move(refusal)) {}
 
 namespace {
 

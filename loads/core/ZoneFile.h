@@ -79,13 +79,9 @@ const ZoneFileRules& zoneFileRules();
 
 // A number of a zone file its rule refuses: error 380 whose description
 // names the file, the line and the input.
-class ZoneFieldRefused : public VbError {
+class ZoneFieldRefused : public FileLineRefused {
 public:
     explicit ZoneFieldRefused(InputRefusal refusal);
-    const InputRefusal& refusal() const { return m_refusal; }
-
-private:
-    InputRefusal m_refusal;
 };
 
 // Reads a whole zone file into a new content; the caller's state is touched

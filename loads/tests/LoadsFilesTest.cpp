@@ -100,7 +100,9 @@ TEST(LoadsFilesTest, CsvNegativeOrAbsurdValuesAreRefusedNamingTheLine) {
             ADD_FAILURE() << row;
         } catch (const cvn::VbError& e) {
             EXPECT_EQ(e.number(), 380) << row;
-            EXPECT_TRUE(e.messageText().contains("a.csv, line 6")) << e.messageText().toStdString();
+            EXPECT_TRUE(
+                e.messageText().contains(QStringLiteral("\"a.csv\" was not opened: line 6: \"%1\"").arg(row)))
+                << e.messageText().toStdString();
         }
     }
 }

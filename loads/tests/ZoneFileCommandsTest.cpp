@@ -127,7 +127,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     ASSERT_EQ(messages().size(), 1);
     EXPECT_EQ(messages()[0],
               QStringLiteral("The file \"cut.zon\" was not opened: line 46: the file ends before this "
-                             "line, which holds %1. - 62")
+                             "line, which holds %1.")
                   .arg(cvn::zoneFileRules().sourceFlow.name));
     EXPECT_EQ(cvn::msgBoxLog().front().style, cvn::vbOKOnly | cvn::vbExclamation);
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});

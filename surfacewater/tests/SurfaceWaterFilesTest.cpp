@@ -541,7 +541,7 @@ TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     EXPECT_EQ(kinds.text, text);
     EXPECT_TRUE(kinds.anyNumber.isEmpty()) << kinds.anyNumber.size();
     const QStringList unnamed = test::unnamedRefusals(good, read, file, 1, int(good.size()));
-    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2\\)")));
+    const QStringList kindLine = unnamed.filter(QRegularExpression(QStringLiteral("^line 2 .*line 2: ")));
     EXPECT_EQ(kindLine.size(), 4);
     EXPECT_EQ(unnamed.join(u'\n').toStdString(), kindLine.join(u'\n').toStdString());
 }
