@@ -179,18 +179,19 @@ int slabPipeLinesOf(const HorizontalDesign& d) {
 DerivedLayout derivedLayout(const HorizontalDesign& d) {
     DerivedLayout out;
     HorizontalDesign copy = d;
-    if (d.energySlabModeOn) {
-        if (d.energySlabPipeSpacing != 0) out.slabPipeLines = slabPipeLinesOf(d);
-        out.slabPipeResistance = calculateEnergySlabThermalResistance(copy);
-    }
+    if (d.energySlabModeOn) out.slabPipeResistance = calculateEnergySlabThermalResistance(copy);
     // The window works a sized field's width out of its trenches in every
     // layout, the slab's included.
+    HorizontalDesign laidOut = d;
     if (d.fixedLengthModeOn) {
         out.trenchNumber = d.trenchDimension[0] > 0 ? std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]) : 1;
     } else {
-        CalculateWidthFromTrenchNumberAndSeparation(copy);
-        out.fieldWidth = copy.fixedAreaDimensions[0];
+        CalculateWidthFromTrenchNumberAndSeparation(laidOut);
+        out.fieldWidth = laidOut.fixedAreaDimensions[0];
     }
+    // The slab's pipe lines run across the width as laid out: a sized
+    // slab's follows its trench separation.
+    if (d.energySlabModeOn && d.energySlabPipeSpacing != 0) out.slabPipeLines = slabPipeLinesOf(laidOut);
     out.inputPower = {requiredInputPower(d.extraKW[1], d.pumpMotorEfficiency),
                       requiredInputPower(d.extraKW[4], d.coolingTowerMotorEfficiency[0]),
                       requiredInputPower(d.extraKW[6], d.coolingTowerMotorEfficiency[1])};
@@ -212,9 +213,16 @@ std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
     }
     if (derived.slabPipeLines) {
         const InputRule lines = slabPipeLinesRule();
-        if (!lines.accepts(*derived.slabPipeLines))
-            return derivedBeyondText(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing, lines,
-                                     *derived.slabPipeLines, metric);
+        if (!lines.accepts(*derived.slabPipeLines)) {
+            // A sized slab's width is its trench separation's: the lines the
+            // spacing gives across the width held before leave the
+            // separation at fault.
+            const bool separationAtFault = derived.fieldWidth && lines.accepts(slabPipeLinesOf(d));
+            return separationAtFault ? derivedBeyondText(HzInput::TrenchSeparation, d.trenchDimension[0],
+                                                         lines, *derived.slabPipeLines, metric)
+                                     : derivedBeyondText(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing,
+                                                         lines, *derived.slabPipeLines, metric);
+        }
     }
     const double efficiency[3] = {d.pumpMotorEfficiency, d.coolingTowerMotorEfficiency[0],
                                   d.coolingTowerMotorEfficiency[1]};
