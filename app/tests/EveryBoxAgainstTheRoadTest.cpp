@@ -218,9 +218,6 @@ const RoadCase kRoadCases[] = {
      }},
     {"horizontal_EnergySlab", "NewEnergySlab", false,
      [](RoadWalk& t, QWidget*) {
-         t.left = {{"SO(AirTempSwing|Day)Text(_\\d)?", 0,
-                    "an energy slab's air temperature swing and extreme days follow its room temperatures: "
-                    "the boxes show them and take no value of their own (yet they are open to typing)"}};
          t.derivedNames = {hz::slabPipeResistanceRule().name, hz::slabPipeLinesRule().name};
      },
      [](RoadWalk&, QWidget* x) {
@@ -325,6 +322,29 @@ TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
     in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_0"))->click();
     QApplication::processEvents();
     EXPECT_FALSE(in<QLineEdit>(bore, QStringLiteral("PIPipeResistanceText_0"))->isReadOnly());
+
+    // An energy slab's air temperature swing and extreme days follow its
+    // room temperatures: half the spread of the months, and the middle
+    // days of the warmest and coldest months.
+    const char* const swingBoxes[] = {"SOAirTempSwingText", "SODayText_0", "SODayText_1"};
+    trigger("NewHorizontal");
+    QWidget* trench = w->ActiveForm();
+    for (const char* box : swingBoxes)
+        EXPECT_FALSE(in<QLineEdit>(trench, QString::fromLatin1(box))->isReadOnly()) << "trench: " << box;
+    trigger("NewEnergySlab");
+    QWidget* slab = w->ActiveForm();
+    activate(slab);
+    for (const char* box : swingBoxes)
+        EXPECT_TRUE(in<QLineEdit>(slab, QString::fromLatin1(box))->isReadOnly()) << "slab: " << box;
+    for (int month = 0; month < 12; ++month)
+        coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("SORoomTempText_%1").arg(month)),
+                             month == 1   ? QStringLiteral("60")
+                             : month == 6 ? QStringLiteral("80")
+                                          : QStringLiteral("70"));
+    QApplication::processEvents();
+    EXPECT_NEAR(shownNumber(slab, "SOAirTempSwingText"), 10, 0.05);
+    EXPECT_NEAR(shownNumber(slab, "SODayText_0"), std::round(6 * 30.41 + 15.205), 0.5);
+    EXPECT_NEAR(shownNumber(slab, "SODayText_1"), std::round(1 * 30.41 + 15.205), 0.5);
 }
 
 // An energy slab's resistance is its top layer's with the pipe's added, and
@@ -368,6 +388,49 @@ TEST_F(RoadWalk, APipeResistanceThatTakesTheSlabPastItsLimitIsRefusedNamingIt) {
     EXPECT_NEAR(shownNumber(slab, "PIPipeResistanceText"), 4, 1e-9);
     const auto why = hz::inputRefusal(d);
     EXPECT_FALSE(why.has_value()) << why.value_or(QString()).toStdString();
+}
+
+// A sized energy slab is as wide as its trenches at their separation, and
+// its pipe lines run across that width at the slab's pipe spacing; the file
+// holds up to 99 lines. A separation giving 99 lines is taken; one giving
+// 100 (or 806 ft) is refused on leaving, naming the separation, which keeps
+// the value it held; Calculate's check then refuses nothing.
+TEST_F(RoadWalk, ATrenchSeparationThatTakesTheSlabPastItsPipeLinesIsRefusedNamingIt) {
+    trigger("NewEnergySlab");
+    QWidget* slab = w->ActiveForm();
+    ASSERT_NE(D(slab), nullptr);
+    activate(slab);
+    const auto& d = dynamic_cast<hz::frmHZDesign&>(*slab).designValues();
+    ASSERT_FALSE(d.fixedLengthModeOn);
+    ASSERT_GT(d.energySlabPipeSpacing, 0);
+    ASSERT_GT(d.trenchNumber, 0);
+    const QString separation = hz::horizontalRule(hz::HzInput::TrenchSeparation).name;
+    // lines = round(trenches x separation / spacing)
+    const double perLine = d.energySlabPipeSpacing / d.trenchNumber;
+    const double taken = std::floor(99 * perLine * 100) / 100;
+    messages.clear();
+    coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PASeparationText_0")),
+                         QString::number(taken, 'f', 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_NEAR(d.trenchDimension[0], taken, 1e-9);
+    EXPECT_EQ(d.energySlabPipeLines, 99);
+    for (const double refused : {std::ceil(100 * perLine * 100) / 100, 806.0}) {
+        SCOPED_TRACE(refused);
+        messages.clear();
+        coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PASeparationText_0")),
+                             QString::number(refused, 'f', 2));
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].contains(separation, Qt::CaseInsensitive)) << messages[0].toStdString();
+        EXPECT_FALSE(
+            messages[0].contains(hz::horizontalRule(hz::HzInput::SlabPipeSpacing).name, Qt::CaseInsensitive))
+            << messages[0].toStdString();
+        EXPECT_NEAR(d.trenchDimension[0], taken, 1e-9);
+        EXPECT_EQ(d.energySlabPipeLines, 99);
+        const auto why = hz::inputRefusal(d);
+        EXPECT_FALSE(why.has_value()) << why.value_or(QString()).toStdString();
+    }
 }
 
 // Leaving a surface water inlet box hands the inlet to the linked loads
