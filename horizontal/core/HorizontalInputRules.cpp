@@ -189,9 +189,13 @@ DerivedLayout derivedLayout(const HorizontalDesign& d) {
         CalculateWidthFromTrenchNumberAndSeparation(laidOut);
         out.fieldWidth = laidOut.fixedAreaDimensions[0];
     }
-    // The slab's pipe lines run across the width as laid out: a sized
-    // slab's follows its trench separation.
-    if (d.energySlabModeOn && d.energySlabPipeSpacing != 0) out.slabPipeLines = slabPipeLinesOf(laidOut);
+    // The slab's pipe lines run across the width held, and across the
+    // width a sized slab takes from its trench separation when a trench
+    // box is left.
+    if (d.energySlabModeOn && d.energySlabPipeSpacing != 0) {
+        out.slabPipeLines = slabPipeLinesOf(d);
+        if (out.fieldWidth) out.slabPipeLinesLaidOut = slabPipeLinesOf(laidOut);
+    }
     out.inputPower = {requiredInputPower(d.extraKW[1], d.pumpMotorEfficiency),
                       requiredInputPower(d.extraKW[4], d.coolingTowerMotorEfficiency[0]),
                       requiredInputPower(d.extraKW[6], d.coolingTowerMotorEfficiency[1])};
@@ -213,16 +217,14 @@ std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
     }
     if (derived.slabPipeLines) {
         const InputRule lines = slabPipeLinesRule();
-        if (!lines.accepts(*derived.slabPipeLines)) {
-            // A sized slab's width is its trench separation's: the lines the
-            // spacing gives across the width held before leave the
-            // separation at fault.
-            const bool separationAtFault = derived.fieldWidth && lines.accepts(slabPipeLinesOf(d));
-            return separationAtFault ? derivedBeyondText(HzInput::TrenchSeparation, d.trenchDimension[0],
-                                                         lines, *derived.slabPipeLines, metric)
-                                     : derivedBeyondText(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing,
-                                                         lines, *derived.slabPipeLines, metric);
-        }
+        if (!lines.accepts(*derived.slabPipeLines))
+            return derivedBeyondText(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing, lines,
+                                     *derived.slabPipeLines, metric);
+        // Too many lines across the width the trenches give leave the
+        // separation at fault.
+        if (derived.slabPipeLinesLaidOut && !lines.accepts(*derived.slabPipeLinesLaidOut))
+            return derivedBeyondText(HzInput::TrenchSeparation, d.trenchDimension[0], lines,
+                                     *derived.slabPipeLinesLaidOut, metric);
     }
     const double efficiency[3] = {d.pumpMotorEfficiency, d.coolingTowerMotorEfficiency[0],
                                   d.coolingTowerMotorEfficiency[1]};
