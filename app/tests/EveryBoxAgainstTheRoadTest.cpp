@@ -87,6 +87,15 @@ struct RoadWalk : DesignWindows {
     QStringList derivedNames;
     std::vector<MiniPump> loadsPumps; // those of the loads window at the last transfer
 
+    // A new energy slab design, active (none when it did not open).
+    QWidget* newSlab() {
+        trigger("NewEnergySlab");
+        QWidget* slab = w->ActiveForm();
+        if (!D(slab)) return nullptr;
+        activate(slab);
+        return slab;
+    }
+
     QStringList walk(QWidget* window, const std::function<QStringList()>& road) {
         QStringList faults, names;
         for (QWidget* w : inputWidgets(window))
@@ -354,10 +363,8 @@ TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
 // resistance, which keeps the value it held; Calculate's check then refuses
 // nothing.
 TEST_F(RoadWalk, APipeResistanceThatTakesTheSlabPastItsLimitIsRefusedNamingIt) {
-    trigger("NewEnergySlab");
-    QWidget* slab = w->ActiveForm();
-    ASSERT_NE(D(slab), nullptr);
-    activate(slab);
+    QWidget* slab = newSlab();
+    ASSERT_NE(slab, nullptr);
     const auto& d = dynamic_cast<hz::frmHZDesign&>(*slab).designValues();
     hz::HorizontalDesign layerAlone = d;
     layerAlone.pipeResistance = 0;
@@ -396,10 +403,8 @@ TEST_F(RoadWalk, APipeResistanceThatTakesTheSlabPastItsLimitIsRefusedNamingIt) {
 // 100 (or 806 ft) is refused on leaving, naming the separation, which keeps
 // the value it held; Calculate's check then refuses nothing.
 TEST_F(RoadWalk, ATrenchSeparationThatTakesTheSlabPastItsPipeLinesIsRefusedNamingIt) {
-    trigger("NewEnergySlab");
-    QWidget* slab = w->ActiveForm();
-    ASSERT_NE(D(slab), nullptr);
-    activate(slab);
+    QWidget* slab = newSlab();
+    ASSERT_NE(slab, nullptr);
     const auto& d = dynamic_cast<hz::frmHZDesign&>(*slab).designValues();
     ASSERT_FALSE(d.fixedLengthModeOn);
     ASSERT_GT(d.energySlabPipeSpacing, 0);
@@ -439,12 +444,9 @@ TEST_F(RoadWalk, ATrenchSeparationThatTakesTheSlabPastItsPipeLinesIsRefusedNamin
 // refuses the inlet, naming it and the zone, and the inlet held before
 // stays, in the design and in the loads window.
 TEST_F(RoadWalk, AnInletAtWhichTheLinkedHeatPumpsLeaveTheZoneFileIsPutBack) {
-    QWidget* block = blockWithLoads();
-    L(block)->setInletTemp(1, 38); // below the winter water
-    trigger("NewSurfaceWater");
-    QWidget* design = w->ActiveForm();
-    ASSERT_NE(D(design), nullptr);
-    link(design);
+    const auto linked = linkedSurfaceWater();
+    QWidget *design = linked.first, *block = linked.second;
+    ASSERT_NE(design, nullptr);
     const SurfaceWaterDesign& d = dynamic_cast<frmSWDesign&>(*design).design();
     const struct {
         int mode;

@@ -560,12 +560,8 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
 // ends and midpoint and left: the results page shows what it shows when
 // shown afresh from what the design holds.
 TEST_F(DesignWindows, ASurfaceWaterDesignsResultsFollowEveryInputAsReopeningShowsThem) {
-    QWidget* block = blockWithLoads();
-    L(block)->setInletTemp(1, 38); // below the winter water
-    trigger("NewSurfaceWater");
-    QWidget* design = w->ActiveForm();
-    ASSERT_NE(D(design), nullptr);
-    link(design);
+    QWidget* design = linkedSurfaceWater().first;
+    ASSERT_NE(design, nullptr);
     auto& sw = dynamic_cast<frmSWDesign&>(*design);
     const auto results = [&] {
         std::map<QString, QString> shown = shownTexts(design);
