@@ -208,6 +208,17 @@ struct DesignWindows : ::testing::Test {
         activate(design);
         trigger("mnuLink");
     }
+    // A new surface water design linked to a block of loads whose heating
+    // inlet is below the winter water: {design, loads window}.
+    std::pair<QWidget*, QWidget*> linkedSurfaceWater() {
+        QWidget* block = blockWithLoads();
+        L(block)->setInletTemp(1, 38);
+        trigger("NewSurfaceWater");
+        QWidget* design = w->ActiveForm();
+        EXPECT_NE(D(design), nullptr);
+        if (D(design)) link(design);
+        return {D(design) ? design : nullptr, block};
+    }
     // The design's Calculate button as its layout shows it.
     static QAbstractButton* calculateButton(QWidget* design) {
         for (const char* name : {"CACalculateCommand_1", "CACalculateCommand_0"})

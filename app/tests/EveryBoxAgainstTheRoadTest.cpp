@@ -87,6 +87,15 @@ struct RoadWalk : DesignWindows {
     QStringList derivedNames;
     std::vector<MiniPump> loadsPumps; // those of the loads window at the last transfer
 
+    // A new energy slab design, active (none when it did not open).
+    QWidget* newSlab() {
+        trigger("NewEnergySlab");
+        QWidget* slab = w->ActiveForm();
+        if (!D(slab)) return nullptr;
+        activate(slab);
+        return slab;
+    }
+
     QStringList walk(QWidget* window, const std::function<QStringList()>& road) {
         QStringList faults, names;
         for (QWidget* w : inputWidgets(window))
@@ -218,9 +227,6 @@ const RoadCase kRoadCases[] = {
      }},
     {"horizontal_EnergySlab", "NewEnergySlab", false,
      [](RoadWalk& t, QWidget*) {
-         t.left = {{"SO(AirTempSwing|Day)Text(_\\d)?", 0,
-                    "an energy slab's air temperature swing and extreme days follow its room temperatures: "
-                    "the boxes show them and take no value of their own (yet they are open to typing)"}};
          t.derivedNames = {hz::slabPipeResistanceRule().name, hz::slabPipeLinesRule().name};
      },
      [](RoadWalk&, QWidget* x) {
@@ -338,6 +344,29 @@ TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
     in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_0"))->click();
     QApplication::processEvents();
     EXPECT_FALSE(in<QLineEdit>(bore, QStringLiteral("PIPipeResistanceText_0"))->isReadOnly());
+
+    // An energy slab's air temperature swing and extreme days follow its
+    // room temperatures: half the spread of the months, and the middle
+    // days of the warmest and coldest months.
+    const char* const swingBoxes[] = {"SOAirTempSwingText", "SODayText_0", "SODayText_1"};
+    trigger("NewHorizontal");
+    QWidget* trench = w->ActiveForm();
+    for (const char* box : swingBoxes)
+        EXPECT_FALSE(in<QLineEdit>(trench, QString::fromLatin1(box))->isReadOnly()) << "trench: " << box;
+    trigger("NewEnergySlab");
+    QWidget* slab = w->ActiveForm();
+    activate(slab);
+    for (const char* box : swingBoxes)
+        EXPECT_TRUE(in<QLineEdit>(slab, QString::fromLatin1(box))->isReadOnly()) << "slab: " << box;
+    for (int month = 0; month < 12; ++month)
+        coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("SORoomTempText_%1").arg(month)),
+                             month == 1   ? QStringLiteral("60")
+                             : month == 6 ? QStringLiteral("80")
+                                          : QStringLiteral("70"));
+    QApplication::processEvents();
+    EXPECT_NEAR(shownNumber(slab, "SOAirTempSwingText"), 10, 0.05);
+    EXPECT_NEAR(shownNumber(slab, "SODayText_0"), std::round(6 * 30.41 + 15.205), 0.5);
+    EXPECT_NEAR(shownNumber(slab, "SODayText_1"), std::round(1 * 30.41 + 15.205), 0.5);
 }
 
 // An energy slab's resistance is its top layer's with the pipe's added, and
@@ -347,10 +376,8 @@ TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
 // resistance, which keeps the value it held; Calculate's check then refuses
 // nothing.
 TEST_F(RoadWalk, APipeResistanceThatTakesTheSlabPastItsLimitIsRefusedNamingIt) {
-    trigger("NewEnergySlab");
-    QWidget* slab = w->ActiveForm();
-    ASSERT_NE(D(slab), nullptr);
-    activate(slab);
+    QWidget* slab = newSlab();
+    ASSERT_NE(slab, nullptr);
     const auto& d = dynamic_cast<hz::frmHZDesign&>(*slab).designValues();
     hz::HorizontalDesign layerAlone = d;
     layerAlone.pipeResistance = 0;
@@ -383,18 +410,56 @@ TEST_F(RoadWalk, APipeResistanceThatTakesTheSlabPastItsLimitIsRefusedNamingIt) {
     EXPECT_FALSE(why.has_value()) << why.value_or(QString()).toStdString();
 }
 
+// A sized energy slab is as wide as its trenches at their separation, and
+// its pipe lines run across that width at the slab's pipe spacing; the file
+// holds up to 99 lines. A separation giving 99 lines is taken; one giving
+// 100 (or 806 ft) is refused on leaving, naming the separation, which keeps
+// the value it held; Calculate's check then refuses nothing.
+TEST_F(RoadWalk, ATrenchSeparationThatTakesTheSlabPastItsPipeLinesIsRefusedNamingIt) {
+    QWidget* slab = newSlab();
+    ASSERT_NE(slab, nullptr);
+    const auto& d = dynamic_cast<hz::frmHZDesign&>(*slab).designValues();
+    ASSERT_FALSE(d.fixedLengthModeOn);
+    ASSERT_GT(d.energySlabPipeSpacing, 0);
+    ASSERT_GT(d.trenchNumber, 0);
+    const QString separation = hz::horizontalRule(hz::HzInput::TrenchSeparation).name;
+    // lines = round(trenches x separation / spacing)
+    const double perLine = d.energySlabPipeSpacing / d.trenchNumber;
+    const double taken = std::floor(99 * perLine * 100) / 100;
+    messages.clear();
+    coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PASeparationText_0")),
+                         QString::number(taken, 'f', 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_NEAR(d.trenchDimension[0], taken, 1e-9);
+    EXPECT_EQ(d.energySlabPipeLines, 99);
+    for (const double refused : {std::ceil(100 * perLine * 100) / 100, 806.0}) {
+        SCOPED_TRACE(refused);
+        messages.clear();
+        coverage::typeAsUser(in<QLineEdit>(slab, QStringLiteral("PASeparationText_0")),
+                             QString::number(refused, 'f', 2));
+        QApplication::processEvents();
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages[0].contains(separation, Qt::CaseInsensitive)) << messages[0].toStdString();
+        EXPECT_FALSE(
+            messages[0].contains(hz::horizontalRule(hz::HzInput::SlabPipeSpacing).name, Qt::CaseInsensitive))
+            << messages[0].toStdString();
+        EXPECT_NEAR(d.trenchDimension[0], taken, 1e-9);
+        EXPECT_EQ(d.energySlabPipeLines, 99);
+        const auto why = hz::inputRefusal(d);
+        EXPECT_FALSE(why.has_value()) << why.value_or(QString()).toStdString();
+    }
+}
+
 // Leaving a surface water inlet box hands the inlet to the linked loads
 // window, whose heat pumps are then worked out at it: a performance the
 // zone file cannot hold (here a COP of 150 from a heat pump typed by hand)
 // refuses the inlet, naming it and the zone, and the inlet held before
 // stays, in the design and in the loads window.
 TEST_F(RoadWalk, AnInletAtWhichTheLinkedHeatPumpsLeaveTheZoneFileIsPutBack) {
-    QWidget* block = blockWithLoads();
-    L(block)->setInletTemp(1, 38); // below the winter water
-    trigger("NewSurfaceWater");
-    QWidget* design = w->ActiveForm();
-    ASSERT_NE(D(design), nullptr);
-    link(design);
+    const auto linked = linkedSurfaceWater();
+    QWidget *design = linked.first, *block = linked.second;
+    ASSERT_NE(design, nullptr);
     const SurfaceWaterDesign& d = dynamic_cast<frmSWDesign&>(*design).design();
     const struct {
         int mode;

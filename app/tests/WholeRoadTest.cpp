@@ -468,10 +468,7 @@ TEST_F(DesignWindows, ANewDesignOfEveryKindOfBoreCalculates) {
 // calculated, saved, closed and opened in a new finance window: each run
 // ends sound or refused naming an input, with no solver's words, and opens
 // again without a word, showing what it showed, in the same state.
-// Disabled until the faults it meets are mended (see the issue): an
-// alternate's water shown after a refused run differs from what reopening
-// shows. Run with --gtest_also_run_disabled_tests.
-TEST_F(DesignWindows, DISABLED_RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual) {
+TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual) {
     ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
     QWidget* block = blockWithLoads();
     ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
@@ -585,6 +582,63 @@ TEST_F(DesignWindows, DISABLED_RandomFinanceAnalysesOfLinkedDesignsAreSoundAndRe
                                   << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_GT(completed, 0) << "the first refusals:\n  "
                             << refusals.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The results a surface water design shows are read against inputs held
+// (a loss of 0 over header pipe that runs is one not worked out), and the
+// design opened again shows them so. After a run of each layout, as it
+// opens and with headers of no length, every box is typed with its rule's
+// ends and midpoint and left: the results page shows what it shows when
+// shown afresh from what the design holds.
+TEST_F(DesignWindows, ASurfaceWaterDesignsResultsFollowEveryInputAsReopeningShowsThem) {
+    QWidget* design = linkedSurfaceWater().first;
+    ASSERT_NE(design, nullptr);
+    auto& sw = dynamic_cast<frmSWDesign&>(*design);
+    const auto results = [&] {
+        std::map<QString, QString> shown = shownTexts(design);
+        std::erase_if(shown, [](const auto& item) { return !item.first.startsWith(QLatin1String("CA")); });
+        return shown;
+    };
+    QStringList faults;
+    int walked = 0;
+    for (const char* layout : {"PISlinkyOption_0", "PISlinkyOption_1"})
+        for (const bool noHeaders : {false, true}) {
+            activate(design);
+            in<QRadioButton>(design, QString::fromLatin1(layout))->click();
+            QApplication::processEvents();
+            for (int k = 0; k < 4 && noHeaders; ++k)
+                if (auto* e = in<QLineEdit>(design, QStringLiteral("PIHeaderLengthText_%1").arg(k));
+                    e->isEnabled())
+                    coverage::typeAsUser(e, QStringLiteral("0"));
+            calculate(design);
+            ASSERT_EQ(D(design)->resultsState(), ResultsState::Current)
+                << layout << messages.join(u'|').toStdString();
+            if (noHeaders) {
+                ASSERT_EQ(sw.design().results.value().headerLoss[0], 0) << layout;
+            }
+            for (const auto& [e, rule] : typedBoxes(design)) {
+                const QString opened = e->text();
+                const double lo = rule.min.value_or(-1e6), hi = rule.max.value_or(1e6);
+                for (const double v : {lo, hi, (lo + hi) / 2}) {
+                    if (!rule.accepts(v) || !e->isEnabled() || e->isReadOnly()) continue;
+                    const QString typed = typedText(e, rule, v);
+                    coverage::typeAsUser(e, typed);
+                    QApplication::processEvents();
+                    const std::map<QString, QString> shown = results();
+                    sw.ShowResults();
+                    for (const QString& d : shownDifferently(shown, results()))
+                        faults << QStringLiteral("%1 %2=%3: ")
+                                          .arg(QLatin1String(layout), e->objectName(), typed) +
+                                      d;
+                    ++walked;
+                }
+                if (e->isEnabled() && !e->isReadOnly()) coverage::typeAsUser(e, opened);
+                QApplication::processEvents();
+            }
+        }
+    EXPECT_GT(walked, 60);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // A Quendra probe's borehole resistance as the user entered it comes back

@@ -680,6 +680,9 @@ void frmFinance::setAltCapacities(int mode) {
     for (int i = 0; i < m.numberOfAlternateSystems; ++i)
         m.alternateSystem[i].installedCapacity[mode] = sum;
     box(QStringLiteral("txtAltInstalledCapacity_%1").arg(mode))->show();
+    // The alternates' energy and water follow their capacity and hours.
+    CalculateAltAnnualEnergy(m);
+    ShowAltAnnualEnergy();
 }
 
 void frmFinance::updateAltHours(int mode) {
@@ -690,6 +693,8 @@ void frmFinance::updateAltHours(int mode) {
     for (int i = 0; i < m.numberOfAlternateSystems; ++i)
         m.alternateSystem[i].eqvFullLoadHours[mode] = hours;
     ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))->setText(Format(hours, P0));
+    CalculateAltAnnualEnergy(m);
+    ShowAltAnnualEnergy();
 }
 
 // ---- Conventional page ---------------------------------------------------------------------------

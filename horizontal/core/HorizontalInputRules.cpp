@@ -179,17 +179,22 @@ int slabPipeLinesOf(const HorizontalDesign& d) {
 DerivedLayout derivedLayout(const HorizontalDesign& d) {
     DerivedLayout out;
     HorizontalDesign copy = d;
-    if (d.energySlabModeOn) {
-        if (d.energySlabPipeSpacing != 0) out.slabPipeLines = slabPipeLinesOf(d);
-        out.slabPipeResistance = calculateEnergySlabThermalResistance(copy);
-    }
+    if (d.energySlabModeOn) out.slabPipeResistance = calculateEnergySlabThermalResistance(copy);
     // The window works a sized field's width out of its trenches in every
     // layout, the slab's included.
+    HorizontalDesign laidOut = d;
     if (d.fixedLengthModeOn) {
         out.trenchNumber = d.trenchDimension[0] > 0 ? std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]) : 1;
     } else {
-        CalculateWidthFromTrenchNumberAndSeparation(copy);
-        out.fieldWidth = copy.fixedAreaDimensions[0];
+        CalculateWidthFromTrenchNumberAndSeparation(laidOut);
+        out.fieldWidth = laidOut.fixedAreaDimensions[0];
+    }
+    // The slab's pipe lines run across the width held, and across the
+    // width a sized slab takes from its trench separation when a trench
+    // box is left.
+    if (d.energySlabModeOn && d.energySlabPipeSpacing != 0) {
+        out.slabPipeLines = slabPipeLinesOf(d);
+        if (out.fieldWidth) out.slabPipeLinesLaidOut = slabPipeLinesOf(laidOut);
     }
     out.inputPower = {requiredInputPower(d.extraKW[1], d.pumpMotorEfficiency),
                       requiredInputPower(d.extraKW[4], d.coolingTowerMotorEfficiency[0]),
@@ -215,6 +220,11 @@ std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
         if (!lines.accepts(*derived.slabPipeLines))
             return derivedBeyondText(HzInput::SlabPipeSpacing, d.energySlabPipeSpacing, lines,
                                      *derived.slabPipeLines, metric);
+        // Too many lines across the width the trenches give leave the
+        // separation at fault.
+        if (derived.slabPipeLinesLaidOut && !lines.accepts(*derived.slabPipeLinesLaidOut))
+            return derivedBeyondText(HzInput::TrenchSeparation, d.trenchDimension[0], lines,
+                                     *derived.slabPipeLinesLaidOut, metric);
     }
     const double efficiency[3] = {d.pumpMotorEfficiency, d.coolingTowerMotorEfficiency[0],
                                   d.coolingTowerMotorEfficiency[1]};

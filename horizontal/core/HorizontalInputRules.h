@@ -105,6 +105,8 @@ bool applyWidthRules(HorizontalDesign& d);
 // power page's pump, tower pump and fan (from shaft power and efficiency).
 struct DerivedLayout {
     std::optional<double> fieldWidth, trenchNumber, slabPipeLines, slabPipeResistance;
+    // A sized slab's pipe lines across the width its trenches give.
+    std::optional<double> slabPipeLinesLaidOut;
     std::array<double, 3> inputPower{};
 };
 DerivedLayout derivedLayout(const HorizontalDesign& d);

@@ -543,6 +543,14 @@ void frmSWDesign::CACalculateCommand_Click() {
     ClearCalculationStale();
 }
 
+void frmSWDesign::markResultsStale() {
+    DesignFrame::markResultsStale();
+    // The losses on show are read against the lengths held (a loss of 0
+    // over pipe that runs is one not worked out): shown again at each
+    // change, as the design opened again shows them.
+    if (m_results) m_results->showResults();
+}
+
 void frmSWDesign::ShowResults() {
     m_results->showResults();
     CheckHeatPumpInletRange();

@@ -30,6 +30,10 @@ HZSoilPage::~HZSoilPage() = default;
 void HZSoilPage::groundChanged() {
     calculateDepthGroundTemperatures(m_d);
     showCorrectedTemperatures();
+    // A slab's swing and extreme days follow its room temperatures.
+    if (m_d.energySlabModeOn)
+        for (NumericBox* b : SOAirSwingBoxes)
+            if (b) b->show();
 }
 
 void HZSoilPage::buildControls() {
@@ -66,7 +70,7 @@ void HZSoilPage::buildControls() {
         });
     addRow(g, r, "SOThermalDiffusivityLabel", -1, a, "SOThermalDiffusivityUnitsLabel", -1);
     auto* swing = named(new QLineEdit(this), "SOAirTempSwingText");
-    m_ctx.box(
+    SOAirSwingBoxes[0] = m_ctx.box(
         swing, ruled(horizontalRule(HzInput::AirTemperatureSwing)),
         [this] { return m_d.airTemperatureSwing; },
         [this](double v) {
@@ -76,7 +80,7 @@ void HZSoilPage::buildControls() {
     addRow(g, r, "SOAirTempSwingLabel", -1, swing, "SOAirTempSwingUnitsLabel", -1);
     for (int m = 0; m < 2; ++m) {
         auto* day = named(new QLineEdit(this), "SODayText", m);
-        m_ctx.box(
+        SOAirSwingBoxes[size_t(m) + 1] = m_ctx.box(
             day, ruled(horizontalRule(m == 0 ? HzInput::WarmestDay : HzInput::ColdestDay), "##0"),
             [this, m] { return m_d.extremeDay[size_t(m)]; },
             [this, m](double v) {
@@ -159,6 +163,8 @@ void HZSoilPage::fillLists() {
 void HZSoilPage::showState() {
     SOSoilTypeCombo->setCurrentIndex(m_d.soilType >= 0 && m_d.soilType < 9 ? m_d.soilType : -1);
     SOEnergySlabSwingTempFrame->setVisible(m_d.energySlabModeOn);
+    for (NumericBox* b : SOAirSwingBoxes)
+        b->edit()->setReadOnly(m_d.energySlabModeOn);
 }
 
 void HZSoilPage::showCorrectedTemperatures() {

@@ -11,6 +11,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 
+namespace cvn {
+class NumericBox;
+}
+
 namespace cvn::hz {
 
 class HZSoilPage : public HZPage {
@@ -31,6 +35,9 @@ public:
     QComboBox* SOSoilTypeCombo = nullptr;
     std::array<QLabel*, 2> SOCorrectedTempText{};
     QGroupBox* SOEnergySlabSwingTempFrame = nullptr;
+    // The air temperature swing and the warmest and coldest days: an energy
+    // slab's follow its room temperatures, shown and not typed.
+    std::array<NumericBox*, 3> SOAirSwingBoxes{};
 
 private:
     void buildControls();

@@ -370,6 +370,7 @@ void SWPipingPage::updateBranchControls() {
 }
 
 void SWPipingPage::applyHeaderLengthRule() {
+    const auto lengths = d().headerLength;
     if (d().headerLength[0] > 0) {
         d().headerLength[3] = 0;
         PIHeaderLengthText[3]->setText(QStringLiteral("0.0"));
@@ -384,6 +385,7 @@ void SWPipingPage::applyHeaderLengthRule() {
     } else {
         PIHeaderLengthText[0]->setEnabled(true);
     }
+    if (d().headerLength != lengths) m_ctx.MarkCalculationStale();
 }
 
 void SWPipingPage::showPipeChoices() {
