@@ -261,6 +261,8 @@ TEST_P(PumpNoticesIn, OneNoticeBeyondTheRatingsNoneInside) {
         if (refusedRun) {
             EXPECT_FALSE(messages.isEmpty());
             EXPECT_TRUE(told.empty()) << shown;
+            // A refused run leaves the loads window as it was: no pump chosen anew.
+            EXPECT_TRUE(replacedBy(messages).empty()) << shown;
         } else if (flow == kBeyondFlow) {
             EXPECT_EQ(count(told, QStringLiteral(", cooling: ") + kFlowNotice), 1) << shown;
         } else {

@@ -279,6 +279,14 @@ void BoreholeCalculation::calculateRun(int index) {
         // Inputs that cannot be calculated are refused before any step: no
         // result is shown, the stale mark and the result files stay.
         if (!fieldSound()) return;
+        // The time-step methods need block loads (of a linked Average Block
+        // Loads window, or kept by the design): without them the run is
+        // refused before it sends the loads window anything, so that the
+        // refusal leaves that window (its pumps included) as it was.
+        if ((d.timeModeValue == 1 || d.timeModeValue == 2) && !loadsSource().carriesBlockLoads()) {
+            m_host.message(monthlyLoadsNeeded(), OkOnly);
+            return;
+        }
         before = snapshot();
         // 2. Clear the display of the previous run.
         m_view.hidePreviousTimeStepResults();
