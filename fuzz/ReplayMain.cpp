@@ -79,7 +79,8 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
     }
     for (size_t l = 0; l < lines.size(); ++l) {
         if (listed.count(static_cast<int>(l) + 1)) continue;
-        const auto [start, length] = lines[l];
+        // Named, not bound: a lambda below takes them (clang 14 refuses a bound name there).
+        const auto start = lines[l].first, length = lines[l].second;
         const std::vector<cvn::fuzz::Span> numbers =
             cvn::fuzz::numberSpans(std::string_view(text).substr(start, length));
         // Lines of one number only: not dates, version lines or texts.
