@@ -63,7 +63,6 @@ void writeDesignFileHeader(TextFileWriter& out, const QString& kind, const Proje
 namespace {
 constexpr int TextCommentLines = 19021; // "Comment lines"
 constexpr int TextHeading = 19569;      // the heading of the file or of one of its parts
-constexpr int TextCountry = 19572;      // Country
 
 // A label of the project information ("Project Name:") as the name of its line.
 QString label(int id, const char* english) {

@@ -111,7 +111,7 @@ TEST(BranchFlows, BalancedSplitEqualisesThePaths) {
     auto drop = [Qf](double k, double fraction) { return k * std::pow(fraction * Qf, 2); };
     // Path of branch i: supply entries 2..i, the branch, return entries 2..N+1-i.
     auto KS = [&K](int j) { return K[static_cast<size_t>(3 * j - 5)]; };
-    auto KR = [&K, N](int j) { return K[static_cast<size_t>(3 * (N - j) + 2)]; };
+    auto KR = [&K](int j) { return K[static_cast<size_t>(3 * (N - j) + 2)]; };
     const double inlet = r * Qf * Qf;
     for (int i = 1; i <= N; ++i) {
         double g = 0;

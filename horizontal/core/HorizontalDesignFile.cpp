@@ -22,7 +22,6 @@ namespace {
 using namespace designRange;
 
 // Ranges of the layout values, in the units the design holds.
-constexpr ValueRange trenchFeet{0, 100000}; // ft: separations, depths, field sides
 constexpr ValueRange pipeInches{0, 100000}; // in: trench width, pipe separations, slinky sizes
 constexpr int maxTrenches = 32767;
 
