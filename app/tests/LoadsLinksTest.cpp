@@ -69,6 +69,18 @@ struct LoadsLinksKinds : LoadsLinks, ::testing::WithParamInterface<DesignKindIte
         EXPECT_EQ(panel, QString::fromLatin1(kind().newItem) != QLatin1String("NewSurfaceWater"));
         return panel;
     }
+    // A new design of the kind linked to the loads window open and active;
+    // none (every window closed) for a kind without a hybrid split.
+    QWidget* newLinkedSplitDesign() {
+        QWidget* design = newDesign(kind());
+        if (!hasHybridSplit(design)) {
+            closeAll();
+            return nullptr;
+        }
+        link(design);
+        activate(design);
+        return design;
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LoadsLinksKinds, ::testing::ValuesIn(kDesignKindItems), kindName);
@@ -831,13 +843,8 @@ TEST_P(LoadsLinksKinds, HybridResetRestoresTheLoadsAsEnteredWithOrWithoutTheLoad
     for (const bool blockOpen : {true, false}) {
         SCOPED_TRACE(blockOpen ? "loads window open" : "loads window closed");
         QWidget* block = blockWithLoads(30000);
-        QWidget* design = newDesign(kind());
-        if (!hasHybridSplit(design)) {
-            closeAll();
-            GTEST_SKIP() << "no hybrid split in this kind";
-        }
-        link(design);
-        activate(design);
+        QWidget* design = newLinkedSplitDesign();
+        if (!design) GTEST_SKIP() << "no hybrid split in this kind";
         in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(50);
         in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
         click(design, "cmdUpdateLoads");
@@ -1359,14 +1366,8 @@ TEST_P(LoadsLinksKinds, SplitLoadsADesignKeepsReopenSplit) {
         for (const SplitLoadsRow& l : loadsRows) {
             SCOPED_TRACE(l.what);
             QWidget* loads = l.open(*this);
-            w->menuItem(QString::fromLatin1(k.newItem))->trigger();
-            QWidget* design = w->ActiveForm();
-            if (!hasHybridSplit(design)) {
-                closeAll();
-                GTEST_SKIP() << "no hybrid split in this kind";
-            }
-            link(design);
-            activate(design);
+            QWidget* design = newLinkedSplitDesign();
+            if (!design) GTEST_SKIP() << "no hybrid split in this kind";
             const std::vector<double> asEntered = heldLoads(design, false);
             const double hoursAsEntered = D(design)->ZoneList(0)->hours(0);
             // 40 % of the cooling peak and 30 % of the cooling energy to the hybrid side.
@@ -1429,14 +1430,8 @@ TEST_P(LoadsLinksKinds, ALoadsWindowOpeningAZoneFileUndoesItsDesignsSplit) {
         dialogAnswer = zoneFile;
         click(loads, "LOSaveCommand");
         ASSERT_TRUE(QFile::exists(zoneFile));
-        w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
-        QWidget* design = w->ActiveForm();
-        if (!hasHybridSplit(design)) {
-            closeAll();
-            GTEST_SKIP() << "no hybrid split in this kind";
-        }
-        link(design);
-        activate(design);
+        QWidget* design = newLinkedSplitDesign();
+        if (!design) GTEST_SKIP() << "no hybrid split in this kind";
         const std::vector<double> asEntered = heldLoads(design);
         in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
         in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
