@@ -121,6 +121,8 @@ public:
     // An index held as a number line, bounded on reading.
     void index(int16_t& v, int /*max*/, int /*nameId*/) { out << fileNumber(v); }
     void trueFalse(bool& v) { out << (v ? kTrue : kFalse); }
+    // A check box held as one of two numbers ("1" or "0", " 1 " or " 0 ").
+    void checkBox(bool& v, const QString& on, const QString& off) { out << (v ? on : off); }
     void state(ResultsState& v) { out << resultsStateWord(v); }
     QStringList out;
 };
@@ -190,6 +192,7 @@ public:
                                 .arg(GetResourceText(kChoiceTextId), word, yes.trimmed(), no.trimmed())});
     }
     void trueFalse(bool& v) { v = either(kTrue, kFalse); }
+    void checkBox(bool& v, const QString& on, const QString& off) { v = either(on, off); }
     void state(ResultsState& v) {
         const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         const std::optional<ResultsState> read = parseResultsState(word);
@@ -230,6 +233,11 @@ public:
     void index(int16_t& v, int max, int nameId) {
         add(countRule(max, nameId), true);
         Writer::index(v, max, nameId);
+    }
+    // A choice of two, read as one of its two numbers.
+    void checkBox(bool& v, const QString& on, const QString& off) {
+        add(countRule(1, kChoiceTextId), true);
+        Writer::checkBox(v, on, off);
     }
     FileFields fields;
 
@@ -483,12 +491,8 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
     io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
-    if constexpr (IO::reading) {
-        m.macrsCheck = io.either(kChecked, kCleared);
-        m.salvageCheck = io.either(kChecked, kCleared);
-    } else {
-        io.out << (m.macrsCheck ? kChecked : kCleared) << (m.salvageCheck ? kChecked : kCleared);
-    }
+    io.checkBox(m.macrsCheck, kChecked, kCleared);
+    io.checkBox(m.salvageCheck, kChecked, kCleared);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
     io.trueFalse(m.pipeLengthBasis);
@@ -527,21 +531,12 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
     io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
-    if constexpr (IO::reading) {
-        m.macrsCheck = io.either(fileFlag(true), fileFlag(false));
-        m.salvageCheck = io.either(fileFlag(true), fileFlag(false));
-    } else {
-        io.out << fileFlag(m.macrsCheck) << fileFlag(m.salvageCheck);
-    }
+    io.checkBox(m.macrsCheck, fileFlag(true), fileFlag(false));
+    io.checkBox(m.salvageCheck, fileFlag(true), fileFlag(false));
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
-    if constexpr (IO::reading) {
-        m.pipeLengthBasis = io.either(fileFlag(true), fileFlag(false));
-        io.ruled(financeInputRules().extent, m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
-    } else {
-        io.out << fileFlag(m.pipeLengthBasis);
-        io.out << fileNumber(m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
-    }
+    io.checkBox(m.pipeLengthBasis, fileFlag(true), fileFlag(false));
+    io.ruled(financeInputRules().extent, m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
     replacementRows(io, m);
     io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
 }
