@@ -12,6 +12,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -541,18 +542,23 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
 }
 
-FinanceFileResult failure(const VbError& e) {
+constexpr int kFileNotOpenedTextId = 19430; // The file "%1" was not opened: %2
+
+// A file that could not be opened at all (missing, unreadable): what failed,
+// in words, naming the file.
+FinanceFileResult failure(const VbError& e, const QString& file) {
     FinanceFileResult r;
     r.errorNumber = e.number();
-    r.message = e.messageText();
+    r.message = ProgramText(kFileNotOpenedTextId, QStringLiteral("The file \"%1\" was not opened: %2"))
+                    .arg(QDir::toNativeSeparators(file), e.description());
     return r;
 }
 
 // A file that could not be read whole: the error named with the file and the
 // line (the line after the last one for a file cut short).
 FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
-    FinanceFileResult r = failure(e);
-    if (file.isEmpty()) return r;
+    FinanceFileResult r;
+    r.errorNumber = e.number();
     if (const auto* named = dynamic_cast<const FileLineRefused*>(&e)) {
         r.refusal = named->refusal();
         r.message = r.refusal->message();
@@ -571,9 +577,9 @@ FinanceFileResult written(const QStringList& lines, const QString& path) {
     FinanceFileResult r;
     r.ok = w.commit(path);
     if (!r.ok) {
+        // What failed, in words, naming the file; the number stays for the code.
         r.errorNumber = ErrPathFileAccess;
-        r.message = fileNotWritten(path, w.errorString()) + QStringLiteral(" - ") +
-                    QString::number(ErrPathFileAccess);
+        r.message = w.failure();
     }
     return r;
 }
@@ -583,7 +589,7 @@ QStringList fileLines(const QString& path, FinanceFileResult& r) {
         if (!fileExists(path)) raise(ErrFileNotFound);
         return readTextLines(path);
     } catch (const VbError& e) {
-        r = failure(e);
+        r = failure(e, path);
         return {};
     }
 }
