@@ -273,6 +273,28 @@ std::vector<Span> numberSpans(std::string_view line) {
     return spans;
 }
 
+Span itemSpan(std::string_view line, int item) {
+    std::vector<Span> fields;
+    size_t begin = 0;
+    for (size_t i = 0; i <= line.size(); ++i)
+        if (i == line.size() || line[i] == ',') {
+            fields.push_back({begin, i - begin});
+            begin = i + 1;
+        }
+    if (item < 0) return {0, line.size()};
+    const size_t k = static_cast<size_t>(item);
+    if (fields.size() > 1) {
+        if (k >= fields.size()) return {0, line.size()};
+        const Span f = fields[k];
+        const std::vector<Span> numbers = numberSpans(line.substr(f.start, f.length));
+        if (numbers.empty()) return f;
+        return {f.start + numbers[0].start, numbers[0].length};
+    }
+    const std::vector<Span> numbers = numberSpans(line);
+    if (k >= numbers.size()) return {0, line.size()};
+    return numbers[k];
+}
+
 namespace {
 // Lines of an input: [begin, end) without their ending.
 std::vector<Span> lineSpans(std::string_view input) {
@@ -342,11 +364,8 @@ std::string nextRuledEdit(std::string_view input) {
         const auto [lineNumber, item] = g.lines[j % g.lines.size()];
         if (lineNumber < 1 || static_cast<size_t>(lineNumber) > lines.size()) continue;
         const Span line = lines[static_cast<size_t>(lineNumber - 1)];
-        const std::vector<Span> numbers = numberSpans(input.substr(line.start, line.length));
-        Span target = line;
-        if (item >= 0 && static_cast<size_t>(item) < numbers.size())
-            target = {line.start + numbers[static_cast<size_t>(item)].start,
-                      numbers[static_cast<size_t>(item)].length};
+        const Span at = itemSpan(input.substr(line.start, line.length), item);
+        const Span target{line.start + at.start, at.length};
         if (sameNumber(input.substr(target.start, target.length), value)) continue;
         return replaced(input, target, value);
     }

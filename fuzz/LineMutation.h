@@ -38,6 +38,11 @@ struct Span {
     size_t start = 0, length = 0;
 };
 std::vector<Span> numberSpans(std::string_view line);
+// The number a field list's item names on a line: on a line of several
+// ","-separated fields the first number of field `item` (the field whole
+// when it holds none), else the item-th number; the line whole when there
+// is no such number.
+Span itemSpan(std::string_view line, int item);
 
 // Replaces, chosen by the seed, one number of one line of the input by one
 // of the boundary texts (a line without a number is replaced whole). The

@@ -74,6 +74,33 @@ TEST(LineMutation, NumbersAreTheFieldsAReaderReadsAsNumbers) {
         EXPECT_EQ(numbersOf(c.line), c.numbers) << c.line;
 }
 
+// The number a field list's item names: on a line of comma-separated
+// fields the first number of that field (a rig row's date and time field
+// holds several), else the item-th number; the line whole past them.
+TEST(LineMutation, AnItemIsTheFirstNumberOfItsCommaSeparatedField) {
+    const struct {
+        const char* line;
+        int item;
+        const char* edited; // the text the item names
+    } cases[] = {
+        {"1,3/15/2024 8:00:00,12.5,240,60.00,62.00", 0, "1"},
+        {"1,3/15/2024 8:00:00,12.5,240,60.00,62.00", 1, "3"},
+        {"1,3/15/2024 8:00:00,12.5,240,60.00,62.00", 2, "12.5"},
+        {"1,3/15/2024 8:00:00,12.5,240,60.00,62.00", 5, "62.00"},
+        {"20.00,-0.91,1,4", 1, "-0.91"},
+        {"7, \"x\",  8.5", 2, "8.5"},
+        {"a,,b", 1, ""},                 // an empty field: the field itself
+        {"1,2", 2, "1,2"},               // no such field: the line
+        {"Version 10.0 of 12", 1, "12"}, // no commas: the item-th number
+        {"True", 0, "True"},
+    };
+    for (const auto& c : cases) {
+        const std::string line = c.line;
+        const Span s = itemSpan(line, c.item);
+        EXPECT_EQ(line.substr(s.start, s.length), c.edited) << c.line << " item " << c.item;
+    }
+}
+
 TEST(LineMutation, OneEditReplacesOneNumberOfOneLineAndKeepsTheLineEnds) {
     const std::string input = "Header Version 10\r\n12,34\r\nTrue\r\n";
     const std::vector<std::string> before = linesOf(input);

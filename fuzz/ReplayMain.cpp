@@ -49,10 +49,10 @@ int walkOneEdits(const QByteArray& bytes, const QString& path) {
 // to a number no rule takes (1E+308), and to one that only a line of any
 // value takes (1E+08: truth lines and kept values, which the list leaves
 // out on purpose). If the seed then reaches the engine with neither, the
-// line was read by a rule the list does not name: such lines are printed as
-// notes (some readers still read a line or two by rules they do not list),
-// not counted. Returns the faults found.
-int checkLineRules(const QByteArray& seed, const QString& path) {
+// line was read by a rule the list does not name: a fault, or with
+// "--notes-only" (a target whose reader still reads a line or two by rules
+// it does not list) a note. Returns the faults found.
+int checkLineRules(const QByteArray& seed, const QString& path, bool notesOnly) {
     const cvn::FileFields& fields = cvn::fuzz::lineRules();
     if (fields.empty()) {
         std::fprintf(stderr, "the target reads ruled lines but hands the line mutation no field list\n");
@@ -96,8 +96,10 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
             return cvn::fuzz::takeEngineRan();
         };
         if (!reaches("1E+308") && !reaches("1E+08")) {
-            std::printf("note: %s: line %zu is read by a rule the field list does not name\n",
-                        qPrintable(path), l + 1);
+            std::fprintf(notesOnly ? stdout : stderr,
+                         "%s%s: line %zu is read by a rule the field list does not name\n",
+                         notesOnly ? "note: " : "", qPrintable(path), l + 1);
+            if (!notesOnly) ++faults;
         }
     }
     return faults;
@@ -107,7 +109,7 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
 
 int main(int argc, char** argv) {
     const bool walk = qEnvironmentVariableIsSet("CORVANE_ONE_EDIT_WALK");
-    bool ruled = false;
+    bool ruled = false, notesOnly = false;
     QByteArray listedSeed; // the seed the target took its field list from
     QString listedPath;
     int files = 0;
@@ -120,6 +122,10 @@ int main(int argc, char** argv) {
         }
         if (qstrcmp(argv[a], "--ruled") == 0) {
             ruled = true;
+            continue;
+        }
+        if (qstrcmp(argv[a], "--notes-only") == 0) {
+            notesOnly = true;
             continue;
         }
         QDirIterator it(QFile::decodeName(argv[a]), QDir::Files, QDirIterator::Subdirectories);
@@ -164,7 +170,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (ruled) failures += checkLineRules(listedSeed, listedPath);
+    if (ruled) failures += checkLineRules(listedSeed, listedPath, notesOnly);
     std::printf("%d files replayed, %d failed\n", files, failures);
     if (files == 0) return 1;
     return failures == 0 ? 0 : 1;

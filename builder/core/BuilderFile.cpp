@@ -142,10 +142,11 @@ constexpr int TextName = 12400;    // Name
 constexpr int TextHeading = 19569; // the heading of the file or of one of its parts
 
 // The reader's lines, each value read whole and checked by its rule; a
-// refused value names the file and its line.
+// refused value names the file and its line. With a field list, every line
+// read by a rule is noted there with its line and its rule.
 class RuledLines {
 public:
-    explicit RuledLines(LineReader& r) : m_r(r) {}
+    RuledLines(LineReader& r, FileFields* fields) : m_r(r), m_fields(fields) {}
     // A name line (of a manifold, module, circuit or runout).
     QString text() { return m_r.line(ProgramText(TextName, QStringLiteral("Name"))); }
     // Heading lines of the file and of its parts.
@@ -156,9 +157,16 @@ public:
     }
     double value(const InputRule& rule) {
         const QString field = m_r.line(rule.name);
+        if (m_fields) m_fields->push_back({m_r.lineNumber(), rule});
         return readRuled(rule, field, m_r.fileName(), m_r.lineNumber());
     }
     int whole(const InputRule& rule) { return static_cast<int>(value(rule)); }
+    // A count of the groups that follow: it decides which lines come next.
+    int groupCount() {
+        const int n = whole(rules::count());
+        if (m_fields) m_fields->back().structural = true;
+        return n;
+    }
     // A number whose only meaning is 0 or not 0 (1, or -1 in older files).
     double number(const InputRule& rule) {
         const QString field = m_r.line(rule.name);
@@ -174,6 +182,7 @@ public:
 
 private:
     LineReader& m_r;
+    FileFields* m_fields;
 };
 
 void readRunout(RuledLines& r, Runout& out) {
@@ -186,9 +195,7 @@ void readRunout(RuledLines& r, Runout& out) {
     out.returnExtraLength = r.value(rules::extraLength());
 }
 
-} // namespace
-
-BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
+BuilderModel readBuilder(const QString& path, const BuilderModel& current, FileFields* fields) {
     BuilderModel b;
     // Values the file does not hold stay as they are.
     b.circuitSeparation = current.circuitSeparation;
@@ -205,7 +212,7 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
 
     LineReader lines(path);
     lines.setFileName(QFileInfo(path).fileName());
-    RuledLines r(lines);
+    RuledLines r(lines, fields);
     const double version = readVersionLine(VersionedFile::BuilderFile, lines.line(), lines.fileName(),
                                            CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0);
     r.skip(3);
@@ -238,7 +245,7 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     r.skip();
     b.reservedManifoldLength = r.value(rules::length());
     b.reservedManifoldExtraLength = r.value(rules::extraLength());
-    b.manifoldEntryCounter = r.whole(rules::count());
+    b.manifoldEntryCounter = r.groupCount();
     b.manifoldListCount = r.whole(rules::count());
     b.reservedManifoldPipeType = r.whole(rules::pipeType());
     b.reservedManifoldPipeSize = r.whole(rules::pipeSize());
@@ -262,7 +269,7 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
         readRunout(r, *fr);
         f->setRunouts(std::move(fr));
         // The module groups that follow are counted by the next line.
-        f->moduleNumber = r.whole(rules::count());
+        f->moduleNumber = r.groupCount();
         f->ReDimModule(f->moduleNumber);
         for (int j = 0; j < f->moduleNumber; ++j) {
             auto m = std::make_unique<ModuleConstructor>();
@@ -272,7 +279,7 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
             m->returnType = r.whole(rules::returnType());
             m->circuitNumber = r.whole(rules::count());
             // The circuit groups that follow are counted by the next line.
-            const int circuits = r.whole(rules::count());
+            const int circuits = r.groupCount();
             m->ReDimCircuit(circuits);
             for (int k = 0; k < circuits; ++k) {
                 auto c = std::make_unique<CircuitConstructor>();
@@ -333,6 +340,18 @@ BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
     }
     b.builderFileKnown = true;
     return b;
+}
+
+} // namespace
+
+BuilderModel readBuilderFile(const QString& path, const BuilderModel& current) {
+    return readBuilder(path, current, nullptr);
+}
+
+FileFields builderFileFields(const QString& path) {
+    FileFields fields;
+    (void)readBuilder(path, BuilderModel(), &fields);
+    return fields;
 }
 
 void rememberSavedFile(BuilderModel& b, const QString& path, const QString& documentsFolder) {

@@ -4,6 +4,8 @@
 // modules and circuits nested in the manifolds section and a closing block of
 // the circuits' outer pipes (read from files of version 9.1 on).
 
+#include "common/core/FileFields.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,10 @@ bool writeBuilderFile(const BuilderModel& b, const QString& path, QString* error
 // InputRefused (a value that is no number or that its rule refuses, with file
 // and line); current is untouched.
 BuilderModel readBuilderFile(const QString& path, const BuilderModel& current);
+// The lines of the file at path that the reader reads by a rule, each with
+// its rule (the counts of the manifolds, modules and circuits that follow
+// marked as such); raises as readBuilderFile.
+FileFields builderFileFields(const QString& path);
 
 // The file memory after a save to path: the name, and the folder relative to
 // the documents folder ("Piping/Builder" for a file outside it).

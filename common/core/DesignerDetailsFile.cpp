@@ -22,9 +22,11 @@ QString label(int id, const char* english) {
     return t.trimmed();
 }
 
-void readBody(LineReader& in, DesignerDetailsContent& d, const QString& fileName) {
+void readBody(LineReader& in, DesignerDetailsContent& d, const QString& fileName, FileFields* fields) {
     in.setFileName(fileName);
-    d.version = readVersionLine(VersionedFile::DesignerDetails, in.line(), fileName, programFileVersion());
+    const QString header = in.line();
+    if (fields) fields->push_back({in.lineNumber(), versionLineRule(programFileVersion())});
+    d.version = readVersionLine(VersionedFile::DesignerDetails, header, fileName, programFileVersion());
     (void)in.line(
         label(19569, "the heading of the file or of one of its parts")); // "Company and Designer Information"
     if (d.version < 7) return;
@@ -43,11 +45,12 @@ void readBody(LineReader& in, DesignerDetailsContent& d, const QString& fileName
     d.logoFileName = logo;
 }
 
-template <typename Open> DesignerDetailsContent readWith(Open open, const QString& fileName) {
+template <typename Open>
+DesignerDetailsContent readWith(Open open, const QString& fileName, FileFields* fields = nullptr) {
     DesignerDetailsContent d;
     try {
         LineReader in = open();
-        readBody(in, d, fileName);
+        readBody(in, d, fileName, fields);
     } catch (const InputRefused& e) {
         d.errorNumber = ErrBadFileFormat;
         d.message = e.refusal().message();
@@ -67,6 +70,12 @@ DesignerDetailsContent readDesignerDetailsFile(const QString& path) {
 
 DesignerDetailsContent readDesignerDetailsLines(const QStringList& lines, const QString& fileName) {
     return readWith([&] { return LineReader(lines); }, fileName);
+}
+
+FileFields designerDetailsFields(const QStringList& lines) {
+    FileFields fields;
+    (void)readWith([&] { return LineReader(lines); }, QStringLiteral("cvndes.ini"), &fields);
+    return fields;
 }
 
 } // namespace cvn

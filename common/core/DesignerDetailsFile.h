@@ -13,6 +13,8 @@
 // values and no message. This is the one reader of the file: the start-up,
 // the designer window and the design windows' defaults all take it from here.
 
+#include "common/core/FileFields.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -36,5 +38,8 @@ struct DesignerDetailsContent {
 DesignerDetailsContent readDesignerDetailsFile(const QString& path);
 // Reads the lines of a file called fileName.
 DesignerDetailsContent readDesignerDetailsLines(const QStringList& lines, const QString& fileName);
+// The lines the reader reads by a rule, each with its rule: the version of
+// line 1 (the other lines are texts).
+FileFields designerDetailsFields(const QStringList& lines);
 
 } // namespace cvn

@@ -53,6 +53,14 @@ const std::vector<VersionedFileKind>& versionedFileKinds() {
     return kinds;
 }
 
+InputRule versionLineRule(double newest) {
+    InputRule rule;
+    rule.name = ProgramText(1302, QStringLiteral("Version"));
+    rule.min = 0.0;
+    rule.max = newest;
+    return rule;
+}
+
 double programFileVersion() {
     return CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0;
 }
@@ -70,7 +78,7 @@ double readVersionLine(VersionedFile, const QString& line, const QString& fileNa
         throw InputRefused({fileName, 1, GetResourceText(kNoVersionTextId)});
     }
     // Compared as written: "10.12" is later than 10.1 and 10.0.
-    if (*version > newest + 1e-9)
+    if (*version > *versionLineRule(newest).max + 1e-9)
         throw InputRefused(
             {fileName, 1,
              GetResourceText(kNewerVersionTextId).arg(fileNumber(*version), versionNumber(newest))});

@@ -4,6 +4,8 @@
 // One routine reads that line for every reader, so every file kind refuses the
 // same headers in the same way: on line 1, naming the file.
 
+#include "common/core/InputRules.h"
+
 #include <QString>
 #include <vector>
 
@@ -53,6 +55,11 @@ enum class VersionLineRule {
 // returned for the reader to branch on.
 double readVersionLine(VersionedFile kind, const QString& line, const QString& fileName, double newest,
                        VersionLineRule rule = VersionLineRule::Required);
+
+// The rule the number of a version line goes by: from 0 to `newest`, the
+// version this program writes for the kind (readVersionLine refuses a
+// later one).
+InputRule versionLineRule(double newest);
 
 // The version this program writes in the headers of its files (major.minor).
 double programFileVersion();

@@ -190,14 +190,19 @@ double readRuled(const InputRule& rule, QStringView field, const QString& file, 
     return v;
 }
 
-int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line)
+InputRule indexRule(const QString& name, int min, int max)
 {
     InputRule rule;
     rule.name = name;
     rule.min = min;
     rule.max = max;
     rule.integer = true;
-    return static_cast<int>(readRuled(rule, field, file, line));
+    return rule;
+}
+
+int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line)
+{
+    return static_cast<int>(readRuled(indexRule(name, min, max), field, file, line));
 }
 
 std::optional<double> statedVersion(QStringView header)

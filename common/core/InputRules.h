@@ -82,7 +82,8 @@ private:
 double readRuled(const InputRule& rule, QStringView field, const QString& file, int line);
 // Same without a range: any finite number.
 double readNumberField(QStringView field, const QString& name, const QString& file, int line);
-// A whole number in [min, max] (a list index, a count, a mode).
+// A whole number in [min, max] (a list index, a count, a mode), and its rule.
+InputRule indexRule(const QString& name, int min, int max);
 int readIndexField(QStringView field, const QString& name, int min, int max, const QString& file, int line);
 
 // The version a header line states ("… Version 10.12"): the number after

@@ -129,7 +129,10 @@ bool writeProjectFile(const ConductivityTest& test, const QString& path, QString
     return false;
 }
 
-ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t, const QString& fileName) {
+namespace {
+
+ProjectReadResult readProject(const QStringList& lines, ConductivityTest& t, const QString& fileName,
+                              FileFields* fields) {
     ProjectReadResult result;
     ProjectInfo& p = t.info;
     const ConductivityInputRules& rules = conductivityInputRules();
@@ -159,8 +162,10 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
                 name.chop(1);
             return in.line(name.trimmed());
         };
+        // With a field list, every line read by a rule is noted there.
         auto ruled = [&](const InputRule& rule) {
             const QString l = in.line(rule.name);
+            if (fields) fields->push_back({in.lineNumber(), rule});
             return readRuled(rule, l, fileName, in.lineNumber());
         };
         auto number = [&](int captionId) {
@@ -183,9 +188,11 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
                     {fileName, in.lineNumber(), GetResourceText(19400).arg(GetResourceText(captionId), l.trimmed())});
             return d;
         };
+        // An estimator's check box: a choice of what the next line holds.
         auto flag = [&](int captionId) {
-            const QString l = in.line(ProgramText(captionId, QString()));
-            return readIndexField(l, GetResourceText(captionId), 0, 1, fileName, in.lineNumber()) == 1;
+            const bool on = ruled(indexRule(GetResourceText(captionId), 0, 1)) == 1;
+            if (fields) fields->back().structural = true;
+            return on;
         };
 
         const QString header = in.line();
@@ -212,8 +219,8 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         p.email = text(2914, "Email");
         QString commentsName = GetResourceText(2915);
         if (commentsName.endsWith(QLatin1Char(':'))) commentsName.chop(1);
-        const QString countLine = in.line(commentsName);
-        const int count = readIndexField(countLine, commentsName, 1, MaxCommentLines, fileName, in.lineNumber());
+        const int count = static_cast<int>(ruled(indexRule(commentsName, 1, MaxCommentLines)));
+        if (fields) fields->back().structural = true;
         QStringList comments;
         for (int i = 0; i < count; ++i)
             comments << in.line(commentsName);
@@ -335,6 +342,19 @@ ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t,
         result.error = e.messageText();
     }
     return result;
+}
+
+} // namespace
+
+ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t, const QString& fileName) {
+    return readProject(lines, t, fileName, nullptr);
+}
+
+FileFields projectFileFields(const QStringList& lines) {
+    FileFields fields;
+    ConductivityTest test;
+    (void)readProject(lines, test, QStringLiteral("project.qtc"), &fields);
+    return fields;
 }
 
 ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test) {

@@ -2,6 +2,7 @@
 // The files of the conductivity window: the project file (.qtc), the
 // settings file cvntc.ini and the calculated graph data file.
 
+#include "common/core/FileFields.h"
 #include "conductivity/core/ConductivityTest.h"
 
 #include <QDateTime>
@@ -30,6 +31,10 @@ struct ProjectReadResult {
 ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& test,
                                   const QString& fileName = QString());
 ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test);
+// The lines of a project file that the reader reads by a rule, each with its
+// rule (the comment count and the estimators' choices marked as such), as far
+// as the file reads.
+FileFields projectFileFields(const QStringList& lines);
 
 // After a save or an open: the project file's name and its folder relative
 // to the documents folder.

@@ -158,7 +158,9 @@ InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius) {
     return r;
 }
 
-TestRigData readTestRigData(const QStringList& allLines, const QString& file) {
+namespace {
+
+TestRigData readRows(const QStringList& allLines, const QString& file, FileFields* list) {
     TestRigData data;
     auto refuse = [&data](const QString& message) {
         data.status = TestRigData::Refused;
@@ -271,6 +273,7 @@ TestRigData readTestRigData(const QStringList& allLines, const QString& file) {
                                     GetResourceText(TextNotADateTime).arg(fields[timeCol].trimmed(),
                                                                           v[timeCol].trimmed())});
             auto value = [&](const InputRule& r, int column) {
+                if (list) list->push_back({fileLine, r, false, column});
                 return readRuled(r, unquoted(v[column]), QString(), fileLine);
             };
             if (stepCol >= 0) step = readNumberField(unquoted(v[stepCol]), stepRule.name, QString(), fileLine);
@@ -323,6 +326,18 @@ TestRigData readTestRigData(const QStringList& allLines, const QString& file) {
         data.rows.push_back(row);
     }
     return data;
+}
+
+} // namespace
+
+TestRigData readTestRigData(const QStringList& allLines, const QString& file) {
+    return readRows(allLines, file, nullptr);
+}
+
+FileFields testRigDataFields(const QStringList& lines) {
+    FileFields fields;
+    (void)readRows(lines, QStringLiteral("rig.csv"), &fields);
+    return fields;
 }
 
 TestRigData readTestRigDataFile(const QString& path) {

@@ -38,12 +38,16 @@ constexpr int TextNumber = 16727;     // Borehole number
 }
 
 // A builder field: a number rounded half to even, within 16 bits.
-int sixteenBit(const QString& field, const QString& name, const QString& file, int line) {
+InputRule sixteenBitRule(const QString& name) {
     InputRule rule;
     rule.name = name;
     rule.min = -32768;
     rule.max = 32767;
-    const double v = roundHalfEven(readNumberField(field, name, file, line));
+    return rule;
+}
+
+int sixteenBit(const InputRule& rule, const QString& field, const QString& file, int line) {
+    const double v = roundHalfEven(readNumberField(field, rule.name, file, line));
     if (!rule.accepts(v)) refuse(file, line, rule.refusal(v));
     return static_cast<int>(v);
 }
@@ -84,7 +88,7 @@ bool isGridUnitWord(const QString& line) {
     return accepted.contains(line);
 }
 
-GridFileContents parseGridFile(const QStringList& allLines, const QString& file) {
+GridFileContents parseGridFile(const QStringList& allLines, const QString& file, FileFields* fields) {
     GridFileContents out;
     // Blank lines after the last row end the file.
     qsizetype end = allLines.size();
@@ -116,7 +120,8 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         refuse(file, unitIndex + 2 + MaxGridFileBoreholes, GetResourceText(TextTooMany));
 
     const InputRule xRule = coordinateRule(TextX), yRule = coordinateRule(TextY);
-    const QString groupName = GetResourceText(TextGroup), numberName = GetResourceText(TextNumber);
+    const InputRule groupRule = sixteenBitRule(GetResourceText(TextGroup)),
+                    numberRule = sixteenBitRule(GetResourceText(TextNumber));
     const int fieldCount = out.builderHeader ? 4 : 2;
     QHash<std::pair<double, double>, int> seen; // position -> line
     out.rows.reserve(static_cast<size_t>(count));
@@ -128,6 +133,15 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
             refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
         GridFileRow row;
         row.line = line;
+        // Listed by their places among the row's ","-separated fields.
+        if (fields) {
+            fields->push_back({line, xRule, false, 0});
+            fields->push_back({line, yRule, false, 1});
+            if (f.size() == 4) {
+                fields->push_back({line, groupRule, false, 2, true});
+                fields->push_back({line, numberRule, false, 3, true});
+            }
+        }
         try {
             row.x = readRuled(xRule, f[0], file, line) + 0.0; // -0 and 0 are one position
             row.y = readRuled(yRule, f[1], file, line) + 0.0;
@@ -136,8 +150,8 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         }
         if (f.size() == 4) {
             try {
-                row.group = sixteenBit(f[2], groupName, file, line);
-                row.id = sixteenBit(f[3], numberName, file, line);
+                row.group = sixteenBit(groupRule, f[2], file, line);
+                row.id = sixteenBit(numberRule, f[3], file, line);
             } catch (const GridFileRefused&) {
                 throw;
             } catch (const InputRefused& e) {

@@ -12,6 +12,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
+#include <QDir>
 #include <QLocale>
 
 #include <algorithm>
@@ -121,6 +122,8 @@ public:
     // An index held as a number line, bounded on reading.
     void index(int16_t& v, int /*max*/, int /*nameId*/) { out << fileNumber(v); }
     void trueFalse(bool& v) { out << (v ? kTrue : kFalse); }
+    // A check box held as one of two numbers ("1" or "0", " 1 " or " 0 ").
+    void checkBox(bool& v, const QString& on, const QString& off) { out << (v ? on : off); }
     void state(ResultsState& v) { out << resultsStateWord(v); }
     QStringList out;
 };
@@ -190,6 +193,7 @@ public:
                                 .arg(GetResourceText(kChoiceTextId), word, yes.trimmed(), no.trimmed())});
     }
     void trueFalse(bool& v) { v = either(kTrue, kFalse); }
+    void checkBox(bool& v, const QString& on, const QString& off) { v = either(on, off); }
     void state(ResultsState& v) {
         const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         const std::optional<ResultsState> read = parseResultsState(word);
@@ -230,6 +234,11 @@ public:
     void index(int16_t& v, int max, int nameId) {
         add(countRule(max, nameId), true);
         Writer::index(v, max, nameId);
+    }
+    // A choice of two, read as one of its two numbers.
+    void checkBox(bool& v, const QString& on, const QString& off) {
+        add(countRule(1, kChoiceTextId), true);
+        Writer::checkBox(v, on, off);
     }
     FileFields fields;
 
@@ -483,12 +492,8 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
     io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
-    if constexpr (IO::reading) {
-        m.macrsCheck = io.either(kChecked, kCleared);
-        m.salvageCheck = io.either(kChecked, kCleared);
-    } else {
-        io.out << (m.macrsCheck ? kChecked : kCleared) << (m.salvageCheck ? kChecked : kCleared);
-    }
+    io.checkBox(m.macrsCheck, kChecked, kCleared);
+    io.checkBox(m.salvageCheck, kChecked, kCleared);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
     io.trueFalse(m.pipeLengthBasis);
@@ -527,37 +532,33 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxRate);
     io.ruled(financeInputRules().price, m.taxData.renewableHeatIncentive);
-    if constexpr (IO::reading) {
-        m.macrsCheck = io.either(fileFlag(true), fileFlag(false));
-        m.salvageCheck = io.either(fileFlag(true), fileFlag(false));
-    } else {
-        io.out << fileFlag(m.macrsCheck) << fileFlag(m.salvageCheck);
-    }
+    io.checkBox(m.macrsCheck, fileFlag(true), fileFlag(false));
+    io.checkBox(m.salvageCheck, fileFlag(true), fileFlag(false));
     io.ruled(financeInputRules().price, m.subsurfaceCostPerLength);
     io.ruled(financeInputRules().price, m.subsurfaceCostPerArea);
-    if constexpr (IO::reading) {
-        m.pipeLengthBasis = io.either(fileFlag(true), fileFlag(false));
-        io.ruled(financeInputRules().extent, m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
-    } else {
-        io.out << fileFlag(m.pipeLengthBasis);
-        io.out << fileNumber(m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
-    }
+    io.checkBox(m.pipeLengthBasis, fileFlag(true), fileFlag(false));
+    io.ruled(financeInputRules().extent, m.pipeLengthBasis ? m.totalPipeLength : m.totalArea);
     replacementRows(io, m);
     io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
 }
 
-FinanceFileResult failure(const VbError& e) {
+constexpr int kFileNotOpenedTextId = 19430; // The file "%1" was not opened: %2
+
+// A file that could not be opened at all (missing, unreadable): what failed,
+// in words, naming the file.
+FinanceFileResult failure(const VbError& e, const QString& file) {
     FinanceFileResult r;
     r.errorNumber = e.number();
-    r.message = e.messageText();
+    r.message = ProgramText(kFileNotOpenedTextId, QStringLiteral("The file \"%1\" was not opened: %2"))
+                    .arg(QDir::toNativeSeparators(file), e.description());
     return r;
 }
 
 // A file that could not be read whole: the error named with the file and the
 // line (the line after the last one for a file cut short).
 FinanceFileResult failure(const VbError& e, const LineReader& in, const QString& file) {
-    FinanceFileResult r = failure(e);
-    if (file.isEmpty()) return r;
+    FinanceFileResult r;
+    r.errorNumber = e.number();
     if (const auto* named = dynamic_cast<const FileLineRefused*>(&e)) {
         r.refusal = named->refusal();
         r.message = r.refusal->message();
@@ -576,9 +577,9 @@ FinanceFileResult written(const QStringList& lines, const QString& path) {
     FinanceFileResult r;
     r.ok = w.commit(path);
     if (!r.ok) {
+        // What failed, in words, naming the file; the number stays for the code.
         r.errorNumber = ErrPathFileAccess;
-        r.message = fileNotWritten(path, w.errorString()) + QStringLiteral(" - ") +
-                    QString::number(ErrPathFileAccess);
+        r.message = w.failure();
     }
     return r;
 }
@@ -588,7 +589,7 @@ QStringList fileLines(const QString& path, FinanceFileResult& r) {
         if (!fileExists(path)) raise(ErrFileNotFound);
         return readTextLines(path);
     } catch (const VbError& e) {
-        r = failure(e);
+        r = failure(e, path);
         return {};
     }
 }

@@ -65,8 +65,8 @@ std::vector<RuledValue> financeRuledInputs(const FinanceModel& m);
 // Reads a project file over the model (the project information, the unit
 // system and the file names are kept).
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path);
-FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines,
-                                          const QString& file = QString());
+// `file` names the lines' file in every refusal.
+FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines, const QString& file);
 
 // ---- Defaults file ------------------------------------------------------------------
 QString financeDefaultsPath(); // <documents>/cvnfi.ini
@@ -74,7 +74,6 @@ QStringList financeDefaultsLines(const FinanceModel& m);
 FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& path = financeDefaultsPath());
 FileFields financeDefaultsFields(const FinanceModel& m);
 FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path = financeDefaultsPath());
-FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines,
-                                           const QString& file = QString());
+FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines, const QString& file);
 
 } // namespace cvn::fin

@@ -171,7 +171,7 @@ TEST_F(FinanceFiles, OlderProjectStopsAfterTheOptionRows) {
     lines[0] = QStringLiteral("Corvane Finance Data File Version 7.2");
     FinanceModel back;
     InitializeFinanceDefaults(back, englishTexts());
-    const FinanceFileResult r = readFinanceProjectLines(back, lines);
+    const FinanceFileResult r = readFinanceProjectLines(back, lines, QStringLiteral("a.fin"));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
     EXPECT_EQ(back.discountRate, 5.25);                         // row 8
     EXPECT_EQ(back.taxData.fixedTaxCredit, 5000);               // row 22
@@ -216,7 +216,7 @@ TEST_F(FinanceFiles, LineFormsAsRead) {
     lines[973] = QStringLiteral(" FALSE ");        // Manual line
     lines[macrsLine + 4] = QStringLiteral("True"); // basis: the pipe length
     FinanceModel back = m;
-    ASSERT_TRUE(readFinanceProjectLines(back, lines).ok);
+    ASSERT_TRUE(readFinanceProjectLines(back, lines, QStringLiteral("a.fin")).ok);
     EXPECT_FALSE(back.macrsCheck);
     EXPECT_TRUE(back.salvageCheck);
     EXPECT_TRUE(back.importOption);
@@ -372,7 +372,8 @@ TEST_F(FinanceFiles, EfficiencyAndAreaRefused) {
         }
         // What opens, saves and opens again as it was.
         FinanceModel again = m;
-        ASSERT_TRUE(readFinanceProjectLines(again, financeProjectLines(back)).ok) << c.text;
+        ASSERT_TRUE(readFinanceProjectLines(again, financeProjectLines(back), QStringLiteral("a.fin")).ok)
+            << c.text;
         EXPECT_EQ(financeProjectLines(again), financeProjectLines(back)) << c.text;
     }
 }
@@ -415,21 +416,25 @@ TEST_F(FinanceFiles, UnreadableProjectChangesNothing) {
     };
     for (const auto& c : cases) {
         FinanceModel back = before;
-        const FinanceFileResult r = readFinanceProjectLines(back, c.lines);
+        const FinanceFileResult r = readFinanceProjectLines(back, c.lines, QStringLiteral("a.fin"));
         EXPECT_FALSE(r.ok) << c.what;
         EXPECT_EQ(r.errorNumber, c.error) << c.what;
         if (c.error == 380) // a rule's refusal names the input
             EXPECT_TRUE(r.message.contains(financeInputRules().fullLoadHours.name))
                 << r.message.toStdString();
-        else if (c.error == 62) // lines of no file: the runtime's words
-            EXPECT_TRUE(r.message.endsWith(QStringLiteral(" - 62"))) << r.message.toStdString();
-        else // named by its line, with no error number
+        else // named by its file and line, with no error number
             EXPECT_FALSE(r.message.endsWith(QStringLiteral(" - %1").arg(c.error))) << r.message.toStdString();
+        EXPECT_TRUE(r.message.contains(QStringLiteral("\"a.fin\" was not opened: line ")))
+            << r.message.toStdString();
         EXPECT_EQ(financeProjectLines(back), untouched) << c.what;
     }
     FinanceModel back = before;
     const FinanceFileResult missing = readFinanceProject(back, documentsFile(QStringLiteral("none.fin")));
     EXPECT_EQ(missing.errorNumber, 53);
+    // Named in words, with no error number.
+    EXPECT_TRUE(missing.message.contains(QStringLiteral("none.fin\" was not opened: ")))
+        << missing.message.toStdString();
+    EXPECT_FALSE(missing.message.endsWith(QStringLiteral(" - 53"))) << missing.message.toStdString();
 }
 
 // Values the analysis's rules refuse: the file is not opened, the message names
@@ -501,7 +506,7 @@ TEST_F(FinanceFiles, ResultsStateRoundTrip) {
     for (const FinanceModel* model : {&none, &m, &stale}) {
         FinanceModel back;
         InitializeFinanceDefaults(back, englishTexts());
-        ASSERT_TRUE(readFinanceProjectLines(back, financeProjectLines(*model)).ok);
+        ASSERT_TRUE(readFinanceProjectLines(back, financeProjectLines(*model), QStringLiteral("a.fin")).ok);
         EXPECT_EQ(back.results.state(), model->results.state());
         EXPECT_TRUE(back.results.value() == model->results.value());
     }
@@ -510,7 +515,7 @@ TEST_F(FinanceFiles, ResultsStateRoundTrip) {
     older[0] = QStringLiteral("Corvane Finance Data File Version 10.0");
     older.removeLast();
     FinanceModel back = m;
-    ASSERT_TRUE(readFinanceProjectLines(back, older).ok);
+    ASSERT_TRUE(readFinanceProjectLines(back, older, QStringLiteral("a.fin")).ok);
     EXPECT_EQ(back.results.state(), ResultsState::None);
 }
 
@@ -543,7 +548,7 @@ TEST_F(FinanceFiles, DefaultsRoundTripAndOlderVersion) {
     older[0] = QStringLiteral("Corvane Initialization File Version 7.2");
     FinanceModel old;
     InitializeFinanceDefaults(old, englishTexts());
-    ASSERT_TRUE(readFinanceDefaultsLines(old, older).ok);
+    ASSERT_TRUE(readFinanceDefaultsLines(old, older, QStringLiteral("cvnfi.ini")).ok);
     EXPECT_EQ(old.taxData.fixedTaxCredit, 5000);
     EXPECT_FALSE(old.macrsCheck);
     EXPECT_EQ(old.subsurfaceCostPerLength, 0);
@@ -558,7 +563,7 @@ TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
     lines[440] = QStringLiteral("0"); // area basis: the next line is the area
     lines[441] = QStringLiteral("555");
     FinanceModel back = m;
-    ASSERT_TRUE(readFinanceDefaultsLines(back, lines).ok);
+    ASSERT_TRUE(readFinanceDefaultsLines(back, lines, QStringLiteral("cvnfi.ini")).ok);
     EXPECT_FALSE(back.macrsCheck);
     EXPECT_TRUE(back.salvageCheck);
     EXPECT_FALSE(back.pipeLengthBasis);
@@ -583,17 +588,20 @@ TEST_F(FinanceFiles, DefaultsFlagsAndCounts) {
     lines.erase(lines.begin() + 7 + 6 * 7, lines.begin() + 7 + 6 * 8);
     back = m;
     back.utility[7].name = QStringLiteral("untouched");
-    ASSERT_TRUE(readFinanceDefaultsLines(back, lines).ok);
+    ASSERT_TRUE(readFinanceDefaultsLines(back, lines, QStringLiteral("cvnfi.ini")).ok);
     EXPECT_EQ(back.energySourceCount, 7);
     EXPECT_EQ(back.utility[7].name, QStringLiteral("untouched"));
     EXPECT_EQ(back.numberOfCostSystems, 11);
     EXPECT_EQ(back.co2Data.cost, 20);
 
-    // Cut short: an error with its number, and nothing taken.
+    // Cut short: named by the file and its first missing line, and nothing taken.
     back = m;
     back.discountRate = 9;
-    const FinanceFileResult r = readFinanceDefaultsLines(back, financeDefaultsLines(m).mid(0, 300));
+    const FinanceFileResult r =
+        readFinanceDefaultsLines(back, financeDefaultsLines(m).mid(0, 300), QStringLiteral("cvnfi.ini"));
     EXPECT_EQ(r.errorNumber, 62);
+    EXPECT_TRUE(r.message.contains(QStringLiteral("\"cvnfi.ini\" was not opened: line 301: ")))
+        << r.message.toStdString();
     EXPECT_EQ(back.discountRate, 9);
 }
 

@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/InputChanges.h"
 #include "common/tests/RuleCoverage.h"
+#include "common/tests/RuleSweep.h"
 #include "common/tests/WriteFault.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
@@ -917,6 +918,81 @@ TEST_F(FinanceWindow, UnreadableProjectChangesNothing) {
     EXPECT_EQ(financeProjectLines(m()), before);
     EXPECT_EQ(text(QStringLiteral("txtGeoInstalledCapacity_0")), QStringLiteral("55"));
     EXPECT_TRUE(text(QStringLiteral("txtWorkingFinanceFile")).isEmpty());
+}
+
+// Every message the window's Open and Save give on a file they cannot read
+// or write names the file in words: no line of it ends in an error number
+// (" - 62", " - 75"), and none shows a solver's words. Open: a missing file, a
+// folder, a later version, the saved project cut at every line and every line
+// made text; Save: the project and the defaults file failing as on a full
+// disk and in a folder that cannot be written.
+TEST_F(FinanceWindow, OpenAndSaveMessagesNameTheFileAndNoErrorNumber) {
+    static const QRegularExpression errorNumber(QStringLiteral(" - \\d+\\s*$"),
+                                                QRegularExpression::MultilineOption);
+    int checked = 0;
+    const auto check = [&](const QString& what, const QString& fileName) {
+        ASSERT_EQ(messages.size(), 1) << what.toStdString() << ": " << messages.join('|').toStdString();
+        const QString& said = messages[0];
+        EXPECT_FALSE(errorNumber.match(said).hasMatch()) << what.toStdString() << ": " << said.toStdString();
+        EXPECT_FALSE(cvn::test::showsSolverWords(said)) << what.toStdString() << ": " << said.toStdString();
+        EXPECT_TRUE(said.contains(fileName)) << what.toStdString() << ": " << said.toStdString();
+        messages.clear();
+        ++checked;
+    };
+    c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
+    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
+    messages.clear();
+    const QString path = documentsFile(QStringLiteral("Finance/Site.fin"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    ASSERT_TRUE(w->saveFinanceFile(path)) << messages.join('|').toStdString();
+    const QStringList good = financeProjectLines(m());
+    messages.clear();
+
+    // The lines written as Bad.fin and opened: true when the window took them.
+    const QString bad = documentsFile(QStringLiteral("Finance/Bad.fin"));
+    const auto opens = [&](const QStringList& lines) {
+        QFile f(bad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (const QString& l : lines)
+            f.write(l.toUtf8() + "\r\n");
+        f.close();
+        return w->openFinanceFile(bad);
+    };
+    EXPECT_FALSE(w->openFinanceFile(documentsFile(QStringLiteral("Finance/None.fin"))));
+    check(QStringLiteral("a missing file"), QStringLiteral("None.fin"));
+    QDir().mkpath(documentsFile(QStringLiteral("Finance/Folder.fin")));
+    EXPECT_FALSE(w->openFinanceFile(documentsFile(QStringLiteral("Finance/Folder.fin"))));
+    check(QStringLiteral("a folder"), QStringLiteral("Folder.fin"));
+    QStringList later = good;
+    later[0] = QStringLiteral("Corvane Finance Data File Version 99.0");
+    EXPECT_FALSE(opens(later));
+    check(QStringLiteral("a later version"), QStringLiteral("Bad.fin"));
+    for (qsizetype n = 0; n < good.size(); ++n) {
+        EXPECT_FALSE(opens(good.mid(0, n))) << n;
+        check(QStringLiteral("cut after line %1").arg(n), QStringLiteral("Bad.fin"));
+    }
+    for (qsizetype l = 0; l < good.size(); ++l) {
+        QStringList edited = good;
+        edited[l] = QStringLiteral("abc");
+        // A text line takes any text: the file opens.
+        if (!opens(edited)) check(QStringLiteral("line %1 made text").arg(l + 1), QStringLiteral("Bad.fin"));
+        messages.clear();
+    }
+
+    for (const QString& reason : faults::writeFaultReasons()) {
+        {
+            faults::WriteFault fault(reason);
+            EXPECT_FALSE(w->saveFinanceFile(path));
+            check(QStringLiteral("the project not written: ") + reason, QStringLiteral("Site.fin"));
+        }
+        // The project written, the defaults file not.
+        setWriteFaultHook(
+            [&](const QString& p) { return p.endsWith(QStringLiteral("cvnfi.ini")) ? reason : QString(); });
+        EXPECT_TRUE(w->saveFinanceFile(path));
+        setWriteFaultHook(nullptr);
+        check(QStringLiteral("the defaults not written: ") + reason, QStringLiteral("cvnfi.ini"));
+    }
+    EXPECT_GT(checked, good.size());
 }
 
 // Every input of every page, found by walking the window: a change marks the

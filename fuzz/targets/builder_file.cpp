@@ -8,6 +8,7 @@
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingGeneration.h"
 
@@ -83,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::broken("a refusal without file and line");
         return 0;
     }
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return psb::builderFileFields(path); });
     checkRead(read);
     exportToPiping(read);
 

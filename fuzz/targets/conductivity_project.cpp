@@ -2,6 +2,7 @@
 // opened again the same; then, with the rig data of the program's sample
 // test imported as the window imports the data file a project names, the
 // evaluation runs and its results save and open again the same.
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/LineSourceAnalysis.h"
@@ -16,21 +17,6 @@ using namespace cvn;
 using namespace cvn::conductivity;
 
 namespace {
-
-// Every input's rule ends, for the line-aware mutation.
-void addRuleEnds() {
-    static const bool added = [] {
-        const ConductivityInputRules& r = conductivityInputRules();
-        for (const InputRule* rule :
-             {&r.groundTemperature, &r.intervalTime, &r.boreholeLength, &r.boreholeDiameter,
-              &r.uTubeArrangement, &r.pipeSizeIndex, &r.groutConductivity, &r.drillingTime,
-              &r.thermalDiffusivity, &r.soilConductivity, &r.soilSpecificHeat, &r.soilDryDensity,
-              &r.soilMoisture, &r.qualityThreshold, &r.fitFlowRate, &r.fitPressureDrop})
-            fuzz::addRuleEnds(*rule);
-        return true;
-    }();
-    (void)added;
-}
 
 // The sample test's rig data, read once.
 const TestRigData& sampleRigData() {
@@ -65,14 +51,16 @@ void savesAndReopens(const ConductivityTest& test, const char* what) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    addRuleEnds();
     ConductivityTest test;
-    const ProjectReadResult r =
-        readProjectFile(fuzz::inputFile(data, size, QStringLiteral("test.qtc")), test);
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("test.qtc"));
+    const ProjectReadResult r = readProjectFile(path, test);
     if (!r.ok) {
         if (r.error.isEmpty()) fuzz::broken("a refused file without a message");
         return 0;
     }
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return projectFileFields(readTextLines(path)); });
     // What was read is a test the evaluation takes, and it saves and reads back the same.
     if (test.refusedInput()) fuzz::broken("an input its rule refuses was read");
     savesAndReopens(test, "a test that was read does not save and open again the same");

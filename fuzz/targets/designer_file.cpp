@@ -6,11 +6,13 @@
 // come back without an error escaping.
 #include "app/core/DesignerFile.h"
 #include "app/core/StartupRules.h"
+#include "common/core/DesignerDetailsFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "designframe/core/DesignFileHead.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDir>
 
@@ -25,6 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         read.errorNumber != ErrFileNotFound && read.errorNumber != ErrPathFileAccess &&
         read.errorNumber != ErrBadFileFormat)
         fuzz::broken("an error other than the file's own");
+
+    // The line the reader reads by a rule (the reader's own list), for the
+    // line-aware mutation.
+    if (read.errorNumber == 0)
+        fuzz::setLineRulesOnce([&] { return designerDetailsFields(readTextLines(path)); });
 
     const app::DesignerDetails start = app::readDesignerDetails(path);
     using V = app::DesignerValue;

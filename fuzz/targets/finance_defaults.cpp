@@ -1,6 +1,7 @@
 // The finance defaults file (cvnfi.ini): a refused file leaves the analysis
 // as it was; an accepted one passes the analysis's input rules, calculates
 // without a crash, and its defaults written again read back the same.
+#include "common/core/TextFile.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceDefaults.h"
 #include "finance/core/FinanceFiles.h"
@@ -14,21 +15,19 @@ using namespace cvn::fin;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FinanceModel m;
     InitializeFinanceDefaults(m);
-    // Every number line's rule (the reader's own list of them), for the
-    // line-aware mutation.
-    static const bool ruled = [&] {
-        fuzz::setLineRules(financeDefaultsFields(m));
-        return true;
-    }();
-    (void)ruled;
     const QStringList before = financeDefaultsLines(m);
-    const FinanceFileResult r =
-        readFinanceDefaults(m, fuzz::inputFile(data, size, QStringLiteral("cvnfi.ini")));
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("cvnfi.ini"));
+    const FinanceFileResult r = readFinanceDefaults(m, path);
     if (!r.ok) {
         if (financeDefaultsLines(m) != before) fuzz::broken("a refused defaults file changed the analysis");
         return 0;
     }
     if (firstFinanceRefusal(m)) fuzz::broken("the reader took a value its rules refuse");
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation, from a file laid out as this program writes it.
+    fuzz::setLineRulesOnce([&] {
+        return financeDefaultsLines(m) == readTextLines(path) ? financeDefaultsFields(m) : FileFields();
+    });
 
     m.csvWriteSuppressed = true;
     const FinanceRun run = CalculateFinance(m);

@@ -2,6 +2,7 @@
 // analysis can use. A refused file leaves the open project as it was; an
 // accepted one passes the analysis's input rules, calculates without a crash,
 // and a save of it (before and after Calculate) reads back the same.
+#include "common/core/TextFile.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceDefaults.h"
 #include "finance/core/FinanceFiles.h"
@@ -35,29 +36,26 @@ void savedReadsBackTheSame(const FinanceModel& m) {
     if (financeProjectLines(reopened) != saved) fuzz::broken("a saved project file opens otherwise");
 }
 
-// Every number line's rule (the reader's own list of them), for the
-// line-aware mutation.
-void addRuleEnds(const FinanceModel& m) {
-    static const bool added = [&] {
-        fuzz::setLineRules(financeProjectFields(m));
-        return true;
-    }();
-    (void)added;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FinanceModel m;
     InitializeFinanceDefaults(m);
-    addRuleEnds(m);
     const QStringList before = financeProjectLines(m);
-    const FinanceFileResult r = readFinanceProject(m, fuzz::inputFile(data, size, QStringLiteral("job.fin")));
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("job.fin"));
+    const FinanceFileResult r = readFinanceProject(m, path);
     if (!r.ok) {
         if (financeProjectLines(m) != before) fuzz::broken("a refused project changed the open one");
         return 0;
     }
     if (firstFinanceRefusal(m)) fuzz::broken("the reader took a value its rules refuse");
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation: the list follows the project read, so it is
+    // taken from a file laid out as this program writes it (not an older
+    // version's).
+    fuzz::setLineRulesOnce([&] {
+        return financeProjectLines(m) == readTextLines(path) ? financeProjectFields(m) : FileFields();
+    });
     savedReadsBackTheSame(m);
 
     m.csvWriteSuppressed = true;

@@ -5,6 +5,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 #include "tools/core/GridBuilder.h"
 
 #include <QDate>
@@ -26,6 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!read.points.empty()) fuzz::broken("points kept from a refused file");
         return 0;
     }
+    // Every row's numbers and their rules (the reader's own list of them),
+    // for the line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return gridBuilderFileFields(readTextLines(path)); });
     if (read.points.empty() || read.points.size() > static_cast<size_t>(MaxGridPoints))
         fuzz::broken("a point count outside 1 to 32767");
     for (const GridPoint& p : read.points)

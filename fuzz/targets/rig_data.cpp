@@ -1,11 +1,13 @@
 // The comma-separated data file of a thermal response test rig: read,
 // imported into the program's sample project as the window imports it,
 // evaluated, and the evaluated project saved and opened again the same.
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/TestRigDataFile.h"
 #include "fuzz/ConductivityImport.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDir>
 
@@ -52,11 +54,15 @@ void evaluate(const TestRigData& d) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        const TestRigData d = readTestRigDataFile(fuzz::inputFile(data, size, QStringLiteral("rig.csv")));
+        const QString path = fuzz::inputFile(data, size, QStringLiteral("rig.csv"));
+        const TestRigData d = readTestRigDataFile(path);
         if (d.temperatureColumns < 0) fuzz::broken("a negative number of temperature columns");
         if (d.status == TestRigData::Refused && d.message.isEmpty())
             fuzz::broken("a refusal without a message");
         if (d.status != TestRigData::Read) return 0;
+        // Every ruled value's line, column and rule (the reader's own list
+        // of them), for the line-aware mutation.
+        fuzz::setLineRulesOnce([&] { return testRigDataFields(readTextLines(path)); });
         if (d.rows.empty()) fuzz::broken("a test without rows was read");
         // Every row kept holds values a test can use.
         const double tMin = units::cToF(MinLoopTemperatureC), tMax = units::cToF(MaxLoopTemperatureC);

@@ -175,9 +175,7 @@ FlowInfoPtr readFlow(RuledLines& in, const PipingInputRules& rules) {
 
 // A count line: 16-bit and not negative.
 int16_t count16(RuledLines& in) {
-    const int16_t n = in.integer16();
-    if (n < 0) in.reader().refuse(ErrBadFileFormat);
-    return n;
+    return in.count(0, 32767);
 }
 
 PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
@@ -193,9 +191,8 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
     u->branchTotalFluidVolume = in.ruled(rules.storedVolume);
     u->circulationPumpExists = in.flag();
     u->circulationPumpName = in.line();
-    u->flowCount = in.integer16();
     // The calculation reads three flow modes of every pipe and fitting.
-    if (u->flowCount < kFlowModeCount || u->flowCount > kLastModeSlot) in.reader().refuse(ErrBadFileFormat);
+    u->flowCount = in.count(kFlowModeCount, kLastModeSlot);
     for (int m = 0; m <= kLastModeSlot; ++m) {
         u->localEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
         u->childEquivalentResistanceCoefficient[m] = in.ruled(rules.storedResult);
@@ -208,9 +205,8 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
         u->branchTotalPressureDrop[m] = in.ruled(rules.storedResult);
         u->additionalPressureDrop[m] = in.ruled(rules.storedResult);
     }
-    u->pipeCount = in.integer16();
     // Every unit has a supply and a return pipe.
-    if (u->pipeCount != 2) in.reader().refuse(ErrBadFileFormat);
+    u->pipeCount = in.count(2, 2);
     u->ReDimPipeSection(u->pipeCount);
     for (int p = 0; p < u->pipeCount; ++p) {
         auto pipe = std::make_shared<Pipe>();
@@ -227,9 +223,7 @@ PipingUnitPtr readUnit(RuledLines& in, const PipingInputRules& rules) {
             pipe->pipeFlowInfo[f] = readFlow(in, rules);
         u->pipeSection[p] = pipe;
     }
-    u->fittingCategoryCount = in.integer16();
-    if (u->fittingCategoryCount < 0 || u->fittingCategoryCount > kFittingListCount)
-        in.reader().refuse(ErrBadFileFormat);
+    u->fittingCategoryCount = in.count(0, kFittingListCount);
     u->ReDimFittingList(kFittingListCount - 1);
     for (int c = 0; c < kFittingListCount; ++c) {
         auto list = std::make_shared<PipeFittingList>();
@@ -458,11 +452,9 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
         }
         r.totalCircuitPipeLength = in.ruled(stored);
         r.moduleCount = in.index(rules.storedCount);
-        const int16_t modules = in.integer16();
-        if (modules < 0 || modules > unitCount) in.reader().refuse(ErrBadFileFormat);
+        const int16_t modules = in.count(0, unitCount);
         for (int i = 0; i < modules; ++i) {
-            const int16_t unit = in.integer16();
-            if (unit < 0 || unit >= unitCount) in.reader().refuse(ErrBadFileFormat);
+            const int16_t unit = in.count(0, unitCount - 1);
             r.moduleRunoutIndices.push_back(unit);
             r.moduleAverageVelocity.push_back(in.ruled(stored));
             r.moduleAverageReynoldsNumber.push_back(in.ruled(stored));
@@ -470,7 +462,7 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
         }
         r.balancingValveButtonsShown = in.flag();
         r.purgeFlowSettled = in.flag();
-        if (in.integer16() != unitCount) in.reader().refuse(ErrBadFileFormat);
+        (void)in.count(unitCount, unitCount); // the units' count again
         for (const PipingUnitPtr& u : net.pipingUnits) {
             u->localPipeLength = in.ruled(stored);
             u->localPipeOnlyLength = in.ruled(stored);
@@ -814,7 +806,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         d.flowRate[m] = in.ruled(rules.flowRate[static_cast<size_t>(m)]);
     d.fluid.purgingTargetVelocity[0] = in.ruled(rules.targetVelocity);
     d.fluid.purgingTargetVelocity[1] = in.ruled(rules.targetVelocity);
-    d.fluid.autoFluidEntryOn = in.integer16() != 0;
+    d.fluid.autoFluidEntryOn = in.flag();
     d.fluid.fluidType = in.index(rules.fluidType);
     d.fluid.freezingTemp = in.ruled(rules.freezingTemp);
     d.fluid.percentAntifreeze = in.ruled(rules.percentAntifreeze);
@@ -845,14 +837,13 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     p.circuitsPerParallelLoop = in.index(rules.circuitCount);
     p.circuitsPerOneWayLength = in.index(rules.circuitCount);
     PipeSizeOptions& s = d.sizeOptions;
-    s.pipeSizeCount = count16(in);
-    if (s.pipeSizeCount > kCatalogueSizeCount) lines.refuse(ErrBadFileFormat);
+    s.pipeSizeCount = in.count(0, kCatalogueSizeCount);
     for (int i = 0; i < kStoredSizeFlags; ++i)
         s.pipeSizeAvailable[i] = in.flag();
 
     in.section(kPumpsMarker);
     const int16_t pumpCount = count16(in);
-    if (count16(in) != pumpCount) lines.refuse(ErrBadFileFormat); // the pump list's count
+    (void)in.count(pumpCount, pumpCount); // the pump list's count
     for (int q = 0; q < pumpCount; ++q) {
         auto pump = std::make_shared<CirculationPumpInfo>();
         pump->name = in.line();

@@ -299,9 +299,13 @@ double RuledLines::number() {
     return readNumberField(field, wholeNumber().name, m_file, m_in.lineNumber());
 }
 
-int16_t RuledLines::integer16() {
-    const QString field = m_in.line(wholeNumber().name);
-    return static_cast<int16_t>(readRuled(wholeNumber(), field, m_file, m_in.lineNumber()));
+int16_t RuledLines::count(int min, int max) {
+    InputRule rule = wholeNumber();
+    rule.min = min;
+    rule.max = max;
+    const QString field = m_in.line(rule.name);
+    if (m_fields) m_fields->push_back({m_in.lineNumber(), rule, true});
+    return static_cast<int16_t>(readRuled(rule, field, m_file, m_in.lineNumber()));
 }
 
 QString RuledLines::line() {

@@ -137,7 +137,9 @@ public:
     int16_t index(const InputRule& rule) { return static_cast<int16_t>(ruled(rule)); }
     // Any finite number (a stored result, a count the layout checks itself).
     double number();
-    int16_t integer16();
+    // A count (or a unit's index) from min to max, a whole number: it
+    // decides which lines follow, and is listed as such.
+    int16_t count(int min, int max);
     // 0 or any other number (true).
     bool flag() { return number() != 0; }
     // A text line (a name, a key).

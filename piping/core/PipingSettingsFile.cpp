@@ -132,7 +132,7 @@ void readSettings(const QString& path, PipingDesign& design, PipingWindowSetting
     d.fluid.purgingTargetVelocity[0] = in.ruled(rules.targetVelocity);
     d.fluid.purgingTargetVelocity[1] = in.ruled(rules.targetVelocity);
     // Ticking Automatic Entry Mode also chooses the percentage by weight.
-    d.fluid.autoFluidEntryOn = in.integer16() == 1;
+    d.fluid.autoFluidEntryOn = in.number() == 1;
     if (d.fluid.autoFluidEntryOn) d.fluid.byWeightOn = true;
     d.fluid.fluidType = in.index(rules.fluidType);
     d.fluid.freezingTemp = in.ruled(rules.freezingTemp);

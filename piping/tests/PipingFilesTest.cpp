@@ -398,6 +398,7 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
         const char* what;
         std::function<void()> spoil;
         int error;
+        int line = 4; // of a refusal by a rule
     };
     const QString xml = dir.filePath("loop.xml");
     const Case cases[] = {
@@ -410,20 +411,20 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
              writeLines(path, l);
          },
          kRefused},
-        {"negative count",
+        {"negative count (refused naming file and line)",
          [&] {
              QStringList l = lines;
              l[3] = "-1";
              writeLines(path, l);
          },
-         ErrBadFileFormat},
-        {"one pipe",
+         kRefused},
+        {"one pipe (refused naming file and line)",
          [&] {
              QStringList l = lines;
              l[56] = "1";
              writeLines(path, l);
          },
-         ErrBadFileFormat},
+         kRefused, 57},
         {"missing tree file", [&] { QFile::remove(xml); }, ErrPathFileAccess},
         {"tree not XML (refused naming the tree file and its line)",
          [&] {
@@ -490,7 +491,7 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
                 EXPECT_EQ(e.refusal().line, 1);
             } else {
                 EXPECT_EQ(c.error, kRefused) << e.refusal().message().toStdString();
-                EXPECT_EQ(e.refusal().line, 4);
+                EXPECT_EQ(e.refusal().line, c.line);
             }
         }
         EXPECT_EQ(current.network.pipingUnits, before.network.pipingUnits);

@@ -181,4 +181,14 @@ GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QStr
     return r;
 }
 
+FileFields gridBuilderFileFields(const QStringList& lines) {
+    FileFields fields;
+    try {
+        (void)parseGridFile(lines, QString(), &fields);
+    } catch (const GridFileRefused&) {
+        // the rows up to the refused one
+    }
+    return fields;
+}
+
 } // namespace cvn::tools

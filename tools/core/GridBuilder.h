@@ -4,6 +4,7 @@
 // circle) and its grid files. Lengths are held in feet; metres are a display
 // and file unit only (0.3048 m per ft).
 
+#include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
 
 #include <QDate>
@@ -118,5 +119,9 @@ struct GridBuilderReadResult {
 // (engineering/core/GridFileReader.h): a file without header holds "x,y" rows
 // (group 1, number 0), a file with header "x,y,group,number" rows.
 GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QString& fileName = QString());
+// The numbers of a Grid Builder file's rows that its reader reads by a rule,
+// each with its line, its place on the line and its rule, as far as the file
+// reads.
+FileFields gridBuilderFileFields(const QStringList& lines);
 
 } // namespace cvn::tools
