@@ -37,13 +37,17 @@ constexpr int TextNumber = 16727;     // Borehole number
     throw GridFileRefused({file, line, what}, unitLine);
 }
 
-// A builder field: a number rounded half to even, within 16 bits.
-int sixteenBit(const QString& field, const QString& name, const QString& file, int line) {
+// A builder field (group, number): a number rounded half to even, within 16 bits.
+InputRule sixteenBitRule(int nameId) {
     InputRule rule;
-    rule.name = name;
+    rule.name = GetResourceText(nameId);
     rule.min = -32768;
     rule.max = 32767;
-    const double v = roundHalfEven(readNumberField(field, name, file, line));
+    return rule;
+}
+
+int sixteenBit(const QString& field, const InputRule& rule, const QString& file, int line) {
+    const double v = roundHalfEven(readNumberField(field, rule.name, file, line));
     if (!rule.accepts(v)) refuse(file, line, rule.refusal(v));
     return static_cast<int>(v);
 }
@@ -84,7 +88,7 @@ bool isGridUnitWord(const QString& line) {
     return accepted.contains(line);
 }
 
-GridFileContents parseGridFile(const QStringList& allLines, const QString& file) {
+GridFileContents parseGridFile(const QStringList& allLines, const QString& file, FileFields* fields) {
     GridFileContents out;
     // Blank lines after the last row end the file.
     qsizetype end = allLines.size();
@@ -116,7 +120,7 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         refuse(file, unitIndex + 2 + MaxGridFileBoreholes, GetResourceText(TextTooMany));
 
     const InputRule xRule = coordinateRule(TextX), yRule = coordinateRule(TextY);
-    const QString groupName = GetResourceText(TextGroup), numberName = GetResourceText(TextNumber);
+    const InputRule groupRule = sixteenBitRule(TextGroup), numberRule = sixteenBitRule(TextNumber);
     const int fieldCount = out.builderHeader ? 4 : 2;
     QHash<std::pair<double, double>, int> seen; // position -> line
     out.rows.reserve(static_cast<size_t>(count));
@@ -128,6 +132,15 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
             refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
         GridFileRow row;
         row.line = line;
+        if (fields) {
+            // Each position is held with every other (no two at one place).
+            fields->push_back({line, xRule, false, 0, false, true});
+            fields->push_back({line, yRule, false, 1, false, true});
+            if (f.size() == 4) {
+                fields->push_back({line, groupRule, false, 2, true});
+                fields->push_back({line, numberRule, false, 3, true});
+            }
+        }
         try {
             row.x = readRuled(xRule, f[0], file, line) + 0.0; // -0 and 0 are one position
             row.y = readRuled(yRule, f[1], file, line) + 0.0;
@@ -136,8 +149,8 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file)
         }
         if (f.size() == 4) {
             try {
-                row.group = sixteenBit(f[2], groupName, file, line);
-                row.id = sixteenBit(f[3], numberName, file, line);
+                row.group = sixteenBit(f[2], groupRule, file, line);
+                row.id = sixteenBit(f[3], numberRule, file, line);
             } catch (const GridFileRefused&) {
                 throw;
             } catch (const InputRefused& e) {
@@ -200,6 +213,16 @@ void refuseBoresCloserThan(const GridFileContents& c, const QString& file, doubl
                            .arg(where(r), QString::number(c.rows[*near].line), where(c.rows[*near])));
         }
     }
+}
+
+FileFields gridFileFields(const QStringList& lines) {
+    FileFields fields;
+    try {
+        (void)parseGridFile(lines, QString(), &fields);
+    } catch (const InputRefused&) {
+        // the lines up to the refused one
+    }
+    return fields;
 }
 
 GridFileContents readGridFile(const QString& path, const QString& file) {
