@@ -48,11 +48,13 @@ int walkOneEdits(const QByteArray& bytes, const QString& path) {
 // list came from that holds one number and that the list leaves out is set
 // to a number no rule takes (1E+308), and to one that only a line of any
 // value takes (1E+08: truth lines and kept values, which the list leaves
-// out on purpose). If the seed then reaches the engine with neither, the
-// line was read by a rule the list does not name: such lines are printed as
-// notes (some readers still read a line or two by rules they do not list),
-// not counted. Returns the faults found.
-int checkLineRules(const QByteArray& seed, const QString& path) {
+// out on purpose). If the reader refuses both (a target that hands its list
+// over on every input its reader took tells it; of any other, the seed then
+// does not reach the engine), the line was read by a rule the list does not
+// name: a fault, or with "--unlisted-notes" (a target whose reader still
+// reads a line or two by rules it does not list) a note. Returns the faults
+// found.
+int checkLineRules(const QByteArray& seed, const QString& path, bool unlistedNotes) {
     const cvn::FileFields& fields = cvn::fuzz::lineRules();
     if (fields.empty()) {
         std::fprintf(stderr, "the target reads ruled lines but hands the line mutation no field list\n");
@@ -71,6 +73,10 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
             if (i < text.size() || end > begin) lines.emplace_back(begin, end - begin);
             begin = i + 1;
         }
+    // Whether the target tells what its reader took, by the seed itself.
+    (void)cvn::fuzz::takeReaderTook();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const bool tellsReader = cvn::fuzz::takeReaderTook();
     int faults = 0;
     if (*listed.rbegin() > static_cast<int>(lines.size())) {
         std::fprintf(stderr, "%s: the field list names line %d of a file of %zu lines\n", qPrintable(path),
@@ -92,12 +98,20 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
             std::string edited = text;
             edited.replace(start + numbers[0].start, numbers[0].length, value);
             (void)cvn::fuzz::takeEngineRan();
+            (void)cvn::fuzz::takeReaderTook();
             LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
-            return cvn::fuzz::takeEngineRan();
+            const bool read = cvn::fuzz::takeReaderTook();
+            return cvn::fuzz::takeEngineRan() || (tellsReader && read);
         };
         if (!reaches("1E+308") && !reaches("1E+08")) {
-            std::printf("note: %s: line %zu is read by a rule the field list does not name\n",
-                        qPrintable(path), l + 1);
+            if (unlistedNotes) {
+                std::printf("note: %s: line %zu is read by a rule the field list does not name\n",
+                            qPrintable(path), l + 1);
+            } else {
+                std::fprintf(stderr, "%s: line %zu is read by a rule the field list does not name\n",
+                             qPrintable(path), l + 1);
+                ++faults;
+            }
         }
     }
     return faults;
@@ -108,6 +122,7 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
 int main(int argc, char** argv) {
     const bool walk = qEnvironmentVariableIsSet("CORVANE_ONE_EDIT_WALK");
     bool ruled = false;
+    bool unlistedNotes = false;
     QByteArray listedSeed; // the seed the target took its field list from
     QString listedPath;
     int files = 0;
@@ -120,6 +135,10 @@ int main(int argc, char** argv) {
         }
         if (qstrcmp(argv[a], "--ruled") == 0) {
             ruled = true;
+            continue;
+        }
+        if (qstrcmp(argv[a], "--unlisted-notes") == 0) {
+            unlistedNotes = true;
             continue;
         }
         QDirIterator it(QFile::decodeName(argv[a]), QDir::Files, QDirIterator::Subdirectories);
@@ -164,7 +183,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (ruled) failures += checkLineRules(listedSeed, listedPath);
+    if (ruled) failures += checkLineRules(listedSeed, listedPath, unlistedNotes);
     std::printf("%d files replayed, %d failed\n", files, failures);
     if (files == 0) return 1;
     return failures == 0 ? 0 : 1;
