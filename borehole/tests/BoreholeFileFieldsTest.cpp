@@ -26,10 +26,12 @@ BoreholeDesign everyPartDesign() {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     d.project.comments = QStringLiteral("first\r\nsecond");
-    d.soilLayers.push_back(
-        {1, QStringLiteral("Top"), 10.0, {2, QStringLiteral("Sand"), 1.1, 0.9, 28.0, 0.0}});
-    d.soilLayers.push_back(
-        {2, QStringLiteral("Deep"), 290.0, {5, QStringLiteral("Rock"), 1.8, 1.3, 33.0, 0.0}});
+    for (int k = 1; k <= 2; ++k) // 100 ft of sand over 200 ft of rock
+        d.soilLayers.push_back({k,
+                                QStringLiteral("Layer %1").arg(k),
+                                100.0 * k,
+                                {2 * k, k == 1 ? QStringLiteral("Sand") : QStringLiteral("Rock"),
+                                 0.7 + 0.5 * k, 0.4 + 0.5 * k, 25.0 + 5 * k, 0.0}});
     d.soilLayerCount = 2;
     d.selectedSoilLayer = 1;
     BoreholeResults r;
