@@ -44,8 +44,9 @@ int walkOneEdits(const QByteArray& bytes, const QString& path) {
 
 // With "--ruled" (a target whose reader reads number lines by rules): the
 // target must hand the line mutation its reader's field list, and the list
-// must name every line the reader reads by a rule. A line of the seed the
-// list came from that holds one number and that the list leaves out is set
+// must name every line the reader reads by a rule. A number of the seed the
+// list came from that the list leaves out (on a line of numbers only, one
+// or several between "," or ";") is set
 // to a number no rule takes (1E+308), and to one that only a line of any
 // value takes (1E+08: truth lines and kept values, which the list leaves
 // out on purpose). If the reader refuses both (a target that hands its list
@@ -61,8 +62,11 @@ int checkLineRules(const QByteArray& seed, const QString& path, bool unlistedNot
         return 1;
     }
     std::set<int> listed;
-    for (const cvn::FileField& f : fields)
+    std::set<std::pair<int, int>> listedItems; // line, place of the number on it
+    for (const cvn::FileField& f : fields) {
         listed.insert(f.line);
+        listedItems.insert({f.line, f.item});
+    }
     const std::string text = seed.toStdString();
     std::vector<std::pair<size_t, size_t>> lines; // start, length without the line end
     size_t begin = 0;
@@ -84,33 +88,45 @@ int checkLineRules(const QByteArray& seed, const QString& path, bool unlistedNot
         ++faults;
     }
     for (size_t l = 0; l < lines.size(); ++l) {
-        if (listed.count(static_cast<int>(l) + 1)) continue;
         // Named, not bound: a lambda below takes them (clang 14 refuses a bound name there).
         const auto start = lines[l].first, length = lines[l].second;
         const std::vector<cvn::fuzz::Span> numbers =
             cvn::fuzz::numberSpans(std::string_view(text).substr(start, length));
-        // Lines of one number only: not dates, version lines or texts.
+        // Lines of numbers only, one or several between "," or ";": not
+        // dates, version lines or texts.
         const QString line = QString::fromStdString(text.substr(start, length)).trimmed();
-        bool oneNumber = false;
-        (void)line.toDouble(&oneNumber);
-        if (numbers.size() != 1 || !oneNumber) continue;
-        const auto reaches = [&](const char* value) {
-            std::string edited = text;
-            edited.replace(start + numbers[0].start, numbers[0].length, value);
-            (void)cvn::fuzz::takeEngineRan();
-            (void)cvn::fuzz::takeReaderTook();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
-            const bool read = cvn::fuzz::takeReaderTook();
-            return cvn::fuzz::takeEngineRan() || (tellsReader && read);
-        };
-        if (!reaches("1E+308") && !reaches("1E+08")) {
-            if (unlistedNotes) {
-                std::printf("note: %s: line %zu is read by a rule the field list does not name\n",
-                            qPrintable(path), l + 1);
-            } else {
-                std::fprintf(stderr, "%s: line %zu is read by a rule the field list does not name\n",
-                             qPrintable(path), l + 1);
-                ++faults;
+        const QStringList parts = line.split(line.contains(u';') ? u';' : u',');
+        bool allNumbers = !line.isEmpty();
+        for (const QString& part : parts) {
+            bool number = false;
+            (void)part.trimmed().toDouble(&number);
+            allNumbers = allNumbers && number;
+        }
+        if (!allNumbers || numbers.size() != static_cast<size_t>(parts.size())) continue;
+        for (size_t k = 0; k < numbers.size(); ++k) {
+            if (listedItems.count({static_cast<int>(l) + 1, static_cast<int>(k)})) continue;
+            const auto at = numbers[k];
+            const auto reaches = [&](const char* value) {
+                std::string edited = text;
+                edited.replace(start + at.start, at.length, value);
+                (void)cvn::fuzz::takeEngineRan();
+                (void)cvn::fuzz::takeReaderTook();
+                LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
+                const bool read = cvn::fuzz::takeReaderTook();
+                return cvn::fuzz::takeEngineRan() || (tellsReader && read);
+            };
+            if (!reaches("1E+308") && !reaches("1E+08")) {
+                const QString where = numbers.size() == 1
+                                          ? QStringLiteral("line %1").arg(l + 1)
+                                          : QStringLiteral("line %1 number %2").arg(l + 1).arg(k + 1);
+                if (unlistedNotes) {
+                    std::printf("note: %s: %s is read by a rule the field list does not name\n",
+                                qPrintable(path), qPrintable(where));
+                } else {
+                    std::fprintf(stderr, "%s: %s is read by a rule the field list does not name\n",
+                                 qPrintable(path), qPrintable(where));
+                    ++faults;
+                }
             }
         }
     }
