@@ -3,7 +3,10 @@
 // or how its numbers are written shows here, byte by byte. The layouts are
 // the ones the builder benchmark times, at sizes that run in a moment; the
 // digests were taken from the files these layouts gave before the solver's
-// friction factors were shared between a head loss and its slope.
+// friction factors were shared between a head loss and its slope. The data
+// file's second line is the day it was saved: it is checked to be today and
+// left out of the digest, which would otherwise hold on one day only (with
+// that day's date put back, these files give the digests first taken).
 #include "builder/core/BuilderModel.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
@@ -11,7 +14,9 @@
 #include "piping/tests/PipingTestSupport.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,6 +67,20 @@ QByteArray digestOf(const QString& path) {
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
 }
 
+// The digest of a data file with its save date taken out; the date must be
+// today's, in the short form of the system's language.
+QByteArray digestWithoutDateOf(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QList<QByteArray> lines = f.readAll().split('\n');
+    if (lines.size() < 2) return {};
+    QByteArray& date = lines[1];
+    if (date.endsWith('\r')) date.chop(1);
+    EXPECT_EQ(QString::fromUtf8(date), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    date = "<date>\r";
+    return QCryptographicHash::hash(lines.join('\n'), QCryptographicHash::Sha256).toHex();
+}
+
 TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
     struct Case {
         const char* layout;
@@ -72,13 +91,13 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
     };
     const Case cases[] = {
         {"one reverse-return module", Layout::Module, 200,
-         "1488c37554ff05571e1f8ced32337598bb10872a39cf371ff2f088779dfcad8c",
+         "eb9e3e30a2c6d863e7b3d3e0d06502ec6d356e142be4ddc04670b4329af6f506",
          "a66efccf4e2fafc8e50d0c49672b2a3537dd85e2bef78adc15274f87b86489a4"},
         {"reverse-return modules on two manifolds", Layout::Manifolds, 400,
-         "6d0760da13a577d2915ab12268002a2c5f6542035b45849ea3778587900d100d",
+         "27fad8ec67478f10560ed1bbf00c75b7c1c47cfbfc93715a2a312275abe55c60",
          "d0519037735f9b92083854d4b46d595f90a24ee5e59006b4924971b7df1d0285"},
         {"direct-return modules on two manifolds", Layout::Direct, 400,
-         "d5ee7b78800bc3649d677618b12f75e5b06db94d8f6fd4bc7a39642cd24e4341",
+         "021bf3ee2a04b5f9fbdbe347600808e0f1087d0f515780748c55b1df0709a171",
          "0240fd20f94f1628fdaffe3bb3e5a1cf38ce658a4696ca611e35679dd90a0b89"},
     };
     test::loadPipingTexts();
@@ -97,7 +116,7 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
         savePipingDesign(design, data);
         const QString tree = dir.filePath(QStringLiteral("field.xml"));
         ASSERT_TRUE(QFile::exists(tree)) << c.layout;
-        EXPECT_EQ(digestOf(data).toStdString(), c.dataDigest) << c.layout;
+        EXPECT_EQ(digestWithoutDateOf(data).toStdString(), c.dataDigest) << c.layout;
         EXPECT_EQ(digestOf(tree).toStdString(), c.treeDigest) << c.layout;
     }
 }
