@@ -96,7 +96,8 @@ inline void sameFile(const QString& path, const QStringList& lines, const char* 
 }
 
 // Calculate (design day) with a block of loads, the bore count as the
-// pattern page forms it from the rows (a grid file gives its own). A
+// pattern page forms it from the rows (a grid file gives its own), on a
+// field of at most 400 bores. A
 // completed run marks the engine reached and its results save to a file
 // that opens again the same; a stopped one leaves a message.
 inline void calculateDesignDay(BoreholeDesign& d) {
@@ -108,6 +109,11 @@ inline void calculateDesignDay(BoreholeDesign& d) {
         } catch (const VbError&) {
         }
     }
+    // Every pair of bores is summed: a field of thousands of bores takes
+    // seconds, as it does in the window, past a run's time limit in the
+    // sanitizer build; the fuzzer's fields stop at 400 bores, as the grid
+    // file target's layouts do.
+    if (d.numberOfBoreholes > 400) return;
     Host host;
     View view;
     const ResultsState stateBefore = d.results.state();

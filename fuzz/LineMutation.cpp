@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <tuple>
+#include <utility>
 
 namespace cvn::fuzz {
 
@@ -219,7 +220,16 @@ void setLineRules(const FileFields& fields) {
     }
 }
 
+namespace {
+bool readerTook = false;
+} // namespace
+
+bool takeReaderTook() {
+    return std::exchange(readerTook, false);
+}
+
 void setLineRulesOnce(const std::function<FileFields()>& fieldsOfInput) {
+    readerTook = true;
     if (!walk().fields.empty()) return;
     FileFields fields;
     try {

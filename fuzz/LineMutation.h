@@ -66,8 +66,12 @@ std::string replaceOneNumber(std::string_view input, uint64_t seed);
 void setLineRules(const FileFields& fields);
 // A target's way to hand its list over: the list `fieldsOfInput` gives of
 // the input at hand, on the first input whose list is not empty (a run
-// starts with the target's seeds, the program's own files).
+// starts with the target's seeds, the program's own files). A target calls
+// it on every input its reader took, and only then: the replay's check of
+// the list tells by it a line the reader refuses (takeReaderTook).
 void setLineRulesOnce(const std::function<FileFields()>& fieldsOfInput);
+// Whether setLineRulesOnce was called since the last call of this one.
+bool takeReaderTook();
 // The list handed over (empty when none was).
 const FileFields& lineRules();
 std::string nextRuledEdit(std::string_view input);

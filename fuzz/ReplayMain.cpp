@@ -44,23 +44,27 @@ int walkOneEdits(const QByteArray& bytes, const QString& path) {
 
 // With "--ruled" (a target whose reader reads number lines by rules): the
 // target must hand the line mutation its reader's field list, and the list
-// must name every line the reader reads by a rule. A line of the seed the
-// list came from that holds one number and that the list leaves out is set
+// must name every line the reader reads by a rule. A number of the seed the
+// list came from that the list leaves out (on a line of numbers only, one
+// or several between "," or ";") is set
 // to a number no rule takes (1E+308), and to one that only a line of any
 // value takes (1E+08: truth lines and kept values, which the list leaves
-// out on purpose). If the seed then reaches the engine with neither, the
-// line was read by a rule the list does not name: a fault, or with
-// "--notes-only" (a target whose reader still reads a line or two by rules
-// it does not list) a note. Returns the faults found.
-int checkLineRules(const QByteArray& seed, const QString& path, bool notesOnly) {
+// out on purpose). If the reader refuses both (a target that hands its list
+// over on every input its reader took tells it; of any other, the seed then
+// does not reach the engine), the line was read by a rule the list does not
+// name: a fault. Returns the faults found.
+int checkLineRules(const QByteArray& seed, const QString& path) {
     const cvn::FileFields& fields = cvn::fuzz::lineRules();
     if (fields.empty()) {
         std::fprintf(stderr, "the target reads ruled lines but hands the line mutation no field list\n");
         return 1;
     }
     std::set<int> listed;
-    for (const cvn::FileField& f : fields)
+    std::set<std::pair<int, int>> listedItems; // line, place of the number on it
+    for (const cvn::FileField& f : fields) {
         listed.insert(f.line);
+        listedItems.insert({f.line, f.item});
+    }
     const std::string text = seed.toStdString();
     std::vector<std::pair<size_t, size_t>> lines; // start, length without the line end
     size_t begin = 0;
@@ -71,6 +75,10 @@ int checkLineRules(const QByteArray& seed, const QString& path, bool notesOnly) 
             if (i < text.size() || end > begin) lines.emplace_back(begin, end - begin);
             begin = i + 1;
         }
+    // Whether the target tells what its reader took, by the seed itself.
+    (void)cvn::fuzz::takeReaderTook();
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    const bool tellsReader = cvn::fuzz::takeReaderTook();
     int faults = 0;
     if (*listed.rbegin() > static_cast<int>(lines.size())) {
         std::fprintf(stderr, "%s: the field list names line %d of a file of %zu lines\n", qPrintable(path),
@@ -78,28 +86,41 @@ int checkLineRules(const QByteArray& seed, const QString& path, bool notesOnly) 
         ++faults;
     }
     for (size_t l = 0; l < lines.size(); ++l) {
-        if (listed.count(static_cast<int>(l) + 1)) continue;
         // Named, not bound: a lambda below takes them (clang 14 refuses a bound name there).
         const auto start = lines[l].first, length = lines[l].second;
         const std::vector<cvn::fuzz::Span> numbers =
             cvn::fuzz::numberSpans(std::string_view(text).substr(start, length));
-        // Lines of one number only: not dates, version lines or texts.
+        // Lines of numbers only, one or several between "," or ";": not
+        // dates, version lines or texts.
         const QString line = QString::fromStdString(text.substr(start, length)).trimmed();
-        bool oneNumber = false;
-        (void)line.toDouble(&oneNumber);
-        if (numbers.size() != 1 || !oneNumber) continue;
-        const auto reaches = [&](const char* value) {
-            std::string edited = text;
-            edited.replace(start + numbers[0].start, numbers[0].length, value);
-            (void)cvn::fuzz::takeEngineRan();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
-            return cvn::fuzz::takeEngineRan();
-        };
-        if (!reaches("1E+308") && !reaches("1E+08")) {
-            std::fprintf(notesOnly ? stdout : stderr,
-                         "%s%s: line %zu is read by a rule the field list does not name\n",
-                         notesOnly ? "note: " : "", qPrintable(path), l + 1);
-            if (!notesOnly) ++faults;
+        const QStringList parts = line.split(line.contains(u';') ? u';' : u',');
+        bool allNumbers = !line.isEmpty();
+        for (const QString& part : parts) {
+            bool number = false;
+            (void)part.trimmed().toDouble(&number);
+            allNumbers = allNumbers && number;
+        }
+        if (!allNumbers || numbers.size() != static_cast<size_t>(parts.size())) continue;
+        for (size_t k = 0; k < numbers.size(); ++k) {
+            if (listedItems.count({static_cast<int>(l) + 1, static_cast<int>(k)})) continue;
+            const auto at = numbers[k];
+            const auto reaches = [&](const char* value) {
+                std::string edited = text;
+                edited.replace(start + at.start, at.length, value);
+                (void)cvn::fuzz::takeEngineRan();
+                (void)cvn::fuzz::takeReaderTook();
+                LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
+                const bool read = cvn::fuzz::takeReaderTook();
+                return cvn::fuzz::takeEngineRan() || (tellsReader && read);
+            };
+            if (!reaches("1E+308") && !reaches("1E+08")) {
+                const QString where = numbers.size() == 1
+                                          ? QStringLiteral("line %1").arg(l + 1)
+                                          : QStringLiteral("line %1 number %2").arg(l + 1).arg(k + 1);
+                std::fprintf(stderr, "%s: %s is read by a rule the field list does not name\n",
+                             qPrintable(path), qPrintable(where));
+                ++faults;
+            }
         }
     }
     return faults;
@@ -109,7 +130,7 @@ int checkLineRules(const QByteArray& seed, const QString& path, bool notesOnly) 
 
 int main(int argc, char** argv) {
     const bool walk = qEnvironmentVariableIsSet("CORVANE_ONE_EDIT_WALK");
-    bool ruled = false, notesOnly = false;
+    bool ruled = false;
     QByteArray listedSeed; // the seed the target took its field list from
     QString listedPath;
     int files = 0;
@@ -122,10 +143,6 @@ int main(int argc, char** argv) {
         }
         if (qstrcmp(argv[a], "--ruled") == 0) {
             ruled = true;
-            continue;
-        }
-        if (qstrcmp(argv[a], "--notes-only") == 0) {
-            notesOnly = true;
             continue;
         }
         QDirIterator it(QFile::decodeName(argv[a]), QDir::Files, QDirIterator::Subdirectories);
@@ -170,7 +187,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    if (ruled) failures += checkLineRules(listedSeed, listedPath, notesOnly);
+    if (ruled) failures += checkLineRules(listedSeed, listedPath);
     std::printf("%d files replayed, %d failed\n", files, failures);
     if (files == 0) return 1;
     return failures == 0 ? 0 : 1;

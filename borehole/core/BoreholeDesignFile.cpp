@@ -73,19 +73,32 @@ double anyNumber(LineReader& in, const QString& name) {
 
 } // namespace
 
-double readRuledLine(LineReader& in, BhInput input) {
-    const InputRule rule = boreholeRule(input);
-    if (!in.checksRanges()) return anyNumber(in, rule.name);
+namespace {
+
+// A line read by `rule`, listed with it among the reader's fields.
+double ruledLine(LineReader& in, const InputRule& rule, bool structural = false) {
     in.expect(rule.name);
     const QString field = in.line();
+    in.noteField({0, rule, structural});
     return readRuled(rule, field, in.fileName(), in.lineNumber());
 }
 
-int readIndexLine(LineReader& in, int nameId, int min, int max) {
+} // namespace
+
+double readRuledLine(LineReader& in, BhInput input) {
+    const InputRule rule = boreholeRule(input);
+    if (!in.checksRanges()) return anyNumber(in, rule.name);
+    return ruledLine(in, rule);
+}
+
+int readIndexLine(LineReader& in, int nameId, int min, int max, bool count) {
     if (!in.checksRanges()) return CInt(roundHalfEven(anyNumber(in, nameOf(nameId))));
-    in.expect(nameOf(nameId));
-    const QString field = in.line();
-    return readIndexField(field, nameOf(nameId), min, max, in.fileName(), in.lineNumber());
+    InputRule rule;
+    rule.name = nameOf(nameId);
+    rule.min = min;
+    rule.max = max;
+    rule.integer = true;
+    return static_cast<int>(ruledLine(in, rule, count));
 }
 
 bool readFlagLine(LineReader& in) {
@@ -105,9 +118,7 @@ double readPeakOnlyLine(LineReader& in) {
     rule.min = -1;
     rule.max = 1;
     if (!in.checksRanges()) return anyNumber(in, rule.name);
-    in.expect(rule.name);
-    const QString field = in.line();
-    return readRuled(rule, field, in.fileName(), in.lineNumber());
+    return ruledLine(in, rule);
 }
 
 // The tower figures the results panel shows as whole numbers, in kW and
@@ -126,9 +137,7 @@ double readTowerLine(LineReader& in, int nameId) {
         rule.unitSuffixMetric = "kW";
     }
     if (!in.checksRanges()) return anyNumber(in, rule.name);
-    in.expect(rule.name);
-    const QString field = in.line();
-    return readRuled(rule, field, in.fileName(), in.lineNumber());
+    return ruledLine(in, rule);
 }
 
 // Line numbers in the comments are those of the design file body.
@@ -200,6 +209,9 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     d.boreholeResistance = readRuledLine(in, BhInput::BoreholeResistance);
     d.patternRows[0] = readRuledLine(in, BhInput::RowsAcross);
     d.patternRows[1] = readRuledLine(in, BhInput::RowsDown);
+    // Each is held with the other to the count of bores below.
+    if (FileFields* listed = in.listedFields(); listed && listed->size() >= 2)
+        (*listed)[listed->size() - 2].checkedWithOthers = listed->back().checkedWithOthers = true;
     // The bore count of a rectangular pattern is a 16-bit number.
     if (in.checksRanges()) {
         const double bores = roundHalfEven(d.patternRows[0]) * roundHalfEven(d.patternRows[1]);
@@ -248,13 +260,7 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
     share.min = 0.0;
     share.max = 1.0;
     for (double* f : {&s.totalFraction[0], &s.totalFraction[1], &s.peakFraction[0], &s.peakFraction[1]}) {
-        if (!in.checksRanges()) {
-            *f = anyNumber(in, share.name);
-            continue;
-        }
-        in.expect(share.name);
-        const QString field = in.line();
-        *f = readRuled(share, field, in.fileName(), in.lineNumber());
+        *f = in.checksRanges() ? ruledLine(in, share) : anyNumber(in, share.name);
     }
 }
 
@@ -421,6 +427,8 @@ namespace {
 
 // While the text lines of a design file are listed: every text line read by a rule.
 thread_local TextFileFields* listedTexts = nullptr;
+// While its number lines are listed: every number line read by a rule.
+thread_local FileFields* listedNumbers = nullptr;
 
 void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& documentsFolder) {
     constexpr int maxCount = designRange::maxCount;
@@ -550,7 +558,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
     }
 
     if (v >= 7.2) { // B103, the layers, C1-C7
-        const int count = readIndexLine(in, TextLayerCount, 0, maxCount);
+        const int count = readIndexLine(in, TextLayerCount, 0, maxCount, true);
         d.soilLayers.clear();
         for (int k = 0; k < count; ++k) {
             BoreholeDesign::SoilLayer l;
@@ -661,6 +669,7 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
         in.setStrict(true);
         in.setRangeChecks(checkRanges);
         in.setFileName(fileName);
+        in.listFieldsIn(listedNumbers);
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kBoreholeDesignKind)
             refuseLine(in, GetResourceText(TextNotBoreholeDesign), 2);
@@ -679,6 +688,15 @@ DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
     return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
         return readBoreholeDesignLines(lines, d, documentsFolder, fileName);
     });
+}
+
+FileFields boreholeDesignFileFields(const QStringList& lines) {
+    FileFields fields;
+    FileFields* const before = std::exchange(listedNumbers, &fields);
+    BoreholeDesign d;
+    (void)readBoreholeDesignLines(lines, d, QString(), QString());
+    listedNumbers = before;
+    return fields;
 }
 
 TextFileFields boreholeDesignFileTextFields(const QStringList& lines) {

@@ -25,8 +25,10 @@ namespace cvn {
 // number is taken (the layout tests).
 double readRuledLine(LineReader& in, BhInput input);
 // A whole number from min to max (a list index, a count, a check value);
-// nameId is the text that names it.
-int readIndexLine(LineReader& in, int nameId, int min, int max);
+// nameId is the text that names it. A count decides how many lines follow.
+// A reader that lists its fields (LineReader::listFieldsIn) lists each line
+// read by a rule with that rule, here and in readRuledLine.
+int readIndexLine(LineReader& in, int nameId, int min, int max, bool count = false);
 // A check value: any finite number, non-zero is true.
 bool readFlagLine(LineReader& in);
 // A stored result or a kept value that no box edits: any finite number.
@@ -52,6 +54,10 @@ inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.3");
 
 // Every line of the borehole design file, head and body, as written.
 QStringList boreholeDesignFileLines(const BoreholeDesign& d);
+// The number lines of the file read by a rule, head and body (FileFields.h),
+// as the reader reads them, up to the first it refuses. Lines of any number
+// (stored results, check values) are not among them.
+FileFields boreholeDesignFileFields(const QStringList& lines);
 // The text lines of the body read by a rule (the loads digest), as the
 // reader reads them, up to the first it refuses.
 TextFileFields boreholeDesignFileTextFields(const QStringList& lines);

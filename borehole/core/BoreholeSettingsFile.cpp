@@ -77,6 +77,8 @@ SettingsFileResult writeBoreholeSettingsFile(const QString& path, const Borehole
 }
 
 namespace {
+// While the file's number lines are listed: every number line read by a rule.
+thread_local FileFields* listedNumbers = nullptr;
 // Texts naming the lines without a box (as the design file names them).
 constexpr int TextPipeSize = 18008;
 constexpr int TextPipeType = 18009;
@@ -110,6 +112,7 @@ SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeD
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
+        in.listFieldsIn(listedNumbers);
         const double v = readDesignDefaultsFileHeader(in, VersionedFile::BoreholeSettings);
         for (int m = 0; m < 2; ++m) {
             p.inletTemp[m] = readRuledLine(in, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
@@ -170,6 +173,15 @@ SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeD
         p.pipeWallConductivity = {pipeWallConductivityOfType(p.pipeType[0]),
                                   pipeWallConductivityOfType(p.pipeType[1])};
     });
+}
+
+FileFields boreholeSettingsFileFields(const QStringList& lines) {
+    FileFields fields;
+    FileFields* const before = std::exchange(listedNumbers, &fields);
+    BoreholeDesign d;
+    (void)readBoreholeSettingsLines(lines, d, QString());
+    listedNumbers = before;
+    return fields;
 }
 
 } // namespace cvn

@@ -37,4 +37,8 @@ SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeD
                                              const QString& fileName,
                                              std::optional<InputRefusal>* refused = nullptr);
 
+// The number lines of cvnbh.ini read by a rule (FileFields.h), as the reader
+// reads them, up to the first it refuses.
+FileFields boreholeSettingsFileFields(const QStringList& lines);
+
 } // namespace cvn

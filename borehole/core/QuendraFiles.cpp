@@ -221,65 +221,99 @@ void QuendraResults::resize(int months) {
     rowsRead = 0;
 }
 
+namespace {
+
+// Reads the table's lines into out (up to `months` rows); with `fields`,
+// lists each number of each row read with its rule.
+void readQuendraOutputLines(const QStringList& lines, const QString& fileName, int months,
+                            QuendraReadOutcome& out, FileFields* fields) {
+    if (lines.isEmpty()) {
+        out.emptyFile = true;
+        out.message = ProgramText(
+            16173, QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
+        return;
+    }
+    LineReader reader(lines);
+    reader.skip(2); // header and units lines (error 62 when the table ends before)
+    QuendraResults& r = out.results;
+    std::vector<double>* columns[] = {&r.outp_t,         &r.outp_t_min, &r.outp_t_max, &r.outp_t_min2,
+                                      &r.outp_t_max2,    &r.outp_t_in,  &r.outp_t_out, &r.outp_t_out_min,
+                                      &r.outp_t_out_max, &r.Q_heat,     &r.Q_cool,     &r.P_heat,
+                                      &r.P_cool};
+    // What the simulator computes: a temperature between absolute zero and
+    // far above any ground loop, an energy far above any field's (kWh). A
+    // value past them would overflow the evaluation.
+    static constexpr double kHottest = 1.0e4, kLargestEnergy = 1.0e15;
+    const QStringList names = lines.first().split(QLatin1Char(';'));
+    const auto columnRule = [&names](int c) {
+        InputRule rule;
+        rule.name = names.value(c + 1).trimmed();
+        if (rule.name.isEmpty()) rule.name = QStringLiteral("column %1").arg(c + 2);
+        rule.min = c < 9 ? -273.15 : -kLargestEnergy;
+        rule.max = c < 9 ? kHottest : kLargestEnergy;
+        return rule;
+    };
+    // A month number beyond a 32-bit integer, or a value that is not
+    // finite, is not a simulator result: overflow, nothing kept.
+    InputRule monthRule;
+    monthRule.name = names.value(0).trimmed();
+    monthRule.min = -2147483648.0;
+    monthRule.max = 2147483647.0;
+    int i = 1;
+    while (!reader.atEnd() && i <= months) {
+        const QString line = reader.line();
+        if (line.isEmpty()) continue;
+        const QStringList items = line.split(QLatin1Char(';'));
+        if (items.size() < 14) raise(ErrPastEndOfFile); // a row with fewer than 13 separators
+        if (fields) {
+            // The month read rounded half to even, then each column (by
+            // its place among the row's ";"-separated numbers).
+            fields->push_back({reader.lineNumber(), monthRule, false, 0, true});
+            for (int c = 0; c < 13; ++c)
+                fields->push_back({reader.lineNumber(), columnRule(c), false, c + 1});
+        }
+        const double month = roundHalfEven(Val(items[0]));
+        if (!monthRule.accepts(month)) raise(ErrOverflow);
+        r.month[i] = static_cast<int>(month);
+        for (int c = 0; c < 13; ++c) {
+            // The last column is the whole remainder after the thirteenth separator.
+            const double v = c < 12 ? Val(items[c + 1]) : Val(items.mid(13).join(QLatin1Char(';')));
+            if (!std::isfinite(v)) raise(ErrOverflow);
+            if (const InputRule rule = columnRule(c); !rule.accepts(v))
+                throw InputRefused({fileName, reader.lineNumber(), rule.refusal(v)});
+            (*columns[c])[i] = v;
+        }
+        r.rowsRead = i;
+        ++i;
+    }
+}
+
+} // namespace
+
 QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
     QuendraReadOutcome out;
     out.results.resize(months);
     try {
-        const QStringList lines = readTextLines(path);
-        if (lines.isEmpty()) {
-            out.emptyFile = true;
-            out.message = ProgramText(
-                16173,
-                QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
-            return out;
-        }
-        LineReader reader(lines);
-        reader.skip(2); // header and units lines (error 62 when the table ends before)
-        QuendraResults& r = out.results;
-        std::vector<double>* columns[] = {&r.outp_t, &r.outp_t_min, &r.outp_t_max, &r.outp_t_min2, &r.outp_t_max2,
-                                          &r.outp_t_in, &r.outp_t_out, &r.outp_t_out_min, &r.outp_t_out_max,
-                                          &r.Q_heat, &r.Q_cool, &r.P_heat, &r.P_cool};
-        // What the simulator computes: a temperature between absolute zero and
-        // far above any ground loop, an energy far above any field's (kWh). A
-        // value past them would overflow the evaluation.
-        static constexpr double kHottest = 1.0e4, kLargestEnergy = 1.0e15;
-        const QStringList names = lines.first().split(QLatin1Char(';'));
-        const auto columnRule = [&names](int c) {
-            InputRule rule;
-            rule.name = names.value(c + 1).trimmed();
-            if (rule.name.isEmpty()) rule.name = QStringLiteral("column %1").arg(c + 2);
-            rule.min = c < 9 ? -273.15 : -kLargestEnergy;
-            rule.max = c < 9 ? kHottest : kLargestEnergy;
-            return rule;
-        };
-        int i = 1;
-        while (!reader.atEnd() && i <= months) {
-            const QString line = reader.line();
-            if (line.isEmpty()) continue;
-            const QStringList fields = line.split(QLatin1Char(';'));
-            if (fields.size() < 14) raise(ErrPastEndOfFile); // a row with fewer than 13 separators
-            // A month number beyond a 32-bit integer, or a value that is not
-            // finite, is not a simulator result: overflow, nothing kept.
-            const double month = roundHalfEven(Val(fields[0]));
-            if (!(month >= -2147483648.0 && month <= 2147483647.0)) raise(ErrOverflow);
-            r.month[i] = static_cast<int>(month);
-            for (int c = 0; c < 13; ++c) {
-                // The last column is the whole remainder after the thirteenth separator.
-                const double v = c < 12 ? Val(fields[c + 1]) : Val(fields.mid(13).join(QLatin1Char(';')));
-                if (!std::isfinite(v)) raise(ErrOverflow);
-                if (const InputRule rule = columnRule(c); !rule.accepts(v))
-                    throw InputRefused({QFileInfo(path).fileName(), reader.lineNumber(), rule.refusal(v)});
-                (*columns[c])[i] = v;
-            }
-            r.rowsRead = i;
-            ++i;
-        }
+        readQuendraOutputLines(readTextLines(path), QFileInfo(path).fileName(), months, out, nullptr);
     } catch (const VbError& e) {
         out.message = e.messageText();
     } catch (const InputRefused& e) {
         out.message = e.refusal().message();
     }
     return out;
+}
+
+FileFields quendraOutputFields(const QStringList& lines, int months) {
+    QuendraReadOutcome out;
+    out.results.resize(months);
+    FileFields fields;
+    try {
+        readQuendraOutputLines(lines, QString(), months, out, &fields);
+    } catch (const VbError&) {
+        // the rows up to the refused one
+    } catch (const InputRefused&) {
+    }
+    return fields;
 }
 
 double quendraFluidDeltaT(const QuendraFluid& f, double peakCool, double peakHeat, double Qc, double Qh, double Pc,

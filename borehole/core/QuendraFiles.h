@@ -4,6 +4,8 @@
 // reads back, the fluid temperature difference of a month, and the
 // evaluation of the table into the design's results.
 
+#include "common/core/FileFields.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -80,6 +82,10 @@ struct QuendraReadOutcome {
 // Reads up to M data rows after the header and units lines; blank lines are
 // passed over; each field is read by the leading-number rule.
 QuendraReadOutcome readQuendraOutput(const QString& path, int months);
+// The numbers of the rows the reader reads of the table's lines, each with
+// the rule it is read by (FileFields.h; a number's place counts the row's
+// ";"-separated numbers), up to the first row it refuses.
+FileFields quendraOutputFields(const QStringList& lines, int months);
 
 // The fluid temperature difference across the heat pumps of one month (K).
 struct QuendraFluid {

@@ -272,6 +272,14 @@ std::vector<InputRule> inputRules(GapVariant variant) {
     return r;
 }
 
+FileFields inputFileFields(GapVariant variant) {
+    const std::vector<InputRule> rules = inputRules(variant);
+    FileFields fields;
+    for (int line = 1; line <= InputLineCount; ++line)
+        fields.push_back({line, rules[static_cast<std::size_t>(line)]});
+    return fields;
+}
+
 InputReading readInputFile(const std::string& path, GapVariant variant) {
     InputReading out;
     std::ifstream in(path, std::ios::binary);

@@ -14,6 +14,7 @@
 
 #include "coaxsim/core/ProbeModel.h"
 #include "coaxsim/core/ProbeParameters.h"
+#include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
 
 #include <QStringList>
@@ -39,6 +40,11 @@ struct InputReading {
 // borehole resistance (line 79) has a range only for the simulator that uses
 // it; the other one reads any number there.
 std::vector<InputRule> inputRules(GapVariant variant);
+
+// Every line with the rule the reader reads it by (FileFields.h), from the
+// table above. The relations between lines are checked after the single
+// values: a value its rule takes may still refuse the file.
+FileFields inputFileFields(GapVariant variant);
 
 // The name of a line's input in the user's language.
 QString inputName(int line);

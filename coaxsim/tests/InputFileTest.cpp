@@ -4,7 +4,11 @@
 #include "coaxsim/tests/TestInputs.h"
 #include "common/core/Resources.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
 
 #include <filesystem>
 #include <fstream>
@@ -337,4 +341,30 @@ TEST(InputValues, MessagesInTheUsersLanguage) {
     const std::string message = checkInputValues(test::fileValues(lines));
     ASSERT_TRUE(englishTexts());
     EXPECT_NE(message.find("プローブ長さ"), std::string::npos) << message;
+}
+
+// The field list names each of the 151 lines once, with the rule the reader
+// holds it to: a value past either end of a listed rule, on the reference
+// file's lines, is refused on that line.
+TEST(InputValues, TheFieldListIsTheRuleEachLineIsReadBy) {
+    ASSERT_TRUE(englishTexts());
+    const cvn::FileFields fields = inputFileFields(GapVariant::EnteredResistance);
+    ASSERT_EQ(fields.size(), size_t(InputLineCount));
+    for (int line = 1; line <= InputLineCount; ++line) {
+        const cvn::FileField& f = fields[size_t(line - 1)];
+        ASSERT_EQ(f.line, line);
+        ASSERT_TRUE(f.rule.min && f.rule.max) << line;
+        const auto refusedLine = [&](double v) {
+            QStringList lines;
+            for (double x : test::fileValues(test::referenceInputLines()))
+                lines << QString::number(x, 'g', 17);
+            lines[line - 1] = QString::number(v, 'g', 17);
+            const std::optional<cvn::InputRefusal> r = firstLineRefusal(lines, GapVariant::EnteredResistance);
+            return r ? r->line : 0;
+        };
+        const double above = *f.rule.max + std::max(1.0, std::fabs(*f.rule.max));
+        const double below = *f.rule.min - std::max(1.0, std::fabs(*f.rule.min));
+        EXPECT_EQ(refusedLine(above), line) << above;
+        EXPECT_EQ(refusedLine(below), line) << below;
+    }
 }

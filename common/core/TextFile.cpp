@@ -134,6 +134,12 @@ static QString fileEndsBeforeText(const QString& input) {
                      .arg(input);
 }
 
+void LineReader::noteField(FileField field) const {
+    if (!m_fields) return;
+    field.line = lineNumber();
+    m_fields->push_back(std::move(field));
+}
+
 QString LineReader::line() {
     const QString expected = std::exchange(m_expected, QString());
     if (atEnd()) {

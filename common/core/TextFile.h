@@ -3,6 +3,7 @@
 // (when the bytes are not valid UTF-8) Windows-1252; written whole or not at
 // all, UTF-8 with CR LF line ends.
 
+#include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 
@@ -62,6 +63,14 @@ public:
     bool checksRanges() const { return m_rangeChecks; }
     void setFileName(const QString& name) { m_fileName = name; }
     const QString& fileName() const { return m_fileName; }
+    // The reader's field list (FileFields.h): with a list given (none by
+    // default), each read by a rule notes the line it read there, so that
+    // the list comes from the reads themselves.
+    void listFieldsIn(FileFields* fields) { m_fields = fields; }
+    FileFields* listedFields() const { return m_fields; }
+    // Notes the line last read as read by `field`'s rule (its line is set
+    // here), when a list is kept.
+    void noteField(FileField field) const;
     double number(ValueRange range); // a number within range (380 outside)
     int integer(int min, int max);   // a whole number (rounded half to even) within range
     // Raise error `number` for the line last read (or, with `atLine`, that line),
@@ -98,6 +107,7 @@ private:
     QString m_fileName;
     QString m_expected;
     QString m_lastInput; // the input of the line last read
+    FileFields* m_fields = nullptr;
 };
 
 // A line a reader refuses: error `number` (13 for a line that is not what

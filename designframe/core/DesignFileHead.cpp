@@ -106,6 +106,8 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, 
         const QString field = in.line(label(TextCommentLines, "Comment lines"));
         n = readIndexField(field, GetResourceText(TextCommentLines), 0, designRange::maxCount, in.fileName(),
                            in.lineNumber());
+        // A count: it decides how many comment lines follow.
+        in.noteField({0, fileRule(TextCommentLines, 0, designRange::maxCount, true), true});
     } else {
         n = in.integer(0, designRange::maxCount);
     }

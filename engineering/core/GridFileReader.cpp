@@ -37,16 +37,16 @@ constexpr int TextNumber = 16727;     // Borehole number
     throw GridFileRefused({file, line, what}, unitLine);
 }
 
-// A builder field: a number rounded half to even, within 16 bits.
-InputRule sixteenBitRule(const QString& name) {
+// A builder field (group, number): a number rounded half to even, within 16 bits.
+InputRule sixteenBitRule(int nameId) {
     InputRule rule;
-    rule.name = name;
+    rule.name = GetResourceText(nameId);
     rule.min = -32768;
     rule.max = 32767;
     return rule;
 }
 
-int sixteenBit(const InputRule& rule, const QString& field, const QString& file, int line) {
+int sixteenBit(const QString& field, const InputRule& rule, const QString& file, int line) {
     const double v = roundHalfEven(readNumberField(field, rule.name, file, line));
     if (!rule.accepts(v)) refuse(file, line, rule.refusal(v));
     return static_cast<int>(v);
@@ -120,8 +120,7 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file,
         refuse(file, unitIndex + 2 + MaxGridFileBoreholes, GetResourceText(TextTooMany));
 
     const InputRule xRule = coordinateRule(TextX), yRule = coordinateRule(TextY);
-    const InputRule groupRule = sixteenBitRule(GetResourceText(TextGroup)),
-                    numberRule = sixteenBitRule(GetResourceText(TextNumber));
+    const InputRule groupRule = sixteenBitRule(TextGroup), numberRule = sixteenBitRule(TextNumber);
     const int fieldCount = out.builderHeader ? 4 : 2;
     QHash<std::pair<double, double>, int> seen; // position -> line
     out.rows.reserve(static_cast<size_t>(count));
@@ -133,10 +132,10 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file,
             refuse(file, line, GetResourceText(out.builderHeader ? TextBuilderRow : TextPlainRow));
         GridFileRow row;
         row.line = line;
-        // Listed by their places among the row's ","-separated fields.
         if (fields) {
-            fields->push_back({line, xRule, false, 0});
-            fields->push_back({line, yRule, false, 1});
+            // Each position is held with every other (no two at one place).
+            fields->push_back({line, xRule, false, 0, false, true});
+            fields->push_back({line, yRule, false, 1, false, true});
             if (f.size() == 4) {
                 fields->push_back({line, groupRule, false, 2, true});
                 fields->push_back({line, numberRule, false, 3, true});
@@ -150,8 +149,8 @@ GridFileContents parseGridFile(const QStringList& allLines, const QString& file,
         }
         if (f.size() == 4) {
             try {
-                row.group = sixteenBit(groupRule, f[2], file, line);
-                row.id = sixteenBit(numberRule, f[3], file, line);
+                row.group = sixteenBit(f[2], groupRule, file, line);
+                row.id = sixteenBit(f[3], numberRule, file, line);
             } catch (const GridFileRefused&) {
                 throw;
             } catch (const InputRefused& e) {
@@ -214,6 +213,16 @@ void refuseBoresCloserThan(const GridFileContents& c, const QString& file, doubl
                            .arg(where(r), QString::number(c.rows[*near].line), where(c.rows[*near])));
         }
     }
+}
+
+FileFields gridFileFields(const QStringList& lines) {
+    FileFields fields;
+    try {
+        (void)parseGridFile(lines, QString(), &fields);
+    } catch (const InputRefused&) {
+        // the lines up to the refused one
+    }
+    return fields;
 }
 
 GridFileContents readGridFile(const QString& path, const QString& file) {

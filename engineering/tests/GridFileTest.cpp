@@ -265,3 +265,43 @@ TEST(GridFile, BoresCloserThanTheirDiameterAreRefused) {
     EXPECT_TRUE(status.message().contains(QStringLiteral("closer than the bore diameter")))
         << status.message().toStdString();
 }
+
+// The field list of a grid file: each row's x and y (held with every other
+// row: no two bores at one place) and, behind the builder's header, its
+// group and number, read rounded to whole numbers. A value past a listed
+// rule's end is refused on its line, naming the listed input.
+TEST(GridFileReader, TheFieldListIsTheRuleEachNumberIsReadBy) {
+    cvn::test::loadEngineeringTestTexts();
+    const QStringList builder = {"Corvane Grid Builder Data File Version 10.0",
+                                 "#2024-03-01#",
+                                 "",
+                                 "metric",
+                                 "0,0,1,1",
+                                 "5,0,1,2",
+                                 "0,5,2,3"};
+    const FileFields fields = gridFileFields(builder);
+    ASSERT_EQ(fields.size(), 12u); // 3 rows of 4 numbers
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const FileField& f = fields[i];
+        EXPECT_EQ(f.line, 5 + int(i / 4));
+        EXPECT_EQ(f.item, int(i % 4));
+        EXPECT_EQ(f.checkedWithOthers, f.item < 2);
+        EXPECT_EQ(f.heldWhole, f.item >= 2);
+        QStringList lines = builder;
+        QStringList items = lines[f.line - 1].split(u',');
+        items[f.item] = QString::number(*f.rule.max + 1);
+        lines[f.line - 1] = items.join(u',');
+        try {
+            (void)parseGridFile(lines, QStringLiteral("g.txt"));
+            ADD_FAILURE() << "line " << f.line << " number " << f.item << " past its rule was read";
+        } catch (const GridFileRefused& e) {
+            EXPECT_EQ(e.refusal().line, f.line);
+            EXPECT_TRUE(e.refusal().what.contains(f.rule.name)) << e.refusal().what.toStdString();
+        }
+    }
+    EXPECT_EQ(*fields[0].rule.max, MaxGridCoordinate);
+    EXPECT_EQ(*fields[2].rule.max, 32767);
+    // A plain file lists x and y; the list ends with a refused row.
+    EXPECT_EQ(gridFileFields({"English", "0,0", "20,0"}).size(), 4u);
+    EXPECT_EQ(gridFileFields({"English", "0,0", "abc,0", "20,0"}).size(), 4u);
+}

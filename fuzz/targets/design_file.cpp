@@ -5,6 +5,7 @@
 // (design day) ends with finite, non-negative lengths or a message, and
 // nothing escapes it.
 #include "borehole/core/ResultsDisplay.h"
+#include "common/core/TextFile.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/BoreholeCalculate.h"
 
@@ -15,14 +16,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     addRuleEnds();
     BoreholeDesign d;
     const BoreholeDesign before = d;
-    const DesignFileResult r = readBoreholeDesignFile(
-        fuzz::inputFile(data, size, QStringLiteral("House.cvn")), d, fuzz::documentsFolder());
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("House.cvn"));
+    const DesignFileResult r = readBoreholeDesignFile(path, d, fuzz::documentsFolder());
     if (!r.ok) {
         if (r.message.isEmpty()) fuzz::broken("a refusal without a message");
         if (d.flowRate != before.flowRate || d.project.projectName != before.project.projectName)
             fuzz::broken("a refused file changed the design");
         return 0;
     }
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return boreholeDesignFileFields(readTextLines(path)); });
     // Every value its input's rule takes.
     for (int m = 0; m < 2; ++m) {
         const bool sound =

@@ -5,10 +5,12 @@
 // design window builds from it (bore depth 300 ft, diffusivity 0.75
 // ft2/day, bore diameter 6 in): finite values at every time point.
 #include "borehole/core/GridFiles.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "engineering/core/GFunction.h"
 #include "engineering/core/GridFileReader.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QDir>
 #include <QSet>
@@ -19,8 +21,12 @@
 using namespace cvn;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const GridReadResult r = readGridFile(fuzz::inputFile(data, size, QStringLiteral("grid.txt")));
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("grid.txt"));
+    const GridReadResult r = readGridFile(path);
     if (r.ok()) {
+        // Every number's rule (the reader's own list of them), for the
+        // line-aware mutation.
+        fuzz::setLineRulesOnce([&] { return gridFileFields(readTextLines(path)); });
         if (r.points.empty() || r.points.size() > 32767) fuzz::broken("a bore count outside 1 to 32767");
         QSet<std::pair<double, double>> seen;
         for (const GridPoint& p : r.points) {

@@ -4,8 +4,10 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "common/core/TextFile.h"
 #include "fuzz/BoreholeCalculate.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 using namespace cvn;
 
@@ -21,6 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProjectInfo info;
     readDesignerDetails(path, info);
     if (!r.ok) return 0;
+    // Every number line's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return boreholeSettingsFileFields(readTextLines(path)); });
     // As the window's new design: the cooling range from what was read.
     d.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
     const QString saved = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("New.cvn"));

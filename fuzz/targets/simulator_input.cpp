@@ -7,6 +7,7 @@
 #include "coaxsim/core/InputFile.h"
 #include "coaxsim/core/Runner.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (!r.values.empty()) cvn::fuzz::broken("values kept from a refused file");
             continue;
         }
+        // Every line's rule (the reader's own table), for the line-aware
+        // mutation: those of the simulator that takes the resistance as
+        // entered, whose line 79 has a range (the other reads any number there).
+        cvn::fuzz::setLineRulesOnce(
+            [] { return cvn::coaxsim::inputFileFields(cvn::coaxsim::GapVariant::EnteredResistance); });
         if (r.values.size() != static_cast<size_t>(cvn::coaxsim::InputLineCount))
             cvn::fuzz::broken("not one value per line");
         for (double v : r.values)

@@ -2,7 +2,9 @@
 // evaluated as the borehole window's monthly run evaluates it (water at
 // 30 gpm through 4 bores, peak loads of 96 and 72 kBtu/h).
 #include "borehole/core/QuendraFiles.h"
+#include "common/core/TextFile.h"
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/LineMutation.h"
 
 #include <cmath>
 
@@ -10,13 +12,16 @@ using namespace cvn;
 using namespace cvn::bh;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QuendraReadOutcome r =
-        readQuendraOutput(fuzz::inputFile(data, size, QStringLiteral("Quendra-output.csv")), 240);
+    const QString path = fuzz::inputFile(data, size, QStringLiteral("Quendra-output.csv"));
+    const QuendraReadOutcome r = readQuendraOutput(path, 240);
     if (r.message.isEmpty())
         for (int i = 1; i <= r.results.rowsRead; ++i)
             if (!std::isfinite(r.results.Q_heat[static_cast<size_t>(i)]))
                 fuzz::broken("a value that is not finite");
     if (!r.message.isEmpty()) return 0;
+    // Every number's rule (the reader's own list of them), for the
+    // line-aware mutation.
+    fuzz::setLineRulesOnce([&] { return quendraOutputFields(readTextLines(path), 240); });
     QuendraFluid fluid;
     fluid.fluidDensity = 62.4;
     fluid.specificHeat = 1.0;

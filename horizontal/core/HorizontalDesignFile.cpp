@@ -470,10 +470,8 @@ void writeResultsBlock(TextFileWriter& w, const HorizontalDesign& d) {
 }
 
 // A line of the results record or of the split, each number read by its
-// rule and named by it; not listed among the fields, as no box of the design
-// holds it.
+// rule and named by it (listed among the fields as every ruled line is).
 std::vector<double> storedItems(LineReader& in, const std::vector<InputRule>& rules) {
-    const ListedFields unlisted(nullptr);
     return ruledItems(in, rules);
 }
 
@@ -749,6 +747,7 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
+        in.listFieldsIn(listedFields); // the head's count of comment lines
         // Another window's design file, or no design file at all (a file
         // that ends before its kind line is refused where it ends).
         if (lines.size() >= 2 && lines[1] != kHorizontalDesignKind) in.refuse(ErrBadFileFormat, 2);
@@ -756,12 +755,10 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
                                               kHorizontalDesignFileVersion.toDouble());
         readDesignBody(in, v, parsed, documentsFolder);
         // The energy-slab line after the last line of the layout (files of
-        // this program); older files end before it.
-        if (!in.atEnd() && !in.peek().trimmed().isEmpty()) {
-            // Optional (an older file ends before it): not among the listed fields.
-            FileFields* const listing = std::exchange(listedFields, nullptr);
+        // this program); older files end before it. A blank line with more
+        // of the file after it is the line left empty, refused naming it.
+        if (!restIsBlank(in)) {
             parsed.energySlabModeOn = wholeLine(in, TextEnergySlabMode, 0, 1) != 0;
-            listedFields = listing;
             slabLine = true;
         }
         readResultsBlock(in, parsed);

@@ -532,16 +532,19 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     const FileFields fields = horizontalDesignFileFields(good);
     const QString file = QStringLiteral("field.cvn");
     auto read = [&](const QStringList& lines) { return readDesignLines(lines, design, file); };
-    // The listed lines are the body lines B1-B113 less its texts: the fluid
-    // name, the series, the zone file and folder, the link, the designer's
-    // e-mail and phone. Not listed: the truth lines B75 and B77 (any number,
-    // true when not 0), B114, the energy-slab line older files leave out,
-    // and the results record from B115, which holds no input.
-    QSet<int> expected;
-    for (int b = 1; b <= 113; ++b)
+    // The listed lines are the head's count of comment lines (line 17), the
+    // body lines B1-B114 less its texts: the fluid name, the series, the
+    // zone file and folder, the link, the designer's e-mail and phone, and
+    // the six lines of the split of the loads after the state line "none"
+    // and the digest (B117-B122). Not listed: the truth lines B75 and B77
+    // (any number, true when not 0).
+    QSet<int> expected{17};
+    for (int b = 1; b <= 114; ++b)
         expected.insert(kHead + b);
     for (int b : {19, 45, 46, 47, 61, 73, 74, 75, 77})
         expected.remove(kHead + b);
+    for (int b = 117; b <= 122; ++b)
+        expected.insert(kHead + b);
     QMap<int, QSet<int>> items;
     for (const FileField& f : fields)
         items[f.line].insert(f.item);
@@ -557,11 +560,11 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
         EXPECT_EQ(it.value(), places) << "line " << it.key();
     }
     EXPECT_EQ(fields.size(), size_t(numbers));
-    // 104 lines: 23 pairs (B1-B8, B26, B37, B38, B50-B60, B68), one
+    // 112 lines: 23 pairs (B1-B8, B26, B37, B38, B50-B60, B68), one
     // three-number line each for the trench (B35) and the ground resistances
     // (B49), the rest one number each.
-    EXPECT_EQ(items.size(), 104);
-    EXPECT_EQ(numbers, 104 + 23 + 2 * 2);
+    EXPECT_EQ(items.size(), 112);
+    EXPECT_EQ(numbers, 112 + 23 + 2 * 2);
 
     const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, file, read);
     EXPECT_EQ(walk.fields, numbers);

@@ -116,12 +116,14 @@ QString pairLine(double a, double b) {
 }
 
 // A line of two numbers of the results record, each read by its rule and
-// named by it. The record's values go back into the design's kept-value
-// lines on the next save: they are held to the range those lines are read
-// with.
+// named by it (and listed among the fields). The record's values go back
+// into the design's kept-value lines on the next save: they are held to the
+// range those lines are read with.
 ModeValues readStoredPair(LineReader& in, const InputRule& rule) {
     in.expect(rule.name);
     const QString line = in.line();
+    in.noteField({0, rule, false, 0});
+    in.noteField({0, rule, false, 1});
     const std::vector<double> v = readRuledList(line, {rule, rule}, in.fileName(), in.lineNumber());
     return {v[0], v[1]};
 }
@@ -177,6 +179,7 @@ void readResultsBlock(LineReader& in, SurfaceWaterDesign& d) {
     r.approachFallback = {fallback[0] != 0, fallback[1] != 0};
     const InputRule heatCool = fileRule(TextStoredResult, 0, 1, true);
     const QString index = in.line(heatCool.name);
+    in.noteField({0, heatCool});
     r.heatCoolIndex = int(readRuled(heatCool, index, in.fileName(), in.lineNumber()));
     d.results.restore(r, state);
     applyResults(d, r);
@@ -400,6 +403,9 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
         LineReader in(lines);
         in.setStrict(true);
         in.setFileName(fileName);
+        // The head's count of comment lines and the results record list
+        // their lines through the reader.
+        in.listFieldsIn(fields ? &fields->numbers : nullptr);
         // Another window's design file, or no design file at all.
         if (lines.size() >= 2 && lines[1] != kSurfaceWaterDesignKind) in.refuse(ErrBadFileFormat, 2);
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::SurfaceWaterDesign,

@@ -405,8 +405,9 @@ TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
     const test::FieldWalk walk = test::walkFileFields(fields.numbers, good, file, read);
     // The 94 body lines less the texts: the fluid name, the series, the zone
-    // file and folder, the link, the designer's e-mail and phone.
-    EXPECT_EQ(fields.numbers.size(), size_t(94 - 7));
+    // file and folder, the link, the designer's e-mail and phone; and the
+    // head's count of comment lines.
+    EXPECT_EQ(fields.numbers.size(), size_t(94 - 7 + 1));
     // Values that may be below 0: temperatures in F, the lake kind's stored
     // number (a 16-bit number the window keeps), and the unit outlet
     // temperatures and kept results of the last run, which no box holds.
