@@ -908,7 +908,7 @@ bool BoreholeCalculation::runQuendra() {
     if (!outcome.ok()) {
         // A run that failed names the inputs its message points at.
         QString said = outcome.message(resolved);
-        if (const QString inputs = quendraFailureInputs(said); !inputs.isEmpty())
+        if (const QString inputs = quendraFailureInputs(outcome.errorOutput); !inputs.isEmpty())
             said += QStringLiteral("\n\n") +
                     ProgramText(19621, QStringLiteral("The inputs these lines are written from: %1.")).arg(inputs);
         m_host.message(said, Exclamation);

@@ -2,6 +2,7 @@
 
 #include "borehole/core/BoreholeInputRules.h"
 #include "coaxsim/core/InputFile.h"
+#include "coaxsim/core/Runner.h"
 
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -12,7 +13,6 @@
 #include "common/core/VbError.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <cmath>
 #include <map>
@@ -173,6 +173,12 @@ const std::map<int, std::vector<BhInput>>& inputsOfLines() {
     return from;
 }
 
+// The inputs a line is written from (none for a line of the program's own).
+const std::vector<BhInput>* inputsOfLine(int line) {
+    const auto inputs = inputsOfLines().find(line);
+    return inputs == inputsOfLines().end() ? nullptr : &inputs->second;
+}
+
 } // namespace
 
 std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance) {
@@ -181,10 +187,9 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
     const std::optional<InputRefusal> refused = coaxsim::firstLineRefusal(
         lines, enteredResistance ? coaxsim::GapVariant::EnteredResistance : coaxsim::GapVariant::Correlation);
     if (!refused) return std::nullopt;
-    const auto& from = inputsOfLines();
     QStringList names;
-    if (const auto inputs = from.find(refused->line); inputs != from.end())
-        for (BhInput input : inputs->second)
+    if (const std::vector<BhInput>* inputs = inputsOfLine(refused->line))
+        for (BhInput input : *inputs)
             names << boreholeRule(input).name;
     else
         names << coaxsim::inputName(refused->line);
@@ -194,20 +199,13 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
         .arg(name, refused->file, QString::number(refused->line), refused->what);
 }
 
-QString quendraFailureInputs(const QString& simulatorText) {
-    // "line 5", "lines 6 to 10": each line the simulator names, and the
-    // inputs of the design it is written from.
-    static const QRegularExpression cited(QStringLiteral("\\blines? (\\d+)(?: to (\\d+))?"));
+QString quendraFailureInputs(const QString& standardError) {
     QStringList names;
-    for (auto it = cited.globalMatch(simulatorText); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int first = m.captured(1).toInt();
-        const int last = m.captured(2).isEmpty() ? first : std::min(m.captured(2).toInt(), first + 200);
-        for (int line = first; line <= last; ++line)
-            if (const auto inputs = inputsOfLines().find(line); inputs != inputsOfLines().end())
-                for (BhInput input : inputs->second)
+    for (const coaxsim::LineSpan& span : coaxsim::citedLinesIn(standardError.toStdString()))
+        for (int line = span.first; line <= span.last; ++line)
+            if (const std::vector<BhInput>* inputs = inputsOfLine(line))
+                for (BhInput input : *inputs)
                     names << boreholeRule(input).name;
-    }
     names.removeDuplicates();
     return names.join(QStringLiteral(", "));
 }

@@ -54,9 +54,10 @@ QStringList quendraInputLines(const QuendraInputValues& values);
 // window says it: the design's input the line is written from, and the
 // simulator's reason naming the line. None when it takes every line.
 std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance);
-// The names of the design's inputs written to the input lines a simulator's
-// message cites ("line 5", "lines 6 to 10"), joined; empty when it cites none.
-QString quendraFailureInputs(const QString& simulatorText);
+// The names of the design's inputs written to the input lines a failed
+// run's standard error cites (on its lines in no language, whatever the
+// language of its messages), joined; empty when it cites none.
+QString quendraFailureInputs(const QString& standardError);
 // The antifreeze share in volume percent (line 22).
 double antifreezeVolumePercent(bool byWeight, double percent, double specificGravity);
 

@@ -326,8 +326,9 @@ TEST(QuendraOutputFile, ValuesPastTheSimulatorsRangeAreRefusedNamingTheColumn) {
     }
 }
 
-// A failed run's message names the design's inputs written to the lines it
-// cites: one line, a span of lines, several of them; no line, no names.
+// A failed run names the design's inputs written to the lines its standard
+// error cites on its line of no language: one line, a span of lines,
+// several of them; no such line, no names, whatever its words say.
 TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
     using cvn::BhInput;
     using cvn::boreholeRule;
@@ -336,14 +337,20 @@ TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
         ~Unload() { cvn::unloadResourceLibrary(); }
     } unload;
     const auto name = [](BhInput i) { return boreholeRule(i).name; };
+    // A message in another language, with the lines beside it.
     const QString both = cvn::bh::quendraFailureInputs(
-        QStringLiteral("lengthen the probes (line 5) or add boreholes (line 151), or check the soil (lines 11 to 15)"));
+        QString::fromUtf8("error: \xe6\x8e\xa2\xe6\x9f\xbb\xe3\x82\x92\xe9\x95\xb7\xe3\x81\x8f\nlines: 5 151 "
+                          "11-15\nError 1 in call of simQuendraCVN\n"));
     for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity,
                       BhInput::SoilDiffusivity, BhInput::GroundTemperature})
         EXPECT_TRUE(both.contains(name(i))) << both.toStdString() << " | " << name(i).toStdString();
     EXPECT_FALSE(both.contains(name(BhInput::GroutConductivity))) << both.toStdString();
     EXPECT_EQ(both.count(name(BhInput::SoilConductivity)), 1) << both.toStdString(); // once, though lines 11 and 13
-    EXPECT_EQ(cvn::bh::quendraFailureInputs(QStringLiteral("line 19")), name(BhInput::GroutConductivity));
+    EXPECT_EQ(cvn::bh::quendraFailureInputs(QStringLiteral("lines: 19\r\n")),
+              name(BhInput::GroutConductivity));
+    // The words alone cite nothing: they may be in any language.
+    EXPECT_TRUE(
+        cvn::bh::quendraFailureInputs(QStringLiteral("error: check the grout (line 19)\n")).isEmpty());
     EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("The simulation stopped.")).isEmpty());
-    EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("line 4000")).isEmpty()); // no input's line
+    EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("lines: 4000\n")).isEmpty()); // no input's line
 }
