@@ -175,6 +175,10 @@ const std::map<int, std::vector<BhInput>>& inputsOfLines() {
 
 // The inputs a line is written from (none for a line of the program's own).
 const std::vector<BhInput>* inputsOfLine(int line) {
+    // The g-function of the field: its rows, their spacing and the depth of its bores.
+    static const std::vector<BhInput> field{BhInput::RowsAcross, BhInput::RowsDown, BhInput::Separation,
+                                            BhInput::BoreLength};
+    if (line >= 86 && line <= 126) return &field;
     const auto inputs = inputsOfLines().find(line);
     return inputs == inputsOfLines().end() ? nullptr : &inputs->second;
 }

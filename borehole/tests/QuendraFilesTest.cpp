@@ -354,3 +354,65 @@ TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
     EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("The simulation stopped.")).isEmpty());
     EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("lines: 4000\n")).isEmpty()); // no input's line
 }
+
+// Every line written from the design's own inputs that the simulator would
+// refuse is refused naming one of them: each line of a sound field, set to
+// a value no rule takes, in turn. The lines the program writes itself (run
+// settings, options, constants) are those two different designs share; the
+// loads and the heat pump's curves come with the loads window's own rules.
+TEST(QuendraInputFile, EachLineTheSimulatorRefusesNamesTheDesignsInput) {
+    using cvn::BhInput;
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    QuendraInputValues one = test::sampleQuendraInputs();
+    one.gValues[40] = 11.0;
+    QuendraInputValues other = one;
+    other.numberOfYears = 7.5;
+    other.numberOfBoreholes = 20;
+    other.fixedBoreLength = 300;
+    other.boreholeDiameter = 7;
+    other.coaxialPipeDiameters[0][0] = 1.9;
+    other.coaxialPipeDiameters[0][1] = 1.5;
+    other.coaxialPipeDiameters[1][0] = 4.5;
+    other.coaxialPipeDiameters[1][1] = 4.0;
+    other.pipeConductivity[1] = 0.24;
+    other.groutConductivity = 1.0;
+    other.soilConductivity = 1.5;
+    other.soilDiffusivity = 0.8;
+    other.groundTemperature = 55;
+    other.boreholeResistance = 0.2;
+    other.percentAntifreeze = 20;
+    other.fluidDensity = 64;
+    other.systemFlowRate[1] = 45;
+    other.quendraCycleTime[0] = 1200;
+    other.quendraCycleTime[1] = 2400;
+    for (auto& g : other.gValues)
+        g = *g + 0.5;
+    const QStringList lines = quendraInputLines(one), otherLines = quendraInputLines(other);
+    ASSERT_FALSE(quendraInputRefusal(lines, true)) << quendraInputRefusal(lines, true)->toStdString();
+    QStringList names;
+    for (BhInput i : cvn::everyInput<BhInput>())
+        names << cvn::boreholeRule(i).name;
+    int checked = 0;
+    for (int line = 1; line <= QuendraInputLineCount; ++line) {
+        const bool loadsOrPump = (line >= 28 && line <= 77) || line == 80 || line == 82 || line >= 127;
+        // Line 16 is the outer pipe's wall, of a type picked from a list
+        // whose every conductivity the simulator takes.
+        if (lines[line - 1] == otherLines[line - 1] || (loadsOrPump && line != 151) || line == 16) continue;
+        for (const char* bad : {"1E+30", "-1E+30"}) {
+            QStringList refused = lines;
+            refused[line - 1] = QString::fromLatin1(bad);
+            const std::optional<QString> why = quendraInputRefusal(refused, true);
+            if (!why) continue; // a line whose rule takes it
+            const QString named = why->section(QStringLiteral(": the coaxial simulator"), 0, 0);
+            bool design = !named.isEmpty();
+            for (const QString& n : named.split(QStringLiteral(", ")))
+                design = design && names.contains(n);
+            EXPECT_TRUE(design) << "line " << line << ": " << why->toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2 * 40); // the g-function's 41 lines among them
+}
