@@ -374,6 +374,11 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
             else if (!namesAnInput(messages.join(u'|'), names))
                 fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+            // A design the coaxial simulator cannot run is refused before it
+            // starts: a failed run means the pre-run check let it through.
+            const QString simulationFailed = GetResourceText(16174).section(QStringLiteral("%1"), 0, 0);
+            if (messages.join(u'|').contains(simulationFailed))
+                fault(QStringLiteral("the simulator failed: ") + messages.join(u'|'));
         }
 
         const QString path = docs + QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
