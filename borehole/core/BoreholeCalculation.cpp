@@ -881,6 +881,11 @@ bool BoreholeCalculation::runQuendra() {
             m_host.message(*refused, Exclamation);
             return false;
         }
+        // So is a field that cannot carry its loads over the run.
+        if (const std::optional<QString> refused = quendraFieldRefusal(lines)) {
+            m_host.message(*refused, Exclamation);
+            return false;
+        }
         TextFileWriter w;
         for (const QString& l : lines)
             w.line(l);

@@ -416,3 +416,53 @@ TEST(QuendraInputFile, EachLineTheSimulatorRefusesNamesTheDesignsInput) {
     }
     EXPECT_GE(checked, 2 * 40); // the g-function's 41 lines among them
 }
+
+// A field whose ground the year's net load alone drifts to where a working
+// mode's COP leaves its range is refused before the run, naming the field.
+// One bore of 100 m in soil of 2 W/(m K), g = 10 at every time, ground at
+// 10 C, cooling only (Active), and a chiller whose COP is 1.5 at 45 C:
+// 12 kBtu/h (3.51685 kW) over 0.0207487 kW/F x 113 F. At least 16/15 of the
+// year's cooling goes into the ground: 41 280.5 kWh a year give
+// 41 280.5 x 16/15 x 1000 / 8760 W / 100 m / (2 pi 2) x 10 = 40 K, the ground
+// 50 C, where the COP is 1.39 (the simulator too stops on this field, after
+// 669 days); three quarters give 30 K and a COP of 1.63, which the drift
+// alone does not refuse (the run, with its peaks, still may).
+TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
+    using cvn::BhInput;
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    const auto field = [](double kWhAYear) {
+        QuendraInputValues v = test::sampleQuendraInputs();
+        v.numberOfBoreholes = 1;
+        v.fixedBoreLength = 100 / 0.3048;
+        v.soilConductivity = 2 * 0.5777892;
+        v.groundTemperature = 50;
+        v.quendraOperation[0] = 0; // cooling Active
+        v.quendraOperation[1] = 1; // no heating
+        for (int c = 0; c < 12; ++c) {
+            v.totalLoads[c][0] = kWhAYear / 12 / 0.293071; // kBtu
+            v.totalLoads[c][1] = 0;
+        }
+        for (auto& g : v.gValues)
+            g = 10.0;
+        for (int i = 0; i < 3; ++i)
+            v.capacity[i][0] = v.watts[i][0] = 0;
+        v.capacity[0][0] = 12;
+        v.watts[1][0] = 0.0207487;
+        return quendraInputLines(v);
+    };
+    const double kWh = 40 * 8760.0 * 100 * 2 * M_PI * 2 / (1000 * 10 * 16.0 / 15);
+    EXPECT_NEAR(kWh, 41280.5, 0.1);
+    const QStringList within = field(kWh * 0.75), notCarried = field(kWh);
+    ASSERT_FALSE(quendraInputRefusal(within, true)) << quendraInputRefusal(within, true)->toStdString();
+    ASSERT_FALSE(quendraInputRefusal(notCarried, true))
+        << quendraInputRefusal(notCarried, true)->toStdString();
+    EXPECT_FALSE(quendraFieldRefusal(within)) << quendraFieldRefusal(within)->toStdString();
+    const std::optional<QString> refused = quendraFieldRefusal(notCarried);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->contains(QStringLiteral("50.0 °C (122.0 °F)"))) << refused->toStdString();
+    for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity})
+        EXPECT_TRUE(refused->contains(cvn::boreholeRule(i).name)) << refused->toStdString();
+}
