@@ -374,6 +374,11 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
             else if (!namesAnInput(messages.join(u'|'), names))
                 fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+            // A design the coaxial simulator cannot run is refused before it
+            // starts: a failed run means the pre-run check let it through.
+            const QString simulationFailed = GetResourceText(16174).section(QStringLiteral("%1"), 0, 0);
+            if (messages.join(u'|').contains(simulationFailed))
+                fault(QStringLiteral("the simulator failed: ") + messages.join(u'|'));
         }
 
         const QString path = docs + QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
@@ -424,21 +429,41 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
     EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
 }
 
-// A new design of every kind of bore calculates as it comes: its presets
-// are sound together (a probe's preset resistance above its own pipe wall
-// and grout).
+// A new design of every kind of bore the window offers calculates as it
+// comes: its presets are sound together (a probe's preset resistance above
+// its own pipe wall and grout, two U-tubes in a bore that holds them). The
+// kinds are the window's own: each bore option it lets a user choose, and
+// for a coaxial bore each source of its probe.
 TEST_F(DesignWindows, ANewDesignOfEveryKindOfBoreCalculates) {
     ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
     struct Bore {
-        const char* what;
-        int configuration; // the bore page's option
-        int source;        // a coaxial bore's source: 0 its own pipes, 1 and 2 the ready-made probes
+        QString what;
+        QString option; // the bore page's option
+        int source;     // a coaxial bore's source: 0 its own pipes, above 0 a ready-made probe
     };
-    // (A double or triple U-tube of the new design's pipes needs a wider
-    // bore, which the window says as the bore is chosen.)
-    for (const Bore& b :
-         {Bore{"single U-tube", 0, 0}, Bore{"coaxial", 3, 0}, Bore{"QUENDRA-US", 3, 1}, Bore{"QUENDRA", 3, 2}}) {
-        SCOPED_TRACE(b.what);
+    std::vector<Bore> bores;
+    {
+        trigger("NewBorehole");
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr);
+        const QRegularExpression kind(QStringLiteral("^PIConfigurationOption_\\d+$"));
+        for (QRadioButton* option : design->findChildren<QRadioButton*>(kind)) {
+            if (!option->isEnabled()) continue; // not offered in this window
+            option->click();
+            QApplication::processEvents();
+            auto* sources = in<QComboBox>(design, QStringLiteral("PICoaxialSourceCombo"));
+            const int count = shownByLayout(sources, design) ? sources->count() : 1;
+            for (int s = 0; s < count; ++s)
+                bores.push_back(
+                    {option->objectName() + (count > 1 ? QLatin1Char(' ') + sources->itemText(s) : QString()),
+                     option->objectName(), s});
+        }
+        closeAll();
+    }
+    // Single, double U-tube and a coaxial bore of its own pipes and of each probe.
+    ASSERT_GE(bores.size(), 5u);
+    for (const Bore& b : bores) {
+        SCOPED_TRACE(b.what.toStdString());
         QWidget* block = blockWithLoads();
         if (b.source != 0) {
             ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
@@ -448,7 +473,7 @@ TEST_F(DesignWindows, ANewDesignOfEveryKindOfBoreCalculates) {
         ASSERT_NE(D(design), nullptr);
         link(design);
         if (b.source != 0) chooseMethod(*this, design, 1); // the probes run the Monthly method
-        in<QRadioButton>(design, QStringLiteral("PIConfigurationOption_%1").arg(b.configuration))->click();
+        in<QRadioButton>(design, b.option)->click();
         QApplication::processEvents();
         if (b.source != 0) {
             in<QComboBox>(design, QStringLiteral("PICoaxialSourceCombo"))->setCurrentIndex(b.source);

@@ -881,6 +881,11 @@ bool BoreholeCalculation::runQuendra() {
             m_host.message(*refused, Exclamation);
             return false;
         }
+        // So is a field that cannot carry its loads over the run.
+        if (const std::optional<QString> refused = quendraFieldRefusal(lines)) {
+            m_host.message(*refused, Exclamation);
+            return false;
+        }
         TextFileWriter w;
         for (const QString& l : lines)
             w.line(l);
@@ -908,7 +913,7 @@ bool BoreholeCalculation::runQuendra() {
     if (!outcome.ok()) {
         // A run that failed names the inputs its message points at.
         QString said = outcome.message(resolved);
-        if (const QString inputs = quendraFailureInputs(said); !inputs.isEmpty())
+        if (const QString inputs = quendraFailureInputs(outcome.errorOutput); !inputs.isEmpty())
             said += QStringLiteral("\n\n") +
                     ProgramText(19621, QStringLiteral("The inputs these lines are written from: %1.")).arg(inputs);
         m_host.message(said, Exclamation);

@@ -37,6 +37,11 @@ bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOu
 // The diameter the fit rule compares the bore with (F, or the outer pipe's
 // outside diameter for a coaxial probe).
 double requiredBoreDiameter(int configuration, double pipeOutside0, double outerPipeOutside1);
+// The bore diameter the fit rule leaves a bore of the given diameter: its
+// own where the pipes fit, else the smallest that holds them (the required
+// diameter). A bore chosen for other pipes, or left too narrow, takes it.
+double boreDiameterThatFits(int configuration, double pipeOutside0, double outerPipeOutside1,
+                            double boreholeDiameter);
 
 // Area-weighted conductivity of an energy pile's cross-section: a ring of
 // cement (the wall) around a core of grout. A pile of external diameter 0 or

@@ -2,6 +2,9 @@
 
 #include "borehole/core/BoreholeInputRules.h"
 #include "coaxsim/core/InputFile.h"
+#include "coaxsim/core/ProbeModel.h"
+#include "coaxsim/core/ProbeParameters.h"
+#include "coaxsim/core/Runner.h"
 
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -12,8 +15,8 @@
 #include "common/core/VbError.h"
 
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -173,6 +176,16 @@ const std::map<int, std::vector<BhInput>>& inputsOfLines() {
     return from;
 }
 
+// The inputs a line is written from (none for a line of the program's own).
+const std::vector<BhInput>* inputsOfLine(int line) {
+    // The g-function of the field: its rows, their spacing and the depth of its bores.
+    static const std::vector<BhInput> field{BhInput::RowsAcross, BhInput::RowsDown, BhInput::Separation,
+                                            BhInput::BoreLength};
+    if (line >= 86 && line <= 126) return &field;
+    const auto inputs = inputsOfLines().find(line);
+    return inputs == inputsOfLines().end() ? nullptr : &inputs->second;
+}
+
 } // namespace
 
 std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance) {
@@ -181,10 +194,9 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
     const std::optional<InputRefusal> refused = coaxsim::firstLineRefusal(
         lines, enteredResistance ? coaxsim::GapVariant::EnteredResistance : coaxsim::GapVariant::Correlation);
     if (!refused) return std::nullopt;
-    const auto& from = inputsOfLines();
     QStringList names;
-    if (const auto inputs = from.find(refused->line); inputs != from.end())
-        for (BhInput input : inputs->second)
+    if (const std::vector<BhInput>* inputs = inputsOfLine(refused->line))
+        for (BhInput input : *inputs)
             names << boreholeRule(input).name;
     else
         names << coaxsim::inputName(refused->line);
@@ -194,20 +206,69 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
         .arg(name, refused->file, QString::number(refused->line), refused->what);
 }
 
-QString quendraFailureInputs(const QString& simulatorText) {
-    // "line 5", "lines 6 to 10": each line the simulator names, and the
-    // inputs of the design it is written from.
-    static const QRegularExpression cited(QStringLiteral("\\blines? (\\d+)(?: to (\\d+))?"));
+std::optional<QString> quendraFieldRefusal(const QStringList& lines) {
+    if (lines.size() != QuendraInputLineCount) return std::nullopt;
+    std::vector<double> v(QuendraInputLineCount + 1, 0.0);
+    for (int n = 1; n <= QuendraInputLineCount; ++n)
+        v[static_cast<std::size_t>(n)] = Val(lines.at(n - 1));
+    const auto at = [&v](int line) { return v[static_cast<std::size_t>(line)]; };
+    const double length = at(5), k = at(11), heatCapacity = at(12) * at(13), ground = at(14);
+    const double bores = at(151), seconds = at(2);
+    if (!(length > 0 && k > 0 && heatCapacity > 0 && bores > 0 && seconds > 0)) return std::nullopt;
+    const coaxsim::ModelInputs u(std::vector<double>(v.begin() + 5, v.end()));
+    const bool heating = at(24) != 0, cooling = at(25) != 0;
+    // The year's energies (kWh) into the ground, at the COPs that leave the
+    // drift smallest: a cooling mode of any kind puts in at most 1 + 1/1.5
+    // of its load, an active one at least 1 + 1/15; heating takes out at
+    // most 1 - 1/15 and at least 1 - 1/1.5 of its own.
+    const double heat = at(28), cool = at(29);
+    const double inLeast = cooling ? cool * (1 + 1 / coaxsim::CopMax) : 0.0;
+    const double inMost = cool * (1 + 1 / coaxsim::CopMin);
+    const double outLeast = heating ? heat * (1 - 1 / coaxsim::CopMin) : 0.0;
+    const double outMost = heating ? heat * (1 - 1 / coaxsim::CopMax) : 0.0;
+    // The g-function at the run's end (at its last row past it: g rises).
+    const double diffusivity = k / heatCapacity; // m2/s
+    const double x = std::log(seconds / (length * length / (9 * diffusivity)));
+    const double row = std::clamp((x + 15.0) / 0.5, 0.0, 40.0);
+    const int r0 = static_cast<int>(std::floor(row)), r1 = std::min(r0 + 1, 40);
+    const QString g0 = lines.at(85 + r0), g1 = lines.at(85 + r1);
+    if (g0.isEmpty() || g1.isEmpty()) return std::nullopt;
+    const double g = Val(g0) + (row - r0) * (Val(g1) - Val(g0));
+    if (!(g > 0)) return std::nullopt;
+    // Kelvin per kWh a year: the mean power over a year per metre of bore.
+    const double perKwh = 1000.0 / 8760.0 / (bores * length) / (2 * M_PI * k) * g;
+    const double warmest = ground + std::max(0.0, inLeast - outMost) * perKwh;
+    const double coldest = ground - std::max(0.0, outLeast - inMost) * perKwh;
+    const auto copOutside = [&u](coaxsim::PlantMode mode, double t) {
+        return !(coaxsim::copMargin(coaxsim::curvePoint(u, mode, t).cop()) >= 0);
+    };
+    double reached = 0;
+    if (warmest > coaxsim::FluidTemperatureMax ||
+        (cooling && copOutside(coaxsim::PlantMode::Cooling, warmest)))
+        reached = warmest;
+    else if (coldest < coaxsim::FluidTemperatureMin ||
+             (heating && copOutside(coaxsim::PlantMode::Heating, coldest)))
+        reached = coldest;
+    else
+        return std::nullopt;
     QStringList names;
-    for (auto it = cited.globalMatch(simulatorText); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const int first = m.captured(1).toInt();
-        const int last = m.captured(2).isEmpty() ? first : std::min(m.captured(2).toInt(), first + 200);
-        for (int line = first; line <= last; ++line)
-            if (const auto inputs = inputsOfLines().find(line); inputs != inputsOfLines().end())
-                for (BhInput input : inputs->second)
+    for (BhInput input : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::Separation,
+                          BhInput::PredictionTime, BhInput::SoilConductivity, BhInput::GroundTemperature})
+        names << boreholeRule(input).name;
+    return ProgramText(19600, QStringLiteral("%1: the probe field cannot carry these loads. Over the run the "
+                                             "ground around its bores would reach %2 °C (%3 °F), where the "
+                                             "heat pump's COP or the fluid leaves its range."))
+        .arg(names.join(QStringLiteral(", ")), QString::number(reached, 'f', 1),
+             QString::number(units::cToF(reached), 'f', 1));
+}
+
+QString quendraFailureInputs(const QString& standardError) {
+    QStringList names;
+    for (const coaxsim::LineSpan& span : coaxsim::citedLinesIn(standardError.toStdString()))
+        for (int line = span.first; line <= span.last; ++line)
+            if (const std::vector<BhInput>* inputs = inputsOfLine(line))
+                for (BhInput input : *inputs)
                     names << boreholeRule(input).name;
-    }
     names.removeDuplicates();
     return names.join(QStringLiteral(", "));
 }

@@ -56,9 +56,18 @@ QStringList quendraInputLines(const QuendraInputValues& values);
 // window says it: the design's input the line is written from, and the
 // simulator's reason naming the line. None when it takes every line.
 std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance);
-// The names of the design's inputs written to the input lines a simulator's
-// message cites ("line 5", "lines 6 to 10"), joined; empty when it cites none.
-QString quendraFailureInputs(const QString& simulatorText);
+// Whether the probe field can carry its loads over the run, judged before
+// the simulator starts on lines it takes (quendraInputRefusal gave none):
+// the ground around the bores drifts with the year's net load by the
+// field's g-function, at the least the heat pump's COP range lets it, and a
+// drift that alone takes the fluid of a working mode to where its COP
+// leaves that range (or past the fluid's range) fails the run. Refused
+// naming the field's inputs; none when the field may carry them.
+std::optional<QString> quendraFieldRefusal(const QStringList& lines);
+// The names of the design's inputs written to the input lines a failed
+// run's standard error cites (on its lines in no language, whatever the
+// language of its messages), joined; empty when it cites none.
+QString quendraFailureInputs(const QString& standardError);
 // The antifreeze share in volume percent (line 22).
 double antifreezeVolumePercent(bool byWeight, double percent, double specificGravity);
 

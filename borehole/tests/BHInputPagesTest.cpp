@@ -319,7 +319,8 @@ TEST_F(InputPagesTest, BoreholeResistanceWorkedValues) {
     EXPECT_EQ(box("PIThermalResistanceText")->text(), "0.000");
 }
 
-// Pipes that do not fit are refused with the message, and give no resistance.
+// Pipes that do not fit are said with the message; the bore then takes the
+// smallest diameter that holds them.
 TEST_F(InputPagesTest, PipesThatDoNotFit) {
     w.des.boreholeDiameter = 5.3;
     find<QRadioButton>("PIConfigurationOption_1")->setChecked(true); // Double U-tube
@@ -329,8 +330,10 @@ TEST_F(InputPagesTest, PipesThatDoNotFit) {
         messages().last(),
         "The selected pipes will not fit in a borehole of this diameter.\n\nBorehole Diameter:  5.30 in\n"
         "Diameter of Selected Pipe Configuration:  5.37 in");
-    EXPECT_EQ(w.des.boreholeResistance, 0.0);
-    EXPECT_FALSE(bore->resistanceStatus().ok());
+    EXPECT_NEAR(w.des.boreholeDiameter, 2 * 1.9 * std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(box("PIBoreholeDiameterText")->text(), "5.37");
+    EXPECT_GT(w.des.boreholeResistance, 0.0);
+    EXPECT_TRUE(bore->resistanceStatus().ok());
 
     // Single U-tube: leaving the bore box at 3.7 in shows the message and raises the bore to 3.80.
     find<QRadioButton>("PIConfigurationOption_0")->setChecked(true);
@@ -356,6 +359,41 @@ TEST_F(InputPagesTest, PipesThatDoNotFit) {
     EXPECT_EQ(w.des.pipeSize[0], 6);
     EXPECT_EQ(find<QComboBox>("PIPipeDiameterCombo_0")->currentIndex(), 6);
     EXPECT_NEAR(w.des.borePipeDiameter[0][0], modPipeDiameterList::GetPipeDiameter(0, 6, 1), 1e-12);
+}
+
+// Each kind of bore chosen in a new design (the triple U-tube is offered in
+// an energy pile) holds the new design's pipes, 1.9 in outside, in a bore of
+// 5 in or the smallest that holds them: 2 x 1.9 x sqrt(n) for n U-tubes, the
+// outer pipe of 4.5 in for a coaxial bore. Its resistance is then sound.
+TEST_F(InputPagesTest, EachKindOfBoreChosenInANewDesignHoldsItsPipes) {
+    struct Case {
+        int option;
+        double bore; // in, worked out by hand
+        const char* shown;
+        int messages; // the fit check's
+    } cases[] = {
+        {0, 5.0, "5.00", 0},                // 3.80 in needed
+        {1, 5.3740115370177612, "5.37", 1}, // 2 x 1.9 x 1.41421356
+        {2, 6.5817930687617393, "6.58", 1}, // 2 x 1.9 x 1.73205081
+        {3, 5.0, "5.00", 0},                // the outer pipe, 4.5 in
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        applyBuiltInDefaults(w.des, false, documentsPath());
+        w.des.energyPileMode = c.option == 2;
+        bore->ReapplyBoreConfiguration();
+        clearMsgBoxLog();
+        find<QRadioButton>(QStringLiteral("PIConfigurationOption_%1").arg(c.option).toStdString().c_str())
+            ->click();
+        EXPECT_EQ(w.des.configuration, c.option);
+        EXPECT_EQ(msgBoxLog().size(), c.messages);
+        EXPECT_NEAR(w.des.boreholeDiameter, c.bore, 1e-12);
+        EXPECT_EQ(box("PIBoreholeDiameterText")->text(), c.shown);
+        EXPECT_NEAR(w.des.gapWidth, (c.bore - 4.5) / 2, 1e-12);
+        EXPECT_GT(w.des.boreholeResistance, 0.0);
+        EXPECT_TRUE(bore->resistanceStatus().ok());
+        find<QRadioButton>("PIConfigurationOption_0")->click();
+    }
 }
 
 TEST_F(InputPagesTest, EnergyPilesAndCoaxialSources) {

@@ -326,8 +326,9 @@ TEST(QuendraOutputFile, ValuesPastTheSimulatorsRangeAreRefusedNamingTheColumn) {
     }
 }
 
-// A failed run's message names the design's inputs written to the lines it
-// cites: one line, a span of lines, several of them; no line, no names.
+// A failed run names the design's inputs written to the lines its standard
+// error cites on its line of no language: one line, a span of lines,
+// several of them; no such line, no names, whatever its words say.
 TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
     using cvn::BhInput;
     using cvn::boreholeRule;
@@ -336,14 +337,132 @@ TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
         ~Unload() { cvn::unloadResourceLibrary(); }
     } unload;
     const auto name = [](BhInput i) { return boreholeRule(i).name; };
+    // A message in another language, with the lines beside it.
     const QString both = cvn::bh::quendraFailureInputs(
-        QStringLiteral("lengthen the probes (line 5) or add boreholes (line 151), or check the soil (lines 11 to 15)"));
+        QString::fromUtf8("error: \xe6\x8e\xa2\xe6\x9f\xbb\xe3\x82\x92\xe9\x95\xb7\xe3\x81\x8f\nlines: 5 151 "
+                          "11-15\nError 1 in call of simQuendraCVN\n"));
     for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity,
                       BhInput::SoilDiffusivity, BhInput::GroundTemperature})
         EXPECT_TRUE(both.contains(name(i))) << both.toStdString() << " | " << name(i).toStdString();
     EXPECT_FALSE(both.contains(name(BhInput::GroutConductivity))) << both.toStdString();
     EXPECT_EQ(both.count(name(BhInput::SoilConductivity)), 1) << both.toStdString(); // once, though lines 11 and 13
-    EXPECT_EQ(cvn::bh::quendraFailureInputs(QStringLiteral("line 19")), name(BhInput::GroutConductivity));
+    EXPECT_EQ(cvn::bh::quendraFailureInputs(QStringLiteral("lines: 19\r\n")),
+              name(BhInput::GroutConductivity));
+    // The words alone cite nothing: they may be in any language.
+    EXPECT_TRUE(
+        cvn::bh::quendraFailureInputs(QStringLiteral("error: check the grout (line 19)\n")).isEmpty());
     EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("The simulation stopped.")).isEmpty());
-    EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("line 4000")).isEmpty()); // no input's line
+    EXPECT_TRUE(cvn::bh::quendraFailureInputs(QStringLiteral("lines: 4000\n")).isEmpty()); // no input's line
+}
+
+// Every line written from the design's own inputs that the simulator would
+// refuse is refused naming one of them: each line of a sound field, set to
+// a value no rule takes, in turn. The lines the program writes itself (run
+// settings, options, constants) are those two different designs share; the
+// loads and the heat pump's curves come with the loads window's own rules.
+TEST(QuendraInputFile, EachLineTheSimulatorRefusesNamesTheDesignsInput) {
+    using cvn::BhInput;
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    QuendraInputValues one = test::sampleQuendraInputs();
+    one.gValues[40] = 11.0;
+    QuendraInputValues other = one;
+    other.numberOfYears = 7.5;
+    other.numberOfBoreholes = 20;
+    other.fixedBoreLength = 300;
+    other.boreholeDiameter = 7;
+    other.coaxialPipeDiameters[0][0] = 1.9;
+    other.coaxialPipeDiameters[0][1] = 1.5;
+    other.coaxialPipeDiameters[1][0] = 4.5;
+    other.coaxialPipeDiameters[1][1] = 4.0;
+    other.pipeConductivity[1] = 0.24;
+    other.groutConductivity = 1.0;
+    other.soilConductivity = 1.5;
+    other.soilDiffusivity = 0.8;
+    other.groundTemperature = 55;
+    other.boreholeResistance = 0.2;
+    other.percentAntifreeze = 20;
+    other.fluidDensity = 64;
+    other.systemFlowRate[1] = 45;
+    other.quendraCycleTime[0] = 1200;
+    other.quendraCycleTime[1] = 2400;
+    for (auto& g : other.gValues)
+        g = *g + 0.5;
+    const QStringList lines = quendraInputLines(one), otherLines = quendraInputLines(other);
+    ASSERT_FALSE(quendraInputRefusal(lines, true)) << quendraInputRefusal(lines, true)->toStdString();
+    QStringList names;
+    for (BhInput i : cvn::everyInput<BhInput>())
+        names << cvn::boreholeRule(i).name;
+    int checked = 0;
+    for (int line = 1; line <= QuendraInputLineCount; ++line) {
+        const bool loadsOrPump = (line >= 28 && line <= 77) || line == 80 || line == 82 || line >= 127;
+        // Line 16 is the outer pipe's wall, of a type picked from a list
+        // whose every conductivity the simulator takes.
+        if (lines[line - 1] == otherLines[line - 1] || (loadsOrPump && line != 151) || line == 16) continue;
+        for (const char* bad : {"1E+30", "-1E+30"}) {
+            QStringList refused = lines;
+            refused[line - 1] = QString::fromLatin1(bad);
+            const std::optional<QString> why = quendraInputRefusal(refused, true);
+            if (!why) continue; // a line whose rule takes it
+            const QString named = why->section(QStringLiteral(": the coaxial simulator"), 0, 0);
+            bool design = !named.isEmpty();
+            for (const QString& n : named.split(QStringLiteral(", ")))
+                design = design && names.contains(n);
+            EXPECT_TRUE(design) << "line " << line << ": " << why->toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 2 * 40); // the g-function's 41 lines among them
+}
+
+// A field whose ground the year's net load alone drifts to where a working
+// mode's COP leaves its range is refused before the run, naming the field.
+// One bore of 100 m in soil of 2 W/(m K), g = 10 at every time, ground at
+// 10 C, cooling only (Active), and a chiller whose COP is 1.5 at 45 C:
+// 12 kBtu/h (3.51685 kW) over 0.0207487 kW/F x 113 F. At least 16/15 of the
+// year's cooling goes into the ground: 41 280.5 kWh a year give
+// 41 280.5 x 16/15 x 1000 / 8760 W / 100 m / (2 pi 2) x 10 = 40 K, the ground
+// 50 C, where the COP is 1.39 (the simulator too stops on this field, after
+// 669 days); three quarters give 30 K and a COP of 1.63, which the drift
+// alone does not refuse (the run, with its peaks, still may).
+TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
+    using cvn::BhInput;
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    const auto field = [](double kWhAYear) {
+        QuendraInputValues v = test::sampleQuendraInputs();
+        v.numberOfBoreholes = 1;
+        v.fixedBoreLength = 100 / 0.3048;
+        v.soilConductivity = 2 * 0.5777892;
+        v.groundTemperature = 50;
+        v.quendraOperation[0] = 0; // cooling Active
+        v.quendraOperation[1] = 1; // no heating
+        for (int c = 0; c < 12; ++c) {
+            v.totalLoads[c][0] = kWhAYear / 12 / 0.293071; // kBtu
+            v.totalLoads[c][1] = 0;
+        }
+        for (auto& g : v.gValues)
+            g = 10.0;
+        for (int i = 0; i < 3; ++i)
+            v.capacity[i][0] = v.watts[i][0] = 0;
+        v.capacity[0][0] = 12;
+        v.watts[1][0] = 0.0207487;
+        return quendraInputLines(v);
+    };
+    const double kWh = 40 * 8760.0 * 100 * 2 * M_PI * 2 / (1000 * 10 * 16.0 / 15);
+    EXPECT_NEAR(kWh, 41280.5, 0.1);
+    const QStringList within = field(kWh * 0.75), notCarried = field(kWh);
+    ASSERT_FALSE(quendraInputRefusal(within, true)) << quendraInputRefusal(within, true)->toStdString();
+    ASSERT_FALSE(quendraInputRefusal(notCarried, true))
+        << quendraInputRefusal(notCarried, true)->toStdString();
+    EXPECT_FALSE(quendraFieldRefusal(within)) << quendraFieldRefusal(within)->toStdString();
+    const std::optional<QString> refused = quendraFieldRefusal(notCarried);
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->contains(QStringLiteral("50.0 °C (122.0 °F)"))) << refused->toStdString();
+    for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity})
+        EXPECT_TRUE(refused->contains(cvn::boreholeRule(i).name)) << refused->toStdString();
 }

@@ -50,6 +50,60 @@ std::string fluidRangeMessage(double t, double time) {
         .toStdString();
 }
 
+std::vector<LineSpan> linesCitedBy(int textId) {
+    switch (textId) {
+    case 18160: // the solver could not go on
+        return {{4, 4}, {86, 126}};
+    case 19105: // the fluid left its range
+        return {{5, 5}, {151, 151}, {27, 83}, {127, 150}, {23, 23}, {14, 14}, {85, 85}};
+    case 19107: // no model from these inputs
+        return {{127, 150}, {5, 23}};
+    case 19385: // a COP left its range
+        return {{5, 5},   {151, 151}, {6, 10},  {11, 15}, {16, 18},
+                {19, 21}, {22, 22},   {23, 23}, {27, 83}, {85, 85}};
+    default:
+        return {};
+    }
+}
+
+std::string citedLinesLine(const std::vector<LineSpan>& spans) {
+    std::string line = CitedLinesPrefix;
+    for (const LineSpan& s : spans) {
+        line += ' ' + std::to_string(s.first);
+        if (s.last != s.first) line += '-' + std::to_string(s.last);
+    }
+    return line + '\n';
+}
+
+std::vector<LineSpan> citedLinesIn(const std::string& standardError) {
+    std::vector<LineSpan> spans;
+    const std::string prefix = CitedLinesPrefix;
+    std::size_t start = 0;
+    while (start < standardError.size()) {
+        std::size_t end = standardError.find('\n', start);
+        if (end == std::string::npos) end = standardError.size();
+        const std::string line = standardError.substr(start, end - start);
+        start = end + 1;
+        if (line.compare(0, prefix.size(), prefix) != 0) continue;
+        const char* p = line.c_str() + prefix.size();
+        for (;;) {
+            char* next = nullptr;
+            const long first = std::strtol(p, &next, 10);
+            if (next == p) break;
+            long last = first;
+            p = next;
+            if (*p == '-') {
+                last = std::strtol(p + 1, &next, 10);
+                if (next == p + 1) break;
+                p = next;
+            }
+            if (first > 0 && last >= first && last <= InputLineCount)
+                spans.push_back({static_cast<int>(first), static_cast<int>(last)});
+        }
+    }
+    return spans;
+}
+
 double nextMonthStart(double t) {
     const double s = std::trunc(t);
     const double y = std::floor(s / SecondsPerYear);
@@ -259,7 +313,7 @@ private:
             const std::string message = "error: " + fluidRangeMessage(range->first, range->second) + " " +
                                         GetResourceText(19105).toStdString() + "\n";
             log(message);
-            m_capturedErr += message;
+            m_capturedErr += message + citedLinesLine(linesCitedBy(19105));
         } else {
             // The solver gave up: what it can not follow is almost always an
             // input that makes the ground or the loop change faster than the
@@ -269,7 +323,7 @@ private:
                 GetResourceText(18160).arg(QString::number(s.time() / SecondsPerDay, 'f', 1)).toStdString() +
                 "\n";
             log(message);
-            m_capturedErr += message;
+            m_capturedErr += message + citedLinesLine(linesCitedBy(18160));
             m_solverFailureNamed = true;
         }
     }
@@ -281,7 +335,11 @@ private:
             GetResourceText(19382).arg(QString::number(cop.time / SecondsPerDay, 'f', 1)).toStdString() +
             " " + GetResourceText(19385).toStdString() + "\n";
         log(message);
-        m_capturedErr += message;
+        std::vector<LineSpan> cited{
+            {firstCurveLine(cop.mode), firstCurveLine(cop.mode) + CurveLineCount - 1}};
+        for (const LineSpan& span : linesCitedBy(19385))
+            cited.push_back(span);
+        m_capturedErr += message + citedLinesLine(cited);
         m_solverFailureNamed = true;
     }
     int longTermPhase(Stepper& s, double N, LongTermRecord& lt);
@@ -449,7 +507,8 @@ int Run::simulate(const std::vector<double>& values) {
             m_capturedErr += "Initialization failed with code 3\n";
             log("error: initialization failed\n");
             // What the caller shows names the inputs, not the model's expression.
-            m_capturedErr += "error: " + GetResourceText(19107).toStdString() + "\n";
+            m_capturedErr +=
+                "error: " + GetResourceText(19107).toStdString() + "\n" + citedLinesLine(linesCitedBy(19107));
             return 1;
         }
         ctx->setStartTime(values[0]);
@@ -543,6 +602,7 @@ RunReport Run::execute(const std::vector<std::string>& args) {
     } else if (reading.status == InputStatus::Refused) {
         log("error: " + reading.message + "\n");
         m_capturedErr += "error: " + reading.message + "\n" + "Error 1 in call of simQuendraCVN\n";
+        if (reading.line > 0) m_capturedErr += citedLinesLine({{reading.line, reading.line}});
         exitCode = 1;
     } else {
         const int r = simulate(reading.values);

@@ -21,6 +21,24 @@ inline constexpr const char* InputFileName = "Quendra-input.txt";
 // Why a run stopped at a fluid temperature t (C) at a time (s), in the
 // user's language.
 std::string fluidRangeMessage(double t, double time);
+
+// The input lines a failed run's message points at, written beside it on
+// standard error as a line in no language ("lines: 5 151 6-10"), so that
+// the caller can name its own inputs whatever language the message is in.
+inline constexpr const char* CitedLinesPrefix = "lines:";
+struct LineSpan {
+    int first = 0;
+    int last = 0;
+};
+// The texts that say why a run failed beside the input lines they cite.
+inline constexpr int FailureTextIds[] = {18160, 19105, 19107, 19385};
+// The lines each of the run's failure texts (by its text id) cites in words.
+std::vector<LineSpan> linesCitedBy(int textId);
+// The standard-error line of some spans, with its line end.
+std::string citedLinesLine(const std::vector<LineSpan>& spans);
+// The spans of the cited-lines lines of a run's standard error (none when
+// it has none).
+std::vector<LineSpan> citedLinesIn(const std::string& standardError);
 inline constexpr const char* OutputFileName = "Quendra-output.csv";
 inline constexpr const char* DetailFileName = "Quendra-detail-output.csv";
 inline constexpr const char* LogFileName = "Quendra-sim.log";

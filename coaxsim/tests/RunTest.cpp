@@ -3,8 +3,10 @@
 // codes of whole program runs, and the variant that reports the entered
 // borehole resistance.
 
+#include "coaxsim/core/InputFile.h"
 #include "coaxsim/core/Runner.h"
 #include "coaxsim/core/SimulationContext.h"
+#include "coaxsim/tests/MessageLines.h"
 #include "coaxsim/tests/TestInputs.h"
 #include "common/core/Resources.h"
 
@@ -318,6 +320,7 @@ TEST_F(RunFolder, ARunWhoseFluidLeavesThePlausibleRangeStops) {
     EXPECT_NE(log.find("error: The fluid temperature left the range from -50 to 150 °C ("), std::string::npos)
         << log;
     EXPECT_NE(log.find("the simulation was stopped"), std::string::npos) << log;
+    EXPECT_NE(log.find("\nlines: 5 151 27-83 127-150 23 14 85\r\n"), std::string::npos) << log;
     EXPECT_EQ(log.find("Dassl"), std::string::npos) << log;
     EXPECT_EQ(log.find("division by zero"), std::string::npos) << log;
     EXPECT_EQ(fs::file_size(m_folder / OutputFileName), 0u);
@@ -420,4 +423,38 @@ TEST_F(RunFolder, ASolverThatGivesUpNamesTheLikelyInputs) {
     EXPECT_EQ(fs::file_size(m_folder / OutputFileName), 0u);
     // The log keeps the integrator's code for whoever looks into the run.
     EXPECT_NE(readAll(m_folder / LogFileName).find("Dassl failed: -1."), std::string::npos);
+    // The lines it cites, in a line of no language: the same in Japanese.
+    EXPECT_NE(shown.find("\nlines: 4 86-126\n"), std::string::npos) << shown;
+    ASSERT_EQ(cvn::loadResourceLibrary(1041), 1041);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(runSimulator({}, GapVariant::Correlation, m_folder.string(), limits).exitCode, 1);
+    const std::string japanese = testing::internal::GetCapturedStderr();
+    cvn::loadResourceLibrary(1033);
+    EXPECT_EQ(japanese.find("tolerance (line 4)"), std::string::npos) << japanese;
+    EXPECT_NE(japanese.find("\nlines: 4 86-126\n"), std::string::npos) << japanese;
+}
+
+// Each text a failed run shows cites in words the very lines its line of no
+// language gives, line for line over the whole file.
+TEST(FailureLines, EachFailureTextCitesTheLinesWrittenBesideIt) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    for (int id : FailureTextIds) {
+        SCOPED_TRACE(id);
+        const QString text = cvn::GetResourceText(id);
+        const std::vector<LineSpan> spans = linesCitedBy(id);
+        EXPECT_FALSE(spans.empty());
+        for (int line = 1; line <= InputLineCount; ++line) {
+            bool cited = false;
+            for (const LineSpan& s : spans)
+                cited = cited || (s.first <= line && line <= s.last);
+            EXPECT_EQ(test::namesLine(text, line), cited) << "line " << line << ": " << text.toStdString();
+        }
+        // And the caller reads back what was written.
+        const std::vector<LineSpan> read = citedLinesIn("error: x\n" + citedLinesLine(spans) + "Error 1\n");
+        ASSERT_EQ(read.size(), spans.size());
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            EXPECT_EQ(read[k].first, spans[k].first);
+            EXPECT_EQ(read[k].last, spans[k].last);
+        }
+    }
 }

@@ -782,7 +782,14 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
     showPipeResistanceSource();
     UpdateQuendraPanel();
     PIPlacementOption_Click(d().pipePlacement);
-    if (byUser) CheckPipesFitBorehole();
+    // A kind of bore whose pipes this bore cannot hold (two or three U-tubes
+    // of a single U-tube's pipes) widens it to the smallest that does, as
+    // leaving the diameter box does, once the fit check has said so.
+    if (byUser && !CheckPipesFitBorehole()) {
+        const auto& dia = d().borePipeDiameter;
+        d().boreholeDiameter = boreDiameterThatFits(c, dia[0][0], dia[1][0], d().boreholeDiameter);
+        PIBoreholeDiameterText_LostFocus();
+    }
     if (!d().settingUnits) {
         // A probe's preset resistance comes with the user's choice of bore,
         // not with showing a design's bore again (its own entry stays).
@@ -831,18 +838,9 @@ void BHBorePage::showGapWidth() {
 void BHBorePage::PIBoreholeDiameterText_LostFocus() {
     if (d().settingUnits) return;
     const auto& dia = d().borePipeDiameter;
-    const int cfg = d().configuration;
-    if (cfg != 3) {
-        const double need = uTubeFitDiameter(cfg, dia[0][0]);
-        if (need > d().boreholeDiameter) {
-            if (CheckPipesFitBorehole())
-                calculateResistance();
-            else
-                d().boreholeDiameter = need;
-        }
-    } else if (dia[1][0] > d().boreholeDiameter) {
-        if (!CheckPipesFitBorehole()) d().boreholeDiameter = dia[1][0];
-    }
+    if (!CheckPipesFitBorehole())
+        d().boreholeDiameter =
+            boreDiameterThatFits(d().configuration, dia[0][0], dia[1][0], d().boreholeDiameter);
     if (d().boreholeDiameter > 100) d().boreholeDiameter = 5.0;
     d().gapWidth = (d().boreholeDiameter - dia[1][0]) / 2;
     const bool metric = isMetric();
