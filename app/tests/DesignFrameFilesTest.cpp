@@ -649,6 +649,11 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
             const int digits = point < 0 ? 0 : int(now.size() - point - 1);
             cvn::test::typeAndLeave(box, QString::number(now.toDouble() + 1, 'f', digits));
         }
+        // The project information, a comment of two lines included.
+        cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("INProjectNameText")),
+                                QStringLiteral("Reopen %1").arg(n + 1));
+        in<QTextEdit>(design, QStringLiteral("INCommentsRichTextBox"))
+            ->setPlainText(QStringLiteral("first line\nsecond line"));
         const ResultsState state = D(design)->resultsState();
         ASSERT_EQ(state, !c.calculated   ? ResultsState::None
                          : c.editedAfter ? ResultsState::Stale
@@ -659,6 +664,14 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_EQ(D(design)->resultsState(), state) << "saving changes no state";
         const QStringList saved = readTextLines(path);
+        const ProjectInfo project = D(design)->projectInformation();
+        ASSERT_EQ(project.projectName, QStringLiteral("Reopen %1").arg(n));
+        ASSERT_TRUE(project.comments.contains(QLatin1String("second line")))
+            << project.comments.toStdString();
+        const QString caption = D(design)->Caption();
+        EXPECT_TRUE(caption.endsWith(
+            QStringLiteral(" - reopen %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(n)))
+            << caption.toStdString();
         const QColor calculateShown = calculateColour(design);
         std::map<QString, QString> before = shownTexts(design);
         closeAll();
@@ -674,6 +687,11 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         EXPECT_EQ(D(reopened)->MetricCheck(), c.metric ? 1 : 0);
         EXPECT_EQ(D(reopened)->resultsState(), state);
         EXPECT_EQ(calculateColour(reopened), calculateShown) << "the stale mark";
+        EXPECT_EQ(D(reopened)->projectInformation().projectName, project.projectName);
+        EXPECT_EQ(D(reopened)->projectInformation().comments, project.comments);
+        EXPECT_EQ(D(reopened)->FileName(), QFileInfo(path).fileName());
+        EXPECT_EQ(QDir::cleanPath(D(reopened)->directoryName()), QDir::cleanPath(docs));
+        EXPECT_EQ(D(reopened)->Caption(), caption);
         std::map<QString, QString> after = shownTexts(reopened);
         // The progress of a run is no value of the design; every other
         // label, box, list, tick and note is, the values worked out from the

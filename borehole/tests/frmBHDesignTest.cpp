@@ -361,44 +361,6 @@ TEST_F(FrmBHDesignTest, UnitSwitchKeepsTheCalculateColourAndEmptiesTheSeries) {
     EXPECT_TRUE(host.metric); // the Units menu follows the window
 }
 
-TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
-    frmBHDesign* w = newWindow();
-    w->design().project.projectName = QStringLiteral("Reopen");
-    w->design().project.comments = QStringLiteral("a\r\nb");
-    w->design().inletTemp = {88.5, 36.25};
-    w->design().totalLength = {1200, 1100};
-    w->design().temperaturePenalty = {3.5, -1.25};
-    w->design().diffusionLimit = 50;
-    BoreholeResults calculated; // as a completed run leaves them
-    calculated.totalLength = {1200, 1100};
-    calculated.temperaturePenalty = {3.5, -1.25};
-    w->design().results.take(calculated);
-    const QString path = joinPath(documentsPath(), QStringLiteral("Reopen.cvn"));
-    ASSERT_TRUE(w->saveCVNFile(path));
-
-    host.opening = true;
-    host.openingFile = path;
-    frmBHDesign* v = newWindow(2);
-    host.opening = false;
-    ASSERT_TRUE(v->openedOk());
-    // Every value the file holds, not only its header.
-    EXPECT_EQ(boreholeDesignFileLines(v->designValues()), boreholeDesignFileLines(w->designValues()));
-    EXPECT_EQ(v->designValues().project.comments, "a\r\nb");
-    EXPECT_EQ(v->GetL(0), 1200);
-    EXPECT_EQ(v->GetTemperaturePenalty(1), -1.25);
-    EXPECT_EQ(v->GetGroundTemp(), 62);
-    EXPECT_EQ(v->designValues().inletTemp[0], 88.5);
-    EXPECT_EQ(v->designValues().diffusionLimit, 50); // as saved, not the new-design 30 ft
-    EXPECT_EQ(v->FileName(), "Reopen.cvn");
-    EXPECT_EQ(QDir::cleanPath(v->directoryName()), QDir::cleanPath(documentsPath()));
-    if (resourceLibraryLoaded()) {
-        EXPECT_EQ(v->Caption(), "Borehole Design Project - Reopen");
-    }
-    EXPECT_EQ(v->informationTab->INProjectNameText->text(), "Reopen");
-    // An opened design shows its results as current.
-    EXPECT_NE(calculateColour(v, 1), QColor(255, 224, 208));
-}
-
 // A linked design reopened on its zone file shows its controlling side and
 // works out its part-load ratios on the loads its link restored (the link
 // restore itself runs over every kind: DesignFrameKinds).
