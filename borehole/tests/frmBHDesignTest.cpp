@@ -336,29 +336,28 @@ TEST_F(FrmBHDesignTest, EnterMovesAlongTheInformationFields) {
     EXPECT_TRUE(tab->INDesignerPhoneText->hasFocus());
 }
 
-TEST_F(FrmBHDesignTest, UnitSwitchKeepsTheCalculateColourAndEmptiesTheSeries) {
+// The user's unit switch replaces the borehole's time-step series by one
+// step of zeros; the switch an activation repeats keeps them (what the switch
+// does to the results, the stored values and the menus runs over every kind:
+// DesignFrameKinds).
+TEST_F(FrmBHDesignTest, UnitSwitchEmptiesTheTimeSeriesAndAnActivationKeepsThem) {
     frmBHDesign* w = newWindow();
     BoreholeDesign& d = w->design();
     d.numberOfTimeSteps = 3;
     d.EWTIn = {1, 2, 3, 4};
     d.timeCountIn = {0, 1, 2, 3};
-    const QColor before = calculateColour(w, 0);
     w->setMetricCheck(1);
     EXPECT_EQ(w->MetricCheck(), 1);
-    EXPECT_EQ(calculateColour(w, 0), before);
-    EXPECT_EQ(calculateColour(w, 1), before);
     EXPECT_EQ(d.numberOfTimeSteps, 1);
     EXPECT_EQ(d.EWTIn, (std::vector<double>{0, 0}));
     EXPECT_EQ(d.timeCountIn, (std::vector<int32_t>{0, 1}));
     EXPECT_FALSE(d.settingUnits);
-    EXPECT_EQ(d.inletTemp[0], 90); // the values stay in F
 
     d.numberOfTimeSteps = 3;
     d.EWTIn = {1, 2, 3, 4};
     w->Form_Activate(); // redraws in its own units, keeps the series
     EXPECT_EQ(d.numberOfTimeSteps, 3);
     EXPECT_EQ(d.EWTIn.size(), 4u);
-    EXPECT_TRUE(host.metric); // the Units menu follows the window
 }
 
 // A linked design reopened on its zone file shows its controlling side and
