@@ -1319,27 +1319,23 @@ TEST_P(LoadsLinksKinds, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
 // Results a design holds, through the main window
 // ======================================================================
 
-namespace {
-
-// A borehole window's results as it holds them.
-const cvn::ResultsRecord<cvn::BoreholeResults>& boreholeRecord(QWidget* x) {
-    return dynamic_cast<cvn::frmBHDesign*>(x)->design().results;
-}
-
-} // namespace
-
 // A hybrid system that takes the whole load (every peak and total share on
-// the hybrid side, the loads updated) leaves the bore field nothing to size:
-// Calculate says so, and the results and their state stay as they were.
-TEST_F(LoadsLinks, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
-    const QString why = cvn::GetResourceText(16101);
-    ASSERT_FALSE(why.isEmpty());
+// the hybrid side, the loads updated) leaves the ground loop nothing to size,
+// in every kind with a split: each Calculate says so (the borehole naming its
+// bore field), never that the design has no loads, and the lengths and
+// their state stay as they were.
+TEST_P(LoadsLinksKinds, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
     blockWithLoads(30000);
-    QWidget* design = newBorehole();
-    link(design);
-    activate(design);
-    click(design, "CACalculateCommand_1");
-    ASSERT_TRUE(boreholeRecord(design).isCurrent()) << messages.join('|').toStdString();
+    QWidget* design = newLinkedSplitDesign();
+    if (!design) GTEST_SKIP() << "no hybrid split in this kind";
+    const QString why =
+        QLatin1String(kind().windowName) == QLatin1String("frmBHDesign")
+            ? QStringLiteral("The hybrid system takes the whole load: the bore field has no load "
+                             "to carry. Lower the hybrid share and calculate again.")
+            : QStringLiteral("The hybrid system takes the whole load: the ground loop has no load "
+                             "to carry. Lower the hybrid share and calculate again.");
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     for (int m = 0; m < 2; ++m) {
         in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_%1").arg(m))->setValue(100);
         in<QSlider>(design, QStringLiteral("CAHybridTotalSlider_%1").arg(m))->setValue(100);
@@ -1347,16 +1343,20 @@ TEST_F(LoadsLinks, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
     click(design, "cmdUpdateLoads");
     ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
     ASSERT_EQ(coolingPeak(design), 0) << "the ground loop carries nothing";
-    const cvn::ResultsState state = boreholeRecord(design).state();
-    const cvn::BoreholeResults results = boreholeRecord(design).value();
+    const ResultsState state = D(design)->resultsState();
+    const double lengths[2] = {D(design)->GetL(0), D(design)->GetL(1)};
     for (const char* calculate : {"CACalculateCommand_1", "CACalculateCommand_0"}) {
         SCOPED_TRACE(calculate);
         messages.clear();
         click(design, calculate);
+        QApplication::processEvents();
         EXPECT_EQ(messages, QStringList{why});
-        EXPECT_EQ(boreholeRecord(design).state(), state);
-        EXPECT_EQ(boreholeRecord(design).value(), results);
+        EXPECT_EQ(D(design)->resultsState(), state);
+        for (int m = 0; m < 2; ++m)
+            EXPECT_EQ(D(design)->GetL(m), lengths[m]) << "mode " << m;
     }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
 // ======================================================================
