@@ -453,6 +453,53 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
     closeAll();
 }
 
+// ---- Defaults ---------------------------------------------------------------------------------
+
+// The kind's defaults file, saved from a design, gives the next new design of
+// the kind its inputs, never its project; a defaults file cut short is
+// refused naming the file and the line it ends before, and the new design
+// opens on the built-in values.
+TEST_P(DesignFrameFiles, SavedDefaultsGoToTheNextNewDesignAndACutFileIsRefused) {
+    const QString name =
+        QLatin1String(kind().windowName) == QLatin1String("frmBHDesign")   ? kBoreholeSettingsFileName
+        : QLatin1String(kind().windowName) == QLatin1String("frmHZDesign") ? hz::kHorizontalSettingsFileName
+                                                                           : kSurfaceWaterSettingsFileName;
+    const QString path = documentsFolder() + QLatin1Char('/') + name;
+    QWidget* design = newDesign();
+    const double builtIn = D(design)->inletTemp(0);
+    ASSERT_NE(builtIn, 84);
+    cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("FLInletTempText_0")), QStringLiteral("84"));
+    cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("INProjectNameText")),
+                            QStringLiteral("Not a default"));
+    ASSERT_EQ(D(design)->inletTemp(0), 84);
+    ASSERT_TRUE(D(design)->saveINIFile());
+    ASSERT_TRUE(QFile::exists(path));
+    closeAll();
+
+    messages.clear();
+    QWidget* next = newDesign();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(D(next)->inletTemp(0), 84);
+    EXPECT_TRUE(D(next)->projectInformation().projectName.isEmpty());
+    closeAll();
+
+    const QStringList lines = readTextLines(path);
+    ASSERT_GT(lines.size(), 30);
+    TextFileWriter cut;
+    for (const QString& l : lines.mid(0, 30))
+        cut.line(l);
+    ASSERT_TRUE(cut.commit(path));
+    messages.clear();
+    QWidget* third = newDesign();
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].contains(name)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 31"))) << messages[0].toStdString();
+    EXPECT_EQ(D(third)->inletTemp(0), builtIn) << "nothing taken from the cut file";
+    closeAll();
+    QFile::remove(path);
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
 // ---- Print ------------------------------------------------------------------------------------
 
 // Each print option in each view (and in the first view again) shows the
