@@ -453,6 +453,53 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
     closeAll();
 }
 
+// ---- Defaults ---------------------------------------------------------------------------------
+
+// The kind's defaults file, saved from a design, gives the next new design of
+// the kind its inputs, never its project; a defaults file cut short is
+// refused naming the file and the line it ends before, and the new design
+// opens on the built-in values.
+TEST_P(DesignFrameFiles, SavedDefaultsGoToTheNextNewDesignAndACutFileIsRefused) {
+    const QString name =
+        QLatin1String(kind().windowName) == QLatin1String("frmBHDesign")   ? kBoreholeSettingsFileName
+        : QLatin1String(kind().windowName) == QLatin1String("frmHZDesign") ? hz::kHorizontalSettingsFileName
+                                                                           : kSurfaceWaterSettingsFileName;
+    const QString path = documentsFolder() + QLatin1Char('/') + name;
+    QWidget* design = newDesign();
+    const double builtIn = D(design)->inletTemp(0);
+    ASSERT_NE(builtIn, 84);
+    cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("FLInletTempText_0")), QStringLiteral("84"));
+    cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("INProjectNameText")),
+                            QStringLiteral("Not a default"));
+    ASSERT_EQ(D(design)->inletTemp(0), 84);
+    ASSERT_TRUE(D(design)->saveINIFile());
+    ASSERT_TRUE(QFile::exists(path));
+    closeAll();
+
+    messages.clear();
+    QWidget* next = newDesign();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(D(next)->inletTemp(0), 84);
+    EXPECT_TRUE(D(next)->projectInformation().projectName.isEmpty());
+    closeAll();
+
+    const QStringList lines = readTextLines(path);
+    ASSERT_GT(lines.size(), 30);
+    TextFileWriter cut;
+    for (const QString& l : lines.mid(0, 30))
+        cut.line(l);
+    ASSERT_TRUE(cut.commit(path));
+    messages.clear();
+    QWidget* third = newDesign();
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages[0].contains(name)) << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 31"))) << messages[0].toStdString();
+    EXPECT_EQ(D(third)->inletTemp(0), builtIn) << "nothing taken from the cut file";
+    closeAll();
+    QFile::remove(path);
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
 // ---- Print ------------------------------------------------------------------------------------
 
 // Each print option in each view (and in the first view again) shows the
@@ -649,6 +696,11 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
             const int digits = point < 0 ? 0 : int(now.size() - point - 1);
             cvn::test::typeAndLeave(box, QString::number(now.toDouble() + 1, 'f', digits));
         }
+        // The project information, a comment of two lines included.
+        cvn::test::typeAndLeave(in<QLineEdit>(design, QStringLiteral("INProjectNameText")),
+                                QStringLiteral("Reopen %1").arg(n + 1));
+        in<QTextEdit>(design, QStringLiteral("INCommentsRichTextBox"))
+            ->setPlainText(QStringLiteral("first line\nsecond line"));
         const ResultsState state = D(design)->resultsState();
         ASSERT_EQ(state, !c.calculated   ? ResultsState::None
                          : c.editedAfter ? ResultsState::Stale
@@ -659,6 +711,14 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         ASSERT_TRUE(QFile::exists(path));
         EXPECT_EQ(D(design)->resultsState(), state) << "saving changes no state";
         const QStringList saved = readTextLines(path);
+        const ProjectInfo project = D(design)->projectInformation();
+        ASSERT_EQ(project.projectName, QStringLiteral("Reopen %1").arg(n));
+        ASSERT_TRUE(project.comments.contains(QLatin1String("second line")))
+            << project.comments.toStdString();
+        const QString caption = D(design)->Caption();
+        EXPECT_TRUE(caption.endsWith(
+            QStringLiteral(" - reopen %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(n)))
+            << caption.toStdString();
         const QColor calculateShown = calculateColour(design);
         std::map<QString, QString> before = shownTexts(design);
         closeAll();
@@ -674,6 +734,11 @@ TEST_P(DesignFrameFiles, AReopenedDesignShowsWhatItShowedWhenSaved) {
         EXPECT_EQ(D(reopened)->MetricCheck(), c.metric ? 1 : 0);
         EXPECT_EQ(D(reopened)->resultsState(), state);
         EXPECT_EQ(calculateColour(reopened), calculateShown) << "the stale mark";
+        EXPECT_EQ(D(reopened)->projectInformation().projectName, project.projectName);
+        EXPECT_EQ(D(reopened)->projectInformation().comments, project.comments);
+        EXPECT_EQ(D(reopened)->FileName(), QFileInfo(path).fileName());
+        EXPECT_EQ(QDir::cleanPath(D(reopened)->directoryName()), QDir::cleanPath(docs));
+        EXPECT_EQ(D(reopened)->Caption(), caption);
         std::map<QString, QString> after = shownTexts(reopened);
         // The progress of a run is no value of the design; every other
         // label, box, list, tick and note is, the values worked out from the

@@ -728,6 +728,38 @@ TEST_P(DesignFrameKinds, TheDesignsUnitSwitchTakesTheLoadsWindowAndTheMenusAlong
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
+// A unit switch shows the same design in other units: a calculated, linked
+// design switched to metric and back stores every value as it was (it writes
+// its file line for line as before, in either units); its results stay
+// current in the button face, and its loads window's loads stay as they were.
+TEST_P(DesignFrameKinds, AUnitSwitchThereAndBackStoresNothing) {
+    auto [design, block] = calculatedLinkedDesign();
+    const QColor current = calculateColour(design);
+    const QString path =
+        documentsFolder() + QStringLiteral("/units %1.cvn").arg(QString::fromLatin1(kind().newItem));
+    ASSERT_TRUE(D(design)->saveCVNFile(path));
+    const QList<QByteArray> english = bytes(path).split('\n');
+    const double loads[2] = {july(block), coolingPeak(block)};
+    for (const char* units : {"Metric", "English"}) {
+        SCOPED_TRACE(units);
+        trigger(units);
+        activate(block);
+        activate(design);
+        ASSERT_EQ(D(design)->MetricCheck(), units[0] == 'M' ? 1 : 0);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+        EXPECT_EQ(calculateColour(design), current);
+        EXPECT_EQ(july(block), loads[0]);
+        EXPECT_EQ(coolingPeak(block), loads[1]);
+        ASSERT_TRUE(D(design)->saveCVNFile(path));
+        const QList<QByteArray> now = bytes(path).split('\n');
+        ASSERT_EQ(now.size(), english.size());
+        for (qsizetype i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i].toStdString(), english[i].toStdString()) << "line " << i + 1;
+    }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}
+
 // The stale mark is shown on every Calculate button of the window, the
 // page's and the top strip's, in the kind's stale colour (borehole light
 // salmon 255/224/208, horizontal 249/191/169, surface water 201/201/232);

@@ -273,3 +273,55 @@ TEST_P(DesignFrameLink, AReopenedLinkShowsItsOwnInletsOrStaleResults) {
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
+
+// The pull and the push show the loads window's hours and days boxes as the
+// kind reads them: the borehole's in the Commercial view, the horizontal's
+// always, while surface water hides them (its own hours and days stand). A
+// push from a kind that names the loads window's files after the design
+// (surface water) gives it "Untitled.zon" for a design without a file, the
+// design's file name for a saved one; the other kinds leave its name alone.
+TEST_P(DesignFrameLink, ThePullAndThePushShowTheLoadsWindowsHoursAndDaysAsTheKindReadsThem) {
+    const bool surfaceWater = QLatin1String(kind().windowName) == QLatin1String("frmSWDesign");
+    const bool shown = !surfaceWater;
+    const QStringList boxes = {"LOHoursText_0", "LOHoursText_1", "LODaysperWeekText", "LOLoadsLabel_1",
+                               "LODaysperWeekLabel_0"};
+    QWidget* block = blockWithLoads(30000);
+    // The boxes as the kind does not leave them, so that the transfer shows.
+    auto opposite = [&] {
+        if (shown)
+            L(block)->hideHoursAndDaysControls();
+        else
+            L(block)->showHoursAndDaysControls();
+        for (const QString& name : boxes)
+            ASSERT_EQ(in(block, name)->isHidden(), shown) << name.toStdString();
+    };
+    auto expectShown = [&](const char* when) {
+        for (const QString& name : boxes)
+            EXPECT_EQ(in(block, name)->isHidden(), !shown) << when << ": " << name.toStdString();
+    };
+    ASSERT_NO_FATAL_FAILURE(opposite());
+    QWidget* design = newDesign();
+    link(design); // the pull
+    ASSERT_EQ(D(design)->linkType(), "frmAvgBlock");
+    expectShown("the pull");
+
+    // The push: another design took the loads window over.
+    for (const QString& file : {QString(), QStringLiteral("Lake House.cvn")}) {
+        SCOPED_TRACE(file.isEmpty() ? "no design file" : "a saved design");
+        D(design)->setFileName(file);
+        QWidget* other = newDesign(kDesignKindItems[0]);
+        link(other);
+        ASSERT_EQ(L(block)->designLinkID(), D(other)->myID());
+        ASSERT_NO_FATAL_FAILURE(opposite());
+        L(block)->setFileName(QStringLiteral("Other.zon"));
+        activate(design);
+        ASSERT_EQ(L(block)->designLinkID(), D(design)->myID());
+        expectShown("the push");
+        EXPECT_EQ(L(block)->FileName(), !surfaceWater    ? QStringLiteral("Other.zon")
+                                        : file.isEmpty() ? QStringLiteral("Untitled.zon")
+                                                         : file);
+        ASSERT_TRUE(closeWindow(other));
+    }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
+}

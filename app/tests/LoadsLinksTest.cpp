@@ -209,8 +209,9 @@ TEST_P(LoadsLinksKinds, LinksAreFoundByLinkIdNotByCaption) {
 }
 
 // Results graph windows share one flag; the window count stays right however
-// they open and close, and File > Save keeps working.
-TEST_F(LoadsLinks, GraphWindowsKeepTheWindowCountRight) {
+// they open and close beside a design of any kind, and File > Save keeps
+// reaching the design.
+TEST_P(LoadsLinksKinds, GraphWindowsKeepTheWindowCountRight) {
     w->menuItem("mnuGraphData")->trigger();
     QWidget* graph1 = w->ActiveForm();
     w->menuItem("mnuGraphData")->trigger();
@@ -218,7 +219,7 @@ TEST_F(LoadsLinks, GraphWindowsKeepTheWindowCountRight) {
     EXPECT_EQ(w->registry().windowCounter, 2);
     EXPECT_TRUE(closeWindow(graph1));
     EXPECT_TRUE(w->registry().frmEcGraph2DWindowExists) << "the other graph is still open";
-    QWidget* design = newBorehole();
+    QWidget* design = newDesign(kind());
     EXPECT_EQ(w->registry().windowCounter, 2);
     EXPECT_TRUE(closeWindow(graph2));
     EXPECT_FALSE(w->registry().frmEcGraph2DWindowExists);
@@ -234,8 +235,9 @@ TEST_F(LoadsLinks, GraphWindowsKeepTheWindowCountRight) {
 }
 
 // The hybrid export offers only a table written for the window whose loads
-// the Average Block Loads window shows; an old table is never offered.
-TEST_F(LoadsLinks, HybridExportNeverOffersAnOldTable) {
+// the Average Block Loads window shows; an old table is never offered, for a
+// linked design of any kind without a split.
+TEST_P(LoadsLinksKinds, HybridExportNeverOffersAnOldTable) {
     const QString old = documentsFolder() + "/Hyb_Monthly.hyb";
     writeFile(old, "an earlier export\r\n");
     const QString noData = "No Hybrid data available for export.";
@@ -247,14 +249,18 @@ TEST_F(LoadsLinks, HybridExportNeverOffersAnOldTable) {
     EXPECT_EQ(dialogs, 0);
 
     // Linked, but without a hybrid split: nothing current to export.
-    QWidget* design = newBorehole();
+    QWidget* design = newDesign(kind());
     link(design);
     activate(block);
     messages.clear();
     w->mnuExportHybridMonthly_Click();
     EXPECT_EQ(messages, QStringList{noData});
     EXPECT_EQ(dialogs, 0);
-    EXPECT_FALSE(QFile::exists(old));
+    // A kind with a split has the export write its table afresh: the old one
+    // is gone (a kind without one exports nothing and leaves it unoffered).
+    if (hasHybridSplit(design)) {
+        EXPECT_FALSE(QFile::exists(old));
+    }
     EXPECT_EQ(july(design), 30000);
     EXPECT_EQ(july(block), 30000);
 }
@@ -872,6 +878,62 @@ TEST_P(LoadsLinksKinds, HybridResetRestoresTheLoadsAsEnteredWithOrWithoutTheLoad
     }
 }
 
+// The hybrid panel's Update splits the loads by the sliders' shares (50 % of
+// the cooling peak and 20 % of the cooling energy to the supplemental unit)
+// in every kind with a split: linked, in the loads window, which the design
+// then pulls; on the loads the design keeps, in the design alone. The ground
+// loop keeps 50 kBtu/h of the 100 kBtu/h peak and 24 000 of July's 30 000
+// kBtu; Reset gives the loads window and the design the loads as entered.
+TEST_P(LoadsLinksKinds, HybridUpdateSplitsTheLoadsByTheSliders) {
+    for (const bool linked : {true, false}) {
+        SCOPED_TRACE(linked ? "linked" : "on kept loads");
+        QWidget* block = blockWithLoads(30000);
+        QWidget* design = newLinkedSplitDesign();
+        if (!design) GTEST_SKIP() << "no hybrid split in this kind";
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        if (!linked) {
+            ASSERT_TRUE(closeWindow(block)); // No to its zones: the design keeps them
+            ASSERT_TRUE(D(design)->linkType().isEmpty());
+        }
+        in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(50);
+        in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(20);
+        click(design, "cmdUpdateLoads");
+        QApplication::processEvents();
+        EXPECT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        EXPECT_TRUE(in<QAbstractButton>(design, "cmdSummaryLoads")->isEnabled());
+        EXPECT_EQ(coolingPeak(design), 50);
+        EXPECT_DOUBLE_EQ(july(design), 24000);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale)
+            << "the loads it was calculated on are split";
+        if (linked) {
+            EXPECT_TRUE(L(block)->hybridModeOn());
+            EXPECT_EQ(coolingPeak(block), 50);
+            EXPECT_DOUBLE_EQ(july(block), 24000);
+            EXPECT_DOUBLE_EQ(L(block)->peakMaxRef(1, 0), 50000); // Btu/h
+            // Of the cooling energy as entered, 80 % on the ground loop and 20 % on the supplemental unit.
+            const double entered = D(design)->totalSum(0, 0);
+            EXPECT_GT(entered, 0);
+            EXPECT_NEAR(D(design)->totalSum(1, 0), 0.8 * entered, 1e-9 * entered);
+            EXPECT_NEAR(D(design)->totalSum(2, 0), 0.2 * entered, 1e-9 * entered);
+        }
+
+        click(design, "cmdResetLoads");
+        QApplication::processEvents();
+        EXPECT_FALSE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
+        EXPECT_FALSE(in<QAbstractButton>(design, "cmdSummaryLoads")->isEnabled());
+        EXPECT_EQ(coolingPeak(design), 100);
+        EXPECT_DOUBLE_EQ(july(design), 30000);
+        if (linked) {
+            EXPECT_FALSE(L(block)->hybridModeOn());
+            EXPECT_EQ(coolingPeak(block), 100);
+            EXPECT_DOUBLE_EQ(july(block), 30000);
+        }
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}
+
 // Closing the main window with a linked design window and unsaved zones asks
 // each question once; Cancel on any of them stops the whole close.
 TEST_P(LoadsLinksKinds, ClosingTheMainWindowAsksEachQuestionOnceAndCancelStopsIt) {
@@ -1145,15 +1207,16 @@ TEST_P(LoadsLinksKinds, ClosingTheMainWindowWithTwoDesignsAsksAllBeforeClosingAn
 
 // Hourly loads a design keeps reopen hourly; the hourly file is the design's
 // own: a loads window reading a monthly file later changes nothing of it.
-TEST_F(LoadsLinks, HourlyLoadsADesignKeepsReopenHourly) {
+TEST_P(LoadsLinksKinds, HourlyLoadsADesignKeepsReopenHourly) {
+    if (QString(kind().newItem) == "NewSurfaceWater")
+        GTEST_SKIP() << "no hourly loads in a surface water design";
     const QString docs = documentsFolder();
     QStringList hours;
     for (int h = 0; h < 8760; ++h)
         hours << QStringLiteral("%1,2").arg(h == 4000 ? 50 : 10);
     writeCsv(docs + "/year.csv", hours);
-    for (const DesignKindItem& k : kDesignKindItems) {
-        if (QString(k.newItem) == "NewSurfaceWater") continue; // no hourly loads there
-        SCOPED_TRACE(k.what);
+    const DesignKindItem& k = kind();
+    {
         const QString name = QStringLiteral("hourly ") + QString::fromLatin1(k.newItem);
         QWidget* block = openLoads("mnuAvgBlock");
         click(block, "LONewCommand");
@@ -1256,27 +1319,23 @@ TEST_P(LoadsLinksKinds, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
 // Results a design holds, through the main window
 // ======================================================================
 
-namespace {
-
-// A borehole window's results as it holds them.
-const cvn::ResultsRecord<cvn::BoreholeResults>& boreholeRecord(QWidget* x) {
-    return dynamic_cast<cvn::frmBHDesign*>(x)->design().results;
-}
-
-} // namespace
-
 // A hybrid system that takes the whole load (every peak and total share on
-// the hybrid side, the loads updated) leaves the bore field nothing to size:
-// Calculate says so, and the results and their state stay as they were.
-TEST_F(LoadsLinks, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
-    const QString why = cvn::GetResourceText(16101);
-    ASSERT_FALSE(why.isEmpty());
+// the hybrid side, the loads updated) leaves the ground loop nothing to size,
+// in every kind with a split: each Calculate says so (the borehole naming its
+// bore field), never that the design has no loads, and the lengths and
+// their state stay as they were.
+TEST_P(LoadsLinksKinds, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
     blockWithLoads(30000);
-    QWidget* design = newBorehole();
-    link(design);
-    activate(design);
-    click(design, "CACalculateCommand_1");
-    ASSERT_TRUE(boreholeRecord(design).isCurrent()) << messages.join('|').toStdString();
+    QWidget* design = newLinkedSplitDesign();
+    if (!design) GTEST_SKIP() << "no hybrid split in this kind";
+    const QString why =
+        QLatin1String(kind().windowName) == QLatin1String("frmBHDesign")
+            ? QStringLiteral("The hybrid system takes the whole load: the bore field has no load "
+                             "to carry. Lower the hybrid share and calculate again.")
+            : QStringLiteral("The hybrid system takes the whole load: the ground loop has no load "
+                             "to carry. Lower the hybrid share and calculate again.");
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     for (int m = 0; m < 2; ++m) {
         in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_%1").arg(m))->setValue(100);
         in<QSlider>(design, QStringLiteral("CAHybridTotalSlider_%1").arg(m))->setValue(100);
@@ -1284,16 +1343,20 @@ TEST_F(LoadsLinks, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
     click(design, "cmdUpdateLoads");
     ASSERT_TRUE(in<QCheckBox>(design, "cbHybridOn")->isChecked());
     ASSERT_EQ(coolingPeak(design), 0) << "the ground loop carries nothing";
-    const cvn::ResultsState state = boreholeRecord(design).state();
-    const cvn::BoreholeResults results = boreholeRecord(design).value();
+    const ResultsState state = D(design)->resultsState();
+    const double lengths[2] = {D(design)->GetL(0), D(design)->GetL(1)};
     for (const char* calculate : {"CACalculateCommand_1", "CACalculateCommand_0"}) {
         SCOPED_TRACE(calculate);
         messages.clear();
         click(design, calculate);
+        QApplication::processEvents();
         EXPECT_EQ(messages, QStringList{why});
-        EXPECT_EQ(boreholeRecord(design).state(), state);
-        EXPECT_EQ(boreholeRecord(design).value(), results);
+        EXPECT_EQ(D(design)->resultsState(), state);
+        for (int m = 0; m < 2; ++m)
+            EXPECT_EQ(D(design)->GetL(m), lengths[m]) << "mode " << m;
     }
+    closeAll();
+    ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
 // ======================================================================

@@ -336,67 +336,28 @@ TEST_F(FrmBHDesignTest, EnterMovesAlongTheInformationFields) {
     EXPECT_TRUE(tab->INDesignerPhoneText->hasFocus());
 }
 
-TEST_F(FrmBHDesignTest, UnitSwitchKeepsTheCalculateColourAndEmptiesTheSeries) {
+// The user's unit switch replaces the borehole's time-step series by one
+// step of zeros; the switch an activation repeats keeps them (what the switch
+// does to the results, the stored values and the menus runs over every kind:
+// DesignFrameKinds).
+TEST_F(FrmBHDesignTest, UnitSwitchEmptiesTheTimeSeriesAndAnActivationKeepsThem) {
     frmBHDesign* w = newWindow();
     BoreholeDesign& d = w->design();
     d.numberOfTimeSteps = 3;
     d.EWTIn = {1, 2, 3, 4};
     d.timeCountIn = {0, 1, 2, 3};
-    const QColor before = calculateColour(w, 0);
     w->setMetricCheck(1);
     EXPECT_EQ(w->MetricCheck(), 1);
-    EXPECT_EQ(calculateColour(w, 0), before);
-    EXPECT_EQ(calculateColour(w, 1), before);
     EXPECT_EQ(d.numberOfTimeSteps, 1);
     EXPECT_EQ(d.EWTIn, (std::vector<double>{0, 0}));
     EXPECT_EQ(d.timeCountIn, (std::vector<int32_t>{0, 1}));
     EXPECT_FALSE(d.settingUnits);
-    EXPECT_EQ(d.inletTemp[0], 90); // the values stay in F
 
     d.numberOfTimeSteps = 3;
     d.EWTIn = {1, 2, 3, 4};
     w->Form_Activate(); // redraws in its own units, keeps the series
     EXPECT_EQ(d.numberOfTimeSteps, 3);
     EXPECT_EQ(d.EWTIn.size(), 4u);
-    EXPECT_TRUE(host.metric); // the Units menu follows the window
-}
-
-TEST_F(FrmBHDesignTest, SavedDesignReopensWithTheSameValues) {
-    frmBHDesign* w = newWindow();
-    w->design().project.projectName = QStringLiteral("Reopen");
-    w->design().project.comments = QStringLiteral("a\r\nb");
-    w->design().inletTemp = {88.5, 36.25};
-    w->design().totalLength = {1200, 1100};
-    w->design().temperaturePenalty = {3.5, -1.25};
-    w->design().diffusionLimit = 50;
-    BoreholeResults calculated; // as a completed run leaves them
-    calculated.totalLength = {1200, 1100};
-    calculated.temperaturePenalty = {3.5, -1.25};
-    w->design().results.take(calculated);
-    const QString path = joinPath(documentsPath(), QStringLiteral("Reopen.cvn"));
-    ASSERT_TRUE(w->saveCVNFile(path));
-
-    host.opening = true;
-    host.openingFile = path;
-    frmBHDesign* v = newWindow(2);
-    host.opening = false;
-    ASSERT_TRUE(v->openedOk());
-    // Every value the file holds, not only its header.
-    EXPECT_EQ(boreholeDesignFileLines(v->designValues()), boreholeDesignFileLines(w->designValues()));
-    EXPECT_EQ(v->designValues().project.comments, "a\r\nb");
-    EXPECT_EQ(v->GetL(0), 1200);
-    EXPECT_EQ(v->GetTemperaturePenalty(1), -1.25);
-    EXPECT_EQ(v->GetGroundTemp(), 62);
-    EXPECT_EQ(v->designValues().inletTemp[0], 88.5);
-    EXPECT_EQ(v->designValues().diffusionLimit, 50); // as saved, not the new-design 30 ft
-    EXPECT_EQ(v->FileName(), "Reopen.cvn");
-    EXPECT_EQ(QDir::cleanPath(v->directoryName()), QDir::cleanPath(documentsPath()));
-    if (resourceLibraryLoaded()) {
-        EXPECT_EQ(v->Caption(), "Borehole Design Project - Reopen");
-    }
-    EXPECT_EQ(v->informationTab->INProjectNameText->text(), "Reopen");
-    // An opened design shows its results as current.
-    EXPECT_NE(calculateColour(v, 1), QColor(255, 224, 208));
 }
 
 // A linked design reopened on its zone file shows its controlling side and

@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/ui/DateBox.h"
+#include "designframe/core/DesignFileHead.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -97,11 +98,7 @@ BHInformationTab::BHInformationTab(ProjectInfo& info, QWidget* parent) : QWidget
     INCommentsRichTextBox->setAcceptRichText(false);
     connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
         if (m_filling) return;
-        // The comments keep their line breaks as CR LF, as the design file spreads them.
-        QString t = INCommentsRichTextBox->toPlainText();
-        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        t.replace(u'\n', QStringLiteral("\r\n"));
-        m_info.comments = t;
+        m_info.comments = commentsAsHeld(INCommentsRichTextBox->toPlainText());
     });
 
     QWidget* controls[] = {

@@ -33,6 +33,10 @@ QStringList commentLines(const QString& comments) {
 
 } // namespace
 
+QString commentsAsHeld(const QString& shown) {
+    return commentLines(shown).join(QStringLiteral("\r\n"));
+}
+
 QDate readDateLine(const QString& line) {
     QString s = line.trimmed();
     if (s.startsWith(u'#')) s.remove(0, 1);

@@ -57,6 +57,10 @@ QString dataFileProgramVersion();
 // A text that lives on one line of a file: its line breaks become blanks.
 QString oneLine(const QString& text);
 
+// The comments as a design holds them, from the text its comments box shows:
+// every line break CR LF, as the design file's reader gives them back.
+QString commentsAsHeld(const QString& shown);
+
 // ---- Head of every design file -------------------------------------------
 
 // Version line, kind line, the project information and the comment lines.

@@ -12,6 +12,12 @@ QString noLoadsRefusalText() {
                               "choose Loads > Link."));
 }
 
+QString hybridTakesWholeLoadText() {
+    return ResourceTextOr(19403,
+                          QStringLiteral("The hybrid system takes the whole load: the ground loop has no "
+                                         "load to carry. Lower the hybrid share and calculate again."));
+}
+
 } // namespace cvn
 
 namespace cvn {

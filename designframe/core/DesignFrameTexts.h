@@ -9,6 +9,9 @@ namespace cvn {
 // Calculate with no loads: not linked, or the loads window holds none. Says
 // how to give the design its loads (text 18701).
 QString noLoadsRefusalText();
+// Calculate with loads that a hybrid split put whole on the supplemental
+// unit: the reason is the hybrid share, not missing loads (text 19403).
+QString hybridTakesWholeLoadText();
 
 } // namespace cvn
 

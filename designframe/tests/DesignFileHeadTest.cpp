@@ -215,3 +215,14 @@ TEST(DesignFileHead, ReadsAndWritesAreWholeOrNotAtAll) {
     EXPECT_TRUE(unwritten.message.endsWith(QStringLiteral(" - 75"))) << unwritten.message.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no/folder.ini"))));
 }
+
+// The comments a box shows are held with CR LF line breaks, whichever breaks
+// the box gave, so that a design reopened from its file holds them equal.
+TEST(DesignFileHead, CommentsAreHeldWithWindowsLineBreaks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},           {"one line", "one line"},       {"a\nb", "a\r\nb"}, {"a\r\nb", "a\r\nb"},
+        {"a\rb", "a\r\nb"}, {"a\n\nb\n", "a\r\n\r\nb\r\n"},
+    };
+    for (const auto& [shown, held] : cases)
+        EXPECT_EQ(commentsAsHeld(QString::fromLatin1(shown)), QString::fromLatin1(held)) << shown;
+}

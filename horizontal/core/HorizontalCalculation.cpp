@@ -424,7 +424,9 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
     }
     if (!(d.peakLoad[0] > 0 || d.peakLoad[1] > 0 || limitExceeded)) {
-        out.messages.push_back(literal(noLoadsRefusalText()));
+        // Loads the hybrid system has taken whole are loads all the same:
+        // the reason is the hybrid share, not missing loads.
+        out.messages.push_back(literal(d.hybridOn ? hybridTakesWholeLoadText() : noLoadsRefusalText()));
         return fail(CalculateResult::NoLoads);
     }
 

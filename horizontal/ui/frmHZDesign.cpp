@@ -15,6 +15,7 @@
 #include "common/ui/NumericBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/DesignFileHead.h"
 #include "designframe/core/LinkedLoads.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "horizontal/core/EnergySlabSlinky.h"
@@ -297,7 +298,7 @@ void frmHZDesign::buildInformationPage() {
     g->addWidget(INCommentsRichTextBox, r, 1);
     connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
         if (m_settingUnits) return;
-        m_d.project.comments = INCommentsRichTextBox->toPlainText();
+        m_d.project.comments = commentsAsHeld(INCommentsRichTextBox->toPlainText());
     });
     HZTabs->addTab(scrolled(page), QString());
 }

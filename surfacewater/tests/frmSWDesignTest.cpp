@@ -432,36 +432,6 @@ TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
     EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds "))) << messages[0].toStdString();
 }
 
-TEST_F(SurfaceWaterWindow, PullAndPushHideTheLoadsWindowsHoursAndDays) {
-    ASSERT_NO_FATAL_FAILURE(enterBlockLoads());
-    const QStringList hidden = {"LOHoursText_0", "LOHoursText_1", "LODaysperWeekText", "LOLoadsLabel_1",
-                                "LODaysperWeekLabel_0"};
-    loads->showHoursAndDaysControls();
-    for (const QString& name : hidden)
-        ASSERT_FALSE(in(loads, name)->isHidden()) << name.toStdString();
-    frmSWDesign* w = newWindow();
-    link(w); // the pull
-    for (const QString& name : hidden)
-        EXPECT_TRUE(in(loads, name)->isHidden()) << name.toStdString();
-
-    // The push, from an unsaved design: the loads window is "Untitled.zon".
-    LoadsModule& l = *loads;
-    loads->showHoursAndDaysControls();
-    l.setFileName(QStringLiteral("Other.zon"));
-    l.setDesignLinkID(99);
-    w->Form_Activate();
-    EXPECT_EQ(l.designLinkID(), 51);
-    EXPECT_EQ(l.FileName(), QStringLiteral("Untitled.zon"));
-    for (const QString& name : hidden)
-        EXPECT_TRUE(in(loads, name)->isHidden()) << name.toStdString();
-
-    // A saved design hands its own file name over.
-    w->setFileName(QStringLiteral("Lake House.cvn"));
-    l.setDesignLinkID(99);
-    w->Form_Activate();
-    EXPECT_EQ(l.FileName(), QStringLiteral("Lake House.cvn"));
-}
-
 TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {
     frmSWDesign* w = newWindow();
     // Manual entry first: the residential view hides it and leaves it as it is.

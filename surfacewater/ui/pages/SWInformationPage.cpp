@@ -1,6 +1,7 @@
 #include "surfacewater/ui/pages/SWInformationPage.h"
 
 #include "common/ui/DateBox.h"
+#include "designframe/core/DesignFileHead.h"
 
 #include <QDateEdit>
 #include <QFormLayout>
@@ -64,11 +65,8 @@ void SWInformationPage::bindBoxes() {
             [this](const QDate& date) { d().project.currentDate = date; });
     connect(INStartDateDTPicker, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { d().project.projectStartDate = date; });
-    connect(INCommentsRichTextBox, &QTextEdit::textChanged, this, [this] {
-        QString t = INCommentsRichTextBox->toPlainText();
-        t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        d().project.comments = t;
-    });
+    connect(INCommentsRichTextBox, &QTextEdit::textChanged, this,
+            [this] { d().project.comments = commentsAsHeld(INCommentsRichTextBox->toPlainText()); });
 }
 
 void SWInformationPage::setCaptions() {
