@@ -56,10 +56,20 @@ psb::BuilderModel builderLayout(Layout layout, int circuits) {
     return m;
 }
 
-QByteArray digestOf(const QString& path) {
+// The data file's second line is the day it was saved: the digests read it
+// as the day they were taken, so that they hold on any other day.
+constexpr char kDayTaken[] = "19 Dec 2026";
+
+QByteArray digestOf(const QString& path, bool dated) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
+    QByteArray bytes = f.readAll();
+    if (dated) {
+        const qsizetype start = bytes.indexOf('\n') + 1;
+        const qsizetype end = bytes.indexOf('\r', start);
+        if (start > 0 && end > start) bytes.replace(start, end - start, kDayTaken);
+    }
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
@@ -97,8 +107,8 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
         savePipingDesign(design, data);
         const QString tree = dir.filePath(QStringLiteral("field.xml"));
         ASSERT_TRUE(QFile::exists(tree)) << c.layout;
-        EXPECT_EQ(digestOf(data).toStdString(), c.dataDigest) << c.layout;
-        EXPECT_EQ(digestOf(tree).toStdString(), c.treeDigest) << c.layout;
+        EXPECT_EQ(digestOf(data, true).toStdString(), c.dataDigest) << c.layout;
+        EXPECT_EQ(digestOf(tree, false).toStdString(), c.treeDigest) << c.layout;
     }
 }
 
