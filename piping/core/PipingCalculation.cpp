@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -110,6 +111,7 @@ int PipingCalculation::findUnitIndex(const QString& key) const {
 }
 
 void PipingCalculation::message(const QString& t, MessageIcon icon) {
+    ++m_notices;
     if (showMessage) showMessage(t, icon);
 }
 
@@ -119,6 +121,7 @@ void PipingCalculation::layoutMessage(const QString& t) {
 }
 
 void PipingCalculation::select(int node) {
+    ++m_notices;
     if (selectNode && node >= 0) selectNode(m_nodes[static_cast<size_t>(node)].key);
 }
 
@@ -286,6 +289,16 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     PipingDesign before = deepCopy(m_design);
     CalculationOutcome outcome = CalculationOutcome::Refused;
     m_purgeModule.clear();
+    m_settledCycle.reset();
+    m_inRun = reuseSettledCycles;
+    // Whatever ends the run, no cycle is kept beyond it.
+    struct EndOfRun {
+        PipingCalculation& calc;
+        ~EndOfRun() {
+            calc.m_inRun = false;
+            calc.m_settledCycle.reset();
+        }
+    } endOfRun{*this};
     try {
         switch (kind) {
         case RunKind::Calculate:
@@ -394,16 +407,33 @@ CalculationOutcome PipingCalculation::Calculate() {
     m_purgeSearch = PurgeSearch{};
     int adjustments = 0;
     lastPassCount = 0;
+    if (!m_inRun) m_settledCycle.reset();
     for (;;) {
         ++lastCycleCount;
         // Pass 0 checks the layout and records the ladders; the network is
         // then solved as a whole (every pipe at the Reynolds number of its
         // own flow), and pass 1 fills every unit's values from that solution.
         m_firstPassOfRun = lastCycleCount == 1;
-        if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
-        m_firstPassOfRun = false;
-        if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
-            if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
+        std::vector<uint64_t> inputs;
+        if (m_inRun) inputs = cycleInputs();
+        if (m_settledCycle && m_settledCycle->inputs == inputs) {
+            // The units hold what this cycle would write again.
+            m_ladderOfHead = m_settledCycle->ladderOfHead;
+            lastPassCount += m_settledCycle->passes;
+            m_firstPassOfRun = false;
+            yieldToEvents();
+        } else {
+            m_settledCycle.reset();
+            const int notices = m_notices;
+            const int passes = lastPassCount;
+            if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
+            m_firstPassOfRun = false;
+            if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
+                if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
+            }
+            if (m_inRun && !stopCalculation && !m_failed && m_layoutValid && results.flowsSettled &&
+                m_notices == notices)
+                m_settledCycle = SettledCycle{std::move(inputs), m_ladderOfHead, lastPassCount - passes};
         }
         CalculateCircuitReynoldsRange();
         if (shown == PeakLoadFlowMode) {
@@ -428,6 +458,8 @@ CalculationOutcome PipingCalculation::Calculate() {
             message(text(TextPurgeFlowNotSettled), MessageIcon::Warning);
         }
         if (!stopCalculation && m_options.autoSize && !headersSized) {
+            // The sizing writes the purge velocities of the pipes it tries.
+            m_settledCycle.reset();
             AutoSizeHeaders();
             headersSized = true;
             if (!stopCalculation) continue;
@@ -497,6 +529,56 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
              QString::number(results.purgePressureDrop, 'g', 6),
              QString::number(results.purgePumpPower, 'g', 6), QString::number(*rules.pumpPower.max),
              rules.targetVelocity.name, rules.flowRate[PurgeMode].name);
+}
+
+std::vector<uint64_t> PipingCalculation::cycleInputs() const {
+    std::vector<uint64_t> v;
+    v.reserve(m_nodes.size() * 24 + 16);
+    auto real = [&v](double x) { v.push_back(std::bit_cast<uint64_t>(x)); };
+    auto whole = [&v](long long x) { v.push_back(static_cast<uint64_t>(x)); };
+    auto address = [&v](const void* p) { v.push_back(reinterpret_cast<uintptr_t>(p)); };
+    for (int m = 0; m < kFlowModeCount; ++m)
+        real(m_design.flowRate[m]);
+    real(m_design.fluid.fluidDensity);
+    real(m_design.fluid.viscosity);
+    whole(m_options.firstPassReynoldsNumber);
+    whole(flowPassLimit);
+    whole(m_design.network.pipingUnitCount());
+    whole(static_cast<long long>(m_roots.size()));
+    for (int root : m_roots)
+        whole(root);
+    for (const Node& n : m_nodes) {
+        whole(n.unit);
+        whole(n.parent);
+        whole(static_cast<long long>(n.children.size()));
+        for (int c : n.children)
+            whole(c);
+        const PipingUnit& u = unitAt(n.unit);
+        address(&u);
+        whole(u.unitType);
+        whole(u.unitTypeSpecifier[1]);
+        whole(u.fittingCategoryCount);
+        for (int p = 0; p < 2; ++p) {
+            const Pipe& pipe = *u.pipeSection[p];
+            address(&pipe);
+            real(pipe.Length);
+            real(pipe.extraEqvLength);
+            real(pipe.pipeDiameter[0]);
+            real(pipe.pipeDiameter[1]);
+            real(pipe.pipeFluidVolume);
+        }
+        for (int c = 0; c < u.fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u.fittingList[c];
+            whole(list.fittingCount);
+            for (int j = 0; j < list.fittingCount; ++j) {
+                const PipeFitting& f = *list.fitting[j];
+                whole(f.fittingTypeID);
+                real(f.eqvLength);
+                real(f.volume);
+            }
+        }
+    }
+    return v;
 }
 
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -108,6 +109,13 @@ public:
     // Coefficient vector k(0..3n) of the ladder whose head has that key.
     std::vector<double> GetResistanceCoefficientKMatrix(int mode, const QString& headKey, int pairCount);
 
+    // Within a Run, a cycle whose inputs (the flows, fluid, first-pass
+    // Reynolds number and step limit, the tree and every pipe and fitting it
+    // reads) equal bit for bit those of the last cycle that settled without
+    // a message keeps that cycle's results instead of running again: Calculate
+    // All calculates the same network several times over.
+    bool reuseSettledCycles = true;
+
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last
     // step's flows.
@@ -194,6 +202,19 @@ private:
     // The first node, in the tree's collection order, of a circuit that
     // carries no flow in a mode that has one; -1 when every circuit flows.
     int firstIdleCircuit() const;
+
+    // What a cycle's passes and network solution read, bit for bit, with
+    // the addresses of the units and pipes that hold what it wrote.
+    std::vector<uint64_t> cycleInputs() const;
+    // The last cycle that settled without a message, while a Run lasts.
+    struct SettledCycle {
+        std::vector<uint64_t> inputs;
+        std::vector<int> ladderOfHead;
+        int passes = 0;
+    };
+    std::optional<SettledCycle> m_settledCycle;
+    bool m_inRun = false;
+    int m_notices = 0; // messages and selections so far
 
     PipingDesign& m_design;
     HydraulicOptions& m_options;
