@@ -935,40 +935,47 @@ double branchTotalValue(const PipingUnit& u, int quantity) {
 } // namespace
 
 void PipingCalculation::calculateRootTotals() {
-    for (int quantity = 0; quantity < 3; ++quantity) {
-        for (int root : m_roots) {
-            m_layoutValid = true;
-            PipingUnit& u = unitOf(root);
+    for (int root : m_roots) {
+        m_layoutValid = true;
+        PipingUnit& u = unitOf(root);
+        const std::array<double, 3> below =
+            childrenOf(root).empty() ? std::array<double, 3>{} : subtreeTotals(root);
+        for (int quantity = 0; quantity < 3; ++quantity) {
             calculateLocal(u, quantity);
-            childValue(u, quantity) = childrenOf(root).empty() ? 0.0 : subtreeTotal(root, quantity);
+            childValue(u, quantity) = below[static_cast<size_t>(quantity)];
             calculateBranchTotal(u, quantity);
         }
     }
 }
 
-double PipingCalculation::subtreeTotal(int top, int quantity) {
+// The three totals in one walk; a unit's branch total works out its local
+// value as well.
+std::array<double, 3> PipingCalculation::subtreeTotals(int top) {
     struct Frame {
         int node;
         size_t next;
-        double sum;
+        std::array<double, 3> sum;
     };
     std::vector<Frame> stack;
-    double result = 0.0;
+    std::array<double, 3> result{};
     auto open = [&](int node) {
-        result = 0.0;
+        result = {};
         if (!m_layoutValid) return false;
         if (childrenOf(node).empty()) {
             if (!isCircuit(unitOf(node))) m_layoutValid = false;
             return false;
         }
-        stack.push_back({node, 0, 0.0});
+        stack.push_back({node, 0, {}});
         return true;
     };
     auto close = [&](Frame& f) {
         PipingUnit& u = unitOf(childrenOf(f.node)[f.next++]);
-        childValue(u, quantity) = result;
-        calculateBranchTotal(u, quantity);
-        f.sum += branchTotalValue(u, quantity);
+        for (int quantity = 0; quantity < 3; ++quantity) {
+            const size_t q = static_cast<size_t>(quantity);
+            childValue(u, quantity) = result[q];
+            calculateBranchTotal(u, quantity);
+            f.sum[q] += branchTotalValue(u, quantity);
+        }
     };
     if (!open(top)) return result;
     while (!stack.empty()) {
@@ -980,9 +987,7 @@ double PipingCalculation::subtreeTotal(int top, int quantity) {
             if (!stack.empty()) close(stack.back());
             continue;
         }
-        const int child = children[f.next];
-        calculateLocal(unitOf(child), quantity);
-        if (!open(child)) close(f);
+        if (!open(children[f.next])) close(f);
     }
     return result;
 }

@@ -186,7 +186,8 @@ private:
     void branchTotalWalk(int node, int mode);
     void reportOpenLoop(int node);
     void calculateRootTotals();
-    double subtreeTotal(int node, int quantity);
+    // Fluid volume, pipe length and pipe-only length below a node.
+    std::array<double, 3> subtreeTotals(int node);
     void distributeReverseReturnFlows();
     void accumulateReverseReturnPressureDrops();
     // The ladders outermost first: a ladder inside a branch of another lies
