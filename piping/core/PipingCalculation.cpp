@@ -291,6 +291,7 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     m_purgeModule.clear();
     m_settledCycle.reset();
     m_inRun = reuseSettledCycles;
+    keptCycleCount = 0;
     // Whatever ends the run, no cycle is kept beyond it.
     struct EndOfRun {
         PipingCalculation& calc;
@@ -408,19 +409,22 @@ CalculationOutcome PipingCalculation::Calculate() {
     int adjustments = 0;
     lastPassCount = 0;
     if (!m_inRun) m_settledCycle.reset();
+    // The last cycle ran, settled and said nothing; the Newton steps it took.
+    bool lastCycleSettled = false;
+    int lastCyclePasses = 0;
     for (;;) {
         ++lastCycleCount;
         // Pass 0 checks the layout and records the ladders; the network is
         // then solved as a whole (every pipe at the Reynolds number of its
         // own flow), and pass 1 fills every unit's values from that solution.
         m_firstPassOfRun = lastCycleCount == 1;
-        std::vector<uint64_t> inputs;
-        if (m_inRun) inputs = cycleInputs();
-        if (m_settledCycle && m_settledCycle->inputs == inputs) {
+        if (m_settledCycle && m_settledCycle->inputs == cycleInputs()) {
             // The units hold what this cycle would write again.
             m_ladderOfHead = m_settledCycle->ladderOfHead;
             lastPassCount += m_settledCycle->passes;
             m_firstPassOfRun = false;
+            lastCycleSettled = false; // kept already
+            ++keptCycleCount;
             yieldToEvents();
         } else {
             m_settledCycle.reset();
@@ -431,9 +435,9 @@ CalculationOutcome PipingCalculation::Calculate() {
             if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
                 if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
             }
-            if (m_inRun && !stopCalculation && !m_failed && m_layoutValid && results.flowsSettled &&
-                m_notices == notices)
-                m_settledCycle = SettledCycle{std::move(inputs), m_ladderOfHead, lastPassCount - passes};
+            lastCycleSettled = m_inRun && !stopCalculation && !m_failed && m_layoutValid &&
+                               results.flowsSettled && m_notices == notices;
+            lastCyclePasses = lastPassCount - passes;
         }
         CalculateCircuitReynoldsRange();
         if (shown == PeakLoadFlowMode) {
@@ -460,12 +464,17 @@ CalculationOutcome PipingCalculation::Calculate() {
         if (!stopCalculation && m_options.autoSize && !headersSized) {
             // The sizing writes the purge velocities of the pipes it tries.
             m_settledCycle.reset();
+            lastCycleSettled = false;
             AutoSizeHeaders();
             headersSized = true;
             if (!stopCalculation) continue;
         }
         break;
     }
+    // Nothing has changed the inputs since the last cycle: the next
+    // calculation of the run may take its results.
+    if (lastCycleSettled && !stopCalculation)
+        m_settledCycle = SettledCycle{cycleInputs(), m_ladderOfHead, lastCyclePasses};
 
     if (stopCalculation) return CalculationOutcome::Stopped;
     // A circuit the solution leaves without flow is no result to show.

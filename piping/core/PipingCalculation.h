@@ -109,12 +109,15 @@ public:
     // Coefficient vector k(0..3n) of the ladder whose head has that key.
     std::vector<double> GetResistanceCoefficientKMatrix(int mode, const QString& headKey, int pairCount);
 
-    // Within a Run, a cycle whose inputs (the flows, fluid, first-pass
-    // Reynolds number and step limit, the tree and every pipe and fitting it
-    // reads) equal bit for bit those of the last cycle that settled without
-    // a message keeps that cycle's results instead of running again: Calculate
-    // All calculates the same network several times over.
+    // Within a Run, a calculation whose first cycle's inputs (the flows,
+    // fluid, first-pass Reynolds number and step limit, the tree and every
+    // pipe and fitting it reads) equal bit for bit those of the last cycle of
+    // the calculation before, when that cycle settled without a message,
+    // keeps its results instead of running it again: Calculate All
+    // calculates the same network several times over.
     bool reuseSettledCycles = true;
+    // Cycles the last Run kept instead of running them again.
+    int keptCycleCount = 0;
 
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last

@@ -1968,6 +1968,7 @@ TEST(PipingCalculation, ACycleIsReusedOnlyWhileEveryInputItReadsHolds) {
     };
     // Calculate All over a fresh design, the change made between its purge
     // runs and its peak run.
+    int kept = 0;
     auto calculated = [&](const Change& change, bool reuse) {
         PipingDesign design = importedModule(20, 10);
         // A coaxial circuit, whose volume reads its inner pipe's outer diameter,
@@ -1982,9 +1983,15 @@ TEST(PipingCalculation, ACycleIsReusedOnlyWhileEveryInputItReadsHolds) {
             if (status.contains(QStringLiteral("PEAK"))) change(design, options, calc);
         };
         EXPECT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed);
+        kept = calc.keptCycleCount;
         return everyUnitValue(design, calc.results);
     };
     const std::vector<uint64_t> unchanged = calculated(changes[0].second, false);
+    EXPECT_EQ(kept, 0);
+    // Unchanged, the run that sizes the headers starts where the purge run
+    // ended, and the peak run where the sizing run ended.
+    EXPECT_EQ(calculated(changes[0].second, true), unchanged);
+    EXPECT_EQ(kept, 2);
     for (const auto& [what, change] : changes) {
         const std::vector<uint64_t> fresh = calculated(change, false);
         if (std::string_view(what) != "nothing") {
