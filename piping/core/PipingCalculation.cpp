@@ -140,7 +140,7 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     // of its own; it keeps the first pass's, so that it does not turn into a
     // branch without resistance that would draw its group's whole flow.
     for (int p = 0; p < 2; ++p) {
-        const double own = pipeFlow(u, p, mode).reynoldsNumber;
+        const double own = pipeFlowOf(unit, p, mode).reynoldsNumber;
         re[static_cast<size_t>(p)] =
             useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
     }
@@ -153,7 +153,7 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
         const Pipe& pipe = *u.pipeSection[p];
         const double k = ResistanceCoefficientAtFrictionFactor(
             friction[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
-        pipeFlow(u, p, mode).resistanceCoefficient = k;
+        pipeFlowOf(unit, p, mode).resistanceCoefficient = k;
         sum += k;
     }
     for (int c = 0; c < u.fittingCategoryCount; ++c) {
@@ -199,15 +199,15 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
     const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        FlowInfo& fi = *pipe.pipeFlowInfo[mode];
+        FlowInfo& fi = pipeFlowOf(unit, p, mode);
         if (!isReverseReturn(u)) fi.flowRate = u.localEquivalentFlowRate[mode];
         fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
         fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, pipe.pipeDiameter[1], viscosity);
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
-    double total = pipeFlow(u, 1, mode).pressureDrop + pipeFlow(u, 0, mode).pressureDrop;
+    double total = pipeFlowOf(unit, 1, mode).pressureDrop + pipeFlowOf(unit, 0, mode).pressureDrop;
     for (int c = 0; c < u.fittingCategoryCount; ++c) {
-        const double q = pipeFlow(u, c == ReturnFittings ? 1 : 0, mode).flowRate;
+        const double q = pipeFlowOf(unit, c == ReturnFittings ? 1 : 0, mode).flowRate;
         const PipeFittingList& list = *u.fittingList[c];
         for (int j = 0; j < list.fittingCount; ++j) {
             PipeFitting& f = *list.fitting[j];
@@ -402,6 +402,17 @@ CalculationOutcome PipingCalculation::Calculate() {
         message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
+    // The walks reach every pipe's flow state many times over: its address
+    // is looked up once for the calculation, and forgotten at its end.
+    struct PipeFlowAddresses {
+        std::vector<FlowInfo*>& addresses;
+        ~PipeFlowAddresses() { addresses.clear(); }
+    } pipeFlowAddresses{m_pipeFlows};
+    m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+        for (int p = 0; p < 2; ++p)
+            for (int m = 0; m < kFlowModeCount; ++m)
+                m_pipeFlows.push_back(&pipeFlow(*u, p, m));
 
     bool headersSized = false;
     m_unsettledReported = false;
@@ -1356,10 +1367,10 @@ void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode) c
 
 bool PipingCalculation::solveNetworkFlows() {
     m_ladderFlows.clear();
-    auto setPipe = [this](PipingUnit& u, int p, int mode, double flow) {
+    auto setPipe = [this](int unit, int p, int mode, double flow) {
         const bool purge = mode == PurgeMode;
-        const Pipe& pipe = *u.pipeSection[p];
-        FlowInfo& fi = pipeFlow(u, p, mode);
+        const Pipe& pipe = *unitAt(unit).pipeSection[p];
+        FlowInfo& fi = pipeFlowOf(unit, p, mode);
         fi.flowRate = std::fabs(flow);
         fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
         fi.reynoldsNumber =
@@ -1368,10 +1379,10 @@ bool PipingCalculation::solveNetworkFlows() {
     };
     // A pipe the solution gives no flow keeps none, and the filling pass
     // evaluates it at the first-pass Reynolds number.
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+    for (int u = 0; u < m_design.network.pipingUnitCount(); ++u)
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p) {
-                FlowInfo& fi = pipeFlow(*u, p, m);
+                FlowInfo& fi = pipeFlowOf(u, p, m);
                 fi.flowRate = 0.0;
                 fi.velocity = 0.0;
                 fi.reynoldsNumber = 0.0;
@@ -1386,7 +1397,7 @@ bool PipingCalculation::solveNetworkFlows() {
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
-        PipingUnit& rootUnit = unitOf(root);
+        const int rootUnit = m_nodes[static_cast<size_t>(root)].unit;
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p)
                 setPipe(rootUnit, p, m, m_design.flowRate[m]);
@@ -1430,7 +1441,7 @@ bool PipingCalculation::solveNetworkFlows() {
             auto flowOf = [&q](int element) { return std::fabs(q[static_cast<size_t>(element)]); };
             if (flow != 0.0)
                 for (const NetworkPlacement::Placed& placed : np.placed) {
-                    PipingUnit& u = unitOf(placed.node);
+                    const int u = m_nodes[static_cast<size_t>(placed.node)].unit;
                     setPipe(u, 0, m, q[static_cast<size_t>(placed.element)]);
                     setPipe(u, 1, m,
                             q[static_cast<size_t>(placed.returnElement >= 0 ? placed.returnElement
@@ -1974,11 +1985,11 @@ CalculationOutcome PipingCalculation::RunBalancingValveIteration() {
 void PipingCalculation::CalculateCircuitReynoldsRange() {
     results.minCircuitReynoldsNumber.fill(ReynoldsRangeStart);
     results.maxCircuitReynoldsNumber.fill(-ReynoldsRangeStart);
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-        if (!isCircuit(*u)) continue;
+    for (int u = 0; u < m_design.network.pipingUnitCount(); ++u) {
+        if (!isCircuit(unitAt(u))) continue;
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p) {
-                const double re = pipeFlow(*u, p, m).reynoldsNumber;
+                const double re = pipeFlowOf(u, p, m).reynoldsNumber;
                 double& lo = results.minCircuitReynoldsNumber[static_cast<size_t>(m)];
                 double& hi = results.maxCircuitReynoldsNumber[static_cast<size_t>(m)];
                 if (re <= lo) lo = re;

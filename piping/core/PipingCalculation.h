@@ -149,6 +149,14 @@ private:
     PipingUnit& unitAt(int index) const { return *m_design.network.pipingUnits[static_cast<size_t>(index)]; }
     PipingUnit& unitOf(int node) const { return unitAt(m_nodes[static_cast<size_t>(node)].unit); }
     const std::vector<int>& childrenOf(int node) const { return m_nodes[static_cast<size_t>(node)].children; }
+    // The flow state of a unit's pipe in a mode; within a Calculate from
+    // the addresses it looked up at its start.
+    FlowInfo& pipeFlowOf(int unit, int pipe, int mode) const {
+        if (m_pipeFlows.empty()) return *unitAt(unit).pipeSection[pipe]->pipeFlowInfo[mode];
+        return *m_pipeFlows[(static_cast<size_t>(unit) * 2 + static_cast<size_t>(pipe)) * kFlowModeCount +
+                            static_cast<size_t>(mode)];
+    }
+    std::vector<FlowInfo*> m_pipeFlows; // per unit, pipe and mode, while a Calculate lasts
     // The first unit whose key is exactly key, -1 when none.
     int findUnitIndex(const QString& key) const;
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
