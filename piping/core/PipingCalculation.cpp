@@ -655,6 +655,10 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
                 m_reverseReturnLayoutValid = false;
                 continue;
             }
+            // The layout and the ladders are those of every flow mode, and the
+            // filling pass works every mode's coefficients out again: the
+            // layout pass walks the first mode only.
+            if (pass == 0 && m > 0) continue;
             coefficient[static_cast<size_t>(m)] = resistanceWalk(root, false, m, useLocal);
         }
         const bool ladders = m_reverseReturnLayoutValid && !stopCalculation && m_rootLadderCount != 0;
