@@ -156,20 +156,14 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
         pipeFlowOf(unit, p, mode).resistanceCoefficient = k;
         sum += k;
     }
-    for (int c = 0; c < u.fittingCategoryCount; ++c) {
-        const int p = c == ReturnFittings ? 1 : 0;
-        const Pipe& pipe = *u.pipeSection[p];
-        const PipeFittingList& list = *u.fittingList[c];
-        for (int j = 0; j < list.fittingCount; ++j) {
-            PipeFitting& f = *list.fitting[j];
-            double k = 0.0;
-            if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
-                k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
-                                                          pipe.pipeDiameter[1], density);
-            f.fittingFlowInfo[mode]->resistanceCoefficient = k;
-            sum += k;
-        }
-    }
+    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
+        double k = 0.0;
+        if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
+            k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
+                                                      u.pipeSection[p]->pipeDiameter[1], density);
+        fi.resistanceCoefficient = k;
+        sum += k;
+    });
     return sum;
 }
 
@@ -206,18 +200,13 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
     double total = pipeFlowOf(unit, 1, mode).pressureDrop + pipeFlowOf(unit, 0, mode).pressureDrop;
-    for (int c = 0; c < u.fittingCategoryCount; ++c) {
-        const double q = pipeFlowOf(unit, c == ReturnFittings ? 1 : 0, mode).flowRate;
-        const PipeFittingList& list = *u.fittingList[c];
-        for (int j = 0; j < list.fittingCount; ++j) {
-            PipeFitting& f = *list.fitting[j];
-            FlowInfo& fi = *f.fittingFlowInfo[mode];
-            fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
-                                  ? 0.0
-                                  : PressureDropAtFlow(fi.resistanceCoefficient, q);
-            total += fi.pressureDrop;
-        }
-    }
+    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
+        const double q = pipeFlowOf(unit, p, mode).flowRate;
+        fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
+                              ? 0.0
+                              : PressureDropAtFlow(fi.resistanceCoefficient, q);
+        total += fi.pressureDrop;
+    });
     u.localPressureDrop[mode] = total;
 }
 
@@ -402,17 +391,36 @@ CalculationOutcome PipingCalculation::Calculate() {
         message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
-    // The walks reach every pipe's flow state many times over: its address
-    // is looked up once for the calculation, and forgotten at its end.
-    struct PipeFlowAddresses {
-        std::vector<FlowInfo*>& addresses;
-        ~PipeFlowAddresses() { addresses.clear(); }
-    } pipeFlowAddresses{m_pipeFlows};
+    // The walks reach every pipe's and fitting's flow state many times over:
+    // their addresses are looked up once for the calculation, and forgotten
+    // at its end.
+    struct FlowAddresses {
+        PipingCalculation& calc;
+        ~FlowAddresses() {
+            calc.m_pipeFlows.clear();
+            calc.m_fittingFlows.clear();
+            calc.m_fittingsOfUnit.clear();
+        }
+    } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+    m_fittingsOfUnit.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) + 1);
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
         for (int p = 0; p < 2; ++p)
             for (int m = 0; m < kFlowModeCount; ++m)
                 m_pipeFlows.push_back(&pipeFlow(*u, p, m));
+        m_fittingsOfUnit.push_back(m_fittingFlows.size());
+        for (int c = 0; c < u->fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u->fittingList[c];
+            for (int j = 0; j < list.fittingCount; ++j) {
+                if (!list.fitting[j]) raise(ErrObjectNotSet);
+                FittingFlows f{list.fitting[j].get(), {}, c == ReturnFittings ? 1 : 0};
+                for (int m = 0; m < kFlowModeCount; ++m)
+                    f.flows[static_cast<size_t>(m)] = list.fitting[j]->fittingFlowInfo[m].get();
+                m_fittingFlows.push_back(f);
+            }
+        }
+    }
+    m_fittingsOfUnit.push_back(m_fittingFlows.size());
 
     bool headersSized = false;
     m_unsettledReported = false;

@@ -157,6 +157,32 @@ private:
                             static_cast<size_t>(mode)];
     }
     std::vector<FlowInfo*> m_pipeFlows; // per unit, pipe and mode, while a Calculate lasts
+    // Calls visit(fitting, its flow state in the mode, its pipe) for every
+    // fitting of the unit's lists in order; within a Calculate from the
+    // addresses it looked up at its start.
+    template <typename Visit> void eachFitting(int unit, int mode, Visit&& visit) const {
+        if (!m_fittingsOfUnit.empty()) {
+            const size_t end = m_fittingsOfUnit[static_cast<size_t>(unit) + 1];
+            for (size_t i = m_fittingsOfUnit[static_cast<size_t>(unit)]; i < end; ++i) {
+                const FittingFlows& f = m_fittingFlows[i];
+                visit(*f.fitting, *f.flows[static_cast<size_t>(mode)], f.pipe);
+            }
+            return;
+        }
+        const PipingUnit& u = unitAt(unit);
+        for (int c = 0; c < u.fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u.fittingList[c];
+            for (int j = 0; j < list.fittingCount; ++j)
+                visit(*list.fitting[j], *list.fitting[j]->fittingFlowInfo[mode], c == ReturnFittings ? 1 : 0);
+        }
+    }
+    struct FittingFlows {
+        const PipeFitting* fitting;
+        std::array<FlowInfo*, kFlowModeCount> flows;
+        int pipe; // 0 supply, 1 return
+    };
+    std::vector<FittingFlows> m_fittingFlows;
+    std::vector<size_t> m_fittingsOfUnit; // per unit its first fitting, and the end
     // The first unit whose key is exactly key, -1 when none.
     int findUnitIndex(const QString& key) const;
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
