@@ -1420,9 +1420,13 @@ bool PipingCalculation::solveNetworkFlows() {
         placeSubtree(np, root, inlet, 0);
         np.net.iterationLimit = flowPassLimit;
         for (int m = 0; m < kFlowModeCount; ++m) {
-            np.net.clearRuns();
-            for (size_t i = 0; i < np.placed.size(); ++i)
-                addUnitRuns(np, static_cast<int>(i), m);
+            // A mode's runs depend only on whether it purges (water, and no
+            // balancing valve): a mode that runs as the one before keeps them.
+            if (m == 0 || (m == PurgeMode) != (m - 1 == PurgeMode)) {
+                np.net.clearRuns();
+                for (size_t i = 0; i < np.placed.size(); ++i)
+                    addUnitRuns(np, static_cast<int>(i), m);
+            }
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
             const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
