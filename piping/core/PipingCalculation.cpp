@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -110,6 +111,7 @@ int PipingCalculation::findUnitIndex(const QString& key) const {
 }
 
 void PipingCalculation::message(const QString& t, MessageIcon icon) {
+    ++m_notices;
     if (showMessage) showMessage(t, icon);
 }
 
@@ -119,6 +121,7 @@ void PipingCalculation::layoutMessage(const QString& t) {
 }
 
 void PipingCalculation::select(int node) {
+    ++m_notices;
     if (selectNode && node >= 0) selectNode(m_nodes[static_cast<size_t>(node)].key);
 }
 
@@ -137,7 +140,7 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     // of its own; it keeps the first pass's, so that it does not turn into a
     // branch without resistance that would draw its group's whole flow.
     for (int p = 0; p < 2; ++p) {
-        const double own = pipeFlow(u, p, mode).reynoldsNumber;
+        const double own = pipeFlowOf(unit, p, mode).reynoldsNumber;
         re[static_cast<size_t>(p)] =
             useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
     }
@@ -150,23 +153,17 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
         const Pipe& pipe = *u.pipeSection[p];
         const double k = ResistanceCoefficientAtFrictionFactor(
             friction[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
-        pipeFlow(u, p, mode).resistanceCoefficient = k;
+        pipeFlowOf(unit, p, mode).resistanceCoefficient = k;
         sum += k;
     }
-    for (int c = 0; c < u.fittingCategoryCount; ++c) {
-        const int p = c == ReturnFittings ? 1 : 0;
-        const Pipe& pipe = *u.pipeSection[p];
-        const PipeFittingList& list = *u.fittingList[c];
-        for (int j = 0; j < list.fittingCount; ++j) {
-            PipeFitting& f = *list.fitting[j];
-            double k = 0.0;
-            if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
-                k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
-                                                          pipe.pipeDiameter[1], density);
-            f.fittingFlowInfo[mode]->resistanceCoefficient = k;
-            sum += k;
-        }
-    }
+    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
+        double k = 0.0;
+        if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
+            k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
+                                                      u.pipeSection[p]->pipeDiameter[1], density);
+        fi.resistanceCoefficient = k;
+        sum += k;
+    });
     return sum;
 }
 
@@ -196,25 +193,20 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
     const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        FlowInfo& fi = *pipe.pipeFlowInfo[mode];
+        FlowInfo& fi = pipeFlowOf(unit, p, mode);
         if (!isReverseReturn(u)) fi.flowRate = u.localEquivalentFlowRate[mode];
         fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
         fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, pipe.pipeDiameter[1], viscosity);
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
-    double total = pipeFlow(u, 1, mode).pressureDrop + pipeFlow(u, 0, mode).pressureDrop;
-    for (int c = 0; c < u.fittingCategoryCount; ++c) {
-        const double q = pipeFlow(u, c == ReturnFittings ? 1 : 0, mode).flowRate;
-        const PipeFittingList& list = *u.fittingList[c];
-        for (int j = 0; j < list.fittingCount; ++j) {
-            PipeFitting& f = *list.fitting[j];
-            FlowInfo& fi = *f.fittingFlowInfo[mode];
-            fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
-                                  ? 0.0
-                                  : PressureDropAtFlow(fi.resistanceCoefficient, q);
-            total += fi.pressureDrop;
-        }
-    }
+    double total = pipeFlowOf(unit, 1, mode).pressureDrop + pipeFlowOf(unit, 0, mode).pressureDrop;
+    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
+        const double q = pipeFlowOf(unit, p, mode).flowRate;
+        fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
+                              ? 0.0
+                              : PressureDropAtFlow(fi.resistanceCoefficient, q);
+        total += fi.pressureDrop;
+    });
     u.localPressureDrop[mode] = total;
 }
 
@@ -286,6 +278,17 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     PipingDesign before = deepCopy(m_design);
     CalculationOutcome outcome = CalculationOutcome::Refused;
     m_purgeModule.clear();
+    m_settledCycle.reset();
+    m_inRun = reuseSettledCycles;
+    keptCycleCount = 0;
+    // Whatever ends the run, no cycle is kept beyond it.
+    struct EndOfRun {
+        PipingCalculation& calc;
+        ~EndOfRun() {
+            calc.m_inRun = false;
+            calc.m_settledCycle.reset();
+        }
+    } endOfRun{*this};
     try {
         switch (kind) {
         case RunKind::Calculate:
@@ -388,22 +391,72 @@ CalculationOutcome PipingCalculation::Calculate() {
         message(text(TextPipeWithoutBore) + CR + bad, MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
+    // The walks reach every pipe's and fitting's flow state many times over:
+    // their addresses are looked up once for the calculation, and forgotten
+    // at its end.
+    struct FlowAddresses {
+        PipingCalculation& calc;
+        ~FlowAddresses() {
+            calc.m_pipeFlows.clear();
+            calc.m_fittingFlows.clear();
+            calc.m_fittingsOfUnit.clear();
+        }
+    } flowAddresses{*this};
+    m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
+    m_fittingsOfUnit.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) + 1);
+    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
+        for (int p = 0; p < 2; ++p)
+            for (int m = 0; m < kFlowModeCount; ++m)
+                m_pipeFlows.push_back(&pipeFlow(*u, p, m));
+        m_fittingsOfUnit.push_back(m_fittingFlows.size());
+        for (int c = 0; c < u->fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u->fittingList[c];
+            for (int j = 0; j < list.fittingCount; ++j) {
+                if (!list.fitting[j]) raise(ErrObjectNotSet);
+                FittingFlows f{list.fitting[j].get(), {}, c == ReturnFittings ? 1 : 0};
+                for (int m = 0; m < kFlowModeCount; ++m)
+                    f.flows[static_cast<size_t>(m)] = list.fitting[j]->fittingFlowInfo[m].get();
+                m_fittingFlows.push_back(f);
+            }
+        }
+    }
+    m_fittingsOfUnit.push_back(m_fittingFlows.size());
 
     bool headersSized = false;
     m_unsettledReported = false;
     m_purgeSearch = PurgeSearch{};
     int adjustments = 0;
     lastPassCount = 0;
+    if (!m_inRun) m_settledCycle.reset();
+    // The last cycle ran, settled and said nothing; the Newton steps it took.
+    bool lastCycleSettled = false;
+    int lastCyclePasses = 0;
     for (;;) {
         ++lastCycleCount;
         // Pass 0 checks the layout and records the ladders; the network is
         // then solved as a whole (every pipe at the Reynolds number of its
         // own flow), and pass 1 fills every unit's values from that solution.
         m_firstPassOfRun = lastCycleCount == 1;
-        if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
-        m_firstPassOfRun = false;
-        if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
-            if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
+        if (m_settledCycle && m_settledCycle->inputs == cycleInputs()) {
+            // The units hold what this cycle would write again.
+            m_ladderOfHead = m_settledCycle->ladderOfHead;
+            lastPassCount += m_settledCycle->passes;
+            m_firstPassOfRun = false;
+            lastCycleSettled = false; // kept already
+            ++keptCycleCount;
+            yieldToEvents();
+        } else {
+            m_settledCycle.reset();
+            const int notices = m_notices;
+            const int passes = lastPassCount;
+            if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
+            m_firstPassOfRun = false;
+            if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
+                if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
+            }
+            lastCycleSettled = m_inRun && !stopCalculation && !m_failed && m_layoutValid &&
+                               results.flowsSettled && m_notices == notices;
+            lastCyclePasses = lastPassCount - passes;
         }
         CalculateCircuitReynoldsRange();
         if (shown == PeakLoadFlowMode) {
@@ -428,12 +481,19 @@ CalculationOutcome PipingCalculation::Calculate() {
             message(text(TextPurgeFlowNotSettled), MessageIcon::Warning);
         }
         if (!stopCalculation && m_options.autoSize && !headersSized) {
+            // The sizing writes the purge velocities of the pipes it tries.
+            m_settledCycle.reset();
+            lastCycleSettled = false;
             AutoSizeHeaders();
             headersSized = true;
             if (!stopCalculation) continue;
         }
         break;
     }
+    // Nothing has changed the inputs since the last cycle: the next
+    // calculation of the run may take its results.
+    if (lastCycleSettled && !stopCalculation)
+        m_settledCycle = SettledCycle{cycleInputs(), m_ladderOfHead, lastCyclePasses};
 
     if (stopCalculation) return CalculationOutcome::Stopped;
     // A circuit the solution leaves without flow is no result to show.
@@ -499,6 +559,56 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
              rules.targetVelocity.name, rules.flowRate[PurgeMode].name);
 }
 
+std::vector<uint64_t> PipingCalculation::cycleInputs() const {
+    std::vector<uint64_t> v;
+    v.reserve(m_nodes.size() * 24 + 16);
+    auto real = [&v](double x) { v.push_back(std::bit_cast<uint64_t>(x)); };
+    auto whole = [&v](long long x) { v.push_back(static_cast<uint64_t>(x)); };
+    auto address = [&v](const void* p) { v.push_back(reinterpret_cast<uintptr_t>(p)); };
+    for (int m = 0; m < kFlowModeCount; ++m)
+        real(m_design.flowRate[m]);
+    real(m_design.fluid.fluidDensity);
+    real(m_design.fluid.viscosity);
+    whole(m_options.firstPassReynoldsNumber);
+    whole(flowPassLimit);
+    whole(m_design.network.pipingUnitCount());
+    whole(static_cast<long long>(m_roots.size()));
+    for (int root : m_roots)
+        whole(root);
+    for (const Node& n : m_nodes) {
+        whole(n.unit);
+        whole(n.parent);
+        whole(static_cast<long long>(n.children.size()));
+        for (int c : n.children)
+            whole(c);
+        const PipingUnit& u = unitAt(n.unit);
+        address(&u);
+        whole(u.unitType);
+        whole(u.unitTypeSpecifier[1]);
+        whole(u.fittingCategoryCount);
+        for (int p = 0; p < 2; ++p) {
+            const Pipe& pipe = *u.pipeSection[p];
+            address(&pipe);
+            real(pipe.Length);
+            real(pipe.extraEqvLength);
+            real(pipe.pipeDiameter[0]);
+            real(pipe.pipeDiameter[1]);
+            real(pipe.pipeFluidVolume);
+        }
+        for (int c = 0; c < u.fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u.fittingList[c];
+            whole(list.fittingCount);
+            for (int j = 0; j < list.fittingCount; ++j) {
+                const PipeFitting& f = *list.fitting[j];
+                whole(f.fittingTypeID);
+                real(f.eqvLength);
+                real(f.volume);
+            }
+        }
+    }
+    return v;
+}
+
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     const bool useLocal = pass > 0;
     m_ladders.clear();
@@ -553,6 +663,10 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
                 m_reverseReturnLayoutValid = false;
                 continue;
             }
+            // The layout and the ladders are those of every flow mode, and the
+            // filling pass works every mode's coefficients out again: the
+            // layout pass walks the first mode only.
+            if (pass == 0 && m > 0) continue;
             coefficient[static_cast<size_t>(m)] = resistanceWalk(root, false, m, useLocal);
         }
         const bool ladders = m_reverseReturnLayoutValid && !stopCalculation && m_rootLadderCount != 0;
@@ -853,40 +967,47 @@ double branchTotalValue(const PipingUnit& u, int quantity) {
 } // namespace
 
 void PipingCalculation::calculateRootTotals() {
-    for (int quantity = 0; quantity < 3; ++quantity) {
-        for (int root : m_roots) {
-            m_layoutValid = true;
-            PipingUnit& u = unitOf(root);
+    for (int root : m_roots) {
+        m_layoutValid = true;
+        PipingUnit& u = unitOf(root);
+        const std::array<double, 3> below =
+            childrenOf(root).empty() ? std::array<double, 3>{} : subtreeTotals(root);
+        for (int quantity = 0; quantity < 3; ++quantity) {
             calculateLocal(u, quantity);
-            childValue(u, quantity) = childrenOf(root).empty() ? 0.0 : subtreeTotal(root, quantity);
+            childValue(u, quantity) = below[static_cast<size_t>(quantity)];
             calculateBranchTotal(u, quantity);
         }
     }
 }
 
-double PipingCalculation::subtreeTotal(int top, int quantity) {
+// The three totals in one walk; a unit's branch total works out its local
+// value as well.
+std::array<double, 3> PipingCalculation::subtreeTotals(int top) {
     struct Frame {
         int node;
         size_t next;
-        double sum;
+        std::array<double, 3> sum;
     };
     std::vector<Frame> stack;
-    double result = 0.0;
+    std::array<double, 3> result{};
     auto open = [&](int node) {
-        result = 0.0;
+        result = {};
         if (!m_layoutValid) return false;
         if (childrenOf(node).empty()) {
             if (!isCircuit(unitOf(node))) m_layoutValid = false;
             return false;
         }
-        stack.push_back({node, 0, 0.0});
+        stack.push_back({node, 0, {}});
         return true;
     };
     auto close = [&](Frame& f) {
         PipingUnit& u = unitOf(childrenOf(f.node)[f.next++]);
-        childValue(u, quantity) = result;
-        calculateBranchTotal(u, quantity);
-        f.sum += branchTotalValue(u, quantity);
+        for (int quantity = 0; quantity < 3; ++quantity) {
+            const size_t q = static_cast<size_t>(quantity);
+            childValue(u, quantity) = result[q];
+            calculateBranchTotal(u, quantity);
+            f.sum[q] += branchTotalValue(u, quantity);
+        }
     };
     if (!open(top)) return result;
     while (!stack.empty()) {
@@ -898,9 +1019,7 @@ double PipingCalculation::subtreeTotal(int top, int quantity) {
             if (!stack.empty()) close(stack.back());
             continue;
         }
-        const int child = children[f.next];
-        calculateLocal(unitOf(child), quantity);
-        if (!open(child)) close(f);
+        if (!open(children[f.next])) close(f);
     }
     return result;
 }
@@ -1260,10 +1379,10 @@ void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode) c
 
 bool PipingCalculation::solveNetworkFlows() {
     m_ladderFlows.clear();
-    auto setPipe = [this](PipingUnit& u, int p, int mode, double flow) {
+    auto setPipe = [this](int unit, int p, int mode, double flow) {
         const bool purge = mode == PurgeMode;
-        const Pipe& pipe = *u.pipeSection[p];
-        FlowInfo& fi = pipeFlow(u, p, mode);
+        const Pipe& pipe = *unitAt(unit).pipeSection[p];
+        FlowInfo& fi = pipeFlowOf(unit, p, mode);
         fi.flowRate = std::fabs(flow);
         fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
         fi.reynoldsNumber =
@@ -1272,10 +1391,10 @@ bool PipingCalculation::solveNetworkFlows() {
     };
     // A pipe the solution gives no flow keeps none, and the filling pass
     // evaluates it at the first-pass Reynolds number.
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
+    for (int u = 0; u < m_design.network.pipingUnitCount(); ++u)
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p) {
-                FlowInfo& fi = pipeFlow(*u, p, m);
+                FlowInfo& fi = pipeFlowOf(u, p, m);
                 fi.flowRate = 0.0;
                 fi.velocity = 0.0;
                 fi.reynoldsNumber = 0.0;
@@ -1290,7 +1409,7 @@ bool PipingCalculation::solveNetworkFlows() {
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
     for (size_t r = 0; r < m_roots.size(); ++r) {
         const int root = m_roots[r];
-        PipingUnit& rootUnit = unitOf(root);
+        const int rootUnit = m_nodes[static_cast<size_t>(root)].unit;
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p)
                 setPipe(rootUnit, p, m, m_design.flowRate[m]);
@@ -1301,9 +1420,13 @@ bool PipingCalculation::solveNetworkFlows() {
         placeSubtree(np, root, inlet, 0);
         np.net.iterationLimit = flowPassLimit;
         for (int m = 0; m < kFlowModeCount; ++m) {
-            np.net.clearRuns();
-            for (size_t i = 0; i < np.placed.size(); ++i)
-                addUnitRuns(np, static_cast<int>(i), m);
+            // A mode's runs depend only on whether it purges (water, and no
+            // balancing valve): a mode that runs as the one before keeps them.
+            if (m == 0 || (m == PurgeMode) != (m - 1 == PurgeMode)) {
+                np.net.clearRuns();
+                for (size_t i = 0; i < np.placed.size(); ++i)
+                    addUnitRuns(np, static_cast<int>(i), m);
+            }
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
             const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
@@ -1334,7 +1457,7 @@ bool PipingCalculation::solveNetworkFlows() {
             auto flowOf = [&q](int element) { return std::fabs(q[static_cast<size_t>(element)]); };
             if (flow != 0.0)
                 for (const NetworkPlacement::Placed& placed : np.placed) {
-                    PipingUnit& u = unitOf(placed.node);
+                    const int u = m_nodes[static_cast<size_t>(placed.node)].unit;
                     setPipe(u, 0, m, q[static_cast<size_t>(placed.element)]);
                     setPipe(u, 1, m,
                             q[static_cast<size_t>(placed.returnElement >= 0 ? placed.returnElement
@@ -1878,11 +2001,11 @@ CalculationOutcome PipingCalculation::RunBalancingValveIteration() {
 void PipingCalculation::CalculateCircuitReynoldsRange() {
     results.minCircuitReynoldsNumber.fill(ReynoldsRangeStart);
     results.maxCircuitReynoldsNumber.fill(-ReynoldsRangeStart);
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-        if (!isCircuit(*u)) continue;
+    for (int u = 0; u < m_design.network.pipingUnitCount(); ++u) {
+        if (!isCircuit(unitAt(u))) continue;
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p) {
-                const double re = pipeFlow(*u, p, m).reynoldsNumber;
+                const double re = pipeFlowOf(u, p, m).reynoldsNumber;
                 double& lo = results.minCircuitReynoldsNumber[static_cast<size_t>(m)];
                 double& hi = results.maxCircuitReynoldsNumber[static_cast<size_t>(m)];
                 if (re <= lo) lo = re;

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -108,6 +109,16 @@ public:
     // Coefficient vector k(0..3n) of the ladder whose head has that key.
     std::vector<double> GetResistanceCoefficientKMatrix(int mode, const QString& headKey, int pairCount);
 
+    // Within a Run, a calculation whose first cycle's inputs (the flows,
+    // fluid, first-pass Reynolds number and step limit, the tree and every
+    // pipe and fitting it reads) equal bit for bit those of the last cycle of
+    // the calculation before, when that cycle settled without a message,
+    // keeps its results instead of running it again: Calculate All
+    // calculates the same network several times over.
+    bool reuseSettledCycles = true;
+    // Cycles the last Run kept instead of running them again.
+    int keptCycleCount = 0;
+
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last
     // step's flows.
@@ -138,6 +149,40 @@ private:
     PipingUnit& unitAt(int index) const { return *m_design.network.pipingUnits[static_cast<size_t>(index)]; }
     PipingUnit& unitOf(int node) const { return unitAt(m_nodes[static_cast<size_t>(node)].unit); }
     const std::vector<int>& childrenOf(int node) const { return m_nodes[static_cast<size_t>(node)].children; }
+    // The flow state of a unit's pipe in a mode; within a Calculate from
+    // the addresses it looked up at its start.
+    FlowInfo& pipeFlowOf(int unit, int pipe, int mode) const {
+        if (m_pipeFlows.empty()) return *unitAt(unit).pipeSection[pipe]->pipeFlowInfo[mode];
+        return *m_pipeFlows[(static_cast<size_t>(unit) * 2 + static_cast<size_t>(pipe)) * kFlowModeCount +
+                            static_cast<size_t>(mode)];
+    }
+    std::vector<FlowInfo*> m_pipeFlows; // per unit, pipe and mode, while a Calculate lasts
+    // Calls visit(fitting, its flow state in the mode, its pipe) for every
+    // fitting of the unit's lists in order; within a Calculate from the
+    // addresses it looked up at its start.
+    template <typename Visit> void eachFitting(int unit, int mode, Visit&& visit) const {
+        if (!m_fittingsOfUnit.empty()) {
+            const size_t end = m_fittingsOfUnit[static_cast<size_t>(unit) + 1];
+            for (size_t i = m_fittingsOfUnit[static_cast<size_t>(unit)]; i < end; ++i) {
+                const FittingFlows& f = m_fittingFlows[i];
+                visit(*f.fitting, *f.flows[static_cast<size_t>(mode)], f.pipe);
+            }
+            return;
+        }
+        const PipingUnit& u = unitAt(unit);
+        for (int c = 0; c < u.fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u.fittingList[c];
+            for (int j = 0; j < list.fittingCount; ++j)
+                visit(*list.fitting[j], *list.fitting[j]->fittingFlowInfo[mode], c == ReturnFittings ? 1 : 0);
+        }
+    }
+    struct FittingFlows {
+        const PipeFitting* fitting;
+        std::array<FlowInfo*, kFlowModeCount> flows;
+        int pipe; // 0 supply, 1 return
+    };
+    std::vector<FittingFlows> m_fittingFlows;
+    std::vector<size_t> m_fittingsOfUnit; // per unit its first fitting, and the end
     // The first unit whose key is exactly key, -1 when none.
     int findUnitIndex(const QString& key) const;
     void message(const QString& text, MessageIcon icon = MessageIcon::None);
@@ -178,7 +223,8 @@ private:
     void branchTotalWalk(int node, int mode);
     void reportOpenLoop(int node);
     void calculateRootTotals();
-    double subtreeTotal(int node, int quantity);
+    // Fluid volume, pipe length and pipe-only length below a node.
+    std::array<double, 3> subtreeTotals(int node);
     void distributeReverseReturnFlows();
     void accumulateReverseReturnPressureDrops();
     // The ladders outermost first: a ladder inside a branch of another lies
@@ -194,6 +240,19 @@ private:
     // The first node, in the tree's collection order, of a circuit that
     // carries no flow in a mode that has one; -1 when every circuit flows.
     int firstIdleCircuit() const;
+
+    // What a cycle's passes and network solution read, bit for bit, with
+    // the addresses of the units and pipes that hold what it wrote.
+    std::vector<uint64_t> cycleInputs() const;
+    // The last cycle that settled without a message, while a Run lasts.
+    struct SettledCycle {
+        std::vector<uint64_t> inputs;
+        std::vector<int> ladderOfHead;
+        int passes = 0;
+    };
+    std::optional<SettledCycle> m_settledCycle;
+    bool m_inRun = false;
+    int m_notices = 0; // messages and selections so far
 
     PipingDesign& m_design;
     HydraulicOptions& m_options;

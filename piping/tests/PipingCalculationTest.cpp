@@ -10,10 +10,13 @@
 #include "piping/core/PipingGeneration.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <numeric>
+#include <string_view>
 
 using namespace cvn;
 using namespace cvn::piping;
@@ -1864,4 +1867,136 @@ TEST(PipingCalculation, EveryElementKindAsABranch) {
                             << what << ", mode " << m;
                     }
                 }
+}
+
+namespace {
+// Every value a calculation leaves in the units, their pipes and fittings,
+// bit for bit, and the totals of the results.
+std::vector<uint64_t> everyUnitValue(const PipingDesign& design, const HydraulicResults& r) {
+    std::vector<uint64_t> v;
+    auto put = [&v](double x) { v.push_back(std::bit_cast<uint64_t>(x)); };
+    auto putFlow = [&put](const FlowInfo& f) {
+        for (double x : {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop, f.resistanceCoefficient})
+            put(x);
+    };
+    for (const PipingUnitPtr& u : design.network.pipingUnits) {
+        for (const ModeValues* values :
+             {&u->localEquivalentResistanceCoefficient, &u->childEquivalentResistanceCoefficient,
+              &u->totalEquivalentResistanceCoefficient, &u->localEquivalentFlowRate,
+              &u->childEquivalentFlowRate, &u->localPressureDrop, &u->childPressureDrop,
+              &u->childPressureDropMax, &u->branchTotalPressureDrop})
+            for (double x : *values)
+                put(x);
+        for (double x : {u->localFluidVolume, u->childFluidVolume, u->branchTotalFluidVolume,
+                         u->localPipeLength, u->childPipeLength, u->branchTotalPipeLength,
+                         u->localPipeOnlyLength, u->childPipeOnlyLength, u->branchTotalPipeOnlyLength})
+            put(x);
+        for (const PipePtr& pipe : u->pipeSection)
+            if (pipe)
+                for (const FlowInfoPtr& f : pipe->pipeFlowInfo)
+                    if (f) putFlow(*f);
+        for (const PipeFittingListPtr& list : u->fittingList)
+            for (const PipeFittingPtr& fitting : list ? list->fitting : VbArray<PipeFittingPtr>{})
+                if (fitting)
+                    for (const FlowInfoPtr& f : fitting->fittingFlowInfo)
+                        if (f) putFlow(*f);
+    }
+    for (double x : {r.purgeFlowRate, r.purgePressureDrop, r.purgePumpPower, r.systemPurgeFlowRate,
+                     r.systemPurgePressureDrop, r.totalCircuitPipeLength})
+        put(x);
+    v.push_back(r.flowsSettled ? 1 : 0);
+    return v;
+}
+} // namespace
+
+// Calculate All calculates the network again after its purge runs; a cycle
+// whose inputs are those of the last settled cycle keeps that cycle's
+// results. Each input the cycles read, changed between the purge runs and
+// the peak run, must be seen: the run that may reuse a cycle ends with
+// every value, bit for bit, the run that never does.
+TEST(PipingCalculation, ACycleIsReusedOnlyWhileEveryInputItReadsHolds) {
+    loadTexts();
+    using Change = std::function<void(PipingDesign&, HydraulicOptions&, PipingCalculation&)>;
+    // The first circuit, and the fitting added to its supply side.
+    auto circuit = [](PipingDesign& d) -> PipingUnit& {
+        for (const PipingUnitPtr& u : d.network.pipingUnits)
+            if (u->unitType == CircuitUnit) return *u;
+        return *d.network.pipingUnits.front();
+    };
+    auto fitting = [&circuit](PipingDesign& d) -> PipeFitting& {
+        return *circuit(d).fittingList[SupplyFittings]->fitting[1];
+    };
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [](PipingDesign&, HydraulicOptions&, PipingCalculation&) {}},
+        {"peak flow", [](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { d.flowRate[0] *= 1.01; }},
+        {"equipment flow",
+         [](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { d.flowRate[1] *= 1.01; }},
+        {"purge flow", [](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { d.flowRate[2] *= 1.01; }},
+        {"fluid density",
+         [](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { d.fluid.fluidDensity *= 1.01; }},
+        {"viscosity",
+         [](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { d.fluid.viscosity *= 1.5; }},
+        {"first-pass Reynolds number",
+         [](PipingDesign&, HydraulicOptions& o, PipingCalculation&) { o.firstPassReynoldsNumber = 1500; }},
+        {"step limit", [](PipingDesign&, HydraulicOptions&, PipingCalculation& c) { c.flowPassLimit = 1; }},
+        {"pipe length", [&](PipingDesign& d, HydraulicOptions&,
+                            PipingCalculation&) { circuit(d).pipeSection[0]->Length += 50; }},
+        {"extra equivalent length",
+         [&](PipingDesign& d, HydraulicOptions&, PipingCalculation&) {
+             circuit(d).pipeSection[1]->extraEqvLength += 30;
+         }},
+        {"bore", [&](PipingDesign& d, HydraulicOptions&,
+                     PipingCalculation&) { circuit(d).pipeSection[1]->pipeDiameter[1] *= 0.9; }},
+        {"outer diameter of a coaxial circuit's inner pipe",
+         [&](PipingDesign& d, HydraulicOptions&, PipingCalculation&) {
+             circuit(d).pipeSection[0]->pipeDiameter[0] *= 1.1;
+         }},
+        {"pipe volume", [&](PipingDesign& d, HydraulicOptions&,
+                            PipingCalculation&) { circuit(d).pipeSection[0]->pipeFluidVolume += 1; }},
+        {"fitting equivalent length",
+         [&](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { fitting(d).eqvLength += 10; }},
+        {"fitting volume",
+         [&](PipingDesign& d, HydraulicOptions&, PipingCalculation&) { fitting(d).volume += 0.5; }},
+        {"fitting kind", [&](PipingDesign& d, HydraulicOptions&,
+                             PipingCalculation&) { fitting(d).fittingTypeID = kBalancingValveFitting; }},
+        {"fitting count",
+         [&](PipingDesign& d, HydraulicOptions&, PipingCalculation&) {
+             addFitting(circuit(d), ReturnFittings, 0, 12.0).volume = 0.25;
+         }},
+        {"circuit kind", [&](PipingDesign& d, HydraulicOptions&,
+                             PipingCalculation&) { circuit(d).unitTypeSpecifier[1] = 1; }},
+    };
+    // Calculate All over a fresh design, the change made between its purge
+    // runs and its peak run.
+    int kept = 0;
+    auto calculated = [&](const Change& change, bool reuse) {
+        PipingDesign design = importedModule(20, 10);
+        // A coaxial circuit, whose volume reads its inner pipe's outer diameter,
+        // with a fitting of its own.
+        PipingUnit& c = circuit(design);
+        c.unitTypeSpecifier[1] = 3;
+        addFitting(c, SupplyFittings, 0, 8.0).volume = 0.1;
+        HydraulicOptions options;
+        PipingCalculation calc(design, options);
+        calc.reuseSettledCycles = reuse;
+        calc.showStatus = [&](const QString& status) {
+            if (status.contains(QStringLiteral("PEAK"))) change(design, options, calc);
+        };
+        EXPECT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed);
+        kept = calc.keptCycleCount;
+        return everyUnitValue(design, calc.results);
+    };
+    const std::vector<uint64_t> unchanged = calculated(changes[0].second, false);
+    EXPECT_EQ(kept, 0);
+    // Unchanged, the run that sizes the headers starts where the purge run
+    // ended, and the peak run where the sizing run ended.
+    EXPECT_EQ(calculated(changes[0].second, true), unchanged);
+    EXPECT_EQ(kept, 2);
+    for (const auto& [what, change] : changes) {
+        const std::vector<uint64_t> fresh = calculated(change, false);
+        if (std::string_view(what) != "nothing") {
+            EXPECT_NE(fresh, unchanged) << what << ": the change moves no value, so it proves nothing";
+        }
+        EXPECT_EQ(calculated(change, true), fresh) << what;
+    }
 }
