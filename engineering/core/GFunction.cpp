@@ -138,9 +138,10 @@ public:
         // The pairs each part has counted, modulo 2^16 (the carries apart).
         uint16_t pairs[Slots] = {0, 0, 0};
         // The parts in 1/256 of the bucket, rounded inwards: slot s takes
-        // lo[s] <= 256 at < hi[s]; an empty slot takes nothing.
+        // the places lo[s] .. last[s] (the whole part of 256 at); an empty
+        // slot takes nothing.
         uint8_t lo[Slots] = {255, 255, 255};
-        uint8_t hi[Slots] = {0, 0, 0};
+        uint8_t last[Slots] = {0, 0, 0};
     };
     static_assert(sizeof(Bucket) == 16);
 
@@ -148,9 +149,10 @@ public:
     struct Lookup {
         Bucket* buckets;
         int64_t* carries;
-        double limit;
-        // Counts d in its part and says so, or false when the list must be searched.
-        bool count(double d) const;
+        double limit; // of q = 10 d (its buckets)
+        // Counts the distance at place (rowDistances) in its part and says
+        // so, or false when the list must be searched.
+        bool count(int32_t place) const;
     };
     Lookup lookup() { return {m_buckets.data(), m_carries.data(), static_cast<double>(m_buckets.size())}; }
     // Adds the pairs each part counted to its group's.
@@ -188,8 +190,7 @@ public:
                 if (group >= 0) continue;
                 group = k;
                 bucket.lo[slot] = static_cast<uint8_t>(lo);
-                // hi = 256 (the bucket's end) as 255: the last 1/256 takes the search.
-                bucket.hi[slot] = static_cast<uint8_t>(std::min(hi, 255.0));
+                bucket.last[slot] = static_cast<uint8_t>(hi - 1.0);
                 for (unsigned c = 0; c < 16; ++c)
                     if (lo <= c * 16.0 && (c + 1) * 16.0 <= hi)
                         bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
@@ -204,17 +205,15 @@ private:
     std::vector<int64_t> m_carries; // 2^16 for each time a slot's count wrapped
 };
 
-inline bool DistanceReaches::Lookup::count(double d) const {
-    const double q = d * 10.0;
-    if (!(q < limit)) return false;
-    const int64_t b = static_cast<int64_t>(q);
-    // at in 1/256 of the bucket; at / 16 is the cell (both exact scalings).
-    const double at = (q - static_cast<double>(b)) * 256.0;
+inline bool DistanceReaches::Lookup::count(int32_t place) const {
+    if (place < 0) return false;
+    // The bucket, and the place in 1/256 of it; place / 16 is the cell.
+    const int32_t b = place >> 8, at = place & 255;
     Bucket& bucket = buckets[b];
-    unsigned slot = (bucket.cells >> (2 * (static_cast<int>(at) >> 4))) & 3u;
+    unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
     if (slot == 3u) {
         for (slot = 0; slot < Bucket::Slots; ++slot)
-            if (at >= bucket.lo[slot] && at < bucket.hi[slot]) break;
+            if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
         if (slot == Bucket::Slots) return false;
     }
     if (++bucket.pairs[slot] == 0) carries[b * Bucket::Slots + static_cast<int64_t>(slot)] += 65536;
@@ -222,44 +221,62 @@ inline bool DistanceReaches::Lookup::count(double d) const {
 }
 
 // ds[j] = sqrt((yi - ys[j])^2 + (xi - xs[j])^2) for j = from .. to - 1, as
-// BoreField::distance gives it: two at a time where the processor has SSE2,
-// four where it has AVX (each operation the same correctly rounded one as
-// one at a time).
-void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* ys, double* ds, int j,
-                          int to) {
+// BoreField::distance gives it, and the place of the distance in the cell
+// table: ps[j] = the whole part of 2560 ds[j] (256 places in each 0.1 m
+// bucket, q = 10 ds[j] rounded as DistanceReaches::Lookup rounds it, then
+// scaled exactly by 256) where q is below the table's limit, -1 beyond it.
+// Two at a time where the processor has SSE2, four where it has AVX (each
+// operation the same correctly rounded one as one at a time).
+void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* ys, double* ds, int32_t* ps,
+                          double limit, int j, int to) {
     for (; j < to; ++j) {
         const double dy = yi - ys[j], dx = xi - xs[j];
         ds[j] = std::sqrt(dy * dy + dx * dx);
+        const double q = ds[j] * 10.0;
+        ps[j] = q < limit ? static_cast<int32_t>(q * 256.0) : -1;
     }
 }
 
 #ifdef CVN_ROW_DISTANCES_AVX
 __attribute__((target("avx"))) void rowDistancesAvx(double xi, double yi, const double* xs, const double* ys,
-                                                    double* ds, int j, int to) {
-    const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi);
+                                                    double* ds, int32_t* ps, double limit, int j, int to) {
+    const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi), ten = _mm256_set1_pd(10.0),
+                  places = _mm256_set1_pd(256.0), beyond = _mm256_set1_pd(-1.0), end = _mm256_set1_pd(limit);
     for (; j + 3 < to; j += 4) {
         const __m256d dy = _mm256_sub_pd(y, _mm256_loadu_pd(ys + j)),
                       dx = _mm256_sub_pd(x, _mm256_loadu_pd(xs + j));
-        _mm256_storeu_pd(ds + j, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx))));
+        const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx)));
+        _mm256_storeu_pd(ds + j, d);
+        const __m256d q = _mm256_mul_pd(d, ten);
+        const __m256d place =
+            _mm256_blendv_pd(beyond, _mm256_mul_pd(q, places), _mm256_cmp_pd(q, end, _CMP_LT_OQ));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ps + j), _mm256_cvttpd_epi32(place));
     }
-    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, ps, limit, j, to);
 }
 #endif
 
-void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int from, int to) {
+void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int32_t* ps,
+                  double limit, int from, int to) {
 #ifdef CVN_ROW_DISTANCES_AVX
     static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return rowDistancesAvx(xi, yi, xs, ys, ds, from, to);
+    if (avx) return rowDistancesAvx(xi, yi, xs, ys, ds, ps, limit, from, to);
 #endif
     int j = from;
 #ifdef __SSE2__
-    const __m128d x = _mm_set1_pd(xi), y = _mm_set1_pd(yi);
+    const __m128d x = _mm_set1_pd(xi), y = _mm_set1_pd(yi), ten = _mm_set1_pd(10.0),
+                  places = _mm_set1_pd(256.0), beyond = _mm_set1_pd(-1.0), end = _mm_set1_pd(limit);
     for (; j + 1 < to; j += 2) {
         const __m128d dy = _mm_sub_pd(y, _mm_loadu_pd(ys + j)), dx = _mm_sub_pd(x, _mm_loadu_pd(xs + j));
-        _mm_storeu_pd(ds + j, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), _mm_mul_pd(dx, dx))));
+        const __m128d d = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), _mm_mul_pd(dx, dx)));
+        _mm_storeu_pd(ds + j, d);
+        const __m128d q = _mm_mul_pd(d, ten), inside = _mm_cmplt_pd(q, end);
+        const __m128d place =
+            _mm_or_pd(_mm_and_pd(inside, _mm_mul_pd(q, places)), _mm_andnot_pd(inside, beyond));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ps + j), _mm_cvttpd_epi32(place));
     }
 #endif
-    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, ps, limit, j, to);
 }
 
 // The largest distance between two of the bores (the bounding box's diagonal bounds it).
@@ -274,6 +291,189 @@ double largestDistance(const BoreField& field) {
         y1 = std::max(y1, p[1]);
     }
     return std::hypot(x1 - x0, y1 - y0);
+}
+
+// The bores in an order that keeps neighbours together: by the interleaved
+// bits of their positions on a 65 536 x 65 536 lattice over their extent
+// (ties in their own order).
+std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, int to) {
+    double x0 = xs[from], x1 = x0, y0 = ys[from], y1 = y0;
+    for (int i = from; i < to; ++i) {
+        x0 = std::min(x0, xs[i]);
+        x1 = std::max(x1, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        y1 = std::max(y1, ys[i]);
+    }
+    const double extent = std::max(x1 - x0, y1 - y0);
+    const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
+    const auto spread = [](uint64_t v) { // bit k to bit 2k
+        v &= 0xFFFFu;
+        v = (v | (v << 8)) & 0x00FF00FFu;
+        v = (v | (v << 4)) & 0x0F0F0F0Fu;
+        v = (v | (v << 2)) & 0x33333333u;
+        return (v | (v << 1)) & 0x55555555u;
+    };
+    const auto lattice = [scale](double v, double origin) {
+        const double q = (v - origin) * scale;
+        return q >= 0.0 && q <= 65535.0 ? static_cast<uint64_t>(q) : uint64_t(0);
+    };
+    std::vector<uint64_t> keys;
+    keys.reserve(static_cast<size_t>(to - from));
+    for (int i = from; i < to; ++i)
+        keys.push_back((spread(lattice(ys[i], y0)) << 1 | spread(lattice(xs[i], x0))) << 32 |
+                       static_cast<uint32_t>(i));
+    std::sort(keys.begin(), keys.end());
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const uint64_t key : keys)
+        order.push_back(static_cast<int>(key & 0xFFFFFFFFu));
+    return order;
+}
+
+// The pairs of a field with no grid shape, grouped as the plain pass over
+// every pair in the pair order (0, 1), (0, 2) ... (1, 2) ... groups them.
+// Which distances are listed depends on that order: a distance is listed
+// when no representative listed before it lies within 0.1 m. A pair whose
+// distance lies within 0.1 m of a representative listed by the first rows
+// takes the first of those for good, whatever pairs come between, since
+// representatives listed later come later in the list. So the first rows
+// are taken in the pair order until new representatives grow rare; the
+// pairs of the other bores are then counted against the representatives
+// listed so far with the bores in an order that keeps neighbours together
+// (the distances of consecutive pairs are close, so the table is read where
+// it was just read). The pairs no listed representative reaches are kept
+// aside and taken at the end in the pair order, as the plain pass takes
+// them; should they grow too many, every pair is taken in the pair order.
+// The counts are whole numbers, so the order of the counting does not
+// change the sums.
+std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress) {
+    const int n = field.count;
+    const double largest = largestDistance(field);
+    std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
+        y[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][1];
+    }
+    std::vector<int32_t> rowPlaces(static_cast<size_t>(n));
+    int32_t* const ps = rowPlaces.data();
+    DistanceList list(largest);
+    DistanceReaches cells(largest);
+    std::vector<DistanceGroup> groups;
+    std::vector<int64_t> pairs;
+    double* const ds = row.data();
+    double shown = 0.0; // the progress never goes back, not even when the counts start again
+    const auto advance = [&](double value) {
+        if (value >= shown) setProgress(progress, shown = value);
+    };
+    // The plain pass's step for one distance.
+    const auto take = [&](double d) {
+        int k = list.find(d);
+        if (k < 0) {
+            k = list.append(d);
+            groups.push_back({d, 0.0});
+            pairs.push_back(0);
+            cells.mark(list, k, d);
+        }
+        ++pairs[static_cast<size_t>(k)];
+    };
+    // Row i in the pair order; gives the representatives it listed.
+    const auto plainRow = [&](int i) {
+        advance(50.0 * i / n);
+        const DistanceReaches::Lookup table = cells.lookup();
+        rowDistances(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], x.data(), y.data(), ds, ps,
+                     table.limit, i + 1, n);
+        const size_t before = groups.size();
+        for (int j = i + 1; j < n; ++j)
+            if (!table.count(ps[j])) take(ds[j]);
+        return groups.size() - before;
+    };
+
+    // The first rows, until the last Window rows listed at most one
+    // representative in RareListing of their pairs.
+    constexpr int Window = 16;
+    constexpr int64_t RareListing = 4096;
+    std::array<std::pair<size_t, int64_t>, Window> recent{}; // listed, pairs
+    size_t listedRecently = 0;
+    int64_t pairsRecently = 0;
+    int first = 0;
+    while (first < n) {
+        auto& slot = recent[static_cast<size_t>(first % Window)];
+        listedRecently -= slot.first;
+        pairsRecently -= slot.second;
+        slot = {plainRow(first), n - 1 - first};
+        listedRecently += slot.first;
+        pairsRecently += slot.second;
+        ++first;
+        if (first >= Window && static_cast<int64_t>(listedRecently) * RareListing <= pairsRecently) break;
+    }
+
+    // The other bores' pairs, neighbours together.
+    struct Aside {
+        int64_t pair; // i n + j of the pair i < j
+        double distance;
+    };
+    std::vector<Aside> aside;
+    // Aside at most a sixteenth of the pairs left, and 2^20 (16 MB).
+    const int64_t left = int64_t(n - first) * (n - first - 1) / 2;
+    const size_t mostAside =
+        static_cast<size_t>(std::min<int64_t>(int64_t(1) << 20, std::max<int64_t>(1024, left / 16)));
+    bool tooMany = false;
+    if (n - first >= 2) {
+        const std::vector<int> order = neighbourOrder(x.data(), y.data(), first, n);
+        const int m = static_cast<int>(order.size());
+        std::vector<double> sx(order.size()), sy(order.size());
+        for (int p = 0; p < m; ++p) {
+            sx[static_cast<size_t>(p)] = x[static_cast<size_t>(order[static_cast<size_t>(p)])];
+            sy[static_cast<size_t>(p)] = y[static_cast<size_t>(order[static_cast<size_t>(p)])];
+        }
+        // In blocks of Block bores along the order: the distances between two
+        // blocks lie close together, and the next block pair's near them.
+        constexpr int Block = 64;
+        const DistanceReaches::Lookup table = cells.lookup();
+        for (int p0 = 0; p0 < m && !tooMany; p0 += Block) {
+            advance(50.0 * (first + static_cast<double>(p0) / m * (n - first)) / n);
+            const int p1 = std::min(p0 + Block, m);
+            for (int q0 = p0; q0 < m; q0 += Block) {
+                const int q1 = std::min(q0 + Block, m);
+                for (int p = p0; p < p1; ++p) {
+                    const int from = std::max(q0, p + 1);
+                    if (from >= q1) continue;
+                    rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(), sy.data(),
+                                 ds, ps, table.limit, from, q1);
+                    for (int q = from; q < q1; ++q) {
+                        if (table.count(ps[q])) continue;
+                        const double d = ds[q];
+                        const int k = list.find(d);
+                        if (k >= 0) {
+                            ++pairs[static_cast<size_t>(k)];
+                            continue;
+                        }
+                        const int64_t i = order[static_cast<size_t>(p)], j = order[static_cast<size_t>(q)];
+                        aside.push_back({i < j ? i * n + j : j * n + i, d});
+                    }
+                }
+            }
+            tooMany = aside.size() > mostAside;
+        }
+    }
+    if (tooMany) {
+        // Every pair in the pair order, from the start.
+        aside = {};
+        list = DistanceList(largest);
+        cells = DistanceReaches(largest);
+        groups.clear();
+        pairs.clear();
+        for (int i = 0; i < n; ++i)
+            plainRow(i);
+    } else {
+        std::sort(aside.begin(), aside.end(), [](const Aside& a, const Aside& b) { return a.pair < b.pair; });
+        for (const Aside& a : aside)
+            take(a.distance);
+    }
+    cells.addCounts(pairs);
+    for (size_t k = 0; k < groups.size(); ++k)
+        groups[k].orderedPairs = 2.0 * static_cast<double>(pairs[k]);
+    return groups;
 }
 } // namespace
 
@@ -332,6 +532,7 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
     const int n = field.count;
     std::vector<DistanceGroup> groups;
     if (n < 2) return groups;
+    if (!field.isGrid()) return groupIrregularField(field, progress);
     DistanceList list(largestDistance(field));
     const auto take = [&](double d, double orderedPairs) {
         int k = list.find(d);
@@ -341,7 +542,7 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
         }
         groups[static_cast<size_t>(k)].orderedPairs += orderedPairs;
     };
-    if (field.isGrid()) {
+    {
         // Every pair of a grid is one of its offsets (dc columns, dr rows on;
         // dr >= 0, dc > 0 on the same row). Bore positions are i S, so the
         // same offset can give distances a last bit apart at different places
@@ -403,41 +604,6 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
             if (k % 4096 == 0) setProgress(progress, 50.0 * static_cast<double>(k) / entries.size());
             take(entries[k].distance, 2.0 * entries[k].pairs);
         }
-    } else {
-        // Pair by pair in the pair order, most through the cell table; each
-        // group counts its pairs, which are whole numbers, so the order of
-        // the counting does not change the sums.
-        DistanceReaches cells(largestDistance(field));
-        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
-            y[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][1];
-        }
-        std::vector<int64_t> pairs;
-        const double* const xs = x.data();
-        const double* const ys = y.data();
-        double* const ds = row.data();
-        for (int i = 0; i < n; ++i) {
-            setProgress(progress, 50.0 * i / n);
-            const double xi = xs[i], yi = ys[i];
-            rowDistances(xi, yi, xs, ys, ds, i + 1, n);
-            const DistanceReaches::Lookup table = cells.lookup();
-            for (int j = i + 1; j < n; ++j) {
-                const double d = ds[j];
-                if (table.count(d)) continue;
-                int k = list.find(d);
-                if (k < 0) {
-                    k = list.append(d);
-                    groups.push_back({d, 0.0});
-                    pairs.push_back(0);
-                    cells.mark(list, k, d);
-                }
-                ++pairs[static_cast<size_t>(k)];
-            }
-        }
-        cells.addCounts(pairs);
-        for (size_t k = 0; k < groups.size(); ++k)
-            groups[k].orderedPairs = 2.0 * static_cast<double>(pairs[k]);
     }
     return groups;
 }
