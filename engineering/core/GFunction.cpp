@@ -241,16 +241,20 @@ void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* 
 __attribute__((target("avx"))) void rowDistancesAvx(double xi, double yi, const double* xs, const double* ys,
                                                     double* ds, int32_t* ps, double limit, int j, int to) {
     const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi), ten = _mm256_set1_pd(10.0),
-                  places = _mm256_set1_pd(256.0), beyond = _mm256_set1_pd(-1.0), end = _mm256_set1_pd(limit);
+                  places = _mm256_set1_pd(256.0);
+    // q < limit where the whole part of 256 q is below 256 limit (limit is
+    // whole); a place beyond the integers or of no number converts to their
+    // least, which is below 0 too.
+    const __m128i end = _mm_set1_epi32(static_cast<int32_t>(limit * 256.0)), beyond = _mm_set1_epi32(-1);
     for (; j + 3 < to; j += 4) {
         const __m256d dy = _mm256_sub_pd(y, _mm256_loadu_pd(ys + j)),
                       dx = _mm256_sub_pd(x, _mm256_loadu_pd(xs + j));
         const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx)));
         _mm256_storeu_pd(ds + j, d);
-        const __m256d q = _mm256_mul_pd(d, ten);
-        const __m256d place =
-            _mm256_blendv_pd(beyond, _mm256_mul_pd(q, places), _mm256_cmp_pd(q, end, _CMP_LT_OQ));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(ps + j), _mm256_cvttpd_epi32(place));
+        const __m128i place = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_mul_pd(d, ten), places));
+        const __m128i inside = _mm_cmpgt_epi32(end, place);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ps + j),
+                         _mm_or_si128(_mm_and_si128(inside, place), _mm_andnot_si128(inside, beyond)));
     }
     rowDistancesOneByOne(xi, yi, xs, ys, ds, ps, limit, j, to);
 }
