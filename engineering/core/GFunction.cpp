@@ -43,23 +43,64 @@ void setProgress(GFunctionProgress* progress, double value) {
     if (progress) progress->setValue(value);
 }
 
+// Bucket numbers to small values by open addressing: memory follows the
+// buckets held, not the span of their numbers. Key -1 is no key.
+class BucketHeads {
+public:
+    BucketHeads() {
+        m_keys.assign(64, Empty);
+        m_values.assign(64, -1);
+    }
+    int get(int64_t key) const {
+        for (size_t h = home(key);; h = (h + 1) & (m_keys.size() - 1)) {
+            if (m_keys[h] == key) return m_values[h];
+            if (m_keys[h] == Empty) return -1;
+        }
+    }
+    void set(int64_t key, int value) {
+        if (2 * (m_used + 1) > m_keys.size()) grow();
+        size_t h = home(key);
+        while (m_keys[h] != key && m_keys[h] != Empty)
+            h = (h + 1) & (m_keys.size() - 1);
+        if (m_keys[h] == Empty) ++m_used;
+        m_keys[h] = key;
+        m_values[h] = value;
+    }
+
+private:
+    static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
+    size_t home(int64_t key) const {
+        uint64_t z = static_cast<uint64_t>(key) + 0x9E3779B97F4A7C15ull; // splitmix64's mix
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return static_cast<size_t>(z ^ (z >> 31)) & (m_keys.size() - 1);
+    }
+    void grow() {
+        std::vector<int64_t> keys(m_keys.size() * 2, Empty);
+        std::vector<int> values(m_keys.size() * 2, -1);
+        keys.swap(m_keys);
+        values.swap(m_values);
+        m_used = 0;
+        for (size_t h = 0; h < keys.size(); ++h)
+            if (keys[h] != Empty) set(keys[h], values[h]);
+    }
+    std::vector<int64_t> m_keys;
+    std::vector<int> m_values;
+    size_t m_used = 0;
+};
+
 // Representative distances in order of first appearance, found by value
 // through 0.1 m buckets (a match lies in the bucket of d or a neighbour).
 // Representatives lie 0.1 m or more apart, so a bucket holds one or two: a
-// chain per bucket, the buckets in a plain array up to the field's largest
-// distance (a hash beyond it).
+// chain per bucket, from the bucket's head.
 class DistanceList {
 public:
-    explicit DistanceList(double largest) {
-        const double keys = std::floor(largest * 10.0) + 3.0;
-        if (keys > 0.0 && keys < 1.0e7) m_dense.assign(static_cast<size_t>(keys), -1);
-    }
     // List position of the first listed distance within 0.1 m of d, or -1.
     int find(double d) const {
         const int64_t key = bucket(d);
         int best = -1;
         for (int64_t b = key - 2; b <= key + 2; ++b)
-            for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
+            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
                 if (std::fabs(d - m_values[static_cast<size_t>(k)]) < 0.1 && (best < 0 || k < best)) best = k;
         return best;
     }
@@ -67,11 +108,8 @@ public:
         const int k = static_cast<int>(m_values.size());
         const int64_t key = bucket(d);
         m_values.push_back(d);
-        m_next.push_back(head(key));
-        if (dense(key))
-            m_dense[static_cast<size_t>(key)] = k;
-        else
-            m_sparse[key] = k;
+        m_next.push_back(m_heads.get(key));
+        m_heads.set(key, k);
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
@@ -80,7 +118,7 @@ public:
     template <class F> void forEachNear(double d, double reach, int before, F&& f) const {
         const int64_t key = bucket(d);
         for (int64_t b = key - 3; b <= key + 3; ++b)
-            for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
+            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
                 if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach)
                     f(m_values[static_cast<size_t>(k)]);
     }
@@ -90,16 +128,9 @@ private:
         const double b = std::floor(d * 10.0);
         return b > 1e15 ? int64_t(1e15) : b < -1e15 ? int64_t(-1e15) : b == b ? static_cast<int64_t>(b) : 0;
     }
-    bool dense(int64_t key) const { return key >= 0 && key < static_cast<int64_t>(m_dense.size()); }
-    int head(int64_t key) const {
-        if (dense(key)) return m_dense[static_cast<size_t>(key)];
-        const auto it = m_sparse.find(key);
-        return it == m_sparse.end() ? -1 : it->second;
-    }
     std::vector<double> m_values;
     std::vector<int> m_next; // the next representative in the same bucket
-    std::vector<int> m_dense;
-    std::unordered_map<int64_t, int> m_sparse;
+    BucketHeads m_heads;
 };
 
 // The group of a distance by table lookup, for the pairs of a field with no
@@ -360,7 +391,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     }
     std::vector<int32_t> rowPlaces(static_cast<size_t>(n));
     int32_t* const ps = rowPlaces.data();
-    DistanceList list(largest);
+    DistanceList list;
     DistanceReaches cells(largest);
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
@@ -463,7 +494,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     if (tooMany) {
         // Every pair in the pair order, from the start.
         aside = {};
-        list = DistanceList(largest);
+        list = DistanceList();
         cells = DistanceReaches(largest);
         groups.clear();
         pairs.clear();
@@ -537,7 +568,7 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
     std::vector<DistanceGroup> groups;
     if (n < 2) return groups;
     if (!field.isGrid()) return groupIrregularField(field, progress);
-    DistanceList list(largestDistance(field));
+    DistanceList list;
     const auto take = [&](double d, double orderedPairs) {
         int k = list.find(d);
         if (k < 0) {
