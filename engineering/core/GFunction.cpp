@@ -23,7 +23,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 namespace cvn {
 
@@ -147,26 +146,23 @@ private:
 // so the order of the counting does not change the sums).
 // The pairs arrive in no order of distance, so the table is read at random:
 // what each pair reads is kept to 16 bytes a bucket (a quarter of the cache
-// lines of a wider table), and the parts' groups and the counts beyond 16
-// bits lie apart. The table holds 10 buckets a metre of the field's largest
-// distance, up to a bound; a field wider still takes the list's search for
-// every distance.
+// lines of a wider table), and the parts' groups lie apart. Only the buckets
+// that some part reaches are held, by open addressing on the bucket number,
+// so memory follows the buckets the
+// representatives reach, not the field's extent; distances of 838 km and
+// more (whose places pass 31 bits) take the list's search.
 class DistanceReaches {
 public:
-    explicit DistanceReaches(double largest) {
-        constexpr double MostBuckets = 500000.0; // 50 km
-        const double buckets = std::floor(largest * 10.0) + 3.0;
-        if (!(buckets > 0.0 && buckets <= MostBuckets)) return;
-        m_buckets.assign(static_cast<size_t>(buckets), Bucket{});
-        m_groups.assign(m_buckets.size() * Bucket::Slots, -1);
-        m_carries.assign(m_buckets.size() * Bucket::Slots, 0);
-    }
+    DistanceReaches() { resize(1024); }
+    // Buckets of places below 2^31.
+    static constexpr double Limit = 8388607.0;
     struct alignas(16) Bucket {
         static constexpr int Slots = 3;
         // The bucket in 16 equal cells, 2 bits each: the slot whose part
         // holds the whole cell, or 3 where the parts must be compared.
         uint32_t cells = 0xFFFFFFFFu;
-        // The pairs each part has counted, modulo 2^16 (the carries apart).
+        // The pairs each part has counted, modulo 2^16 (2^16 goes to the
+        // group's count each time it wraps).
         uint16_t pairs[Slots] = {0, 0, 0};
         // The parts in 1/256 of the bucket, rounded inwards: slot s takes
         // the places lo[s] .. last[s] (the whole part of 256 at); an empty
@@ -177,27 +173,38 @@ public:
     static_assert(sizeof(Bucket) == 16);
 
     // A copy for the inner loop: what it needs, in locals of the caller.
+    // Good until the next mark or until the groups' counts grow.
     struct Lookup {
+        const int32_t* keys;
         Bucket* buckets;
-        int64_t* carries;
-        double limit; // of q = 10 d (its buckets)
+        const int* groups;
+        int64_t* pairs; // of each group
+        uint32_t mask;
+        double limit = Limit; // of q = 10 d (its buckets)
         // Counts the distance at place (rowDistances) in its part and says
         // so, or false when the list must be searched.
         bool count(int32_t place) const;
     };
-    Lookup lookup() { return {m_buckets.data(), m_carries.data(), static_cast<double>(m_buckets.size())}; }
+    Lookup lookup(std::vector<int64_t>& pairs) {
+        return {m_keys.data(), m_buckets.data(), m_groups.data(), pairs.data(),
+                static_cast<uint32_t>(m_keys.size() - 1)};
+    }
+    // A bucket's first entry is its number (modulo the table's size): the
+    // buckets of a span of distances held whole sit each at its own entry
+    // and in their order, and a bucket not held finds its entry empty.
+    static uint32_t home(int32_t b) { return static_cast<uint32_t>(b); }
     // Adds the pairs each part counted to its group's.
     void addCounts(std::vector<int64_t>& pairs) const {
-        for (size_t b = 0; b < m_buckets.size(); ++b)
+        for (size_t h = 0; h < m_keys.size(); ++h)
             for (size_t slot = 0; slot < Bucket::Slots; ++slot) {
-                const size_t part = b * Bucket::Slots + slot;
-                if (m_groups[part] >= 0)
-                    pairs[static_cast<size_t>(m_groups[part])] += m_carries[part] + m_buckets[b].pairs[slot];
+                const int group = m_groups[h * Bucket::Slots + slot];
+                if (m_keys[h] >= 0 && group >= 0)
+                    pairs[static_cast<size_t>(group)] += m_buckets[h].pairs[slot];
             }
     }
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
-        if (m_buckets.empty() || !(r >= 0.0)) return;
+        if (!(r >= 0.0)) return;
         const double margin = 1.0e-6 + 1.0e-9 * r;
         double from = r - 0.1, to = r + 0.1;
         list.forEachNear(r, 0.2 + 2.0 * margin, k, [&](double v) {
@@ -210,14 +217,15 @@ public:
         to -= margin;
         if (!(from < to)) return;
         const double first = std::floor(std::max(from, 0.0) * 10.0), last = std::floor(to * 10.0);
-        for (double b = first; b <= last && b < static_cast<double>(m_buckets.size()); b += 1.0) {
+        for (double b = first; b <= last && b < Limit; b += 1.0) {
             // The part in 1/256 of the bucket, rounded inwards.
             const double lo = std::ceil(std::max(from * 10.0 - b, 0.0) * 256.0);
             const double hi = std::floor(std::min(to * 10.0 - b, 1.0) * 256.0);
             if (!(lo < hi)) continue;
-            Bucket& bucket = m_buckets[static_cast<size_t>(b)];
+            const size_t h = entry(static_cast<int32_t>(b));
+            Bucket& bucket = m_buckets[h];
             for (int slot = 0; slot < Bucket::Slots; ++slot) {
-                int& group = m_groups[static_cast<size_t>(b) * Bucket::Slots + static_cast<size_t>(slot)];
+                int& group = m_groups[h * Bucket::Slots + static_cast<size_t>(slot)];
                 if (group >= 0) continue;
                 group = k;
                 bucket.lo[slot] = static_cast<uint8_t>(lo);
@@ -231,23 +239,57 @@ public:
     }
 
 private:
+    // The table's entry of bucket b, taken if it is not held yet.
+    size_t entry(int32_t b) {
+        if (4 * (m_used + 1) > 3 * m_keys.size()) resize(2 * m_keys.size());
+        size_t h = home(b) & (m_keys.size() - 1);
+        while (m_keys[h] != b && m_keys[h] >= 0)
+            h = (h + 1) & (m_keys.size() - 1);
+        if (m_keys[h] < 0) {
+            m_keys[h] = b;
+            ++m_used;
+        }
+        return h;
+    }
+    void resize(size_t size) {
+        std::vector<int32_t> keys(size, -1);
+        std::vector<Bucket> buckets(size);
+        std::vector<int> groups(size * Bucket::Slots, -1);
+        keys.swap(m_keys);
+        buckets.swap(m_buckets);
+        groups.swap(m_groups);
+        m_used = 0;
+        for (size_t h = 0; h < keys.size(); ++h) {
+            if (keys[h] < 0) continue;
+            const size_t to = entry(keys[h]);
+            m_buckets[to] = buckets[h];
+            for (size_t slot = 0; slot < Bucket::Slots; ++slot)
+                m_groups[to * Bucket::Slots + slot] = groups[h * Bucket::Slots + slot];
+        }
+    }
+    std::vector<int32_t> m_keys; // bucket numbers, -1 where none
     std::vector<Bucket> m_buckets;
-    std::vector<int> m_groups;      // of each bucket's slots
-    std::vector<int64_t> m_carries; // 2^16 for each time a slot's count wrapped
+    std::vector<int> m_groups; // of each bucket's slots
+    size_t m_used = 0;
 };
 
 inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (place < 0) return false;
     // The bucket, and the place in 1/256 of it; place / 16 is the cell.
     const int32_t b = place >> 8, at = place & 255;
-    Bucket& bucket = buckets[b];
+    uint32_t h = home(b) & mask;
+    while (keys[h] != b) {
+        if (keys[h] < 0) return false;
+        h = (h + 1) & mask;
+    }
+    Bucket& bucket = buckets[h];
     unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
     if (slot == 3u) {
         for (slot = 0; slot < Bucket::Slots; ++slot)
             if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
         if (slot == Bucket::Slots) return false;
     }
-    if (++bucket.pairs[slot] == 0) carries[b * Bucket::Slots + static_cast<int64_t>(slot)] += 65536;
+    if (++bucket.pairs[slot] == 0) pairs[groups[h * Bucket::Slots + slot]] += 65536;
     return true;
 }
 
@@ -314,20 +356,6 @@ void rowDistances(double xi, double yi, const double* xs, const double* ys, doub
     rowDistancesOneByOne(xi, yi, xs, ys, ds, ps, limit, j, to);
 }
 
-// The largest distance between two of the bores (the bounding box's diagonal bounds it).
-double largestDistance(const BoreField& field) {
-    if (field.count < 2) return 0.0;
-    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
-    for (int i = 1; i < field.count; ++i) {
-        const auto& p = field.coordinates[static_cast<size_t>(i)];
-        x0 = std::min(x0, p[0]);
-        x1 = std::max(x1, p[0]);
-        y0 = std::min(y0, p[1]);
-        y1 = std::max(y1, p[1]);
-    }
-    return std::hypot(x1 - x0, y1 - y0);
-}
-
 // The bores in an order that keeps neighbours together: by the interleaved
 // bits of their positions on a 65 536 x 65 536 lattice over their extent
 // (ties in their own order).
@@ -383,7 +411,6 @@ std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, in
 // change the sums.
 std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress) {
     const int n = field.count;
-    const double largest = largestDistance(field);
     std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
@@ -392,7 +419,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     std::vector<int32_t> rowPlaces(static_cast<size_t>(n));
     int32_t* const ps = rowPlaces.data();
     DistanceList list;
-    DistanceReaches cells(largest);
+    DistanceReaches cells;
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
     double* const ds = row.data();
@@ -414,12 +441,15 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     // Row i in the pair order; gives the representatives it listed.
     const auto plainRow = [&](int i) {
         advance(50.0 * i / n);
-        const DistanceReaches::Lookup table = cells.lookup();
+        DistanceReaches::Lookup table = cells.lookup(pairs);
         rowDistances(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], x.data(), y.data(), ds, ps,
                      table.limit, i + 1, n);
         const size_t before = groups.size();
         for (int j = i + 1; j < n; ++j)
-            if (!table.count(ps[j])) take(ds[j]);
+            if (!table.count(ps[j])) {
+                take(ds[j]);
+                table = cells.lookup(pairs); // the table and the counts may have grown
+            }
         return groups.size() - before;
     };
 
@@ -464,7 +494,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         // In blocks of Block bores along the order: the distances between two
         // blocks lie close together, and the next block pair's near them.
         constexpr int Block = 64;
-        const DistanceReaches::Lookup table = cells.lookup();
+        const DistanceReaches::Lookup table = cells.lookup(pairs);
         for (int p0 = 0; p0 < m && !tooMany; p0 += Block) {
             advance(50.0 * (first + static_cast<double>(p0) / m * (n - first)) / n);
             const int p1 = std::min(p0 + Block, m);
@@ -495,7 +525,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         // Every pair in the pair order, from the start.
         aside = {};
         list = DistanceList();
-        cells = DistanceReaches(largest);
+        cells = DistanceReaches();
         groups.clear();
         pairs.clear();
         for (int i = 0; i < n; ++i)
