@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -185,21 +188,30 @@ public:
         // so, or false when the list must be searched.
         bool count(int32_t place) const;
     };
-    Lookup lookup(std::vector<int64_t>& pairs) {
-        return {m_keys.data(), m_buckets.data(), m_groups.data(), pairs.data(),
+    Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
+    // The same over a copy of the buckets (partsWithoutCounts).
+    Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
+        return {m_keys.data(), buckets, m_groups.data(), pairs.data(),
                 static_cast<uint32_t>(m_keys.size() - 1)};
+    }
+    std::vector<Bucket> partsWithoutCounts() const {
+        std::vector<Bucket> parts = m_buckets;
+        for (Bucket& b : parts)
+            std::fill(std::begin(b.pairs), std::end(b.pairs), uint16_t(0));
+        return parts;
     }
     // A bucket's first entry is its number (modulo the table's size): the
     // buckets of a span of distances held whole sit each at its own entry
     // and in their order, and a bucket not held finds its entry empty.
     static uint32_t home(int32_t b) { return static_cast<uint32_t>(b); }
     // Adds the pairs each part counted to its group's.
-    void addCounts(std::vector<int64_t>& pairs) const {
+    void addCounts(std::vector<int64_t>& pairs) const { addCounts(pairs, m_buckets); }
+    // The same from a copy of the buckets that counted by itself.
+    void addCounts(std::vector<int64_t>& pairs, const std::vector<Bucket>& buckets) const {
         for (size_t h = 0; h < m_keys.size(); ++h)
             for (size_t slot = 0; slot < Bucket::Slots; ++slot) {
                 const int group = m_groups[h * Bucket::Slots + slot];
-                if (m_keys[h] >= 0 && group >= 0)
-                    pairs[static_cast<size_t>(group)] += m_buckets[h].pairs[slot];
+                if (m_keys[h] >= 0 && group >= 0) pairs[static_cast<size_t>(group)] += buckets[h].pairs[slot];
             }
     }
     // Gives representative k (at distance r, the list's last) its parts.
@@ -493,32 +505,76 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         }
         // In blocks of Block bores along the order: the distances between two
         // blocks lie close together, and the next block pair's near them.
+        // The rows of blocks are shared out among a few threads, each with
+        // the table's parts and counts of its own (the list and the parts'
+        // groups are only read); their whole-number counts add up to the
+        // same sums whatever the threads and whichever rows each took, and
+        // what they put aside is sorted into the pair order.
         constexpr int Block = 64;
-        const DistanceReaches::Lookup table = cells.lookup(pairs);
-        for (int p0 = 0; p0 < m && !tooMany; p0 += Block) {
-            advance(50.0 * (first + static_cast<double>(p0) / m * (n - first)) / n);
-            const int p1 = std::min(p0 + Block, m);
-            for (int q0 = p0; q0 < m; q0 += Block) {
-                const int q1 = std::min(q0 + Block, m);
-                for (int p = p0; p < p1; ++p) {
-                    const int from = std::max(q0, p + 1);
-                    if (from >= q1) continue;
-                    rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(), sy.data(),
-                                 ds, ps, table.limit, from, q1);
-                    for (int q = from; q < q1; ++q) {
-                        if (table.count(ps[q])) continue;
-                        const double d = ds[q];
-                        const int k = list.find(d);
-                        if (k >= 0) {
-                            ++pairs[static_cast<size_t>(k)];
-                            continue;
+        const int blockRows = (m + Block - 1) / Block;
+        const int threads =
+            static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+        const int workers = std::min(threads, std::max(1, blockRows / 2));
+        struct Worker {
+            std::vector<DistanceReaches::Bucket> buckets; // but the calling thread's, which counts in cells
+            std::vector<int64_t> pairs;
+            std::vector<Aside> aside;
+        };
+        std::vector<Worker> others(static_cast<size_t>(workers - 1));
+        std::atomic<int> nextRow{0}, rowsDone{0};
+        std::atomic<size_t> asideCount{0};
+        std::atomic<bool> stop{false};
+        const auto work = [&](DistanceReaches::Lookup table, int64_t* found, std::vector<Aside>& put,
+                              bool shows) {
+            std::vector<double> blockDistances(static_cast<size_t>(m));
+            std::vector<int32_t> blockPlaces(static_cast<size_t>(m));
+            double* const rd = blockDistances.data();
+            int32_t* const rp = blockPlaces.data();
+            for (int r; !stop && (r = nextRow++) < blockRows; ++rowsDone) {
+                if (shows)
+                    advance(50.0 * (first + static_cast<double>(rowsDone) / blockRows * (n - first)) / n);
+                const size_t before = put.size();
+                const int p0 = r * Block, p1 = std::min(p0 + Block, m);
+                for (int q0 = p0; q0 < m; q0 += Block) {
+                    const int q1 = std::min(q0 + Block, m);
+                    for (int p = p0; p < p1; ++p) {
+                        const int from = std::max(q0, p + 1);
+                        if (from >= q1) continue;
+                        rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(),
+                                     sy.data(), rd, rp, table.limit, from, q1);
+                        for (int q = from; q < q1; ++q) {
+                            if (table.count(rp[q])) continue;
+                            const double d = rd[q];
+                            const int k = list.find(d);
+                            if (k >= 0) {
+                                ++found[k];
+                                continue;
+                            }
+                            const int64_t i = order[static_cast<size_t>(p)],
+                                          j = order[static_cast<size_t>(q)];
+                            put.push_back({i < j ? i * n + j : j * n + i, d});
                         }
-                        const int64_t i = order[static_cast<size_t>(p)], j = order[static_cast<size_t>(q)];
-                        aside.push_back({i < j ? i * n + j : j * n + i, d});
                     }
                 }
+                if ((asideCount += put.size() - before) > mostAside) stop = true;
             }
-            tooMany = aside.size() > mostAside;
+        };
+        std::vector<std::thread> running;
+        for (Worker& w : others) {
+            w.buckets = cells.partsWithoutCounts();
+            w.pairs.assign(pairs.size(), 0);
+            running.emplace_back(work, cells.lookup(w.buckets.data(), w.pairs), w.pairs.data(),
+                                 std::ref(w.aside), false);
+        }
+        work(cells.lookup(pairs), pairs.data(), aside, true);
+        for (std::thread& t : running)
+            t.join();
+        tooMany = stop;
+        for (Worker& w : others) {
+            cells.addCounts(w.pairs, w.buckets);
+            for (size_t k = 0; k < pairs.size(); ++k)
+                pairs[k] += w.pairs[k];
+            aside.insert(aside.end(), w.aside.begin(), w.aside.end());
         }
     }
     if (tooMany) {
