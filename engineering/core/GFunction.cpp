@@ -46,7 +46,7 @@ void setProgress(GFunctionProgress* progress, double value) {
 }
 
 // Bucket numbers to small values by open addressing: memory follows the
-// buckets held, not the span of their numbers. Key -1 is no key.
+// buckets held, not the span of their numbers.
 class BucketHeads {
 public:
     BucketHeads() {
@@ -60,7 +60,7 @@ public:
         }
     }
     void set(int64_t key, int value) {
-        if (2 * (m_used + 1) > m_keys.size()) grow();
+        if (4 * (m_used + 1) > 3 * m_keys.size()) grow();
         size_t h = home(key);
         while (m_keys[h] != key && m_keys[h] != Empty)
             h = (h + 1) & (m_keys.size() - 1);
@@ -71,12 +71,10 @@ public:
 
 private:
     static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
-    size_t home(int64_t key) const {
-        uint64_t z = static_cast<uint64_t>(key) + 0x9E3779B97F4A7C15ull; // splitmix64's mix
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return static_cast<size_t>(z ^ (z >> 31)) & (m_keys.size() - 1);
-    }
+    // A key's first entry is the key itself (modulo the size): the buckets
+    // of a span of distances sit in their order, so a search of the five
+    // buckets about a distance reads one or two cache lines.
+    size_t home(int64_t key) const { return static_cast<size_t>(key) & (m_keys.size() - 1); }
     void grow() {
         std::vector<int64_t> keys(m_keys.size() * 2, Empty);
         std::vector<int> values(m_keys.size() * 2, -1);
@@ -156,7 +154,12 @@ private:
 // more (whose places pass 31 bits) take the list's search.
 class DistanceReaches {
 public:
-    DistanceReaches() { resize(1024); }
+    // An unused table holds no parts: every distance takes the list's search.
+    explicit DistanceReaches(bool used = true) : m_open(used) { resize(1024); }
+    // Buckets held at most (a table of 64 MB); parts beyond them are left
+    // to the list's search.
+    static constexpr size_t MostHeld = size_t(1) << 20;
+    size_t entries() const { return m_keys.size(); }
     // Buckets of places below 2^31.
     static constexpr double Limit = 8388607.0;
     struct alignas(16) Bucket {
@@ -235,6 +238,7 @@ public:
             const double hi = std::floor(std::min(to * 10.0 - b, 1.0) * 256.0);
             if (!(lo < hi)) continue;
             const size_t h = entry(static_cast<int32_t>(b));
+            if (h == NoEntry) break;
             Bucket& bucket = m_buckets[h];
             for (int slot = 0; slot < Bucket::Slots; ++slot) {
                 int& group = m_groups[h * Bucket::Slots + static_cast<size_t>(slot)];
@@ -251,13 +255,16 @@ public:
     }
 
 private:
-    // The table's entry of bucket b, taken if it is not held yet.
+    static constexpr size_t NoEntry = std::numeric_limits<size_t>::max();
+    // The table's entry of bucket b, taken if it is not held yet and the
+    // table holds fewer than MostHeld; NoEntry where it is full.
     size_t entry(int32_t b) {
-        if (4 * (m_used + 1) > 3 * m_keys.size()) resize(2 * m_keys.size());
+        if (4 * (m_used + 1) > 3 * m_keys.size() && m_used < MostHeld) resize(2 * m_keys.size());
         size_t h = home(b) & (m_keys.size() - 1);
         while (m_keys[h] != b && m_keys[h] >= 0)
             h = (h + 1) & (m_keys.size() - 1);
         if (m_keys[h] < 0) {
+            if (!m_open || m_used >= MostHeld) return NoEntry;
             m_keys[h] = b;
             ++m_used;
         }
@@ -283,6 +290,7 @@ private:
     std::vector<Bucket> m_buckets;
     std::vector<int> m_groups; // of each bucket's slots
     size_t m_used = 0;
+    bool m_open; // takes parts
 };
 
 inline bool DistanceReaches::Lookup::count(int32_t place) const {
@@ -431,7 +439,19 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     std::vector<int32_t> rowPlaces(static_cast<size_t>(n));
     int32_t* const ps = rowPlaces.data();
     DistanceList list;
-    DistanceReaches cells;
+    // The table pays where the pairs are many to its buckets: with fewer
+    // than 16 pairs to each 0.1 m of the field's largest distance (its
+    // bounding box's diagonal bounds it), every pair takes the list's search,
+    // which holds less.
+    double x0 = x[0], x1 = x0, y0 = y[0], y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, x[static_cast<size_t>(i)]);
+        x1 = std::max(x1, x[static_cast<size_t>(i)]);
+        y0 = std::min(y0, y[static_cast<size_t>(i)]);
+        y1 = std::max(y1, y[static_cast<size_t>(i)]);
+    }
+    const bool tablePays = 0.5 * n * (n - 1.0) >= 16.0 * 10.0 * std::hypot(x1 - x0, y1 - y0);
+    DistanceReaches cells(tablePays);
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
     double* const ds = row.data();
@@ -514,7 +534,9 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         const int blockRows = (m + Block - 1) / Block;
         const int threads =
             static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
-        const int workers = std::min(threads, std::max(1, blockRows / 2));
+        // Each thread's buckets take at most 64 MB together.
+        const int copies = static_cast<int>(std::min<size_t>(8, (size_t(64) << 20) / (cells.entries() * 16)));
+        const int workers = std::min({threads, std::max(1, blockRows / 2), 1 + copies});
         struct Worker {
             std::vector<DistanceReaches::Bucket> buckets; // but the calling thread's, which counts in cells
             std::vector<int64_t> pairs;
@@ -581,7 +603,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         // Every pair in the pair order, from the start.
         aside = {};
         list = DistanceList();
-        cells = DistanceReaches();
+        cells = DistanceReaches(tablePays);
         groups.clear();
         pairs.clear();
         for (int i = 0; i < n; ++i)
