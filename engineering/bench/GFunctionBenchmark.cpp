@@ -9,8 +9,10 @@
 // - an irregular grid file's table built at four trial depths 1 % apart,
 //   as Design Day builds it while the depth settles;
 // - spread fields (a fixed seed): rows of bores kilometres long and random
-//   bores over a 5 km square, the grouping of their pair distances alone,
-//   with the groups' count and a checksum to compare runs by.
+//   bores over squares of 5 to 400 km, the grouping of their pair distances
+//   alone, with the groups' count and a checksum to compare runs by;
+// - random fields of 2048 to 32 767 bores, the grouping alone, with the
+//   peak memory and the fitted growth (the pairs grow as N^2).
 // All with 6 in bores and a soil diffusivity of 1 ft2/day.
 // Run by hand: build-dir/engineering/bench/engineering_gfunction_bench
 #include "engineering/core/GFunction.h"
@@ -259,7 +261,9 @@ void irregularFieldGFunction(benchmark::State& state) {
 
 // Spread fields: 0, 10 rows of 1000 bores 6 km long; 1, 2 rows of 5000
 // bores 20 km long; 2 and 3, 10 000 and 32 767 bores at random over a 5 km
-// square. Row bores stand 6 m (4 m) apart with a jitter of up to 1 m.
+// square; 4, 32 767 bores at random over a 100 km square; 5, 2000 bores at
+// random over a 400 km square (few pairs over a wide extent: the memory).
+// Row bores stand 6 m (4 m) apart with a jitter of up to 1 m.
 cvn::BoreField spreadField(int kind) {
     std::uint64_t seed = 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(kind);
     const auto uniform = [&seed] { // 0..1, a fixed sequence
@@ -275,9 +279,12 @@ cvn::BoreField spreadField(int kind) {
             for (int k = 0; k < perRow; ++k)
                 add(k * along + uniform(), r * 10.0 + uniform());
     } else {
-        const int bores = kind == 2 ? 10000 : 32767;
-        for (int k = 0; k < bores; ++k)
-            add(5000.0 * uniform(), 5000.0 * uniform());
+        const int bores = kind == 2 ? 10000 : kind == 5 ? 2000 : 32767;
+        const double side = kind == 4 ? 100000.0 : kind == 5 ? 400000.0 : 5000.0;
+        for (int k = 0; k < bores; ++k) {
+            const double x = side * uniform();
+            add(x, side * uniform());
+        }
     }
     f.count = static_cast<int>(f.coordinates.size());
     f.coordinates.push_back({0.0, 0.0, 0.0});
@@ -299,6 +306,32 @@ void spreadFieldGrouping(benchmark::State& state) {
     state.counters["checksum"] = checksum;
     std::fprintf(stderr, "spread field %d: %zu groups, checksum %.17g\n", static_cast<int>(state.range(0)),
                  groups.size(), checksum);
+    state.counters["peak MB"] = peakMegabytes();
+}
+
+// Random fields of 2048 to 32 767 bores over a 5 km square, the grouping
+// alone: time and memory against the bores (the pairs grow as N^2).
+void randomFieldGrouping(benchmark::State& state) {
+    const int bores = static_cast<int>(state.range(0));
+    std::uint64_t seed = 0x2545F4914F6CDD1Dull;
+    const auto uniform = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    cvn::BoreField field;
+    for (int k = 0; k < bores; ++k) {
+        const double x = 5000.0 * uniform();
+        field.coordinates.push_back({x, 5000.0 * uniform(), 0.0});
+    }
+    field.count = bores;
+    field.coordinates.push_back({0.0, 0.0, 0.0});
+    std::vector<cvn::DistanceGroup> groups;
+    for (auto _ : state) {
+        groups = cvn::modGFunction::GroupBoreDistances(field, nullptr);
+        benchmark::DoNotOptimize(groups);
+    }
+    state.SetComplexityN(bores);
+    state.counters["groups"] = static_cast<double>(groups.size());
     state.counters["peak MB"] = peakMegabytes();
 }
 
@@ -339,7 +372,15 @@ BENCHMARK(irregularFieldGFunction)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(gridFileAtTrialDepths)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(spreadFieldGrouping)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(spreadFieldGrouping)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(randomFieldGrouping)
+    ->Arg(2048)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(16384)
+    ->Arg(32767)
+    ->Complexity(benchmark::oNSquared)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QTemporaryDir documents;

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -23,7 +26,6 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 namespace cvn {
 
@@ -43,23 +45,62 @@ void setProgress(GFunctionProgress* progress, double value) {
     if (progress) progress->setValue(value);
 }
 
+// Bucket numbers to small values by open addressing: memory follows the
+// buckets held, not the span of their numbers.
+class BucketHeads {
+public:
+    BucketHeads() {
+        m_keys.assign(64, Empty);
+        m_values.assign(64, -1);
+    }
+    int get(int64_t key) const {
+        for (size_t h = home(key);; h = (h + 1) & (m_keys.size() - 1)) {
+            if (m_keys[h] == key) return m_values[h];
+            if (m_keys[h] == Empty) return -1;
+        }
+    }
+    void set(int64_t key, int value) {
+        if (4 * (m_used + 1) > 3 * m_keys.size()) grow();
+        size_t h = home(key);
+        while (m_keys[h] != key && m_keys[h] != Empty)
+            h = (h + 1) & (m_keys.size() - 1);
+        if (m_keys[h] == Empty) ++m_used;
+        m_keys[h] = key;
+        m_values[h] = value;
+    }
+
+private:
+    static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
+    // A key's first entry is the key itself (modulo the size): the buckets
+    // of a span of distances sit in their order, so a search of the five
+    // buckets about a distance reads one or two cache lines.
+    size_t home(int64_t key) const { return static_cast<size_t>(key) & (m_keys.size() - 1); }
+    void grow() {
+        std::vector<int64_t> keys(m_keys.size() * 2, Empty);
+        std::vector<int> values(m_keys.size() * 2, -1);
+        keys.swap(m_keys);
+        values.swap(m_values);
+        m_used = 0;
+        for (size_t h = 0; h < keys.size(); ++h)
+            if (keys[h] != Empty) set(keys[h], values[h]);
+    }
+    std::vector<int64_t> m_keys;
+    std::vector<int> m_values;
+    size_t m_used = 0;
+};
+
 // Representative distances in order of first appearance, found by value
 // through 0.1 m buckets (a match lies in the bucket of d or a neighbour).
 // Representatives lie 0.1 m or more apart, so a bucket holds one or two: a
-// chain per bucket, the buckets in a plain array up to the field's largest
-// distance (a hash beyond it).
+// chain per bucket, from the bucket's head.
 class DistanceList {
 public:
-    explicit DistanceList(double largest) {
-        const double keys = std::floor(largest * 10.0) + 3.0;
-        if (keys > 0.0 && keys < 1.0e7) m_dense.assign(static_cast<size_t>(keys), -1);
-    }
     // List position of the first listed distance within 0.1 m of d, or -1.
     int find(double d) const {
         const int64_t key = bucket(d);
         int best = -1;
         for (int64_t b = key - 2; b <= key + 2; ++b)
-            for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
+            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
                 if (std::fabs(d - m_values[static_cast<size_t>(k)]) < 0.1 && (best < 0 || k < best)) best = k;
         return best;
     }
@@ -67,11 +108,8 @@ public:
         const int k = static_cast<int>(m_values.size());
         const int64_t key = bucket(d);
         m_values.push_back(d);
-        m_next.push_back(head(key));
-        if (dense(key))
-            m_dense[static_cast<size_t>(key)] = k;
-        else
-            m_sparse[key] = k;
+        m_next.push_back(m_heads.get(key));
+        m_heads.set(key, k);
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
@@ -80,7 +118,7 @@ public:
     template <class F> void forEachNear(double d, double reach, int before, F&& f) const {
         const int64_t key = bucket(d);
         for (int64_t b = key - 3; b <= key + 3; ++b)
-            for (int k = head(b); k >= 0; k = m_next[static_cast<size_t>(k)])
+            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
                 if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach)
                     f(m_values[static_cast<size_t>(k)]);
     }
@@ -90,16 +128,9 @@ private:
         const double b = std::floor(d * 10.0);
         return b > 1e15 ? int64_t(1e15) : b < -1e15 ? int64_t(-1e15) : b == b ? static_cast<int64_t>(b) : 0;
     }
-    bool dense(int64_t key) const { return key >= 0 && key < static_cast<int64_t>(m_dense.size()); }
-    int head(int64_t key) const {
-        if (dense(key)) return m_dense[static_cast<size_t>(key)];
-        const auto it = m_sparse.find(key);
-        return it == m_sparse.end() ? -1 : it->second;
-    }
     std::vector<double> m_values;
     std::vector<int> m_next; // the next representative in the same bucket
-    std::vector<int> m_dense;
-    std::unordered_map<int64_t, int> m_sparse;
+    BucketHeads m_heads;
 };
 
 // The group of a distance by table lookup, for the pairs of a field with no
@@ -116,55 +147,79 @@ private:
 // so the order of the counting does not change the sums).
 // The pairs arrive in no order of distance, so the table is read at random:
 // what each pair reads is kept to 16 bytes a bucket (a quarter of the cache
-// lines of a wider table), and the parts' groups and the counts beyond 16
-// bits lie apart. The table holds 10 buckets a metre of the field's largest
-// distance, up to a bound; a field wider still takes the list's search for
-// every distance.
+// lines of a wider table), and the parts' groups lie apart. Only the buckets
+// that some part reaches are held, by open addressing on the bucket number,
+// so memory follows the buckets the
+// representatives reach, not the field's extent; distances of 838 km and
+// more (whose places pass 31 bits) take the list's search.
 class DistanceReaches {
 public:
-    explicit DistanceReaches(double largest) {
-        constexpr double MostBuckets = 500000.0; // 50 km
-        const double buckets = std::floor(largest * 10.0) + 3.0;
-        if (!(buckets > 0.0 && buckets <= MostBuckets)) return;
-        m_buckets.assign(static_cast<size_t>(buckets), Bucket{});
-        m_groups.assign(m_buckets.size() * Bucket::Slots, -1);
-        m_carries.assign(m_buckets.size() * Bucket::Slots, 0);
-    }
+    // An unused table holds no parts: every distance takes the list's search.
+    explicit DistanceReaches(bool used = true) : m_open(used) { resize(1024); }
+    // Buckets held at most (a table of 64 MB); parts beyond them are left
+    // to the list's search.
+    static constexpr size_t MostHeld = size_t(1) << 20;
+    size_t entries() const { return m_keys.size(); }
+    // Buckets of places below 2^31.
+    static constexpr double Limit = 8388607.0;
     struct alignas(16) Bucket {
         static constexpr int Slots = 3;
         // The bucket in 16 equal cells, 2 bits each: the slot whose part
         // holds the whole cell, or 3 where the parts must be compared.
         uint32_t cells = 0xFFFFFFFFu;
-        // The pairs each part has counted, modulo 2^16 (the carries apart).
+        // The pairs each part has counted, modulo 2^16 (2^16 goes to the
+        // group's count each time it wraps).
         uint16_t pairs[Slots] = {0, 0, 0};
         // The parts in 1/256 of the bucket, rounded inwards: slot s takes
-        // lo[s] <= 256 at < hi[s]; an empty slot takes nothing.
+        // the places lo[s] .. last[s] (the whole part of 256 at); an empty
+        // slot takes nothing.
         uint8_t lo[Slots] = {255, 255, 255};
-        uint8_t hi[Slots] = {0, 0, 0};
+        uint8_t last[Slots] = {0, 0, 0};
     };
     static_assert(sizeof(Bucket) == 16);
 
     // A copy for the inner loop: what it needs, in locals of the caller.
+    // Good until the next mark or until the groups' counts grow.
     struct Lookup {
+        const int32_t* keys;
         Bucket* buckets;
-        int64_t* carries;
-        double limit;
-        // Counts d in its part and says so, or false when the list must be searched.
-        bool count(double d) const;
+        const int* groups;
+        int64_t* pairs; // of each group
+        uint32_t mask;
+        double limit = Limit; // of q = 10 d (its buckets)
+        // Counts the distance at place (rowDistances) in its part and says
+        // so, or false when the list must be searched.
+        bool count(int32_t place) const;
     };
-    Lookup lookup() { return {m_buckets.data(), m_carries.data(), static_cast<double>(m_buckets.size())}; }
+    Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
+    // The same over a copy of the buckets (partsWithoutCounts).
+    Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
+        return {m_keys.data(), buckets, m_groups.data(), pairs.data(),
+                static_cast<uint32_t>(m_keys.size() - 1)};
+    }
+    std::vector<Bucket> partsWithoutCounts() const {
+        std::vector<Bucket> parts = m_buckets;
+        for (Bucket& b : parts)
+            std::fill(std::begin(b.pairs), std::end(b.pairs), uint16_t(0));
+        return parts;
+    }
+    // A bucket's first entry is its number (modulo the table's size): the
+    // buckets of a span of distances held whole sit each at its own entry
+    // and in their order, and a bucket not held finds its entry empty.
+    static uint32_t home(int32_t b) { return static_cast<uint32_t>(b); }
     // Adds the pairs each part counted to its group's.
-    void addCounts(std::vector<int64_t>& pairs) const {
-        for (size_t b = 0; b < m_buckets.size(); ++b)
+    void addCounts(std::vector<int64_t>& pairs) const { addCounts(pairs, m_buckets); }
+    // The same from a copy of the buckets that counted by itself.
+    void addCounts(std::vector<int64_t>& pairs, const std::vector<Bucket>& buckets) const {
+        for (size_t h = 0; h < m_keys.size(); ++h)
             for (size_t slot = 0; slot < Bucket::Slots; ++slot) {
-                const size_t part = b * Bucket::Slots + slot;
-                if (m_groups[part] >= 0)
-                    pairs[static_cast<size_t>(m_groups[part])] += m_carries[part] + m_buckets[b].pairs[slot];
+                const int group = m_groups[h * Bucket::Slots + slot];
+                if (m_keys[h] >= 0 && group >= 0) pairs[static_cast<size_t>(group)] += buckets[h].pairs[slot];
             }
     }
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
-        if (m_buckets.empty() || !(r >= 0.0)) return;
+        if (!(r >= 0.0)) return;
         const double margin = 1.0e-6 + 1.0e-9 * r;
         double from = r - 0.1, to = r + 0.1;
         list.forEachNear(r, 0.2 + 2.0 * margin, k, [&](double v) {
@@ -177,19 +232,20 @@ public:
         to -= margin;
         if (!(from < to)) return;
         const double first = std::floor(std::max(from, 0.0) * 10.0), last = std::floor(to * 10.0);
-        for (double b = first; b <= last && b < static_cast<double>(m_buckets.size()); b += 1.0) {
+        for (double b = first; b <= last && b < Limit; b += 1.0) {
             // The part in 1/256 of the bucket, rounded inwards.
             const double lo = std::ceil(std::max(from * 10.0 - b, 0.0) * 256.0);
             const double hi = std::floor(std::min(to * 10.0 - b, 1.0) * 256.0);
             if (!(lo < hi)) continue;
-            Bucket& bucket = m_buckets[static_cast<size_t>(b)];
+            const size_t h = entry(static_cast<int32_t>(b));
+            if (h == NoEntry) break;
+            Bucket& bucket = m_buckets[h];
             for (int slot = 0; slot < Bucket::Slots; ++slot) {
-                int& group = m_groups[static_cast<size_t>(b) * Bucket::Slots + static_cast<size_t>(slot)];
+                int& group = m_groups[h * Bucket::Slots + static_cast<size_t>(slot)];
                 if (group >= 0) continue;
                 group = k;
                 bucket.lo[slot] = static_cast<uint8_t>(lo);
-                // hi = 256 (the bucket's end) as 255: the last 1/256 takes the search.
-                bucket.hi[slot] = static_cast<uint8_t>(std::min(hi, 255.0));
+                bucket.last[slot] = static_cast<uint8_t>(hi - 1.0);
                 for (unsigned c = 0; c < 16; ++c)
                     if (lo <= c * 16.0 && (c + 1) * 16.0 <= hi)
                         bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
@@ -199,81 +255,368 @@ public:
     }
 
 private:
+    static constexpr size_t NoEntry = std::numeric_limits<size_t>::max();
+    // The table's entry of bucket b, taken if it is not held yet and the
+    // table holds fewer than MostHeld; NoEntry where it is full.
+    size_t entry(int32_t b) {
+        if (4 * (m_used + 1) > 3 * m_keys.size() && m_used < MostHeld) resize(2 * m_keys.size());
+        size_t h = home(b) & (m_keys.size() - 1);
+        while (m_keys[h] != b && m_keys[h] >= 0)
+            h = (h + 1) & (m_keys.size() - 1);
+        if (m_keys[h] < 0) {
+            if (!m_open || m_used >= MostHeld) return NoEntry;
+            m_keys[h] = b;
+            ++m_used;
+        }
+        return h;
+    }
+    void resize(size_t size) {
+        std::vector<int32_t> keys(size, -1);
+        std::vector<Bucket> buckets(size);
+        std::vector<int> groups(size * Bucket::Slots, -1);
+        keys.swap(m_keys);
+        buckets.swap(m_buckets);
+        groups.swap(m_groups);
+        m_used = 0;
+        for (size_t h = 0; h < keys.size(); ++h) {
+            if (keys[h] < 0) continue;
+            const size_t to = entry(keys[h]);
+            m_buckets[to] = buckets[h];
+            for (size_t slot = 0; slot < Bucket::Slots; ++slot)
+                m_groups[to * Bucket::Slots + slot] = groups[h * Bucket::Slots + slot];
+        }
+    }
+    std::vector<int32_t> m_keys; // bucket numbers, -1 where none
     std::vector<Bucket> m_buckets;
-    std::vector<int> m_groups;      // of each bucket's slots
-    std::vector<int64_t> m_carries; // 2^16 for each time a slot's count wrapped
+    std::vector<int> m_groups; // of each bucket's slots
+    size_t m_used = 0;
+    bool m_open; // takes parts
 };
 
-inline bool DistanceReaches::Lookup::count(double d) const {
-    const double q = d * 10.0;
-    if (!(q < limit)) return false;
-    const int64_t b = static_cast<int64_t>(q);
-    // at in 1/256 of the bucket; at / 16 is the cell (both exact scalings).
-    const double at = (q - static_cast<double>(b)) * 256.0;
-    Bucket& bucket = buckets[b];
-    unsigned slot = (bucket.cells >> (2 * (static_cast<int>(at) >> 4))) & 3u;
+inline bool DistanceReaches::Lookup::count(int32_t place) const {
+    if (place < 0) return false;
+    // The bucket, and the place in 1/256 of it; place / 16 is the cell.
+    const int32_t b = place >> 8, at = place & 255;
+    uint32_t h = home(b) & mask;
+    while (keys[h] != b) {
+        if (keys[h] < 0) return false;
+        h = (h + 1) & mask;
+    }
+    Bucket& bucket = buckets[h];
+    unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
     if (slot == 3u) {
         for (slot = 0; slot < Bucket::Slots; ++slot)
-            if (at >= bucket.lo[slot] && at < bucket.hi[slot]) break;
+            if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
         if (slot == Bucket::Slots) return false;
     }
-    if (++bucket.pairs[slot] == 0) carries[b * Bucket::Slots + static_cast<int64_t>(slot)] += 65536;
+    if (++bucket.pairs[slot] == 0) pairs[groups[h * Bucket::Slots + slot]] += 65536;
     return true;
 }
 
 // ds[j] = sqrt((yi - ys[j])^2 + (xi - xs[j])^2) for j = from .. to - 1, as
-// BoreField::distance gives it: two at a time where the processor has SSE2,
-// four where it has AVX (each operation the same correctly rounded one as
-// one at a time).
-void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* ys, double* ds, int j,
-                          int to) {
+// BoreField::distance gives it, and the place of the distance in the cell
+// table: ps[j] = the whole part of 2560 ds[j] (256 places in each 0.1 m
+// bucket, q = 10 ds[j] rounded as DistanceReaches::Lookup rounds it, then
+// scaled exactly by 256) where q is below the table's limit, -1 beyond it.
+// Two at a time where the processor has SSE2, four where it has AVX (each
+// operation the same correctly rounded one as one at a time).
+void rowDistancesOneByOne(double xi, double yi, const double* xs, const double* ys, double* ds, int32_t* ps,
+                          double limit, int j, int to) {
     for (; j < to; ++j) {
         const double dy = yi - ys[j], dx = xi - xs[j];
         ds[j] = std::sqrt(dy * dy + dx * dx);
+        const double q = ds[j] * 10.0;
+        ps[j] = q < limit ? static_cast<int32_t>(q * 256.0) : -1;
     }
 }
 
 #ifdef CVN_ROW_DISTANCES_AVX
 __attribute__((target("avx"))) void rowDistancesAvx(double xi, double yi, const double* xs, const double* ys,
-                                                    double* ds, int j, int to) {
-    const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi);
+                                                    double* ds, int32_t* ps, double limit, int j, int to) {
+    const __m256d x = _mm256_set1_pd(xi), y = _mm256_set1_pd(yi), ten = _mm256_set1_pd(10.0),
+                  places = _mm256_set1_pd(256.0);
+    // q < limit where the whole part of 256 q is below 256 limit (limit is
+    // whole); a place beyond the integers or of no number converts to their
+    // least, which is below 0 too.
+    const __m128i end = _mm_set1_epi32(static_cast<int32_t>(limit * 256.0)), beyond = _mm_set1_epi32(-1);
     for (; j + 3 < to; j += 4) {
         const __m256d dy = _mm256_sub_pd(y, _mm256_loadu_pd(ys + j)),
                       dx = _mm256_sub_pd(x, _mm256_loadu_pd(xs + j));
-        _mm256_storeu_pd(ds + j, _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx))));
+        const __m256d d = _mm256_sqrt_pd(_mm256_add_pd(_mm256_mul_pd(dy, dy), _mm256_mul_pd(dx, dx)));
+        _mm256_storeu_pd(ds + j, d);
+        const __m128i place = _mm256_cvttpd_epi32(_mm256_mul_pd(_mm256_mul_pd(d, ten), places));
+        const __m128i inside = _mm_cmpgt_epi32(end, place);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ps + j),
+                         _mm_or_si128(_mm_and_si128(inside, place), _mm_andnot_si128(inside, beyond)));
     }
-    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, ps, limit, j, to);
 }
 #endif
 
-void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int from, int to) {
+void rowDistances(double xi, double yi, const double* xs, const double* ys, double* ds, int32_t* ps,
+                  double limit, int from, int to) {
 #ifdef CVN_ROW_DISTANCES_AVX
     static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return rowDistancesAvx(xi, yi, xs, ys, ds, from, to);
+    if (avx) return rowDistancesAvx(xi, yi, xs, ys, ds, ps, limit, from, to);
 #endif
     int j = from;
 #ifdef __SSE2__
-    const __m128d x = _mm_set1_pd(xi), y = _mm_set1_pd(yi);
+    const __m128d x = _mm_set1_pd(xi), y = _mm_set1_pd(yi), ten = _mm_set1_pd(10.0),
+                  places = _mm_set1_pd(256.0), beyond = _mm_set1_pd(-1.0), end = _mm_set1_pd(limit);
     for (; j + 1 < to; j += 2) {
         const __m128d dy = _mm_sub_pd(y, _mm_loadu_pd(ys + j)), dx = _mm_sub_pd(x, _mm_loadu_pd(xs + j));
-        _mm_storeu_pd(ds + j, _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), _mm_mul_pd(dx, dx))));
+        const __m128d d = _mm_sqrt_pd(_mm_add_pd(_mm_mul_pd(dy, dy), _mm_mul_pd(dx, dx)));
+        _mm_storeu_pd(ds + j, d);
+        const __m128d q = _mm_mul_pd(d, ten), inside = _mm_cmplt_pd(q, end);
+        const __m128d place =
+            _mm_or_pd(_mm_and_pd(inside, _mm_mul_pd(q, places)), _mm_andnot_pd(inside, beyond));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ps + j), _mm_cvttpd_epi32(place));
     }
 #endif
-    rowDistancesOneByOne(xi, yi, xs, ys, ds, j, to);
+    rowDistancesOneByOne(xi, yi, xs, ys, ds, ps, limit, j, to);
 }
 
-// The largest distance between two of the bores (the bounding box's diagonal bounds it).
-double largestDistance(const BoreField& field) {
-    if (field.count < 2) return 0.0;
-    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
-    for (int i = 1; i < field.count; ++i) {
-        const auto& p = field.coordinates[static_cast<size_t>(i)];
-        x0 = std::min(x0, p[0]);
-        x1 = std::max(x1, p[0]);
-        y0 = std::min(y0, p[1]);
-        y1 = std::max(y1, p[1]);
+// The bores in an order that keeps neighbours together: by the interleaved
+// bits of their positions on a 65 536 x 65 536 lattice over their extent
+// (ties in their own order).
+std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, int to) {
+    double x0 = xs[from], x1 = x0, y0 = ys[from], y1 = y0;
+    for (int i = from; i < to; ++i) {
+        x0 = std::min(x0, xs[i]);
+        x1 = std::max(x1, xs[i]);
+        y0 = std::min(y0, ys[i]);
+        y1 = std::max(y1, ys[i]);
     }
-    return std::hypot(x1 - x0, y1 - y0);
+    const double extent = std::max(x1 - x0, y1 - y0);
+    const double scale = extent > 0.0 ? 65535.0 / extent : 0.0;
+    const auto spread = [](uint64_t v) { // bit k to bit 2k
+        v &= 0xFFFFu;
+        v = (v | (v << 8)) & 0x00FF00FFu;
+        v = (v | (v << 4)) & 0x0F0F0F0Fu;
+        v = (v | (v << 2)) & 0x33333333u;
+        return (v | (v << 1)) & 0x55555555u;
+    };
+    const auto lattice = [scale](double v, double origin) {
+        const double q = (v - origin) * scale;
+        return q >= 0.0 && q <= 65535.0 ? static_cast<uint64_t>(q) : uint64_t(0);
+    };
+    std::vector<uint64_t> keys;
+    keys.reserve(static_cast<size_t>(to - from));
+    for (int i = from; i < to; ++i)
+        keys.push_back((spread(lattice(ys[i], y0)) << 1 | spread(lattice(xs[i], x0))) << 32 |
+                       static_cast<uint32_t>(i));
+    std::sort(keys.begin(), keys.end());
+    std::vector<int> order;
+    order.reserve(keys.size());
+    for (const uint64_t key : keys)
+        order.push_back(static_cast<int>(key & 0xFFFFFFFFu));
+    return order;
+}
+
+// The pairs of a field with no grid shape, grouped as the plain pass over
+// every pair in the pair order (0, 1), (0, 2) ... (1, 2) ... groups them.
+// Which distances are listed depends on that order: a distance is listed
+// when no representative listed before it lies within 0.1 m. A pair whose
+// distance lies within 0.1 m of a representative listed by the first rows
+// takes the first of those for good, whatever pairs come between, since
+// representatives listed later come later in the list. So the first rows
+// are taken in the pair order until new representatives grow rare; the
+// pairs of the other bores are then counted against the representatives
+// listed so far with the bores in an order that keeps neighbours together
+// (the distances of consecutive pairs are close, so the table is read where
+// it was just read). The pairs no listed representative reaches are kept
+// aside and taken at the end in the pair order, as the plain pass takes
+// them; should they grow too many, every pair is taken in the pair order.
+// The counts are whole numbers, so the order of the counting does not
+// change the sums.
+std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress) {
+    const int n = field.count;
+    std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
+        y[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][1];
+    }
+    std::vector<int32_t> rowPlaces(static_cast<size_t>(n));
+    int32_t* const ps = rowPlaces.data();
+    DistanceList list;
+    // The table pays where the pairs are many to its buckets: with fewer
+    // than 16 pairs to each 0.1 m of the field's largest distance (its
+    // bounding box's diagonal bounds it), every pair takes the list's search,
+    // which holds less.
+    double x0 = x[0], x1 = x0, y0 = y[0], y1 = y0;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, x[static_cast<size_t>(i)]);
+        x1 = std::max(x1, x[static_cast<size_t>(i)]);
+        y0 = std::min(y0, y[static_cast<size_t>(i)]);
+        y1 = std::max(y1, y[static_cast<size_t>(i)]);
+    }
+    const bool tablePays = 0.5 * n * (n - 1.0) >= 16.0 * 10.0 * std::hypot(x1 - x0, y1 - y0);
+    DistanceReaches cells(tablePays);
+    std::vector<DistanceGroup> groups;
+    std::vector<int64_t> pairs;
+    double* const ds = row.data();
+    double shown = 0.0; // the progress never goes back, not even when the counts start again
+    const auto advance = [&](double value) {
+        if (value >= shown) setProgress(progress, shown = value);
+    };
+    // The plain pass's step for one distance.
+    const auto take = [&](double d) {
+        int k = list.find(d);
+        if (k < 0) {
+            k = list.append(d);
+            groups.push_back({d, 0.0});
+            pairs.push_back(0);
+            cells.mark(list, k, d);
+        }
+        ++pairs[static_cast<size_t>(k)];
+    };
+    // Row i in the pair order; gives the representatives it listed.
+    const auto plainRow = [&](int i) {
+        advance(50.0 * i / n);
+        DistanceReaches::Lookup table = cells.lookup(pairs);
+        rowDistances(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], x.data(), y.data(), ds, ps,
+                     table.limit, i + 1, n);
+        const size_t before = groups.size();
+        for (int j = i + 1; j < n; ++j)
+            if (!table.count(ps[j])) {
+                take(ds[j]);
+                table = cells.lookup(pairs); // the table and the counts may have grown
+            }
+        return groups.size() - before;
+    };
+
+    // The first rows, until the last Window rows listed at most one
+    // representative in RareListing of their pairs.
+    constexpr int Window = 16;
+    constexpr int64_t RareListing = 4096;
+    std::array<std::pair<size_t, int64_t>, Window> recent{}; // listed, pairs
+    size_t listedRecently = 0;
+    int64_t pairsRecently = 0;
+    int first = 0;
+    while (first < n) {
+        auto& slot = recent[static_cast<size_t>(first % Window)];
+        listedRecently -= slot.first;
+        pairsRecently -= slot.second;
+        slot = {plainRow(first), n - 1 - first};
+        listedRecently += slot.first;
+        pairsRecently += slot.second;
+        ++first;
+        if (first >= Window && static_cast<int64_t>(listedRecently) * RareListing <= pairsRecently) break;
+    }
+
+    // The other bores' pairs, neighbours together.
+    struct Aside {
+        int64_t pair; // i n + j of the pair i < j
+        double distance;
+    };
+    std::vector<Aside> aside;
+    // Aside at most a sixteenth of the pairs left, and 2^20 (16 MB).
+    const int64_t left = int64_t(n - first) * (n - first - 1) / 2;
+    const size_t mostAside =
+        static_cast<size_t>(std::min<int64_t>(int64_t(1) << 20, std::max<int64_t>(1024, left / 16)));
+    bool tooMany = false;
+    if (n - first >= 2) {
+        const std::vector<int> order = neighbourOrder(x.data(), y.data(), first, n);
+        const int m = static_cast<int>(order.size());
+        std::vector<double> sx(order.size()), sy(order.size());
+        for (int p = 0; p < m; ++p) {
+            sx[static_cast<size_t>(p)] = x[static_cast<size_t>(order[static_cast<size_t>(p)])];
+            sy[static_cast<size_t>(p)] = y[static_cast<size_t>(order[static_cast<size_t>(p)])];
+        }
+        // In blocks of Block bores along the order: the distances between two
+        // blocks lie close together, and the next block pair's near them.
+        // The rows of blocks are shared out among a few threads, each with
+        // the table's parts and counts of its own (the list and the parts'
+        // groups are only read); their whole-number counts add up to the
+        // same sums whatever the threads and whichever rows each took, and
+        // what they put aside is sorted into the pair order.
+        constexpr int Block = 64;
+        const int blockRows = (m + Block - 1) / Block;
+        const int threads =
+            static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, 4u));
+        // Each thread's buckets take at most 64 MB together.
+        const int copies = static_cast<int>(std::min<size_t>(8, (size_t(64) << 20) / (cells.entries() * 16)));
+        const int workers = std::min({threads, std::max(1, blockRows / 2), 1 + copies});
+        struct Worker {
+            std::vector<DistanceReaches::Bucket> buckets; // but the calling thread's, which counts in cells
+            std::vector<int64_t> pairs;
+            std::vector<Aside> aside;
+        };
+        std::vector<Worker> others(static_cast<size_t>(workers - 1));
+        std::atomic<int> nextRow{0}, rowsDone{0};
+        std::atomic<size_t> asideCount{0};
+        std::atomic<bool> stop{false};
+        const auto work = [&](DistanceReaches::Lookup table, int64_t* found, std::vector<Aside>& put,
+                              bool shows) {
+            std::vector<double> blockDistances(static_cast<size_t>(m));
+            std::vector<int32_t> blockPlaces(static_cast<size_t>(m));
+            double* const rd = blockDistances.data();
+            int32_t* const rp = blockPlaces.data();
+            for (int r; !stop && (r = nextRow++) < blockRows; ++rowsDone) {
+                if (shows)
+                    advance(50.0 * (first + static_cast<double>(rowsDone) / blockRows * (n - first)) / n);
+                const size_t before = put.size();
+                const int p0 = r * Block, p1 = std::min(p0 + Block, m);
+                for (int q0 = p0; q0 < m; q0 += Block) {
+                    const int q1 = std::min(q0 + Block, m);
+                    for (int p = p0; p < p1; ++p) {
+                        const int from = std::max(q0, p + 1);
+                        if (from >= q1) continue;
+                        rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(),
+                                     sy.data(), rd, rp, table.limit, from, q1);
+                        for (int q = from; q < q1; ++q) {
+                            if (table.count(rp[q])) continue;
+                            const double d = rd[q];
+                            const int k = list.find(d);
+                            if (k >= 0) {
+                                ++found[k];
+                                continue;
+                            }
+                            const int64_t i = order[static_cast<size_t>(p)],
+                                          j = order[static_cast<size_t>(q)];
+                            put.push_back({i < j ? i * n + j : j * n + i, d});
+                        }
+                    }
+                }
+                if ((asideCount += put.size() - before) > mostAside) stop = true;
+            }
+        };
+        std::vector<std::thread> running;
+        for (Worker& w : others) {
+            w.buckets = cells.partsWithoutCounts();
+            w.pairs.assign(pairs.size(), 0);
+            running.emplace_back(work, cells.lookup(w.buckets.data(), w.pairs), w.pairs.data(),
+                                 std::ref(w.aside), false);
+        }
+        work(cells.lookup(pairs), pairs.data(), aside, true);
+        for (std::thread& t : running)
+            t.join();
+        tooMany = stop;
+        for (Worker& w : others) {
+            cells.addCounts(w.pairs, w.buckets);
+            for (size_t k = 0; k < pairs.size(); ++k)
+                pairs[k] += w.pairs[k];
+            aside.insert(aside.end(), w.aside.begin(), w.aside.end());
+        }
+    }
+    if (tooMany) {
+        // Every pair in the pair order, from the start.
+        aside = {};
+        list = DistanceList();
+        cells = DistanceReaches(tablePays);
+        groups.clear();
+        pairs.clear();
+        for (int i = 0; i < n; ++i)
+            plainRow(i);
+    } else {
+        std::sort(aside.begin(), aside.end(), [](const Aside& a, const Aside& b) { return a.pair < b.pair; });
+        for (const Aside& a : aside)
+            take(a.distance);
+    }
+    cells.addCounts(pairs);
+    for (size_t k = 0; k < groups.size(); ++k)
+        groups[k].orderedPairs = 2.0 * static_cast<double>(pairs[k]);
+    return groups;
 }
 } // namespace
 
@@ -332,7 +675,8 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
     const int n = field.count;
     std::vector<DistanceGroup> groups;
     if (n < 2) return groups;
-    DistanceList list(largestDistance(field));
+    if (!field.isGrid()) return groupIrregularField(field, progress);
+    DistanceList list;
     const auto take = [&](double d, double orderedPairs) {
         int k = list.find(d);
         if (k < 0) {
@@ -341,7 +685,7 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
         }
         groups[static_cast<size_t>(k)].orderedPairs += orderedPairs;
     };
-    if (field.isGrid()) {
+    {
         // Every pair of a grid is one of its offsets (dc columns, dr rows on;
         // dr >= 0, dc > 0 on the same row). Bore positions are i S, so the
         // same offset can give distances a last bit apart at different places
@@ -403,41 +747,6 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
             if (k % 4096 == 0) setProgress(progress, 50.0 * static_cast<double>(k) / entries.size());
             take(entries[k].distance, 2.0 * entries[k].pairs);
         }
-    } else {
-        // Pair by pair in the pair order, most through the cell table; each
-        // group counts its pairs, which are whole numbers, so the order of
-        // the counting does not change the sums.
-        DistanceReaches cells(largestDistance(field));
-        std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
-            y[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][1];
-        }
-        std::vector<int64_t> pairs;
-        const double* const xs = x.data();
-        const double* const ys = y.data();
-        double* const ds = row.data();
-        for (int i = 0; i < n; ++i) {
-            setProgress(progress, 50.0 * i / n);
-            const double xi = xs[i], yi = ys[i];
-            rowDistances(xi, yi, xs, ys, ds, i + 1, n);
-            const DistanceReaches::Lookup table = cells.lookup();
-            for (int j = i + 1; j < n; ++j) {
-                const double d = ds[j];
-                if (table.count(d)) continue;
-                int k = list.find(d);
-                if (k < 0) {
-                    k = list.append(d);
-                    groups.push_back({d, 0.0});
-                    pairs.push_back(0);
-                    cells.mark(list, k, d);
-                }
-                ++pairs[static_cast<size_t>(k)];
-            }
-        }
-        cells.addCounts(pairs);
-        for (size_t k = 0; k < groups.size(); ++k)
-            groups[k].orderedPairs = 2.0 * static_cast<double>(pairs[k]);
     }
     return groups;
 }

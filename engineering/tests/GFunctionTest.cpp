@@ -521,6 +521,49 @@ TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
     }
 }
 
+// The first rows of a field may reach few of the distances of its other
+// pairs: bores on top of each other listed first, then bores on a circle
+// about them or a tight grid far off (nearly every later pair lists a
+// distance of its own), or two far bores listed last, whose pairs alone
+// list new distances, many of them within 0.1 m of each other. The groups
+// are still those of the plain pass, in its order.
+TEST(GFunction, FieldsWhoseFirstRowsReachFewDistancesGroupAsEveryPairDoes) {
+    uint32_t state = 77;
+    const auto uniform = [&state] { // 0..1
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / 16777216.0;
+    };
+    const auto pileThen = [](const std::vector<std::array<double, 3>>& rest) {
+        BoreField f;
+        f.coordinates.assign(20, {0.0, 0.0, 0.0});
+        f.coordinates.insert(f.coordinates.end(), rest.begin(), rest.end());
+        return f;
+    };
+    std::vector<std::array<double, 3>> circle, farGrid, spread;
+    for (int k = 0; k < 300; ++k)
+        circle.push_back({500.0 * std::cos(k * 0.0209), 500.0 * std::sin(k * 0.0209), 0.0});
+    for (int k = 0; k < 400; ++k)
+        farGrid.push_back({10000.0 + (k % 20) * 5.0, (k / 20) * 5.0, 0.0});
+    for (int k = 0; k < 700; ++k) {
+        const double u = uniform();
+        spread.push_back({20.0 * u, 20.0 * uniform(), 0.0});
+    }
+    BoreField twoLast;
+    twoLast.coordinates = spread;
+    twoLast.coordinates.push_back({5000.0, 0.0, 0.0});
+    twoLast.coordinates.push_back({0.0, 5000.0, 0.0});
+    const std::pair<const char*, BoreField> cases[] = {{"a pile, then a circle about it", pileThen(circle)},
+                                                       {"a pile, then a grid 10 km off", pileThen(farGrid)},
+                                                       {"two far bores listed last", twoLast}};
+    for (auto [what, field] : cases) {
+        field.count = static_cast<int>(field.coordinates.size());
+        field.coordinates.push_back({0.0, 0.0, 0.0});
+        const std::vector<DistanceGroup> groups = GroupBoreDistances(field);
+        EXPECT_EQ(groups, groupPairByPair(field)) << what;
+        EXPECT_GT(groups.size(), 250u) << what;
+    }
+}
+
 namespace {
 // Spread fields from a fixed seed, as a grid file gives them (no grid shape).
 BoreField spreadTestField(int kind) {
