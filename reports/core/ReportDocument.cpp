@@ -8,7 +8,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -24,6 +24,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -1158,30 +1159,30 @@ QImage ReportDocument::pageImage(int page, double dpi) {
 }
 
 bool ReportDocument::exportPdf(const QString& path, QString* error) {
-    // The file is made in memory, its text layer mended, and only then written.
-    QByteArray pdf;
-    bool painted = false;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        PrintedGlyphs printed;
-        QPdfWriter writer(&buffer);
+    // The pages go to a temporary file as they are drawn; its text layer is
+    // mended on the way to the file asked for, which is written whole or
+    // not at all (a full disk leaves the old file as it was).
+    QTemporaryFile drawn(QDir::temp().filePath(QStringLiteral("corvane-report-XXXXXX.pdf")));
+    PrintedGlyphs printed;
+    bool painted = drawn.open();
+    if (painted) {
+        QPdfWriter writer(&drawn);
         writer.setResolution(600);
         writer.setTitle(m_layout.tag);
         writer.setCreator(QStringLiteral("Corvane"));
         m_printed = &printed;
         painted = print(writer);
         m_printed = nullptr;
-        buffer.close();
-        if (painted) pdf = withPrintedText(pdf, printed);
     }
-    if (!painted) {
+    if (!painted || !drawn.flush()) {
         if (error)
             *error = ProgramText(16618, QStringLiteral("the report could not be drawn into the PDF file"));
         return false;
     }
-    // Whole or not at all: a full disk leaves the old file as it was.
-    return writeFileAtomically(path, pdf, error);
+    return writeFileAtomically(
+        path,
+        [&](QIODevice& out, QString* failure) { return copyWithPrintedText(drawn, out, printed, failure); },
+        error);
 }
 
 int pdfPageCount(const QString& path) {
