@@ -284,6 +284,27 @@ void setWriteFaultHook(std::function<QString(const QString& path)> hook) {
 }
 
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error) {
+    return writeFileAtomically(
+        path,
+        [&](QIODevice& f, QString* error) {
+            for (const QByteArrayView bytes : parts) {
+                qint64 done = 0;
+                while (done < bytes.size()) {
+                    const qint64 n = f.write(bytes.data() + done, bytes.size() - done);
+                    if (n <= 0) {
+                        if (error) *error = f.errorString();
+                        return false;
+                    }
+                    done += n;
+                }
+            }
+            return true;
+        },
+        error);
+}
+
+bool writeFileAtomically(const QString& path,
+                         const std::function<bool(QIODevice& out, QString* error)>& write, QString* error) {
     if (writeFault()) {
         const QString reason = writeFault()(path);
         if (!reason.isEmpty()) {
@@ -300,17 +321,9 @@ bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayVi
         if (error) *error = f.errorString();
         return false;
     }
-    for (const QByteArrayView bytes : parts) {
-        qint64 done = 0;
-        while (done < bytes.size()) {
-            const qint64 n = f.write(bytes.data() + done, bytes.size() - done);
-            if (n <= 0) {
-                if (error) *error = f.errorString();
-                f.cancelWriting();
-                return false;
-            }
-            done += n;
-        }
+    if (!write(f, error)) {
+        f.cancelWriting();
+        return false;
     }
     if (!f.flush() || f.error() != QFileDevice::NoError) {
         if (error) *error = f.errorString();

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+class QIODevice;
+
 namespace cvn {
 
 // Decode file bytes: UTF-8 when valid (a BOM is dropped), else Windows-1252.
@@ -165,6 +167,12 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // The same for bytes held in parts, written one after the other, so that a
 // large text need not be copied into one block first.
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts,
+                         QString* error = nullptr);
+// The same for bytes made while they are written: `write` writes them to
+// the device it is given and says whether it could (setting `error` when
+// not). A large file need not be held at all.
+bool writeFileAtomically(const QString& path,
+                         const std::function<bool(QIODevice& out, QString* error)>& write,
                          QString* error = nullptr);
 
 // For tests: every write of a file whose path the hook answers with a

@@ -1,6 +1,7 @@
 #include "reports/core/PdfTextLayer.h"
 
 #include <QByteArrayMatcher>
+#include <QIODevice>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -136,17 +137,80 @@ bool isBlank(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
-qsizetype skipBlanks(const QByteArray& s, qsizetype at) {
-    while (at < s.size() && (s[at] == ' ' || s[at] == '\n' || s[at] == '\r' || s[at] == '\t'))
+// The bytes of a PDF file held in memory.
+class HeldBytes {
+public:
+    explicit HeldBytes(const QByteArray& bytes) : m_bytes(bytes) {}
+    qsizetype size() const { return m_bytes.size(); }
+    char at(qsizetype i) const { return i >= 0 && i < m_bytes.size() ? m_bytes[i] : '\0'; }
+    QByteArray mid(qsizetype from, qsizetype n) const { return m_bytes.mid(from, n); }
+    qsizetype indexOf(const QByteArrayMatcher& what, qsizetype from) const {
+        return what.indexIn(m_bytes, from);
+    }
+    qsizetype lastIndexOf(const char* what) const { return m_bytes.lastIndexOf(what); }
+
+private:
+    const QByteArray& m_bytes;
+};
+
+// The bytes of a PDF file read from its device a block at a time: a file of
+// thousands of pages is never held whole.
+class FileBytes {
+public:
+    explicit FileBytes(QIODevice& device) : m_device(device), m_size(device.size()) {}
+    qsizetype size() const { return m_size; }
+    char at(qsizetype i) const {
+        if (i < 0 || i >= m_size) return '\0';
+        if (i < m_blockAt || i >= m_blockAt + m_block.size()) {
+            m_blockAt = i - i % Block;
+            m_block = mid(m_blockAt, Block);
+            if (i >= m_blockAt + m_block.size()) return '\0';
+        }
+        return m_block[i - m_blockAt];
+    }
+    QByteArray mid(qsizetype from, qsizetype n) const {
+        if (from < 0 || from >= m_size || n <= 0) return {};
+        if (!m_device.seek(from)) return {};
+        return m_device.read(std::min<qint64>(n, m_size - from));
+    }
+    qsizetype indexOf(const QByteArrayMatcher& what, qsizetype from) const {
+        const qsizetype n = what.pattern().size();
+        for (qsizetype at = std::max<qsizetype>(0, from); at < m_size; at += Block) {
+            const QByteArray chunk = mid(at, Block + n - 1);
+            const qsizetype found = what.indexIn(chunk);
+            if (found >= 0) return at + found;
+        }
+        return -1;
+    }
+    qsizetype lastIndexOf(const char* what) const {
+        const qsizetype n = qsizetype(qstrlen(what));
+        for (qsizetype end = m_size; end > 0; end -= Block) {
+            const qsizetype from = std::max<qsizetype>(0, end - Block - n + 1);
+            const qsizetype found = mid(from, end - from).lastIndexOf(what);
+            if (found >= 0) return from + found;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr qsizetype Block = 1 << 16;
+    QIODevice& m_device;
+    qsizetype m_size;
+    mutable qsizetype m_blockAt = 0;
+    mutable QByteArray m_block;
+};
+
+template <class Bytes> qsizetype skipBlanks(const Bytes& s, qsizetype at) {
+    while (at < s.size() && isBlank(s.at(at)))
         ++at;
     return at;
 }
 
 // The decimal number at `at` (after blanks); `end` is set past it. -1: none.
-qint64 numberAt(const QByteArray& s, qsizetype& at, qsizetype* end = nullptr) {
+template <class Bytes> qint64 numberAt(const Bytes& s, qsizetype& at, qsizetype* end = nullptr) {
     at = skipBlanks(s, at);
     qsizetype e = at;
-    while (e < s.size() && s[e] >= '0' && s[e] <= '9')
+    while (e < s.size() && s.at(e) >= '0' && s.at(e) <= '9')
         ++e;
     if (e == at || e - at > 15) return -1;
     const qint64 n = s.mid(at, e - at).toLongLong();
@@ -159,26 +223,29 @@ struct Edit {
     QByteArray with;
 };
 
-} // namespace
-
-QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) {
+// The edits that give every font's ToUnicode map the printed characters, in
+// file order; none when nothing needs mending or the file is laid out
+// otherwise than the writer lays it out.
+template <class Bytes> std::vector<Edit> textLayerEdits(const Bytes& pdf, const PrintedGlyphs& printed) {
     // The cross-reference table: one section from object 0, fixed-width rows.
     const qsizetype startxref = pdf.lastIndexOf("startxref");
-    if (startxref < 0) return pdf;
+    if (startxref < 0) return {};
     qsizetype xrefNumber = startxref + 9, xrefNumberEnd = 0;
     const qint64 xrefAt = numberAt(pdf, xrefNumber, &xrefNumberEnd);
-    if (xrefAt < 0 || xrefAt >= startxref || pdf.mid(xrefAt, 4) != "xref") return pdf;
+    if (xrefAt < 0 || xrefAt >= startxref || pdf.mid(xrefAt, 4) != "xref") return {};
     qsizetype at = xrefAt + 4, afterFirst = 0, afterCount = 0;
-    if (numberAt(pdf, at, &afterFirst) != 0) return pdf;
+    if (numberAt(pdf, at, &afterFirst) != 0) return {};
     at = afterFirst;
     const qint64 count = numberAt(pdf, at, &afterCount);
     const qsizetype rows = skipBlanks(pdf, afterCount);
     constexpr int RowLength = 20;
-    if (count <= 0 || rows + count * RowLength > startxref) return pdf;
+    if (count <= 0 || rows + count * RowLength > startxref) return {};
     std::vector<qint64> offsets(size_t(count), -1);
+    const QByteArray table = pdf.mid(rows, count * RowLength);
+    if (table.size() != count * RowLength) return {};
     for (qint64 i = 0; i < count; ++i) {
-        const QByteArray row = pdf.mid(rows + i * RowLength, RowLength);
-        if (row[17] == 'n') offsets[size_t(i)] = row.left(10).toLongLong();
+        const char* row = table.constData() + i * RowLength;
+        if (row[17] == 'n') offsets[size_t(i)] = QByteArray(row, 10).toLongLong();
     }
 
     std::vector<Edit> edits;
@@ -186,29 +253,30 @@ QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) 
     // "/ToUnicode <object> 0 R", found in the bytes themselves: a file of
     // thousands of pages is not copied to be searched.
     static const QByteArrayMatcher key("/ToUnicode");
-    for (qsizetype found = key.indexIn(pdf); found >= 0 && found < xrefAt;
-         found = key.indexIn(pdf, found + 1)) {
+    for (qsizetype found = pdf.indexOf(key, 0); found >= 0 && found < xrefAt;
+         found = pdf.indexOf(key, found + 1)) {
         qsizetype at = found + 10, end = 0;
-        if (at >= pdf.size() || !isBlank(pdf[at])) continue;
+        if (at >= pdf.size() || !isBlank(pdf.at(at))) continue;
         const qint64 number = numberAt(pdf, at, &end);
         if (number < 0 || number > std::numeric_limits<int>::max()) continue;
         qsizetype generation = end, generationEnd = 0;
-        if (end >= pdf.size() || !isBlank(pdf[end]) || numberAt(pdf, generation, &generationEnd) != 0 ||
+        if (end >= pdf.size() || !isBlank(pdf.at(end)) || numberAt(pdf, generation, &generationEnd) != 0 ||
             pdf.mid(generation, generationEnd - generation) != "0")
             continue;
-        if (generationEnd >= pdf.size() || !isBlank(pdf[generationEnd])) continue;
+        if (generationEnd >= pdf.size() || !isBlank(pdf.at(generationEnd))) continue;
         const qsizetype r = skipBlanks(pdf, generationEnd);
-        if (r >= pdf.size() || pdf[r] != 'R' || r + 1 > xrefAt) continue;
+        if (r >= pdf.size() || pdf.at(r) != 'R' || r + 1 > xrefAt) continue;
         const int object = int(number);
         if (object <= 0 || object >= count || done.contains(object) || offsets[size_t(object)] < 0) continue;
         done.insert(object);
         const qint64 start = offsets[size_t(object)];
         const QByteArray head = QByteArray::number(object) + " 0 obj";
-        if (pdf.mid(start, head.size()) != head) return pdf;
-        const qsizetype dict = pdf.indexOf("<<", start);
-        const qsizetype keyword = pdf.indexOf("stream", dict);
-        if (dict < 0 || keyword < 0 || keyword >= xrefAt) return pdf;
-        const QByteArray dictionary = pdf.mid(dict, keyword - dict);
+        if (pdf.mid(start, head.size()) != head) return {};
+        static const QByteArrayMatcher open("<<"), keyword("stream");
+        const qsizetype dict = pdf.indexOf(open, start);
+        const qsizetype streamAt = dict < 0 ? -1 : pdf.indexOf(keyword, dict);
+        if (dict < 0 || streamAt < 0 || streamAt >= xrefAt) return {};
+        const QByteArray dictionary = pdf.mid(dict, streamAt - dict);
         // An uncompressed stream with its length written in place.
         if (dictionary.contains("/Filter")) continue;
         const qsizetype lengthKey = dictionary.indexOf("/Length");
@@ -217,19 +285,19 @@ QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) 
         const qint64 length = numberAt(pdf, lengthAt, &lengthEnd);
         qsizetype next = lengthEnd;
         if (length < 0 || numberAt(pdf, next) >= 0) continue; // "/Length 12 0 R"
-        qsizetype data = keyword + 6;
+        qsizetype data = streamAt + 6;
         if (pdf.mid(data, 2) == "\r\n")
             data += 2;
-        else if (pdf[data] == '\n')
+        else if (pdf.at(data) == '\n')
             ++data;
-        if (data + length > xrefAt || pdf.mid(skipBlanks(pdf, data + length), 9) != "endstream") return pdf;
-        const QString cmap = QString::fromLatin1(pdf.mid(data, length));
-        const QByteArray fixed = mendedCMap(cmap, printed).toLatin1();
-        if (fixed == pdf.mid(data, length)) continue;
+        if (data + length > xrefAt || pdf.mid(skipBlanks(pdf, data + length), 9) != "endstream") return {};
+        const QByteArray stream = pdf.mid(data, length);
+        const QByteArray fixed = mendedCMap(QString::fromLatin1(stream), printed).toLatin1();
+        if (fixed == stream) continue;
         edits.push_back({lengthAt, lengthEnd, QByteArray::number(fixed.size())});
         edits.push_back({data, data + length, fixed});
     }
-    if (edits.empty()) return pdf;
+    if (edits.empty()) return {};
     std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.from < b.from; });
     // Where a byte before the table stands once the maps are replaced.
     auto moved = [&](qint64 old) {
@@ -238,13 +306,21 @@ QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) 
             if (e.to <= old) shift += e.with.size() - (e.to - e.from);
         return old + shift;
     };
-    std::vector<Edit> table;
+    std::vector<Edit> rewritten;
     for (qint64 i = 0; i < count; ++i)
         if (offsets[size_t(i)] >= 0)
-            table.push_back({rows + i * RowLength, rows + i * RowLength + 10,
-                             QByteArray::number(moved(offsets[size_t(i)])).rightJustified(10, '0')});
-    table.push_back({xrefNumber, xrefNumberEnd, QByteArray::number(moved(xrefAt))});
-    edits.insert(edits.end(), table.begin(), table.end());
+            rewritten.push_back({rows + i * RowLength, rows + i * RowLength + 10,
+                                 QByteArray::number(moved(offsets[size_t(i)])).rightJustified(10, '0')});
+    rewritten.push_back({xrefNumber, xrefNumberEnd, QByteArray::number(moved(xrefAt))});
+    edits.insert(edits.end(), rewritten.begin(), rewritten.end());
+    return edits;
+}
+
+} // namespace
+
+QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) {
+    const std::vector<Edit> edits = textLayerEdits(HeldBytes(pdf), printed);
+    if (edits.empty()) return pdf;
     QByteArray out;
     out.reserve(pdf.size() + 4096);
     qsizetype from = 0;
@@ -255,6 +331,35 @@ QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed) 
     }
     out += pdf.mid(from);
     return out;
+}
+
+bool copyWithPrintedText(QIODevice& pdf, QIODevice& out, const PrintedGlyphs& printed, QString* error) {
+    const FileBytes bytes(pdf);
+    const std::vector<Edit> edits = textLayerEdits(bytes, printed);
+    const auto put = [&](const QByteArray& data) {
+        if (out.write(data) == data.size()) return true;
+        if (error) *error = out.errorString();
+        return false;
+    };
+    // The bytes [from, to) as they are, a block at a time.
+    const auto copy = [&](qsizetype from, qsizetype to) {
+        constexpr qsizetype Block = 1 << 20;
+        for (qsizetype at = from; at < to; at += Block) {
+            const QByteArray block = bytes.mid(at, std::min(Block, to - at));
+            if (block.size() != std::min(Block, to - at)) {
+                if (error) *error = pdf.errorString();
+                return false;
+            }
+            if (!put(block)) return false;
+        }
+        return true;
+    };
+    qsizetype from = 0;
+    for (const Edit& e : edits) {
+        if (!copy(from, e.from) || !put(e.with)) return false;
+        from = e.to;
+    }
+    return copy(from, bytes.size());
 }
 
 } // namespace cvn

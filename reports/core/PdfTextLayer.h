@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QString>
 
+class QIODevice;
+
 namespace cvn {
 
 // What a document printed: its texts, and the faces their glyphs came from.
@@ -39,5 +41,8 @@ private:
 // ToUnicode map giving each glyph the character `printed` says it printed.
 // A file laid out otherwise than the writer lays it out comes back as it was.
 QByteArray withPrintedText(const QByteArray& pdf, const PrintedGlyphs& printed);
+// The same, read from the device `pdf` (random access) and written to `out`
+// as it is made; false, with `error` set, when a read or a write fails.
+bool copyWithPrintedText(QIODevice& pdf, QIODevice& out, const PrintedGlyphs& printed, QString* error);
 
 } // namespace cvn

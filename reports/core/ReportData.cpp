@@ -85,8 +85,25 @@ void ReportRowTable::append(const std::vector<QVariant>& values) {
         if (!v.isNull()) {
             switch (v.typeId()) {
             case QMetaType::QString: {
-                const QString s = v.toString();
-                if (s.isEmpty() || !utf8Exact(s)) break;
+                const QString& s = *static_cast<const QString*>(v.constData());
+                if (s.isEmpty()) break;
+                // A text of ASCII alone (every number a report prints) is its own UTF-8.
+                const ushort* units = s.utf16();
+                const qsizetype n = s.size();
+                qsizetype ascii = 0;
+                while (ascii < n && units[ascii] < 0x80)
+                    ++ascii;
+                if (ascii == n) {
+                    m_cells.append(char(Text));
+                    appendLength(m_cells, quint64(n));
+                    const qsizetype at = m_cells.size();
+                    m_cells.append(n, '\0');
+                    char* bytes = m_cells.data() + at;
+                    for (qsizetype i = 0; i < n; ++i)
+                        bytes[i] = char(units[i]);
+                    continue;
+                }
+                if (!utf8Exact(s)) break;
                 const QByteArray utf8 = s.toUtf8();
                 m_cells.append(char(Text));
                 appendLength(m_cells, quint64(utf8.size()));

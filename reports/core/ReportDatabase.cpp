@@ -516,6 +516,84 @@ private:
 
 } // namespace
 
+// The rows written to a table, kept as the report reads them back, while
+// every value is one that reads back as it was written: a text without lone
+// surrogates in a TEXT column, a whole number in an INTEGER column, in the
+// table's own column order. Anything else and the rows are read back instead.
+class ReportDatabase::WrittenCopy {
+public:
+    WrittenCopy(const QSqlDatabase& sql, const QString& table) {
+        QSqlQuery info(sql);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table)))) return;
+        QStringList names;
+        while (info.next()) {
+            names << info.value(1).toString();
+            m_types << info.value(2).toString().toUpper();
+        }
+        if (names.isEmpty()) return;
+        m_rows.rows = std::make_shared<ReportRowTable>(names);
+        m_rows.sameWhole.assign(size_t(names.size()), std::nullopt);
+        m_values.resize(size_t(names.size()));
+    }
+    void add(const ReportValues& values) {
+        if (!m_rows.rows) return;
+        const QStringList& names = m_rows.rows->columns();
+        if (qsizetype(values.size()) != names.size()) return drop();
+        const bool first = m_rows.rows->count() == 0;
+        for (size_t c = 0; c < values.size(); ++c) {
+            const auto& [name, v] = values[c];
+            if (name != names[qsizetype(c)]) return drop();
+            const QString& type = m_types[qsizetype(c)];
+            switch (v.typeId()) {
+            case QMetaType::QString: {
+                const QString* text = static_cast<const QString*>(v.constData());
+                if (type != QLatin1String("TEXT") || text->isEmpty()) return drop();
+                for (QChar ch : *text)
+                    if (ch.isSurrogate()) return drop();
+                m_values[c] = v;
+                break;
+            }
+            case QMetaType::Int:
+            case QMetaType::LongLong: {
+                if (type != QLatin1String("INTEGER")) return drop();
+                const qlonglong n = v.toLongLong();
+                m_values[c] = QVariant(n);
+                auto& same = m_rows.sameWhole[c];
+                if (first)
+                    same = n;
+                else if (same && *same != n)
+                    m_mixed.insert(int(c));
+                break;
+            }
+            default:
+                return drop();
+            }
+        }
+        m_rows.rows->append(m_values);
+    }
+    std::optional<WrittenRows> take() {
+        if (!m_rows.rows) return std::nullopt;
+        for (int c : m_mixed)
+            m_rows.sameWhole[size_t(c)].reset();
+        return std::move(m_rows);
+    }
+
+private:
+    void drop() { m_rows = {}; }
+    QStringList m_types;
+    WrittenRows m_rows;
+    std::vector<QVariant> m_values;
+    std::set<int> m_mixed;
+};
+
+std::optional<ReportDatabase::WrittenRows> ReportDatabase::writtenRows(const QString& table) const {
+    const auto it = m_written.find(table);
+    if (it == m_written.end()) return std::nullopt;
+    WrittenRows rows = std::move(it.value());
+    m_written.erase(it);
+    return rows;
+}
+
 bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>>& tables, QString* error) {
     QSqlDatabase sql = database();
     QSqlQuery q(sql);
@@ -530,9 +608,13 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
         q.exec(QStringLiteral("ROLLBACK"));
         return false;
     };
+    for (const auto& [table, rows] : tables)
+        m_written.remove(table);
+    QHash<QString, WrittenRows> written;
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return fail(q.lastError());
     for (const auto& [table, rows] : tables) {
         if (!q.exec(QStringLiteral("DELETE FROM %1").arg(quoted(table)))) return fail(q.lastError());
+        WrittenCopy copy(sql, table);
         // One statement while the rows name the same columns (a table of
         // many thousand rows is prepared once, not once a row).
         RowInsert insert(sql, q);
@@ -558,9 +640,12 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
                     prepared << name;
             }
             if (!insert.run(values)) return fail(insert.lastError());
+            copy.add(values);
         }
+        if (std::optional<WrittenRows> rows = copy.take()) written.insert(table, std::move(*rows));
     }
     if (!q.exec(QStringLiteral("COMMIT"))) return fail(q.lastError());
+    m_written.insert(written);
     return true;
 }
 
@@ -671,6 +756,18 @@ private:
 
 std::shared_ptr<ReportRowSet> ReportDatabase::rowTable(const QString& table, const QString& key,
                                                        const QVariant& value) const {
+    // The rows just written, where they read back as written: not read again.
+    if (std::optional<WrittenRows> written = writtenRows(table)) {
+        const qsizetype keyColumn = written->rows->columns().indexOf(key);
+        if (keyColumn >= 0 && written->sameWhole[size_t(keyColumn)]) {
+            auto set = std::make_shared<ReportRowSet>();
+            if (*written->sameWhole[size_t(keyColumn)] == value.toLongLong())
+                set->table = std::move(written->rows);
+            else
+                set->table = std::make_shared<ReportRowTable>(written->rows->columns());
+            return set;
+        }
+    }
     // Row by row from the file: no copy of the whole table on the way.
     RowReader q(database(), QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)));
     auto set = std::make_shared<ReportRowSet>();

@@ -10,6 +10,7 @@
 
 #include "reports/core/ReportData.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -123,6 +124,14 @@ private:
     std::shared_ptr<ReportRowSet> rowTable(const QString& table, const QString& key,
                                            const QVariant& value) const;
     bool writeTables(const std::vector<std::pair<QString, TableRows>>& tables, QString* error);
+    // The rows last written to a table, held as they read back from it; set
+    // where every value reads back as it was written, taken by the next read.
+    struct WrittenRows {
+        std::shared_ptr<ReportRowTable> rows;
+        std::vector<std::optional<qlonglong>> sameWhole; // per column: the whole number every row holds
+    };
+    std::optional<WrittenRows> writtenRows(const QString& table) const;
+    class WrittenCopy;
     bool prepareSchema(QString* error);
     QString describeError(DatabaseMessage what, const QString& detail) const;
 
@@ -130,6 +139,7 @@ private:
     QString m_path;
     QString m_connection;
     mutable DatabaseMessage m_failure = DatabaseMessage::NotUsable;
+    mutable QHash<QString, WrittenRows> m_written;
 };
 
 } // namespace cvn

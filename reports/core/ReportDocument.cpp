@@ -8,7 +8,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 
-#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -24,6 +24,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -498,11 +499,45 @@ const PlacedBand& ReportDocument::shape(int section) {
     return *s;
 }
 
-const PlacedBand& ReportDocument::bandAt(int b, PlacedBand& scratch) const {
+std::vector<int> ReportDocument::rowPathOf(int b, int row) const {
+    std::vector<int> path = m_bands[size_t(b)].rowPath;
+    if (!path.empty()) path.back() += row;
+    return path;
+}
+
+const PlacedBand& ReportDocument::bandAt(int b, int row, PlacedBand& scratch) const {
     const PlacedBand& band = m_bands[size_t(b)];
     if (!band.thin) return band;
-    scratch = placedBand(band.section, band.rowPath);
+    scratch = placedBand(band.section, rowPathOf(b, row));
     return scratch;
+}
+
+bool ReportDocument::runs(int section) {
+    if (m_runs.size() != m_layout.sections.size()) m_runs.assign(m_layout.sections.size(), -1);
+    int& r = m_runs[size_t(section)];
+    if (r < 0) {
+        // Rows that open no page, hold no table and repeat nothing are
+        // placed alike, one below the other.
+        const ReportSection& s = m_layout.sections[size_t(section)];
+        r = s.tables.empty() && s.repeatFrom.isEmpty();
+        for (const PlacedControl& pc : shape(section).controls)
+            if (pc.control->pageBreakBefore) r = 0;
+    }
+    return r == 1;
+}
+
+void ReportDocument::flowBand(int section, const std::vector<int>& path) {
+    if (!m_bands.empty() && !m_flow.empty() && m_flow.back() == int(m_bands.size()) - 1) {
+        PlacedBand& last = m_bands.back();
+        if (last.thin && last.section == section && !path.empty() && last.rowPath.size() == path.size() &&
+            std::equal(path.begin(), path.end() - 1, last.rowPath.begin()) &&
+            path.back() == last.rowPath.back() + last.rows && runs(section)) {
+            ++last.rows;
+            return;
+        }
+    }
+    m_flow.push_back(int(m_bands.size()));
+    placeBand(section, path);
 }
 
 PlacedBand ReportDocument::placedBand(int sectionIndex, const std::vector<int>& path) const {
@@ -639,8 +674,7 @@ void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRo
                 const auto& s = m_layout.sections[size_t(k)];
                 if (s.kind == ReportSectionKind::GroupHeader && s.level == level && s.visible &&
                     s.height > 0) {
-                    m_flow.push_back(int(m_bands.size()));
-                    placeBand(k, path);
+                    flowBand(k, path);
                 }
             }
             emitLevel(level + 1, path, row.chapter(m_layout.chapters.at(level)));
@@ -649,16 +683,14 @@ void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRo
                 const auto& s = m_layout.sections[size_t(k)];
                 if (s.kind == ReportSectionKind::GroupFooter && s.level == level && s.visible &&
                     s.height > 0) {
-                    m_flow.push_back(int(m_bands.size()));
-                    placeBand(k, path);
+                    flowBand(k, path);
                 }
             }
         } else {
             for (int k = 0; k < int(m_layout.sections.size()); ++k) {
                 const auto& s = m_layout.sections[size_t(k)];
                 if (s.kind == ReportSectionKind::Detail && s.visible && s.height > 0) {
-                    m_flow.push_back(int(m_bands.size()));
-                    placeBand(k, path);
+                    flowBand(k, path);
                 }
             }
         }
@@ -668,6 +700,7 @@ void ReportDocument::emitLevel(int level, std::vector<int>& path, const ReportRo
 void ReportDocument::layoutBands() {
     m_bands.clear();
     m_allPlaced.clear();
+    m_allPages.clear();
     m_flow.clear();
     m_pageHeaderBand = m_pageFooterBand = -1;
     const std::vector<int> none;
@@ -775,7 +808,7 @@ bool hasContent(const PlacedBand& band, int from, int to) {
 
 } // namespace
 
-bool ReportDocument::bandHasContent(int b, int from, int to) const {
+bool ReportDocument::bandHasContent(int b, int from, int to, int row) const {
     const PlacedBand& band = m_bands[size_t(b)];
     if (!band.thin) return hasContent(band, from, to);
     // The shape's places, with this row's texts: no text is laid out.
@@ -785,7 +818,7 @@ bool ReportDocument::bandHasContent(int b, int from, int to) const {
         if (bottom <= from || top >= to) continue;
         const ReportControl& c = *pc.control;
         if (c.kind == ReportControlKind::Label && !c.caption.trimmed().isEmpty()) return true;
-        if (c.kind == ReportControlKind::TextBox && !fieldText(c, band.rowPath).trimmed().isEmpty())
+        if (c.kind == ReportControlKind::TextBox && !fieldText(c, rowPathOf(b, row)).trimmed().isEmpty())
             return true;
         if (c.kind == ReportControlKind::Picture && !c.picture.isNull()) return true;
     }
@@ -864,7 +897,8 @@ void ReportDocument::paginateBands() {
         return lo;
     };
 
-    for (int b : m_flow) {
+    // Places row `row` of band b (a band of one row: its only one) on the pages.
+    const auto placeOne = [&](int b, int row) {
         const PlacedBand& band = m_bands[size_t(b)];
         // A thin band's places are those of its section's shape; where a
         // cut needs its texts too, it is placed whole.
@@ -872,7 +906,7 @@ void ReportDocument::paginateBands() {
         PlacedBand scratch;
         const PlacedBand* whole = band.thin ? nullptr : &band;
         const auto placed = [&]() -> const PlacedBand& {
-            if (!whole) whole = &bandAt(b, scratch);
+            if (!whole) whole = &bandAt(b, row, scratch);
             return *whole;
         };
         const ReportSection& section = m_layout.sections[size_t(band.section)];
@@ -903,7 +937,7 @@ void ReportDocument::paginateBands() {
                 }
             const int remaining = end - pos;
             if (remaining <= bottom - y) {
-                m_pages.back().slices.push_back({b, pos, end, y});
+                m_pages.back().slices.push_back({b, pos, end, y, false, row, 1});
                 y += remaining;
                 pos = end;
                 if (pos < band.height) newPage(false);
@@ -911,7 +945,7 @@ void ReportDocument::paginateBands() {
             }
             // What is left of the band needs no page of its own when it holds
             // nothing but the foot of a frame.
-            if (!bandHasContent(b, pos, end) && end == band.height) break;
+            if (!bandHasContent(b, pos, end, row) && end == band.height) break;
             if (pos == 0 && (remaining <= fullBody || band.isDetail) && y > pageStart) {
                 newPage(band.isDetail);
                 continue;
@@ -924,7 +958,7 @@ void ReportDocument::paginateBands() {
                 }
                 cut = pos + std::max(avail, TwipsPerInch / 4);
             }
-            m_pages.back().slices.push_back({b, pos, cut, y});
+            m_pages.back().slices.push_back({b, pos, cut, y, false, row, 1});
             pos = cut;
             // The next page starts with the band's next control, not with
             // the blank space above it.
@@ -958,15 +992,38 @@ void ReportDocument::paginateBands() {
                     repeatTo = band.height;
                 }
         }
+    };
+
+    for (int b : m_flow) {
+        const PlacedBand& band = m_bands[size_t(b)];
+        if (!band.thin || !runs(band.section)) {
+            placeOne(b, 0);
+            continue;
+        }
+        // A run of rows alike: as many as fit go on a page at once; a row
+        // that does not fit the rest of a page is placed as any band is.
+        if (band.height <= 0) continue;
+        if (!headerPlaced) placeHeader();
+        const int h = band.height;
+        for (int row = 0; row < band.rows;) {
+            const int fit = std::min(band.rows - row, (bottom - y) / h);
+            if (fit > 0) {
+                m_pages.back().slices.push_back({b, 0, h, y, false, row, fit});
+                y += fit * h;
+                row += fit;
+                continue;
+            }
+            placeOne(b, row++);
+        }
     }
     if (!headerPlaced) placeHeader();
     // A page that ends up holding nothing but rules and frames is dropped.
     for (size_t p = m_pages.size(); p-- > 1;) {
         bool content = false;
         for (const auto& slice : m_pages[p].slices)
-            if (slice.band != m_pageHeaderBand && !slice.repeated &&
-                bandHasContent(slice.band, slice.from, slice.to))
-                content = true;
+            if (slice.band != m_pageHeaderBand && !slice.repeated)
+                for (int row = slice.row; !content && row < slice.row + slice.rows; ++row)
+                    content = bandHasContent(slice.band, slice.from, slice.to, row);
         if (!content) m_pages.erase(m_pages.begin() + long(p));
     }
     if (m_pageFooterBand >= 0)
@@ -988,20 +1045,36 @@ int ReportDocument::pageCount() {
 
 const std::vector<ReportPage>& ReportDocument::pages() {
     paginate();
-    return m_pages;
+    if (std::all_of(m_bands.begin(), m_bands.end(), [](const PlacedBand& b) { return b.rows == 1; }))
+        return m_pages;
+    if (m_allPages.empty()) {
+        // A band a row: the rows of a run are numbered one after the other.
+        std::vector<int> first(m_bands.size());
+        for (size_t b = 0, n = 0; b < m_bands.size(); n += size_t(m_bands[b].rows), ++b)
+            first[b] = int(n);
+        m_allPages.reserve(m_pages.size());
+        for (const ReportPage& page : m_pages) {
+            ReportPage& all = m_allPages.emplace_back();
+            for (const PageSlice& slice : page.slices)
+                for (int r = 0; r < slice.rows; ++r)
+                    all.slices.push_back({first[size_t(slice.band)] + slice.row + r, slice.from, slice.to,
+                                          slice.pageTop + r * m_bands[size_t(slice.band)].height,
+                                          slice.repeated});
+        }
+    }
+    return m_allPages;
 }
 
 const std::vector<PlacedBand>& ReportDocument::bands() {
     paginate();
     if (std::none_of(m_bands.begin(), m_bands.end(), [](const PlacedBand& b) { return b.thin; }))
         return m_bands;
-    if (m_allPlaced.size() != m_bands.size()) {
-        m_allPlaced.clear();
-        m_allPlaced.reserve(m_bands.size());
-        for (int b = 0; b < int(m_bands.size()); ++b) {
-            PlacedBand scratch;
-            m_allPlaced.push_back(bandAt(b, scratch));
-        }
+    if (m_allPlaced.empty()) {
+        for (int b = 0; b < int(m_bands.size()); ++b)
+            for (int r = 0; r < m_bands[size_t(b)].rows; ++r) {
+                PlacedBand scratch;
+                m_allPlaced.push_back(bandAt(b, r, scratch));
+            }
     }
     return m_allPlaced;
 }
@@ -1009,19 +1082,20 @@ const std::vector<PlacedBand>& ReportDocument::bands() {
 bool ReportDocument::findControl(const QString& name, int* page, QRect* paperRect, QString* text) {
     paginate();
     for (int p = 0; p < int(m_pages.size()); ++p) {
-        for (const auto& slice : m_pages[size_t(p)].slices) {
-            PlacedBand scratch;
-            const PlacedBand& band = bandAt(slice.band, scratch);
-            for (const auto& pc : band.controls) {
-                if (pc.control->name != name) continue;
-                if (pc.rect.top() < slice.from || pc.rect.top() >= slice.to) continue;
-                if (page) *page = p;
-                if (paperRect)
-                    *paperRect = pc.rect.translated(m_layout.marginLeft, slice.pageTop - slice.from);
-                if (text) *text = pageText(pc.text, p, int(m_pages.size()));
-                return true;
+        for (const auto& slice : m_pages[size_t(p)].slices)
+            for (int r = 0; r < slice.rows; ++r) {
+                PlacedBand scratch;
+                const PlacedBand& band = bandAt(slice.band, slice.row + r, scratch);
+                const int top = slice.pageTop + r * band.height;
+                for (const auto& pc : band.controls) {
+                    if (pc.control->name != name) continue;
+                    if (pc.rect.top() < slice.from || pc.rect.top() >= slice.to) continue;
+                    if (page) *page = p;
+                    if (paperRect) *paperRect = pc.rect.translated(m_layout.marginLeft, top - slice.from);
+                    if (text) *text = pageText(pc.text, p, int(m_pages.size()));
+                    return true;
+                }
             }
-        }
     }
     return false;
 }
@@ -1112,10 +1186,12 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
 void ReportDocument::paintPage(QPainter& painter, int page) {
     paginate();
     if (page < 0 || page >= int(m_pages.size())) return;
-    for (const auto& slice : m_pages[size_t(page)].slices) {
-        PlacedBand scratch;
-        paintBandSlice(painter, bandAt(slice.band, scratch), slice.from, slice.to, slice.pageTop, page);
-    }
+    for (const auto& slice : m_pages[size_t(page)].slices)
+        for (int r = 0; r < slice.rows; ++r) {
+            PlacedBand scratch;
+            const PlacedBand& band = bandAt(slice.band, slice.row + r, scratch);
+            paintBandSlice(painter, band, slice.from, slice.to, slice.pageTop + r * band.height, page);
+        }
 }
 
 bool ReportDocument::print(QPagedPaintDevice& device) {
@@ -1158,30 +1234,30 @@ QImage ReportDocument::pageImage(int page, double dpi) {
 }
 
 bool ReportDocument::exportPdf(const QString& path, QString* error) {
-    // The file is made in memory, its text layer mended, and only then written.
-    QByteArray pdf;
-    bool painted = false;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        PrintedGlyphs printed;
-        QPdfWriter writer(&buffer);
+    // The pages go to a temporary file as they are drawn; its text layer is
+    // mended on the way to the file asked for, which is written whole or
+    // not at all (a full disk leaves the old file as it was).
+    QTemporaryFile drawn(QDir::temp().filePath(QStringLiteral("corvane-report-XXXXXX.pdf")));
+    PrintedGlyphs printed;
+    bool painted = drawn.open();
+    if (painted) {
+        QPdfWriter writer(&drawn);
         writer.setResolution(600);
         writer.setTitle(m_layout.tag);
         writer.setCreator(QStringLiteral("Corvane"));
         m_printed = &printed;
         painted = print(writer);
         m_printed = nullptr;
-        buffer.close();
-        if (painted) pdf = withPrintedText(pdf, printed);
     }
-    if (!painted) {
+    if (!painted || !drawn.flush()) {
         if (error)
             *error = ProgramText(16618, QStringLiteral("the report could not be drawn into the PDF file"));
         return false;
     }
-    // Whole or not at all: a full disk leaves the old file as it was.
-    return writeFileAtomically(path, pdf, error);
+    return writeFileAtomically(
+        path,
+        [&](QIODevice& out, QString* failure) { return copyWithPrintedText(drawn, out, printed, failure); },
+        error);
 }
 
 int pdfPageCount(const QString& path) {

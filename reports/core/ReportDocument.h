@@ -78,6 +78,9 @@ struct PlacedBand {
     // its section and row are kept, and its controls are placed again when
     // it is printed (a report of many thousand rows holds no texts of its own).
     bool thin = false;
+    // A thin band may stand for this many rows of its table, one after the
+    // other: rowPath's last index and those following it.
+    int rows = 1;
 };
 
 // A piece of a band on a page: band coordinates [from, to) print at pageTop
@@ -88,6 +91,10 @@ struct PageSlice {
     int to = 0;
     int pageTop = 0;
     bool repeated = false; // column headings printed again on a continued page
+    // Rows of a band that stands for several (PlacedBand::rows): `rows` of
+    // them from its row `row`, each the band's height below the one before.
+    int row = 0;
+    int rows = 1;
 };
 
 struct ReportPage {
@@ -111,12 +118,15 @@ public:
     int paperWidth() const { return m_paperWidth; }
     int paperHeight() const { return m_paperHeight; }
 
-    // Lays the report out (once; repeated calls reuse the result).
+    // Lays the report out (once; repeated calls reuse the result). The rows
+    // of a long table are laid out as runs, not one by one: the layout of a
+    // report takes about the same memory whatever its length.
     void paginate();
     int pageCount();
+    // Every page and every band with its controls placed, a band a row (the
+    // rows of a long table placed again for the call: meant for checks, not
+    // for printing).
     const std::vector<ReportPage>& pages();
-    // Every band with its controls placed (the rows of a long table placed
-    // again for the call: meant for checks, not for printing).
     const std::vector<PlacedBand>& bands();
 
     // Where a control prints: the page (0-based) and its rectangle on the
@@ -139,13 +149,19 @@ public:
 
 private:
     void layoutBands();
+    // Places the band of a section in the flow (a table row joins the run of rows before it).
+    void flowBand(int section, const std::vector<int>& path);
     void placeBand(int section, const std::vector<int>& path);
     PlacedBand placedBand(int section, const std::vector<int>& path) const;
-    // Band b with its controls: itself, or for a thin band its placement in `scratch`.
-    const PlacedBand& bandAt(int b, PlacedBand& scratch) const;
+    // Band b (its row `row` of a run) with its controls: itself, or for a
+    // thin band its placement in `scratch`.
+    const PlacedBand& bandAt(int b, int row, PlacedBand& scratch) const;
+    // Whether a thin band of the section may stand for a run of rows.
+    bool runs(int section);
+    std::vector<int> rowPathOf(int b, int row) const;
     // The section's band as placed for no row: the geometry every thin band shares.
     const PlacedBand& shape(int section);
-    bool bandHasContent(int b, int from, int to) const;
+    bool bandHasContent(int b, int from, int to, int row = 0) const;
     QString fieldText(const ReportControl& c, const std::vector<int>& path) const;
     // The rows a control of data level `level` reads from for `path`.
     const ReportRowSet* rowsAt(int level, const std::vector<int>& path) const;
@@ -160,6 +176,8 @@ private:
     bool m_paginated = false;
     std::vector<PlacedBand> m_bands;
     std::vector<PlacedBand> m_allPlaced;       // bands() of thin bands, made on request
+    std::vector<ReportPage> m_allPages;        // pages() of runs of rows, made on request
+    std::vector<int> m_runs;                   // per section: -1 unknown, 0 no, 1 a thin band runs
     std::vector<int> m_fixedSection;           // per section: -1 unknown, 0 may grow, 1 fixed
     std::vector<std::unique_ptr<PlacedBand>> m_shapes; // per section, made on first use
     std::vector<int> m_flow; // bands in print order, page header and footer excepted

@@ -329,3 +329,80 @@ TEST(ReportDatabase, CompactTemperatureRowsReadBackAsTheTableHoldsThem) {
     }
     EXPECT_FALSE(rows.field(3, QStringLiteral("Time")).isValid());
 }
+
+// The temperature rows a report prints right after writing them read as the
+// table holds them, whatever was written: texts and whole numbers as the
+// fill writes them, and values the engine stores otherwise than given (a
+// real number or a whole one in a text column, a lone surrogate, an empty
+// text), rows of several parents, a file with a column the rows do not name.
+TEST(ReportDatabase, TemperatureRowsJustWrittenReadAsTheTableHoldsThem) {
+    const QString names[] = {
+        QStringLiteral("Project ID"), QStringLiteral("Time"),  QStringLiteral("Power"), QStringLiteral("Q"),
+        QStringLiteral("TBorehole"),  QStringLiteral("Tf"),    QStringLiteral("ExWT"),  QStringLiteral("EWT"),
+        QStringLiteral("MinEWT"),     QStringLiteral("MaxEWT")};
+    struct Case {
+        const char* what;
+        QVariant odd; // the value of row 1's "Power", or of its "Project ID" where `parent`
+        bool parent = false;
+        bool extraColumn = false;
+    };
+    const Case cases[] = {
+        {"texts and whole numbers", QStringLiteral("-12.35")},
+        {"a real number in a text column", 2.5},
+        {"a whole number in a text column", 7},
+        {"a lone surrogate", QString(QChar(0xD800)) + QStringLiteral("x")},
+        {"an empty text", QString()},
+        {"rows of another parent", 2, true},
+        {"a parent id as text", QStringLiteral("1"), true},
+        {"a column the rows do not name", QStringLiteral("3.00"), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        QString error;
+        auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps,
+                                           dir.filePath(QStringLiteral("t.sqlite")), &error);
+        ASSERT_TRUE(db) << error.toStdString();
+        if (c.extraColumn) {
+            QSqlQuery q(db->database());
+            ASSERT_TRUE(q.exec(QStringLiteral("ALTER TABLE \"Field Temp Table\" ADD COLUMN \"Note\"")));
+        }
+        ASSERT_TRUE(db->replaceRows(
+            QStringLiteral("Field Temp Table"), 3,
+            [&](int row, ReportValues& values) {
+                values.push_back({names[0], c.parent && row == 1 ? c.odd : QVariant(1)});
+                values.push_back({names[1], QString::number(row + 1)});
+                for (int k = 2; k < 10; ++k)
+                    values.push_back(
+                        {names[k], !c.parent && row == 1 && k == 2
+                                       ? c.odd
+                                       : QVariant(QString::number(row * 10 + k) + QStringLiteral(".25"))});
+            },
+            &error))
+            << error.toStdString();
+        const auto data = db->reportData(&error);
+        ASSERT_TRUE(data) << error.toStdString();
+        const ReportRowSet& rows = data->rows.at(0).chapter(QStringLiteral("FieldTemp"));
+        std::vector<QMap<QString, QVariant>> mine;
+        for (const auto& r : db->rows(QStringLiteral("Field Temp Table")))
+            if (r.value(QStringLiteral("Project ID")).toLongLong() == 1) mine.push_back(r);
+        ASSERT_EQ(rows.count(), int(mine.size()));
+        for (int i = 0; i < rows.count(); ++i)
+            for (auto it = mine[size_t(i)].constBegin(); it != mine[size_t(i)].constEnd(); ++it) {
+                const QVariant got = rows.field(i, it.key());
+                EXPECT_EQ(got.typeId(), it.value().typeId()) << "row " << i << " " << it.key().toStdString();
+                EXPECT_EQ(got, it.value())
+                    << "row " << i << " " << it.key().toStdString() << ": " << got.toString().toStdString()
+                    << " for " << it.value().toString().toStdString();
+            }
+        // A second read reads the file: the same rows.
+        const auto again = db->reportData(&error);
+        ASSERT_TRUE(again);
+        const ReportRowSet& reread = again->rows.at(0).chapter(QStringLiteral("FieldTemp"));
+        ASSERT_EQ(reread.count(), rows.count());
+        for (int i = 0; i < rows.count(); ++i)
+            for (const QString& name : names)
+                EXPECT_EQ(reread.field(i, name), rows.field(i, name))
+                    << "row " << i << " " << name.toStdString();
+    }
+}

@@ -124,6 +124,94 @@ TEST(ReportDocument, AReportOfThousandsOfPagesPrintsEveryRow) {
     EXPECT_EQ(last.join(QLatin1Char(' ')).toStdString(), "v62399 v62400");
 }
 
+// The rows of a table whose rows cannot grow are laid out as runs; they
+// land where rows laid out one by one land (a detail section that holds a
+// table of its own is laid out so): the same pages, bands, places and
+// pictures, with rows of several parents, blank rows at page ends (skipped
+// there), headings repeated on continued pages and rows taller than a page.
+TEST(ReportDocument, RowsLaidOutAsARunLandWhereRowsOneByOneLand) {
+    struct Case {
+        const char* what;
+        int parents, rows;
+        int blankEvery = 0; // every so many rows print no text (0: none)
+        int detailHeight = 1000;
+        bool repeatHeadings = false;
+    };
+    const Case cases[] = {
+        {"no rows", 1, 0},
+        {"a page and one row", 1, 11},
+        {"several parents", 3, 37},
+        {"blank rows", 2, 61, 3},
+        {"every row blank", 1, 30, 1},
+        {"repeated headings", 2, 50, 0, 1000, true},
+        {"blank rows, repeated headings", 2, 47, 5, 700, true},
+        {"rows taller than a page", 1, 3, 0, 13000},
+        {"odd heights", 2, 90, 7, 333},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto data = std::make_shared<ReportRowSet>();
+        for (int p = 0; p < c.parents; ++p) {
+            auto children = std::make_shared<ReportRowSet>();
+            for (int i = 0; i < c.rows; ++i) {
+                ReportRow r;
+                const bool blank = c.blankEvery > 0 && (i + p) % c.blankEvery == 0;
+                r.fields.insert(QStringLiteral("Value"),
+                                blank ? QStringLiteral(" ") : QStringLiteral("p%1 v%2").arg(p).arg(i + 1));
+                children->rows.push_back(r);
+            }
+            ReportRow parent;
+            parent.fields.insert(QStringLiteral("Project ID"), p + 1);
+            parent.chapters.insert(QStringLiteral("FieldTemp"), children);
+            data->rows.push_back(parent);
+        }
+        ReportLayout runs = smallLayout();
+        runs.section(QStringLiteral("Detail"))->height = c.detailHeight;
+        if (c.repeatHeadings)
+            runs.section(QStringLiteral("ProjID_Header"))->repeatFrom = QStringLiteral("HeadingLabel");
+        // A table named in the section (of controls it does not hold) keeps its rows one by one.
+        ReportLayout oneByOne = runs;
+        oneByOne.section(QStringLiteral("Detail"))
+            ->tables.push_back({QStringLiteral("none"), QStringLiteral("none"), QStringLiteral("none")});
+        ReportDocument a(runs, data), b(oneByOne, data);
+        ASSERT_EQ(a.pageCount(), b.pageCount());
+        const auto& pa = a.pages();
+        const auto& pb = b.pages();
+        for (size_t p = 0; p < pa.size(); ++p) {
+            ASSERT_EQ(pa[p].slices.size(), pb[p].slices.size()) << "page " << p + 1;
+            for (size_t k = 0; k < pa[p].slices.size(); ++k) {
+                const PageSlice& x = pa[p].slices[k];
+                const PageSlice& y = pb[p].slices[k];
+                EXPECT_EQ(std::tie(x.band, x.from, x.to, x.pageTop, x.repeated, x.row, x.rows),
+                          std::tie(y.band, y.from, y.to, y.pageTop, y.repeated, y.row, y.rows))
+                    << "page " << p + 1 << " slice " << k;
+            }
+        }
+        const auto& ba = a.bands();
+        const auto& bb = b.bands();
+        ASSERT_EQ(ba.size(), bb.size());
+        for (size_t k = 0; k < ba.size(); ++k) {
+            EXPECT_EQ(ba[k].rowPath, bb[k].rowPath) << "band " << k;
+            EXPECT_EQ(ba[k].height, bb[k].height) << "band " << k;
+            ASSERT_EQ(ba[k].controls.size(), bb[k].controls.size());
+            for (size_t i = 0; i < ba[k].controls.size(); ++i) {
+                EXPECT_EQ(ba[k].controls[i].text, bb[k].controls[i].text) << "band " << k;
+                EXPECT_EQ(ba[k].controls[i].rect, bb[k].controls[i].rect) << "band " << k;
+            }
+        }
+        for (int p : {0, 1, a.pageCount() - 1}) {
+            if (p < 0 || p >= a.pageCount()) continue;
+            EXPECT_EQ(a.pageImage(p, 24), b.pageImage(p, 24)) << "page " << p + 1;
+            int pageA = -1, pageB = -1;
+            QRect atA, atB;
+            QString textA, textB;
+            EXPECT_EQ(a.findControl(QStringLiteral("txtValue"), &pageA, &atA, &textA),
+                      b.findControl(QStringLiteral("txtValue"), &pageB, &atB, &textB));
+            EXPECT_EQ(std::tie(pageA, atA, textA), std::tie(pageB, atB, textB));
+        }
+    }
+}
+
 TEST(ReportDocument, AGrowingLabelPushesTheControlsBelowDown) {
     ReportLayout l = smallLayout();
     ReportSection& header = *l.section(QStringLiteral("ProjID_Header"));

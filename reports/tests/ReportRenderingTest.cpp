@@ -28,6 +28,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -1360,6 +1361,46 @@ TEST(RenderedReports, APdfTextLayerIsMendedWithItsObjectsInPlace) {
     latin.addFont(QRawFont::fromFont(face));
     latin.addText(QStringLiteral("abc"));
     EXPECT_EQ(withPrintedText(pdf, latin), pdf);
+
+    // Read from a file a block of 64 KiB at a time and written as it is
+    // made: the same bytes, also where a block ends inside the map's key,
+    // its number, its stream or the table (a comment moves them along).
+    const qsizetype key = pdf.indexOf("/ToUnicode");
+    for (qsizetype shift : {qsizetype(0), 65536 - key - 5, 65536 - key - 12, 65536 - table - 3,
+                            2 * 65536 - key - 14, 65536 - key + 60}) {
+        SCOPED_TRACE(shift);
+        QByteArray moved = pdf;
+        if (shift > 0) {
+            // The comment and every offset after it.
+            const QByteArray comment = "%" + QByteArray(shift - 2, 'x') + "\n";
+            QList<qsizetype> movedAt;
+            moved = "%PDF-1.4\n" + comment;
+            for (qsizetype o = 0; o < at.size(); ++o) {
+                const qsizetype end = o + 1 < at.size() ? at[o + 1] : table;
+                movedAt << moved.size();
+                moved += pdf.mid(at[o], end - at[o]);
+            }
+            const qsizetype movedTable = moved.size();
+            moved += "xref\n0 4\n0000000000 65535 f \n";
+            for (qsizetype o : movedAt)
+                moved += QByteArray::number(o).rightJustified(10, '0') + " 00000 n \n";
+            moved += "trailer\n<< /Size 4 /Root 3 0 R >>\nstartxref\n" + QByteArray::number(movedTable) +
+                     "\n%%EOF\n";
+            ASSERT_TRUE(crossReferencesHold(moved));
+        }
+        const QByteArray held = withPrintedText(moved, printed);
+        EXPECT_NE(held, moved);
+        for (const PrintedGlyphs* glyphs : {&printed, &latin}) {
+            QBuffer in(&moved);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            QByteArray streamed;
+            QBuffer out(&streamed);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            QString error;
+            EXPECT_TRUE(copyWithPrintedText(in, out, *glyphs, &error)) << error.toStdString();
+            EXPECT_EQ(streamed, glyphs == &printed ? held : moved);
+        }
+    }
 }
 
 namespace {
