@@ -215,9 +215,10 @@ TEST(HourlySimulation, TenYearRunKeepsItsTemperatures) {
 }
 
 // Runs of different lengths in one process share what their transforms need:
-// a twenty-year run between two one-year runs keeps the temperatures worked
-// out before (same inputs), and the second one-year run repeats the first
-// bit for bit.
+// a run of twice the length and a twenty-year run between two one-year runs
+// keep their temperatures (the two-year run those of the direct sum, the
+// others those worked out before with the same inputs), and the second
+// one-year run repeats the first bit for bit.
 TEST(HourlySimulation, RunsOfOtherLengthsInBetweenKeepEachRunsTemperatures) {
     std::vector<std::array<double, 2>> loads;
     HourlyRunInputs in = twoYearRun(loads);
@@ -228,8 +229,15 @@ TEST(HourlySimulation, RunsOfOtherLengthsInBetweenKeepEachRunsTemperatures) {
         return runHourlySimulation(in);
     };
     const HourlyRunResult first = runFor(1.0);
+    const HourlyRunResult two = runFor(2.0);
     const HourlyRunResult twenty = runFor(20.0);
     const HourlyRunResult again = runFor(1.0);
+    in.method = ConvolutionMethod::Direct;
+    const HourlyRunResult twoDirect = runFor(2.0);
+    double worst = 0;
+    for (std::size_t i = 1; i < twoDirect.Tb.size(); ++i)
+        worst = std::max(worst, std::abs(two.Tb[i] - twoDirect.Tb[i]) / std::abs(twoDirect.Tb[i]));
+    EXPECT_LT(worst, 1e-9);
     struct Case {
         const HourlyRunResult* run;
         long hour;
