@@ -91,7 +91,8 @@ void publishAndWrite(benchmark::State& state, double years) {
     state.counters["peak MB"] = peakMegabytes();
 }
 
-// The hourly Calculate as a whole: the run, its rows and the result file.
+// The hourly Calculate as a whole: the run, its rows and the result file
+// written as they are formed.
 void calculate(benchmark::State& state, double years) {
     const auto loads = yearOfLoads();
     const HourlyRunInputs in = inputs(loads, years, ConvolutionMethod::Fast);
@@ -100,10 +101,12 @@ void calculate(benchmark::State& state, double years) {
     const TextSource text = [](int id) { return QString::number(id); };
     for (auto _ : state) {
         const HourlyRunResult r = runHourlySimulation(in);
-        const HourlyPublication pub = publishHourly(r, false);
-        const bool written = writeResultFile(folder.path(), QStringLiteral("hourly.txt"),
-                                             hourlyResultHeader(header, text), pub.rows, nullptr);
+        ResultFileWriter file(folder.path(), QStringLiteral("hourly.txt"), hourlyResultHeader(header, text));
+        const HourlyPublication pub =
+            publishHourly(r, false, {}, [&file](QStringView row) { file.append(row); });
+        const bool written = file.commit(nullptr);
         benchmark::DoNotOptimize(written);
+        benchmark::DoNotOptimize(pub.series.EWTIn.back());
     }
     state.counters["hours"] = static_cast<double>(in.plan.hours);
     state.counters["peak MB"] = peakMegabytes();
