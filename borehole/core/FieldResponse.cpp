@@ -320,20 +320,30 @@ private:
         const Twiddles& wn = *m_twiddles;
         const double* const wnRe = wn.re.data() + m;
         const double* const wnIm = wn.im.data() + m;
-        // The product's even and odd samples, packed as one complex sequence.
-        ReversedPosition back(m);
-        for (std::size_t t = 0; t < m; ++t, back.next()) {
-            const double pr = m_spectrum.re[t] * k.re[t] - m_spectrum.im[t] * k.im[t];
-            const double pi = m_spectrum.re[t] * k.im[t] + m_spectrum.im[t] * k.re[t];
-            const std::size_t u = m - t;
-            const double qr = m_spectrum.re[u] * k.re[u] - m_spectrum.im[u] * k.im[u];
-            const double qi = -(m_spectrum.re[u] * k.im[u] + m_spectrum.im[u] * k.re[u]); // conjugate
+        // The product's even and odd samples, packed as one complex sequence:
+        // sample t takes the product of bin t and the conjugate of bin m - t,
+        // so each pair of bins is multiplied once for both its samples.
+        const auto sample = [&](std::size_t t, std::size_t at, double pr, double pi, double qr, double qi) {
             const double er = 0.5 * (pr + qr), ei = 0.5 * (pi + qi);
             const double dr = 0.5 * (pr - qr), di = 0.5 * (pi - qi);
             const double wr = wnRe[t], wi = wnIm[t];
             const double orr = dr * wr + di * wi, oi = di * wr - dr * wi; // d / w^t
-            m_re[*back] = er - oi;
-            m_im[*back] = ei + orr;
+            m_re[at] = er - oi;
+            m_im[at] = ei + orr;
+        };
+        ReversedPosition back(m);
+        std::size_t before = 0; // the reversed position of t - 1
+        for (std::size_t t = 0; 2 * t <= m; ++t, back.next()) {
+            const std::size_t u = m - t;
+            const double pr = m_spectrum.re[t] * k.re[t] - m_spectrum.im[t] * k.im[t];
+            const double pi = m_spectrum.re[t] * k.im[t] + m_spectrum.im[t] * k.re[t];
+            const double qr = m_spectrum.re[u] * k.re[u] - m_spectrum.im[u] * k.im[u];
+            const double qi = m_spectrum.re[u] * k.im[u] + m_spectrum.im[u] * k.re[u];
+            sample(t, *back, pr, pi, qr, -qi);
+            // m - t = ~(t - 1) within the bits of m: its reversed position is
+            // the complement of that of t - 1.
+            if (u != t && u < m) sample(u, (m - 1) ^ before, qr, qi, pr, -pi);
+            before = *back;
         }
         fftOfReversed(m_re.data(), m_im.data(), m, wn, true);
         const double scale = 1.0 / static_cast<double>(m);
