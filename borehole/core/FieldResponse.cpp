@@ -371,7 +371,7 @@ private:
         out.re.assign(m + 1, 0.0);
         out.im.assign(m + 1, 0.0);
         for (std::size_t t = 0; t <= m; ++t) {
-            const std::size_t a = t % m, b = (m - t) % m;
+            const std::size_t a = t < m ? t : 0, b = t > 0 ? m - t : 0; // t and m - t, mod m
             const double zr = m_re[a], zi = m_im[a], cr = m_re[b], ci = -m_im[b];
             const double er = 0.5 * (zr + cr), ei = 0.5 * (zi + ci);
             const double orr = 0.5 * (zi - ci), oi = -0.5 * (zr - cr); // (z - c) / 2i
