@@ -1,7 +1,9 @@
-// Hourly simulation of a field over 20 and 10 years (175,200 and 87,600 hours) with the heat
-// pump feedback of every hour: the fast superposition against the direct sum;
+// Hourly simulation of a field over 1, 10, 20 and 100 years (8,760 to 876,000 hours) with the
+// heat pump feedback of every hour: the fast superposition against the direct sum;
 // the result rows and file of such a run over several lengths; and the run
 // with its rows and file together, as Calculate does them.
+// Peak memory is that of the whole process: run one length alone to read it,
+// e.g. --benchmark_filter='run/fast_100_years$'.
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/ResultDataFiles.h"
 #include "common/core/Units.h"
@@ -53,6 +55,12 @@ HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double y
     return in;
 }
 
+double peakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
 void run(benchmark::State& state, double years, ConvolutionMethod method) {
     const auto loads = yearOfLoads();
     const HourlyRunInputs in = inputs(loads, years, method);
@@ -61,6 +69,7 @@ void run(benchmark::State& state, double years, ConvolutionMethod method) {
         benchmark::DoNotOptimize(r.Tb.back());
     }
     state.counters["hours"] = static_cast<double>(in.plan.hours);
+    state.counters["peak MB"] = peakMegabytes();
 }
 
 // What Calculate does after the run: the result rows of every hour and the
@@ -78,13 +87,12 @@ void publishAndWrite(benchmark::State& state, double years) {
                                              hourlyResultHeader(header, text), pub.rows, nullptr);
         benchmark::DoNotOptimize(written);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["hours"] = static_cast<double>(r.hours);
-    state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+    state.counters["peak MB"] = peakMegabytes();
 }
 
-// The hourly Calculate as a whole: the run, its rows and the result file.
+// The hourly Calculate as a whole: the run, its rows and the result file
+// written as they are formed.
 void calculate(benchmark::State& state, double years) {
     const auto loads = yearOfLoads();
     const HourlyRunInputs in = inputs(loads, years, ConvolutionMethod::Fast);
@@ -93,15 +101,15 @@ void calculate(benchmark::State& state, double years) {
     const TextSource text = [](int id) { return QString::number(id); };
     for (auto _ : state) {
         const HourlyRunResult r = runHourlySimulation(in);
-        const HourlyPublication pub = publishHourly(r, false);
-        const bool written = writeResultFile(folder.path(), QStringLiteral("hourly.txt"),
-                                             hourlyResultHeader(header, text), pub.rows, nullptr);
+        ResultFileWriter file(folder.path(), QStringLiteral("hourly.txt"), hourlyResultHeader(header, text));
+        const HourlyPublication pub =
+            publishHourly(r, false, {}, [&file](QStringView row) { file.append(row); });
+        const bool written = file.commit(nullptr);
         benchmark::DoNotOptimize(written);
+        benchmark::DoNotOptimize(pub.series.EWTIn.back());
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     state.counters["hours"] = static_cast<double>(in.plan.hours);
-    state.counters["peak MB"] = usage.ru_maxrss / 1024.0;
+    state.counters["peak MB"] = peakMegabytes();
 }
 
 } // namespace
@@ -110,9 +118,14 @@ BENCHMARK_CAPTURE(publishAndWrite, files_20_years, 20.0)->Unit(benchmark::kMilli
 BENCHMARK_CAPTURE(publishAndWrite, files_10_years, 10.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(publishAndWrite, files_5_years, 5.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(publishAndWrite, files_1_year, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, run_and_files_100_years, 100.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(calculate, run_and_files_20_years, 20.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, run_and_files_10_years, 10.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(calculate, run_and_files_1_year, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, fast_100_years, 100.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_20_years, 20.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_10_years, 10.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, fast_1_year, 1.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);
 

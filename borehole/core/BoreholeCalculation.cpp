@@ -1185,7 +1185,17 @@ bool BoreholeCalculation::runHourly() {
         m_host.processEvents();
         return m_cancel != 1;
     };
-    HourlyPublication pub = publishHourly(r, metric, rowsDone);
+    // The hourly result data file takes its rows as they are formed; it is
+    // put in place below, once the results are shown, and not at all when
+    // the forming is cancelled.
+    const QDateTime now = QDateTime::currentDateTime();
+    ResultFileHeader header = fileHeader(metric);
+    header.when = now;
+    const QString name = hourlyResultFileName(now);
+    ResultFileWriter hourlyFile(QDir(m_host.documentsFolder()).filePath(QStringLiteral("Hourly Data")), name,
+                                hourlyResultHeader(header, m_texts));
+    HourlyPublication pub =
+        publishHourly(r, metric, rowsDone, [&hourlyFile](QStringView row) { hourlyFile.append(row); });
     if (pub.stopped) return cancelled();
     std::optional<QStringList> apsRows;
     if (apsFile) {
@@ -1212,13 +1222,8 @@ bool BoreholeCalculation::runHourly() {
     }
 
     // The hourly result data file and the series.
-    const QDateTime now = QDateTime::currentDateTime();
-    ResultFileHeader header = fileHeader(metric);
-    header.when = now;
-    const QString name = hourlyResultFileName(now);
     QString error;
-    if (writeResultFile(QDir(m_host.documentsFolder()).filePath(QStringLiteral("Hourly Data")), name,
-                        hourlyResultHeader(header, m_texts), pub.rows, &error))
+    if (hourlyFile.commit(&error))
         d.resultDataFileName = name;
     else
         m_host.message(

@@ -1,10 +1,17 @@
 #include "borehole/core/FieldResponse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <numbers>
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define CVN_FFT_AVX 1
 #endif
 
 namespace cvn::bh {
@@ -34,45 +41,67 @@ double hourlyGValue(std::span<const GPoint> table, double y) {
 
 namespace {
 
+// The factors of every butterfly stage up to transforms of n points: those of
+// half width h (exp(-2 pi i k / 2h), k < h) at h .. 2h - 1. A stage's factors
+// do not depend on the transform's size, so one table serves every size up to
+// n, and its entries at n/2 .. n - 1 are exp(-2 pi i t / n), t < n/2.
 struct Twiddles {
-    std::vector<double> re, im; // exp(-2 pi i k / n), k = 0 .. n/2 - 1
-    // The same factors by stage: those of the butterflies of half width h
-    // (exp(-2 pi i k / 2h), k < h) at h .. 2h - 1, so a stage reads them in turn.
-    std::vector<double> stageRe, stageIm;
+    std::size_t size = 0;
+    std::vector<double> re, im;
 };
 
-Twiddles makeTwiddles(std::size_t n) {
-    Twiddles t{std::vector<double>(n / 2), std::vector<double>(n / 2), std::vector<double>(n),
-               std::vector<double>(n)};
-    for (std::size_t k = 0; k < n / 2; ++k) {
-        // Each twiddle formed directly (no recurrence, so no drift).
-        const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-        t.re[k] = std::cos(angle);
-        t.im[k] = -std::sin(angle);
-    }
-    for (std::size_t h = 1; h < n; h <<= 1)
+std::shared_ptr<const Twiddles> makeTwiddles(std::size_t n) {
+    auto t = std::make_shared<Twiddles>();
+    t->size = std::max<std::size_t>(n, 2);
+    t->re.assign(t->size, 0.0);
+    t->im.assign(t->size, 0.0);
+    for (std::size_t h = 1; h < t->size; h <<= 1)
         for (std::size_t k = 0; k < h; ++k) {
-            t.stageRe[h + k] = t.re[k * (n / (2 * h))];
-            t.stageIm[h + k] = t.im[k * (n / (2 * h))];
+            // Each factor formed directly (no recurrence, so no drift).
+            const double angle = 2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(2 * h);
+            t->re[h + k] = std::cos(angle);
+            t->im[h + k] = -std::sin(angle);
         }
     return t;
 }
 
-void fft(std::vector<double>& re, std::vector<double>& im, const Twiddles& w, bool inverse) {
-    const std::size_t n = re.size();
-    if (n < 2) return;
-    for (std::size_t i = 1, j = 0; i < n; ++i) {
-        std::size_t bit = n >> 1;
-        for (; j & bit; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) {
-            std::swap(re[i], re[j]);
-            std::swap(im[i], im[j]);
-        }
+// The table for transforms of up to n points. Tables of runs up to a few
+// decades are kept for the next run; a longer run's table is its own.
+std::shared_ptr<const Twiddles> twiddlesUpTo(std::size_t n) {
+    constexpr std::size_t KeptSize = std::size_t(1) << 18;
+    static std::mutex mutex;
+    static std::shared_ptr<const Twiddles> kept;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (kept && kept->size >= n) return kept;
     }
-    double* const r = re.data();
-    double* const m = im.data();
-    // Butterflies of half width 1: the factor is 1.
+    std::shared_ptr<const Twiddles> made = makeTwiddles(n);
+    if (n <= KeptSize) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        if (!kept || kept->size < made->size) kept = made;
+    }
+    return made;
+}
+
+// The positions of samples 0, 1, 2 ... among n (a power of 2) in
+// bit-reversed order, one after the other.
+class ReversedPosition {
+public:
+    explicit ReversedPosition(std::size_t n) : m_top(n >> 1) {}
+    std::size_t operator*() const { return m_at; }
+    void next() {
+        std::size_t bit = m_top;
+        for (; m_at & bit; bit >>= 1)
+            m_at ^= bit;
+        m_at ^= bit;
+    }
+
+private:
+    std::size_t m_top, m_at = 0;
+};
+
+// Butterflies of half width 1: the factor is 1.
+inline void firstStage(double* const r, double* const m, std::size_t n) {
     for (std::size_t a = 0; a < n; a += 2) {
         const double tr = r[a + 1], ti = m[a + 1];
         r[a + 1] = r[a] - tr;
@@ -80,18 +109,42 @@ void fft(std::vector<double>& re, std::vector<double>& im, const Twiddles& w, bo
         r[a] += tr;
         m[a] += ti;
     }
+}
+
+// The butterflies k .. half-1 of one group, one at a time.
+inline void butterflies(double* ar, double* ai, std::size_t half, const double* wr, const double* wi,
+                        double sign, std::size_t k) {
+    double* const br = ar + half;
+    double* const bi = ai + half;
+    for (; k < half; ++k) {
+        const double cr = wr[k], ci = sign * wi[k];
+        const double tr = br[k] * cr - bi[k] * ci;
+        const double ti = br[k] * ci + bi[k] * cr;
+        br[k] = ar[k] - tr;
+        bi[k] = ai[k] - ti;
+        ar[k] += tr;
+        ai[k] += ti;
+    }
+}
+
+// Radix-2 transform of n points whose input stands in bit-reversed order;
+// the output is in natural order. Several butterflies are taken at a time
+// with the same operations, each rounded alike, so every width gives the same
+// numbers.
+void fftOfReversedSse(double* const r, double* const m, std::size_t n, const Twiddles& w, bool inverse) {
+    if (n < 2) return;
+    firstStage(r, m, n);
     const double sign = inverse ? -1.0 : 1.0;
     for (std::size_t half = 2; half < n; half <<= 1) {
-        const double* const wr = w.stageRe.data() + half;
-        const double* const wi = w.stageIm.data() + half;
+        const double* const wr = w.re.data() + half;
+        const double* const wi = w.im.data() + half;
         for (std::size_t start = 0; start < n; start += 2 * half) {
             double* const ar = r + start;
             double* const ai = m + start;
-            double* const br = ar + half;
-            double* const bi = ai + half;
             std::size_t k = 0;
 #ifdef __SSE2__
-            // Two butterflies at a time: the same operations, each rounded alike.
+            double* const br = ar + half;
+            double* const bi = ai + half;
             const __m128d s = _mm_set1_pd(sign);
             for (; k < half; k += 2) {
                 const __m128d cr = _mm_loadu_pd(wr + k), ci = _mm_mul_pd(s, _mm_loadu_pd(wi + k));
@@ -105,23 +158,63 @@ void fft(std::vector<double>& re, std::vector<double>& im, const Twiddles& w, bo
                 _mm_storeu_pd(ai + k, _mm_add_pd(yi, ti));
             }
 #endif
-            for (; k < half; ++k) {
-                const double cr = wr[k], ci = sign * wi[k];
-                const double tr = br[k] * cr - bi[k] * ci;
-                const double ti = br[k] * ci + bi[k] * cr;
-                br[k] = ar[k] - tr;
-                bi[k] = ai[k] - ti;
-                ar[k] += tr;
-                ai[k] += ti;
-            }
+            butterflies(ar, ai, half, wr, wi, sign, k);
         }
     }
+}
+
+#ifdef CVN_FFT_AVX
+__attribute__((target("avx"))) void fftOfReversedAvx(double* const r, double* const m, std::size_t n,
+                                                     const Twiddles& w, bool inverse) {
+    if (n < 2) return;
+    firstStage(r, m, n);
+    const double sign = inverse ? -1.0 : 1.0;
+    for (std::size_t half = 2; half < n; half <<= 1) {
+        const double* const wr = w.re.data() + half;
+        const double* const wi = w.im.data() + half;
+        for (std::size_t start = 0; start < n; start += 2 * half) {
+            double* const ar = r + start;
+            double* const ai = m + start;
+            double* const br = ar + half;
+            double* const bi = ai + half;
+            std::size_t k = 0;
+            const __m256d s = _mm256_set1_pd(sign);
+            for (; k + 4 <= half; k += 4) {
+                const __m256d cr = _mm256_loadu_pd(wr + k), ci = _mm256_mul_pd(s, _mm256_loadu_pd(wi + k));
+                const __m256d xr = _mm256_loadu_pd(br + k), xi = _mm256_loadu_pd(bi + k);
+                const __m256d tr = _mm256_sub_pd(_mm256_mul_pd(xr, cr), _mm256_mul_pd(xi, ci));
+                const __m256d ti = _mm256_add_pd(_mm256_mul_pd(xr, ci), _mm256_mul_pd(xi, cr));
+                const __m256d yr = _mm256_loadu_pd(ar + k), yi = _mm256_loadu_pd(ai + k);
+                _mm256_storeu_pd(br + k, _mm256_sub_pd(yr, tr));
+                _mm256_storeu_pd(bi + k, _mm256_sub_pd(yi, ti));
+                _mm256_storeu_pd(ar + k, _mm256_add_pd(yr, tr));
+                _mm256_storeu_pd(ai + k, _mm256_add_pd(yi, ti));
+            }
+            butterflies(ar, ai, half, wr, wi, sign, k);
+        }
+    }
+}
+#endif
+
+void fftOfReversed(double* const r, double* const m, std::size_t n, const Twiddles& w, bool inverse) {
+#ifdef CVN_FFT_AVX
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) return fftOfReversedAvx(r, m, n, w, inverse);
+#endif
+    fftOfReversedSse(r, m, n, w, inverse);
 }
 
 } // namespace
 
 void fftInPlace(std::vector<double>& re, std::vector<double>& im, bool inverse) {
-    fft(re, im, makeTwiddles(re.size()), inverse);
+    const std::size_t n = re.size();
+    ReversedPosition j(n);
+    for (std::size_t i = 0; i < n; ++i, j.next())
+        if (i < *j) {
+            std::swap(re[i], re[*j]);
+            std::swap(im[i], im[*j]);
+        }
+    fftOfReversed(re.data(), im.data(), n, *twiddlesUpTo(n), inverse);
 }
 
 namespace {
@@ -136,6 +229,7 @@ public:
     std::size_t run() {
         std::size_t size = 1;
         while (size < m_count) size <<= 1;
+        m_twiddles = twiddlesUpTo(size);
         solve(0, size);
         return m_done;
     }
@@ -146,18 +240,7 @@ private:
     void solve(std::size_t l, std::size_t len) {
         if (m_stopped || l >= m_count) return;
         if (len <= DirectBlock) {
-            const std::size_t end = std::min(l + len, m_count);
-            for (std::size_t i = l; i < end; ++i) {
-                double past = m_acc[i];
-                for (std::size_t w = l; w < i; ++w) past += kernelAt(i - w) * m_x[w];
-                const std::optional<double> x = m_step(i, past);
-                if (!x) {
-                    m_stopped = true;
-                    return;
-                }
-                m_x[i] = *x;
-                m_done = i + 1;
-            }
+            solveDirectly(l, std::min(l + len, m_count));
             return;
         }
         const std::size_t half = len / 2;
@@ -165,6 +248,42 @@ private:
         if (m_stopped || l + half >= m_count) return;
         addLeftToRight(l, half);
         solve(l + half, half);
+    }
+
+    // The steps l .. end-1, each pulse added to the later steps of the block
+    // as soon as it is known: each step's sum takes the earlier pulses of the
+    // block in turn, as summing them at the step would.
+    void solveDirectly(std::size_t l, std::size_t end) {
+        double* const acc = m_acc.data();
+        for (std::size_t i = l; i < end; ++i) {
+            const std::optional<double> x = m_step(i, acc[i]);
+            if (!x) {
+                m_stopped = true;
+                return;
+            }
+            m_x[i] = *x;
+            m_done = i + 1;
+            const double xi = *x;
+            if (xi == 0.0) continue;
+            // later[d] is step i + 1 + d, lag[d] its lag d + 1.
+            double* const later = acc + i + 1;
+            const std::size_t count = end - i - 1;
+            if (m_kernel.size() <= count) { // a kernel shorter than the block
+                for (std::size_t d = 0; d < count; ++d)
+                    later[d] += kernelAt(d + 1) * xi;
+                continue;
+            }
+            const double* const lag = m_kernel.data() + 1;
+            std::size_t d = 0;
+#ifdef __SSE2__
+            const __m128d xv = _mm_set1_pd(xi);
+            for (; d + 2 <= count; d += 2)
+                _mm_storeu_pd(later + d,
+                              _mm_add_pd(_mm_loadu_pd(later + d), _mm_mul_pd(_mm_loadu_pd(lag + d), xv)));
+#endif
+            for (; d < count; ++d)
+                later[d] += lag[d] * xi;
+        }
     }
 
     // Adds to the steps l+half .. l+2half-1 the response of the pulses l .. l+half-1,
@@ -192,27 +311,41 @@ private:
         const Spectrum& k = kernelSpectrum(n);
         m_re.assign(m, 0.0);
         m_im.assign(m, 0.0);
-        for (std::size_t j = 0; 2 * j < half && l + 2 * j < m_count; ++j) {
-            m_re[j] = m_x[l + 2 * j];
-            if (l + 2 * j + 1 < m_count) m_im[j] = m_x[l + 2 * j + 1];
+        ReversedPosition at(m);
+        for (std::size_t j = 0; 2 * j < half && l + 2 * j < m_count; ++j, at.next()) {
+            m_re[*at] = m_x[l + 2 * j];
+            if (l + 2 * j + 1 < m_count) m_im[*at] = m_x[l + 2 * j + 1];
         }
         realSpectrum(n, m_spectrum);
-        const Twiddles& wn = twiddles(n);
-        // The product's even and odd samples, packed as one complex sequence.
-        for (std::size_t t = 0; t < m; ++t) {
-            const double pr = m_spectrum.re[t] * k.re[t] - m_spectrum.im[t] * k.im[t];
-            const double pi = m_spectrum.re[t] * k.im[t] + m_spectrum.im[t] * k.re[t];
-            const std::size_t u = m - t;
-            const double qr = m_spectrum.re[u] * k.re[u] - m_spectrum.im[u] * k.im[u];
-            const double qi = -(m_spectrum.re[u] * k.im[u] + m_spectrum.im[u] * k.re[u]); // conjugate
+        const Twiddles& wn = *m_twiddles;
+        const double* const wnRe = wn.re.data() + m;
+        const double* const wnIm = wn.im.data() + m;
+        // The product's even and odd samples, packed as one complex sequence:
+        // sample t takes the product of bin t and the conjugate of bin m - t,
+        // so each pair of bins is multiplied once for both its samples.
+        const auto sample = [&](std::size_t t, std::size_t at, double pr, double pi, double qr, double qi) {
             const double er = 0.5 * (pr + qr), ei = 0.5 * (pi + qi);
             const double dr = 0.5 * (pr - qr), di = 0.5 * (pi - qi);
-            const double wr = wn.re[t], wi = wn.im[t];
+            const double wr = wnRe[t], wi = wnIm[t];
             const double orr = dr * wr + di * wi, oi = di * wr - dr * wi; // d / w^t
-            m_re[t] = er - oi;
-            m_im[t] = ei + orr;
+            m_re[at] = er - oi;
+            m_im[at] = ei + orr;
+        };
+        ReversedPosition back(m);
+        std::size_t before = 0; // the reversed position of t - 1
+        for (std::size_t t = 0; 2 * t <= m; ++t, back.next()) {
+            const std::size_t u = m - t;
+            const double pr = m_spectrum.re[t] * k.re[t] - m_spectrum.im[t] * k.im[t];
+            const double pi = m_spectrum.re[t] * k.im[t] + m_spectrum.im[t] * k.re[t];
+            const double qr = m_spectrum.re[u] * k.re[u] - m_spectrum.im[u] * k.im[u];
+            const double qi = m_spectrum.re[u] * k.im[u] + m_spectrum.im[u] * k.re[u];
+            sample(t, *back, pr, pi, qr, -qi);
+            // m - t = ~(t - 1) within the bits of m: its reversed position is
+            // the complement of that of t - 1.
+            if (u != t && u < m) sample(u, (m - 1) ^ before, qr, qi, pr, -pi);
+            before = *back;
         }
-        fft(m_re, m_im, twiddles(m), true);
+        fftOfReversed(m_re.data(), m_im.data(), m, wn, true);
         const double scale = 1.0 / static_cast<double>(m);
         for (std::size_t j = m / 2; j < m; ++j) {
             const std::size_t t = 2 * j;
@@ -227,19 +360,22 @@ private:
     };
 
     // The spectrum of the real sequence whose samples 2j and 2j + 1 stand in
-    // m_re[j] and m_im[j] (j < n/2); m_re and m_im are used up.
+    // m_re and m_im at the bit-reversed position of j (j < n/2); m_re and
+    // m_im are used up.
     void realSpectrum(std::size_t n, Spectrum& out) {
         const std::size_t m = n / 2;
-        fft(m_re, m_im, twiddles(m), false);
-        const Twiddles& wn = twiddles(n);
+        const Twiddles& wn = *m_twiddles;
+        fftOfReversed(m_re.data(), m_im.data(), m, wn, false);
+        const double* const wnRe = wn.re.data() + m;
+        const double* const wnIm = wn.im.data() + m;
         out.re.assign(m + 1, 0.0);
         out.im.assign(m + 1, 0.0);
         for (std::size_t t = 0; t <= m; ++t) {
-            const std::size_t a = t % m, b = (m - t) % m;
+            const std::size_t a = t < m ? t : 0, b = t > 0 ? m - t : 0; // t and m - t, mod m
             const double zr = m_re[a], zi = m_im[a], cr = m_re[b], ci = -m_im[b];
             const double er = 0.5 * (zr + cr), ei = 0.5 * (zi + ci);
             const double orr = 0.5 * (zi - ci), oi = -0.5 * (zr - cr); // (z - c) / 2i
-            const double wr = t < m ? wn.re[t] : -1.0, wi = t < m ? wn.im[t] : 0.0;
+            const double wr = t < m ? wnRe[t] : -1.0, wi = t < m ? wnIm[t] : 0.0;
             out.re[t] = er + orr * wr - oi * wi;
             out.im[t] = ei + orr * wi + oi * wr;
         }
@@ -251,22 +387,17 @@ private:
         const std::size_t m = n / 2;
         m_re.assign(m, 0.0);
         m_im.assign(m, 0.0);
-        for (std::size_t j = 0; j < m; ++j) {
-            m_re[j] = kernelAt(2 * j);
-            m_im[j] = kernelAt(2 * j + 1);
+        ReversedPosition at(m);
+        for (std::size_t j = 0; j < m; ++j, at.next()) {
+            m_re[*at] = kernelAt(2 * j);
+            m_im[*at] = kernelAt(2 * j + 1);
         }
         Spectrum k;
         realSpectrum(n, k);
         return m_spectra.emplace(n, std::move(k)).first->second;
     }
 
-    const Twiddles& twiddles(std::size_t n) {
-        auto it = m_twiddles.find(n);
-        if (it != m_twiddles.end()) return it->second;
-        return m_twiddles.emplace(n, makeTwiddles(n)).first->second;
-    }
-
-    std::map<std::size_t, Twiddles> m_twiddles;
+    std::shared_ptr<const Twiddles> m_twiddles;
     std::span<const double> m_kernel;
     std::size_t m_count;
     const ConvolutionStep& m_step;

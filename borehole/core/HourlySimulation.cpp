@@ -66,6 +66,13 @@ HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
     const double twoPiK = 2.0 * SimulationPi * in.soilConductivity;
     const std::vector<double> kernel = hourlyKernel(in.gTable, in.plan.ts, steps);
     const std::size_t tableRows = in.hourlyLoads.size();
+    // Each hour of the table's ground loads per foot, formed once for every
+    // year of the run.
+    std::vector<std::array<double, 2>> groundLoads(std::min<std::size_t>(tableRows, 8760));
+    for (std::size_t h = 0; h < groundLoads.size(); ++h)
+        for (int m = 0; m < 2; ++m)
+            groundLoads[h][m] = in.hourlyLoads[h][m] * 1000.0 * factor[m] / L;
+    const double c = fluidCapacityRate(in.plan.systemFlow, in.fluidDensity, in.specificHeat);
 
     auto step = [&](std::size_t s, double past) -> std::optional<double> {
         const long i = static_cast<long>(s) + 1;
@@ -75,8 +82,8 @@ HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
             return std::nullopt;
         }
         const std::size_t h = static_cast<std::size_t>(i % 8760);
-        const double q0 = h < tableRows ? in.hourlyLoads[h][0] * 1000.0 * factor[0] / L : 0.0;
-        const double q1 = h < tableRows ? in.hourlyLoads[h][1] * 1000.0 * factor[1] / L : 0.0;
+        const double q0 = h < groundLoads.size() ? groundLoads[h][0] : 0.0;
+        const double q1 = h < groundLoads.size() ? groundLoads[h][1] : 0.0;
         if (r.pumpEvaluationEWT > 120.0) r.pumpEvaluationEWT = 120.0;
         PumpPower w;
         if (in.pump) w = in.pump(r.pumpEvaluationEWT, q0, q1);
@@ -93,7 +100,6 @@ HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
         const double x = -dq / twoPiK;
         const double tb = t0 + past + kernel[0] * x;
         const double tf = tb - in.boreholeResistance * q;
-        const double c = fluidCapacityRate(in.plan.systemFlow, in.fluidDensity, in.specificHeat);
         const double ewt = tf + q * L / (2.0 * c);
         const double exwt = 2.0 * tf - ewt;
         r.pumpEvaluationEWT = ewt;

@@ -193,13 +193,22 @@ private:
 } // namespace
 
 HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone) {
+    ResultLines rows;
+    rows.reserve(run.hours * (rowWidth(10) + 2));
+    HourlyPublication pub =
+        publishHourly(run, metric, rowsDone, [&rows](QStringView row) { rows.append(row); });
+    pub.rows = std::move(rows);
+    return pub;
+}
+
+HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone,
+                                const RowSink& rows) {
     HourlyPublication pub;
     const long N = run.hours;
     pub.series.resize(static_cast<int32_t>(N));
     pub.series.seriesMetric = metric ? 1 : 0;
     // Read once: ten numbers a row over a year of hours.
     const NumberPattern p(u"###,###.##", QLocale::c());
-    pub.rows.reserve(N * (rowWidth(10) + 2));
     const RowReporter report(rowsDone, N);
     QString row; // formed here, kept as bytes
     row.reserve(rowWidth(10));
@@ -221,7 +230,7 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
             toNextZone(row);
             p.appendTo(row, v);
         }
-        pub.rows.append(row);
+        rows(row);
         if (!report(i)) {
             pub.stopped = true;
             break;
@@ -285,18 +294,50 @@ ResultLines::ResultLines(const QStringList& lines) {
 
 bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
                      const ResultLines& rows, QString* error) {
-    if (!QDir().mkpath(folder)) {
+    ResultFileWriter file(folder, name, header);
+    file.append(rows);
+    return file.commit(error);
+}
+
+ResultFileWriter::ResultFileWriter(const QString& folder, const QString& name, const QStringList& header)
+    : m_folder(folder), m_path(QDir(folder).filePath(name)) {
+    if (!QDir().mkpath(folder)) return;
+    m_file = std::make_unique<AtomicFileWriter>(m_path);
+    const ResultLines head(header);
+    m_file->write(head.bytes());
+}
+
+ResultFileWriter::~ResultFileWriter() = default;
+
+void ResultFileWriter::writeHeld() {
+    if (m_file) m_file->write(m_held.bytes());
+    m_held.clear();
+}
+
+void ResultFileWriter::append(QStringView row) {
+    // Rows are gathered into blocks of about a megabyte, each written at once.
+    constexpr qsizetype Block = 1 << 20;
+    m_held.append(row);
+    if (m_held.bytes().size() >= Block) writeHeld();
+}
+
+void ResultFileWriter::append(const ResultLines& rows) {
+    // Rows already held are written straight from where they are.
+    writeHeld();
+    if (m_file) m_file->write(rows.bytes());
+}
+
+bool ResultFileWriter::commit(QString* error) {
+    if (!m_file) {
         if (error)
-            *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(folder);
+            *error = ProgramText(16171, QStringLiteral("The folder %1 could not be created.")).arg(m_folder);
         return false;
     }
-    const ResultLines head(header);
-    // Header and rows straight from where they are held: a long run's rows
-    // are not copied again.
-    const QString path = QDir(folder).filePath(name);
+    writeHeld();
     QString reason;
-    if (writeFileAtomically(path, {head.bytes(), rows.bytes()}, &reason)) return true;
-    if (error) *error = fileNotWritten(path, reason);
+    const std::unique_ptr<AtomicFileWriter> file = std::move(m_file);
+    if (file->commit(&reason)) return true;
+    if (error) *error = fileNotWritten(m_path, reason);
     return false;
 }
 

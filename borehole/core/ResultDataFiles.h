@@ -5,6 +5,7 @@
 
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
+#include "common/core/TextFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -67,6 +69,7 @@ public:
     void append(QStringView line);
     qsizetype size() const { return m_count; }
     const QByteArray& bytes() const { return m_bytes; }
+    void clear() { m_bytes.clear(); } // the bytes only: size() keeps counting
 
 private:
     QByteArray m_bytes;
@@ -92,6 +95,11 @@ struct HourlyPublication {
     bool stopped = false; // rowsDone stopped the forming: series and rows are partial
 };
 HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone = {});
+// The same with each row handed to rows as it is formed instead of kept in
+// the publication (whose rows stay empty).
+using RowSink = std::function<void(QStringView row)>;
+HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone,
+                                const RowSink& rows);
 
 // The rows of the APS data file (always metric); none when rowsDone stopped them.
 std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProgress& rowsDone = {});
@@ -101,5 +109,25 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
 // be written (nothing half-written is left).
 bool writeResultFile(const QString& folder, const QString& name, const QStringList& header,
                      const ResultLines& rows, QString* error);
+
+// A result file written as its rows are formed, so that a long run's rows are
+// never all held at once: the folder is created and the header written at
+// once, each row goes to the file, and commit() puts the file in place. Until
+// a successful commit nothing is written (a writer dropped without it leaves
+// no file); commit() gives the reason writeResultFile would give.
+class ResultFileWriter {
+public:
+    ResultFileWriter(const QString& folder, const QString& name, const QStringList& header);
+    ~ResultFileWriter();
+    void append(QStringView row);
+    void append(const ResultLines& rows);
+    bool commit(QString* error);
+
+private:
+    void writeHeld();
+    QString m_folder, m_path;
+    std::unique_ptr<AtomicFileWriter> m_file; // none: the folder could not be created
+    ResultLines m_held;                       // rows not yet written
+};
 
 } // namespace cvn::bh

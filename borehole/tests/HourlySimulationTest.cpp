@@ -213,3 +213,50 @@ TEST(HourlySimulation, TenYearRunKeepsItsTemperatures) {
     EXPECT_NEAR(r.extremes.inletAvgMaxMin[1][0], 48.363721547546, 1e-9 * 48.36);
     EXPECT_EQ(r.extremes.inletAvgMaxMin[1][1], 240);
 }
+
+// Runs of different lengths in one process share what their transforms need:
+// a run of twice the length and a twenty-year run between two one-year runs
+// keep their temperatures (the two-year run those of the direct sum, the
+// others those worked out before with the same inputs), and the second
+// one-year run repeats the first bit for bit.
+TEST(HourlySimulation, RunsOfOtherLengthsInBetweenKeepEachRunsTemperatures) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.method = ConvolutionMethod::Fast;
+    const auto runFor = [&](double years) {
+        in.plan.hours = static_cast<long>(years * 8760);
+        in.numberOfYears = years;
+        return runHourlySimulation(in);
+    };
+    const HourlyRunResult first = runFor(1.0);
+    const HourlyRunResult two = runFor(2.0);
+    const HourlyRunResult twenty = runFor(20.0);
+    const HourlyRunResult again = runFor(1.0);
+    in.method = ConvolutionMethod::Direct;
+    const HourlyRunResult twoDirect = runFor(2.0);
+    double worst = 0;
+    for (std::size_t i = 1; i < twoDirect.Tb.size(); ++i)
+        worst = std::max(worst, std::abs(two.Tb[i] - twoDirect.Tb[i]) / std::abs(twoDirect.Tb[i]));
+    EXPECT_LT(worst, 1e-9);
+    struct Case {
+        const HourlyRunResult* run;
+        long hour;
+        double tb, ewt;
+    };
+    const Case cases[] = {{&first, 1, 49.38289838519629, 48.579845984518364},
+                          {&first, 4001, 56.12333584370736, 57.14924060862835},
+                          {&first, 8760, 49.34221761247219, 48.542391293189574},
+                          {&twenty, 65537, 56.92804581934028, 57.981254681076095},
+                          {&twenty, 131073, 50.884499414179075, 50.327867721209905},
+                          {&twenty, 175200, 50.05205358625416, 49.25058915241229}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.run->Tb[static_cast<size_t>(c.hour) + 1], c.tb, 1e-9 * std::abs(c.tb)) << c.hour;
+        EXPECT_NEAR(c.run->EWT[static_cast<size_t>(c.hour) + 1], c.ewt, 1e-9 * std::abs(c.ewt)) << c.hour;
+    }
+    EXPECT_NEAR(first.extremes.inletAvgMaxMin[0][0], 60.366901296384995, 1e-9 * 60.37);
+    EXPECT_EQ(first.extremes.inletAvgMaxMin[0][1], 4398);
+    EXPECT_NEAR(twenty.extremes.inletAvgMaxMin[0][0], 61.218965738248464, 1e-9 * 61.22);
+    EXPECT_EQ(twenty.extremes.inletAvgMaxMin[0][1], 170838);
+    EXPECT_EQ(again.Tb, first.Tb);
+    EXPECT_EQ(again.EWT, first.EWT);
+}

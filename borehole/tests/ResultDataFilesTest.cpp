@@ -1,10 +1,12 @@
 #include "borehole/core/ResultDataFiles.h"
 
 #include "common/core/TextFile.h"
+#include "common/tests/WriteFault.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn::bh;
@@ -187,4 +189,62 @@ TEST(ResultDataFiles, AFolderThatCannotBeMadeIsReported) {
     EXPECT_FALSE(
         writeResultFile(dir.path() + QStringLiteral("/file/sub"), QStringLiteral("x.txt"), {}, {}, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A long run's file written row by row as the rows are formed holds the bytes
+// of the rows formed whole in memory, header first, over several blocks of
+// writing; a writer dropped before its commit, or whose writes fail, leaves
+// no file (nor its temporary) and says why as a whole write does.
+TEST(ResultDataFiles, ARowByRowFileHoldsTheRowsFormedWhole) {
+    HourlyRunResult run;
+    run.hours = 20000; // about 3 MB of rows
+    const std::size_t n = std::size_t(run.hours) + 3;
+    for (auto* v : {&run.Q, &run.P, &run.P0, &run.P1, &run.Tb, &run.Tf, &run.EWT, &run.ExWT, &run.EWTpkmin,
+                    &run.EWTpkmax})
+        v->resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double x = static_cast<double>(i);
+        run.Q[i] = 40.0 * std::sin(x / 300.0);
+        run.P0[i] = 1.5 + std::cos(x / 50.0);
+        run.P1[i] = 2.0 - std::cos(x / 70.0);
+        run.P[i] = run.P0[i] + run.P1[i];
+        run.Tb[i] = 50.0 + 5.0 * std::sin(x / 1000.0);
+        run.Tf[i] = run.Tb[i] - 1.25;
+        run.EWT[i] = run.EWTpkmin[i] = run.EWTpkmax[i] = run.Tf[i] + 0.5;
+        run.ExWT[i] = run.Tf[i] - 0.5;
+    }
+    const ResultFileHeader h{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), false};
+    const QStringList header = hourlyResultHeader(h, englishText);
+    const HourlyPublication whole = publishHourly(run, false);
+    const QByteArray expected = ResultLines(header).bytes() + whole.rows.bytes();
+    ASSERT_GT(expected.size(), 2 << 20);
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/Hourly Data");
+    {
+        ResultFileWriter file(folder, QStringLiteral("r.txt"), header);
+        const HourlyPublication pub =
+            publishHourly(run, false, {}, [&file](QStringView row) { file.append(row); });
+        EXPECT_EQ(pub.rows.size(), 0);
+        EXPECT_EQ(pub.series.EWTIn, whole.series.EWTIn);
+        QString error;
+        ASSERT_TRUE(file.commit(&error)) << error.toStdString();
+    }
+    EXPECT_EQ(written(folder, QStringLiteral("r.txt")), expected);
+
+    {
+        ResultFileWriter dropped(folder, QStringLiteral("dropped.txt"), header);
+        publishHourly(run, false, {}, [&dropped](QStringView row) { dropped.append(row); });
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("r.txt")});
+
+    const cvn::faults::WriteFault fault(QStringLiteral("No space left on device"));
+    QString wholeError, rowError;
+    EXPECT_FALSE(writeResultFile(folder, QStringLiteral("f.txt"), header, whole.rows, &wholeError));
+    ResultFileWriter failing(folder, QStringLiteral("f.txt"), header);
+    publishHourly(run, false, {}, [&failing](QStringView row) { failing.append(row); });
+    EXPECT_FALSE(failing.commit(&rowError));
+    EXPECT_EQ(rowError, wholeError);
+    EXPECT_TRUE(rowError.contains(QStringLiteral("f.txt")));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("r.txt")});
 }

@@ -284,56 +284,78 @@ void setWriteFaultHook(std::function<QString(const QString& path)> hook) {
 }
 
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error) {
-    return writeFileAtomically(
-        path,
-        [&](QIODevice& f, QString* error) {
-            for (const QByteArrayView bytes : parts) {
-                qint64 done = 0;
-                while (done < bytes.size()) {
-                    const qint64 n = f.write(bytes.data() + done, bytes.size() - done);
-                    if (n <= 0) {
-                        if (error) *error = f.errorString();
-                        return false;
-                    }
-                    done += n;
-                }
-            }
-            return true;
-        },
-        error);
+    AtomicFileWriter f(path);
+    for (const QByteArrayView bytes : parts)
+        f.write(bytes);
+    return f.commit(error);
 }
 
 bool writeFileAtomically(const QString& path,
                          const std::function<bool(QIODevice& out, QString* error)>& write, QString* error) {
+    AtomicFileWriter f(path);
+    QIODevice* out = f.device();
+    if (!out) return f.commit(error); // says why it could not be opened
+    if (!write(*out, error)) return false; // the writer drops the temporary file
+    return f.commit(error);
+}
+
+class AtomicFileWriter::Target : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+};
+
+AtomicFileWriter::AtomicFileWriter(const QString& path) {
     if (writeFault()) {
-        const QString reason = writeFault()(path);
-        if (!reason.isEmpty()) {
-            if (error) *error = reason;
-            return false;
-        }
+        m_error = writeFault()(path);
+        if (!m_error.isEmpty()) return;
     }
-    QSaveFile f(path);
+    m_file = std::make_unique<Target>(path);
     // Unbuffered, so that every write reaches the file system at once and a
     // full disk fails that write: a buffered file only meets the error in the
     // final flush inside commit(), which still renames the cut temporary file
     // over the old one and reports success.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = f.errorString();
-        return false;
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        m_error = m_file->errorString();
+        m_file.reset();
     }
-    if (!write(f, error)) {
-        f.cancelWriting();
-        return false;
+}
+
+AtomicFileWriter::~AtomicFileWriter() {
+    if (m_file) m_file->cancelWriting();
+}
+
+QIODevice* AtomicFileWriter::device() {
+    return m_file.get();
+}
+
+void AtomicFileWriter::write(QByteArrayView bytes) {
+    if (!m_file) return;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = m_file->write(bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            m_error = m_file->errorString();
+            m_file->cancelWriting();
+            m_file.reset();
+            return;
+        }
+        done += n;
     }
-    if (!f.flush() || f.error() != QFileDevice::NoError) {
-        if (error) *error = f.errorString();
-        f.cancelWriting();
+}
+
+bool AtomicFileWriter::commit(QString* error) {
+    const auto failed = [&](const QString& reason) {
+        if (error) *error = reason;
         return false;
+    };
+    if (!m_file) return failed(m_error);
+    const std::unique_ptr<Target> f = std::move(m_file);
+    if (!f->flush() || f->error() != QFileDevice::NoError) {
+        const QString reason = f->errorString();
+        f->cancelWriting();
+        return failed(reason);
     }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
+    if (!f->commit()) return failed(f->errorString());
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -174,6 +175,27 @@ bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayVi
 bool writeFileAtomically(const QString& path,
                          const std::function<bool(QIODevice& out, QString* error)>& write,
                          QString* error = nullptr);
+
+// The same for bytes given as they are formed: they go to a temporary file
+// that commit() renames over the target; without a successful commit nothing
+// is written. A failed write is kept and reported by commit().
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(const QString& path);
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+    void write(QByteArrayView bytes);
+    bool commit(QString* error = nullptr);
+    // The temporary file, for a writer that writes to it itself; null once
+    // the file could not be opened or a write failed.
+    QIODevice* device();
+
+private:
+    class Target; // the temporary file, while writing goes on
+    std::unique_ptr<Target> m_file;
+    QString m_error;
+};
 
 // For tests: every write of a file whose path the hook answers with a
 // reason (non-empty) fails with that reason, as on a full disk, leaving the
