@@ -383,8 +383,17 @@ TEST_F(InputPagesTest, EachKindOfBoreChosenInANewDesignHoldsItsPipes) {
         w.des.energyPileMode = c.option == 2;
         bore->ReapplyBoreConfiguration();
         clearMsgBoxLog();
+        // What the resistance box shows while the fit check's message is up.
+        QStringList shownBehind;
+        setMsgBoxAnswerer([&](const MsgBoxCall&) {
+            shownBehind << box("PIThermalResistanceText")->text();
+            return vbOK;
+        });
         find<QRadioButton>(QStringLiteral("PIConfigurationOption_%1").arg(c.option).toStdString().c_str())
             ->click();
+        setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
+        for (const QString& shown : shownBehind)
+            EXPECT_GT(shown.toDouble(), 0.0) << "behind the message: " << shown.toStdString();
         EXPECT_EQ(w.des.configuration, c.option);
         EXPECT_EQ(msgBoxLog().size(), c.messages);
         EXPECT_NEAR(w.des.boreholeDiameter, c.bore, 1e-12);

@@ -781,15 +781,17 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
     PIPipeResistanceCombo[3]->setVisible(false);
     showPipeResistanceSource();
     UpdateQuendraPanel();
-    PIPlacementOption_Click(d().pipePlacement);
     // A kind of bore whose pipes this bore cannot hold (two or three U-tubes
     // of a single U-tube's pipes) widens it to the smallest that does, as
-    // leaving the diameter box does, once the fit check has said so.
+    // leaving the diameter box does, once the fit check has said so; before
+    // the resistance is worked out again, so that the pipes that do not fit
+    // never show a resistance of 0 behind the message.
     if (byUser && !CheckPipesFitBorehole()) {
         const auto& dia = d().borePipeDiameter;
         d().boreholeDiameter = boreDiameterThatFits(c, dia[0][0], dia[1][0], d().boreholeDiameter);
         PIBoreholeDiameterText_LostFocus();
     }
+    PIPlacementOption_Click(d().pipePlacement);
     if (!d().settingUnits) {
         // A probe's preset resistance comes with the user's choice of bore,
         // not with showing a design's bore again (its own entry stays).
