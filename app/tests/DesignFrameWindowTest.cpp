@@ -419,6 +419,13 @@ TEST_P(DesignFrameWindow, AnInletBeyondThePumpsRangeIsMarkedInTheBoxesAndTheResu
     EXPECT_EQ(L(block)->inletTemp(1), heldHeating);
     EXPECT_FALSE(red("FLInletTempText_1") || red("FLInletTempText_3"));
     EXPECT_TRUE(warning->isHidden());
+
+    // A range check that no box's leaving started hands nothing back.
+    L(block)->setInletTemp(0, heldCooling + 2);
+    frame->ShowLinkedPumpRangeError();
+    frame->CheckHeatPumpInletRange();
+    EXPECT_EQ(L(block)->inletTemp(0), heldCooling + 2);
+    EXPECT_EQ(L(block)->inletTemp(1), heldHeating);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
