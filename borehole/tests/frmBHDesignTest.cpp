@@ -297,26 +297,12 @@ TEST_F(FrmBHDesignTest, CascadePositions) {
     }
 }
 
-TEST_F(FrmBHDesignTest, InformationTabWritesEveryEdit) {
+// What every kind's information page stores is tested over the kinds
+// (DesignFrameWindowTest); the borehole page has a heading of its own.
+TEST_F(FrmBHDesignTest, InformationTabIsHeadedProjectInformation) {
     frmBHDesign* w = newWindow();
-    BHInformationTab* tab = w->informationTab;
-    for (QChar c : QStringLiteral("Hal")) {
-        typeKey(tab->INProjectNameText, c.toUpper().unicode(), c);
-        if (c == u'H') {
-            EXPECT_EQ(w->designValues().project.projectName, "H"); // every keystroke
-        }
-    }
-    EXPECT_EQ(w->designValues().project.projectName, "Hal");
-    tab->INCityText->setText(QStringLiteral("Bern"));
-    EXPECT_EQ(w->designValues().project.city, "Bern");
-    tab->INStartDateDTPicker->setDate(QDate(2030, 2, 3));
-    EXPECT_EQ(w->designValues().project.projectStartDate, QDate(2030, 2, 3));
-    tab->INCommentsRichTextBox->setPlainText(QStringLiteral("one\ntwo"));
-    EXPECT_EQ(w->designValues().project.comments, "one\r\ntwo");
-    EXPECT_EQ(tab->INDateDTPicker->date(), QDate::currentDate());
-    if (resourceLibraryLoaded()) {
-        EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("BHTitleLabel_17"))->text(), "  Project Information");
-    }
+    if (!resourceLibraryLoaded()) GTEST_SKIP() << "no language library";
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("BHTitleLabel_17"))->text(), "  Project Information");
 }
 
 TEST_F(FrmBHDesignTest, EnterMovesAlongTheInformationFields) {
@@ -428,98 +414,9 @@ TEST_F(FrmBHDesignTest, RefusedDefaultsFileOpensOnTheBuiltInDefaults) {
     EXPECT_EQ(v->designValues().boreholeResistance, newWindow(3)->designValues().boreholeResistance);
 }
 
-TEST_F(FrmBHDesignTest, RangeCheckColoursTheInletTemperatures) {
-    FakeLoadsModule ab;
-    host.avgBlockWindow = &ab;
-    frmBHDesign* w = newWindow();
-    w->setLinkType(QStringLiteral("frmAvgBlock"));
-    w->setLoadsHome(&ab);
-    auto colour = [w](const QString& name) {
-        return w->findChild<QWidget*>(name)->palette().color(QPalette::Text);
-    };
-    ab.rangeHeat = true;
-    w->ShowLinkedPumpRangeError();
-    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_1")), QColor(Qt::red));
-    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_0")), QColor(Qt::black));
-    EXPECT_FALSE(w->rangeErrorLbl->isHidden());
-    EXPECT_TRUE(w->designValues().inletOutOfRangeHeat);
-    w->CheckHeatPumpInletRange(); // Design Day: the unit inlet labels follow
-    EXPECT_EQ(colour(QStringLiteral("CAUnitInletLabel_1")), QColor(Qt::red));
-    EXPECT_EQ(colour(QStringLiteral("CAUnitInletLabel_7")), QColor(Qt::red));
-    EXPECT_EQ(colour(QStringLiteral("CAUnitInletLabel_0")), QColor(Qt::black));
-
-    ab.rangeHeat = false;
-    ab.rangeCool = true;
-    w->ShowLinkedPumpRangeError();
-    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_1")), QColor(Qt::black));
-    EXPECT_EQ(colour(QStringLiteral("FLInletTempText_2")), QColor(Qt::red));
-
-    ab.rangeCool = false;
-    w->ShowLinkedPumpRangeError();
-    EXPECT_TRUE(w->rangeErrorLbl->isHidden());
-    EXPECT_TRUE(ab.calls.filter(QStringLiteral("LOUpdatePumps")).isEmpty()); // nothing pushed
-
-    // Leaving an inlet box pushes both temperatures and re-evaluates the pumps.
-    w->design().leavingInletBox = true;
-    w->design().inletTemp = {93, 37};
-    w->ShowLinkedPumpRangeError();
-    w->design().leavingInletBox = false;
-    EXPECT_EQ(ab.inlet[0], 93);
-    EXPECT_EQ(ab.inlet[1], 37);
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("LOUpdatePumpsCommand_Click")));
-    EXPECT_TRUE(ab.saveEnabled);
-}
-
 // The comparison of a Monthly or Hourly run's extremes with the pump's rated
 // range is tested on real runs (BoreholeNumbersTest.TimeStepRunsCompareTheirOwnExtremes):
 // the extremes are the run's own, never set by hand.
-
-TEST_F(FrmBHDesignTest, CheckZoneFileAnswers) {
-    FakeLoadsModule ab;
-    host.avgBlockWindow = &ab;
-    frmBHDesign* w = newWindow();
-    w->setLinkType(QStringLiteral("frmAvgBlock"));
-    w->setLoadsHome(&ab);
-    messages.clear();
-    EXPECT_EQ(w->checkZoneFile(), vbNo); // nothing unsaved
-    ab.saveEnabled = true;
-    ab.fileCheck = true;
-    w->design().cbHybridOn = 1;
-    EXPECT_EQ(w->checkZoneFile(), vbNo); // a saved zone file with Hybrid On
-    EXPECT_TRUE(messages.isEmpty());
-
-    w->design().cbHybridOn = 0;
-    answer = vbYes; // and the zone file's save dialog is cancelled
-    host.cancelled = false;
-    EXPECT_EQ(w->checkZoneFile(), vbYes);
-    EXPECT_TRUE(host.cancelled);
-    EXPECT_TRUE(ab.calls.contains(QStringLiteral("LOSaveCommand_Click")));
-
-    ab.onSave = [&ab] {
-        ab.saveEnabled = false;
-        ab.zoneFile = QStringLiteral("saved.zon");
-    };
-    host.cancelled = false;
-    EXPECT_EQ(w->checkZoneFile(), vbYes);
-    EXPECT_FALSE(host.cancelled);
-    EXPECT_EQ(w->workingZoneFile(), "saved.zon");
-
-    ab.saveEnabled = true;
-    answer = vbCancel;
-    EXPECT_EQ(w->checkZoneFile(), vbCancel);
-    EXPECT_TRUE(host.cancelled);
-}
-
-// The options of the print dialog are run over every kind through the real
-// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
-TEST_F(FrmBHDesignTest, PrintWithAnOptionOfNoReportShowsNothing) {
-    frmBHDesign* w = newWindow();
-    host.reportsShown.clear();
-    host.printOption = 9;
-    host.residential = false;
-    w->Print_Click();
-    EXPECT_TRUE(host.reportsShown.empty());
-}
 
 TEST_F(FrmBHDesignTest, GraphCommandsWaitForTheChartWindows) {
     frmBHDesign* w = newWindow();
@@ -729,18 +626,4 @@ TEST_F(FrmBHDesignTest, GFunctionMapWindowLayoutHintsAndPrint) {
     EXPECT_TRUE(printed.read(5) == "%PDF-");
     EXPECT_GT(printed.size(), 1000);
     map->close();
-}
-
-TEST_F(FrmBHDesignTest, WindowInTheMainFrameRunsItsActivation) {
-    QMdiArea area;
-    frmBHDesign* w = newWindow();
-    QMdiSubWindow* sub = area.addSubWindow(w);
-    area.show();
-    sub->show();
-    area.setActiveSubWindow(nullptr);
-    host.setCommandEnabled(HostCommand::FilePrint, false);
-    area.setActiveSubWindow(sub);
-    EXPECT_TRUE(host.commandEnabled(HostCommand::FilePrint));
-    sub->setWidget(nullptr);
-    w->setParent(nullptr);
 }

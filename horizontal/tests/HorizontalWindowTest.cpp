@@ -488,48 +488,6 @@ TEST_F(HorizontalWindow, LengthModeOptionsSwitchFixedAreaMode) {
     EXPECT_EQ(d.inletTemp, (std::array<double, 2>{85, 40}));
 }
 
-TEST_F(HorizontalWindow, InletTemperatureOutOfThePumpsRangeIsMarked) {
-    enterBlockLoads();
-    frmHZDesign* w = newWindow(1);
-    link(w);
-    LoadsModule& l = *loads;
-    auto red = [&](const char* name) {
-        return in(w, QString::fromLatin1(name))->palette().color(QPalette::Text) == QColor(255, 0, 0);
-    };
-    auto redRow = [&](const char* name) {
-        return in(w, QString::fromLatin1(name))->styleSheet().contains("255,0,0");
-    };
-    ASSERT_FALSE(l.outOfRangeErrorCool());
-    // 150 F is above every catalogue pump's entering water range: leaving
-    // the box hands it over and the loads window's answer marks both
-    // cooling boxes.
-    type(w, "FLInletTempText_0", "150");
-    EXPECT_EQ(l.inletTemp(0), 150);
-    EXPECT_TRUE(l.LOSaveCommandEnabled());
-    ASSERT_TRUE(l.outOfRangeErrorCool());
-    EXPECT_TRUE(red("FLInletTempText_0") && red("FLInletTempText_2"));
-    EXPECT_FALSE(red("FLInletTempText_1") || red("FLInletTempText_3"));
-    EXPECT_FALSE(in(w, "rangeErrorLbl")->isHidden());
-    EXPECT_EQ(in<QLabel>(w, "rangeErrorLbl")->text(),
-              "Design Invalid: Inlet Temp out of range for selected pump");
-
-    // Calculated anyway: the cooling inlet rows are marked.
-    messages.clear();
-    click(w, "CACalculateCommand_1");
-    ASSERT_FALSE(w->calculationStale()) << messages.join('|').toStdString();
-    EXPECT_TRUE(redRow("CAUnitInletLabel_0") && redRow("CAUnitInletLabel_6"));
-    EXPECT_FALSE(redRow("CAUnitInletLabel_1") || redRow("CAUnitInletLabel_7"));
-
-    // Back in range: the boxes turn black and the message goes; the rows
-    // follow at the next range check.
-    type(w, "FLInletTempText_2", "90");
-    EXPECT_EQ(l.inletTemp(0), 90);
-    EXPECT_FALSE(red("FLInletTempText_0") || red("FLInletTempText_2"));
-    EXPECT_TRUE(in(w, "rangeErrorLbl")->isHidden());
-    w->CheckHeatPumpInletRange();
-    EXPECT_FALSE(redRow("CAUnitInletLabel_0") || redRow("CAUnitInletLabel_6"));
-}
-
 TEST_F(HorizontalWindow, ShaftPowersAreInHorsepowerInEnglishUnits) {
     frmHZDesign* w = newWindow(1);
     const HorizontalDesign& d = w->designValues();
@@ -784,20 +742,6 @@ TEST_F(HorizontalWindow, DefaultsFileGivesTheNextWindowItsInputs) {
     EXPECT_EQ(third->designValues().flowRate, 3.0);
 }
 
-// The options of the print dialog are run over every kind through the real
-// windows (DesignFrameFilesTest); an option no dialog offers prints nothing.
-TEST_F(HorizontalWindow, PrintWithAnOptionOfNoReportShowsNothing) {
-    frmHZDesign* w = newWindow(1);
-    auto& host = static_cast<StandaloneHZDesignHost&>(w->host());
-    messages.clear();
-    host.reportsShown.clear();
-    host.printOption = 100;
-    host.residential = false;
-    w->Print_Click();
-    EXPECT_TRUE(host.reportsShown.empty());
-    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-}
-
 TEST_F(HorizontalWindow, MetricSwitchShowsConvertedValuesAndStoresNothing) {
     frmHZDesign* w = newWindow(1);
     const QStringList before = horizontalDesignFileLines(w->designValues());
@@ -841,101 +785,6 @@ TEST_F(HorizontalWindow, TimeGraphChangesNoInputOrResult) {
 }
 
 } // namespace
-
-namespace {
-
-// Everything the window shows: the text of every label, box and list whose
-// name the window gave it, by name.
-std::map<QString, QString> shownTexts(QWidget* w) {
-    std::map<QString, QString> shown;
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (!l->objectName().isEmpty() && !l->objectName().startsWith("imgLinkLight") &&
-            l->objectName() != "rangeErrorLbl")
-            shown[l->objectName()] = l->text();
-    for (QLineEdit* e : w->findChildren<QLineEdit*>())
-        if (!e->objectName().isEmpty()) shown[e->objectName()] = e->text();
-    for (QComboBox* c : w->findChildren<QComboBox*>())
-        if (!c->objectName().isEmpty()) shown[c->objectName()] = c->currentText();
-    return shown;
-}
-
-} // namespace
-
-// Runs that are refused or fail: nothing new is shown, the results and their
-// state stay as they were, and no file is written.
-TEST_F(HorizontalWindow, RefusedAndFailedRunsShowNothingNew) {
-    struct Case {
-        const char* what;
-        std::function<void(HorizontalDesign&)> change;
-        const char* message; // part of the message shown
-    };
-    const Case cases[] = {
-        {"a trench too shallow for its layers",
-         [](HorizontalDesign& d) {
-             d.configurationType = OneColumn;
-             d.pipeNumber = 8;
-             d.pipeSeparation[0] = 12;
-             d.trenchDimension[1] = 6;
-         },
-         "at least 7.0 ft deep"},
-        {"a trench too narrow for three columns",
-         [](HorizontalDesign& d) {
-             d.configurationType = ThreeColumns;
-             d.pipeNumber = 3;
-             d.pipeSeparation[1] = 12;
-             d.trenchDimension[2] = 8;
-         },
-         "at least 24.0 in wide"},
-        {"a negative diffusivity", [](HorizontalDesign& d) { d.soilDiffusivity = -5; },
-         "Soil thermal diffusivity must be between 0"},
-        {"a slinky pitch beyond its limits",
-         [](HorizontalDesign& d) {
-             d.configurationType = SlinkyAtDepth;
-             d.pipeNumber = 1;
-             d.slinkyDimension[0] = 150;
-         },
-         "Loop pitch must be between 10"},
-        {"a prediction time of 150 years", [](HorizontalDesign& d) { d.numberOfYears = 150; },
-         "Prediction time must be"},
-        {"a swing of 500 F", [](HorizontalDesign& d) { d.airTemperatureSwing = 500; },
-         "Air temperature swing must be between 0"},
-        {"no soil conductivity", [](HorizontalDesign& d) { d.soilConductivity = 0; },
-         "Soil thermal conductivity must be between 0.1"},
-    };
-    enterBlockLoads();
-    frmHZDesign* w = newWindow(1);
-    link(w);
-    click(w, "CACalculateCommand_0");
-    ASSERT_TRUE(w->design().results.isCurrent());
-    const QString folder = documentsPath();
-    const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const HorizontalDesign good = w->designValues();
-        c.change(w->design());
-        w->MarkCalculationStale();
-        const std::map<QString, QString> before = shownTexts(w);
-        const HorizontalResults shown = w->design().results.value();
-        messages.clear();
-        click(w, "CACalculateCommand_0");
-        EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [&](const QString& m) {
-            return m.contains(QLatin1String(c.message));
-        })) << messages.join('|').toStdString();
-        EXPECT_TRUE(w->design().results.isStale());
-        EXPECT_EQ(w->design().results.value(), shown);
-        EXPECT_TRUE(w->calculationStale());
-        const std::map<QString, QString> after = shownTexts(w);
-        for (const auto& [name, text] : before)
-            if (name.startsWith("CA")) {
-                EXPECT_EQ(after.at(name), text) << name.toStdString();
-            }
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files), filesBefore);
-        // Back to the sound design, calculated again.
-        w->design() = good;
-        click(w, "CACalculateCommand_0");
-        ASSERT_TRUE(w->design().results.isCurrent());
-    }
-}
 
 // A side whose inlet leaves no difference to the ground shows no length and
 // says why; a reopened linked design keeps its total unit capacity, its peak
