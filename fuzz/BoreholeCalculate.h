@@ -132,7 +132,9 @@ inline void calculateDesignDay(BoreholeDesign& d) {
         }
         // Saved with its results, the written file opens again the same.
         const QStringList calculated = boreholeDesignFileLines(d);
-        if (!writeBoreholeDesignFile(again, d).ok) fuzz::broken("a calculated design cannot be saved");
+        const DesignFileResult saved = writeBoreholeDesignFile(again, d);
+        if (!saved.ok)
+            fuzz::broken(qPrintable(QStringLiteral("a calculated design cannot be saved: ") + saved.message));
         sameFile(again, calculated, "a calculated design file does not open again the same");
     } else {
         if (host.messages.isEmpty()) fuzz::broken("a run that stopped without a message");

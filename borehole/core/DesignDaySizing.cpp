@@ -632,7 +632,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
                 calculateSystemCOP();
                 if (CalcStatus st = updateTemperaturePenalty(); !st) throw CalculationRefused{st};
                 d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
-                (void)calculateFluidTemperatures();
+                if (CalcStatus st = calculateFluidTemperatures(); !st) throw CalculationRefused{st};
                 ++iterations;
             } else {
                 d.inletTemp[m] = 0;

@@ -44,6 +44,10 @@ FailureText failureText(CalcFailure failure) {
         return {16159, "The bore field holds no borehole."};
     case CalcFailure::GridFileError:
         return {16160, "The grid file could not be read."};
+    case CalcFailure::OutletOutOfRange:
+        return {19622, "The heat pump outlet temperature would leave the range the calculation can hold "
+                       "(-58 °F to 302 °F, -50 °C to 150 °C): the loop flow carries too little heat for the "
+                       "peak load. Raise the loop flow rate, the fluid density or its specific heat."};
     case CalcFailure::PipeOuterDiameterOnly:
         return {16903, "The selected pipe type gives only its outer diameter; choose a pipe type whose inner "
                        "diameter is known."};

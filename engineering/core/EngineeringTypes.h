@@ -42,6 +42,7 @@ enum class CalcFailure {
     GridFileError,         // the grid file could not be read whole
     PipeOuterDiameterOnly, // the pipe type gives only an outer diameter: no bore, no wall
     InputRefused,          // an input's rule refused it: the detail is the whole message
+    OutletOutOfRange,      // a heat pump outlet temperature beyond -58 to 302 F (-50 to 150 C)
 };
 
 struct CalcStatus {

@@ -3,6 +3,8 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 
+#include <cmath>
+
 namespace cvn::modCalculations {
 
 namespace {
@@ -30,6 +32,11 @@ CalcStatus CalculateExitingFluidTemperatures(ModeValues& systemFlow, const ModeV
             exitingTemp[m] = inletTemp[m];
             if (status) status = CalcStatus::fail(CalcFailure::ZeroFluidProperty);
         }
+        // A small flow of a light fluid of little heat capacity can take the
+        // outlet past any temperature a heat pump or the sizing can hold.
+        const double t = exitingTemp[m];
+        if (load != 0.0 && status && !(std::isfinite(t) && t >= -58.0 && t <= 302.0))
+            status = CalcStatus::fail(CalcFailure::OutletOutOfRange);
     }
     return status;
 }

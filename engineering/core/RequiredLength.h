@@ -13,7 +13,8 @@ namespace cvn::modCalculations {
 // density or specific heat the exiting temperature is the inlet temperature.
 // A mode that carries a load but gets no flow, or a zero density or specific
 // heat, is returned as a failure (ZeroFlow, ZeroFluidProperty) after the
-// values above are written.
+// values above are written; so is one whose exiting temperature leaves -58
+// to 302 F (OutletOutOfRange).
 [[nodiscard]] CalcStatus
 CalculateExitingFluidTemperatures(ModeValues& systemFlow, const ModeValues& peakLoad, double flowPerTon,
                                   bool hybridRun, const ModeValues& unscaledPeakLoad,

@@ -71,6 +71,34 @@ TEST(RequiredLength, ZeroLoadsFlowsAndFluid) {
     EXPECT_NEAR(length[1], 662.47, 0.01);
 }
 
+TEST(RequiredLength, AnOutletBeyondWhatTheCalculationHoldsIsReported) {
+    // 1 gpm/ton of a fluid of 40 lb/ft3 and 0.3 Btu/(lb F), no power at peak:
+    // 10 gpm for 120 kBtu/h, 10 x 0.3 x 0.1337 x 40 x 60 = 962.64 Btu/(h F),
+    // so the fluid changes by 120 000 / 962.64 = 124.657 F.
+    struct Case {
+        ModeValues load, inlet;
+        bool sound;
+        int mode;
+        double outlet;
+    } cases[] = {
+        {{120, 0}, {90, 35}, true, 0, 214.657},    // cooling, within 302 F
+        {{120, 0}, {180, 35}, false, 0, 304.657},  // cooling, past 302 F
+        {{0, 120}, {90, 70}, true, 1, -54.657},    // heating, within -58 F
+        {{0, 120}, {90, 35}, false, 1, -89.657},   // heating, past -58 F
+    };
+    for (const Case& c : cases) {
+        ModeValues flow{}, out{};
+        const CalcStatus s =
+            CalculateExitingFluidTemperatures(flow, c.load, 1.0, false, {0, 0}, c.inlet, out, {0, 0}, 40.0, 0.3);
+        EXPECT_EQ(s.ok(), c.sound) << c.outlet;
+        if (!c.sound) {
+            EXPECT_EQ(s.failure, CalcFailure::OutletOutOfRange);
+            EXPECT_NE(s.message().indexOf(QLatin1String("loop flow rate")), -1) << s.message().toStdString();
+        }
+        EXPECT_NEAR(out[c.mode], c.outlet, 1e-3);
+    }
+}
+
 TEST(RequiredLength, NegativeLengthAndZeroDenominator) {
     ModeValues length{};
     // Cooling fluid colder than the ground: the denominator turns positive, the length negative.
