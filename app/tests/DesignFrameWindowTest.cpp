@@ -149,7 +149,9 @@ TEST_P(DesignFrameWindow, APrintOptionOfNoReportOfTheKindShowsNothing) {
 // kind followed by OK, shows no report and keeps the print option chosen
 // before.
 TEST_P(DesignFrameWindow, ThePrintDialogCancelledOrGivenNoOptionShowsNothing) {
-    auto [design, block] = calculatedLinkedDesign();
+    const auto linked = calculatedLinkedDesign();
+    QWidget* const design = linked.first;
+    QWidget* const block = linked.second;
     (void)block;
     w->registry().PrintOption = 1;
     std::function<void(frmPROptions&)> answer;
@@ -353,7 +355,9 @@ TEST_P(DesignFrameWindow, SavingALinkedDesignAsksFirstAboutItsLoadsWindowsUnsave
 // results' unit inlet rows of that mode are red. Back in range, the boxes,
 // the warning and (at the next range check) the rows turn back.
 TEST_P(DesignFrameWindow, AnInletBeyondThePumpsRangeIsMarkedInTheBoxesAndTheResults) {
-    auto [design, block] = calculatedLinkedDesign();
+    const auto linked = calculatedLinkedDesign();
+    QWidget* const design = linked.first;
+    QWidget* const block = linked.second;
     // A pump of the catalogue for the loads window's zone: four units of the first model.
     activate(block);
     click(block, "LOSelectCommand");
@@ -559,7 +563,9 @@ Held heldOf(QWidget* x) {
 // state stay as they were, the loads window keeps its inlet temperatures,
 // and no file is written.
 TEST_P(DesignFrameWindow, RefusedAndFailedRunsShowNothingNew) {
-    auto [design, block] = calculatedLinkedDesign();
+    const auto linked = calculatedLinkedDesign();
+    QWidget* const design = linked.first;
+    QWidget* const block = linked.second;
     LoadsModule& loads = *L(block);
     const QString folder = documentsFolder();
     const QStringList filesBefore = QDir(folder).entryList(QDir::Files);
