@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -221,10 +222,47 @@ namespace {
 
 constexpr std::size_t DirectBlock = 64;
 
+// Bins 0 .. n/2 of the transform of a real sequence of n samples.
+struct Spectrum {
+    std::vector<double> re, im;
+};
+
+// What a run works in, kept for the next run on the same thread: the
+// kernel's spectra (one for each block size, the sizes of one run together
+// about two kernels long) stay valid while the next kernel is the same bit for
+// bit, and the buffers save clearing fresh pages each run.
+struct Workspace {
+    std::vector<double> kernel; // the kernel the spectra were taken of
+    std::map<std::size_t, Spectrum> spectra;
+    std::vector<double> x, acc;
+    std::vector<double> re, im; // one transform's working points
+    Spectrum spectrum;          // of the pulses being added
+
+    void useKernel(std::span<const double> k) {
+        if (kernel.size() == k.size() &&
+            (k.empty() || std::memcmp(kernel.data(), k.data(), k.size() * sizeof(double)) == 0))
+            return;
+        kernel.assign(k.begin(), k.end());
+        spectra.clear();
+    }
+};
+
+// A run of up to this many steps leaves its workspace for the next run (a
+// few tens of MB at most); a longer one frees it.
+constexpr std::size_t KeptSteps = std::size_t(1) << 18;
+
+thread_local std::unique_ptr<Workspace> keptWorkspace;
+
 class FastConvolution {
 public:
-    FastConvolution(std::span<const double> kernel, std::size_t count, const ConvolutionStep& step)
-        : m_kernel(kernel), m_count(count), m_step(step), m_x(count, 0.0), m_acc(count, 0.0) {}
+    FastConvolution(std::span<const double> kernel, std::size_t count, const ConvolutionStep& step,
+                    Workspace& w)
+        : m_kernel(kernel), m_count(count), m_step(step), m_x(w.x), m_acc(w.acc), m_spectra(w.spectra),
+          m_re(w.re), m_im(w.im), m_spectrum(w.spectrum) {
+        w.useKernel(kernel);
+        m_x.assign(count, 0.0);
+        m_acc.assign(count, 0.0);
+    }
 
     std::size_t run() {
         std::size_t size = 1;
@@ -354,11 +392,6 @@ private:
         }
     }
 
-    // Bins 0 .. n/2 of the transform of a real sequence of n samples.
-    struct Spectrum {
-        std::vector<double> re, im;
-    };
-
     // The spectrum of the real sequence whose samples 2j and 2j + 1 stand in
     // m_re and m_im at the bit-reversed position of j (j < n/2); m_re and
     // m_im are used up.
@@ -401,10 +434,10 @@ private:
     std::span<const double> m_kernel;
     std::size_t m_count;
     const ConvolutionStep& m_step;
-    std::vector<double> m_x, m_acc;
-    std::map<std::size_t, Spectrum> m_spectra;
-    std::vector<double> m_re, m_im; // one transform's working points
-    Spectrum m_spectrum;            // of the pulses being added
+    std::vector<double>&m_x, &m_acc;
+    std::map<std::size_t, Spectrum>& m_spectra;
+    std::vector<double>&m_re, &m_im;
+    Spectrum& m_spectrum;
     bool m_stopped = false;
     std::size_t m_done = 0;
 };
@@ -413,7 +446,14 @@ private:
 
 std::size_t runCausalConvolution(std::span<const double> kernel, std::size_t count, ConvolutionMethod method,
                                  const ConvolutionStep& step) {
-    if (method == ConvolutionMethod::Fast) return FastConvolution(kernel, count, step).run();
+    if (method == ConvolutionMethod::Fast) {
+        // A run started from within a step (none does today) gets a workspace of its own.
+        std::unique_ptr<Workspace> w =
+            keptWorkspace ? std::move(keptWorkspace) : std::make_unique<Workspace>();
+        const std::size_t done = FastConvolution(kernel, count, step, *w).run();
+        if (count <= KeptSteps) keptWorkspace = std::move(w);
+        return done;
+    }
     std::vector<double> x(count, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
         double past = 0.0;
