@@ -263,19 +263,21 @@ TEST(HourlySimulation, RunsOfOtherLengthsInBetweenKeepEachRunsTemperatures) {
 
 // Fields run one after another with the same length each keep their own
 // temperatures (worked out before with the same inputs, each run alone): a
-// shorter bore (another time scale), then a table bent in one row that only
-// the run's last months read, which only the transformed part of the sum
-// sees.
+// table bent in one row that only the run's last months read (which only the
+// transformed part of the sum sees), the first table again, then a shorter
+// bore (another time scale alone).
 TEST(HourlySimulation, FieldsOfTheSameLengthRunInTurnKeepTheirOwnTemperatures) {
     std::vector<std::array<double, 2>> loads;
     HourlyRunInputs in = twoYearRun(loads);
     in.method = ConvolutionMethod::Fast;
     const HourlyRunResult base = runHourlySimulation(in);
-    in.plan.ts = fieldTimeScale(250.0, 0.8);
-    const HourlyRunResult shorter = runHourlySimulation(in);
-    in.plan.ts = fieldTimeScale(300.0, 0.8);
+    const GTable table = in.gTable;
     in.gTable[25].g += 0.05;
     const HourlyRunResult bent = runHourlySimulation(in);
+    in.gTable = table;
+    const HourlyRunResult again = runHourlySimulation(in);
+    in.plan.ts = fieldTimeScale(250.0, 0.8);
+    const HourlyRunResult shorter = runHourlySimulation(in);
     struct Case {
         const HourlyRunResult* run;
         long hour;
@@ -283,6 +285,7 @@ TEST(HourlySimulation, FieldsOfTheSameLengthRunInTurnKeepTheirOwnTemperatures) {
     };
     const Case cases[] = {{&base, 4001, 56.123335843707359, 57.149240608628347},
                           {&base, 17520, 49.474599113943739, 48.674466162060511},
+                          {&again, 17520, 49.474599113943739, 48.674466162060511},
                           {&shorter, 65, 49.750138201939968, 49.117578681196036},
                           {&shorter, 12000, 55.938259813767893, 56.957142426249028},
                           {&shorter, 17520, 49.5069827820803, 48.706774313636501},
