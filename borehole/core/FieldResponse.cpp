@@ -223,16 +223,46 @@ inline void difButterflies(double* ar, double* ai, std::size_t half, const doubl
     }
 }
 
-void fftToReversedPlain(double* const r, double* const m, std::size_t n, const Twiddles& w) {
-    for (std::size_t half = n / 2; half >= 1; half >>= 1)
+// The first stage when the later half of the points is 0: a stays, b = a w.
+inline void firstStageOfHalf(double* const r, double* const m, std::size_t half, const double* wr,
+                             const double* wi, std::size_t k) {
+    for (; k < half; ++k) {
+        const double ar = r[k], ai = m[k];
+        r[k + half] = ar * wr[k] - ai * wi[k];
+        m[k + half] = ar * wi[k] + ai * wr[k];
+    }
+}
+
+void fftToReversedPlain(double* const r, double* const m, std::size_t n, const Twiddles& w,
+                        bool laterHalfZero) {
+    std::size_t top = n / 2;
+    if (laterHalfZero && top >= 1) {
+        firstStageOfHalf(r, m, top, w.re.data() + top, w.im.data() + top, 0);
+        top >>= 1;
+    }
+    for (std::size_t half = top; half >= 1; half >>= 1)
         for (std::size_t start = 0; start < n; start += 2 * half)
             difButterflies(r + start, m + start, half, w.re.data() + half, w.im.data() + half, 0);
 }
 
 #ifdef CVN_FFT_AVX
 __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* const m, std::size_t n,
-                                                     const Twiddles& w) {
-    for (std::size_t half = n / 2; half >= 1; half >>= 1) {
+                                                     const Twiddles& w, bool laterHalfZero) {
+    std::size_t top = n / 2;
+    if (laterHalfZero && top >= 1) {
+        const double* const wr = w.re.data() + top;
+        const double* const wi = w.im.data() + top;
+        std::size_t k = 0;
+        for (; k + 4 <= top; k += 4) {
+            const __m256d cr = _mm256_loadu_pd(wr + k), ci = _mm256_loadu_pd(wi + k);
+            const __m256d xr = _mm256_loadu_pd(r + k), xi = _mm256_loadu_pd(m + k);
+            _mm256_storeu_pd(r + top + k, _mm256_sub_pd(_mm256_mul_pd(xr, cr), _mm256_mul_pd(xi, ci)));
+            _mm256_storeu_pd(m + top + k, _mm256_add_pd(_mm256_mul_pd(xr, ci), _mm256_mul_pd(xi, cr)));
+        }
+        firstStageOfHalf(r, m, top, wr, wi, k);
+        top >>= 1;
+    }
+    for (std::size_t half = top; half >= 1; half >>= 1) {
         const double* const wr = w.re.data() + half;
         const double* const wi = w.im.data() + half;
         for (std::size_t start = 0; start < n; start += 2 * half) {
@@ -257,12 +287,13 @@ __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* co
 }
 #endif
 
-void fftToReversed(double* const r, double* const m, std::size_t n, const Twiddles& w) {
+// laterHalfZero: points n/2 .. n-1 are 0 (and need not be set).
+void fftToReversed(double* const r, double* const m, std::size_t n, const Twiddles& w, bool laterHalfZero) {
 #ifdef CVN_FFT_AVX
     static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return fftToReversedAvx(r, m, n, w);
+    if (avx) return fftToReversedAvx(r, m, n, w, laterHalfZero);
 #endif
-    fftToReversedPlain(r, m, n, w);
+    fftToReversedPlain(r, m, n, w, laterHalfZero);
 }
 
 } // namespace
@@ -425,9 +456,7 @@ private:
             re[j] = l + 2 * j < m_count ? x[2 * j] : 0.0;
             im[j] = l + 2 * j + 1 < m_count ? x[2 * j + 1] : 0.0;
         }
-        std::fill(re + m / 2, re + m, 0.0);
-        std::fill(im + m / 2, im + m, 0.0);
-        fftToReversed(re, im, m, *m_twiddles);
+        fftToReversed(re, im, m, *m_twiddles, true);
         // Each pair of bins t, m - t gives the pulses' bins t and m - t, which
         // times the kernel's give the product's, packed back as points t and
         // m - t of the inverse: in place, as both stand at the same positions.
@@ -511,7 +540,7 @@ private:
             re[j] = kernelAt(2 * j);
             im[j] = kernelAt(2 * j + 1);
         }
-        fftToReversed(re, im, m, *m_twiddles);
+        fftToReversed(re, im, m, *m_twiddles, false);
         const ReversedFactors& f = factors(m);
         Spectrum k;
         k.re.resize(m + 1);
