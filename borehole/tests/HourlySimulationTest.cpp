@@ -306,9 +306,11 @@ TEST(HourlySimulation, FieldsOfTheSameLengthRunInTurnKeepTheirOwnTemperatures) {
 TEST(FieldResponse, KernelsOfTheSameLengthInTurnEachGiveTheirDirectSum) {
     const std::size_t n = 5000;
     std::vector<double> first(n);
-    for (std::size_t k = 0; k < n; ++k) first[k] = 5.0 + std::log(1.0 + static_cast<double>(k));
+    for (std::size_t k = 0; k < n; ++k)
+        first[k] = 5.0 + std::log(1.0 + static_cast<double>(k));
     std::vector<double> second = first;
-    for (std::size_t k = 3000; k < n; ++k) second[k] += 0.5;
+    for (std::size_t k = 3000; k < n; ++k)
+        second[k] += 0.5;
     const auto runWith = [&](const std::vector<double>& kernel, ConvolutionMethod m) {
         std::vector<double> total(n);
         runCausalConvolution(kernel, n, m, [&](std::size_t i, double past) -> std::optional<double> {
