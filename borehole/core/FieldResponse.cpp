@@ -199,10 +199,16 @@ __attribute__((target("avx"))) void fftOfReversedAvx(double* const r, double* co
 }
 #endif
 
+#ifdef CVN_FFT_AVX
+bool cpuHasAvx() {
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx;
+}
+#endif
+
 void fftOfReversed(double* const r, double* const m, std::size_t n, const Twiddles& w, bool inverse) {
 #ifdef CVN_FFT_AVX
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return fftOfReversedAvx(r, m, n, w, inverse);
+    if (cpuHasAvx()) return fftOfReversedAvx(r, m, n, w, inverse);
 #endif
     fftOfReversedSse(r, m, n, w, inverse);
 }
@@ -290,8 +296,7 @@ __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* co
 // laterHalfZero: points n/2 .. n-1 are 0 (and need not be set).
 void fftToReversed(double* const r, double* const m, std::size_t n, const Twiddles& w, bool laterHalfZero) {
 #ifdef CVN_FFT_AVX
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return fftToReversedAvx(r, m, n, w, laterHalfZero);
+    if (cpuHasAvx()) return fftToReversedAvx(r, m, n, w, laterHalfZero);
 #endif
     fftToReversedPlain(r, m, n, w, laterHalfZero);
 }
