@@ -362,7 +362,6 @@ public:
                     Workspace& w)
         : m_kernel(kernel), m_count(count), m_step(step), m_x(w.x), m_acc(w.acc), m_spectra(w.spectra),
           m_factors(w.factors), m_re(w.re), m_im(w.im) {
-        w.useKernel(kernel);
         m_x.assign(count, 0.0);
         m_acc.assign(count, 0.0);
     }
@@ -578,11 +577,18 @@ private:
 std::size_t runCausalConvolution(std::span<const double> kernel, std::size_t count, ConvolutionMethod method,
                                  const ConvolutionStep& step) {
     if (method == ConvolutionMethod::Fast) {
+        // A longer run works in a workspace of its own, without keeping its
+        // kernel, and leaves the kept one as it was.
+        if (count > KeptSteps) {
+            Workspace own;
+            return FastConvolution(kernel, count, step, own).run();
+        }
         // A run started from within a step (none does today) gets a workspace of its own.
         std::unique_ptr<Workspace> w =
             keptWorkspace ? std::move(keptWorkspace) : std::make_unique<Workspace>();
+        w->useKernel(kernel);
         const std::size_t done = FastConvolution(kernel, count, step, *w).run();
-        if (count <= KeptSteps) keptWorkspace = std::move(w);
+        keptWorkspace = std::move(w);
         return done;
     }
     std::vector<double> x(count, 0.0);
