@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <numbers>
+#include <tuple>
+#include <utility>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -196,12 +199,106 @@ __attribute__((target("avx"))) void fftOfReversedAvx(double* const r, double* co
 }
 #endif
 
+#ifdef CVN_FFT_AVX
+bool cpuHasAvx() {
+    static const bool avx = __builtin_cpu_supports("avx");
+    return avx;
+}
+#endif
+
 void fftOfReversed(double* const r, double* const m, std::size_t n, const Twiddles& w, bool inverse) {
 #ifdef CVN_FFT_AVX
-    static const bool avx = __builtin_cpu_supports("avx");
-    if (avx) return fftOfReversedAvx(r, m, n, w, inverse);
+    if (cpuHasAvx()) return fftOfReversedAvx(r, m, n, w, inverse);
 #endif
     fftOfReversedSse(r, m, n, w, inverse);
+}
+
+// Radix-2 forward transform of n points in natural order, by decimation in
+// frequency; the output stands in bit-reversed order, as the transform above
+// takes it back, so neither needs its points reordered.
+inline void difButterflies(double* ar, double* ai, std::size_t half, const double* wr, const double* wi,
+                           std::size_t k) {
+    double* const br = ar + half;
+    double* const bi = ai + half;
+    for (; k < half; ++k) {
+        const double dr = ar[k] - br[k], di = ai[k] - bi[k];
+        ar[k] += br[k];
+        ai[k] += bi[k];
+        br[k] = dr * wr[k] - di * wi[k];
+        bi[k] = dr * wi[k] + di * wr[k];
+    }
+}
+
+// The first stage when the later half of the points is 0: a stays, b = a w.
+inline void firstStageOfHalf(double* const r, double* const m, std::size_t half, const double* wr,
+                             const double* wi, std::size_t k) {
+    for (; k < half; ++k) {
+        const double ar = r[k], ai = m[k];
+        r[k + half] = ar * wr[k] - ai * wi[k];
+        m[k + half] = ar * wi[k] + ai * wr[k];
+    }
+}
+
+void fftToReversedPlain(double* const r, double* const m, std::size_t n, const Twiddles& w,
+                        bool laterHalfZero) {
+    std::size_t top = n / 2;
+    if (laterHalfZero && top >= 1) {
+        firstStageOfHalf(r, m, top, w.re.data() + top, w.im.data() + top, 0);
+        top >>= 1;
+    }
+    for (std::size_t half = top; half >= 1; half >>= 1)
+        for (std::size_t start = 0; start < n; start += 2 * half)
+            difButterflies(r + start, m + start, half, w.re.data() + half, w.im.data() + half, 0);
+}
+
+#ifdef CVN_FFT_AVX
+__attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* const m, std::size_t n,
+                                                     const Twiddles& w, bool laterHalfZero) {
+    std::size_t top = n / 2;
+    if (laterHalfZero && top >= 1) {
+        const double* const wr = w.re.data() + top;
+        const double* const wi = w.im.data() + top;
+        std::size_t k = 0;
+        for (; k + 4 <= top; k += 4) {
+            const __m256d cr = _mm256_loadu_pd(wr + k), ci = _mm256_loadu_pd(wi + k);
+            const __m256d xr = _mm256_loadu_pd(r + k), xi = _mm256_loadu_pd(m + k);
+            _mm256_storeu_pd(r + top + k, _mm256_sub_pd(_mm256_mul_pd(xr, cr), _mm256_mul_pd(xi, ci)));
+            _mm256_storeu_pd(m + top + k, _mm256_add_pd(_mm256_mul_pd(xr, ci), _mm256_mul_pd(xi, cr)));
+        }
+        firstStageOfHalf(r, m, top, wr, wi, k);
+        top >>= 1;
+    }
+    for (std::size_t half = top; half >= 1; half >>= 1) {
+        const double* const wr = w.re.data() + half;
+        const double* const wi = w.im.data() + half;
+        for (std::size_t start = 0; start < n; start += 2 * half) {
+            double* const ar = r + start;
+            double* const ai = m + start;
+            double* const br = ar + half;
+            double* const bi = ai + half;
+            std::size_t k = 0;
+            for (; k + 4 <= half; k += 4) {
+                const __m256d cr = _mm256_loadu_pd(wr + k), ci = _mm256_loadu_pd(wi + k);
+                const __m256d xr = _mm256_loadu_pd(ar + k), xi = _mm256_loadu_pd(ai + k);
+                const __m256d yr = _mm256_loadu_pd(br + k), yi = _mm256_loadu_pd(bi + k);
+                const __m256d dr = _mm256_sub_pd(xr, yr), di = _mm256_sub_pd(xi, yi);
+                _mm256_storeu_pd(ar + k, _mm256_add_pd(xr, yr));
+                _mm256_storeu_pd(ai + k, _mm256_add_pd(xi, yi));
+                _mm256_storeu_pd(br + k, _mm256_sub_pd(_mm256_mul_pd(dr, cr), _mm256_mul_pd(di, ci)));
+                _mm256_storeu_pd(bi + k, _mm256_add_pd(_mm256_mul_pd(dr, ci), _mm256_mul_pd(di, cr)));
+            }
+            difButterflies(ar, ai, half, wr, wi, k);
+        }
+    }
+}
+#endif
+
+// laterHalfZero: points n/2 .. n-1 are 0 (and need not be set).
+void fftToReversed(double* const r, double* const m, std::size_t n, const Twiddles& w, bool laterHalfZero) {
+#ifdef CVN_FFT_AVX
+    if (cpuHasAvx()) return fftToReversedAvx(r, m, n, w, laterHalfZero);
+#endif
+    fftToReversedPlain(r, m, n, w, laterHalfZero);
 }
 
 } // namespace
@@ -221,10 +318,53 @@ namespace {
 
 constexpr std::size_t DirectBlock = 64;
 
+// Bins 0 .. n/2 of the transform of a real sequence of n samples, bin t of
+// those below n/2 at the bit-reversed position of t among n/2, bin n/2 last.
+struct Spectrum {
+    std::vector<double> re, im;
+};
+
+// exp(-2 pi i t / n) for t < n/2, each at the bit-reversed position of t
+// among n/2: the factors of the spectrum's bins as they stand.
+struct ReversedFactors {
+    std::vector<double> re, im;
+};
+
+// What a run works in, kept for the next run on the same thread: the
+// kernel's spectra (one for each block size, the sizes of one run together
+// about two kernels long) stay valid while the next kernel is the same bit for
+// bit, and the buffers save clearing fresh pages each run.
+struct Workspace {
+    std::vector<double> kernel; // the kernel the spectra were taken of
+    std::map<std::size_t, Spectrum> spectra;
+    std::vector<double> x, acc;
+    std::map<std::size_t, ReversedFactors> factors; // of every kernel
+    std::vector<double> re, im;                     // one transform's working points
+
+    void useKernel(std::span<const double> k) {
+        if (kernel.size() == k.size() &&
+            (k.empty() || std::memcmp(kernel.data(), k.data(), k.size() * sizeof(double)) == 0))
+            return;
+        kernel.assign(k.begin(), k.end());
+        spectra.clear();
+    }
+};
+
+// A run of up to this many steps leaves its workspace for the next run (a
+// few tens of MB at most); a longer one frees it.
+constexpr std::size_t KeptSteps = std::size_t(1) << 18;
+
+thread_local std::unique_ptr<Workspace> keptWorkspace;
+
 class FastConvolution {
 public:
-    FastConvolution(std::span<const double> kernel, std::size_t count, const ConvolutionStep& step)
-        : m_kernel(kernel), m_count(count), m_step(step), m_x(count, 0.0), m_acc(count, 0.0) {}
+    FastConvolution(std::span<const double> kernel, std::size_t count, const ConvolutionStep& step,
+                    Workspace& w)
+        : m_kernel(kernel), m_count(count), m_step(step), m_x(w.x), m_acc(w.acc), m_spectra(w.spectra),
+          m_factors(w.factors), m_re(w.re), m_im(w.im) {
+        m_x.assign(count, 0.0);
+        m_acc.assign(count, 0.0);
+    }
 
     std::size_t run() {
         std::size_t size = 1;
@@ -309,91 +449,114 @@ private:
         }
         const std::size_t n = 2 * half, m = half;
         const Spectrum& k = kernelSpectrum(n);
-        m_re.assign(m, 0.0);
-        m_im.assign(m, 0.0);
-        ReversedPosition at(m);
-        for (std::size_t j = 0; 2 * j < half && l + 2 * j < m_count; ++j, at.next()) {
-            m_re[*at] = m_x[l + 2 * j];
-            if (l + 2 * j + 1 < m_count) m_im[*at] = m_x[l + 2 * j + 1];
+        const ReversedFactors& f = factors(m);
+        m_re.resize(m);
+        m_im.resize(m);
+        double* const re = m_re.data();
+        double* const im = m_im.data();
+        // Samples 2j and 2j + 1 as one complex point j; the later half is 0.
+        const double* const x = m_x.data() + l;
+        for (std::size_t j = 0; j < m / 2; ++j) {
+            re[j] = l + 2 * j < m_count ? x[2 * j] : 0.0;
+            im[j] = l + 2 * j + 1 < m_count ? x[2 * j + 1] : 0.0;
         }
-        realSpectrum(n, m_spectrum);
-        const Twiddles& wn = *m_twiddles;
-        const double* const wnRe = wn.re.data() + m;
-        const double* const wnIm = wn.im.data() + m;
-        // The product's even and odd samples, packed as one complex sequence:
-        // sample t takes the product of bin t and the conjugate of bin m - t,
-        // so each pair of bins is multiplied once for both its samples.
-        const auto sample = [&](std::size_t t, std::size_t at, double pr, double pi, double qr, double qi) {
-            const double er = 0.5 * (pr + qr), ei = 0.5 * (pi + qi);
-            const double dr = 0.5 * (pr - qr), di = 0.5 * (pi - qi);
-            const double wr = wnRe[t], wi = wnIm[t];
-            const double orr = dr * wr + di * wi, oi = di * wr - dr * wi; // d / w^t
-            m_re[at] = er - oi;
-            m_im[at] = ei + orr;
+        fftToReversed(re, im, m, *m_twiddles, true);
+        // Each pair of bins t, m - t gives the pulses' bins t and m - t, which
+        // times the kernel's give the product's, packed back as points t and
+        // m - t of the inverse: in place, as both stand at the same positions.
+        const auto product = [&](std::size_t p, double xr, double xi) {
+            return std::pair{xr * k.re[p] - xi * k.im[p], xr * k.im[p] + xi * k.re[p]};
         };
-        ReversedPosition back(m);
-        std::size_t before = 0; // the reversed position of t - 1
-        for (std::size_t t = 0; 2 * t <= m; ++t, back.next()) {
-            const std::size_t u = m - t;
-            const double pr = m_spectrum.re[t] * k.re[t] - m_spectrum.im[t] * k.im[t];
-            const double pi = m_spectrum.re[t] * k.im[t] + m_spectrum.im[t] * k.re[t];
-            const double qr = m_spectrum.re[u] * k.re[u] - m_spectrum.im[u] * k.im[u];
-            const double qi = m_spectrum.re[u] * k.im[u] + m_spectrum.im[u] * k.re[u];
-            sample(t, *back, pr, pi, qr, -qi);
-            // m - t = ~(t - 1) within the bits of m: its reversed position is
-            // the complement of that of t - 1.
-            if (u != t && u < m) sample(u, (m - 1) ^ before, qr, qi, pr, -pi);
-            before = *back;
+        {
+            const auto [x0r, x0i] = realBin(re[0], im[0], re[0], im[0], 1.0, 0.0);
+            const auto [xmr, xmi] = realBin(re[0], im[0], re[0], im[0], -1.0, 0.0);
+            const auto [p0r, p0i] = product(0, x0r, x0i);
+            const double pmr = xmr * k.re[m] - xmi * k.im[m], pmi = xmr * k.im[m] + xmi * k.re[m];
+            std::tie(re[0], im[0]) = packedPoint(p0r, p0i, pmr, -pmi, 1.0, 0.0);
+            const auto [hr, hi] = realBin(re[1], im[1], re[1], im[1], f.re[1], f.im[1]);
+            const auto [phr, phi] = product(1, hr, hi);
+            std::tie(re[1], im[1]) = packedPoint(phr, phi, phr, -phi, f.re[1], f.im[1]);
         }
-        fftOfReversed(m_re.data(), m_im.data(), m, wn, true);
+        for (std::size_t block = 2; block < m; block <<= 1)
+            for (std::size_t p = block, q = 2 * block - 1; p < q; ++p, --q) {
+                const double wr = f.re[p], wi = f.im[p]; // of bin t; that of m - t is (-wr, wi)
+                const auto [xtr, xti] = realBin(re[p], im[p], re[q], im[q], wr, wi);
+                const auto [xur, xui] = realBin(re[q], im[q], re[p], im[p], -wr, wi);
+                const auto [ptr, pti] = product(p, xtr, xti);
+                const auto [pur, pui] = product(q, xur, xui);
+                std::tie(re[p], im[p]) = packedPoint(ptr, pti, pur, -pui, wr, wi);
+                std::tie(re[q], im[q]) = packedPoint(pur, pui, ptr, -pti, -wr, wi);
+            }
+        fftOfReversed(re, im, m, *m_twiddles, true);
         const double scale = 1.0 / static_cast<double>(m);
         for (std::size_t j = m / 2; j < m; ++j) {
             const std::size_t t = 2 * j;
-            if (l + t < m_count) m_acc[l + t] += m_re[j] * scale;
-            if (l + t + 1 < m_count) m_acc[l + t + 1] += m_im[j] * scale;
+            if (l + t < m_count) m_acc[l + t] += re[j] * scale;
+            if (l + t + 1 < m_count) m_acc[l + t + 1] += im[j] * scale;
         }
     }
 
-    // Bins 0 .. n/2 of the transform of a real sequence of n samples.
-    struct Spectrum {
-        std::vector<double> re, im;
-    };
+    // Bin t of a real sequence of 2m samples from bins t and m - t (z and c)
+    // of its transform as m complex points (even samples real, odd ones
+    // imaginary), w = exp(-i pi t / m).
+    static std::pair<double, double> realBin(double zr, double zi, double cr, double ci, double wr,
+                                             double wi) {
+        ci = -ci;
+        const double er = 0.5 * (zr + cr), ei = 0.5 * (zi + ci);
+        const double orr = 0.5 * (zi - ci), oi = -0.5 * (zr - cr); // (z - conj c) / 2i
+        return {er + orr * wr - oi * wi, ei + orr * wi + oi * wr};
+    }
 
-    // The spectrum of the real sequence whose samples 2j and 2j + 1 stand in
-    // m_re and m_im at the bit-reversed position of j (j < n/2); m_re and
-    // m_im are used up.
-    void realSpectrum(std::size_t n, Spectrum& out) {
-        const std::size_t m = n / 2;
-        const Twiddles& wn = *m_twiddles;
-        fftOfReversed(m_re.data(), m_im.data(), m, wn, false);
-        const double* const wnRe = wn.re.data() + m;
-        const double* const wnIm = wn.im.data() + m;
-        out.re.assign(m + 1, 0.0);
-        out.im.assign(m + 1, 0.0);
-        for (std::size_t t = 0; t <= m; ++t) {
-            const std::size_t a = t < m ? t : 0, b = t > 0 ? m - t : 0; // t and m - t, mod m
-            const double zr = m_re[a], zi = m_im[a], cr = m_re[b], ci = -m_im[b];
-            const double er = 0.5 * (zr + cr), ei = 0.5 * (zi + ci);
-            const double orr = 0.5 * (zi - ci), oi = -0.5 * (zr - cr); // (z - c) / 2i
-            const double wr = t < m ? wnRe[t] : -1.0, wi = t < m ? wnIm[t] : 0.0;
-            out.re[t] = er + orr * wr - oi * wi;
-            out.im[t] = ei + orr * wi + oi * wr;
+    // The reverse: point t of the m complex points whose inverse transform
+    // packs a real sequence, from its bin t (p) and the conjugate of its bin
+    // m - t (q), w as above.
+    static std::pair<double, double> packedPoint(double pr, double pi, double qr, double qi, double wr,
+                                                 double wi) {
+        const double er = 0.5 * (pr + qr), ei = 0.5 * (pi + qi);
+        const double dr = 0.5 * (pr - qr), di = 0.5 * (pi - qi);
+        const double orr = dr * wr + di * wi, oi = di * wr - dr * wi; // d / w
+        return {er - oi, ei + orr};
+    }
+
+    const ReversedFactors& factors(std::size_t m) {
+        auto it = m_factors.find(m);
+        if (it != m_factors.end()) return it->second;
+        ReversedFactors f;
+        f.re.resize(m);
+        f.im.resize(m);
+        ReversedPosition at(m);
+        for (std::size_t t = 0; t < m; ++t, at.next()) {
+            f.re[*at] = m_twiddles->re[m + t];
+            f.im[*at] = m_twiddles->im[m + t];
         }
+        return m_factors.emplace(m, std::move(f)).first->second;
     }
 
     const Spectrum& kernelSpectrum(std::size_t n) {
         auto it = m_spectra.find(n);
         if (it != m_spectra.end()) return it->second;
         const std::size_t m = n / 2;
-        m_re.assign(m, 0.0);
-        m_im.assign(m, 0.0);
-        ReversedPosition at(m);
-        for (std::size_t j = 0; j < m; ++j, at.next()) {
-            m_re[*at] = kernelAt(2 * j);
-            m_im[*at] = kernelAt(2 * j + 1);
+        m_re.resize(m);
+        m_im.resize(m);
+        double* const re = m_re.data();
+        double* const im = m_im.data();
+        for (std::size_t j = 0; j < m; ++j) {
+            re[j] = kernelAt(2 * j);
+            im[j] = kernelAt(2 * j + 1);
         }
+        fftToReversed(re, im, m, *m_twiddles, false);
+        const ReversedFactors& f = factors(m);
         Spectrum k;
-        realSpectrum(n, k);
+        k.re.resize(m + 1);
+        k.im.resize(m + 1);
+        std::tie(k.re[0], k.im[0]) = realBin(re[0], im[0], re[0], im[0], 1.0, 0.0);
+        std::tie(k.re[m], k.im[m]) = realBin(re[0], im[0], re[0], im[0], -1.0, 0.0);
+        std::tie(k.re[1], k.im[1]) = realBin(re[1], im[1], re[1], im[1], f.re[1], f.im[1]);
+        for (std::size_t block = 2; block < m; block <<= 1)
+            for (std::size_t p = block, q = 2 * block - 1; p < q; ++p, --q) {
+                std::tie(k.re[p], k.im[p]) = realBin(re[p], im[p], re[q], im[q], f.re[p], f.im[p]);
+                std::tie(k.re[q], k.im[q]) = realBin(re[q], im[q], re[p], im[p], -f.re[p], f.im[p]);
+            }
         return m_spectra.emplace(n, std::move(k)).first->second;
     }
 
@@ -401,10 +564,10 @@ private:
     std::span<const double> m_kernel;
     std::size_t m_count;
     const ConvolutionStep& m_step;
-    std::vector<double> m_x, m_acc;
-    std::map<std::size_t, Spectrum> m_spectra;
-    std::vector<double> m_re, m_im; // one transform's working points
-    Spectrum m_spectrum;            // of the pulses being added
+    std::vector<double>&m_x, &m_acc;
+    std::map<std::size_t, Spectrum>& m_spectra;
+    std::map<std::size_t, ReversedFactors>& m_factors;
+    std::vector<double>&m_re, &m_im;
     bool m_stopped = false;
     std::size_t m_done = 0;
 };
@@ -413,7 +576,21 @@ private:
 
 std::size_t runCausalConvolution(std::span<const double> kernel, std::size_t count, ConvolutionMethod method,
                                  const ConvolutionStep& step) {
-    if (method == ConvolutionMethod::Fast) return FastConvolution(kernel, count, step).run();
+    if (method == ConvolutionMethod::Fast) {
+        // A longer run works in a workspace of its own, without keeping its
+        // kernel, and leaves the kept one as it was.
+        if (count > KeptSteps) {
+            Workspace own;
+            return FastConvolution(kernel, count, step, own).run();
+        }
+        // A run started from within a step (none does today) gets a workspace of its own.
+        std::unique_ptr<Workspace> w =
+            keptWorkspace ? std::move(keptWorkspace) : std::make_unique<Workspace>();
+        w->useKernel(kernel);
+        const std::size_t done = FastConvolution(kernel, count, step, *w).run();
+        keptWorkspace = std::move(w);
+        return done;
+    }
     std::vector<double> x(count, 0.0);
     for (std::size_t i = 0; i < count; ++i) {
         double past = 0.0;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace cvn::bh {
 
@@ -42,6 +44,35 @@ std::vector<double> hourlyKernel(std::span<const GPoint> table, double ts, std::
     return kernel;
 }
 
+namespace {
+
+// The kernel of the last run on this thread, kept for the next run of the same
+// field and length (a Calculate runs one field again and again): it depends
+// on the table, the time scale and the number of hours alone. Runs of up to
+// about 30 years keep theirs.
+struct KeptKernel {
+    std::vector<GPoint> table;
+    double ts = 0;
+    std::shared_ptr<const std::vector<double>> kernel;
+};
+
+thread_local KeptKernel keptKernel;
+
+std::shared_ptr<const std::vector<double>> kernelOfRun(std::span<const GPoint> table, double ts,
+                                                       std::size_t hours) {
+    constexpr std::size_t KeptHours = std::size_t(1) << 18;
+    KeptKernel& kept = keptKernel;
+    if (kept.kernel && kept.kernel->size() == hours && kept.table.size() == table.size() &&
+        std::memcmp(&kept.ts, &ts, sizeof ts) == 0 &&
+        (table.empty() || std::memcmp(kept.table.data(), table.data(), table.size_bytes()) == 0))
+        return kept.kernel;
+    auto kernel = std::make_shared<const std::vector<double>>(hourlyKernel(table, ts, hours));
+    if (hours <= KeptHours) kept = {{table.begin(), table.end()}, ts, kernel};
+    return kernel;
+}
+
+} // namespace
+
 HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
     HourlyRunResult r;
     const long n = in.plan.hours;
@@ -64,7 +95,8 @@ HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
     double factor[2];
     for (int m = 0; m < 2; ++m) factor[m] = 1.0 - in.hybridLoadBalance[m] * (1.0 - in.hybridPeakOnly[m]) / 100.0;
     const double twoPiK = 2.0 * SimulationPi * in.soilConductivity;
-    const std::vector<double> kernel = hourlyKernel(in.gTable, in.plan.ts, steps);
+    const std::shared_ptr<const std::vector<double>> fieldKernel = kernelOfRun(in.gTable, in.plan.ts, steps);
+    const std::vector<double>& kernel = *fieldKernel;
     const std::size_t tableRows = in.hourlyLoads.size();
     // Each hour of the table's ground loads per foot, formed once for every
     // year of the run.

@@ -260,3 +260,77 @@ TEST(HourlySimulation, RunsOfOtherLengthsInBetweenKeepEachRunsTemperatures) {
     EXPECT_EQ(again.Tb, first.Tb);
     EXPECT_EQ(again.EWT, first.EWT);
 }
+
+// Fields run one after another with the same length each keep their own
+// temperatures (worked out before with the same inputs, each run alone): a
+// table bent in one row that only the run's last months read (which only the
+// transformed part of the sum sees), the first table again, then a shorter
+// bore (another time scale alone).
+TEST(HourlySimulation, FieldsOfTheSameLengthRunInTurnKeepTheirOwnTemperatures) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.method = ConvolutionMethod::Fast;
+    const HourlyRunResult base = runHourlySimulation(in);
+    const GTable table = in.gTable;
+    in.gTable[25].g += 0.05;
+    const HourlyRunResult bent = runHourlySimulation(in);
+    in.gTable = table;
+    const HourlyRunResult again = runHourlySimulation(in);
+    in.plan.ts = fieldTimeScale(250.0, 0.8);
+    const HourlyRunResult shorter = runHourlySimulation(in);
+    struct Case {
+        const HourlyRunResult* run;
+        long hour;
+        double tb, ewt;
+    };
+    const Case cases[] = {{&base, 4001, 56.123335843707359, 57.149240608628347},
+                          {&base, 17520, 49.474599113943739, 48.674466162060511},
+                          {&again, 17520, 49.474599113943739, 48.674466162060511},
+                          {&shorter, 65, 49.750138201939968, 49.117578681196036},
+                          {&shorter, 12000, 55.938259813767893, 56.957142426249028},
+                          {&shorter, 17520, 49.5069827820803, 48.706774313636501},
+                          {&bent, 8760, 49.342217612472197, 48.542391293189581},
+                          {&bent, 12000, 55.860986507099184, 56.879800437362121},
+                          {&bent, 17520, 49.469375868480164, 48.669255007863832}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.run->Tb[static_cast<size_t>(c.hour) + 1], c.tb, 1e-9 * std::abs(c.tb)) << c.hour;
+        EXPECT_NEAR(c.run->EWT[static_cast<size_t>(c.hour) + 1], c.ewt, 1e-9 * std::abs(c.ewt)) << c.hour;
+    }
+    EXPECT_NEAR(shorter.extremes.inletAvgMaxMin[0][0], 60.742848800858368, 1e-9 * 60.74);
+    EXPECT_EQ(shorter.extremes.inletAvgMaxMin[0][1], 13182);
+}
+
+// Kernels of the same length run in turn, the second differing from the
+// first only at lags the direct blocks never reach, each give their own
+// direct sum; the first again gives its first sums bit for bit.
+TEST(FieldResponse, KernelsOfTheSameLengthInTurnEachGiveTheirDirectSum) {
+    const std::size_t n = 5000;
+    std::vector<double> first(n);
+    for (std::size_t k = 0; k < n; ++k)
+        first[k] = 5.0 + std::log(1.0 + static_cast<double>(k));
+    std::vector<double> second = first;
+    for (std::size_t k = 3000; k < n; ++k)
+        second[k] += 0.5;
+    const auto runWith = [&](const std::vector<double>& kernel, ConvolutionMethod m) {
+        std::vector<double> total(n);
+        runCausalConvolution(kernel, n, m, [&](std::size_t i, double past) -> std::optional<double> {
+            const double x = std::sin(0.01 * static_cast<double>(i)) - 0.001 * past;
+            total[i] = past + kernel[0] * x;
+            return x;
+        });
+        return total;
+    };
+    const auto worstAgainstDirect = [&](const std::vector<double>& kernel, const std::vector<double>& fast) {
+        const auto direct = runWith(kernel, ConvolutionMethod::Direct);
+        double worst = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            worst = std::max(worst, std::abs(fast[i] - direct[i]) / (1.0 + std::abs(direct[i])));
+        return worst;
+    };
+    const auto fastFirst = runWith(first, ConvolutionMethod::Fast);
+    const auto fastSecond = runWith(second, ConvolutionMethod::Fast);
+    const auto fastFirstAgain = runWith(first, ConvolutionMethod::Fast);
+    EXPECT_LT(worstAgainstDirect(first, fastFirst), 1e-11);
+    EXPECT_LT(worstAgainstDirect(second, fastSecond), 1e-11);
+    EXPECT_EQ(fastFirstAgain, fastFirst);
+}
