@@ -19,6 +19,7 @@
 #include "app/ui/PipingWindows.h"
 #include "app/ui/WindowManager.h"
 #include "builder/core/BuilderModel.h"
+#include "builder/tests/BuilderLayouts.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
@@ -63,7 +64,7 @@ void digestFiles(const QString& data, const QString& tree, Result& r) {
     std::snprintf(r.digest, sizeof r.digest, "%s", text.constData());
 }
 
-enum class Layout { Module, Manifolds, OneManifold, Direct };
+using Layout = cvn::test::BuilderLayout;
 
 Result run(int circuits, Layout layout, int argc, char** argv) {
     QTemporaryDir documents, appdata;
@@ -82,33 +83,7 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     auto* builder = dynamic_cast<cvn::frmPipingSystemBuilder*>(main.ActiveForm());
     if (!builder) return {};
     cvn::psb::BuilderModel& m = builder->model();
-    m.systemFlowRate = 3.0 * circuits;
-    m.circuitLoopsPerInstallationUnit = 1;
-    if (layout == Layout::Module) {
-        cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
-        module.returnType = 0;
-        module.circuitSeparation = 20;
-        // The header takes the runout's pipe: the largest an import takes.
-        module.runouts()->pipeSize = 22;
-        module.runouts()->pipeType = 1;
-        m.buildModuleCircuits(module, circuits);
-        module.circuitNumber = circuits;
-    } else {
-        // Modules of 20 circuits, ten to a manifold (or all on one).
-        const int modules = std::max(1, circuits / 20);
-        const int perManifold = layout == Layout::OneManifold ? modules : 10;
-        for (int k = 0; k < modules; ++k) {
-            const int mi = k / perManifold;
-            if (mi > 0 && k % perManifold == 0) m.addManifold();
-            if (k % perManifold > 0 && m.addModule(mi) < 0) return {};
-            cvn::psb::ManifoldConstructor& manifold = *m.manifold(mi);
-            cvn::psb::ModuleConstructor& module = *manifold.module(k % perManifold);
-            module.returnType = layout == Layout::Direct ? 1 : 0;
-            module.circuitSeparation = 20;
-            m.buildModuleCircuits(module, 20);
-            module.circuitNumber = 20;
-        }
-    }
+    if (!cvn::test::layOutBuilder(m, layout, circuits)) return {};
     Result r;
     double t0 = cpuSeconds();
     builder->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();

@@ -8,6 +8,7 @@
 // left out of the digest, which would otherwise hold on one day only (with
 // that day's date put back, these files give the digests first taken).
 #include "builder/core/BuilderModel.h"
+#include "builder/tests/BuilderLayouts.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingGeneration.h"
@@ -25,39 +26,12 @@
 namespace cvn::piping {
 namespace {
 
-enum class Layout { Module, Manifolds, Direct };
+using Layout = cvn::test::BuilderLayout;
 
-// The builder as a user leaves it: one reverse-return module of n circuits
-// on the largest header pipe an import takes, or modules of 20 circuits ten
-// to a manifold, reverse or direct return.
 psb::BuilderModel builderLayout(Layout layout, int circuits) {
     psb::BuilderModel m;
     m.InitializeVariables();
-    m.systemFlowRate = 3.0 * circuits;
-    m.circuitLoopsPerInstallationUnit = 1;
-    if (layout == Layout::Module) {
-        psb::ModuleConstructor& module = *m.manifold(0)->module(0);
-        module.returnType = 0;
-        module.circuitSeparation = 20;
-        module.runouts()->pipeSize = 22;
-        module.runouts()->pipeType = 1;
-        m.buildModuleCircuits(module, circuits);
-        module.circuitNumber = circuits;
-        return m;
-    }
-    const int modules = std::max(1, circuits / 20);
-    for (int k = 0; k < modules; ++k) {
-        const int mi = k / 10;
-        if (mi > 0 && k % 10 == 0) m.addManifold();
-        if (k % 10 > 0) {
-            EXPECT_GE(m.addModule(mi), 0);
-        }
-        psb::ModuleConstructor& module = *m.manifold(mi)->module(k % 10);
-        module.returnType = layout == Layout::Direct ? 1 : 0;
-        module.circuitSeparation = 20;
-        m.buildModuleCircuits(module, 20);
-        module.circuitNumber = 20;
-    }
+    EXPECT_TRUE(cvn::test::layOutBuilder(m, layout, circuits));
     return m;
 }
 
