@@ -462,7 +462,12 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     calculateSystemCOP(d);
     calculateLoadTonHours(d);
     sizeHybridSystem(d);
-    (void)calculateFluidTemperatures(d);
+    // A small flow of a light fluid of little heat capacity can take the
+    // outlet past anything the sizing holds: refused, as the borehole does.
+    if (const CalcStatus st = calculateFluidTemperatures(d); st.failure == CalcFailure::OutletOutOfRange) {
+        out.messages.push_back(statusMessage(st));
+        return fail(CalculateResult::InvalidInput);
+    }
 
     SlinkyPipeScope slinky(d);
     d.pipesPerRow = pipesPerRowOf(d.configurationType);

@@ -363,6 +363,30 @@ TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
     EXPECT_EQ(d.results.state(), state);
 }
 
+TEST(HorizontalCalculate, AnOutletPastWhatTheSizingHoldsIsRefusedNamingTheFlowAndTheFluid) {
+    HorizontalDesign d = standardDesign();
+    ASSERT_TRUE(Calculate(d).ok());
+    const ResultsState state = d.results.state();
+    const ModeValues outlets = d.outletTemp;
+    // 1 gpm/ton of 40 lb/ft3 at 0.3 Btu/(lb F), each at its Calculate
+    // rule's end: 12 000 / (1 x 0.3 x 0.1337 x 40 x 60) = 124.7 F across the
+    // heat pumps less the share their power gives (about 30 % at a COP
+    // near 3.4): about 88 F, past -58 F below a heating inlet of 25 F.
+    d.flowRate = 1.0;
+    d.inletTemp[1] = 25;
+    d.fluidDensity = 40;
+    d.specificHeat = 0.3;
+    const CalculateOutcome out = Calculate(d);
+    ASSERT_FALSE(out.ok());
+    ASSERT_EQ(out.messages.size(), 1u);
+    const CalcStatus outletFailure = CalcStatus::fail(CalcFailure::OutletOutOfRange);
+    EXPECT_EQ(out.messages[0].id, outletFailure.textId()) << out.messages[0].literal.toStdString();
+    for (const char* named : {"loop flow rate", "fluid density", "specific heat"})
+        EXPECT_TRUE(outletFailure.message().contains(QLatin1String(named))) << named;
+    EXPECT_EQ(d.results.state(), state);
+    EXPECT_EQ(d.outletTemp, outlets);
+}
+
 TEST(HorizontalCalculate, HeatingOnlyLeavesCoolingWithoutLength) {
     HorizontalDesign d = standardDesign();
     cvn::hz::test::setZones(d, {{{0, 0, 0, 0}, {20, 15, 18, 25}, 5, {0, 800}, {48, 36}, {3.5, 3.0}}});
