@@ -263,6 +263,9 @@ struct EveryBoxAgainstTheRoad : RoadWalk, ::testing::WithParamInterface<RoadCase
 std::string caseName(const ::testing::TestParamInfo<RoadCase>& info) {
     return info.param.what;
 }
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 } // namespace
 

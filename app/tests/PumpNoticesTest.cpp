@@ -206,6 +206,10 @@ Row designRow(const char* what, Loads loads, int kind, int method, bool fixed, b
                }};
 }
 
+void PrintTo(const Row& r, std::ostream* os) {
+    *os << r.what;
+}
+
 const Row kRows[] = {
     {"Average Block", false, false,
      [](PumpNotices& t, double f) {

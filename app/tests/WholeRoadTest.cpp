@@ -145,6 +145,9 @@ const RoadMethod kRoadMethods[] = {
 std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
     return std::string(info.param.kind + 3) + "_" + info.param.what;
 }
+void PrintTo(const RoadMethod& m, std::ostream* os) {
+    *os << methodName({m, 0});
+}
 
 // CORVANE_ROAD_DESIGNS designs for the quickest methods, as many fewer for
 // the slower ones as in the normal run.

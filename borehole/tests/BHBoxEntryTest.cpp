@@ -96,6 +96,10 @@ struct EntryCase {
     double shownInUnits; // what the box shows afterwards, in the box's units
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 double groundTemp(const BoreholeDesign& d) {
     return d.groundTemp;
 }
@@ -175,6 +179,10 @@ struct UnitsCase {
     bool windowMetric;
     bool menuMetric;
 };
+
+void PrintTo(const UnitsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 const UnitsCase kUnits[] = {
     {"EnglishBoth", false, false},

@@ -112,6 +112,10 @@ struct RoundTripCase {
     bool metric;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const RoundTripCase kRoundTrips[] = {
     {"DesignDaySizedEnglish", 0, false, 0, false},
     {"DesignDaySizedHybridMetric", 0, false, 35, true},
@@ -329,6 +333,10 @@ struct NoResultCase {
     std::function<void(ResultsRecordFixture&, frmBHDesign&)> run;
     bool saysWhy = true; // a message says why
 };
+
+void PrintTo(const NoResultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 void setField(frmBHDesign& w, int bores, double length) {
     BoreholeDesign& d = w.design();
@@ -690,6 +698,10 @@ TEST_P(ReadingChangesNothingTest, ResultsStateInputsAndFilesStay) {
 std::string readingName(const ::testing::TestParamInfo<ReadingParam>& i) {
     static const char* const methods[] = {"DesignDay", "MonthlyMetric", "Hourly"};
     return std::string(i.param.reading.name) + methods[i.param.method];
+}
+
+void PrintTo(const ReadingParam& c, std::ostream* os) {
+    *os << readingName({c, 0});
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, ReadingChangesNothingTest, ::testing::ValuesIn(readingParams()),

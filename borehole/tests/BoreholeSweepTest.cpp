@@ -442,9 +442,16 @@ TEST_P(BoreKindSweep, EachInputOfTheBoreOverItsRuleGivesASoundResultOrANamedRefu
     std::cout << completed << " of " << runs << " runs completed\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, BoreKindSweep, ::testing::ValuesIn(kindsAndMethods()), [](const auto& info) {
-    return std::string(boreKinds()[info.param.kind].name) + methodName(info.param.method);
-});
+std::string kindAndMethodName(const KindAndMethod& c) {
+    return std::string(boreKinds()[c.kind].name) + methodName(c.method);
+}
+
+void PrintTo(const KindAndMethod& c, std::ostream* os) {
+    *os << kindAndMethodName(c);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoreKindSweep, ::testing::ValuesIn(kindsAndMethods()),
+                         [](const auto& info) { return kindAndMethodName(info.param); });
 
 // The fluid page's automatic entry: every fluid at every freezing point and
 // design temperature of the fluid tables. What the tables give is held to

@@ -674,6 +674,10 @@ struct GFunctionField {
     double rows, years;
 };
 
+void PrintTo(const GFunctionField& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GFunctionSizing : public ::testing::TestWithParam<GFunctionField> {};
 
 TEST_P(GFunctionSizing, LengthSatisfiesItsEquationWithTheTableOfItsOwnDepth) {
@@ -787,6 +791,10 @@ struct ConsistentField {
     double rows, years, loads;                       // loads: times the example's zones
     int controlling;                                 // 0 cooling, 1 heating
 };
+
+void PrintTo(const ConsistentField& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FieldTableAtTheSizedDepth : public ::testing::TestWithParam<ConsistentField> {};
 

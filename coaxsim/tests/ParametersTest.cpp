@@ -131,6 +131,10 @@ namespace {
 struct GapCase {
     double massFlow, Re, alphaOuter;
 };
+
+void PrintTo(const GapCase& c, std::ostream* os) {
+    *os << "mass flow " << c.massFlow << " kg/s, Reynolds " << c.Re;
+}
 class AnnularGapTest : public testing::TestWithParam<GapCase> {};
 } // namespace
 

@@ -244,7 +244,4 @@ TEST_P(SimulatorRoad, RandomFieldsGiveEnergiesOfTheirLoadsOrANamedRefusal) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, SimulatorRoad,
                          testing::Values(GapVariant::Correlation, GapVariant::EnteredResistance),
-                         [](const auto& info) {
-                             return std::string(info.param == GapVariant::Correlation ? "Correlation"
-                                                                                      : "EnteredResistance");
-                         });
+                         [](const auto& info) { return gapVariantName(info.param); });

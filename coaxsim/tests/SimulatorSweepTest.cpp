@@ -270,10 +270,7 @@ TEST_P(SimulatorSweep, EachModelInputOverItsRuleGivesASoundTableOrANamedRefusal)
 
 INSTANTIATE_TEST_SUITE_P(Variants, SimulatorSweep,
                          testing::Values(GapVariant::Correlation, GapVariant::EnteredResistance),
-                         [](const auto& info) {
-                             return std::string(info.param == GapVariant::Correlation ? "Correlation"
-                                                                                      : "EnteredResistance");
-                         });
+                         [](const auto& info) { return gapVariantName(info.param); });
 
 namespace {
 

@@ -4,11 +4,13 @@
 // a heating-dominated year with a heat pump and a chiller.
 
 #include "coaxsim/core/InputFile.h"
+#include "coaxsim/core/ProbeParameters.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,3 +114,16 @@ inline std::vector<std::string> splitLines(const std::string& text) {
 }
 
 } // namespace cvn::coaxsim::test
+
+namespace cvn::coaxsim {
+
+// A case over the gap's two variants is named, and printed, by its variant.
+inline std::string gapVariantName(GapVariant v) {
+    return v == GapVariant::Correlation ? "Correlation" : "EnteredResistance";
+}
+
+inline void PrintTo(GapVariant v, std::ostream* os) {
+    *os << gapVariantName(v);
+}
+
+} // namespace cvn::coaxsim

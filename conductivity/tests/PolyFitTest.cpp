@@ -16,6 +16,10 @@ struct FitCase {
     std::vector<double> expected; // worked by hand
 };
 
+void PrintTo(const FitCase& c, std::ostream* os) {
+    *os << c.regime;
+}
+
 class PolyFitCases : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(PolyFitCases, ReproducesTheCurveThroughThePoints) {

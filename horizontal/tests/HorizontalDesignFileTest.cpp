@@ -121,6 +121,10 @@ struct VersionCase {
     int lastLine;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* os) {
+    *os << "version " << c.version;
+}
+
 class HorizontalDesignFileVersions : public ::testing::TestWithParam<VersionCase> {};
 
 TEST_P(HorizontalDesignFileVersions, OlderFileGetsTheDefaultsOfLaterGroups) {

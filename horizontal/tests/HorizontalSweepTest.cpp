@@ -285,11 +285,16 @@ TEST_P(ArrangementSweep, EachInputOfTheArrangementOverItsRuleGivesASoundResultOr
     sweep(bases, drawn, a.inputs, GetParam().fixedLength, a.strict);
 }
 
+std::string arrangementAndModeName(const ArrangementAndMode& c) {
+    return std::string(arrangements()[c.arrangement].name) + (c.fixedLength ? "FixedLength" : "Sized");
+}
+
+void PrintTo(const ArrangementAndMode& c, std::ostream* os) {
+    *os << arrangementAndModeName(c);
+}
+
 INSTANTIATE_TEST_SUITE_P(Arrangements, ArrangementSweep, ::testing::ValuesIn(arrangementsAndModes()),
-                         [](const auto& info) {
-                             return std::string(arrangements()[info.param.arrangement].name) +
-                                    (info.param.fixedLength ? "FixedLength" : "Sized");
-                         });
+                         [](const auto& info) { return arrangementAndModeName(info.param); });
 
 // Designs measured once as giving numbers no heat pump sees, with no message:
 // each is now refused naming its input, and nothing is kept.

@@ -66,6 +66,10 @@ struct ModuleCase {
     std::vector<Edge> tree; // as created
 };
 
+void PrintTo(const ModuleCase& c, std::ostream* os) {
+    *os << c.regime;
+}
+
 class GenerationTest : public test::NetworkTest {};
 
 class GHXModuleLayout : public test::NetworkTest, public ::testing::WithParamInterface<ModuleCase> {};

@@ -35,6 +35,10 @@ struct SplitCase {
     int gridWidth;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.regime;
+}
+
 class SideBySideSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SideBySideSplit, KeepsThreeThousandTwipsForTheGridPaneFirst) {

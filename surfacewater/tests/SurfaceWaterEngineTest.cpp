@@ -23,6 +23,10 @@ struct LengthCase {
     double perTon; // worked by hand from the table row
 };
 
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.regime;
+}
+
 class CircuitLengthPerTon : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(CircuitLengthPerTon, FollowsTheCubicInsideItsRangeAndTheLineBeyond) {

@@ -76,6 +76,10 @@ struct OldVersion {
     int keptLines; // body lines an older writer wrote (group F cut to its version)
 };
 
+void PrintTo(const OldVersion& c, std::ostream* os) {
+    *os << "version " << c.version;
+}
+
 class OlderDesignFiles : public ::testing::TestWithParam<OldVersion> {};
 
 TEST_P(OlderDesignFiles, TakeTheValuesTheirVersionLacks) {

@@ -139,6 +139,10 @@ struct SquareCase {
     Positions expected;        // in multiples of the 15 ft pitch
 };
 
+void PrintTo(const SquareCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HollowSquare : public ::testing::TestWithParam<SquareCase> {};
 
 TEST_P(HollowSquare, CreatesTheTickedSidesInOrder) {
