@@ -187,15 +187,31 @@ public:
         int64_t* pairs; // of each group
         uint32_t mask;
         double limit = Limit; // of q = 10 d (its buckets)
+        // Buckets below this number sit at their own entry where they are
+        // held, and leave it empty where not (see direct()): their entry is
+        // read without its key.
+        uint32_t direct = 0;
         // Counts the distance at place (rowDistances) in its part and says
         // so, or false when the list must be searched.
         bool count(int32_t place) const;
+        // Counts the distances at places ps[from .. to - 1] and writes the
+        // indices of those the list must search to missed, in their order;
+        // gives how many.
+        int countAll(const int32_t* ps, int from, int to, int* missed) const;
     };
     Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
     // The same over a copy of the buckets (partsWithoutCounts).
     Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
         return {m_keys.data(), buckets, m_groups.data(), pairs.data(),
                 static_cast<uint32_t>(m_keys.size() - 1)};
+    }
+    // The count of bucket numbers from 0 on that sit at their own entry
+    // or are not held (their own entry empty); no more than the entries.
+    uint32_t direct() const {
+        uint32_t b = 0;
+        while (b < m_keys.size() && (m_keys[b] == static_cast<int32_t>(b) || m_keys[b] < 0))
+            ++b;
+        return b;
     }
     std::vector<Bucket> partsWithoutCounts() const {
         std::vector<Bucket> parts = m_buckets;
@@ -292,6 +308,33 @@ private:
     size_t m_used = 0;
     bool m_open; // takes parts
 };
+
+int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
+    int m = 0;
+    for (int j = from; j < to; ++j) {
+        const int32_t place = ps[j];
+        // A place below 0 gives a bucket number beyond every direct one.
+        const uint32_t b = static_cast<uint32_t>(place) >> 8;
+        if (b >= direct) {
+            if (!count(place)) missed[m++] = j;
+            continue;
+        }
+        // An entry not held keeps its empty cells (all 3) and empty slots.
+        Bucket& bucket = buckets[b];
+        unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
+        if (slot == 3u) {
+            const int at = place & 255;
+            for (slot = 0; slot < Bucket::Slots; ++slot)
+                if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
+            if (slot == Bucket::Slots) {
+                missed[m++] = j;
+                continue;
+            }
+        }
+        if (++bucket.pairs[slot] == 0) pairs[groups[b * Bucket::Slots + slot]] += 65536;
+    }
+    return m;
+}
 
 inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (place < 0) return false;
@@ -552,6 +595,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             std::vector<int32_t> blockPlaces(static_cast<size_t>(m));
             double* const rd = blockDistances.data();
             int32_t* const rp = blockPlaces.data();
+            int missed[Block];
             for (int r; !stop && (r = nextRow++) < blockRows; ++rowsDone) {
                 if (shows)
                     advance(50.0 * (first + static_cast<double>(rowsDone) / blockRows * (n - first)) / n);
@@ -564,8 +608,9 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         if (from >= q1) continue;
                         rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(),
                                      sy.data(), rd, rp, table.limit, from, q1);
-                        for (int q = from; q < q1; ++q) {
-                            if (table.count(rp[q])) continue;
+                        const int missing = table.countAll(rp, from, q1, missed);
+                        for (int e = 0; e < missing; ++e) {
+                            const int q = missed[e];
                             const double d = rd[q];
                             const int k = list.find(d);
                             if (k >= 0) {
@@ -581,14 +626,20 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 if ((asideCount += put.size() - before) > mostAside) stop = true;
             }
         };
+        // No part is marked from here on.
+        const uint32_t direct = cells.direct();
+        const auto lookup = [&](DistanceReaches::Lookup table) {
+            table.direct = direct;
+            return table;
+        };
         std::vector<std::thread> running;
         for (Worker& w : others) {
             w.buckets = cells.partsWithoutCounts();
             w.pairs.assign(pairs.size(), 0);
-            running.emplace_back(work, cells.lookup(w.buckets.data(), w.pairs), w.pairs.data(),
+            running.emplace_back(work, lookup(cells.lookup(w.buckets.data(), w.pairs)), w.pairs.data(),
                                  std::ref(w.aside), false);
         }
-        work(cells.lookup(pairs), pairs.data(), aside, true);
+        work(lookup(cells.lookup(pairs)), pairs.data(), aside, true);
         for (std::thread& t : running)
             t.join();
         tooMany = stop;
