@@ -45,71 +45,32 @@ void setProgress(GFunctionProgress* progress, double value) {
     if (progress) progress->setValue(value);
 }
 
-// Bucket numbers to small values by open addressing: memory follows the
-// buckets held, not the span of their numbers.
-class BucketHeads {
-public:
-    BucketHeads() {
-        m_keys.assign(64, Empty);
-        m_values.assign(64, -1);
-    }
-    int get(int64_t key) const {
-        for (size_t h = home(key);; h = (h + 1) & (m_keys.size() - 1)) {
-            if (m_keys[h] == key) return m_values[h];
-            if (m_keys[h] == Empty) return -1;
-        }
-    }
-    void set(int64_t key, int value) {
-        if (4 * (m_used + 1) > 3 * m_keys.size()) grow();
-        size_t h = home(key);
-        while (m_keys[h] != key && m_keys[h] != Empty)
-            h = (h + 1) & (m_keys.size() - 1);
-        if (m_keys[h] == Empty) ++m_used;
-        m_keys[h] = key;
-        m_values[h] = value;
-    }
-
-private:
-    static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
-    // A key's first entry is the key itself (modulo the size): the buckets
-    // of a span of distances sit in their order, so a search of the five
-    // buckets about a distance reads one or two cache lines.
-    size_t home(int64_t key) const { return static_cast<size_t>(key) & (m_keys.size() - 1); }
-    void grow() {
-        std::vector<int64_t> keys(m_keys.size() * 2, Empty);
-        std::vector<int> values(m_keys.size() * 2, -1);
-        keys.swap(m_keys);
-        values.swap(m_values);
-        m_used = 0;
-        for (size_t h = 0; h < keys.size(); ++h)
-            if (keys[h] != Empty) set(keys[h], values[h]);
-    }
-    std::vector<int64_t> m_keys;
-    std::vector<int> m_values;
-    size_t m_used = 0;
-};
-
 // Representative distances in order of first appearance, found by value
 // through 0.1 m buckets (a match lies in the bucket of d or a neighbour).
-// Representatives lie 0.1 m or more apart, so a bucket holds one or two: a
-// chain per bucket, from the bucket's head.
+// Representatives lie 0.1 m or more apart, so a bucket holds one or two.
+// The buckets are held by open addressing on their number: memory follows
+// the buckets held, not the span of their numbers. A bucket's entry holds
+// its first representative itself (a search reads the entries of
+// neighbouring buckets, which sit side by side, and nothing else); a second
+// one goes to a list of its own.
 class DistanceList {
 public:
+    DistanceList() { m_entries.assign(64, Entry{}); }
     // List position of the first listed distance within 0.1 m of d, or -1.
     int find(double d) const {
         const int64_t key = bucket(d);
         int best = -1;
         for (int64_t b = key - 2; b <= key + 2; ++b)
-            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
-                if (std::fabs(d - m_values[static_cast<size_t>(k)]) < 0.1 && (best < 0 || k < best)) best = k;
+            forEachIn(b, [&](double v, int k) {
+                if (std::fabs(d - v) < 0.1 && (best < 0 || k < best)) best = k;
+            });
         return best;
     }
     int append(double d) {
         const int k = static_cast<int>(m_values.size());
-        const int64_t key = bucket(d);
         m_values.push_back(d);
-        m_next.push_back(m_heads.get(key));
-        m_heads.set(key, k);
+        if (4 * (m_used + 1) > 3 * m_entries.size()) grow();
+        place(bucket(d), d, k);
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
@@ -118,19 +79,75 @@ public:
     template <class F> void forEachNear(double d, double reach, int before, F&& f) const {
         const int64_t key = bucket(d);
         for (int64_t b = key - 3; b <= key + 3; ++b)
-            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
-                if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach)
-                    f(m_values[static_cast<size_t>(k)]);
+            forEachIn(b, [&](double v, int k) {
+                if (k < before && std::fabs(d - v) < reach) f(v);
+            });
     }
 
 private:
+    static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
+    struct Entry {
+        int64_t key = Empty;
+        double value = 0.0;
+        int index = -1;
+        int more = -1; // the bucket's next representative in m_more
+    };
     static int64_t bucket(double d) {
         const double b = std::floor(d * 10.0);
         return b > 1e15 ? int64_t(1e15) : b < -1e15 ? int64_t(-1e15) : b == b ? static_cast<int64_t>(b) : 0;
     }
+    // Four neighbouring buckets share a run of four entries, the runs
+    // scattered over the table: a search reads two runs, and the buckets of
+    // a span of distances held whole do not pile up into one long chain.
+    size_t home(int64_t key) const {
+        const uint64_t run = (static_cast<uint64_t>(key >> 2) * 0x9E3779B97F4A7C15ull) >> (66 - m_bits);
+        return static_cast<size_t>(run << 2 | (static_cast<uint64_t>(key) & 3u));
+    }
+    const Entry* entryOf(int64_t key) const {
+        for (size_t h = home(key);; h = (h + 1) & (m_entries.size() - 1)) {
+            if (m_entries[h].key == key) return &m_entries[h];
+            if (m_entries[h].key == Empty) return nullptr;
+        }
+    }
+    template <class F> void forEachIn(int64_t b, F&& f) const {
+        const Entry* e = entryOf(b);
+        if (!e) return;
+        f(e->value, e->index);
+        for (int m = e->more; m >= 0; m = m_more[static_cast<size_t>(m)].more)
+            f(m_more[static_cast<size_t>(m)].value, m_more[static_cast<size_t>(m)].index);
+    }
+    void place(int64_t key, double d, int k) {
+        size_t h = home(key);
+        while (m_entries[h].key != key && m_entries[h].key != Empty)
+            h = (h + 1) & (m_entries.size() - 1);
+        Entry& e = m_entries[h];
+        if (e.key == Empty) {
+            e = {key, d, k, -1};
+            ++m_used;
+            return;
+        }
+        m_more.push_back({key, d, k, e.more});
+        e.more = static_cast<int>(m_more.size() - 1);
+    }
+    void grow() {
+        std::vector<Entry> entries(m_entries.size() * 2);
+        entries.swap(m_entries);
+        ++m_bits;
+        m_used = 0;
+        for (const Entry& e : entries) {
+            if (e.key == Empty) continue;
+            size_t h = home(e.key);
+            while (m_entries[h].key != Empty)
+                h = (h + 1) & (m_entries.size() - 1);
+            m_entries[h] = e;
+            ++m_used;
+        }
+    }
     std::vector<double> m_values;
-    std::vector<int> m_next; // the next representative in the same bucket
-    BucketHeads m_heads;
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_more; // second representatives of a bucket
+    size_t m_used = 0;
+    int m_bits = 6; // of the entries' count
 };
 
 // The group of a distance by table lookup, for the pairs of a field with no
@@ -235,7 +252,7 @@ public:
     }
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
-        if (!(r >= 0.0)) return;
+        if (!m_open || !(r >= 0.0)) return;
         const double margin = 1.0e-6 + 1.0e-9 * r;
         double from = r - 0.1, to = r + 0.1;
         list.forEachNear(r, 0.2 + 2.0 * margin, k, [&](double v) {
