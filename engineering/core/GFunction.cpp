@@ -181,25 +181,40 @@ public:
     static constexpr double Limit = 8388607.0;
     struct alignas(16) Bucket {
         static constexpr int Slots = 3;
-        // The bucket in 16 equal cells, 2 bits each: the slot whose part
+        // The bucket in 32 equal cells, 2 bits each: the slot whose part
         // holds the whole cell, or 3 where the parts must be compared.
-        uint32_t cells = 0xFFFFFFFFu;
+        uint64_t cells = ~uint64_t(0);
         // The pairs each part has counted, modulo 2^16 (2^16 goes to the
         // group's count each time it wraps).
         uint16_t pairs[Slots] = {0, 0, 0};
-        // The parts in 1/256 of the bucket, rounded inwards: slot s takes
-        // the places lo[s] .. last[s] (the whole part of 256 at); an empty
-        // slot takes nothing.
-        uint8_t lo[Slots] = {255, 255, 255};
-        uint8_t last[Slots] = {0, 0, 0};
     };
     static_assert(sizeof(Bucket) == 16);
+    // The parts of a bucket in 1/256 of it, rounded inwards: slot s takes
+    // the places lo[s] .. last[s] (the whole part of 256 at); an empty slot
+    // takes nothing. Read only where a cell holds the ends of parts.
+    struct Bounds {
+        uint8_t lo[Bucket::Slots] = {255, 255, 255};
+        uint8_t last[Bucket::Slots] = {0, 0, 0};
+        // The slot that takes place at, or Slots where none does.
+        unsigned slotOf(int at) const {
+            unsigned slot = 0;
+            while (slot < Bucket::Slots && !(at >= lo[slot] && at <= last[slot]))
+                ++slot;
+            return slot;
+        }
+    };
+    // The slot of a bucket whose part holds a place, or Slots where none does.
+    static unsigned slotOf(const Bucket& bucket, const Bounds& bounds, int32_t place) {
+        const unsigned slot = static_cast<unsigned>(bucket.cells >> ((place >> 2) & 62)) & 3u;
+        return slot != 3u ? slot : bounds.slotOf(place & 255);
+    }
 
     // A copy for the inner loop: what it needs, in locals of the caller.
     // Good until the next mark or until the groups' counts grow.
     struct Lookup {
         const int32_t* keys;
         Bucket* buckets;
+        const Bounds* bounds;
         const int* groups;
         int64_t* pairs; // of each group
         uint32_t mask;
@@ -219,7 +234,7 @@ public:
     Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
     // The same over a copy of the buckets (partsWithoutCounts).
     Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
-        return {m_keys.data(), buckets, m_groups.data(), pairs.data(),
+        return {m_keys.data(), buckets, m_bounds.data(), m_groups.data(), pairs.data(),
                 static_cast<uint32_t>(m_keys.size() - 1)};
     }
     // The count of bucket numbers from 0 on that sit at their own entry
@@ -273,15 +288,16 @@ public:
             const size_t h = entry(static_cast<int32_t>(b));
             if (h == NoEntry) break;
             Bucket& bucket = m_buckets[h];
+            Bounds& bounds = m_bounds[h];
             for (int slot = 0; slot < Bucket::Slots; ++slot) {
                 int& group = m_groups[h * Bucket::Slots + static_cast<size_t>(slot)];
                 if (group >= 0) continue;
                 group = k;
-                bucket.lo[slot] = static_cast<uint8_t>(lo);
-                bucket.last[slot] = static_cast<uint8_t>(hi - 1.0);
-                for (unsigned c = 0; c < 16; ++c)
-                    if (lo <= c * 16.0 && (c + 1) * 16.0 <= hi)
-                        bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
+                bounds.lo[slot] = static_cast<uint8_t>(lo);
+                bounds.last[slot] = static_cast<uint8_t>(hi - 1.0);
+                for (unsigned c = 0; c < 32; ++c)
+                    if (lo <= c * 8.0 && (c + 1) * 8.0 <= hi)
+                        bucket.cells &= ~(uint64_t(3) << (2 * c)) | (uint64_t(slot) << (2 * c));
                 break;
             }
         }
@@ -306,21 +322,25 @@ private:
     void resize(size_t size) {
         std::vector<int32_t> keys(size, -1);
         std::vector<Bucket> buckets(size);
+        std::vector<Bounds> bounds(size);
         std::vector<int> groups(size * Bucket::Slots, -1);
         keys.swap(m_keys);
         buckets.swap(m_buckets);
+        bounds.swap(m_bounds);
         groups.swap(m_groups);
         m_used = 0;
         for (size_t h = 0; h < keys.size(); ++h) {
             if (keys[h] < 0) continue;
             const size_t to = entry(keys[h]);
             m_buckets[to] = buckets[h];
+            m_bounds[to] = bounds[h];
             for (size_t slot = 0; slot < Bucket::Slots; ++slot)
                 m_groups[to * Bucket::Slots + slot] = groups[h * Bucket::Slots + slot];
         }
     }
     std::vector<int32_t> m_keys; // bucket numbers, -1 where none
     std::vector<Bucket> m_buckets;
+    std::vector<Bounds> m_bounds;
     std::vector<int> m_groups; // of each bucket's slots
     size_t m_used = 0;
     bool m_open; // takes parts
@@ -338,15 +358,10 @@ int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* 
         }
         // An entry not held keeps its empty cells (all 3) and empty slots.
         Bucket& bucket = buckets[b];
-        unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
-        if (slot == 3u) {
-            const int at = place & 255;
-            for (slot = 0; slot < Bucket::Slots; ++slot)
-                if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
-            if (slot == Bucket::Slots) {
-                missed[m++] = j;
-                continue;
-            }
+        const unsigned slot = slotOf(bucket, bounds[b], place);
+        if (slot == Bucket::Slots) {
+            missed[m++] = j;
+            continue;
         }
         if (++bucket.pairs[slot] == 0) pairs[groups[b * Bucket::Slots + slot]] += 65536;
     }
@@ -355,20 +370,16 @@ int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* 
 
 inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (place < 0) return false;
-    // The bucket, and the place in 1/256 of it; place / 16 is the cell.
-    const int32_t b = place >> 8, at = place & 255;
+    // The bucket; the place in 1/256 of it is place & 255, its cell that / 8.
+    const int32_t b = place >> 8;
     uint32_t h = home(b) & mask;
     while (keys[h] != b) {
         if (keys[h] < 0) return false;
         h = (h + 1) & mask;
     }
     Bucket& bucket = buckets[h];
-    unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
-    if (slot == 3u) {
-        for (slot = 0; slot < Bucket::Slots; ++slot)
-            if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
-        if (slot == Bucket::Slots) return false;
-    }
+    const unsigned slot = slotOf(bucket, bounds[h], place);
+    if (slot == Bucket::Slots) return false;
     if (++bucket.pairs[slot] == 0) pairs[groups[h * Bucket::Slots + slot]] += 65536;
     return true;
 }
