@@ -262,7 +262,9 @@ void irregularFieldGFunction(benchmark::State& state) {
 // Spread fields: 0, 10 rows of 1000 bores 6 km long; 1, 2 rows of 5000
 // bores 20 km long; 2 and 3, 10 000 and 32 767 bores at random over a 5 km
 // square; 4, 32 767 bores at random over a 100 km square; 5, 2000 bores at
-// random over a 400 km square (few pairs over a wide extent: the memory).
+// random over a 400 km square (few pairs over a wide extent: the memory);
+// 6, 10 000 bores at random over a 100 km square; 7, 2000 bores at random
+// over a 40 km square.
 // Row bores stand 6 m (4 m) apart with a jitter of up to 1 m.
 cvn::BoreField spreadField(int kind) {
     std::uint64_t seed = 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(kind);
@@ -279,8 +281,11 @@ cvn::BoreField spreadField(int kind) {
             for (int k = 0; k < perRow; ++k)
                 add(k * along + uniform(), r * 10.0 + uniform());
     } else {
-        const int bores = kind == 2 ? 10000 : kind == 5 ? 2000 : 32767;
-        const double side = kind == 4 ? 100000.0 : kind == 5 ? 400000.0 : 5000.0;
+        const int bores = kind == 2 || kind == 6 ? 10000 : kind == 5 || kind == 7 ? 2000 : 32767;
+        const double side = kind == 4 || kind == 6 ? 100000.0
+                            : kind == 5           ? 400000.0
+                            : kind == 7           ? 40000.0
+                                                  : 5000.0;
         for (int k = 0; k < bores; ++k) {
             const double x = side * uniform();
             add(x, side * uniform());
@@ -371,8 +376,13 @@ BENCHMARK(irregularFieldGFunction)
     ->Complexity(benchmark::oAuto)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK(gridFileAtTrialDepths)->Arg(10000)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(spreadFieldGrouping)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+// CPU time of the whole process: the grouping counts on several threads.
+BENCHMARK(gridFileAtTrialDepths)
+    ->Arg(10000)
+    ->Arg(32767)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(spreadFieldGrouping)->DenseRange(0, 7)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(randomFieldGrouping)
     ->Arg(2048)
     ->Arg(4096)

@@ -45,71 +45,32 @@ void setProgress(GFunctionProgress* progress, double value) {
     if (progress) progress->setValue(value);
 }
 
-// Bucket numbers to small values by open addressing: memory follows the
-// buckets held, not the span of their numbers.
-class BucketHeads {
-public:
-    BucketHeads() {
-        m_keys.assign(64, Empty);
-        m_values.assign(64, -1);
-    }
-    int get(int64_t key) const {
-        for (size_t h = home(key);; h = (h + 1) & (m_keys.size() - 1)) {
-            if (m_keys[h] == key) return m_values[h];
-            if (m_keys[h] == Empty) return -1;
-        }
-    }
-    void set(int64_t key, int value) {
-        if (4 * (m_used + 1) > 3 * m_keys.size()) grow();
-        size_t h = home(key);
-        while (m_keys[h] != key && m_keys[h] != Empty)
-            h = (h + 1) & (m_keys.size() - 1);
-        if (m_keys[h] == Empty) ++m_used;
-        m_keys[h] = key;
-        m_values[h] = value;
-    }
-
-private:
-    static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
-    // A key's first entry is the key itself (modulo the size): the buckets
-    // of a span of distances sit in their order, so a search of the five
-    // buckets about a distance reads one or two cache lines.
-    size_t home(int64_t key) const { return static_cast<size_t>(key) & (m_keys.size() - 1); }
-    void grow() {
-        std::vector<int64_t> keys(m_keys.size() * 2, Empty);
-        std::vector<int> values(m_keys.size() * 2, -1);
-        keys.swap(m_keys);
-        values.swap(m_values);
-        m_used = 0;
-        for (size_t h = 0; h < keys.size(); ++h)
-            if (keys[h] != Empty) set(keys[h], values[h]);
-    }
-    std::vector<int64_t> m_keys;
-    std::vector<int> m_values;
-    size_t m_used = 0;
-};
-
 // Representative distances in order of first appearance, found by value
 // through 0.1 m buckets (a match lies in the bucket of d or a neighbour).
-// Representatives lie 0.1 m or more apart, so a bucket holds one or two: a
-// chain per bucket, from the bucket's head.
+// Representatives lie 0.1 m or more apart, so a bucket holds one or two.
+// The buckets are held by open addressing on their number: memory follows
+// the buckets held, not the span of their numbers. A bucket's entry holds
+// its first representative itself (a search reads the entries of
+// neighbouring buckets, which sit side by side, and nothing else); a second
+// one goes to a list of its own.
 class DistanceList {
 public:
+    DistanceList() { m_entries.assign(64, Entry{}); }
     // List position of the first listed distance within 0.1 m of d, or -1.
     int find(double d) const {
         const int64_t key = bucket(d);
         int best = -1;
         for (int64_t b = key - 2; b <= key + 2; ++b)
-            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
-                if (std::fabs(d - m_values[static_cast<size_t>(k)]) < 0.1 && (best < 0 || k < best)) best = k;
+            forEachIn(b, [&](double v, int k) {
+                if (std::fabs(d - v) < 0.1 && (best < 0 || k < best)) best = k;
+            });
         return best;
     }
     int append(double d) {
         const int k = static_cast<int>(m_values.size());
-        const int64_t key = bucket(d);
         m_values.push_back(d);
-        m_next.push_back(m_heads.get(key));
-        m_heads.set(key, k);
+        if (4 * (m_used + 1) > 3 * m_entries.size()) grow();
+        place(bucket(d), d, k);
         return k;
     }
     const std::vector<double>& values() const { return m_values; }
@@ -118,19 +79,75 @@ public:
     template <class F> void forEachNear(double d, double reach, int before, F&& f) const {
         const int64_t key = bucket(d);
         for (int64_t b = key - 3; b <= key + 3; ++b)
-            for (int k = m_heads.get(b); k >= 0; k = m_next[static_cast<size_t>(k)])
-                if (k < before && std::fabs(d - m_values[static_cast<size_t>(k)]) < reach)
-                    f(m_values[static_cast<size_t>(k)]);
+            forEachIn(b, [&](double v, int k) {
+                if (k < before && std::fabs(d - v) < reach) f(v);
+            });
     }
 
 private:
+    static constexpr int64_t Empty = std::numeric_limits<int64_t>::min();
+    struct Entry {
+        int64_t key = Empty;
+        double value = 0.0;
+        int index = -1;
+        int more = -1; // the bucket's next representative in m_more
+    };
     static int64_t bucket(double d) {
         const double b = std::floor(d * 10.0);
         return b > 1e15 ? int64_t(1e15) : b < -1e15 ? int64_t(-1e15) : b == b ? static_cast<int64_t>(b) : 0;
     }
+    // Four neighbouring buckets share a run of four entries, the runs
+    // scattered over the table: a search reads two runs, and the buckets of
+    // a span of distances held whole do not pile up into one long chain.
+    size_t home(int64_t key) const {
+        const uint64_t run = (static_cast<uint64_t>(key >> 2) * 0x9E3779B97F4A7C15ull) >> (66 - m_bits);
+        return static_cast<size_t>(run << 2 | (static_cast<uint64_t>(key) & 3u));
+    }
+    const Entry* entryOf(int64_t key) const {
+        for (size_t h = home(key);; h = (h + 1) & (m_entries.size() - 1)) {
+            if (m_entries[h].key == key) return &m_entries[h];
+            if (m_entries[h].key == Empty) return nullptr;
+        }
+    }
+    template <class F> void forEachIn(int64_t b, F&& f) const {
+        const Entry* e = entryOf(b);
+        if (!e) return;
+        f(e->value, e->index);
+        for (int m = e->more; m >= 0; m = m_more[static_cast<size_t>(m)].more)
+            f(m_more[static_cast<size_t>(m)].value, m_more[static_cast<size_t>(m)].index);
+    }
+    void place(int64_t key, double d, int k) {
+        size_t h = home(key);
+        while (m_entries[h].key != key && m_entries[h].key != Empty)
+            h = (h + 1) & (m_entries.size() - 1);
+        Entry& e = m_entries[h];
+        if (e.key == Empty) {
+            e = {key, d, k, -1};
+            ++m_used;
+            return;
+        }
+        m_more.push_back({key, d, k, e.more});
+        e.more = static_cast<int>(m_more.size() - 1);
+    }
+    void grow() {
+        std::vector<Entry> entries(m_entries.size() * 2);
+        entries.swap(m_entries);
+        ++m_bits;
+        m_used = 0;
+        for (const Entry& e : entries) {
+            if (e.key == Empty) continue;
+            size_t h = home(e.key);
+            while (m_entries[h].key != Empty)
+                h = (h + 1) & (m_entries.size() - 1);
+            m_entries[h] = e;
+            ++m_used;
+        }
+    }
     std::vector<double> m_values;
-    std::vector<int> m_next; // the next representative in the same bucket
-    BucketHeads m_heads;
+    std::vector<Entry> m_entries;
+    std::vector<Entry> m_more; // second representatives of a bucket
+    size_t m_used = 0;
+    int m_bits = 6; // of the entries' count
 };
 
 // The group of a distance by table lookup, for the pairs of a field with no
@@ -164,38 +181,69 @@ public:
     static constexpr double Limit = 8388607.0;
     struct alignas(16) Bucket {
         static constexpr int Slots = 3;
-        // The bucket in 16 equal cells, 2 bits each: the slot whose part
+        // The bucket in 32 equal cells, 2 bits each: the slot whose part
         // holds the whole cell, or 3 where the parts must be compared.
-        uint32_t cells = 0xFFFFFFFFu;
+        uint64_t cells = ~uint64_t(0);
         // The pairs each part has counted, modulo 2^16 (2^16 goes to the
         // group's count each time it wraps).
         uint16_t pairs[Slots] = {0, 0, 0};
-        // The parts in 1/256 of the bucket, rounded inwards: slot s takes
-        // the places lo[s] .. last[s] (the whole part of 256 at); an empty
-        // slot takes nothing.
-        uint8_t lo[Slots] = {255, 255, 255};
-        uint8_t last[Slots] = {0, 0, 0};
     };
     static_assert(sizeof(Bucket) == 16);
+    // The parts of a bucket in 1/256 of it, rounded inwards: slot s takes
+    // the places lo[s] .. last[s] (the whole part of 256 at); an empty slot
+    // takes nothing. Read only where a cell holds the ends of parts.
+    struct Bounds {
+        uint8_t lo[Bucket::Slots] = {255, 255, 255};
+        uint8_t last[Bucket::Slots] = {0, 0, 0};
+        // The slot that takes place at, or Slots where none does.
+        unsigned slotOf(int at) const {
+            unsigned slot = 0;
+            while (slot < Bucket::Slots && !(at >= lo[slot] && at <= last[slot]))
+                ++slot;
+            return slot;
+        }
+    };
+    // The slot of a bucket whose part holds a place, or Slots where none does.
+    static unsigned slotOf(const Bucket& bucket, const Bounds& bounds, int32_t place) {
+        const unsigned slot = static_cast<unsigned>(bucket.cells >> ((place >> 2) & 62)) & 3u;
+        return slot != 3u ? slot : bounds.slotOf(place & 255);
+    }
 
     // A copy for the inner loop: what it needs, in locals of the caller.
     // Good until the next mark or until the groups' counts grow.
     struct Lookup {
         const int32_t* keys;
         Bucket* buckets;
+        const Bounds* bounds;
         const int* groups;
         int64_t* pairs; // of each group
         uint32_t mask;
         double limit = Limit; // of q = 10 d (its buckets)
+        // Buckets below this number sit at their own entry where they are
+        // held, and leave it empty where not (see direct()): their entry is
+        // read without its key.
+        uint32_t direct = 0;
         // Counts the distance at place (rowDistances) in its part and says
         // so, or false when the list must be searched.
         bool count(int32_t place) const;
+        // Counts the distances at places ps[from .. to - 1] and writes the
+        // indices of those the list must search to missed, in their order;
+        // gives how many.
+        int countAll(const int32_t* ps, int from, int to, int* missed) const;
     };
     Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
     // The same over a copy of the buckets (partsWithoutCounts).
     Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
-        return {m_keys.data(), buckets, m_groups.data(), pairs.data(),
+        return {m_keys.data(), buckets, m_bounds.data(), m_groups.data(), pairs.data(),
                 static_cast<uint32_t>(m_keys.size() - 1)};
+    }
+    // The count of bucket numbers from 0 on that sit at their own entry
+    // or are not held (their own entry empty); no more than the entries.
+    uint32_t direct() const {
+        uint32_t b = 0;
+        while (b < m_keys.size() && (m_keys[b] == static_cast<int32_t>(b) || m_keys[b] < 0))
+            ++b;
+        return b;
     }
     std::vector<Bucket> partsWithoutCounts() const {
         std::vector<Bucket> parts = m_buckets;
@@ -219,7 +267,7 @@ public:
     }
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
-        if (!(r >= 0.0)) return;
+        if (!m_open || !(r >= 0.0)) return;
         const double margin = 1.0e-6 + 1.0e-9 * r;
         double from = r - 0.1, to = r + 0.1;
         list.forEachNear(r, 0.2 + 2.0 * margin, k, [&](double v) {
@@ -240,15 +288,16 @@ public:
             const size_t h = entry(static_cast<int32_t>(b));
             if (h == NoEntry) break;
             Bucket& bucket = m_buckets[h];
+            Bounds& bounds = m_bounds[h];
             for (int slot = 0; slot < Bucket::Slots; ++slot) {
                 int& group = m_groups[h * Bucket::Slots + static_cast<size_t>(slot)];
                 if (group >= 0) continue;
                 group = k;
-                bucket.lo[slot] = static_cast<uint8_t>(lo);
-                bucket.last[slot] = static_cast<uint8_t>(hi - 1.0);
-                for (unsigned c = 0; c < 16; ++c)
-                    if (lo <= c * 16.0 && (c + 1) * 16.0 <= hi)
-                        bucket.cells &= ~(3u << (2 * c)) | (static_cast<uint32_t>(slot) << (2 * c));
+                bounds.lo[slot] = static_cast<uint8_t>(lo);
+                bounds.last[slot] = static_cast<uint8_t>(hi - 1.0);
+                for (unsigned c = 0; c < 32; ++c)
+                    if (lo <= c * 8.0 && (c + 1) * 8.0 <= hi)
+                        bucket.cells &= ~(uint64_t(3) << (2 * c)) | (uint64_t(slot) << (2 * c));
                 break;
             }
         }
@@ -273,42 +322,64 @@ private:
     void resize(size_t size) {
         std::vector<int32_t> keys(size, -1);
         std::vector<Bucket> buckets(size);
+        std::vector<Bounds> bounds(size);
         std::vector<int> groups(size * Bucket::Slots, -1);
         keys.swap(m_keys);
         buckets.swap(m_buckets);
+        bounds.swap(m_bounds);
         groups.swap(m_groups);
         m_used = 0;
         for (size_t h = 0; h < keys.size(); ++h) {
             if (keys[h] < 0) continue;
             const size_t to = entry(keys[h]);
             m_buckets[to] = buckets[h];
+            m_bounds[to] = bounds[h];
             for (size_t slot = 0; slot < Bucket::Slots; ++slot)
                 m_groups[to * Bucket::Slots + slot] = groups[h * Bucket::Slots + slot];
         }
     }
     std::vector<int32_t> m_keys; // bucket numbers, -1 where none
     std::vector<Bucket> m_buckets;
+    std::vector<Bounds> m_bounds;
     std::vector<int> m_groups; // of each bucket's slots
     size_t m_used = 0;
     bool m_open; // takes parts
 };
 
+int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
+    int m = 0;
+    for (int j = from; j < to; ++j) {
+        const int32_t place = ps[j];
+        // A place below 0 gives a bucket number beyond every direct one.
+        const uint32_t b = static_cast<uint32_t>(place) >> 8;
+        if (b >= direct) {
+            if (!count(place)) missed[m++] = j;
+            continue;
+        }
+        // An entry not held keeps its empty cells (all 3) and empty slots.
+        Bucket& bucket = buckets[b];
+        const unsigned slot = slotOf(bucket, bounds[b], place);
+        if (slot == Bucket::Slots) {
+            missed[m++] = j;
+            continue;
+        }
+        if (++bucket.pairs[slot] == 0) pairs[groups[b * Bucket::Slots + slot]] += 65536;
+    }
+    return m;
+}
+
 inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (place < 0) return false;
-    // The bucket, and the place in 1/256 of it; place / 16 is the cell.
-    const int32_t b = place >> 8, at = place & 255;
+    // The bucket; the place in 1/256 of it is place & 255, its cell that / 8.
+    const int32_t b = place >> 8;
     uint32_t h = home(b) & mask;
     while (keys[h] != b) {
         if (keys[h] < 0) return false;
         h = (h + 1) & mask;
     }
     Bucket& bucket = buckets[h];
-    unsigned slot = (bucket.cells >> ((place >> 3) & 30)) & 3u;
-    if (slot == 3u) {
-        for (slot = 0; slot < Bucket::Slots; ++slot)
-            if (at >= bucket.lo[slot] && at <= bucket.last[slot]) break;
-        if (slot == Bucket::Slots) return false;
-    }
+    const unsigned slot = slotOf(bucket, bounds[h], place);
+    if (slot == Bucket::Slots) return false;
     if (++bucket.pairs[slot] == 0) pairs[groups[h * Bucket::Slots + slot]] += 65536;
     return true;
 }
@@ -552,6 +623,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             std::vector<int32_t> blockPlaces(static_cast<size_t>(m));
             double* const rd = blockDistances.data();
             int32_t* const rp = blockPlaces.data();
+            int missed[Block];
             for (int r; !stop && (r = nextRow++) < blockRows; ++rowsDone) {
                 if (shows)
                     advance(50.0 * (first + static_cast<double>(rowsDone) / blockRows * (n - first)) / n);
@@ -564,8 +636,9 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         if (from >= q1) continue;
                         rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(),
                                      sy.data(), rd, rp, table.limit, from, q1);
-                        for (int q = from; q < q1; ++q) {
-                            if (table.count(rp[q])) continue;
+                        const int missing = table.countAll(rp, from, q1, missed);
+                        for (int e = 0; e < missing; ++e) {
+                            const int q = missed[e];
                             const double d = rd[q];
                             const int k = list.find(d);
                             if (k >= 0) {
@@ -581,14 +654,20 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 if ((asideCount += put.size() - before) > mostAside) stop = true;
             }
         };
+        // No part is marked from here on.
+        const uint32_t direct = cells.direct();
+        const auto lookup = [&](DistanceReaches::Lookup table) {
+            table.direct = direct;
+            return table;
+        };
         std::vector<std::thread> running;
         for (Worker& w : others) {
             w.buckets = cells.partsWithoutCounts();
             w.pairs.assign(pairs.size(), 0);
-            running.emplace_back(work, cells.lookup(w.buckets.data(), w.pairs), w.pairs.data(),
+            running.emplace_back(work, lookup(cells.lookup(w.buckets.data(), w.pairs)), w.pairs.data(),
                                  std::ref(w.aside), false);
         }
-        work(cells.lookup(pairs), pairs.data(), aside, true);
+        work(lookup(cells.lookup(pairs)), pairs.data(), aside, true);
         for (std::thread& t : running)
             t.join();
         tooMany = stop;

@@ -194,13 +194,17 @@ void refuseBoresCloserThan(const GridFileContents& c, const QString& file, doubl
             if (cell > 0.0) {
                 const long long cx = cellOf(x), cy = cellOf(y);
                 for (long long i2 = cx - 1; i2 <= cx + 1 && !near; ++i2)
-                    for (long long j2 = cy - 1; j2 <= cy + 1 && !near; ++j2)
-                        for (size_t other : cells.value({i2, j2}))
+                    for (long long j2 = cy - 1; j2 <= cy + 1 && !near; ++j2) {
+                        // Read in place: value() would copy the cell's bores.
+                        const auto held = cells.constFind({i2, j2});
+                        if (held == cells.cend()) continue;
+                        for (size_t other : held.value())
                             if (std::hypot(c.rows[other].x * factor - x, c.rows[other].y * factor - y) <
                                 cell) {
                                 near = other;
                                 break;
                             }
+                    }
                 cells[{cx, cy}].push_back(i);
             } else {
                 const std::pair<double, double> at{x + 0.0, y + 0.0};

@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
+#include <thread>
 
 using namespace cvn;
 using namespace cvn::modGFunction;
@@ -667,4 +669,72 @@ TEST(GFunction, GroupsCountEveryPairOfCrowdedDistances) {
     field.coordinates.push_back({0.0, 0.0, 0.0});
     const std::vector<DistanceGroup> expected = {{0.0, 2.0 * 2 * 79800}, {10.0, 2.0 * 160000}};
     EXPECT_EQ(GroupBoreDistances(field), expected);
+}
+
+// A sizing sums one field at trial depth after trial depth, and what does
+// not change between the sums is kept from one to the next. Each sum must
+// still be that of its own inputs: after a sum of a base field, a sum with
+// one input changed (each bore coordinate the grouping reads, the bore
+// count, the grid's shape, the depth, the bore radius) gives, bit for bit,
+// the table of a thread that summed nothing before. (The table over
+// ln(t/ts) does not depend on the diffusivity, which only sets ts.)
+TEST(GFunction, WhatASumKeepsIsKeyedOnEveryInputItReads) {
+    struct Inputs {
+        BoreField field;
+        double rb, H, alpha;
+    };
+    const auto sum = [](const Inputs& in) {
+        GFunctionTable t;
+        t.redim();
+        SumFiniteLineSource(nullptr, t, in.field, in.rb, in.H, in.alpha);
+        std::vector<double> g;
+        for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
+            g.push_back(t.value(r, 1));
+        return g;
+    };
+    const auto fresh = [&sum](const Inputs& in) {
+        std::vector<double> g;
+        std::thread([&] { g = sum(in); }).join();
+        return g;
+    };
+    Inputs scattered{{}, rb, H, alpha};
+    uint32_t state = 4242;
+    const auto uniform = [&state] { // 0..1
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / 16777216.0;
+    };
+    for (int k = 0; k < 60; ++k) {
+        const double x = (k % 8) * 6.0 + uniform();
+        scattered.field.coordinates.push_back({x, (k / 8) * 6.0 + uniform(), 0.0});
+    }
+    scattered.field.count = 60;
+    scattered.field.coordinates.push_back({0.0, 0.0, 0.0}); // the reader's spare row
+    Inputs grid{{}, rb, H, alpha};
+    ASSERT_TRUE(BuildBoreField(grid.field, 4, 3, 6.0, false, {}));
+
+    struct Change {
+        const char* what;
+        const Inputs& base;
+        std::function<void(Inputs&)> change;
+    };
+    const Change changes[] = {
+        {"the first bore's x", scattered, [](Inputs& in) { in.field.coordinates[0][0] += 1.0; }},
+        {"the first bore's y", scattered, [](Inputs& in) { in.field.coordinates[0][1] += 1.0; }},
+        {"the last bore's x", scattered, [](Inputs& in) { in.field.coordinates[59][0] += 1.0; }},
+        {"the last bore's y", scattered, [](Inputs& in) { in.field.coordinates[59][1] -= 1.0; }},
+        {"one bore fewer, the rows kept", scattered, [](Inputs& in) { in.field.count = 59; }},
+        {"the grid's spacing", grid, [](Inputs& in) { ASSERT_TRUE(BuildBoreField(in.field, 4, 3, 7.0, false, {})); }},
+        {"the grid's shape", grid, [](Inputs& in) { ASSERT_TRUE(BuildBoreField(in.field, 3, 4, 6.0, false, {})); }},
+        {"the depth", scattered, [](Inputs& in) { in.H *= 1.011; }},
+        {"the bore radius", scattered, [](Inputs& in) { in.rb *= 1.5; }},
+    };
+    for (const Change& c : changes) {
+        Inputs changed = c.base;
+        c.change(changed);
+        const std::vector<double> expected = fresh(changed);
+        ASSERT_NE(expected, fresh(c.base)) << c.what << " changes the table";
+        (void)sum(c.base);
+        EXPECT_EQ(sum(changed), expected) << c.what;
+        EXPECT_EQ(sum(c.base), fresh(c.base)) << c.what << ", back to the base";
+    }
 }
