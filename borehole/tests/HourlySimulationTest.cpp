@@ -334,3 +334,50 @@ TEST(FieldResponse, KernelsOfTheSameLengthInTurnEachGiveTheirDirectSum) {
     EXPECT_LT(worstAgainstDirect(second, fastSecond), 1e-11);
     EXPECT_EQ(fastFirstAgain, fastFirst);
 }
+
+// A result run into again and again holds what a fresh result of the same
+// run holds, every array, count and extreme alike, whatever the runs before
+// left in it or the caller wrote into it: a longer run, a run cancelled part
+// way, a run of one hour, runs at another ground temperature and without a
+// pump.
+TEST(HourlySimulation, AResultRunIntoAgainHoldsWhatAFreshResultHolds) {
+    std::vector<std::array<double, 2>> loads;
+    const HourlyRunInputs base = twoYearRun(loads);
+    struct Case {
+        const char* what;
+        long hours;
+        long cancelAt; // 0: never
+        double groundTemperature;
+        bool pump;
+        bool writtenInto = false; // by the caller before the run
+    };
+    const Case cases[] = {{"three years", 3 * 8760, 0, 52.0, true},
+                          {"one year after a longer run", 8760, 0, 52.0, true},
+                          {"two years cancelled at hour 9000", 2 * 8760, 9000, 52.0, true},
+                          {"one year after a cancelled run", 8760, 0, 48.0, true},
+                          {"one hour", 1, 0, 52.0, true},
+                          {"two years without a pump", 2 * 8760, 0, 52.0, false},
+                          {"cancelled at hour 30", 8760, 30, 55.0, true},
+                          {"one year into a result written into", 8760, 0, 52.0, true, true},
+                          {"two years again", 2 * 8760, 0, 52.0, true}};
+    HourlyRunResult kept;
+    for (const Case& c : cases) {
+        HourlyRunInputs in = base;
+        in.plan.hours = c.hours;
+        in.numberOfYears = static_cast<double>(c.hours) / 8760.0;
+        in.groundTemperature = c.groundTemperature;
+        if (!c.pump) in.pump = {};
+        if (c.cancelAt > 0) in.checkpoint = [&c](long hour) { return hour >= c.cancelAt; };
+        if (c.writtenInto) {
+            for (auto* v : {&kept.Q, &kept.P0, &kept.P1, &kept.P, &kept.Tb, &kept.Tf, &kept.EWT, &kept.ExWT,
+                            &kept.EWTpkmax, &kept.EWTpkmin})
+                std::fill(v->begin(), v->end(), 1e300);
+            kept.energy[0] = kept.loadSum[1] = kept.extremes.inletPkMaxMin[0][0] = 1e300;
+        }
+        runHourlySimulation(in, kept);
+        const HourlyRunResult fresh = runHourlySimulation(in);
+        EXPECT_EQ(kept.cancelled, c.cancelAt > 0) << c.what;
+        EXPECT_EQ(kept.Tb.size(), static_cast<std::size_t>(c.hours) + 3) << c.what;
+        EXPECT_TRUE(kept == fresh) << c.what;
+    }
+}
