@@ -381,3 +381,50 @@ TEST(HourlySimulation, AResultRunIntoAgainHoldsWhatAFreshResultHolds) {
         EXPECT_TRUE(kept == fresh) << c.what;
     }
 }
+
+// A run longer than 2^18 hours between shorter ones keeps its temperatures
+// (worked out before with the same inputs, each run alone), so does one whose
+// table is bent where only its last years read it, and the first long run
+// again repeats itself bit for bit: what long runs leave for the next run
+// (the transforms' factors, the field's kernel) serves only runs it fits.
+TEST(HourlySimulation, LongRunsBetweenShorterOnesKeepTheirOwnTemperatures) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.method = ConvolutionMethod::Fast;
+    const auto runFor = [&](long years) {
+        in.plan.hours = years * 8760;
+        in.numberOfYears = static_cast<double>(years);
+        return runHourlySimulation(in);
+    };
+    const GTable table = in.gTable;
+    const HourlyRunResult twenty = runFor(20);
+    const HourlyRunResult longRun = runFor(31);
+    in.gTable[30].g += 0.05;
+    const HourlyRunResult bent = runFor(31);
+    in.gTable = table;
+    const HourlyRunResult oneYear = runFor(1);
+    const HourlyRunResult again = runFor(31);
+    struct Case {
+        const HourlyRunResult* run;
+        long hour;
+        double tb, ewt;
+    };
+    const Case cases[] = {{&twenty, 131073, 50.884499414179047, 50.327867721209877},
+                          {&twenty, 175200, 50.052053586254189, 49.250589152412317},
+                          {&oneYear, 4001, 56.123335843707359, 57.149240608628347},
+                          {&longRun, 1, 49.382898385196292, 48.579845984518364},
+                          {&longRun, 65537, 56.928045819340277, 57.981254681076095},
+                          {&longRun, 262145, 51.126932369188957, 50.563694273813923},
+                          {&longRun, 271560, 50.133797506622628, 49.332145369668787},
+                          {&bent, 175200, 50.052053586254175, 49.250589152412303},
+                          {&bent, 262145, 51.135907171217013, 50.572654885782676},
+                          {&bent, 271560, 50.143491115694317, 49.341816732940245}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.run->Tb[static_cast<size_t>(c.hour) + 1], c.tb, 1e-9 * std::abs(c.tb)) << c.hour;
+        EXPECT_NEAR(c.run->EWT[static_cast<size_t>(c.hour) + 1], c.ewt, 1e-9 * std::abs(c.ewt)) << c.hour;
+    }
+    EXPECT_NEAR(longRun.extremes.inletAvgMaxMin[0][0], 61.302001632917936, 1e-9 * 61.3);
+    EXPECT_EQ(longRun.extremes.inletAvgMaxMin[0][1], 267198);
+    EXPECT_NEAR(bent.extremes.inletAvgMaxMin[0][0], 61.313219139510295, 1e-9 * 61.3);
+    EXPECT_TRUE(again == longRun);
+}
