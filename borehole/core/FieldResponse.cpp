@@ -319,6 +319,70 @@ namespace {
 
 constexpr std::size_t DirectBlock = 64;
 
+#ifdef CVN_FFT_AVX
+#define CVN_AVX_INLINE __attribute__((target("avx"), always_inline)) inline
+CVN_AVX_INLINE __m256d reversed(__m256d v) {
+    return _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 0b0101);
+}
+CVN_AVX_INLINE __m256d negated(__m256d v) { return _mm256_xor_pd(v, _mm256_set1_pd(-0.0)); }
+
+// FastConvolution::realBin, four bins at a time.
+CVN_AVX_INLINE void realBins(__m256d zr, __m256d zi, __m256d cr, __m256d ci, __m256d wr, __m256d wi,
+                             __m256d& xr, __m256d& xi) {
+    const __m256d half = _mm256_set1_pd(0.5);
+    ci = negated(ci);
+    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(zr, cr)), ei = _mm256_mul_pd(half, _mm256_add_pd(zi, ci));
+    const __m256d orr = _mm256_mul_pd(half, _mm256_sub_pd(zi, ci));
+    const __m256d oi = _mm256_mul_pd(_mm256_set1_pd(-0.5), _mm256_sub_pd(zr, cr));
+    xr = _mm256_sub_pd(_mm256_add_pd(er, _mm256_mul_pd(orr, wr)), _mm256_mul_pd(oi, wi));
+    xi = _mm256_add_pd(_mm256_add_pd(ei, _mm256_mul_pd(orr, wi)), _mm256_mul_pd(oi, wr));
+}
+
+// FastConvolution::packedPoint, four points at a time.
+CVN_AVX_INLINE void packedPoints(__m256d pr, __m256d pi, __m256d qr, __m256d qi, __m256d wr, __m256d wi,
+                                 __m256d& yr, __m256d& yi) {
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(pr, qr)), ei = _mm256_mul_pd(half, _mm256_add_pd(pi, qi));
+    const __m256d dr = _mm256_mul_pd(half, _mm256_sub_pd(pr, qr)), di = _mm256_mul_pd(half, _mm256_sub_pd(pi, qi));
+    const __m256d orr = _mm256_add_pd(_mm256_mul_pd(dr, wr), _mm256_mul_pd(di, wi));
+    const __m256d oi = _mm256_sub_pd(_mm256_mul_pd(di, wr), _mm256_mul_pd(dr, wi));
+    yr = _mm256_sub_pd(er, oi);
+    yi = _mm256_add_pd(ei, orr);
+}
+
+// The complex product x k, four at a time.
+CVN_AVX_INLINE void products(__m256d xr, __m256d xi, __m256d kr, __m256d ki, __m256d& pr, __m256d& pi) {
+    pr = _mm256_sub_pd(_mm256_mul_pd(xr, kr), _mm256_mul_pd(xi, ki));
+    pi = _mm256_add_pd(_mm256_mul_pd(xr, ki), _mm256_mul_pd(xi, kr));
+}
+
+// The points p and q = 2 block - 1 - (p - block) of one block of the
+// pulses' spectrum times the kernel's, four pairs at a time (block >= 8),
+// with the operations of one pair at a time in the same order, so that each
+// value is rounded alike.
+__attribute__((target("avx"))) void multiplyBlockAvx(double* const re, double* const im, const double* const kre,
+                                                     const double* const kim, const double* const fre,
+                                                     const double* const fim, std::size_t block) {
+    for (std::size_t p = block, q = 2 * block - 4; p < q; p += 4, q -= 4) {
+        // Lanes p .. p + 3 and, reversed, q + 3 .. q.
+        const __m256d wr = _mm256_loadu_pd(fre + p), wi = _mm256_loadu_pd(fim + p);
+        const __m256d zr = _mm256_loadu_pd(re + p), zi = _mm256_loadu_pd(im + p);
+        const __m256d cr = reversed(_mm256_loadu_pd(re + q)), ci = reversed(_mm256_loadu_pd(im + q));
+        __m256d xtr, xti, xur, xui, ptr, pti, pur, pui, yr, yi, vr, vi;
+        realBins(zr, zi, cr, ci, wr, wi, xtr, xti);
+        realBins(cr, ci, zr, zi, negated(wr), wi, xur, xui);
+        products(xtr, xti, _mm256_loadu_pd(kre + p), _mm256_loadu_pd(kim + p), ptr, pti);
+        products(xur, xui, reversed(_mm256_loadu_pd(kre + q)), reversed(_mm256_loadu_pd(kim + q)), pur, pui);
+        packedPoints(ptr, pti, pur, negated(pui), wr, wi, yr, yi);
+        packedPoints(pur, pui, ptr, negated(pti), negated(wr), wi, vr, vi);
+        _mm256_storeu_pd(re + p, yr);
+        _mm256_storeu_pd(im + p, yi);
+        _mm256_storeu_pd(re + q, reversed(vr));
+        _mm256_storeu_pd(im + q, reversed(vi));
+    }
+}
+#endif
+
 // Bins 0 .. n/2 of the transform of a real sequence of n samples, bin t of
 // those below n/2 at the bit-reversed position of t among n/2, bin n/2 last.
 struct Spectrum {
@@ -481,7 +545,13 @@ private:
             const auto [phr, phi] = product(1, hr, hi);
             std::tie(re[1], im[1]) = packedPoint(phr, phi, phr, -phi, f.re[1], f.im[1]);
         }
-        for (std::size_t block = 2; block < m; block <<= 1)
+        for (std::size_t block = 2; block < m; block <<= 1) {
+#ifdef CVN_FFT_AVX
+            if (block >= 8 && cpuHasAvx()) {
+                multiplyBlockAvx(re, im, k.re.data(), k.im.data(), f.re.data(), f.im.data(), block);
+                continue;
+            }
+#endif
             for (std::size_t p = block, q = 2 * block - 1; p < q; ++p, --q) {
                 const double wr = f.re[p], wi = f.im[p]; // of bin t; that of m - t is (-wr, wi)
                 const auto [xtr, xti] = realBin(re[p], im[p], re[q], im[q], wr, wi);
@@ -491,6 +561,7 @@ private:
                 std::tie(re[p], im[p]) = packedPoint(ptr, pti, pur, -pui, wr, wi);
                 std::tie(re[q], im[q]) = packedPoint(pur, pui, ptr, -pti, -wr, wi);
             }
+        }
         fftOfReversed(re, im, m, *m_twiddles, true);
         const double scale = 1.0 / static_cast<double>(m);
         for (std::size_t j = m / 2; j < m; ++j) {
