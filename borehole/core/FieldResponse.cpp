@@ -356,6 +356,17 @@ CVN_AVX_INLINE void products(__m256d xr, __m256d xi, __m256d kr, __m256d ki, __m
     pi = _mm256_add_pd(_mm256_mul_pd(xr, ki), _mm256_mul_pd(xi, kr));
 }
 
+// to[d] += from[d] x for d < count, four at a time.
+__attribute__((target("avx"))) void addScaledAvx(double* const to, const double* const from, double x,
+                                                 std::size_t count) {
+    const __m256d xv = _mm256_set1_pd(x);
+    std::size_t d = 0;
+    for (; d + 4 <= count; d += 4)
+        _mm256_storeu_pd(to + d, _mm256_add_pd(_mm256_loadu_pd(to + d), _mm256_mul_pd(_mm256_loadu_pd(from + d), xv)));
+    for (; d < count; ++d)
+        to[d] += from[d] * x;
+}
+
 // The points p and q = 2 block - 1 - (p - block) of one block of the
 // pulses' spectrum times the kernel's, four pairs at a time (block >= 8),
 // with the operations of one pair at a time in the same order, so that each
@@ -483,6 +494,12 @@ private:
             }
             const double* const lag = m_kernel.data() + 1;
             std::size_t d = 0;
+#ifdef CVN_FFT_AVX
+            if (cpuHasAvx()) {
+                addScaledAvx(later, lag, xi, count);
+                continue;
+            }
+#endif
 #ifdef __SSE2__
             const __m128d xv = _mm_set1_pd(xi);
             for (; d + 2 <= count; d += 2)
