@@ -168,12 +168,51 @@ void fftOfReversedSse(double* const r, double* const m, std::size_t n, const Twi
 }
 
 #ifdef CVN_FFT_AVX
+// The stages of half width 1 and 2 of the transform from bit-reversed order
+// over n >= 8 points, eight points at a time, each butterfly as the stages
+// one by one form it.
+__attribute__((target("avx"))) void firstTwoStagesAvx(double* const r, double* const m, std::size_t n,
+                                                      const Twiddles& w, double sign) {
+    const __m256d s = _mm256_set1_pd(sign);
+    const __m256d cr = _mm256_setr_pd(w.re[2], w.re[3], w.re[2], w.re[3]);
+    const __m256d ci = _mm256_mul_pd(s, _mm256_setr_pd(w.im[2], w.im[3], w.im[2], w.im[3]));
+    for (std::size_t start = 0; start < n; start += 8) {
+        const __m256d xr = _mm256_loadu_pd(r + start), yr = _mm256_loadu_pd(r + start + 4);
+        const __m256d xi = _mm256_loadu_pd(m + start), yi = _mm256_loadu_pd(m + start + 4);
+        // Half width 1: points 0, 2 of each four with 1, 3.
+        __m256d ar = _mm256_unpacklo_pd(xr, yr), br = _mm256_unpackhi_pd(xr, yr);
+        __m256d ai = _mm256_unpacklo_pd(xi, yi), bi = _mm256_unpackhi_pd(xi, yi);
+        const __m256d sr = _mm256_sub_pd(ar, br), si = _mm256_sub_pd(ai, bi);
+        ar = _mm256_add_pd(ar, br);
+        ai = _mm256_add_pd(ai, bi);
+        // Half width 2: points 0, 1 of each four with 2, 3.
+        const __m256d lr = _mm256_unpacklo_pd(ar, sr), hr = _mm256_unpackhi_pd(ar, sr);
+        const __m256d li = _mm256_unpacklo_pd(ai, si), hi = _mm256_unpackhi_pd(ai, si);
+        const __m256d pr = _mm256_permute2f128_pd(lr, hr, 0x20), qr = _mm256_permute2f128_pd(lr, hr, 0x31);
+        const __m256d pi = _mm256_permute2f128_pd(li, hi, 0x20), qi = _mm256_permute2f128_pd(li, hi, 0x31);
+        const __m256d tr = _mm256_sub_pd(_mm256_mul_pd(qr, cr), _mm256_mul_pd(qi, ci));
+        const __m256d ti = _mm256_add_pd(_mm256_mul_pd(qr, ci), _mm256_mul_pd(qi, cr));
+        const __m256d ur = _mm256_add_pd(pr, tr), vr = _mm256_sub_pd(pr, tr);
+        const __m256d ui = _mm256_add_pd(pi, ti), vi = _mm256_sub_pd(pi, ti);
+        _mm256_storeu_pd(r + start, _mm256_permute2f128_pd(ur, vr, 0x20));
+        _mm256_storeu_pd(r + start + 4, _mm256_permute2f128_pd(ur, vr, 0x31));
+        _mm256_storeu_pd(m + start, _mm256_permute2f128_pd(ui, vi, 0x20));
+        _mm256_storeu_pd(m + start + 4, _mm256_permute2f128_pd(ui, vi, 0x31));
+    }
+}
+
 __attribute__((target("avx"))) void fftOfReversedAvx(double* const r, double* const m, std::size_t n,
                                                      const Twiddles& w, bool inverse) {
     if (n < 2) return;
-    firstStage(r, m, n);
     const double sign = inverse ? -1.0 : 1.0;
-    for (std::size_t half = 2; half < n; half <<= 1) {
+    std::size_t first = 2;
+    if (n >= 8) {
+        firstTwoStagesAvx(r, m, n, w, sign);
+        first = 4;
+    } else {
+        firstStage(r, m, n);
+    }
+    for (std::size_t half = first; half < n; half <<= 1) {
         const double* const wr = w.re.data() + half;
         const double* const wi = w.im.data() + half;
         for (std::size_t start = 0; start < n; start += 2 * half) {
@@ -253,6 +292,42 @@ void fftToReversedPlain(double* const r, double* const m, std::size_t n, const T
 }
 
 #ifdef CVN_FFT_AVX
+// The stages of half width 2 and 1 of the transform to bit-reversed order
+// over n >= 8 points, eight points at a time, each butterfly as the stages
+// one by one form it.
+__attribute__((target("avx"))) void lastTwoStagesAvx(double* const r, double* const m, std::size_t n,
+                                                     const Twiddles& w) {
+    const __m256d c2r = _mm256_setr_pd(w.re[2], w.re[3], w.re[2], w.re[3]);
+    const __m256d c2i = _mm256_setr_pd(w.im[2], w.im[3], w.im[2], w.im[3]);
+    const __m256d c1r = _mm256_set1_pd(w.re[1]), c1i = _mm256_set1_pd(w.im[1]);
+    const auto butterfly = [](__m256d& ar, __m256d& ai, __m256d& br, __m256d& bi, __m256d cr, __m256d ci)
+        __attribute__((target("avx"), always_inline)) {
+        const __m256d dr = _mm256_sub_pd(ar, br), di = _mm256_sub_pd(ai, bi);
+        ar = _mm256_add_pd(ar, br);
+        ai = _mm256_add_pd(ai, bi);
+        br = _mm256_sub_pd(_mm256_mul_pd(dr, cr), _mm256_mul_pd(di, ci));
+        bi = _mm256_add_pd(_mm256_mul_pd(dr, ci), _mm256_mul_pd(di, cr));
+    };
+    for (std::size_t start = 0; start < n; start += 8) {
+        const __m256d xr = _mm256_loadu_pd(r + start), yr = _mm256_loadu_pd(r + start + 4);
+        const __m256d xi = _mm256_loadu_pd(m + start), yi = _mm256_loadu_pd(m + start + 4);
+        // Half width 2: points 0, 1 of each four with 2, 3.
+        __m256d ar = _mm256_permute2f128_pd(xr, yr, 0x20), br = _mm256_permute2f128_pd(xr, yr, 0x31);
+        __m256d ai = _mm256_permute2f128_pd(xi, yi, 0x20), bi = _mm256_permute2f128_pd(xi, yi, 0x31);
+        butterfly(ar, ai, br, bi, c2r, c2i);
+        // Half width 1: points 0, 2 of each four with 1, 3.
+        __m256d pr = _mm256_unpacklo_pd(ar, br), qr = _mm256_unpackhi_pd(ar, br);
+        __m256d pi = _mm256_unpacklo_pd(ai, bi), qi = _mm256_unpackhi_pd(ai, bi);
+        butterfly(pr, pi, qr, qi, c1r, c1i);
+        const __m256d lr = _mm256_unpacklo_pd(pr, qr), hr = _mm256_unpackhi_pd(pr, qr);
+        const __m256d li = _mm256_unpacklo_pd(pi, qi), hi = _mm256_unpackhi_pd(pi, qi);
+        _mm256_storeu_pd(r + start, _mm256_permute2f128_pd(lr, hr, 0x20));
+        _mm256_storeu_pd(r + start + 4, _mm256_permute2f128_pd(lr, hr, 0x31));
+        _mm256_storeu_pd(m + start, _mm256_permute2f128_pd(li, hi, 0x20));
+        _mm256_storeu_pd(m + start + 4, _mm256_permute2f128_pd(li, hi, 0x31));
+    }
+}
+
 __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* const m, std::size_t n,
                                                      const Twiddles& w, bool laterHalfZero) {
     std::size_t top = n / 2;
@@ -269,7 +344,10 @@ __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* co
         firstStageOfHalf(r, m, top, wr, wi, k);
         top >>= 1;
     }
-    for (std::size_t half = top; half >= 1; half >>= 1) {
+    // The last two stages (half widths 2 and 1) go together when there are
+    // eight points or more.
+    const std::size_t last = n >= 8 && top >= 2 ? 4 : 1;
+    for (std::size_t half = top; half >= last; half >>= 1) {
         const double* const wr = w.re.data() + half;
         const double* const wi = w.im.data() + half;
         for (std::size_t start = 0; start < n; start += 2 * half) {
@@ -291,6 +369,7 @@ __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* co
             difButterflies(ar, ai, half, wr, wi, k);
         }
     }
+    if (last == 4) lastTwoStagesAvx(r, m, n, w);
 }
 #endif
 
