@@ -168,6 +168,16 @@ void fftOfReversedSse(double* const r, double* const m, std::size_t n, const Twi
 }
 
 #ifdef CVN_FFT_AVX
+// Stores the low halves of a and b as points 0 .. 3 and their high halves
+// as points 4 .. 7, of the real and the imaginary parts alike.
+__attribute__((target("avx"), always_inline)) inline void storeHalves(double* const r, double* const m, __m256d ar,
+                                                                     __m256d br, __m256d ai, __m256d bi) {
+    _mm256_storeu_pd(r, _mm256_permute2f128_pd(ar, br, 0x20));
+    _mm256_storeu_pd(r + 4, _mm256_permute2f128_pd(ar, br, 0x31));
+    _mm256_storeu_pd(m, _mm256_permute2f128_pd(ai, bi, 0x20));
+    _mm256_storeu_pd(m + 4, _mm256_permute2f128_pd(ai, bi, 0x31));
+}
+
 // The stages of half width 1 and 2 of the transform from bit-reversed order
 // over n >= 8 points, eight points at a time, each butterfly as the stages
 // one by one form it.
@@ -194,10 +204,7 @@ __attribute__((target("avx"))) void firstTwoStagesAvx(double* const r, double* c
         const __m256d ti = _mm256_add_pd(_mm256_mul_pd(qr, ci), _mm256_mul_pd(qi, cr));
         const __m256d ur = _mm256_add_pd(pr, tr), vr = _mm256_sub_pd(pr, tr);
         const __m256d ui = _mm256_add_pd(pi, ti), vi = _mm256_sub_pd(pi, ti);
-        _mm256_storeu_pd(r + start, _mm256_permute2f128_pd(ur, vr, 0x20));
-        _mm256_storeu_pd(r + start + 4, _mm256_permute2f128_pd(ur, vr, 0x31));
-        _mm256_storeu_pd(m + start, _mm256_permute2f128_pd(ui, vi, 0x20));
-        _mm256_storeu_pd(m + start + 4, _mm256_permute2f128_pd(ui, vi, 0x31));
+        storeHalves(r + start, m + start, ur, vr, ui, vi);
     }
 }
 
@@ -321,10 +328,7 @@ __attribute__((target("avx"))) void lastTwoStagesAvx(double* const r, double* co
         butterfly(pr, pi, qr, qi, c1r, c1i);
         const __m256d lr = _mm256_unpacklo_pd(pr, qr), hr = _mm256_unpackhi_pd(pr, qr);
         const __m256d li = _mm256_unpacklo_pd(pi, qi), hi = _mm256_unpackhi_pd(pi, qi);
-        _mm256_storeu_pd(r + start, _mm256_permute2f128_pd(lr, hr, 0x20));
-        _mm256_storeu_pd(r + start + 4, _mm256_permute2f128_pd(lr, hr, 0x31));
-        _mm256_storeu_pd(m + start, _mm256_permute2f128_pd(li, hi, 0x20));
-        _mm256_storeu_pd(m + start + 4, _mm256_permute2f128_pd(li, hi, 0x31));
+        storeHalves(r + start, m + start, lr, hr, li, hi);
     }
 }
 
