@@ -61,11 +61,16 @@ double peakMegabytes() {
     return usage.ru_maxrss / 1024.0;
 }
 
-void run(benchmark::State& state, double years, ConvolutionMethod method) {
+// The run as Calculate makes it, into the result it keeps from run to run,
+// or into a fresh result each time.
+void run(benchmark::State& state, double years, ConvolutionMethod method, bool keptResult = true) {
     const auto loads = yearOfLoads();
     const HourlyRunInputs in = inputs(loads, years, method);
+    HourlyRunResult kept;
     for (auto _ : state) {
-        HourlyRunResult r = runHourlySimulation(in);
+        HourlyRunResult fresh;
+        HourlyRunResult& r = keptResult ? kept : fresh;
+        runHourlySimulation(in, r);
         benchmark::DoNotOptimize(r.Tb.back());
     }
     state.counters["hours"] = static_cast<double>(in.plan.hours);
@@ -126,6 +131,10 @@ BENCHMARK_CAPTURE(run, fast_100_years, 100.0, ConvolutionMethod::Fast)->Unit(ben
 BENCHMARK_CAPTURE(run, fast_20_years, 20.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_10_years, 10.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, fast_1_year, 1.0, ConvolutionMethod::Fast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, fast_10_years_fresh_result, 10.0, ConvolutionMethod::Fast, false)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(run, fast_100_years_fresh_result, 100.0, ConvolutionMethod::Fast, false)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -20,6 +20,7 @@
 #include "loads/core/Zone.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <algorithm>
 #include <type_traits>
 
@@ -1144,7 +1145,12 @@ bool BoreholeCalculation::runHourly() {
         m_host.processEvents();
         return m_cancel == 1;
     };
-    const HourlyRunResult r = runHourlySimulation(in);
+    runHourlySimulation(in, m_hourlyRun);
+    const HourlyRunResult& r = m_hourlyRun;
+    const auto freeLongRun = qScopeGuard([this] {
+        constexpr long KeptHourlyHours = 1L << 18;
+        if (m_hourlyRun.hours > KeptHourlyHours) m_hourlyRun = {};
+    });
     tellPumpNotes();
     for (int x = 0; x < 2; ++x) {
         for (int y = 0; y < 2; ++y) {

@@ -271,6 +271,9 @@ private:
     bool m_fixedLengthFailed = false;
     bool m_completed = false;
     ConvolutionMethod m_method = ConvolutionMethod::Fast;
+    // The hourly run's arrays, kept for the next Calculate after runs of up
+    // to KeptHourlyHours (about 21 MB); a longer run's are freed as it ends.
+    HourlyRunResult m_hourlyRun;
     TextSource m_texts;
     LoadsSource m_loads; // the loads of the run under way
     std::shared_ptr<PumpBeyondNotes> m_pumpNotes; // of the simulation under way

@@ -68,10 +68,11 @@ std::shared_ptr<const Twiddles> makeTwiddles(std::size_t n) {
     return t;
 }
 
-// The table for transforms of up to n points. Tables of runs up to a few
-// decades are kept for the next run; a longer run's table is its own.
+// The table for transforms of up to n points. Tables of up to 2^20 points
+// (16 MB, runs of up to 119 years) are kept for the next run; a longer run's
+// table is its own.
 std::shared_ptr<const Twiddles> twiddlesUpTo(std::size_t n) {
-    constexpr std::size_t KeptSize = std::size_t(1) << 18;
+    constexpr std::size_t KeptSize = std::size_t(1) << 20;
     static std::mutex mutex;
     static std::shared_ptr<const Twiddles> kept;
     {
@@ -167,12 +168,58 @@ void fftOfReversedSse(double* const r, double* const m, std::size_t n, const Twi
 }
 
 #ifdef CVN_FFT_AVX
+// Stores the low halves of a and b as points 0 .. 3 and their high halves
+// as points 4 .. 7, of the real and the imaginary parts alike.
+__attribute__((target("avx"), always_inline)) inline void storeHalves(double* const r, double* const m, __m256d ar,
+                                                                     __m256d br, __m256d ai, __m256d bi) {
+    _mm256_storeu_pd(r, _mm256_permute2f128_pd(ar, br, 0x20));
+    _mm256_storeu_pd(r + 4, _mm256_permute2f128_pd(ar, br, 0x31));
+    _mm256_storeu_pd(m, _mm256_permute2f128_pd(ai, bi, 0x20));
+    _mm256_storeu_pd(m + 4, _mm256_permute2f128_pd(ai, bi, 0x31));
+}
+
+// The stages of half width 1 and 2 of the transform from bit-reversed order
+// over n >= 8 points, eight points at a time, each butterfly as the stages
+// one by one form it.
+__attribute__((target("avx"))) void firstTwoStagesAvx(double* const r, double* const m, std::size_t n,
+                                                      const Twiddles& w, double sign) {
+    const __m256d s = _mm256_set1_pd(sign);
+    const __m256d cr = _mm256_setr_pd(w.re[2], w.re[3], w.re[2], w.re[3]);
+    const __m256d ci = _mm256_mul_pd(s, _mm256_setr_pd(w.im[2], w.im[3], w.im[2], w.im[3]));
+    for (std::size_t start = 0; start < n; start += 8) {
+        const __m256d xr = _mm256_loadu_pd(r + start), yr = _mm256_loadu_pd(r + start + 4);
+        const __m256d xi = _mm256_loadu_pd(m + start), yi = _mm256_loadu_pd(m + start + 4);
+        // Half width 1: points 0, 2 of each four with 1, 3.
+        __m256d ar = _mm256_unpacklo_pd(xr, yr), br = _mm256_unpackhi_pd(xr, yr);
+        __m256d ai = _mm256_unpacklo_pd(xi, yi), bi = _mm256_unpackhi_pd(xi, yi);
+        const __m256d sr = _mm256_sub_pd(ar, br), si = _mm256_sub_pd(ai, bi);
+        ar = _mm256_add_pd(ar, br);
+        ai = _mm256_add_pd(ai, bi);
+        // Half width 2: points 0, 1 of each four with 2, 3.
+        const __m256d lr = _mm256_unpacklo_pd(ar, sr), hr = _mm256_unpackhi_pd(ar, sr);
+        const __m256d li = _mm256_unpacklo_pd(ai, si), hi = _mm256_unpackhi_pd(ai, si);
+        const __m256d pr = _mm256_permute2f128_pd(lr, hr, 0x20), qr = _mm256_permute2f128_pd(lr, hr, 0x31);
+        const __m256d pi = _mm256_permute2f128_pd(li, hi, 0x20), qi = _mm256_permute2f128_pd(li, hi, 0x31);
+        const __m256d tr = _mm256_sub_pd(_mm256_mul_pd(qr, cr), _mm256_mul_pd(qi, ci));
+        const __m256d ti = _mm256_add_pd(_mm256_mul_pd(qr, ci), _mm256_mul_pd(qi, cr));
+        const __m256d ur = _mm256_add_pd(pr, tr), vr = _mm256_sub_pd(pr, tr);
+        const __m256d ui = _mm256_add_pd(pi, ti), vi = _mm256_sub_pd(pi, ti);
+        storeHalves(r + start, m + start, ur, vr, ui, vi);
+    }
+}
+
 __attribute__((target("avx"))) void fftOfReversedAvx(double* const r, double* const m, std::size_t n,
                                                      const Twiddles& w, bool inverse) {
     if (n < 2) return;
-    firstStage(r, m, n);
     const double sign = inverse ? -1.0 : 1.0;
-    for (std::size_t half = 2; half < n; half <<= 1) {
+    std::size_t first = 2;
+    if (n >= 8) {
+        firstTwoStagesAvx(r, m, n, w, sign);
+        first = 4;
+    } else {
+        firstStage(r, m, n);
+    }
+    for (std::size_t half = first; half < n; half <<= 1) {
         const double* const wr = w.re.data() + half;
         const double* const wi = w.im.data() + half;
         for (std::size_t start = 0; start < n; start += 2 * half) {
@@ -252,6 +299,39 @@ void fftToReversedPlain(double* const r, double* const m, std::size_t n, const T
 }
 
 #ifdef CVN_FFT_AVX
+// The stages of half width 2 and 1 of the transform to bit-reversed order
+// over n >= 8 points, eight points at a time, each butterfly as the stages
+// one by one form it.
+__attribute__((target("avx"))) void lastTwoStagesAvx(double* const r, double* const m, std::size_t n,
+                                                     const Twiddles& w) {
+    const __m256d c2r = _mm256_setr_pd(w.re[2], w.re[3], w.re[2], w.re[3]);
+    const __m256d c2i = _mm256_setr_pd(w.im[2], w.im[3], w.im[2], w.im[3]);
+    const __m256d c1r = _mm256_set1_pd(w.re[1]), c1i = _mm256_set1_pd(w.im[1]);
+    const auto butterfly = [](__m256d& ar, __m256d& ai, __m256d& br, __m256d& bi, __m256d cr, __m256d ci)
+        __attribute__((target("avx"), always_inline)) {
+        const __m256d dr = _mm256_sub_pd(ar, br), di = _mm256_sub_pd(ai, bi);
+        ar = _mm256_add_pd(ar, br);
+        ai = _mm256_add_pd(ai, bi);
+        br = _mm256_sub_pd(_mm256_mul_pd(dr, cr), _mm256_mul_pd(di, ci));
+        bi = _mm256_add_pd(_mm256_mul_pd(dr, ci), _mm256_mul_pd(di, cr));
+    };
+    for (std::size_t start = 0; start < n; start += 8) {
+        const __m256d xr = _mm256_loadu_pd(r + start), yr = _mm256_loadu_pd(r + start + 4);
+        const __m256d xi = _mm256_loadu_pd(m + start), yi = _mm256_loadu_pd(m + start + 4);
+        // Half width 2: points 0, 1 of each four with 2, 3.
+        __m256d ar = _mm256_permute2f128_pd(xr, yr, 0x20), br = _mm256_permute2f128_pd(xr, yr, 0x31);
+        __m256d ai = _mm256_permute2f128_pd(xi, yi, 0x20), bi = _mm256_permute2f128_pd(xi, yi, 0x31);
+        butterfly(ar, ai, br, bi, c2r, c2i);
+        // Half width 1: points 0, 2 of each four with 1, 3.
+        __m256d pr = _mm256_unpacklo_pd(ar, br), qr = _mm256_unpackhi_pd(ar, br);
+        __m256d pi = _mm256_unpacklo_pd(ai, bi), qi = _mm256_unpackhi_pd(ai, bi);
+        butterfly(pr, pi, qr, qi, c1r, c1i);
+        const __m256d lr = _mm256_unpacklo_pd(pr, qr), hr = _mm256_unpackhi_pd(pr, qr);
+        const __m256d li = _mm256_unpacklo_pd(pi, qi), hi = _mm256_unpackhi_pd(pi, qi);
+        storeHalves(r + start, m + start, lr, hr, li, hi);
+    }
+}
+
 __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* const m, std::size_t n,
                                                      const Twiddles& w, bool laterHalfZero) {
     std::size_t top = n / 2;
@@ -268,7 +348,10 @@ __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* co
         firstStageOfHalf(r, m, top, wr, wi, k);
         top >>= 1;
     }
-    for (std::size_t half = top; half >= 1; half >>= 1) {
+    // The last two stages (half widths 2 and 1) go together when there are
+    // eight points or more.
+    const std::size_t last = n >= 8 && top >= 2 ? 4 : 1;
+    for (std::size_t half = top; half >= last; half >>= 1) {
         const double* const wr = w.re.data() + half;
         const double* const wi = w.im.data() + half;
         for (std::size_t start = 0; start < n; start += 2 * half) {
@@ -290,6 +373,7 @@ __attribute__((target("avx"))) void fftToReversedAvx(double* const r, double* co
             difButterflies(ar, ai, half, wr, wi, k);
         }
     }
+    if (last == 4) lastTwoStagesAvx(r, m, n, w);
 }
 #endif
 
@@ -317,6 +401,81 @@ void fftInPlace(std::vector<double>& re, std::vector<double>& im, bool inverse) 
 namespace {
 
 constexpr std::size_t DirectBlock = 64;
+
+#ifdef CVN_FFT_AVX
+#define CVN_AVX_INLINE __attribute__((target("avx"), always_inline)) inline
+CVN_AVX_INLINE __m256d reversed(__m256d v) {
+    return _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 0b0101);
+}
+CVN_AVX_INLINE __m256d negated(__m256d v) { return _mm256_xor_pd(v, _mm256_set1_pd(-0.0)); }
+
+// FastConvolution::realBin, four bins at a time.
+CVN_AVX_INLINE void realBins(__m256d zr, __m256d zi, __m256d cr, __m256d ci, __m256d wr, __m256d wi,
+                             __m256d& xr, __m256d& xi) {
+    const __m256d half = _mm256_set1_pd(0.5);
+    ci = negated(ci);
+    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(zr, cr)), ei = _mm256_mul_pd(half, _mm256_add_pd(zi, ci));
+    const __m256d orr = _mm256_mul_pd(half, _mm256_sub_pd(zi, ci));
+    const __m256d oi = _mm256_mul_pd(_mm256_set1_pd(-0.5), _mm256_sub_pd(zr, cr));
+    xr = _mm256_sub_pd(_mm256_add_pd(er, _mm256_mul_pd(orr, wr)), _mm256_mul_pd(oi, wi));
+    xi = _mm256_add_pd(_mm256_add_pd(ei, _mm256_mul_pd(orr, wi)), _mm256_mul_pd(oi, wr));
+}
+
+// FastConvolution::packedPoint, four points at a time.
+CVN_AVX_INLINE void packedPoints(__m256d pr, __m256d pi, __m256d qr, __m256d qi, __m256d wr, __m256d wi,
+                                 __m256d& yr, __m256d& yi) {
+    const __m256d half = _mm256_set1_pd(0.5);
+    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(pr, qr)), ei = _mm256_mul_pd(half, _mm256_add_pd(pi, qi));
+    const __m256d dr = _mm256_mul_pd(half, _mm256_sub_pd(pr, qr)), di = _mm256_mul_pd(half, _mm256_sub_pd(pi, qi));
+    const __m256d orr = _mm256_add_pd(_mm256_mul_pd(dr, wr), _mm256_mul_pd(di, wi));
+    const __m256d oi = _mm256_sub_pd(_mm256_mul_pd(di, wr), _mm256_mul_pd(dr, wi));
+    yr = _mm256_sub_pd(er, oi);
+    yi = _mm256_add_pd(ei, orr);
+}
+
+// The complex product x k, four at a time.
+CVN_AVX_INLINE void products(__m256d xr, __m256d xi, __m256d kr, __m256d ki, __m256d& pr, __m256d& pi) {
+    pr = _mm256_sub_pd(_mm256_mul_pd(xr, kr), _mm256_mul_pd(xi, ki));
+    pi = _mm256_add_pd(_mm256_mul_pd(xr, ki), _mm256_mul_pd(xi, kr));
+}
+
+// to[d] += from[d] x for d < count, four at a time.
+__attribute__((target("avx"))) void addScaledAvx(double* const to, const double* const from, double x,
+                                                 std::size_t count) {
+    const __m256d xv = _mm256_set1_pd(x);
+    std::size_t d = 0;
+    for (; d + 4 <= count; d += 4)
+        _mm256_storeu_pd(to + d, _mm256_add_pd(_mm256_loadu_pd(to + d), _mm256_mul_pd(_mm256_loadu_pd(from + d), xv)));
+    for (; d < count; ++d)
+        to[d] += from[d] * x;
+}
+
+// The points p and q = 2 block - 1 - (p - block) of one block of the
+// pulses' spectrum times the kernel's, four pairs at a time (block >= 8),
+// with the operations of one pair at a time in the same order, so that each
+// value is rounded alike.
+__attribute__((target("avx"))) void multiplyBlockAvx(double* const re, double* const im, const double* const kre,
+                                                     const double* const kim, const double* const fre,
+                                                     const double* const fim, std::size_t block) {
+    for (std::size_t p = block, q = 2 * block - 4; p < q; p += 4, q -= 4) {
+        // Lanes p .. p + 3 and, reversed, q + 3 .. q.
+        const __m256d wr = _mm256_loadu_pd(fre + p), wi = _mm256_loadu_pd(fim + p);
+        const __m256d zr = _mm256_loadu_pd(re + p), zi = _mm256_loadu_pd(im + p);
+        const __m256d cr = reversed(_mm256_loadu_pd(re + q)), ci = reversed(_mm256_loadu_pd(im + q));
+        __m256d xtr, xti, xur, xui, ptr, pti, pur, pui, yr, yi, vr, vi;
+        realBins(zr, zi, cr, ci, wr, wi, xtr, xti);
+        realBins(cr, ci, zr, zi, negated(wr), wi, xur, xui);
+        products(xtr, xti, _mm256_loadu_pd(kre + p), _mm256_loadu_pd(kim + p), ptr, pti);
+        products(xur, xui, reversed(_mm256_loadu_pd(kre + q)), reversed(_mm256_loadu_pd(kim + q)), pur, pui);
+        packedPoints(ptr, pti, pur, negated(pui), wr, wi, yr, yi);
+        packedPoints(pur, pui, ptr, negated(pti), negated(wr), wi, vr, vi);
+        _mm256_storeu_pd(re + p, yr);
+        _mm256_storeu_pd(im + p, yi);
+        _mm256_storeu_pd(re + q, reversed(vr));
+        _mm256_storeu_pd(im + q, reversed(vi));
+    }
+}
+#endif
 
 // Bins 0 .. n/2 of the transform of a real sequence of n samples, bin t of
 // those below n/2 at the bit-reversed position of t among n/2, bin n/2 last.
@@ -351,8 +510,11 @@ struct Workspace {
 };
 
 // A run of up to this many steps leaves its workspace for the next run (a
-// few tens of MB at most); a longer one frees it.
+// few tens of MB at most); a longer one frees what depends on its kernel and
+// leaves only the spectra's factors, which depend on the size alone (16 MB
+// at most, for runs of up to 119 years).
 constexpr std::size_t KeptSteps = std::size_t(1) << 18;
+constexpr std::size_t KeptFactorSteps = std::size_t(1) << 20;
 
 thread_local std::unique_ptr<Workspace> keptWorkspace;
 
@@ -415,6 +577,12 @@ private:
             }
             const double* const lag = m_kernel.data() + 1;
             std::size_t d = 0;
+#ifdef CVN_FFT_AVX
+            if (cpuHasAvx()) {
+                addScaledAvx(later, lag, xi, count);
+                continue;
+            }
+#endif
 #ifdef __SSE2__
             const __m128d xv = _mm_set1_pd(xi);
             for (; d + 2 <= count; d += 2)
@@ -477,7 +645,13 @@ private:
             const auto [phr, phi] = product(1, hr, hi);
             std::tie(re[1], im[1]) = packedPoint(phr, phi, phr, -phi, f.re[1], f.im[1]);
         }
-        for (std::size_t block = 2; block < m; block <<= 1)
+        for (std::size_t block = 2; block < m; block <<= 1) {
+#ifdef CVN_FFT_AVX
+            if (block >= 8 && cpuHasAvx()) {
+                multiplyBlockAvx(re, im, k.re.data(), k.im.data(), f.re.data(), f.im.data(), block);
+                continue;
+            }
+#endif
             for (std::size_t p = block, q = 2 * block - 1; p < q; ++p, --q) {
                 const double wr = f.re[p], wi = f.im[p]; // of bin t; that of m - t is (-wr, wi)
                 const auto [xtr, xti] = realBin(re[p], im[p], re[q], im[q], wr, wi);
@@ -487,6 +661,7 @@ private:
                 std::tie(re[p], im[p]) = packedPoint(ptr, pti, pur, -pui, wr, wi);
                 std::tie(re[q], im[q]) = packedPoint(pur, pui, ptr, -pti, -wr, wi);
             }
+        }
         fftOfReversed(re, im, m, *m_twiddles, true);
         const double scale = 1.0 / static_cast<double>(m);
         for (std::size_t j = m / 2; j < m; ++j) {
@@ -578,10 +753,16 @@ std::size_t runCausalConvolution(std::span<const double> kernel, std::size_t cou
                                  const ConvolutionStep& step) {
     if (method == ConvolutionMethod::Fast) {
         // A longer run works in a workspace of its own, without keeping its
-        // kernel, and leaves the kept one as it was.
+        // kernel, and leaves the kept one as it was but for the factors.
         if (count > KeptSteps) {
             Workspace own;
-            return FastConvolution(kernel, count, step, own).run();
+            if (count > KeptFactorSteps) return FastConvolution(kernel, count, step, own).run();
+            if (!keptWorkspace) keptWorkspace = std::make_unique<Workspace>();
+            own.factors = std::move(keptWorkspace->factors);
+            const std::size_t done = FastConvolution(kernel, count, step, own).run();
+            if (!keptWorkspace) keptWorkspace = std::make_unique<Workspace>();
+            keptWorkspace->factors = std::move(own.factors);
+            return done;
         }
         // A run started from within a step (none does today) gets a workspace of its own.
         std::unique_ptr<Workspace> w =

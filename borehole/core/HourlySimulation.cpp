@@ -49,7 +49,7 @@ namespace {
 // The kernel of the last run on this thread, kept for the next run of the same
 // field and length (a Calculate runs one field again and again): it depends
 // on the table, the time scale and the number of hours alone. Runs of up to
-// about 30 years keep theirs.
+// 2^20 hours (119 years, 8 MB) keep theirs.
 struct KeptKernel {
     std::vector<GPoint> table;
     double ts = 0;
@@ -60,7 +60,7 @@ thread_local KeptKernel keptKernel;
 
 std::shared_ptr<const std::vector<double>> kernelOfRun(std::span<const GPoint> table, double ts,
                                                        std::size_t hours) {
-    constexpr std::size_t KeptHours = std::size_t(1) << 18;
+    constexpr std::size_t KeptHours = std::size_t(1) << 20;
     KeptKernel& kept = keptKernel;
     if (kept.kernel && kept.kernel->size() == hours && kept.table.size() == table.size() &&
         std::memcmp(&kept.ts, &ts, sizeof ts) == 0 &&
@@ -73,18 +73,53 @@ std::shared_ptr<const std::vector<double>> kernelOfRun(std::span<const GPoint> t
 
 } // namespace
 
+namespace {
+
+// The per-hour arrays of a result: the load and power arrays, then the
+// temperature arrays.
+constexpr std::size_t PowerArrays = 4;
+constexpr std::size_t PeakArraysFrom = 8; // EWTpkmax, EWTpkmin
+std::array<std::vector<double>*, 10> arraysOf(HourlyRunResult& r) {
+    return {&r.Q, &r.P0, &r.P1, &r.P, &r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTpkmax, &r.EWTpkmin};
+}
+
+// Sizes v for count values without copying or clearing what it holds: every
+// value is written by the run.
+void sizeFor(std::vector<double>& v, std::size_t count) {
+    if (v.capacity() < count) v = std::vector<double>(); // no copy of the old values
+    v.resize(count);
+}
+
+} // namespace
+
 HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
     HourlyRunResult r;
+    runHourlySimulation(in, r);
+    return r;
+}
+
+void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
+    // Every value but the arrays' storage starts afresh.
+    HourlyRunResult r;
+    {
+        const auto from = arraysOf(result);
+        const auto to = arraysOf(r);
+        for (std::size_t a = 0; a < from.size(); ++a) *to[a] = std::move(*from[a]);
+    }
     const long n = in.plan.hours;
     const double L = in.plan.totalLength;
     const double t0 = in.groundTemperature;
     r.hours = n;
     const std::size_t steps = static_cast<std::size_t>(n);
-    r.Q.assign(steps + 1, 0.0);
-    r.P0.assign(steps + 1, 0.0);
-    r.P1.assign(steps + 1, 0.0);
-    r.P.assign(steps + 1, 0.0);
-    for (auto* v : {&r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTpkmax, &r.EWTpkmin}) v->assign(steps + 3, 0.0);
+    // Index 0 of each array and the temperatures' last index are no hour's;
+    // the run writes the others.
+    const auto arrays = arraysOf(r);
+    for (std::size_t a = 0; a < arrays.size(); ++a) {
+        std::vector<double>& v = *arrays[a];
+        sizeFor(v, a < PowerArrays ? steps + 1 : steps + 3);
+        v.front() = 0.0;
+        if (a >= PowerArrays) v.back() = 0.0;
+    }
     r.Tb[1] = r.Tf[1] = r.EWT[1] = r.ExWT[1] = t0;
     for (int k = 0; k <= 3 && k < static_cast<int>(steps + 3); ++k) r.EWTpkmax[k] = r.EWTpkmin[k] = t0;
     r.extremes = RunExtremes::startingAt(t0);
@@ -168,7 +203,19 @@ HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
         return x;
     };
     r.hoursComputed = static_cast<long>(runCausalConvolution(kernel, steps, in.method, step));
-    if (r.cancelled) return r;
+    const auto finish = [&] { result = std::move(r); };
+    if (r.cancelled) {
+        // The hours not computed hold zeros (the peak arrays T0 up to index
+        // 3, as from the start).
+        const std::size_t done = static_cast<std::size_t>(r.hoursComputed);
+        for (std::size_t a = 0; a < arrays.size(); ++a) {
+            std::vector<double>& v = *arrays[a];
+            const std::size_t first =
+                a < PowerArrays ? done + 1 : std::max<std::size_t>(done + 2, a >= PeakArraysFrom ? 4 : 0);
+            std::fill(v.begin() + static_cast<std::ptrdiff_t>(std::min(first, v.size())), v.end(), 0.0);
+        }
+        return finish();
+    }
 
     for (int m = 0; m < 2; ++m) {
         double sum = 0;
@@ -181,7 +228,7 @@ HourlyRunResult runHourlySimulation(const HourlyRunInputs& in) {
         r.seasonalCOP[m] =
             meanP != 0 ? sum / meanP / 1000.0 / KbtuhPerKw / (in.numberOfYears * 8760.0) : 0.0;
     }
-    return r;
+    finish();
 }
 
 } // namespace cvn::bh

@@ -79,11 +79,19 @@ struct HourlyRunResult {
     // Results of a complete run.
     double loadSum[2] = {0, 0};         // Btu over the run, with the load balance
     double seasonalCOP[2] = {0, 0};
+
+    // Every count, array and value alike.
+    bool operator==(const HourlyRunResult&) const = default;
 };
 
 // Runs the hours; a run cancelled at a checkpoint returns with cancelled set
 // and only the hours before it computed.
 HourlyRunResult runHourlySimulation(const HourlyRunInputs& inputs);
+// The same run written into result, whose arrays' storage it takes over: a
+// caller that runs again and again (a design's Calculate) keeps one result
+// and saves fresh memory at each run. The result equals that of the form
+// above whatever result held before.
+void runHourlySimulation(const HourlyRunInputs& inputs, HourlyRunResult& result);
 
 // The response of the field per hour of lag: kernel[k] = g(ln(3600 (k + 1) / ts)).
 std::vector<double> hourlyKernel(std::span<const GPoint> table, double ts, std::size_t hours);

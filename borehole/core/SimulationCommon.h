@@ -38,6 +38,8 @@ struct RunExtremes {
     // within -58 to 302 F (-50 to 150 C) and every seasonal COP a finite
     // number of 0 or more. Otherwise the run has no result to show.
     bool carried(const double seasonalCOP[2]) const;
+
+    bool operator==(const RunExtremes&) const = default;
 };
 
 // A run refused before its first step: the resource text to show (id > 0) or

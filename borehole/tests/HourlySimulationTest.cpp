@@ -334,3 +334,97 @@ TEST(FieldResponse, KernelsOfTheSameLengthInTurnEachGiveTheirDirectSum) {
     EXPECT_LT(worstAgainstDirect(second, fastSecond), 1e-11);
     EXPECT_EQ(fastFirstAgain, fastFirst);
 }
+
+// A result run into again and again holds what a fresh result of the same
+// run holds, every array, count and extreme alike, whatever the runs before
+// left in it or the caller wrote into it: a longer run, a run cancelled part
+// way, a run of one hour, runs at another ground temperature and without a
+// pump.
+TEST(HourlySimulation, AResultRunIntoAgainHoldsWhatAFreshResultHolds) {
+    std::vector<std::array<double, 2>> loads;
+    const HourlyRunInputs base = twoYearRun(loads);
+    struct Case {
+        const char* what;
+        long hours;
+        long cancelAt; // 0: never
+        double groundTemperature;
+        bool pump;
+        bool writtenInto = false; // by the caller before the run
+    };
+    const Case cases[] = {{"three years", 3 * 8760, 0, 52.0, true},
+                          {"one year after a longer run", 8760, 0, 52.0, true},
+                          {"two years cancelled at hour 9000", 2 * 8760, 9000, 52.0, true},
+                          {"one year after a cancelled run", 8760, 0, 48.0, true},
+                          {"one hour", 1, 0, 52.0, true},
+                          {"two years without a pump", 2 * 8760, 0, 52.0, false},
+                          {"cancelled at hour 30", 8760, 30, 55.0, true},
+                          {"one year into a result written into", 8760, 0, 52.0, true, true},
+                          {"two years again", 2 * 8760, 0, 52.0, true}};
+    HourlyRunResult kept;
+    for (const Case& c : cases) {
+        HourlyRunInputs in = base;
+        in.plan.hours = c.hours;
+        in.numberOfYears = static_cast<double>(c.hours) / 8760.0;
+        in.groundTemperature = c.groundTemperature;
+        if (!c.pump) in.pump = {};
+        if (c.cancelAt > 0) in.checkpoint = [&c](long hour) { return hour >= c.cancelAt; };
+        if (c.writtenInto) {
+            for (auto* v : {&kept.Q, &kept.P0, &kept.P1, &kept.P, &kept.Tb, &kept.Tf, &kept.EWT, &kept.ExWT,
+                            &kept.EWTpkmax, &kept.EWTpkmin})
+                std::fill(v->begin(), v->end(), 1e300);
+            kept.energy[0] = kept.loadSum[1] = kept.extremes.inletPkMaxMin[0][0] = 1e300;
+        }
+        runHourlySimulation(in, kept);
+        const HourlyRunResult fresh = runHourlySimulation(in);
+        EXPECT_EQ(kept.cancelled, c.cancelAt > 0) << c.what;
+        EXPECT_EQ(kept.Tb.size(), static_cast<std::size_t>(c.hours) + 3) << c.what;
+        EXPECT_TRUE(kept == fresh) << c.what;
+    }
+}
+
+// A run longer than 2^18 hours between shorter ones keeps its temperatures
+// (worked out before with the same inputs, each run alone), so does one whose
+// table is bent where only its last years read it, and the first long run
+// again repeats itself bit for bit: what long runs leave for the next run
+// (the transforms' factors, the field's kernel) serves only runs it fits.
+TEST(HourlySimulation, LongRunsBetweenShorterOnesKeepTheirOwnTemperatures) {
+    std::vector<std::array<double, 2>> loads;
+    HourlyRunInputs in = twoYearRun(loads);
+    in.method = ConvolutionMethod::Fast;
+    const auto runFor = [&](long years) {
+        in.plan.hours = years * 8760;
+        in.numberOfYears = static_cast<double>(years);
+        return runHourlySimulation(in);
+    };
+    const GTable table = in.gTable;
+    const HourlyRunResult twenty = runFor(20);
+    const HourlyRunResult longRun = runFor(31);
+    in.gTable[30].g += 0.05;
+    const HourlyRunResult bent = runFor(31);
+    in.gTable = table;
+    const HourlyRunResult oneYear = runFor(1);
+    const HourlyRunResult again = runFor(31);
+    struct Case {
+        const HourlyRunResult* run;
+        long hour;
+        double tb, ewt;
+    };
+    const Case cases[] = {{&twenty, 131073, 50.884499414179047, 50.327867721209877},
+                          {&twenty, 175200, 50.052053586254189, 49.250589152412317},
+                          {&oneYear, 4001, 56.123335843707359, 57.149240608628347},
+                          {&longRun, 1, 49.382898385196292, 48.579845984518364},
+                          {&longRun, 65537, 56.928045819340277, 57.981254681076095},
+                          {&longRun, 262145, 51.126932369188957, 50.563694273813923},
+                          {&longRun, 271560, 50.133797506622628, 49.332145369668787},
+                          {&bent, 175200, 50.052053586254175, 49.250589152412303},
+                          {&bent, 262145, 51.135907171217013, 50.572654885782676},
+                          {&bent, 271560, 50.143491115694317, 49.341816732940245}};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.run->Tb[static_cast<size_t>(c.hour) + 1], c.tb, 1e-9 * std::abs(c.tb)) << c.hour;
+        EXPECT_NEAR(c.run->EWT[static_cast<size_t>(c.hour) + 1], c.ewt, 1e-9 * std::abs(c.ewt)) << c.hour;
+    }
+    EXPECT_NEAR(longRun.extremes.inletAvgMaxMin[0][0], 61.302001632917936, 1e-9 * 61.3);
+    EXPECT_EQ(longRun.extremes.inletAvgMaxMin[0][1], 267198);
+    EXPECT_NEAR(bent.extremes.inletAvgMaxMin[0][0], 61.313219139510295, 1e-9 * 61.3);
+    EXPECT_TRUE(again == longRun);
+}
