@@ -68,11 +68,10 @@ std::shared_ptr<const Twiddles> makeTwiddles(std::size_t n) {
     return t;
 }
 
-// The table for transforms of up to n points. Tables of up to 2^20 points
-// (16 MB, runs of up to 119 years) are kept for the next run; a longer run's
-// table is its own.
+// The table for transforms of up to n points. Tables of runs up to a few
+// decades are kept for the next run; a longer run's table is its own.
 std::shared_ptr<const Twiddles> twiddlesUpTo(std::size_t n) {
-    constexpr std::size_t KeptSize = std::size_t(1) << 20;
+    constexpr std::size_t KeptSize = std::size_t(1) << 18;
     static std::mutex mutex;
     static std::shared_ptr<const Twiddles> kept;
     {
@@ -510,11 +509,8 @@ struct Workspace {
 };
 
 // A run of up to this many steps leaves its workspace for the next run (a
-// few tens of MB at most); a longer one frees what depends on its kernel and
-// leaves only the spectra's factors, which depend on the size alone (16 MB
-// at most, for runs of up to 119 years).
+// few tens of MB at most); a longer one frees it.
 constexpr std::size_t KeptSteps = std::size_t(1) << 18;
-constexpr std::size_t KeptFactorSteps = std::size_t(1) << 20;
 
 thread_local std::unique_ptr<Workspace> keptWorkspace;
 
@@ -753,16 +749,10 @@ std::size_t runCausalConvolution(std::span<const double> kernel, std::size_t cou
                                  const ConvolutionStep& step) {
     if (method == ConvolutionMethod::Fast) {
         // A longer run works in a workspace of its own, without keeping its
-        // kernel, and leaves the kept one as it was but for the factors.
+        // kernel, and leaves the kept one as it was.
         if (count > KeptSteps) {
             Workspace own;
-            if (count > KeptFactorSteps) return FastConvolution(kernel, count, step, own).run();
-            if (!keptWorkspace) keptWorkspace = std::make_unique<Workspace>();
-            own.factors = std::move(keptWorkspace->factors);
-            const std::size_t done = FastConvolution(kernel, count, step, own).run();
-            if (!keptWorkspace) keptWorkspace = std::make_unique<Workspace>();
-            keptWorkspace->factors = std::move(own.factors);
-            return done;
+            return FastConvolution(kernel, count, step, own).run();
         }
         // A run started from within a step (none does today) gets a workspace of its own.
         std::unique_ptr<Workspace> w =

@@ -49,7 +49,7 @@ namespace {
 // The kernel of the last run on this thread, kept for the next run of the same
 // field and length (a Calculate runs one field again and again): it depends
 // on the table, the time scale and the number of hours alone. Runs of up to
-// 2^20 hours (119 years, 8 MB) keep theirs.
+// about 30 years keep theirs.
 struct KeptKernel {
     std::vector<GPoint> table;
     double ts = 0;
@@ -60,7 +60,7 @@ thread_local KeptKernel keptKernel;
 
 std::shared_ptr<const std::vector<double>> kernelOfRun(std::span<const GPoint> table, double ts,
                                                        std::size_t hours) {
-    constexpr std::size_t KeptHours = std::size_t(1) << 20;
+    constexpr std::size_t KeptHours = std::size_t(1) << 18;
     KeptKernel& kept = keptKernel;
     if (kept.kernel && kept.kernel->size() == hours && kept.table.size() == table.size() &&
         std::memcmp(&kept.ts, &ts, sizeof ts) == 0 &&
