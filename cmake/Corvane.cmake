@@ -123,13 +123,12 @@ function(corvane_precompile_headers dir)
     if(NOT _type MATCHES "STATIC_LIBRARY|EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY")
       continue()
     endif()
-    # A header parsed once pays off only where several sources share it.
     get_target_property(_sources ${t} SOURCES)
     list(FILTER _sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH _sources _count)
     get_target_property(_libs ${t} LINK_LIBRARIES)
     # The simulators build on plain C++ without Qt.
-    if(NOT _libs OR _count LESS 3 OR t MATCHES "^coaxsim|^simQuendra")
+    if(NOT _libs OR _count EQUAL 0 OR t MATCHES "^coaxsim|^simQuendra")
       continue()
     endif()
     set(_qt FALSE)
@@ -146,7 +145,10 @@ function(corvane_precompile_headers dir)
         set(_gtest TRUE)
       endif()
     endforeach()
-    if(NOT _qt)
+    # A header parsed once pays off only where several sources share it, or
+    # where a test program of one source takes the header every test
+    # program shares.
+    if(NOT _qt OR (_count LESS 3 AND NOT (_gtest AND _type STREQUAL "EXECUTABLE")))
       continue()
     endif()
     if(_type STREQUAL "EXECUTABLE")
