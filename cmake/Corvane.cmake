@@ -7,6 +7,47 @@
 # in what they run.
 function(corvane_test_compile_options name)
   target_compile_options(${name} PRIVATE -O1)
+  set_property(GLOBAL APPEND PROPERTY CORVANE_TEST_TARGETS ${name})
+endfunction()
+
+# The tests' own sources compile in batches of eight, one translation unit a
+# batch (CMake's unity build): each source alone spends most of its time on
+# what all of them share, loading the precompiled header and compiling the
+# same GoogleTest and Qt templates again. Only the sources listed in
+# cmake/unity-tests.txt join a batch: a batch shares one scope, so two
+# sources with helpers of the same name, or one with a using-directive the
+# next does not expect, cannot share one. A source not listed compiles on its
+# own, so a new test file never breaks the build by its names; list it once
+# it builds beside the others. GCC only: the sanitizer and fuzz builds
+# (clang) compile each source on its own, as before.
+function(corvane_unity_tests)
+  if(NOT CORVANE_UNITY_TESTS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  set(_list ${CMAKE_SOURCE_DIR}/cmake/unity-tests.txt)
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_list})
+  file(STRINGS ${_list} _together REGEX "^[^#]")
+  get_property(_targets GLOBAL PROPERTY CORVANE_TEST_TARGETS)
+  foreach(t IN LISTS _targets)
+    get_target_property(_sources ${t} SOURCES)
+    get_target_property(_dir ${t} SOURCE_DIR)
+    set(_batched 0)
+    foreach(src IN LISTS _sources)
+      if(NOT src MATCHES "\\.cpp$")
+        continue()
+      endif()
+      get_filename_component(_abs ${src} ABSOLUTE BASE_DIR ${_dir})
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_abs})
+      if(_rel IN_LIST _together)
+        math(EXPR _batched "${_batched} + 1")
+      else()
+        set_source_files_properties(${_abs} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+    if(_batched GREATER 1)
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+  endforeach()
 endfunction()
 
 function(corvane_add_test name)
@@ -123,13 +164,12 @@ function(corvane_precompile_headers dir)
     if(NOT _type MATCHES "STATIC_LIBRARY|EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY")
       continue()
     endif()
-    # A header parsed once pays off only where several sources share it.
     get_target_property(_sources ${t} SOURCES)
     list(FILTER _sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH _sources _count)
     get_target_property(_libs ${t} LINK_LIBRARIES)
     # The simulators build on plain C++ without Qt.
-    if(NOT _libs OR _count LESS 3 OR t MATCHES "^coaxsim|^simQuendra")
+    if(NOT _libs OR _count EQUAL 0 OR t MATCHES "^coaxsim|^simQuendra")
       continue()
     endif()
     set(_qt FALSE)
@@ -146,7 +186,10 @@ function(corvane_precompile_headers dir)
         set(_gtest TRUE)
       endif()
     endforeach()
-    if(NOT _qt)
+    # A header parsed once pays off only where several sources share it, or
+    # where a test program of one source takes the header every test
+    # program shares.
+    if(NOT _qt OR (_count LESS 3 AND NOT (_gtest AND _type STREQUAL "EXECUTABLE")))
       continue()
     endif()
     if(_type STREQUAL "EXECUTABLE")

@@ -1,6 +1,7 @@
 // Replays files through a fuzz target without libFuzzer: every file of the
 // folders given must come back from its reader (a refusal or a result),
-// each within CORVANE_REPLAY_LIMIT_MS. Crashes end the process; the test then fails.
+// each within CORVANE_REPLAY_LIMIT_MS ("--limit-ms <ms>" sets another limit).
+// Crashes end the process; the test then fails.
 // The files of the folders after "--engine" (a target's seeds, the program's
 // own files) must also reach the engine the window runs on them; those after
 // "--any" need not (the regression inputs, refused by design).
@@ -136,7 +137,12 @@ int main(int argc, char** argv) {
     int files = 0;
     int failures = 0;
     bool needEngine = false;
+    qint64 limitMs = CORVANE_REPLAY_LIMIT_MS;
     for (int a = 1; a < argc; ++a) {
+        if (qstrcmp(argv[a], "--limit-ms") == 0 && a + 1 < argc) {
+            limitMs = QByteArray(argv[++a]).toLongLong();
+            continue;
+        }
         if (qstrcmp(argv[a], "--engine") == 0 || qstrcmp(argv[a], "--any") == 0) {
             needEngine = qstrcmp(argv[a], "--engine") == 0;
             continue;
@@ -181,7 +187,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "%s: a seed that never reached the engine\n", qPrintable(path));
                 ++failures;
             }
-            if (ms >= CORVANE_REPLAY_LIMIT_MS) {
+            if (ms >= limitMs) {
                 std::fprintf(stderr, "%s: took %lld ms\n", qPrintable(path), static_cast<long long>(ms));
                 ++failures;
             }
