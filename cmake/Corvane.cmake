@@ -46,6 +46,9 @@ function(corvane_unity_tests)
     endforeach()
     if(_batched GREATER 1)
       set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      # In a batch each source is an included file, so GCC takes a fixture of
+      # its anonymous namespace for one a header gives out and warns of it.
+      target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
     endif()
   endforeach()
 endfunction()
