@@ -696,3 +696,85 @@ TEST_F(DesignWindows, AQuendraProbesEnteredResistanceReopensAsEntered) {
     EXPECT_EQ(in<QLineEdit>(reopened, QStringLiteral("PIThermalResistanceText"))->text(),
               QStringLiteral("0.200"));
 }
+
+// A loop flow too small for the peak load, of a light fluid of little heat,
+// would take the fluid leaving the heat pumps past what the calculation
+// holds. Typed into each kind of design as a user would, Calculate refuses
+// it with a message naming what to raise; the design keeps what it showed
+// and its results state, and what Save As writes opens again equal. At
+// 1 gpm/ton of 40 lb/ft3 at 0.3 Btu/(lb F) the fluid crosses the heat pumps
+// 12 000 / (1 x 0.3 x 0.1337 x 40 x 60) = 124.7 F, which the borehole and
+// horizontal sizing take less the share of the heat pumps' power (about
+// 30 % in heating): at least 88 F below each heating inlet typed.
+TEST_F(DesignWindows, AFlowTooSmallForThePeakIsRefusedNamingItInEveryKindOfDesign) {
+    struct Kind {
+        const char* newItem;
+        const char* heatingInlet; // F, less than 88 F above -58 F
+        std::vector<QString> named;
+    };
+    const Kind kinds[] = {
+        {"NewBorehole",
+         "0.1",
+         {QStringLiteral("loop flow rate"), QStringLiteral("fluid density"),
+          QStringLiteral("specific heat")}},
+        {"NewHorizontal",
+         "20",
+         {QStringLiteral("loop flow rate"), QStringLiteral("fluid density"),
+          QStringLiteral("specific heat")}},
+        {"NewSurfaceWater",
+         "20",
+         {QStringLiteral("flow rate"), QStringLiteral("fluid density"), QStringLiteral("specific heat")}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.newItem);
+        QWidget* block = blockWithLoads();
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+        trigger(k.newItem);
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+        ASSERT_TRUE(closeWindow(block));
+        activate(design);
+        messages.clear();
+        for (const auto& [box, text] :
+             {std::pair{"FLFlowRateText", "1"}, std::pair{"FLFluidDensityText", "40"},
+              std::pair{"FLSpecificHeatText", "0.3"}, std::pair{"FLInletTempText_1", k.heatingInlet}}) {
+            auto* e = in<QLineEdit>(design, QString::fromLatin1(box));
+            ASSERT_TRUE(e && e->isEnabled() && !e->isReadOnly()) << box;
+            coverage::typeAsUser(e, QString::fromLatin1(text));
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(messages.isEmpty())
+            << "each value is inside its box's rule: " << messages.join(u'|').toStdString();
+        const ResultsState state = D(design)->resultsState();
+        const std::map<QString, QString> before = shownTexts(design);
+        const QColor stale = calculateColour(design);
+        calculate(design);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        for (const QString& name : k.named)
+            EXPECT_TRUE(messages[0].contains(name, Qt::CaseInsensitive))
+                << name.toStdString() << ": " << messages[0].toStdString();
+        EXPECT_FALSE(test::showsSolverWords(messages[0])) << messages[0].toStdString();
+        EXPECT_EQ(D(design)->resultsState(), state);
+        EXPECT_EQ(calculateColour(design), stale);
+        for (const QString& d : shownDifferently(before, shownTexts(design)))
+            ADD_FAILURE() << "after the refusal " << d.toStdString();
+
+        const QString path =
+            documentsFolder() + QStringLiteral("/outlet %1.cvn").arg(QLatin1String(k.newItem));
+        messages.clear();
+        saveDesignAs(design, path);
+        ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+        const std::map<QString, QString> saved = shownTexts(design);
+        closeAll();
+        QWidget* reopened = openDesignFile(path);
+        ASSERT_NE(D(reopened), nullptr) << messages.join(u'|').toStdString();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+        EXPECT_EQ(D(reopened)->resultsState(), state);
+        for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+            ADD_FAILURE() << "reopened: " << d.toStdString();
+        closeAll();
+    }
+}
