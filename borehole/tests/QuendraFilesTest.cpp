@@ -513,8 +513,10 @@ TEST(QuendraInputFile, TheFieldCheckRefusesTheFieldsWhoseRunFailsAndNoOther) {
                  QLatin1String(f.file));
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         const QByteArray bytes = in.readAll();
-        QStringList lines = QString::fromLatin1(bytes).split(QStringLiteral("\r\n"));
+        QStringList lines = QString::fromLatin1(bytes).split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        for (QString& l : lines)
+            if (l.endsWith(u'\r')) l.chop(1);
         ASSERT_EQ(lines.size(), QuendraInputLineCount);
         ASSERT_FALSE(quendraInputRefusal(lines, true)) << quendraInputRefusal(lines, true)->toStdString();
         // The simulator that takes the resistance as entered, on the same lines.
