@@ -14,6 +14,9 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "borehole/core/BoreholeInputRules.h"
+#include "borehole/core/QuendraRun.h"
+
 #include "common/core/InputRules.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/tests/RuleSweep.h"
@@ -777,4 +780,80 @@ TEST_F(DesignWindows, AFlowTooSmallForThePeakIsRefusedNamingItInEveryKindOfDesig
             ADD_FAILURE() << "reopened: " << d.toStdString();
         closeAll();
     }
+}
+
+// A probe field far too small for its loads (one bore of 30 ft under the
+// block's 100 kBtu/h cooling peak) is refused before its simulator starts,
+// inside the real borehole window: Calculate says so naming the field's
+// inputs, the window keeps its results and their state as they were, and
+// nothing written before changes (the saved design, the simulator's input).
+TEST_F(DesignWindows, AProbeFieldThatCannotCarryItsLoadsIsRefusedBeforeItsRun) {
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    QWidget* block = blockWithLoads();
+    ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
+    trigger("NewBorehole");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    quendraProbe(*this, design, false);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(closeWindow(block));
+    const QString path = documentsFolder() + QStringLiteral("/probe field.cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+    const QByteArray savedBytes = bytes(path);
+    const QString input = bh::quendraPaths(documentsFolder(), 0).inputFile;
+    const QByteArray inputBytes = bytes(input);
+    ASSERT_FALSE(inputBytes.isEmpty()) << input.toStdString();
+
+    activate(design);
+    messages.clear();
+    for (const auto& [box, text] :
+         {std::pair{"PAPatternRowsText_0", "1"}, std::pair{"PAPatternRowsText_1", "1"},
+          std::pair{"PASeparationText_2", "30"}}) {
+        auto* e = in<QLineEdit>(design, QString::fromLatin1(box));
+        ASSERT_TRUE(e && e->isEnabled() && !e->isReadOnly()) << box;
+        coverage::typeAsUser(e, QString::fromLatin1(text));
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    const ResultsState state = D(design)->resultsState();
+    // The bore count beside the rows shows the last results' count once a
+    // run ends, whether it completed or not (the results panel sets it), and
+    // opened again it shows that count too.
+    std::map<QString, QString> before = shownTexts(design);
+    for (const char* resultsCount : {"CABoreholeNumberLabel_4", "CABoreholeNumberLabel_6"})
+        before.erase(QString::fromLatin1(resultsCount));
+    const QColor stale = calculateColour(design);
+    calculate(design);
+    const QString said = messages.join(u'|');
+    const QString refusal =
+        GetResourceText(19601).section(QStringLiteral("%2"), 0, 0).section(QStringLiteral("%1"), 1);
+    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    for (BhInput i : {BhInput::RowsAcross, BhInput::RowsDown, BhInput::BoreLength, BhInput::PredictionTime,
+                      BhInput::GroundTemperature})
+        EXPECT_TRUE(said.contains(boreholeRule(i).name)) << said.toStdString();
+    EXPECT_FALSE(said.contains(GetResourceText(16174).section(QStringLiteral("%1"), 0, 0)))
+        << said.toStdString();
+    EXPECT_FALSE(test::showsSolverWords(said)) << said.toStdString();
+    EXPECT_EQ(D(design)->resultsState(), state);
+    EXPECT_EQ(calculateColour(design), stale);
+    for (const QString& d : shownDifferently(before, shownTexts(design)))
+        ADD_FAILURE() << "after the refusal " << d.toStdString();
+    EXPECT_EQ(bytes(path), savedBytes);
+    EXPECT_EQ(bytes(input), inputBytes);
+
+    // What the refused design shows opens again as it showed it.
+    const QString again = documentsFolder() + QStringLiteral("/probe field refused.cvn");
+    messages.clear();
+    saveDesignAs(design, again);
+    ASSERT_TRUE(QFile::exists(again)) << messages.join(u'|').toStdString();
+    const std::map<QString, QString> saved = shownTexts(design);
+    closeAll();
+    QWidget* reopened = openDesignFile(again);
+    ASSERT_NE(D(reopened), nullptr) << messages.join(u'|').toStdString();
+    EXPECT_EQ(D(reopened)->resultsState(), state);
+    for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+        ADD_FAILURE() << "reopened: " << d.toStdString();
 }
