@@ -289,6 +289,23 @@ QStringList unsoundShown(const std::map<QString, QString>& shown) {
     return out;
 }
 
+// Saves the design with Save As at path, closes every window and opens the
+// file again: it must open without a word, in the same results state,
+// showing every box, label, list and result as the saved window did.
+void expectReopensAsSaved(DesignWindows& t, QWidget* design, const QString& path, ResultsState state) {
+    t.messages.clear();
+    t.saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << t.messages.join(u'|').toStdString();
+    const std::map<QString, QString> saved = shownTexts(design);
+    t.closeAll();
+    QWidget* reopened = t.openDesignFile(path);
+    ASSERT_NE(DesignWindows::D(reopened), nullptr) << t.messages.join(u'|').toStdString();
+    EXPECT_TRUE(t.messages.isEmpty()) << t.messages.join(u'|').toStdString();
+    EXPECT_EQ(DesignWindows::D(reopened)->resultsState(), state);
+    for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+        ADD_FAILURE() << "reopened: " << d.toStdString();
+}
+
 struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {};
 
 } // namespace
@@ -765,19 +782,9 @@ TEST_F(DesignWindows, AFlowTooSmallForThePeakIsRefusedNamingItInEveryKindOfDesig
         for (const QString& d : shownDifferently(before, shownTexts(design)))
             ADD_FAILURE() << "after the refusal " << d.toStdString();
 
-        const QString path =
-            documentsFolder() + QStringLiteral("/outlet %1.cvn").arg(QLatin1String(k.newItem));
-        messages.clear();
-        saveDesignAs(design, path);
-        ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
-        const std::map<QString, QString> saved = shownTexts(design);
-        closeAll();
-        QWidget* reopened = openDesignFile(path);
-        ASSERT_NE(D(reopened), nullptr) << messages.join(u'|').toStdString();
-        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
-        EXPECT_EQ(D(reopened)->resultsState(), state);
-        for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
-            ADD_FAILURE() << "reopened: " << d.toStdString();
+        expectReopensAsSaved(
+            *this, design, documentsFolder() + QStringLiteral("/outlet %1.cvn").arg(QLatin1String(k.newItem)),
+            state);
         closeAll();
     }
 }
@@ -845,15 +852,6 @@ TEST_F(DesignWindows, AProbeFieldThatCannotCarryItsLoadsIsRefusedBeforeItsRun) {
     EXPECT_EQ(bytes(input), inputBytes);
 
     // What the refused design shows opens again as it showed it.
-    const QString again = documentsFolder() + QStringLiteral("/probe field refused.cvn");
-    messages.clear();
-    saveDesignAs(design, again);
-    ASSERT_TRUE(QFile::exists(again)) << messages.join(u'|').toStdString();
-    const std::map<QString, QString> saved = shownTexts(design);
-    closeAll();
-    QWidget* reopened = openDesignFile(again);
-    ASSERT_NE(D(reopened), nullptr) << messages.join(u'|').toStdString();
-    EXPECT_EQ(D(reopened)->resultsState(), state);
-    for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
-        ADD_FAILURE() << "reopened: " << d.toStdString();
+    expectReopensAsSaved(*this, design, documentsFolder() + QStringLiteral("/probe field refused.cvn"),
+                         state);
 }
