@@ -485,7 +485,8 @@ TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
 // and 49 C), and one of three bores only at the peak day of its 102nd
 // year, with peaks three times those it runs with twice; those that run
 // come close to a COP's edge (heating at -15.5 C), to the fluid's range (a
-// small flow and sixfold peaks) or to a warm ground's COP (49 C).
+// small flow and sixfold peaks, with the resistance entered or worked out)
+// or to a warm ground's COP (49 C).
 TEST(QuendraInputFile, TheFieldCheckRefusesTheFieldsWhoseRunFailsAndNoOther) {
     if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
     struct Unload {
@@ -494,6 +495,7 @@ TEST(QuendraInputFile, TheFieldCheckRefusesTheFieldsWhoseRunFailsAndNoOther) {
     struct Field {
         const char* file;
         bool fails;
+        bool enteredResistance = true; // else the simulator works the resistance out
     };
     const Field fields[] = {
         {"cold-ground-19-years.txt", true},
@@ -506,6 +508,7 @@ TEST(QuendraInputFile, TheFieldCheckRefusesTheFieldsWhoseRunFailsAndNoOther) {
         {"cold-ground-sixfold-peaks.txt", false},
         {"small-flow-sixfold-peaks.txt", false},
         {"warm-ground.txt", false},
+        {"worked-out-resistance-sixfold-peaks.txt", false, false},
     };
     for (const Field& f : fields) {
         SCOPED_TRACE(f.file);
@@ -518,19 +521,21 @@ TEST(QuendraInputFile, TheFieldCheckRefusesTheFieldsWhoseRunFailsAndNoOther) {
         for (QString& l : lines)
             if (l.endsWith(u'\r')) l.chop(1);
         ASSERT_EQ(lines.size(), QuendraInputLineCount);
-        ASSERT_FALSE(quendraInputRefusal(lines, true)) << quendraInputRefusal(lines, true)->toStdString();
-        // The simulator that takes the resistance as entered, on the same lines.
+        const bool entered = f.enteredResistance;
+        ASSERT_FALSE(quendraInputRefusal(lines, entered))
+            << quendraInputRefusal(lines, entered)->toStdString();
+        // The simulator of the same kind, on the same lines.
         QTemporaryDir folder;
         ASSERT_TRUE(folder.isValid());
         QFile out(folder.filePath(QStringLiteral("Quendra-input.txt")));
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write(bytes);
         out.close();
-        const bool failed = cvn::coaxsim::runSimulator({}, cvn::coaxsim::GapVariant::EnteredResistance,
-                                                       folder.path().toStdString())
-                                .exitCode != 0;
+        const cvn::coaxsim::GapVariant kind =
+            entered ? cvn::coaxsim::GapVariant::EnteredResistance : cvn::coaxsim::GapVariant::Correlation;
+        const bool failed = cvn::coaxsim::runSimulator({}, kind, folder.path().toStdString()).exitCode != 0;
         ASSERT_EQ(failed, f.fails);
-        const std::optional<QString> refused = quendraFieldRefusal(lines, true);
+        const std::optional<QString> refused = quendraFieldRefusal(lines, entered);
         EXPECT_EQ(refused.has_value(), failed)
             << (refused ? refused->toStdString() : std::string("not refused"));
         if (refused) {
