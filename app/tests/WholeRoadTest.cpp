@@ -14,6 +14,9 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "borehole/core/BoreholeInputRules.h"
+#include "borehole/core/QuendraRun.h"
+
 #include "common/core/InputRules.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/tests/RuleSweep.h"
@@ -287,6 +290,23 @@ QStringList unsoundShown(const std::map<QString, QString>& shown) {
     for (const auto& [name, text] : shown)
         if (bad.match(text).hasMatch()) out << name + QStringLiteral(": ") + text;
     return out;
+}
+
+// Saves the design with Save As at path, closes every window and opens the
+// file again: it must open without a word, in the same results state,
+// showing every box, label, list and result as the saved window did.
+void expectReopensAsSaved(DesignWindows& t, QWidget* design, const QString& path, ResultsState state) {
+    t.messages.clear();
+    t.saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << t.messages.join(u'|').toStdString();
+    const std::map<QString, QString> saved = shownTexts(design);
+    t.closeAll();
+    QWidget* reopened = t.openDesignFile(path);
+    ASSERT_NE(DesignWindows::D(reopened), nullptr) << t.messages.join(u'|').toStdString();
+    EXPECT_TRUE(t.messages.isEmpty()) << t.messages.join(u'|').toStdString();
+    EXPECT_EQ(DesignWindows::D(reopened)->resultsState(), state);
+    for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+        ADD_FAILURE() << "reopened: " << d.toStdString();
 }
 
 struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {};
@@ -698,4 +718,143 @@ TEST_F(DesignWindows, AQuendraProbesEnteredResistanceReopensAsEntered) {
     EXPECT_EQ(dynamic_cast<frmBHDesign&>(*reopened).designValues().boreholeResistance, 0.2);
     EXPECT_EQ(in<QLineEdit>(reopened, QStringLiteral("PIThermalResistanceText"))->text(),
               QStringLiteral("0.200"));
+}
+
+// A loop flow too small for the peak load, of a light fluid of little heat,
+// would take the fluid leaving the heat pumps past what the calculation
+// holds. Typed into each kind of design as a user would, Calculate refuses
+// it with a message naming what to raise; the design keeps what it showed
+// and its results state, and what Save As writes opens again equal. At
+// 1 gpm/ton of 40 lb/ft3 at 0.3 Btu/(lb F) the fluid crosses the heat pumps
+// 12 000 / (1 x 0.3 x 0.1337 x 40 x 60) = 124.7 F, which the borehole and
+// horizontal sizing take less the share of the heat pumps' power (about
+// 30 % in heating): at least 88 F below each heating inlet typed.
+TEST_F(DesignWindows, AFlowTooSmallForThePeakIsRefusedNamingItInEveryKindOfDesign) {
+    struct Kind {
+        const char* newItem;
+        const char* heatingInlet; // F, less than 88 F above -58 F
+        std::vector<QString> named;
+    };
+    const Kind kinds[] = {
+        {"NewBorehole",
+         "0.1",
+         {QStringLiteral("loop flow rate"), QStringLiteral("fluid density"),
+          QStringLiteral("specific heat")}},
+        {"NewHorizontal",
+         "20",
+         {QStringLiteral("loop flow rate"), QStringLiteral("fluid density"),
+          QStringLiteral("specific heat")}},
+        {"NewSurfaceWater",
+         "20",
+         {QStringLiteral("flow rate"), QStringLiteral("fluid density"), QStringLiteral("specific heat")}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.newItem);
+        QWidget* block = blockWithLoads();
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+        trigger(k.newItem);
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+        ASSERT_TRUE(closeWindow(block));
+        activate(design);
+        messages.clear();
+        for (const auto& [box, text] :
+             {std::pair{"FLFlowRateText", "1"}, std::pair{"FLFluidDensityText", "40"},
+              std::pair{"FLSpecificHeatText", "0.3"}, std::pair{"FLInletTempText_1", k.heatingInlet}}) {
+            auto* e = in<QLineEdit>(design, QString::fromLatin1(box));
+            ASSERT_TRUE(e && e->isEnabled() && !e->isReadOnly()) << box;
+            coverage::typeAsUser(e, QString::fromLatin1(text));
+            QApplication::processEvents();
+        }
+        ASSERT_TRUE(messages.isEmpty())
+            << "each value is inside its box's rule: " << messages.join(u'|').toStdString();
+        const ResultsState state = D(design)->resultsState();
+        const std::map<QString, QString> before = shownTexts(design);
+        const QColor stale = calculateColour(design);
+        calculate(design);
+        ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+        for (const QString& name : k.named)
+            EXPECT_TRUE(messages[0].contains(name, Qt::CaseInsensitive))
+                << name.toStdString() << ": " << messages[0].toStdString();
+        EXPECT_FALSE(test::showsSolverWords(messages[0])) << messages[0].toStdString();
+        EXPECT_EQ(D(design)->resultsState(), state);
+        EXPECT_EQ(calculateColour(design), stale);
+        for (const QString& d : shownDifferently(before, shownTexts(design)))
+            ADD_FAILURE() << "after the refusal " << d.toStdString();
+
+        expectReopensAsSaved(
+            *this, design, documentsFolder() + QStringLiteral("/outlet %1.cvn").arg(QLatin1String(k.newItem)),
+            state);
+        closeAll();
+    }
+}
+
+// A probe field far too small for its loads (one bore of 30 ft under the
+// block's 100 kBtu/h cooling peak) is refused before its simulator starts,
+// inside the real borehole window: Calculate says so naming the field's
+// inputs, the window keeps its results and their state as they were, and
+// nothing written before changes (the saved design, the simulator's input).
+TEST_F(DesignWindows, AProbeFieldThatCannotCarryItsLoadsIsRefusedBeforeItsRun) {
+    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    QWidget* block = blockWithLoads();
+    ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
+    trigger("NewBorehole");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    quendraProbe(*this, design, false);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(closeWindow(block));
+    const QString path = documentsFolder() + QStringLiteral("/probe field.cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+    const QByteArray savedBytes = bytes(path);
+    const QString input = bh::quendraPaths(documentsFolder(), 0).inputFile;
+    const QByteArray inputBytes = bytes(input);
+    ASSERT_FALSE(inputBytes.isEmpty()) << input.toStdString();
+
+    activate(design);
+    messages.clear();
+    for (const auto& [box, text] :
+         {std::pair{"PAPatternRowsText_0", "1"}, std::pair{"PAPatternRowsText_1", "1"},
+          std::pair{"PASeparationText_2", "30"}}) {
+        auto* e = in<QLineEdit>(design, QString::fromLatin1(box));
+        ASSERT_TRUE(e && e->isEnabled() && !e->isReadOnly()) << box;
+        coverage::typeAsUser(e, QString::fromLatin1(text));
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    const ResultsState state = D(design)->resultsState();
+    // The bore count beside the rows shows the last results' count once a
+    // run ends, whether it completed or not (the results panel sets it), and
+    // opened again it shows that count too.
+    std::map<QString, QString> before = shownTexts(design);
+    for (const char* resultsCount : {"CABoreholeNumberLabel_4", "CABoreholeNumberLabel_6"})
+        before.erase(QString::fromLatin1(resultsCount));
+    const QColor stale = calculateColour(design);
+    calculate(design);
+    const QString said = messages.join(u'|');
+    const QString refusal =
+        GetResourceText(19601).section(QStringLiteral("%2"), 0, 0).section(QStringLiteral("%1"), 1);
+    EXPECT_TRUE(said.contains(refusal)) << said.toStdString();
+    for (BhInput i : {BhInput::RowsAcross, BhInput::RowsDown, BhInput::BoreLength, BhInput::PredictionTime,
+                      BhInput::GroundTemperature})
+        EXPECT_TRUE(said.contains(boreholeRule(i).name)) << said.toStdString();
+    EXPECT_FALSE(said.contains(GetResourceText(16174).section(QStringLiteral("%1"), 0, 0)))
+        << said.toStdString();
+    EXPECT_FALSE(test::showsSolverWords(said)) << said.toStdString();
+    EXPECT_EQ(D(design)->resultsState(), state);
+    EXPECT_EQ(calculateColour(design), stale);
+    for (const QString& d : shownDifferently(before, shownTexts(design)))
+        ADD_FAILURE() << "after the refusal " << d.toStdString();
+    EXPECT_EQ(bytes(path), savedBytes);
+    EXPECT_EQ(bytes(input), inputBytes);
+
+    // What the refused design shows opens again as it showed it.
+    expectReopensAsSaved(*this, design, documentsFolder() + QStringLiteral("/probe field refused.cvn"),
+                         state);
 }

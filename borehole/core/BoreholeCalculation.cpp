@@ -883,7 +883,7 @@ bool BoreholeCalculation::runQuendra() {
             return false;
         }
         // So is a field that cannot carry its loads over the run.
-        if (const std::optional<QString> refused = quendraFieldRefusal(lines)) {
+        if (const std::optional<QString> refused = quendraFieldRefusal(lines, d.quendraCalculateBTR != 1)) {
             m_host.message(*refused, Exclamation);
             return false;
         }

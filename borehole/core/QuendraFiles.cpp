@@ -13,6 +13,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "loads/core/LoadsInputRules.h"
 
 #include <QFileInfo>
 
@@ -206,60 +207,167 @@ std::optional<QString> quendraInputRefusal(const QStringList& lines, bool entere
         .arg(name, refused->file, QString::number(refused->line), refused->what);
 }
 
-std::optional<QString> quendraFieldRefusal(const QStringList& lines) {
+namespace {
+
+// The loads of one probe (W into its brine) at a pair of COPs, as the
+// simulator forms them: the year's mean, each month's and each mode's peak.
+struct ProbeLoads {
+    double year = 0;
+    std::array<double, 12> month{};
+    double heatingPeak = 0, coolingPeak = 0;
+};
+
+ProbeLoads probeLoads(const coaxsim::ModelInputs& u, double copHeat, double copCool) {
+    const double bores = u[147];
+    const double heatShare = (copHeat - 1) / copHeat, coolShare = (1 + copCool) / copCool;
+    double heatYear = u[24] + u[23], coolYear = u[25];
+    std::array<double, 12> heatMonth{}, coolMonth{}; // kWh
+    for (int k = 1; k <= 12; ++k) {
+        const double days = coaxsim::DaysInMonth[static_cast<std::size_t>(k - 1)];
+        heatMonth[k - 1] = u[22] != 0 ? u[24] * u[25 + k] : u[49 + k];
+        heatMonth[k - 1] += u[23] * days / 365;
+        coolMonth[k - 1] = u[22] != 0 ? u[25] * u[37 + k] : u[61 + k];
+    }
+    if (u[22] == 0) {
+        heatYear = u[23];
+        coolYear = 0;
+        for (int k = 0; k < 12; ++k) {
+            heatYear += heatMonth[k] - u[23] * coaxsim::DaysInMonth[static_cast<std::size_t>(k)] / 365;
+            coolYear += coolMonth[k];
+        }
+    }
+    ProbeLoads l;
+    l.year = 1000.0 * (coolYear * coolShare - heatYear * heatShare) / 8760.0 / bores;
+    for (int k = 0; k < 12; ++k) {
+        const double hours = coaxsim::DaysInMonth[static_cast<std::size_t>(k)] * 24.0;
+        l.month[k] = 1000.0 * (coolMonth[k] * coolShare - heatMonth[k] * heatShare) / hours / bores;
+    }
+    l.heatingPeak = -u[76] * heatShare / bores;
+    l.coolingPeak = u[78] * coolShare / bores;
+    return l;
+}
+
+} // namespace
+
+std::optional<QuendraFieldEstimate> quendraFieldEstimate(const QStringList& lines, bool enteredResistance) {
     if (lines.size() != QuendraInputLineCount) return std::nullopt;
     std::vector<double> v(QuendraInputLineCount + 1, 0.0);
     for (int n = 1; n <= QuendraInputLineCount; ++n)
         v[static_cast<std::size_t>(n)] = Val(lines.at(n - 1));
-    const auto at = [&v](int line) { return v[static_cast<std::size_t>(line)]; };
-    const double length = at(5), k = at(11), heatCapacity = at(12) * at(13), ground = at(14);
-    const double bores = at(151), seconds = at(2);
-    if (!(length > 0 && k > 0 && heatCapacity > 0 && bores > 0 && seconds > 0)) return std::nullopt;
     const coaxsim::ModelInputs u(std::vector<double>(v.begin() + 5, v.end()));
-    const bool heating = at(24) != 0, cooling = at(25) != 0;
-    // The year's energies (kWh) into the ground, at the COPs that leave the
-    // drift smallest: a cooling mode of any kind puts in at most 1 + 1/1.5
-    // of its load, an active one at least 1 + 1/15; heating takes out at
-    // most 1 - 1/15 and at least 1 - 1/1.5 of its own.
-    const double heat = at(28), cool = at(29);
-    const double inLeast = cooling ? cool * (1 + 1 / coaxsim::CopMax) : 0.0;
-    const double inMost = cool * (1 + 1 / coaxsim::CopMin);
-    const double outLeast = heating ? heat * (1 - 1 / coaxsim::CopMin) : 0.0;
-    const double outMost = heating ? heat * (1 - 1 / coaxsim::CopMax) : 0.0;
-    // The g-function at the run's end (at its last row past it: g rises).
-    const double diffusivity = k / heatCapacity; // m2/s
-    const double x = std::log(seconds / (length * length / (9 * diffusivity)));
-    const double row = std::clamp((x + 15.0) / 0.5, 0.0, 40.0);
-    const int r0 = static_cast<int>(std::floor(row)), r1 = std::min(r0 + 1, 40);
-    const QString g0 = lines.at(85 + r0), g1 = lines.at(85 + r1);
-    if (g0.isEmpty() || g1.isEmpty()) return std::nullopt;
-    const double g = Val(g0) + (row - r0) * (Val(g1) - Val(g0));
-    if (!(g > 0)) return std::nullopt;
-    // Kelvin per kWh a year: the mean power over a year per metre of bore.
-    const double perKwh = 1000.0 / 8760.0 / (bores * length) / (2 * M_PI * k) * g;
-    const double warmest = ground + std::max(0.0, inLeast - outMost) * perKwh;
-    const double coldest = ground - std::max(0.0, outLeast - inMost) * perKwh;
-    const auto copOutside = [&u](coaxsim::PlantMode mode, double t) {
-        return !(coaxsim::copMargin(coaxsim::curvePoint(u, mode, t).cop()) >= 0);
+    coaxsim::ProbeParameters p;
+    try {
+        p = coaxsim::computeProbeParameters(u, enteredResistance ? coaxsim::GapVariant::EnteredResistance
+                                                                 : coaxsim::GapVariant::Correlation);
+    } catch (const std::exception&) {
+        return std::nullopt; // the simulator refuses these lines itself
+    }
+    const double L = p.L, k = u[7], bores = u[147];
+    const double flowCapacity = p.massFlow * p.brine.c; // W/K through one probe
+    if (!(L > 0 && k > 0 && bores > 0 && p.t_ss > 0 && flowCapacity > 0 && p.Rb >= 0)) return std::nullopt;
+    const bool heating = u[20] != 0, cooling = u[21] != 0;
+    // The field's g-function, and the one bore's (the probe's own response
+    // to a change of its load), K per W/m over 2 pi k.
+    const auto field = [&](double t) {
+        const double x = std::log((1 + t) / p.t_ss);
+        return x >= -15 ? std::max(p.gTable.value(x), 0.0) : 0.0;
     };
-    double reached = 0;
-    if (warmest > coaxsim::FluidTemperatureMax ||
-        (cooling && copOutside(coaxsim::PlantMode::Cooling, warmest)))
-        reached = warmest;
-    else if (coldest < coaxsim::FluidTemperatureMin ||
-             (heating && copOutside(coaxsim::PlantMode::Heating, coldest)))
-        reached = coldest;
-    else
-        return std::nullopt;
+    const auto single = [&](double t) {
+        return std::max(p.lnLdf + 0.5 * std::min(std::log(t / p.t_ss), 0.0), 0.0);
+    };
+    const double perMetre = 1.0 / (2 * M_PI * k);
+    const double longTerm = p.Rb + field(p.t_end_longterm) * perMetre;
+    const double aMonth = p.Rb + single(30 * 86400.0) * perMetre;
+    const auto copsAt = [&](double outlet) {
+        const double h = heating ? coaxsim::curvePoint(u, coaxsim::PlantMode::Heating, outlet).cop() : 1e60;
+        const double c = cooling ? coaxsim::curvePoint(u, coaxsim::PlantMode::Cooling, outlet).cop() : 1e60;
+        return std::pair{h, c};
+    };
+    // The years before the recorded ones carry the year's mean load through
+    // the field's g-function, at the COPs of the start: the drift grows as
+    // the COPs worsen, so this is its least.
+    const auto [startHeat, startCool] = copsAt(p.t_start);
+    const ProbeLoads mean = probeLoads(u, startHeat, startCool);
+    const double drift = p.t_E0 + mean.year / L * longTerm;
+    QuendraFieldEstimate e;
+    e.drift = drift;
+    for (int mode = 0; mode < 2; ++mode) {
+        const bool warm = mode == 1;
+        if (warm ? !cooling : !heating) continue;
+        QuendraFieldEstimate::Peak& at = e.peak[mode];
+        at.working = true;
+        const double tMin = warm ? u[79] : u[77];
+        double outlet = p.t_start;
+        for (int i = 0; i < 60; ++i) {
+            // The loads at the COPs the outlet gives, held to the range in
+            // which a run goes on (past it the run stops).
+            auto [h, c] = copsAt(outlet);
+            if (heating) h = std::clamp(h, coaxsim::CopMin, coaxsim::CopMax);
+            if (cooling) c = std::clamp(c, coaxsim::CopMin, coaxsim::CopMax);
+            const ProbeLoads l = probeLoads(u, h, c);
+            // The month that takes the ground farthest, a step from the
+            // year's mean through one bore's response over a month.
+            const double month = warm ? *std::max_element(l.month.begin(), l.month.end())
+                                      : *std::min_element(l.month.begin(), l.month.end());
+            // The brine leaves the bores half its rise across the plant
+            // at the month's load short of the ground's mean.
+            double load = month;
+            double next = drift + (month - mean.year) / L * aMonth - month / (2 * flowCapacity);
+            // Its peak day: the plant runs at its peak for tMin once in each
+            // tMin x peak / month's mean (not at all when the first pause
+            // outlasts the day), a step from the month's load through the
+            // bore's resistance and its response over tMin, of which the
+            // fluid, pipes and grout that store heat leave kPeakShare to the
+            // brine leaving the bores; the plant's whole rise is on the brine
+            // entering them.
+            const double peak = warm ? l.coolingPeak : l.heatingPeak;
+            const double cycles = std::max(1.0, std::abs(peak) / std::max(1e-5 / bores, std::abs(month)));
+            if (tMin > 0 && (warm ? month > 0 : month < 0) && tMin * (cycles - 1) < 86399 &&
+                std::abs(peak) > std::abs(month)) {
+                next += (peak - month) / L * (kPeakShare * (p.Rb + single(tMin) * perMetre));
+                load = peak;
+            }
+            at.inlet = next + load / flowCapacity;
+            at.mean = next + load / (2 * flowCapacity);
+            const bool settled = std::abs(next - outlet) < 1e-6;
+            outlet = next;
+            if (settled || !(std::abs(outlet) < 1000)) break;
+        }
+        at.outlet = outlet;
+        // The COP judged kJudgedShort short of the outlet: an estimate
+        // that barely crosses the edge is no sure failure.
+        const auto [h, c] = copsAt(outlet + (warm ? -kJudgedShort : kJudgedShort));
+        at.cop = warm ? c : h;
+    }
+    return e;
+}
+
+std::optional<QString> quendraFieldRefusal(const QStringList& lines, bool enteredResistance) {
+    const std::optional<QuendraFieldEstimate> e = quendraFieldEstimate(lines, enteredResistance);
+    if (!e) return std::nullopt;
+    std::optional<double> reached;
+    for (const QuendraFieldEstimate::Peak& at : e->peak) {
+        if (!at.working || reached) continue;
+        for (double t : {at.mean, at.outlet, at.inlet})
+            if (!reached && !(t >= coaxsim::FluidTemperatureMin && t <= coaxsim::FluidTemperatureMax))
+                reached = t;
+        if (!reached && !(coaxsim::copMargin(at.cop) >= 0)) reached = at.outlet;
+    }
+    if (!reached) return std::nullopt;
     QStringList names;
-    for (BhInput input : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::Separation,
-                          BhInput::PredictionTime, BhInput::SoilConductivity, BhInput::GroundTemperature})
+    for (BhInput input : {BhInput::RowsAcross, BhInput::RowsDown, BhInput::BoreLength, BhInput::Separation,
+                          BhInput::PredictionTime, BhInput::GroundTemperature, BhInput::SoilConductivity,
+                          BhInput::FlowRate, BhInput::CycleTime})
         names << boreholeRule(input).name;
-    return ProgramText(19600, QStringLiteral("%1: the probe field cannot carry these loads. Over the run the "
-                                             "ground around its bores would reach %2 °C (%3 °F), where the "
-                                             "heat pump's COP or the fluid leaves its range."))
-        .arg(names.join(QStringLiteral(", ")), QString::number(reached, 'f', 1),
-             QString::number(units::cToF(reached), 'f', 1));
+    for (LoadsInput input : {LoadsInput::BlockLoad, LoadsInput::MonthlyLoad})
+        names << loadsRule(input).name;
+    names.removeDuplicates();
+    return ProgramText(19601,
+                       QStringLiteral("%1: the probe field cannot carry these loads. At the peak of the "
+                                      "run the fluid leaving its bores would reach %2 °C (%3 °F), where "
+                                      "the heat pump's COP or the fluid leaves its range."))
+        .arg(names.join(QStringLiteral(", ")), QString::number(*reached, 'f', 1),
+             QString::number(units::cToF(*reached), 'f', 1));
 }
 
 QString quendraFailureInputs(const QString& standardError) {

@@ -56,14 +56,34 @@ QStringList quendraInputLines(const QuendraInputValues& values);
 // window says it: the design's input the line is written from, and the
 // simulator's reason naming the line. None when it takes every line.
 std::optional<QString> quendraInputRefusal(const QStringList& lines, bool enteredResistance);
-// Whether the probe field can carry its loads over the run, judged before
-// the simulator starts on lines it takes (quendraInputRefusal gave none):
-// the ground around the bores drifts with the year's net load by the
-// field's g-function, at the least the heat pump's COP range lets it, and a
-// drift that alone takes the fluid of a working mode to where its COP
-// leaves that range (or past the fluid's range) fails the run. Refused
-// naming the field's inputs; none when the field may carry them.
-std::optional<QString> quendraFieldRefusal(const QStringList& lines);
+// What a run of these lines (quendraInputRefusal gave none) is estimated to
+// reach, before it starts: the ground around the bores drifts with the
+// year's mean load through the field's g-function; on it the month that
+// takes it farthest steps through one bore's response, and its peak day
+// (the plant cycling at its peak loads) through the bore's resistance and
+// its short-term response; the brine leaves the bores half its rise across
+// the plant short of that. The loads follow the COPs of the fluid reached.
+// The shares are those simulator runs of random fields bear out: a field
+// the estimate refuses fails, one it passes runs.
+struct QuendraFieldEstimate {
+    double drift = 0; // C, the ground at the end of the years before the recorded ones
+    struct Peak {
+        bool working = false;                   // the mode runs
+        double mean = 0, outlet = 0, inlet = 0; // C, the fluid at its peak
+        double cop = 0;                         // the COP just short of the outlet
+    } peak[2];                                  // heating, cooling
+};
+// The share of a peak's steady step that the brine leaving the bores
+// reaches in a cycle of the plant (over some 500 runs of random fields,
+// 0.15 passed a field whose run failed and 0.25 refused fields that ran),
+// and how far short of the estimated outlet its COP is judged (K).
+inline constexpr double kPeakShare = 0.2;
+inline constexpr double kJudgedShort = 1.0;
+std::optional<QuendraFieldEstimate> quendraFieldEstimate(const QStringList& lines, bool enteredResistance);
+// Whether the probe field can carry its loads over the run: refused, naming
+// the field's inputs, when the estimate takes a working mode's COP or the
+// fluid out of the range a run holds; none when the field may carry them.
+std::optional<QString> quendraFieldRefusal(const QStringList& lines, bool enteredResistance);
 // The names of the design's inputs written to the input lines a failed
 // run's standard error cites (on its lines in no language, whatever the
 // language of its messages), joined; empty when it cites none.

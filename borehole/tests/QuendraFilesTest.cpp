@@ -1,9 +1,11 @@
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/BoreholeInputRules.h"
-#include "borehole/tests/QuendraInputs.h"
-#include "common/core/Resources.h"
 #include "borehole/core/QuendraRun.h"
+#include "borehole/tests/QuendraInputs.h"
+#include "coaxsim/core/Runner.h"
+#include "common/core/Resources.h"
 #include "heatpumps/core/CoefficientDisplay.h"
+#include "loads/core/LoadsInputRules.h"
 
 #include <QDir>
 #include <QFile>
@@ -417,16 +419,18 @@ TEST(QuendraInputFile, EachLineTheSimulatorRefusesNamesTheDesignsInput) {
     EXPECT_GE(checked, 2 * 40); // the g-function's 41 lines among them
 }
 
-// A field whose ground the year's net load alone drifts to where a working
-// mode's COP leaves its range is refused before the run, naming the field.
-// One bore of 100 m in soil of 2 W/(m K), g = 10 at every time, ground at
-// 10 C, cooling only (Active), and a chiller whose COP is 1.5 at 45 C:
-// 12 kBtu/h (3.51685 kW) over 0.0207487 kW/F x 113 F. At least 16/15 of the
-// year's cooling goes into the ground: 41 280.5 kWh a year give
-// 41 280.5 x 16/15 x 1000 / 8760 W / 100 m / (2 pi 2) x 10 = 40 K, the ground
-// 50 C, where the COP is 1.39 (the simulator too stops on this field, after
-// 669 days); three quarters give 30 K and a COP of 1.63, which the drift
-// alone does not refuse (the run, with its peaks, still may).
+// The ground's drift over the years before the recorded ones: the year's
+// mean load through the field's g-function and the bore's resistance, at
+// the COPs of the start. One bore of 100 m in soil of 2 W/(m K), g = 10 at
+// every time, an entered resistance of 0.15 h ft F/Btu (0.0866684 m K/W),
+// ground at 10 C (50 F), cooling only (Active), and a chiller of 12 kBtu/h
+// (3.51685 kW) drawing 0.0207487 kW/F: a COP of 3.51685 / (0.0207487 x 50)
+// = 3.38995 at the start, whose cooling puts 1 + 1/3.38995 = 1.29499 of its
+// load into the ground. 41 280.5 kWh a year give 6 102.58 W, 61.0258 W/m,
+// and a drift of 61.0258 x (0.0866684 + 10 / (2 pi 2)) = 53.8540 K: the
+// ground at 63.854 C (146.937 F), where the COP is 3.51685 / (0.0207487 x
+// 146.937) = 1.15, below its range (the simulator too stops on this field).
+// A quarter of the load drifts a quarter as far, to 23.4635 C.
 TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
     using cvn::BhInput;
     if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
@@ -441,6 +445,7 @@ TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
         v.groundTemperature = 50;
         v.quendraOperation[0] = 0; // cooling Active
         v.quendraOperation[1] = 1; // no heating
+        v.peakLoad[0] = 12;        // the chiller's capacity
         for (int c = 0; c < 12; ++c) {
             v.totalLoads[c][0] = kWhAYear / 12 / 0.293071; // kBtu
             v.totalLoads[c][1] = 0;
@@ -453,16 +458,90 @@ TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
         v.watts[1][0] = 0.0207487;
         return quendraInputLines(v);
     };
-    const double kWh = 40 * 8760.0 * 100 * 2 * M_PI * 2 / (1000 * 10 * 16.0 / 15);
-    EXPECT_NEAR(kWh, 41280.5, 0.1);
-    const QStringList within = field(kWh * 0.75), notCarried = field(kWh);
-    ASSERT_FALSE(quendraInputRefusal(within, true)) << quendraInputRefusal(within, true)->toStdString();
+    const double kWh = 41280.5;
+    const QStringList quarter = field(kWh / 4), notCarried = field(kWh);
+    ASSERT_FALSE(quendraInputRefusal(quarter, true)) << quendraInputRefusal(quarter, true)->toStdString();
     ASSERT_FALSE(quendraInputRefusal(notCarried, true))
         << quendraInputRefusal(notCarried, true)->toStdString();
-    EXPECT_FALSE(quendraFieldRefusal(within)) << quendraFieldRefusal(within)->toStdString();
-    const std::optional<QString> refused = quendraFieldRefusal(notCarried);
+    const std::optional<QuendraFieldEstimate> e = quendraFieldEstimate(notCarried, true);
+    const std::optional<QuendraFieldEstimate> q = quendraFieldEstimate(quarter, true);
+    ASSERT_TRUE(e && q);
+    EXPECT_NEAR(e->drift, 63.854, 0.01);
+    EXPECT_NEAR(q->drift, 23.4635, 0.01);
+    EXPECT_FALSE(e->peak[0].working); // no heating
+    EXPECT_TRUE(e->peak[1].working);
+    const std::optional<QString> refused = quendraFieldRefusal(notCarried, true);
     ASSERT_TRUE(refused);
-    EXPECT_TRUE(refused->contains(QStringLiteral("50.0 °C (122.0 °F)"))) << refused->toStdString();
-    for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity})
+    for (BhInput i : {BhInput::BoreLength, BhInput::RowsAcross, BhInput::RowsDown, BhInput::SoilConductivity,
+                      BhInput::PredictionTime, BhInput::GroundTemperature})
         EXPECT_TRUE(refused->contains(cvn::boreholeRule(i).name)) << refused->toStdString();
+    EXPECT_TRUE(refused->contains(cvn::loadsRule(cvn::LoadsInput::MonthlyLoad).name))
+        << refused->toStdString();
+}
+
+// Fields of random designs, each judged before the run and run: the check
+// refuses exactly those whose run fails. The fields that fail reach a COP
+// of 1.5 after 19, 72 and 72 years and after 3 days (ground at -14, 0, 0
+// and 49 C), and one of three bores only at the peak day of its 102nd
+// year, with peaks three times those it runs with twice; those that run
+// come close to a COP's edge (heating at -15.5 C), to the fluid's range (a
+// small flow and sixfold peaks, with the resistance entered or worked out)
+// or to a warm ground's COP (49 C).
+TEST(QuendraInputFile, TheFieldCheckRefusesTheFieldsWhoseRunFailsAndNoOther) {
+    if (cvn::loadResourceLibrary(1033) == 0) GTEST_SKIP() << "the English language library is not built";
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    struct Field {
+        const char* file;
+        bool fails;
+        bool enteredResistance = true; // else the simulator works the resistance out
+    };
+    const Field fields[] = {
+        {"cold-ground-19-years.txt", true},
+        {"ground-at-freezing-72-years-10-bores.txt", true},
+        {"ground-at-freezing-72-years-9-bores.txt", true},
+        {"warm-ground-one-bore-54-years.txt", true},
+        {"three-bores-100-years-triple-peaks.txt", true},
+        {"three-bores-100-years.txt", false},
+        {"three-bores-100-years-double-peaks.txt", false},
+        {"cold-ground-sixfold-peaks.txt", false},
+        {"small-flow-sixfold-peaks.txt", false},
+        {"warm-ground.txt", false},
+        {"worked-out-resistance-sixfold-peaks.txt", false, false},
+    };
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.file);
+        QFile in(QStringLiteral(CORVANE_SOURCE_DIR "/borehole/tests/fixtures/probe-fields/") +
+                 QLatin1String(f.file));
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        const QByteArray bytes = in.readAll();
+        QStringList lines = QString::fromLatin1(bytes).split(u'\n');
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        for (QString& l : lines)
+            if (l.endsWith(u'\r')) l.chop(1);
+        ASSERT_EQ(lines.size(), QuendraInputLineCount);
+        const bool entered = f.enteredResistance;
+        ASSERT_FALSE(quendraInputRefusal(lines, entered))
+            << quendraInputRefusal(lines, entered)->toStdString();
+        // The simulator of the same kind, on the same lines.
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        QFile out(folder.filePath(QStringLiteral("Quendra-input.txt")));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        const cvn::coaxsim::GapVariant kind =
+            entered ? cvn::coaxsim::GapVariant::EnteredResistance : cvn::coaxsim::GapVariant::Correlation;
+        const bool failed = cvn::coaxsim::runSimulator({}, kind, folder.path().toStdString()).exitCode != 0;
+        ASSERT_EQ(failed, f.fails);
+        const std::optional<QString> refused = quendraFieldRefusal(lines, entered);
+        EXPECT_EQ(refused.has_value(), failed)
+            << (refused ? refused->toStdString() : std::string("not refused"));
+        if (refused) {
+            for (cvn::BhInput i :
+                 {cvn::BhInput::RowsAcross, cvn::BhInput::BoreLength, cvn::BhInput::PredictionTime})
+                EXPECT_TRUE(refused->contains(cvn::boreholeRule(i).name)) << refused->toStdString();
+        }
+    }
 }
