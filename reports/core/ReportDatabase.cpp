@@ -1034,6 +1034,11 @@ void ReportRowsWrite::start() {
     m_thread = std::thread([state = m_state] { runWrite(*state); });
 }
 
+bool ReportRowsWrite::written() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->done && m_state->ok;
+}
+
 bool ReportRowsWrite::wait(QString* error) {
     start();
     std::unique_lock lock(m_state->mutex);

@@ -179,7 +179,8 @@ public:
     const QString& path() const;
     // Starts the write (once; later calls do nothing).
     void start();
-    bool started() const { return m_thread.joinable(); }
+    // Whether the write has ended with every row in the file.
+    bool written() const;
     // Starts the write if need be and waits for its end: true when every row
     // was written (or a newer write took its place), else `error` says why,
     // naming the file.

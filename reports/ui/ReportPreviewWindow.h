@@ -40,7 +40,7 @@ public:
     // way, leaving the database as it was.
     void writeRowsAfterFirstPage(std::unique_ptr<ReportRowsWrite> write);
     // Whether the report's rows are in its database (true when it has none to write).
-    bool rowsWritten() const { return !m_write || m_writeEnded; }
+    bool rowsWritten() const { return !m_write || m_write->written(); }
 
 public slots:
     void printReport();      // the print dialog, then the printer
