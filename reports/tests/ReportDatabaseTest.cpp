@@ -468,6 +468,20 @@ TEST(ReportDatabase, TemperatureRowsFormedWhenReadAreThoseTheFileReadsBack) {
         window = changed;
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // Each column from its own series, worked by hand.
+    FakeBoreholeWindow one;
+    FakeBoreholeWindow::Step s{42, {}};
+    for (int k = 0; k < 8; ++k)
+        s.v[size_t(k)] = 10 * k + 0.251;
+    one.steps = {s};
+    const FieldTempRows rows(one);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Time", "42"},    {"Power", "0.25"}, {"Q", "10.25"},      {"TBorehole", "20.25"}, {"Tf", "30.25"},
+        {"ExWT", "40.25"}, {"EWT", "50.25"},  {"MinEWT", "60.25"}, {"MaxEWT", "70.25"}};
+    for (const auto& [column, text] : expected)
+        EXPECT_EQ(rows.field(0, QLatin1String(column)), QVariant(QLatin1String(text))) << column;
+    EXPECT_EQ(rows.field(0, QStringLiteral("Project ID")), QVariant(qlonglong(1)));
 }
 
 namespace {
