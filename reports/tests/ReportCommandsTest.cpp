@@ -241,6 +241,29 @@ TEST_F(ReportCommands, ClosingThePreviewWhileItsRowsAreWrittenLeavesTheDatabaseW
         }
     }
     EXPECT_TRUE(stoppedUnderWay) << "every write ended before its preview closed";
+    // The design window closing while the rows are written takes nothing
+    // from them: the preview prints, and the file gets, every row.
+    {
+        auto design = std::make_unique<FakeBoreholeWindow>(windowOfSteps(100, 60000));
+        ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, *design);
+        ASSERT_TRUE(preview);
+        ASSERT_FALSE(preview->grab().isNull());
+        QApplication::processEvents();
+        design.reset();
+        QString lastTime;
+        int last = 0;
+        QRect where;
+        ASSERT_TRUE(preview->document().findControl(QStringLiteral("txtTime"), &last, &where, &lastTime));
+        EXPECT_EQ(lastTime, QStringLiteral("100"));
+        for (int i = 0; i < 3000 && !preview->rowsWritten(); ++i)
+            QThread::msleep(10);
+        EXPECT_TRUE(preview->rowsWritten());
+        const QStringList times = storedTimes();
+        ASSERT_EQ(times.size(), 60000);
+        EXPECT_EQ(times.back(), QStringLiteral("60099"));
+        EXPECT_FALSE(preview->grab().isNull());
+        closePreviews();
+    }
     QThread::msleep(50); // a message the write would have sent arrives
     QApplication::processEvents();
     EXPECT_TRUE(msgBoxLog().isEmpty());
