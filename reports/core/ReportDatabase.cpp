@@ -667,9 +667,10 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
                     prepared << name;
             }
             if (!insert.run(values)) return fail(insert.lastError());
-            copy.add(values);
+            if (m_keepWritten) copy.add(values);
         }
-        if (std::optional<WrittenRows> rows = copy.take()) written.insert(table, std::move(*rows));
+        if (std::optional<WrittenRows> rows = copy.take(); rows && m_keepWritten)
+            written.insert(table, std::move(*rows));
     }
     if (const QString fault = writeFaultFor(m_path); !fault.isEmpty())
         return fail(QSqlError(QString(), fault, QSqlError::TransactionError));
@@ -997,7 +998,10 @@ void runWrite(ReportRowsWrite::State& s) {
 
 std::unique_ptr<ReportDatabase> ReportRowsWrite::openFor(State& s, QString* error) {
     std::unique_ptr<ReportDatabase> db = ReportDatabase::openNow(s.kind, s.path, error, nullptr, s.order);
-    if (db) db->m_stop = &s.stop;
+    if (db) {
+        db->m_stop = &s.stop;
+        db->m_keepWritten = false; // nobody reads through this connection
+    }
     return db;
 }
 
