@@ -283,6 +283,10 @@ void setWriteFaultHook(std::function<QString(const QString& path)> hook) {
     writeFault() = std::move(hook);
 }
 
+QString writeFaultFor(const QString& path) {
+    return writeFault() ? writeFault()(path) : QString();
+}
+
 bool writeFileAtomically(const QString& path, std::initializer_list<QByteArrayView> parts, QString* error) {
     AtomicFileWriter f(path);
     for (const QByteArrayView bytes : parts)

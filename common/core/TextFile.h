@@ -201,6 +201,9 @@ private:
 // reason (non-empty) fails with that reason, as on a full disk, leaving the
 // file as it was. A null hook ends it.
 void setWriteFaultHook(std::function<QString(const QString& path)> hook);
+// The reason the hook gives for a write of `path`; empty when it lets it be
+// (writers other than the file writers here ask it before they commit).
+QString writeFaultFor(const QString& path);
 
 // Date lines of the data files: "#2024-01-31#".
 QString fileDate(const QDate& date);

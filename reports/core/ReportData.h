@@ -51,14 +51,29 @@ private:
     std::vector<QVariant> m_others; // values of other types, in their cells by index
 };
 
+// Rows formed when they are read, from data the report holds (the series of
+// a simulation) rather than from a copy of the rows: a table of a million
+// rows takes no more room than its data. Read from any thread.
+class ReportRowSource {
+public:
+    virtual ~ReportRowSource() = default;
+    virtual int count() const = 0;
+    // The value of a column of a row, as the report database reads it back;
+    // invalid for a name it does not hold.
+    virtual QVariant field(int row, const QString& column) const = 0;
+};
+
 struct ReportRowSet {
     std::vector<ReportRow> rows;
     // When set, the rows are those of the table (and `rows` is empty).
     std::shared_ptr<const ReportRowTable> table;
+    // When set, the rows are those the source forms (and `rows` is empty).
+    std::shared_ptr<const ReportRowSource> source;
 
-    int count() const { return table ? table->count() : int(rows.size()); }
+    int count() const { return source ? source->count() : table ? table->count() : int(rows.size()); }
     // The field of row i, whichever way the rows are held.
     QVariant field(int row, const QString& name) const {
+        if (source) return row >= 0 && row < source->count() ? source->field(row, name) : QVariant();
         if (table) return table->field(row, name);
         return row >= 0 && row < int(rows.size()) ? rows[size_t(row)].field(name) : QVariant();
     }

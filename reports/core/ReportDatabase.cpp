@@ -2,6 +2,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,15 @@
 #include <QSqlRecord>
 #include <sqlite3.h>
 
+#include <QMetaObject>
+#include <QObject>
+
+#include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
 #include <set>
 
 namespace cvn {
@@ -213,6 +221,10 @@ QString reportDatabasePath(ReportDatabaseKind kind) {
     return joinPath(appDataPath(), QStringLiteral("Data/") + reportDatabaseSchema(kind).fileName);
 }
 
+namespace {
+void waitForRowWrites(const QString& path, quint64 order);
+}
+
 ReportDatabase::ReportDatabase(ReportDatabaseKind kind, QString path, QString connection)
     : m_kind(kind), m_path(std::move(path)), m_connection(std::move(connection)) {}
 
@@ -263,6 +275,8 @@ QString databaseMessage(DatabaseMessage what) {
 }
 
 QSqlDatabase ReportDatabase::database() const {
+    // The file as its rows being written leave it.
+    waitForRowWrites(m_path, m_before);
     return QSqlDatabase::database(m_connection, false);
 }
 
@@ -285,8 +299,16 @@ std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind
 
 std::unique_ptr<ReportDatabase> ReportDatabase::openFile(ReportDatabaseKind kind, const QString& path,
                                                          QString* error, DatabaseMessage* failure) {
+    waitForRowWrites(path, std::numeric_limits<quint64>::max());
+    return openNow(kind, path, error, failure, std::numeric_limits<quint64>::max());
+}
+
+std::unique_ptr<ReportDatabase> ReportDatabase::openNow(ReportDatabaseKind kind, const QString& path,
+                                                        QString* error, DatabaseMessage* failure,
+                                                        quint64 before) {
     const QString connection = QStringLiteral("cvn_report_%1").arg(++connectionCounter);
     std::unique_ptr<ReportDatabase> db(new ReportDatabase(kind, path, connection));
+    db->m_before = before;
     QString message;
     const QFileInfo info(path);
     if (info.isDir()) {
@@ -621,6 +643,11 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
         QStringList prepared;
         ReportValues values;
         for (int i = 0; i < rows.count; ++i) {
+            if (m_stop && m_stop->load(std::memory_order_relaxed)) {
+                if (error) *error = describeError(DatabaseMessage::NotWritten, {});
+                q.exec(QStringLiteral("ROLLBACK"));
+                return false;
+            }
             values.clear();
             rows.make(i, values);
             bool same = !prepared.isEmpty() && prepared.size() == qsizetype(values.size());
@@ -640,10 +667,13 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
                     prepared << name;
             }
             if (!insert.run(values)) return fail(insert.lastError());
-            copy.add(values);
+            if (m_keepWritten) copy.add(values);
         }
-        if (std::optional<WrittenRows> rows = copy.take()) written.insert(table, std::move(*rows));
+        if (std::optional<WrittenRows> rows = copy.take(); rows && m_keepWritten)
+            written.insert(table, std::move(*rows));
     }
+    if (const QString fault = writeFaultFor(m_path); !fault.isEmpty())
+        return fail(QSqlError(QString(), fault, QSqlError::TransactionError));
     if (!q.exec(QStringLiteral("COMMIT"))) return fail(q.lastError());
     m_written.insert(written);
     return true;
@@ -847,6 +877,185 @@ std::shared_ptr<ReportRowSet> ReportDatabase::reportData(QString* error) const {
         }
     }
     return parents;
+}
+
+std::shared_ptr<ReportRowSet> ReportDatabase::reportDataWith(std::shared_ptr<const ReportRowSource> rows,
+                                                             QString* error) const {
+    const ReportDatabaseSchema& schema = reportDatabaseSchema(m_kind);
+    QSqlQuery check(database());
+    for (const auto& t : schema.tables) {
+        if (!check.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quoted(t.name)))) {
+            if (error) *error = describeError(DatabaseMessage::NotRead, check.lastError().text());
+            return nullptr;
+        }
+    }
+    auto parents = std::make_shared<ReportRowSet>();
+    for (auto& fields : this->rows(schema.parentTable)) {
+        ReportRow parent;
+        parent.fields = std::move(fields);
+        auto chapter = std::make_shared<ReportRowSet>();
+        if (parent.field(QStringLiteral("Project ID")).toLongLong() == 1)
+            chapter->source = rows;
+        else
+            chapter->table = std::make_shared<ReportRowTable>(QStringList());
+        parent.chapters.insert(QStringLiteral("FieldTemp"), std::move(chapter));
+        parents->rows.push_back(std::move(parent));
+    }
+    return parents;
+}
+
+// ---- Rows written on a thread of their own ----
+
+struct ReportRowsWrite::State {
+    ReportDatabaseKind kind;
+    QString path;
+    QString table;
+    int count = 0;
+    ReportDatabase::RowMaker row;
+    quint64 order = 0; // made after every write of a lower order
+    std::atomic<bool> stop{false};
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool running = false;
+    bool done = false;
+    bool ok = false;
+    QString error;
+    QObject* context = nullptr;
+    std::function<void(bool, const QString&)> callback;
+};
+
+namespace {
+
+// The writes made, oldest first, while their objects live.
+std::mutex& writesMutex() {
+    static std::mutex m;
+    return m;
+}
+std::vector<std::weak_ptr<ReportRowsWrite::State>>& writes() {
+    static std::vector<std::weak_ptr<ReportRowsWrite::State>> list;
+    return list;
+}
+
+QString samePath(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void tellDone(ReportRowsWrite::State& state) {
+    // Called with the state's mutex held, once the write has ended.
+    if (!state.callback || !state.context) return;
+    QMetaObject::invokeMethod(
+        state.context,
+        [done = std::move(state.callback), ok = state.ok, error = state.error] { done(ok, error); },
+        Qt::QueuedConnection);
+    state.callback = nullptr;
+}
+
+void runWrite(ReportRowsWrite::State& s);
+
+// Every write to `path` made before `order`, in the order made, has ended
+// when this returns: one under way is waited for, one not yet started is
+// done here and now.
+void waitForRowWrites(const QString& path, quint64 order) {
+    const QString file = samePath(path);
+    std::vector<std::shared_ptr<ReportRowsWrite::State>> earlier;
+    {
+        std::lock_guard lock(writesMutex());
+        for (const auto& w : writes())
+            if (auto state = w.lock(); state && state->order < order && samePath(state->path) == file)
+                earlier.push_back(std::move(state));
+    }
+    for (const auto& state : earlier) {
+        std::unique_lock lock(state->mutex);
+        if (!state->running && !state->done) {
+            state->running = true;
+            lock.unlock();
+            runWrite(*state);
+            continue;
+        }
+        state->ended.wait(lock, [&] { return state->done; });
+    }
+}
+
+// Runs a write its caller has marked running.
+void runWrite(ReportRowsWrite::State& s) {
+    waitForRowWrites(s.path, s.order);
+    QString error;
+    bool ok = false;
+    {
+        std::unique_ptr<ReportDatabase> db = ReportRowsWrite::openFor(s, &error);
+        if (db) ok = db->replaceRows(s.table, s.count, s.row, &error);
+    }
+    std::lock_guard lock(s.mutex);
+    s.ok = ok;
+    s.error = ok ? QString() : error;
+    s.done = true;
+    s.running = false;
+    tellDone(s);
+    s.ended.notify_all();
+}
+
+} // namespace
+
+std::unique_ptr<ReportDatabase> ReportRowsWrite::openFor(State& s, QString* error) {
+    std::unique_ptr<ReportDatabase> db = ReportDatabase::openNow(s.kind, s.path, error, nullptr, s.order);
+    if (db) {
+        db->m_stop = &s.stop;
+        db->m_keepWritten = false; // nobody reads through this connection
+    }
+    return db;
+}
+
+ReportRowsWrite::ReportRowsWrite(ReportDatabaseKind kind, QString path, QString table, int count,
+                                 ReportDatabase::RowMaker row)
+    : m_state(std::make_shared<State>()) {
+    static quint64 made = 0;
+    m_state->kind = kind;
+    m_state->path = std::move(path);
+    m_state->table = std::move(table);
+    m_state->count = count;
+    m_state->row = std::move(row);
+    std::lock_guard lock(writesMutex());
+    m_state->order = ++made;
+    auto& list = writes();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const auto& w) { return w.expired(); }),
+               list.end());
+    list.push_back(m_state);
+}
+
+ReportRowsWrite::~ReportRowsWrite() {
+    m_state->stop = true;
+    if (m_thread.joinable()) m_thread.join();
+}
+
+const QString& ReportRowsWrite::path() const {
+    return m_state->path;
+}
+
+void ReportRowsWrite::start() {
+    std::lock_guard lock(m_state->mutex);
+    if (m_state->running || m_state->done) return;
+    m_state->running = true;
+    m_thread = std::thread([state = m_state] { runWrite(*state); });
+}
+
+bool ReportRowsWrite::written() const {
+    std::lock_guard lock(m_state->mutex);
+    return m_state->done && m_state->ok;
+}
+
+bool ReportRowsWrite::wait(QString* error) {
+    start();
+    std::unique_lock lock(m_state->mutex);
+    m_state->ended.wait(lock, [&] { return m_state->done; });
+    if (!m_state->ok && error) *error = m_state->error;
+    return m_state->ok;
+}
+
+void ReportRowsWrite::whenDone(QObject* context, std::function<void(bool ok, const QString& error)> done) {
+    std::lock_guard lock(m_state->mutex);
+    m_state->context = context;
+    m_state->callback = std::move(done);
+    if (m_state->done) tellDone(*m_state);
 }
 
 } // namespace cvn

@@ -15,10 +15,14 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
+
+class QObject;
 
 namespace cvn {
 
@@ -92,6 +96,7 @@ public:
     ReportDatabase(const ReportDatabase&) = delete;
     ReportDatabase& operator=(const ReportDatabase&) = delete;
 
+    // The connection, once every write to the file made before it has ended.
     QSqlDatabase database() const;
     QString path() const { return m_path; }
     ReportDatabaseKind kind() const { return m_kind; }
@@ -113,9 +118,19 @@ public:
     // The report data: the parent rows with their chapters
     // ("FieldTemp"; "Zones" with "Pumps"; "SystemDetails").
     std::shared_ptr<ReportRowSet> reportData(QString* error) const;
+    // The parent rows of a field temperature database as the file holds
+    // them, the chapter of Project ID 1 being `rows` (the rows it is given,
+    // or about to be given) and every other parent's chapter empty.
+    std::shared_ptr<ReportRowSet> reportDataWith(std::shared_ptr<const ReportRowSource> rows,
+                                                 QString* error) const;
 
 private:
+    friend class ReportRowsWrite;
     ReportDatabase(ReportDatabaseKind kind, QString path, QString connection);
+    // openFile waiting only for the writes made before `before` (a write's
+    // own connection waits for those made before it).
+    static std::unique_ptr<ReportDatabase> openNow(ReportDatabaseKind kind, const QString& path,
+                                                   QString* error, DatabaseMessage* failure, quint64 before);
     struct TableRows {
         int count = 0;
         RowMaker make;
@@ -140,6 +155,47 @@ private:
     QString m_connection;
     mutable DatabaseMessage m_failure = DatabaseMessage::NotUsable;
     mutable QHash<QString, WrittenRows> m_written;
+    const std::atomic<bool>* m_stop = nullptr; // set: a write stops (rolled back) when it turns true
+    quint64 m_before = 0; // every use waits first for the writes to the file made before this
+    bool m_keepWritten = true; // keeps the rows just written for the next read (m_written)
+};
+
+// The rows of one table written on a thread of their own, on a connection of
+// their own and in one transaction, so that a report shows before its rows
+// are in the file. Opening the same file (open, openFile, openForWriting)
+// first lets every write made for it end, in the order made (one not yet
+// started is done there and then): no reader sees rows half written or
+// missing, and no writer meets another's lock. Destroying it stops a write
+// under way and waits for it: the transaction is rolled back and the file
+// keeps the rows it held.
+class ReportRowsWrite {
+public:
+    // `row` is called on the writing thread; nothing starts before start() or wait().
+    ReportRowsWrite(ReportDatabaseKind kind, QString path, QString table, int count,
+                    ReportDatabase::RowMaker row);
+    ~ReportRowsWrite();
+    ReportRowsWrite(const ReportRowsWrite&) = delete;
+    ReportRowsWrite& operator=(const ReportRowsWrite&) = delete;
+
+    const QString& path() const;
+    // Starts the write (once; later calls do nothing).
+    void start();
+    // Whether the write has ended with every row in the file.
+    bool written() const;
+    // Starts the write if need be and waits for its end: true when every row
+    // was written (or a newer write took its place), else `error` says why,
+    // naming the file.
+    bool wait(QString* error = nullptr);
+    // `done(ok, error)` runs once, on `context`'s thread and from its event
+    // loop, when the write has ended. `context` outlives this object.
+    void whenDone(QObject* context, std::function<void(bool ok, const QString& error)> done);
+
+    struct State;
+    static std::unique_ptr<ReportDatabase> openFor(State& state, QString* error);
+
+private:
+    std::shared_ptr<State> m_state;
+    std::thread m_thread;
 };
 
 } // namespace cvn

@@ -67,51 +67,67 @@ bool temperatureSeriesHoldsResults(const BoreholeReportSource& w) {
     return false;
 }
 
-namespace {
-
-// The values of field temperature row `i` (step i + 1), the patterns read once.
-class FieldTempRow {
-public:
-    explicit FieldTempRow(const BoreholeReportSource& window) : w(window) {}
-    void operator()(int i, ReportValues& row) const {
+FieldTempRows::FieldTempRows(const BoreholeReportSource& w)
+    : m_names{QStringLiteral("Project ID"), QStringLiteral("Time"),      QStringLiteral("Power"),
+              QStringLiteral("Q"),          QStringLiteral("TBorehole"), QStringLiteral("Tf"),
+              QStringLiteral("ExWT"),       QStringLiteral("EWT"),       QStringLiteral("MinEWT"),
+              QStringLiteral("MaxEWT")} {
+    const int n = std::max<int32_t>(0, w.numberOfTimeSteps());
+    m_time.resize(size_t(n));
+    m_values.resize(size_t(n));
+    for (int i = 0; i < n; ++i) {
         const int step = i + 1;
-        row.reserve(10);
-        row.push_back({m_names[0], 1});
-        row.push_back({m_names[1], whole(w.timeCountIn(step))});
-        const double values[] = {w.PowerIn(step), w.Qin(step),   w.TBoreIn(step),  w.TfIn(step),
-                                 w.ExWTIn(step),  w.EWTIn(step), w.MinEWTIn(step), w.MaxEWTIn(step)};
-        for (int k = 0; k < 8; ++k)
-            row.push_back({m_names[size_t(k) + 2], twoDecimals(values[k])});
+        m_time[size_t(i)] = w.timeCountIn(step);
+        m_values[size_t(i)] = {w.PowerIn(step), w.Qin(step),   w.TBoreIn(step),  w.TfIn(step),
+                               w.ExWTIn(step),  w.EWTIn(step), w.MinEWTIn(step), w.MaxEWTIn(step)};
     }
-
-private:
-    const BoreholeReportSource& w;
-    const NumberPattern whole{u"###0"};
-    const NumberPattern twoDecimals{u"###0.00"};
-    const std::vector<QString> m_names = {
-        QStringLiteral("Project ID"), QStringLiteral("Time"),  QStringLiteral("Power"), QStringLiteral("Q"),
-        QStringLiteral("TBorehole"),  QStringLiteral("Tf"),    QStringLiteral("ExWT"),  QStringLiteral("EWT"),
-        QStringLiteral("MinEWT"),     QStringLiteral("MaxEWT")};
-};
-
-int fieldTempRowCount(const BoreholeReportSource& w) {
-    return std::max<int32_t>(0, w.numberOfTimeSteps());
 }
 
-} // namespace
+int FieldTempRows::count() const {
+    return int(m_time.size());
+}
+
+QVariant FieldTempRows::value(int row, int column) const {
+    if (column == 0) return QVariant(qlonglong(1));
+    if (column == 1) return m_whole(m_time[size_t(row)]);
+    return m_twoDecimals(m_values[size_t(row)][size_t(column) - 2]);
+}
+
+QVariant FieldTempRows::field(int row, const QString& column) const {
+    if (row < 0 || row >= count()) return {};
+    for (int c = 0; c < Columns; ++c)
+        if (m_names[size_t(c)] == column) return value(row, c);
+    return {};
+}
+
+void FieldTempRows::operator()(int row, ReportValues& values) const {
+    values.reserve(Columns);
+    for (int c = 0; c < Columns; ++c)
+        values.push_back({m_names[size_t(c)], value(row, c)});
+}
 
 std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& w) {
-    const FieldTempRow make(w);
-    std::vector<ReportValues> rows(size_t(fieldTempRowCount(w)));
+    const FieldTempRows make(w);
+    std::vector<ReportValues> rows(size_t(make.count()));
     for (size_t i = 0; i < rows.size(); ++i)
         make(int(i), rows[i]);
     return rows;
 }
 
-bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error) {
+namespace {
+
+bool fillFieldTempTable(ReportDatabase& database, const std::shared_ptr<const FieldTempRows>& rows,
+                        QString* error) {
     // Row by row into the table: a simulation of many years is never held twice.
-    const FieldTempRow make(window);
-    return database.replaceRows(QStringLiteral("Field Temp Table"), fieldTempRowCount(window), make, error);
+    return database.replaceRows(
+        QStringLiteral("Field Temp Table"), rows->count(),
+        [rows](int i, ReportValues& values) { (*rows)(i, values); }, error);
+}
+
+} // namespace
+
+bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error) {
+    return fillFieldTempTable(database, std::make_shared<const FieldTempRows>(window), error);
 }
 
 int projectReportWindowHeight(int mainWindowHeight) {
@@ -119,7 +135,7 @@ int projectReportWindowHeight(int mainWindowHeight) {
 }
 
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
-                                        const ReportLogo& logo, int mainWindowHeight) {
+                                        const ReportLogo& logo, int mainWindowHeight, RowsWrite write) {
     ReportPreparation result;
     if (!window.hasResults()) {
         result.notCalculated = ProgramText(
@@ -147,9 +163,17 @@ ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSo
         auto database = ReportDatabase::openForWriting(ReportDatabaseKind::FieldTemps, &result.databaseError,
                                                        &result.databaseNotice);
         if (!database) return result;
-        if (!FillFieldTempTable(*database, window, &result.databaseError)) return result;
-        data = database->reportData(&result.databaseError);
+        // The report prints the rows as they are formed from the series,
+        // whether or not they are in the file yet.
+        auto rows = std::make_shared<const FieldTempRows>(window);
+        if (write == RowsWrite::Now && !fillFieldTempTable(*database, rows, &result.databaseError))
+            return result;
+        data = database->reportDataWith(rows, &result.databaseError);
         if (!data) return result;
+        if (write == RowsWrite::Later)
+            result.rowsWrite = std::make_unique<ReportRowsWrite>(
+                ReportDatabaseKind::FieldTemps, database->path(), QStringLiteral("Field Temp Table"),
+                rows->count(), [rows](int i, ReportValues& values) { (*rows)(i, values); });
     } else {
         data = ReportDatabase::parentRowsOnly(ReportDatabaseKind::FieldTemps);
     }

@@ -5,6 +5,7 @@
 // back as a ReportDocument. A database that cannot be used and a fill that
 // fails are reported apart, so that the caller can say why no report opens.
 
+#include "common/core/Format.h"
 #include "common/core/VbError.h"
 #include "reports/core/FinanceReportLayouts.h"
 #include "reports/core/PipingReportLayout.h"
@@ -14,6 +15,7 @@
 #include "reports/core/ReportLogo.h"
 #include "reports/core/ZoneReportLayouts.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -32,7 +34,14 @@ struct ReportPreparation {
     QString databaseNotice;                   // said before the report: the database was rebuilt
     QString notCalculated;                    // the results to print do not belong to the current inputs
     std::optional<VbError> fillError;         // the fill stopped with this error
+    // Rows the report prints that are still to be written to its database
+    // (RowsWrite::Later): started by whoever shows the report.
+    std::unique_ptr<ReportRowsWrite> rowsWrite;
 };
+
+// When a report's rows go into its database: before the report is handed
+// back, or after (ReportPreparation::rowsWrite), so that it shows at once.
+enum class RowsWrite { Now, Later };
 
 // ---- Borehole project reports ----
 // The layout a print option chooses from the borehole window: option 0 the
@@ -49,7 +58,27 @@ QString boreholeReportTitle();
 // finished leaves none).
 bool temperatureSeriesHoldsResults(const BoreholeReportSource& window);
 // The field temperature rows of the window's last simulation, steps 1 to
-// numberOfTimeSteps: the step as "###0", the values as "###0.00".
+// numberOfTimeSteps: the step as "###0", the values as "###0.00" (texts in
+// the user's decimal mark when made), "Project ID" 1. Formed when read, from
+// a copy of the series taken when made, as the report database reads them
+// back once written: a later calculation does not change them.
+class FieldTempRows final : public ReportRowSource {
+public:
+    explicit FieldTempRows(const BoreholeReportSource& window);
+    int count() const override;
+    QVariant field(int row, const QString& column) const override;
+    // The values of row `row` (0-based) in the table's column order.
+    void operator()(int row, ReportValues& values) const;
+
+private:
+    static constexpr int Columns = 10;
+    QVariant value(int row, int column) const;
+    NumberPattern m_whole{u"###0"};
+    NumberPattern m_twoDecimals{u"###0.00"};
+    std::array<QString, Columns> m_names;
+    std::vector<int32_t> m_time;
+    std::vector<std::array<double, 8>> m_values;
+};
 std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& window);
 // Replaces the field temperature rows (one transaction).
 bool FillFieldTempTable(ReportDatabase& database, const BoreholeReportSource& window, QString* error);
@@ -59,7 +88,8 @@ int projectReportWindowHeight(int mainWindowHeight);
 // (and so open) the field temperature database; the others list no rows and
 // print whatever state the database file is in.
 ReportPreparation prepareBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window,
-                                        const ReportLogo& logo, int mainWindowHeight);
+                                        const ReportLogo& logo, int mainWindowHeight,
+                                        RowsWrite write = RowsWrite::Now);
 
 // ---- Horizontal and surface water project reports ----
 // The layout of a print option: 0 the concise form (the residential one in

@@ -4,6 +4,7 @@
 // and the Print button of a loads window runs the zone report options.
 #include "reports/ui/ReportCommands.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/ui/MessageBox.h"
 #include "reports/core/ReportDatabase.h"
 #include "reports/core/ReportPreparation.h"
@@ -19,11 +20,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -125,6 +128,149 @@ TEST_F(ReportCommands, TemperatureReportsListTheRewrittenRows) {
         for (const auto& pc : band.controls)
             if (pc.control->name == QLatin1String("txtTime")) ++lines;
     EXPECT_EQ(lines, 3);
+}
+
+namespace {
+
+// The time steps of the field temperature rows in the report database.
+QStringList storedTimes() {
+    QString error;
+    auto db = ReportDatabase::open(ReportDatabaseKind::FieldTemps, &error);
+    QStringList times;
+    if (!db) return {QStringLiteral("not opened: ") + error};
+    for (const auto& row : db->rows(QStringLiteral("Field Temp Table")))
+        times << row.value(QStringLiteral("Time")).toString();
+    return times;
+}
+
+FakeBoreholeWindow windowOfSteps(int first, int count) {
+    FakeBoreholeWindow window;
+    window.timeMode = 1;
+    for (int i = 0; i < count; ++i)
+        window.steps.push_back(step(first + i, 50.0 + 0.25 * i));
+    return window;
+}
+
+} // namespace
+
+// The rows go into the database after the first page is drawn; when that
+// write fails the user is told, the file named, and the preview closes:
+// nothing stays on screen as if complete, the file keeps its earlier rows
+// and is not left locked. Printing or exporting waits for the write and
+// does nothing when it failed.
+TEST_F(ReportCommands, ARowsWriteThatFailsAfterTheFirstPageIsSaidAndClosesThePreview) {
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
+    const FakeBoreholeWindow before = windowOfSteps(1, 2);
+    ASSERT_TRUE(ShowBoreholeReport(ProjectReportKind::BHTemp, const_cast<FakeBoreholeWindow&>(before)));
+    ASSERT_EQ(storedTimes(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    closePreviews();
+    const QString path = reportDatabasePath(ReportDatabaseKind::FieldTemps);
+    const QString reason = QStringLiteral("No space left on device");
+    struct Case {
+        const char* what;
+        bool exportPdf; // the export asked for while the rows are written
+    };
+    for (const Case c : {Case{"shown", false}, Case{"exported", true}}) {
+        SCOPED_TRACE(c.what);
+        clearMsgBoxLog();
+        FakeBoreholeWindow window = windowOfSteps(7, 3);
+        setWriteFaultHook([&](const QString& p) { return p == path ? reason : QString(); });
+        QPointer<ReportPreviewWindow> preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
+        ASSERT_TRUE(preview);
+        EXPECT_FALSE(preview->rowsWritten());
+        const QString pdf = QDir::temp().filePath(QStringLiteral("cvn-failed-rows.pdf"));
+        QFile::remove(pdf);
+        if (c.exportPdf) {
+            EXPECT_FALSE(preview->exportPdf(pdf));
+        } else {
+            ASSERT_FALSE(preview->grab().isNull()); // the first page drawn
+            for (int i = 0; i < 500 && preview && msgBoxLog().isEmpty(); ++i) {
+                QThread::msleep(10);
+                QApplication::processEvents();
+            }
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setWriteFaultHook(nullptr);
+        EXPECT_FALSE(QFile::exists(pdf));
+        EXPECT_TRUE(preview.isNull()) << "the preview stays open after its rows were not written";
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        const QString said = msgBoxLog().front().text;
+        EXPECT_TRUE(said.contains(QDir::toNativeSeparators(path))) << said.toStdString();
+        EXPECT_TRUE(said.contains(reason)) << said.toStdString();
+        EXPECT_TRUE(said.contains(ProgramText(19610, QString()))) << said.toStdString();
+        EXPECT_EQ(storedTimes(), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    }
+    // Nothing left locked: the next report writes its rows.
+    FakeBoreholeWindow after = windowOfSteps(4, 1);
+    ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, after);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(storedTimes(), QStringList{QStringLiteral("4")});
+    EXPECT_TRUE(preview->rowsWritten());
+    setMsgBoxAnswerer({});
+}
+
+// Closing the preview while its rows are being written stops the write: no
+// crash, nothing said, and the file holds either its earlier rows or every
+// new one, never a part, and is free for the next report.
+TEST_F(ReportCommands, ClosingThePreviewWhileItsRowsAreWrittenLeavesTheDatabaseWhole) {
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
+    FakeBoreholeWindow before = windowOfSteps(1, 2);
+    ASSERT_TRUE(ShowBoreholeReport(ProjectReportKind::BHTemp, before));
+    ASSERT_EQ(storedTimes().size(), 2);
+    closePreviews();
+    FakeBoreholeWindow window = windowOfSteps(100, 60000);
+    bool stoppedUnderWay = false;
+    for (bool byClose : {true, false}) {
+        ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, window);
+        ASSERT_TRUE(preview);
+        ASSERT_FALSE(preview->grab().isNull());
+        QApplication::processEvents(); // the write starts
+        stoppedUnderWay = stoppedUnderWay || !preview->rowsWritten();
+        if (byClose) {
+            preview->close();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else {
+            delete preview; // as when the main window goes
+        }
+        EXPECT_TRUE(openReportPreviews().isEmpty());
+        const QStringList times = storedTimes();
+        EXPECT_TRUE(times.size() == 2 || times.size() == 60000) << times.size();
+        if (times.size() == 60000) {
+            EXPECT_EQ(times.front(), QStringLiteral("100"));
+            EXPECT_EQ(times.back(), QStringLiteral("60099"));
+        }
+    }
+    EXPECT_TRUE(stoppedUnderWay) << "every write ended before its preview closed";
+    // The design window closing while the rows are written takes nothing
+    // from them: the preview prints, and the file gets, every row.
+    {
+        auto design = std::make_unique<FakeBoreholeWindow>(windowOfSteps(100, 60000));
+        ReportPreviewWindow* preview = ShowBoreholeReport(ProjectReportKind::BHTemp, *design);
+        ASSERT_TRUE(preview);
+        ASSERT_FALSE(preview->grab().isNull());
+        QApplication::processEvents();
+        design.reset();
+        QString lastTime;
+        int last = 0;
+        QRect where;
+        ASSERT_TRUE(preview->document().findControl(QStringLiteral("txtTime"), &last, &where, &lastTime));
+        EXPECT_EQ(lastTime, QStringLiteral("100"));
+        for (int i = 0; i < 3000 && !preview->rowsWritten(); ++i)
+            QThread::msleep(10);
+        EXPECT_TRUE(preview->rowsWritten());
+        const QStringList times = storedTimes();
+        ASSERT_EQ(times.size(), 60000);
+        EXPECT_EQ(times.back(), QStringLiteral("60099"));
+        EXPECT_FALSE(preview->grab().isNull());
+        closePreviews();
+    }
+    QThread::msleep(50); // a message the write would have sent arrives
+    QApplication::processEvents();
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    FakeBoreholeWindow after = windowOfSteps(4, 1);
+    ASSERT_TRUE(ShowBoreholeReport(ProjectReportKind::BHTemp, after));
+    EXPECT_EQ(storedTimes(), QStringList{QStringLiteral("4")});
+    setMsgBoxAnswerer({});
 }
 
 TEST_F(ReportCommands, AnUnusableDatabaseStopsOnlyTheLayoutsThatWriteRows) {

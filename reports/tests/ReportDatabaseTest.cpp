@@ -2,6 +2,7 @@
 // to date, the rewrite of the child rows, the parent-child data and the
 // failures a user can meet (read-only, locked).
 #include "reports/core/ReportDatabase.h"
+#include "common/core/TextFile.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ZoneReportTables.h"
 #include "reports/tests/ReportFixtures.h"
@@ -14,6 +15,10 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace cvn;
 using namespace cvn::test;
@@ -405,4 +410,183 @@ TEST(ReportDatabase, TemperatureRowsJustWrittenReadAsTheTableHoldsThem) {
                 EXPECT_EQ(reread.field(i, name), rows.field(i, name))
                     << "row " << i << " " << name.toStdString();
     }
+}
+
+// The temperature rows a report prints are formed when read from the series;
+// every column of every row must read as the database reads it back once
+// written (a file read afresh, not the rows kept from the write): the step
+// and the eight values in each column's own place, halfway values, signs,
+// large values, the user's decimal mark; a column it does not hold is
+// invalid, as is a row out of range. The series is copied when the rows are
+// made: a later change of the window does not reach them.
+TEST(ReportDatabase, TemperatureRowsFormedWhenReadAreThoseTheFileReadsBack) {
+    FakeBoreholeWindow window;
+    const double values[] = {0.0,         -0.005,  0.005,  12.345, -12.345,
+                             1e6 + 0.125, -273.15, 99.995, 65.0,   1.0 / 3};
+    for (int i = 0; i < 10; ++i) {
+        FakeBoreholeWindow::Step s{3 * i + 1, {}};
+        for (int k = 0; k < 8; ++k)
+            s.v[size_t(k)] = values[size_t((i + k) % 10)] + k; // every column its own value
+        window.steps.push_back(s);
+    }
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        const FieldTempRows rows(window);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.sqlite"));
+        QString error;
+        {
+            auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+            ASSERT_TRUE(db);
+            ASSERT_TRUE(FillFieldTempTable(*db, window, &error)) << error.toStdString();
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+        ASSERT_TRUE(db);
+        const auto stored = db->rows(QStringLiteral("Field Temp Table"));
+        ASSERT_EQ(rows.count(), int(stored.size()));
+        const QStringList columns = stored.at(0).keys();
+        ASSERT_EQ(columns.size(), 10);
+        FakeBoreholeWindow changed = window;
+        for (int i = 0; i < rows.count(); ++i) {
+            for (const QString& column : columns) {
+                const QVariant want = stored[size_t(i)].value(column);
+                const QVariant got = rows.field(i, column);
+                EXPECT_EQ(got.typeId(), want.typeId()) << i << " " << column.toStdString();
+                EXPECT_EQ(got, want) << i << " " << column.toStdString() << ": "
+                                     << got.toString().toStdString() << " for "
+                                     << want.toString().toStdString();
+            }
+            EXPECT_FALSE(rows.field(i, QStringLiteral("Note")).isValid());
+        }
+        EXPECT_FALSE(rows.field(-1, QStringLiteral("Time")).isValid());
+        EXPECT_FALSE(rows.field(rows.count(), QStringLiteral("Time")).isValid());
+        window.steps[0].v[5] = 1234.5;
+        EXPECT_EQ(rows.field(0, QStringLiteral("EWT")), stored[0].value(QStringLiteral("EWT")));
+        window = changed;
+    }
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+
+    // Each column from its own series, worked by hand.
+    FakeBoreholeWindow one;
+    FakeBoreholeWindow::Step s{42, {}};
+    for (int k = 0; k < 8; ++k)
+        s.v[size_t(k)] = 10 * k + 0.251;
+    one.steps = {s};
+    const FieldTempRows rows(one);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Time", "42"},    {"Power", "0.25"}, {"Q", "10.25"},      {"TBorehole", "20.25"}, {"Tf", "30.25"},
+        {"ExWT", "40.25"}, {"EWT", "50.25"},  {"MinEWT", "60.25"}, {"MaxEWT", "70.25"}};
+    for (const auto& [column, text] : expected)
+        EXPECT_EQ(rows.field(0, QLatin1String(column)), QVariant(QLatin1String(text))) << column;
+    EXPECT_EQ(rows.field(0, QStringLiteral("Project ID")), QVariant(qlonglong(1)));
+}
+
+namespace {
+
+// `count` rows of steps from `first` into the field temperature table.
+ReportDatabase::RowMaker stepRows(int first, std::function<void(int)> atRow = {}) {
+    return [first, atRow](int i, ReportValues& values) {
+        if (atRow) atRow(i);
+        values.push_back({QStringLiteral("Project ID"), 1});
+        values.push_back({QStringLiteral("Time"), QString::number(first + i)});
+    };
+}
+
+QStringList timesIn(const QString& path) {
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    if (!db) return {error};
+    QStringList times;
+    for (const auto& row : db->rows(QStringLiteral("Field Temp Table")))
+        times << row.value(QStringLiteral("Time")).toString();
+    return times;
+}
+
+QStringList steps(int first, int count) {
+    QStringList s;
+    for (int i = 0; i < count; ++i)
+        s << QString::number(first + i);
+    return s;
+}
+
+} // namespace
+
+// Rows written on a thread of their own: every use of the file (a new
+// connection, one opened before, a writer) sees the writes made for it
+// before, in the order made, whichever starts first; one not started is
+// done by the first use that needs it. A write stopped part way (its object
+// destroyed) and a write that fails leave the rows the file held, say why
+// naming the file, and leave it free.
+TEST(ReportDatabase, RowsWrittenOnTheirOwnThreadAreWholeInOrderOrNotThere) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvn2.sqlite"));
+    const QString table = QStringLiteral("Field Temp Table");
+    QString error;
+    auto early = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(early);
+    ASSERT_TRUE(early->replaceRows(table, 2, stepRows(1), &error));
+
+    // Made in turn, started the other way round: the later rows are the file's.
+    {
+        ReportRowsWrite first(ReportDatabaseKind::FieldTemps, path, table, 3, stepRows(10));
+        ReportRowsWrite second(ReportDatabaseKind::FieldTemps, path, table, 4, stepRows(20));
+        EXPECT_FALSE(first.written());
+        second.start();
+        EXPECT_TRUE(second.wait(&error)) << error.toStdString();
+        EXPECT_TRUE(first.written());
+        EXPECT_EQ(timesIn(path), steps(20, 4));
+    }
+    // Not started: the connection opened before reads them; a new one too.
+    {
+        ReportRowsWrite pending(ReportDatabaseKind::FieldTemps, path, table, 5, stepRows(30));
+        EXPECT_EQ(early->rows(table).size(), 5u);
+        EXPECT_TRUE(pending.written());
+        EXPECT_EQ(timesIn(path), steps(30, 5));
+    }
+    // A writer on a connection opened before waits for a write under way.
+    {
+        ReportRowsWrite running(ReportDatabaseKind::FieldTemps, path, table, 2000, stepRows(40, [](int i) {
+                                    if (i % 100 == 0)
+                                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                }));
+        running.start();
+        EXPECT_TRUE(early->replaceRows(table, 1, stepRows(50), &error)) << error.toStdString();
+        EXPECT_TRUE(running.written());
+        EXPECT_EQ(timesIn(path), steps(50, 1));
+    }
+    // Stopped part way: the rows the file held.
+    {
+        std::atomic<bool> underWay{false};
+        {
+            ReportRowsWrite stopped(ReportDatabaseKind::FieldTemps, path, table, 100000,
+                                    stepRows(60, [&](int i) {
+                                        if (i == 10) underWay = true;
+                                        if (i > 10)
+                                            std::this_thread::sleep_for(std::chrono::microseconds(50));
+                                    }));
+            stopped.start();
+            while (!underWay)
+                std::this_thread::yield();
+        }
+        EXPECT_EQ(timesIn(path), steps(50, 1));
+    }
+    // A failed write: said, naming the file and the cause; the rows stay.
+    {
+        const QString reason = QStringLiteral("No space left on device");
+        setWriteFaultHook([&](const QString& p) { return p == path ? reason : QString(); });
+        ReportRowsWrite failing(ReportDatabaseKind::FieldTemps, path, table, 3, stepRows(70));
+        const bool ok = failing.wait(&error);
+        setWriteFaultHook(nullptr);
+        EXPECT_FALSE(ok);
+        EXPECT_FALSE(failing.written());
+        EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+        EXPECT_TRUE(error.contains(reason)) << error.toStdString();
+        EXPECT_EQ(timesIn(path), steps(50, 1));
+    }
+    // Free for the next writer.
+    EXPECT_TRUE(early->replaceRows(table, 2, stepRows(80), &error)) << error.toStdString();
+    EXPECT_EQ(timesIn(path), steps(80, 2));
 }

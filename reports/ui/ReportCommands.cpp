@@ -48,11 +48,12 @@ bool reportPrepared(const ReportPreparation& prepared, bool reportMissingMember,
 
 ReportPreviewWindow* ShowBoreholeReport(ProjectReportKind kind, BoreholeReportSource& window) {
     const ReportHost& host = reportHost();
+    // The rows go into the report database once the first page shows.
     ReportPreparation prepared =
-        prepareBoreholeReport(kind, window, host.reportLogo(), host.mainWindowHeight());
+        prepareBoreholeReport(kind, window, host.reportLogo(), host.mainWindowHeight(), RowsWrite::Later);
     const bool reportMissingMember = kind != ProjectReportKind::BHShort && kind != ProjectReportKind::BH;
     if (!reportPrepared(prepared, reportMissingMember)) return nullptr;
-    return showReportPreview(std::move(prepared.document), host.mainWindow());
+    return showReportPreview(std::move(prepared.document), host.mainWindow(), std::move(prepared.rowsWrite));
 }
 
 ReportPreviewWindow* ShowBoreholeReportForOption(int printOption, BoreholeReportSource& window) {

@@ -126,6 +126,7 @@ const QImage& ReportPageView::page(int index) {
     ++m_pagesDrawn;
     if (m_kept.size() >= KeptPages) m_kept.removeFirst();
     m_kept.append({index, std::move(image)});
+    emit pageDrawn();
     return m_kept.back().image;
 }
 

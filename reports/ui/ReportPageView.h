@@ -33,6 +33,8 @@ public:
 
 signals:
     void previewChanged();
+    // A page has just been drawn (emitted while the view paints).
+    void pageDrawn();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -154,6 +154,11 @@ ReportPreviewWindow::ReportPreviewWindow(std::unique_ptr<ReportDocument> documen
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() {
+    if (m_write) {
+        // Stopped and waited for here: nothing is said of it any more.
+        m_write->whenDone(nullptr, {});
+        m_write.reset();
+    }
     previews().removeAll(QPointer<ReportPreviewWindow>(this));
     previews().removeAll(QPointer<ReportPreviewWindow>());
 }
@@ -170,7 +175,43 @@ void ReportPreviewWindow::updatePageLabel() {
     m_pageLabel->setMinimumWidth(m_pageLabel->fontMetrics().horizontalAdvance(widest) + 4);
 }
 
+void ReportPreviewWindow::writeRowsAfterFirstPage(std::unique_ptr<ReportRowsWrite> write) {
+    m_write = std::move(write);
+    m_writeEnded = m_writeFailed = false;
+    if (!m_write) return;
+    m_write->whenDone(this, [this](bool ok, const QString& error) { rowsWriteEnded(ok, error); });
+    ReportRowsWrite* started = m_write.get();
+    connect(
+        m_preview, &ReportPageView::pageDrawn, this,
+        [this, started] {
+            if (m_write.get() == started) m_write->start();
+        },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+bool ReportPreviewWindow::waitForRows() {
+    if (!m_write) return true;
+    QString error;
+    const bool ok = m_write->wait(&error);
+    rowsWriteEnded(ok, error);
+    return ok;
+}
+
+void ReportPreviewWindow::rowsWriteEnded(bool ok, const QString& error) {
+    if (m_writeEnded) return;
+    m_writeEnded = true;
+    m_writeFailed = !ok;
+    if (ok) return;
+    MsgBox(this,
+           error + QStringLiteral("\n\n") +
+               ProgramText(19610, QStringLiteral("The report preview has been closed: the report is not "
+                                                 "complete without its database.")),
+           vbExclamation);
+    close();
+}
+
 bool ReportPreviewWindow::printTo(QPrinter& printer) {
+    if (!waitForRows()) return false;
     preparePrinter(printer, *m_document);
     // Printed to a PDF file: the export's file, whose text layer reads as printed.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
@@ -179,6 +220,7 @@ bool ReportPreviewWindow::printTo(QPrinter& printer) {
 }
 
 void ReportPreviewWindow::printReport() {
+    if (!waitForRows()) return;
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, *m_document);
     QPrintDialog dialog(&printer, this);
@@ -193,6 +235,7 @@ void ReportPreviewWindow::printReport() {
 }
 
 bool ReportPreviewWindow::exportPdf(const QString& path) {
+    if (!waitForRows()) return false;
     QString error;
     if (m_document->exportPdf(path, &error)) return true;
     MsgBox(this, ProgramText(19222, QStringLiteral("The report could not be exported to %1: %2")).arg(QDir::toNativeSeparators(path), error),
@@ -201,6 +244,7 @@ bool ReportPreviewWindow::exportPdf(const QString& path) {
 }
 
 void ReportPreviewWindow::exportPdfCommand() {
+    if (!waitForRows()) return;
     QString name = m_document->layout().tag;
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
@@ -210,8 +254,10 @@ void ReportPreviewWindow::exportPdfCommand() {
     exportPdf(path);
 }
 
-ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent) {
+ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent,
+                                       std::unique_ptr<ReportRowsWrite> rows) {
     auto* window = new ReportPreviewWindow(std::move(document), parent);
+    if (rows) window->writeRowsAfterFirstPage(std::move(rows));
     window->show();
     // The preview the user asked for comes to the front.
     window->raise();

@@ -3,6 +3,7 @@
 // they come into view), with commands to page, zoom, print and export to PDF. Not modal; every report
 // shown opens one more window, which owns its report until it is closed.
 
+#include "reports/core/ReportDatabase.h"
 #include "reports/core/ReportDocument.h"
 
 #include <QDialog>
@@ -32,20 +33,37 @@ public:
     // leaves the file as it was.
     bool exportPdf(const QString& path);
 
+    // The rows of the report still to be written to its database: written
+    // once the first page has been drawn (or before the report is printed or
+    // exported, which wait for them). A write that fails is said, naming the
+    // file, and closes the preview; closing the preview stops a write under
+    // way, leaving the database as it was.
+    void writeRowsAfterFirstPage(std::unique_ptr<ReportRowsWrite> write);
+    // Whether the report's rows are in its database (true when it has none to write).
+    bool rowsWritten() const { return !m_write || m_write->written(); }
+
 public slots:
     void printReport();      // the print dialog, then the printer
     void exportPdfCommand(); // the save dialog, then the file
 
 private:
     void updatePageLabel();
+    // Waits for the rows to be written; false (said, the preview closing) when they were not.
+    bool waitForRows();
+    void rowsWriteEnded(bool ok, const QString& error);
 
     std::unique_ptr<ReportDocument> m_document;
     ReportPageView* m_preview = nullptr;
     QLabel* m_pageLabel = nullptr;
+    std::unique_ptr<ReportRowsWrite> m_write;
+    bool m_writeEnded = false;
+    bool m_writeFailed = false;
 };
 
-// Shows a report in a new preview window (not modal) and returns the window.
-ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent = nullptr);
+// Shows a report in a new preview window (not modal) and returns the window;
+// `rows` (when given) are written once its first page is drawn.
+ReportPreviewWindow* showReportPreview(std::unique_ptr<ReportDocument> document, QWidget* parent = nullptr,
+                                       std::unique_ptr<ReportRowsWrite> rows = {});
 
 // The preview windows open now, oldest first.
 QList<ReportPreviewWindow*> openReportPreviews();
