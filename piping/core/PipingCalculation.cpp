@@ -281,6 +281,7 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     m_settledCycle.reset();
     m_inRun = reuseSettledCycles;
     keptCycleCount = 0;
+    alikeRootCount = 0;
     // Whatever ends the run, no cycle is kept beyond it.
     struct EndOfRun {
         PipingCalculation& calc;
@@ -400,6 +401,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_pipeFlows.clear();
             calc.m_fittingFlows.clear();
             calc.m_fittingsOfUnit.clear();
+            calc.m_alikeRootOf.clear();
         }
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
@@ -421,6 +423,7 @@ CalculationOutcome PipingCalculation::Calculate() {
         }
     }
     m_fittingsOfUnit.push_back(m_fittingFlows.size());
+    findAlikeRoots();
 
     bool headersSized = false;
     m_unsettledReported = false;
@@ -454,6 +457,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
                 if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
             }
+            takeAlikeRoots();
             lastCycleSettled = m_inRun && !stopCalculation && !m_failed && m_layoutValid &&
                                results.flowsSettled && m_notices == notices;
             lastCyclePasses = lastPassCount - passes;
@@ -486,6 +490,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             lastCycleSettled = false;
             AutoSizeHeaders();
             headersSized = true;
+            findAlikeRoots(); // the sizes may have made roots differ
             if (!stopCalculation) continue;
         }
         break;
@@ -609,6 +614,143 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
     return v;
 }
 
+namespace {
+// The values a unit holds for each flow mode.
+std::array<ModeValues*, 10> modeValuesOf(PipingUnit& u) {
+    return {&u.localEquivalentResistanceCoefficient, &u.childEquivalentResistanceCoefficient,
+            &u.totalEquivalentResistanceCoefficient,  &u.localEquivalentFlowRate,
+            &u.childEquivalentFlowRate,               &u.localPressureDrop,
+            &u.additionalPressureDrop,                &u.childPressureDrop,
+            &u.childPressureDropMax,                  &u.branchTotalPressureDrop};
+}
+// The network totals a unit holds.
+std::array<double*, 9> totalsOf(PipingUnit& u) {
+    return {&u.localFluidVolume,    &u.childFluidVolume,      &u.branchTotalFluidVolume,
+            &u.localPipeLength,     &u.childPipeLength,       &u.branchTotalPipeLength,
+            &u.localPipeOnlyLength, &u.childPipeOnlyLength,   &u.branchTotalPipeOnlyLength};
+}
+} // namespace
+
+void PipingCalculation::flowStatesOf(int unit, std::vector<FlowInfo*>& flows) const {
+    for (int p = 0; p < 2; ++p)
+        for (int m = 0; m < kFlowModeCount; ++m)
+            flows.push_back(&pipeFlowOf(unit, p, m));
+    for (int m = 0; m < kFlowModeCount; ++m)
+        eachFitting(unit, m, [&](const PipeFitting&, FlowInfo& fi, int) { flows.push_back(&fi); });
+}
+
+bool PipingCalculation::rootState(int root, std::vector<uint64_t>& state, std::vector<int>& nodes) const {
+    state.clear();
+    nodes.clear();
+    if (childrenOf(root).empty()) return false;
+    auto real = [&state](double x) { state.push_back(std::bit_cast<uint64_t>(x)); };
+    auto whole = [&state](long long x) { state.push_back(static_cast<uint64_t>(x)); };
+    std::vector<FlowInfo*> flows;
+    // Depth first, children in order: two roots of the same shape list
+    // their nodes place for place.
+    std::vector<int> pending{root};
+    while (!pending.empty()) {
+        const int node = pending.back();
+        pending.pop_back();
+        nodes.push_back(node);
+        const std::vector<int>& children = childrenOf(node);
+        whole(static_cast<long long>(children.size()));
+        for (size_t i = children.size(); i-- > 0;)
+            pending.push_back(children[i]);
+        const int index = m_nodes[static_cast<size_t>(node)].unit;
+        PipingUnit& u = unitAt(index);
+        // A ladder's values depend on records kept beside the units.
+        if (isReverseReturn(u)) return false;
+        whole(u.unitType);
+        for (int16_t specifier : u.unitTypeSpecifier)
+            whole(specifier);
+        whole(u.fittingCategoryCount);
+        for (int p = 0; p < 2; ++p) {
+            const Pipe& pipe = *u.pipeSection[p];
+            for (double x : {pipe.Length, pipe.extraEqvLength, pipe.pipeDiameter[0], pipe.pipeDiameter[1],
+                             pipe.pipeFluidVolume})
+                real(x);
+        }
+        eachFitting(index, 0, [&](const PipeFitting& f, FlowInfo&, int p) {
+            whole(f.fittingTypeID);
+            whole(p);
+            real(f.eqvLength);
+            real(f.volume);
+        });
+        flows.clear();
+        flowStatesOf(index, flows);
+        whole(static_cast<long long>(flows.size()));
+        for (const FlowInfo* f : flows)
+            for (double x : {f->flowRate, f->velocity, f->reynoldsNumber, f->pressureDrop, f->resistanceCoefficient})
+                real(x);
+        for (const ModeValues* values : modeValuesOf(u)) {
+            whole(values->lbound());
+            whole(values->count());
+            for (double x : *values)
+                real(x);
+        }
+        for (const double* x : totalsOf(u))
+            real(*x);
+    }
+    return true;
+}
+
+void PipingCalculation::findAlikeRoots() {
+    m_alikeRootOf.clear();
+    m_rootNodes.assign(m_roots.size(), {});
+    if (!reuseAlikeRoots || m_roots.size() < 2) return;
+    m_alikeRootOf.resize(m_roots.size());
+    struct Seen {
+        std::vector<uint64_t> state;
+        size_t root;
+    };
+    std::vector<Seen> seen;
+    std::vector<uint64_t> state;
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        m_alikeRootOf[r] = static_cast<int>(r);
+        if (!rootState(m_roots[r], state, m_rootNodes[r])) continue;
+        const auto same = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.state == state; });
+        if (same != seen.end()) {
+            m_alikeRootOf[r] = static_cast<int>(same->root);
+            ++alikeRootCount;
+            continue;
+        }
+        if (seen.size() == MostAlikeRoots) seen.erase(seen.begin());
+        seen.push_back({state, r});
+    }
+}
+
+bool PipingCalculation::takesFromAlikeRoot(size_t r) const {
+    return !m_alikeRootOf.empty() && m_alikeRootOf[r] != static_cast<int>(r);
+}
+
+void PipingCalculation::takeAlikeRoots() {
+    std::vector<FlowInfo*> source, target;
+    for (size_t r = 0; r < m_alikeRootOf.size(); ++r) {
+        if (!takesFromAlikeRoot(r)) continue;
+        const std::vector<int>& from = m_rootNodes[static_cast<size_t>(m_alikeRootOf[r])];
+        const std::vector<int>& to = m_rootNodes[r];
+        for (size_t i = 0; i < from.size(); ++i) {
+            const int a = m_nodes[static_cast<size_t>(from[i])].unit;
+            const int b = m_nodes[static_cast<size_t>(to[i])].unit;
+            source.clear();
+            target.clear();
+            flowStatesOf(a, source);
+            flowStatesOf(b, target);
+            for (size_t j = 0; j < source.size(); ++j)
+                *target[j] = *source[j];
+            PipingUnit& ua = unitAt(a);
+            PipingUnit& ub = unitAt(b);
+            const std::array<ModeValues*, 10> values = modeValuesOf(ua), into = modeValuesOf(ub);
+            for (size_t k = 0; k < values.size(); ++k)
+                std::copy(values[k]->begin(), values[k]->end(), into[k]->begin());
+            const std::array<double*, 9> totals = totalsOf(ua), intoTotals = totalsOf(ub);
+            for (size_t k = 0; k < totals.size(); ++k)
+                *intoTotals[k] = *totals[k];
+        }
+    }
+}
+
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     const bool useLocal = pass > 0;
     m_ladders.clear();
@@ -622,6 +764,8 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     if (pass == 0 && !m_roots.empty()) calculateRootTotals();
 
     for (size_t r = 0; r < m_roots.size(); ++r) {
+        // A root alike one passed before takes its values at the cycle's end.
+        if (takesFromAlikeRoot(r)) continue;
         const int root = m_roots[r];
         const int u = m_nodes[static_cast<size_t>(root)].unit;
         PipingUnit& unit = unitAt(u);
@@ -693,10 +837,11 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     if (pass == 0) return PassResult::Done;
     distributeReverseReturnFlows();
     accumulateReverseReturnPressureDrops();
-    for (int root : m_roots) {
+    for (size_t r = 0; r < m_roots.size(); ++r) {
         if (stopCalculation) break;
+        if (takesFromAlikeRoot(r)) continue;
         for (int m = 0; m < kFlowModeCount; ++m)
-            branchTotalWalk(root, m);
+            branchTotalWalk(m_roots[r], m);
     }
     return PassResult::Done;
 }
@@ -967,7 +1112,9 @@ double branchTotalValue(const PipingUnit& u, int quantity) {
 } // namespace
 
 void PipingCalculation::calculateRootTotals() {
-    for (int root : m_roots) {
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        if (takesFromAlikeRoot(r)) continue;
+        const int root = m_roots[r];
         m_layoutValid = true;
         PipingUnit& u = unitOf(root);
         const std::array<double, 3> below =
@@ -1407,7 +1554,15 @@ bool PipingCalculation::solveNetworkFlows() {
     // in turn, and comparing against them stays cheap.
     constexpr size_t MostSolvedAlike = 4;
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
+    m_rootSteps.assign(m_roots.size(), 0);
     for (size_t r = 0; r < m_roots.size(); ++r) {
+        if (takesFromAlikeRoot(r)) {
+            // Its solution is the one of the root it is alike, step for step.
+            const int steps = m_rootSteps[static_cast<size_t>(m_alikeRootOf[r])];
+            m_rootSteps[r] = steps;
+            lastPassCount += steps;
+            continue;
+        }
         const int root = m_roots[r];
         const int rootUnit = m_nodes[static_cast<size_t>(root)].unit;
         for (int m = 0; m < kFlowModeCount; ++m)
@@ -1447,6 +1602,7 @@ bool PipingCalculation::solveNetworkFlows() {
                 }
             }
             lastPassCount += np.net.iterations();
+            m_rootSteps[r] += np.net.iterations();
             if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
             if (outcome == HydraulicNetwork::Outcome::NotSettled) {
                 results.flowsSettled = false;

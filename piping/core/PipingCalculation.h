@@ -119,6 +119,16 @@ public:
     // Cycles the last Run kept instead of running them again.
     int keptCycleCount = 0;
 
+    // Within a calculation, a root with no reverse-return pair below it
+    // whose units, their pipes and fittings hold, place for place and bit
+    // for bit, what those of a root before it hold when the calculation
+    // starts is not walked or solved: at the end of each cycle it takes the
+    // values that root's units hold. The manifolds of a field are often
+    // alike, and each root's values follow from its own units' alone.
+    bool reuseAlikeRoots = true;
+    // Roots the last Run's calculations found alike a root before them.
+    int alikeRootCount = 0;
+
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last
     // step's flows.
@@ -201,6 +211,22 @@ private:
     // layout and records the ladders; pass 1 fills every unit's values at
     // the Reynolds numbers of the network solution.
     PassResult runPass(int pass);
+    // Everything a root's passes and solution read of its units, and its
+    // nodes depth first; false (nothing to compare) for a root without
+    // children or with a reverse-return pair below it.
+    bool rootState(int root, std::vector<uint64_t>& state, std::vector<int>& nodes) const;
+    // Which root each root is alike (itself when none before it is).
+    void findAlikeRoots();
+    bool takesFromAlikeRoot(size_t root) const;
+    // Every flow state, mode value and total of the units of each root
+    // alike another taken from that root's units, place for place.
+    void takeAlikeRoots();
+    // The unit's pipes' and fittings' flow states, every mode.
+    void flowStatesOf(int unit, std::vector<FlowInfo*>& flows) const;
+    static constexpr size_t MostAlikeRoots = 4; // roots laid out in turn
+    std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
+    std::vector<std::vector<int>> m_rootNodes;   // per root: its nodes depth first
+    std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
     // The network solution of every root and flow mode (Newton on the whole
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
     // Reynolds number and keeps each ladder's flows. False when stopped.
