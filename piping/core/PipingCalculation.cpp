@@ -402,6 +402,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_fittingFlows.clear();
             calc.m_fittingsOfUnit.clear();
             calc.m_alikeRootOf.clear();
+            calc.m_rootValues.clear();
         }
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
@@ -639,20 +640,17 @@ void PipingCalculation::flowStatesOf(int unit, std::vector<FlowInfo*>& flows) co
         eachFitting(unit, m, [&](const PipeFitting&, FlowInfo& fi, int) { flows.push_back(&fi); });
 }
 
-bool PipingCalculation::rootState(int root, std::vector<uint64_t>& state, std::vector<int>& nodes) const {
-    state.clear();
-    nodes.clear();
+bool PipingCalculation::rootState(int root, StateSink& put, RootValues& values) const {
+    values = RootValues{};
     if (childrenOf(root).empty()) return false;
-    auto real = [&state](double x) { state.push_back(std::bit_cast<uint64_t>(x)); };
-    auto whole = [&state](long long x) { state.push_back(static_cast<uint64_t>(x)); };
-    std::vector<FlowInfo*> flows;
+    auto real = [&put](double x) { put(std::bit_cast<uint64_t>(x)); };
+    auto whole = [&put](long long x) { put(static_cast<uint64_t>(x)); };
     // Depth first, children in order: two roots of the same shape list
     // their nodes place for place.
     std::vector<int> pending{root};
-    while (!pending.empty()) {
+    while (!pending.empty() && !put.differs) {
         const int node = pending.back();
         pending.pop_back();
-        nodes.push_back(node);
         const std::vector<int>& children = childrenOf(node);
         whole(static_cast<long long>(children.size()));
         for (size_t i = children.size(); i-- > 0;)
@@ -677,27 +675,32 @@ bool PipingCalculation::rootState(int root, std::vector<uint64_t>& state, std::v
             real(f.eqvLength);
             real(f.volume);
         });
-        flows.clear();
-        flowStatesOf(index, flows);
-        whole(static_cast<long long>(flows.size()));
-        for (const FlowInfo* f : flows)
-            for (double x : {f->flowRate, f->velocity, f->reynoldsNumber, f->pressureDrop, f->resistanceCoefficient})
-                real(x);
-        for (const ModeValues* values : modeValuesOf(u)) {
-            whole(values->lbound());
-            whole(values->count());
-            for (double x : *values)
+        const size_t first = values.flows.size();
+        flowStatesOf(index, values.flows);
+        whole(static_cast<long long>(values.flows.size() - first));
+        for (size_t i = first; i < values.flows.size(); ++i) {
+            const FlowInfo& f = *values.flows[i];
+            for (double x : {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop, f.resistanceCoefficient})
                 real(x);
         }
-        for (const double* x : totalsOf(u))
+        for (ModeValues* mode : modeValuesOf(u)) {
+            whole(mode->lbound());
+            whole(mode->count());
+            for (double x : *mode)
+                real(x);
+            values.modes.push_back(mode);
+        }
+        for (double* x : totalsOf(u)) {
             real(*x);
+            values.totals.push_back(x);
+        }
     }
-    return true;
+    return !put.differs && put.complete();
 }
 
 void PipingCalculation::findAlikeRoots() {
     m_alikeRootOf.clear();
-    m_rootNodes.assign(m_roots.size(), {});
+    m_rootValues.assign(m_roots.size(), {});
     if (!reuseAlikeRoots || m_roots.size() < 2) return;
     m_alikeRootOf.resize(m_roots.size());
     struct Seen {
@@ -705,18 +708,26 @@ void PipingCalculation::findAlikeRoots() {
         size_t root;
     };
     std::vector<Seen> seen;
-    std::vector<uint64_t> state;
     for (size_t r = 0; r < m_roots.size(); ++r) {
         m_alikeRootOf[r] = static_cast<int>(r);
-        if (!rootState(m_roots[r], state, m_rootNodes[r])) continue;
-        const auto same = std::find_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.state == state; });
-        if (same != seen.end()) {
-            m_alikeRootOf[r] = static_cast<int>(same->root);
+        // Compared as it is read with each root seen, latest first.
+        bool alike = false;
+        for (auto s = seen.rbegin(); s != seen.rend() && !alike; ++s) {
+            StateSink compare{nullptr, &s->state};
+            if (rootState(m_roots[r], compare, m_rootValues[r])) {
+                m_alikeRootOf[r] = static_cast<int>(s->root);
+                alike = true;
+            }
+        }
+        if (alike) {
             ++alikeRootCount;
             continue;
         }
+        std::vector<uint64_t> state;
+        StateSink keep{&state, nullptr};
+        if (!rootState(m_roots[r], keep, m_rootValues[r])) continue;
         if (seen.size() == MostAlikeRoots) seen.erase(seen.begin());
-        seen.push_back({state, r});
+        seen.push_back({std::move(state), r});
     }
 }
 
@@ -725,29 +736,16 @@ bool PipingCalculation::takesFromAlikeRoot(size_t r) const {
 }
 
 void PipingCalculation::takeAlikeRoots() {
-    std::vector<FlowInfo*> source, target;
     for (size_t r = 0; r < m_alikeRootOf.size(); ++r) {
         if (!takesFromAlikeRoot(r)) continue;
-        const std::vector<int>& from = m_rootNodes[static_cast<size_t>(m_alikeRootOf[r])];
-        const std::vector<int>& to = m_rootNodes[r];
-        for (size_t i = 0; i < from.size(); ++i) {
-            const int a = m_nodes[static_cast<size_t>(from[i])].unit;
-            const int b = m_nodes[static_cast<size_t>(to[i])].unit;
-            source.clear();
-            target.clear();
-            flowStatesOf(a, source);
-            flowStatesOf(b, target);
-            for (size_t j = 0; j < source.size(); ++j)
-                *target[j] = *source[j];
-            PipingUnit& ua = unitAt(a);
-            PipingUnit& ub = unitAt(b);
-            const std::array<ModeValues*, 10> values = modeValuesOf(ua), into = modeValuesOf(ub);
-            for (size_t k = 0; k < values.size(); ++k)
-                std::copy(values[k]->begin(), values[k]->end(), into[k]->begin());
-            const std::array<double*, 9> totals = totalsOf(ua), intoTotals = totalsOf(ub);
-            for (size_t k = 0; k < totals.size(); ++k)
-                *intoTotals[k] = *totals[k];
-        }
+        const RootValues& from = m_rootValues[static_cast<size_t>(m_alikeRootOf[r])];
+        const RootValues& to = m_rootValues[r];
+        for (size_t i = 0; i < from.flows.size(); ++i)
+            *to.flows[i] = *from.flows[i];
+        for (size_t i = 0; i < from.modes.size(); ++i)
+            std::copy(from.modes[i]->begin(), from.modes[i]->end(), to.modes[i]->begin());
+        for (size_t i = 0; i < from.totals.size(); ++i)
+            *to.totals[i] = *from.totals[i];
     }
 }
 

@@ -211,10 +211,33 @@ private:
     // layout and records the ladders; pass 1 fills every unit's values at
     // the Reynolds numbers of the network solution.
     PassResult runPass(int pass);
-    // Everything a root's passes and solution read of its units, and its
-    // nodes depth first; false (nothing to compare) for a root without
-    // children or with a reverse-return pair below it.
-    bool rootState(int root, std::vector<uint64_t>& state, std::vector<int>& nodes) const;
+    // Where a root's state goes: kept whole, or compared with one kept.
+    struct StateSink {
+        std::vector<uint64_t>* kept;
+        const std::vector<uint64_t>* compared;
+        size_t at = 0;
+        bool differs = false;
+        void operator()(uint64_t x) {
+            if (kept) {
+                kept->push_back(x);
+                return;
+            }
+            if (at >= compared->size() || (*compared)[at] != x) differs = true;
+            ++at;
+        }
+        bool complete() const { return kept || at == compared->size(); }
+    };
+    // What a root's units hold that its calculation writes, place for place.
+    struct RootValues {
+        std::vector<FlowInfo*> flows;
+        std::vector<ModeValues*> modes;
+        std::vector<double*> totals;
+    };
+    // Everything a root's passes and solution read of its units into `put`,
+    // and the places of what they write; false (nothing alike) for a root
+    // without children or with a reverse-return pair below it, or when
+    // `put` finds the state differs from the one it compares with.
+    bool rootState(int root, StateSink& put, RootValues& values) const;
     // Which root each root is alike (itself when none before it is).
     void findAlikeRoots();
     bool takesFromAlikeRoot(size_t root) const;
@@ -225,7 +248,7 @@ private:
     void flowStatesOf(int unit, std::vector<FlowInfo*>& flows) const;
     static constexpr size_t MostAlikeRoots = 4; // roots laid out in turn
     std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
-    std::vector<std::vector<int>> m_rootNodes;   // per root: its nodes depth first
+    std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
     std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
     // The network solution of every root and flow mode (Newton on the whole
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
