@@ -275,7 +275,8 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
         message(*refusal, MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
-    PipingDesign before = deepCopy(m_design);
+    std::optional<PipingDesign> before;
+    if (putsDesignBack) before = deepCopy(m_design);
     CalculationOutcome outcome = CalculationOutcome::Refused;
     m_purgeModule.clear();
     m_settledCycle.reset();
@@ -326,8 +327,10 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
         return outcome;
     }
     // Nothing new: the design, its results and their state as before the run.
-    m_design = std::move(before);
-    results = m_design.results.value();
+    if (before) {
+        m_design = std::move(*before);
+        results = m_design.results.value();
+    }
     return outcome;
 }
 

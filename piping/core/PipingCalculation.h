@@ -78,6 +78,10 @@ public:
     // balancing-valve iteration starts from current results only.
     enum class RunKind { Calculate, CalculateAllModes, BalancingValves };
     CalculationOutcome Run(RunKind kind);
+    // A caller that puts back a design of its own whenever a run does not
+    // complete may spare the run its copy of the design: a run that does not
+    // complete then leaves the design and the results as it stopped.
+    bool putsDesignBack = true;
 
     // One calculation of all three flow modes (the Calculate buttons).
     CalculationOutcome Calculate();
