@@ -427,7 +427,9 @@ CalculationOutcome PipingCalculation::Calculate() {
         }
     }
     m_fittingsOfUnit.push_back(m_fittingFlows.size());
-    findAlikeRoots();
+    // The roots alike are found when a cycle is first walked: a calculation
+    // that keeps its only cycle walks nothing.
+    bool alikeRootsFound = false;
 
     bool headersSized = false;
     m_unsettledReported = false;
@@ -454,6 +456,8 @@ CalculationOutcome PipingCalculation::Calculate() {
             yieldToEvents();
         } else {
             m_settledCycle.reset();
+            if (!alikeRootsFound) findAlikeRoots();
+            alikeRootsFound = true;
             const int notices = m_notices;
             const int passes = lastPassCount;
             if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
@@ -494,7 +498,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             lastCycleSettled = false;
             AutoSizeHeaders();
             headersSized = true;
-            findAlikeRoots(); // the sizes may have made roots differ
+            alikeRootsFound = false; // the sizes may have made roots differ
             if (!stopCalculation) continue;
         }
         break;

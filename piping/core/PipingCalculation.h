@@ -126,9 +126,10 @@ public:
     // Within a calculation, a root with no reverse-return pair below it
     // whose units, their pipes and fittings hold, place for place and bit
     // for bit, what those of a root before it hold when the calculation
-    // starts is not walked or solved: at the end of each cycle it takes the
-    // values that root's units hold. The manifolds of a field are often
-    // alike, and each root's values follow from its own units' alone.
+    // first walks them (and again after the headers are sized) is not
+    // walked or solved: at the end of each cycle it takes the values that
+    // root's units hold. The manifolds of a field are often alike, and each
+    // root's values follow from its own units' alone.
     bool reuseAlikeRoots = true;
     // Roots the last Run's calculations found alike a root before them.
     int alikeRootCount = 0;

@@ -2091,8 +2091,9 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
     const std::vector<uint64_t> unchanged = calculated(changes[0].second, Before, false, &alike);
     EXPECT_EQ(alike, 0);
     EXPECT_EQ(calculated(changes[0].second, Before, true, &alike), unchanged);
-    // Found alike at each of the three calculations, and after the sizing.
-    EXPECT_EQ(alike, 4);
+    // Found alike in the first purge calculation and after the sizing; the
+    // other two calculations keep the cycle before them and walk nothing.
+    EXPECT_EQ(alike, 2);
     const char* const whens[] = {", before the run", ", between the purge and the peak runs",
                                  ", one Calculate"};
     for (const When when : {Before, MidRun, OneCalculate}) {
