@@ -275,12 +275,14 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
         message(*refusal, MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
-    PipingDesign before = deepCopy(m_design);
+    std::optional<PipingDesign> before;
+    if (putsDesignBack) before = deepCopy(m_design);
     CalculationOutcome outcome = CalculationOutcome::Refused;
     m_purgeModule.clear();
     m_settledCycle.reset();
     m_inRun = reuseSettledCycles;
     keptCycleCount = 0;
+    alikeRootCount = 0;
     // Whatever ends the run, no cycle is kept beyond it.
     struct EndOfRun {
         PipingCalculation& calc;
@@ -325,8 +327,10 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
         return outcome;
     }
     // Nothing new: the design, its results and their state as before the run.
-    m_design = std::move(before);
-    results = m_design.results.value();
+    if (before) {
+        m_design = std::move(*before);
+        results = m_design.results.value();
+    }
     return outcome;
 }
 
@@ -400,6 +404,8 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_pipeFlows.clear();
             calc.m_fittingFlows.clear();
             calc.m_fittingsOfUnit.clear();
+            calc.m_alikeRootOf.clear();
+            calc.m_rootValues.clear();
         }
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
@@ -421,6 +427,9 @@ CalculationOutcome PipingCalculation::Calculate() {
         }
     }
     m_fittingsOfUnit.push_back(m_fittingFlows.size());
+    // The roots alike are found when a cycle is first walked: a calculation
+    // that keeps its only cycle walks nothing.
+    bool alikeRootsFound = false;
 
     bool headersSized = false;
     m_unsettledReported = false;
@@ -447,6 +456,8 @@ CalculationOutcome PipingCalculation::Calculate() {
             yieldToEvents();
         } else {
             m_settledCycle.reset();
+            if (!alikeRootsFound) findAlikeRoots();
+            alikeRootsFound = true;
             const int notices = m_notices;
             const int passes = lastPassCount;
             if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
@@ -454,6 +465,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
                 if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
             }
+            takeAlikeRoots();
             lastCycleSettled = m_inRun && !stopCalculation && !m_failed && m_layoutValid &&
                                results.flowsSettled && m_notices == notices;
             lastCyclePasses = lastPassCount - passes;
@@ -486,6 +498,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             lastCycleSettled = false;
             AutoSizeHeaders();
             headersSized = true;
+            alikeRootsFound = false; // the sizes may have made roots differ
             if (!stopCalculation) continue;
         }
         break;
@@ -609,6 +622,140 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
     return v;
 }
 
+namespace {
+// The values a unit holds for each flow mode.
+std::array<ModeValues*, 10> modeValuesOf(PipingUnit& u) {
+    return {&u.localEquivalentResistanceCoefficient, &u.childEquivalentResistanceCoefficient,
+            &u.totalEquivalentResistanceCoefficient,  &u.localEquivalentFlowRate,
+            &u.childEquivalentFlowRate,               &u.localPressureDrop,
+            &u.additionalPressureDrop,                &u.childPressureDrop,
+            &u.childPressureDropMax,                  &u.branchTotalPressureDrop};
+}
+// The network totals a unit holds.
+std::array<double*, 9> totalsOf(PipingUnit& u) {
+    return {&u.localFluidVolume,    &u.childFluidVolume,      &u.branchTotalFluidVolume,
+            &u.localPipeLength,     &u.childPipeLength,       &u.branchTotalPipeLength,
+            &u.localPipeOnlyLength, &u.childPipeOnlyLength,   &u.branchTotalPipeOnlyLength};
+}
+} // namespace
+
+void PipingCalculation::flowStatesOf(int unit, std::vector<FlowInfo*>& flows) const {
+    for (int p = 0; p < 2; ++p)
+        for (int m = 0; m < kFlowModeCount; ++m)
+            flows.push_back(&pipeFlowOf(unit, p, m));
+    for (int m = 0; m < kFlowModeCount; ++m)
+        eachFitting(unit, m, [&](const PipeFitting&, FlowInfo& fi, int) { flows.push_back(&fi); });
+}
+
+bool PipingCalculation::rootState(int root, StateSink& put, RootValues& values) const {
+    values = RootValues{};
+    if (childrenOf(root).empty()) return false;
+    auto real = [&put](double x) { put(std::bit_cast<uint64_t>(x)); };
+    auto whole = [&put](long long x) { put(static_cast<uint64_t>(x)); };
+    // Depth first, children in order: two roots of the same shape list
+    // their nodes place for place.
+    std::vector<int> pending{root};
+    while (!pending.empty() && !put.differs) {
+        const int node = pending.back();
+        pending.pop_back();
+        const std::vector<int>& children = childrenOf(node);
+        whole(static_cast<long long>(children.size()));
+        for (size_t i = children.size(); i-- > 0;)
+            pending.push_back(children[i]);
+        const int index = m_nodes[static_cast<size_t>(node)].unit;
+        PipingUnit& u = unitAt(index);
+        // A ladder's values depend on records kept beside the units.
+        if (isReverseReturn(u)) return false;
+        whole(u.unitType);
+        for (int16_t specifier : u.unitTypeSpecifier)
+            whole(specifier);
+        whole(u.fittingCategoryCount);
+        for (int p = 0; p < 2; ++p) {
+            const Pipe& pipe = *u.pipeSection[p];
+            for (double x : {pipe.Length, pipe.extraEqvLength, pipe.pipeDiameter[0], pipe.pipeDiameter[1],
+                             pipe.pipeFluidVolume})
+                real(x);
+        }
+        eachFitting(index, 0, [&](const PipeFitting& f, FlowInfo&, int p) {
+            whole(f.fittingTypeID);
+            whole(p);
+            real(f.eqvLength);
+            real(f.volume);
+        });
+        const size_t first = values.flows.size();
+        flowStatesOf(index, values.flows);
+        whole(static_cast<long long>(values.flows.size() - first));
+        for (size_t i = first; i < values.flows.size(); ++i) {
+            const FlowInfo& f = *values.flows[i];
+            for (double x : {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop, f.resistanceCoefficient})
+                real(x);
+        }
+        for (ModeValues* mode : modeValuesOf(u)) {
+            whole(mode->lbound());
+            whole(mode->count());
+            for (double x : *mode)
+                real(x);
+            values.modes.push_back(mode);
+        }
+        for (double* x : totalsOf(u)) {
+            real(*x);
+            values.totals.push_back(x);
+        }
+    }
+    return !put.differs && put.complete();
+}
+
+void PipingCalculation::findAlikeRoots() {
+    m_alikeRootOf.clear();
+    m_rootValues.assign(m_roots.size(), {});
+    if (!reuseAlikeRoots || m_roots.size() < 2) return;
+    m_alikeRootOf.resize(m_roots.size());
+    struct Seen {
+        std::vector<uint64_t> state;
+        size_t root;
+    };
+    std::vector<Seen> seen;
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        m_alikeRootOf[r] = static_cast<int>(r);
+        // Compared as it is read with each root seen, latest first.
+        bool alike = false;
+        for (auto s = seen.rbegin(); s != seen.rend() && !alike; ++s) {
+            StateSink compare{nullptr, &s->state};
+            if (rootState(m_roots[r], compare, m_rootValues[r])) {
+                m_alikeRootOf[r] = static_cast<int>(s->root);
+                alike = true;
+            }
+        }
+        if (alike) {
+            ++alikeRootCount;
+            continue;
+        }
+        std::vector<uint64_t> state;
+        StateSink keep{&state, nullptr};
+        if (!rootState(m_roots[r], keep, m_rootValues[r])) continue;
+        if (seen.size() == MostAlikeRoots) seen.erase(seen.begin());
+        seen.push_back({std::move(state), r});
+    }
+}
+
+bool PipingCalculation::takesFromAlikeRoot(size_t r) const {
+    return !m_alikeRootOf.empty() && m_alikeRootOf[r] != static_cast<int>(r);
+}
+
+void PipingCalculation::takeAlikeRoots() {
+    for (size_t r = 0; r < m_alikeRootOf.size(); ++r) {
+        if (!takesFromAlikeRoot(r)) continue;
+        const RootValues& from = m_rootValues[static_cast<size_t>(m_alikeRootOf[r])];
+        const RootValues& to = m_rootValues[r];
+        for (size_t i = 0; i < from.flows.size(); ++i)
+            *to.flows[i] = *from.flows[i];
+        for (size_t i = 0; i < from.modes.size(); ++i)
+            std::copy(from.modes[i]->begin(), from.modes[i]->end(), to.modes[i]->begin());
+        for (size_t i = 0; i < from.totals.size(); ++i)
+            *to.totals[i] = *from.totals[i];
+    }
+}
+
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     const bool useLocal = pass > 0;
     m_ladders.clear();
@@ -622,6 +769,8 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     if (pass == 0 && !m_roots.empty()) calculateRootTotals();
 
     for (size_t r = 0; r < m_roots.size(); ++r) {
+        // A root alike one passed before takes its values at the cycle's end.
+        if (takesFromAlikeRoot(r)) continue;
         const int root = m_roots[r];
         const int u = m_nodes[static_cast<size_t>(root)].unit;
         PipingUnit& unit = unitAt(u);
@@ -693,10 +842,11 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     if (pass == 0) return PassResult::Done;
     distributeReverseReturnFlows();
     accumulateReverseReturnPressureDrops();
-    for (int root : m_roots) {
+    for (size_t r = 0; r < m_roots.size(); ++r) {
         if (stopCalculation) break;
+        if (takesFromAlikeRoot(r)) continue;
         for (int m = 0; m < kFlowModeCount; ++m)
-            branchTotalWalk(root, m);
+            branchTotalWalk(m_roots[r], m);
     }
     return PassResult::Done;
 }
@@ -967,7 +1117,9 @@ double branchTotalValue(const PipingUnit& u, int quantity) {
 } // namespace
 
 void PipingCalculation::calculateRootTotals() {
-    for (int root : m_roots) {
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        if (takesFromAlikeRoot(r)) continue;
+        const int root = m_roots[r];
         m_layoutValid = true;
         PipingUnit& u = unitOf(root);
         const std::array<double, 3> below =
@@ -1407,7 +1559,15 @@ bool PipingCalculation::solveNetworkFlows() {
     // in turn, and comparing against them stays cheap.
     constexpr size_t MostSolvedAlike = 4;
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
+    m_rootSteps.assign(m_roots.size(), 0);
     for (size_t r = 0; r < m_roots.size(); ++r) {
+        if (takesFromAlikeRoot(r)) {
+            // Its solution is the one of the root it is alike, step for step.
+            const int steps = m_rootSteps[static_cast<size_t>(m_alikeRootOf[r])];
+            m_rootSteps[r] = steps;
+            lastPassCount += steps;
+            continue;
+        }
         const int root = m_roots[r];
         const int rootUnit = m_nodes[static_cast<size_t>(root)].unit;
         for (int m = 0; m < kFlowModeCount; ++m)
@@ -1447,6 +1607,7 @@ bool PipingCalculation::solveNetworkFlows() {
                 }
             }
             lastPassCount += np.net.iterations();
+            m_rootSteps[r] += np.net.iterations();
             if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
             if (outcome == HydraulicNetwork::Outcome::NotSettled) {
                 results.flowsSettled = false;

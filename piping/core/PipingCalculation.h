@@ -78,6 +78,10 @@ public:
     // balancing-valve iteration starts from current results only.
     enum class RunKind { Calculate, CalculateAllModes, BalancingValves };
     CalculationOutcome Run(RunKind kind);
+    // A caller that puts back a design of its own whenever a run does not
+    // complete may spare the run its copy of the design: a run that does not
+    // complete then leaves the design and the results as it stopped.
+    bool putsDesignBack = true;
 
     // One calculation of all three flow modes (the Calculate buttons).
     CalculationOutcome Calculate();
@@ -118,6 +122,17 @@ public:
     bool reuseSettledCycles = true;
     // Cycles the last Run kept instead of running them again.
     int keptCycleCount = 0;
+
+    // Within a calculation, a root with no reverse-return pair below it
+    // whose units, their pipes and fittings hold, place for place and bit
+    // for bit, what those of a root before it hold when the calculation
+    // first walks them (and again after the headers are sized) is not
+    // walked or solved: at the end of each cycle it takes the values that
+    // root's units hold. The manifolds of a field are often alike, and each
+    // root's values follow from its own units' alone.
+    bool reuseAlikeRoots = true;
+    // Roots the last Run's calculations found alike a root before them.
+    int alikeRootCount = 0;
 
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last
@@ -201,6 +216,45 @@ private:
     // layout and records the ladders; pass 1 fills every unit's values at
     // the Reynolds numbers of the network solution.
     PassResult runPass(int pass);
+    // Where a root's state goes: kept whole, or compared with one kept.
+    struct StateSink {
+        std::vector<uint64_t>* kept;
+        const std::vector<uint64_t>* compared;
+        size_t at = 0;
+        bool differs = false;
+        void operator()(uint64_t x) {
+            if (kept) {
+                kept->push_back(x);
+                return;
+            }
+            if (at >= compared->size() || (*compared)[at] != x) differs = true;
+            ++at;
+        }
+        bool complete() const { return kept || at == compared->size(); }
+    };
+    // What a root's units hold that its calculation writes, place for place.
+    struct RootValues {
+        std::vector<FlowInfo*> flows;
+        std::vector<ModeValues*> modes;
+        std::vector<double*> totals;
+    };
+    // Everything a root's passes and solution read of its units into `put`,
+    // and the places of what they write; false (nothing alike) for a root
+    // without children or with a reverse-return pair below it, or when
+    // `put` finds the state differs from the one it compares with.
+    bool rootState(int root, StateSink& put, RootValues& values) const;
+    // Which root each root is alike (itself when none before it is).
+    void findAlikeRoots();
+    bool takesFromAlikeRoot(size_t root) const;
+    // Every flow state, mode value and total of the units of each root
+    // alike another taken from that root's units, place for place.
+    void takeAlikeRoots();
+    // The unit's pipes' and fittings' flow states, every mode.
+    void flowStatesOf(int unit, std::vector<FlowInfo*>& flows) const;
+    static constexpr size_t MostAlikeRoots = 4; // roots laid out in turn
+    std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
+    std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
+    std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
     // The network solution of every root and flow mode (Newton on the whole
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
     // Reynolds number and keeps each ladder's flows. False when stopped.

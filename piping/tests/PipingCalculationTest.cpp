@@ -2000,3 +2000,110 @@ TEST(PipingCalculation, ACycleIsReusedOnlyWhileEveryInputItReadsHolds) {
         EXPECT_EQ(calculated(change, true), fresh) << what;
     }
 }
+
+// Roots alike (manifolds of equal modules) are walked and solved once in a
+// calculation: the others take the values the first one's units hold. Each
+// input a root's calculation reads, changed in the second of two such
+// manifolds before the run or between its purge runs and its peak run, must
+// be seen: the run that may take values from a root alike ends with every
+// value, bit for bit, and the same cycles and Newton steps, as the run that
+// never does.
+TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItReadsHolds) {
+    loadTexts();
+    using Change = std::function<void(PipingDesign&)>;
+    auto unitOf = [](PipingDesign& d, const QString& key) -> PipingUnit& {
+        for (const PipingUnitPtr& u : d.network.pipingUnits)
+            if (u->key == key) return *u;
+        return *d.network.pipingUnits.front();
+    };
+    auto rootKey = [](PipingDesign& d, int root) { return d.network.tree.rootKeys().at(root); };
+    // The first circuit of a root, and the fitting added to its supply side.
+    auto circuitKey = [&](PipingDesign& d, int root) {
+        for (const QString& key : d.network.tree.subtreeKeys(rootKey(d, root)))
+            if (unitOf(d, key).unitType == CircuitUnit) return key;
+        return QString();
+    };
+    auto circuit = [&](PipingDesign& d) -> PipingUnit& { return unitOf(d, circuitKey(d, 1)); };
+    auto fitting = [&](PipingDesign& d) -> PipeFitting& {
+        return *circuit(d).fittingList[SupplyFittings]->fitting[1];
+    };
+    auto header = [&](PipingDesign& d) -> PipingUnit& { return unitOf(d, rootKey(d, 1)); };
+    const std::pair<const char*, Change> changes[] = {
+        {"nothing", [](PipingDesign&) {}},
+        {"pipe length", [&](PipingDesign& d) { circuit(d).pipeSection[0]->Length += 50; }},
+        {"extra equivalent length", [&](PipingDesign& d) { circuit(d).pipeSection[1]->extraEqvLength += 30; }},
+        {"bore", [&](PipingDesign& d) { circuit(d).pipeSection[1]->pipeDiameter[1] *= 0.9; }},
+        {"outer diameter of a coaxial circuit's inner pipe",
+         [&](PipingDesign& d) { circuit(d).pipeSection[0]->pipeDiameter[0] *= 1.1; }},
+        {"pipe volume", [&](PipingDesign& d) { circuit(d).pipeSection[0]->pipeFluidVolume += 1; }},
+        {"header pipe length", [&](PipingDesign& d) { header(d).pipeSection[1]->Length += 40; }},
+        {"fitting equivalent length", [&](PipingDesign& d) { fitting(d).eqvLength += 10; }},
+        {"fitting volume", [&](PipingDesign& d) { fitting(d).volume += 0.5; }},
+        {"fitting kind", [&](PipingDesign& d) { fitting(d).fittingTypeID = kBalancingValveFitting; }},
+        {"fitting count",
+         [&](PipingDesign& d) { addFitting(circuit(d), ReturnFittings, 0, 12.0).volume = 0.25; }},
+        {"circuit kind", [&](PipingDesign& d) { circuit(d).unitTypeSpecifier[1] = 1; }},
+        {"a circuit hung elsewhere",
+         [&](PipingDesign& d) { d.network.tree.moveNode(circuitKey(d, 1), rootKey(d, 1)); }},
+        // The same units in the same order depth first, in another shape.
+        {"the last circuit hung on the manifold",
+         [&](PipingDesign& d) {
+             // The deepest of the last nodes whose parent keeps another child.
+             const PipingTree& tree = d.network.tree;
+             QString node = tree.childKeys(rootKey(d, 1)).last(), moved;
+             while (!tree.childKeys(node).isEmpty()) {
+                 if (tree.childKeys(node).size() > 1) moved = tree.childKeys(node).last();
+                 node = tree.childKeys(node).last();
+             }
+             d.network.tree.moveNode(moved, rootKey(d, 1));
+         }},
+    };
+    // Calculate All, the change made before it or between its purge runs and
+    // its peak run, or one Calculate after the change.
+    enum When { Before, MidRun, OneCalculate };
+    auto calculated = [&](const Change& change, When when, bool reuse, int* alike) {
+        const bool midRun = when == MidRun;
+        PipingDesign design = importedManifolds(4, 2, 1);
+        // In both manifolds, a coaxial circuit (whose volume reads its inner
+        // pipe's outer diameter) with a fitting of its own.
+        for (int root = 0; root < 2; ++root) {
+            PipingUnit& c = unitOf(design, circuitKey(design, root));
+            c.unitTypeSpecifier[1] = 3;
+            addFitting(c, SupplyFittings, 0, 8.0).volume = 0.1;
+        }
+        if (!midRun) change(design);
+        HydraulicOptions options;
+        PipingCalculation calc(design, options);
+        calc.reuseAlikeRoots = reuse;
+        calc.showStatus = [&](const QString& status) {
+            if (midRun && status.contains(QStringLiteral("PEAK"))) change(design);
+        };
+        EXPECT_EQ(calc.Run(when == OneCalculate ? PipingCalculation::RunKind::Calculate
+                                                : PipingCalculation::RunKind::CalculateAllModes),
+                  CalculationOutcome::Completed);
+        if (alike) *alike = calc.alikeRootCount;
+        std::vector<uint64_t> v = everyUnitValue(design, calc.results);
+        v.push_back(static_cast<uint64_t>(calc.lastCycleCount));
+        v.push_back(static_cast<uint64_t>(calc.lastPassCount));
+        return v;
+    };
+    int alike = 0;
+    const std::vector<uint64_t> unchanged = calculated(changes[0].second, Before, false, &alike);
+    EXPECT_EQ(alike, 0);
+    EXPECT_EQ(calculated(changes[0].second, Before, true, &alike), unchanged);
+    // Found alike in the first purge calculation and after the sizing; the
+    // other two calculations keep the cycle before them and walk nothing.
+    EXPECT_EQ(alike, 2);
+    const char* const whens[] = {", before the run", ", between the purge and the peak runs",
+                                 ", one Calculate"};
+    for (const When when : {Before, MidRun, OneCalculate}) {
+        const std::vector<uint64_t> same = calculated(changes[0].second, when, false, nullptr);
+        for (const auto& [what, change] : changes) {
+            const std::vector<uint64_t> fresh = calculated(change, when, false, nullptr);
+            if (std::string_view(what) != "nothing") {
+                EXPECT_NE(fresh, same) << what << whens[when] << ": the change moves no value, so it proves nothing";
+            }
+            EXPECT_EQ(calculated(change, when, true, nullptr), fresh) << what << whens[when];
+        }
+    }
+}

@@ -112,7 +112,14 @@ void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
     w.setChanged(true);
     w.MarkCalculationStale();
     w.PITabs->setCurrentIndex(0);
-    if (!r.calculate || w.CalculateAllModes() == CalculationOutcome::Completed || !before) return;
+    if (!r.calculate) return;
+    // A calculation that does not complete undoes the whole import below:
+    // the run need not keep a copy of the imported design as well.
+    PipingCalculation* calculation = w.calculation();
+    if (calculation && before) calculation->putsDesignBack = false;
+    const CalculationOutcome outcome = w.CalculateAllModes();
+    if (calculation) calculation->putsDesignBack = true;
+    if (outcome == CalculationOutcome::Completed || !before) return;
     settings = settingsBefore;
     w.putDesignBack(std::move(*before), captionBefore);
     refreshPane(true);

@@ -28,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -907,7 +908,15 @@ void frmPiping::connectCalculation() {
         MsgBox(this, text, icon == MessageIcon::Warning ? vbExclamation : vbOKOnly);
     };
     m_calculation->selectNode = [this](const QString& key) { selectNode(key); };
-    m_calculation->processEvents = [] { QCoreApplication::processEvents(); };
+    // The window handles its events (a Stop click among them) at most every
+    // few milliseconds of a run: each handling repaints what changed, which
+    // costs more than a step of a network of a few hundred circuits.
+    m_calculation->processEvents = [handled = std::make_shared<QElapsedTimer>()] {
+        constexpr qint64 HandlingIntervalMs = 15;
+        if (handled->isValid() && handled->elapsed() < HandlingIntervalMs) return;
+        QCoreApplication::processEvents();
+        handled->start();
+    };
     m_calculation->showStatus = [this](const QString& status) {
         lblCalcualteNotificationsStatus->setText(status);
         frmCalculateNotifications->move(std::max(0, width() / 2 - frmCalculateNotifications->width() / 2),
