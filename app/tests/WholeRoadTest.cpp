@@ -829,12 +829,10 @@ TEST_F(DesignWindows, AProbeFieldThatCannotCarryItsLoadsIsRefusedBeforeItsRun) {
     }
     ASSERT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
     const ResultsState state = D(design)->resultsState();
-    // The bore count beside the rows shows the last results' count once a
-    // run ends, whether it completed or not (the results panel sets it), and
-    // opened again it shows that count too.
-    std::map<QString, QString> before = shownTexts(design);
-    for (const char* resultsCount : {"CABoreholeNumberLabel_4", "CABoreholeNumberLabel_6"})
-        before.erase(QString::fromLatin1(resultsCount));
+    // Everything on show stays, the bore count beside the rows (that of the
+    // rows typed, not of the results) included.
+    const std::map<QString, QString> before = shownTexts(design);
+    ASSERT_EQ(before.at(QStringLiteral("CABoreholeNumberLabel_4")), QStringLiteral("1"));
     const QColor stale = calculateColour(design);
     calculate(design);
     const QString said = messages.join(u'|');

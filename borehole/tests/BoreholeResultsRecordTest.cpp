@@ -39,14 +39,19 @@ using namespace cvn;
 
 namespace {
 
+// The bore count beside the rows: that of the rows held, an input.
+const char* const kBoreCountBesideTheRows[] = {"CABoreholeNumberLabel_4", "CABoreholeNumberLabel_6"};
+
 // Every results label of the panel by name (captions and values); the
-// hybrid sliders' percentages are inputs.
+// hybrid sliders' percentages and the bore count beside the rows are inputs.
 std::map<QString, QString> resultLabels(QWidget* w) {
     std::map<QString, QString> s;
     for (QLabel* l : w->findChildren<QLabel*>())
         if (l->objectName().startsWith(QLatin1String("CA")) &&
             !l->objectName().startsWith(QLatin1String("CAPercent")))
             s[l->objectName()] = l->text();
+    for (const char* n : kBoreCountBesideTheRows)
+        s.erase(QString::fromLatin1(n));
     return s;
 }
 
@@ -414,6 +419,11 @@ TEST_P(NoResultRunTest, ShowsNothingNewKeepsTheStateAndWritesNoFile) {
         EXPECT_EQ(d.results.value(), results) << "stale first " << staleFirst;
         EXPECT_EQ(*design->calculationSide()->savedDesignResults(), methods);
         EXPECT_EQ(resultLabels(design), labels) << "stale first " << staleFirst;
+        for (const char* n : kBoreCountBesideTheRows) {
+            QLabel* l = design->findChild<QLabel*>(QString::fromLatin1(n));
+            ASSERT_NE(l, nullptr) << n;
+            EXPECT_EQ(l->text(), QString::number(d.numberOfBoreholes)) << n << " stale first " << staleFirst;
+        }
         EXPECT_EQ(resultFiles(), files) << "stale first " << staleFirst;
         if (c.saysWhy) {
             EXPECT_FALSE(messages.isEmpty()) << "no reason given";

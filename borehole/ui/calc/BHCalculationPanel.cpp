@@ -868,8 +868,10 @@ void BHCalculationPanel::ShowResults() {
         set("CABoreholeNumberLabel", m, t.mode[m].boreholeNumber);
         set("CAEnergyUsageLabel", m, t.mode[m].energyUsage);
     }
+    // Beside the rows the count is that of the rows held, whatever results
+    // are on show (after a refused run they are those of other rows).
     for (int i : {4, 6})
-        set("CABoreholeNumberLabel", i, t.mode[0].boreholeNumber);
+        set("CABoreholeNumberLabel", i, Format(d.numberOfBoreholes, u"###0"));
     showTowerBoxes(t.coolingRangeMinimum, t.condenserCapacityMinimum);
     clearCalculationStale();
 }
