@@ -173,9 +173,11 @@ class DistanceReaches {
 public:
     // An unused table holds no parts: every distance takes the list's search.
     explicit DistanceReaches(bool used = true) : m_open(used) { resize(1024); }
-    // Buckets held at most (a table of 64 MB); parts beyond them are left
-    // to the list's search.
-    static constexpr size_t MostHeld = size_t(1) << 20;
+    // Buckets held at most; parts beyond them are left to the list's
+    // search. The table doubles once three quarters of it are held, so it
+    // ends at 2^21 entries (80 MB) whatever the field's extent; this fills
+    // them to that point rather than stopping at half of them.
+    static constexpr size_t MostHeld = size_t(3) << 19;
     size_t entries() const { return m_keys.size(); }
     // Buckets of places below 2^31.
     static constexpr double Limit = 8388607.0;
