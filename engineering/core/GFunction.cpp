@@ -173,9 +173,11 @@ class DistanceReaches {
 public:
     // An unused table holds no parts: every distance takes the list's search.
     explicit DistanceReaches(bool used = true) : m_open(used) { resize(1024); }
-    // Buckets held at most (a table of 64 MB); parts beyond them are left
-    // to the list's search.
-    static constexpr size_t MostHeld = size_t(1) << 20;
+    // Buckets held at most; parts beyond them are left to the list's
+    // search. The table doubles once three quarters of it are held, so it
+    // ends at 2^21 entries (80 MB) whatever the field's extent; this fills
+    // them to that point rather than stopping at half of them.
+    static constexpr size_t MostHeld = size_t(3) << 19;
     size_t entries() const { return m_keys.size(); }
     // Buckets of places below 2^31.
     static constexpr double Limit = 8388607.0;
@@ -557,12 +559,24 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     };
 
     // The first rows, until the last Window rows listed at most one
-    // representative in RareListing of their pairs.
+    // representative in RareListing of their pairs. A row in the pair order
+    // reads the table at random: where the table outgrows the caches, each
+    // pair waits on memory, and the first rows end sooner (at one in
+    // RareWhereWide), leaving more pairs aside, but at most about a quarter
+    // of what the pairs left may put aside at the listing's recent rate.
     constexpr int Window = 16;
-    constexpr int64_t RareListing = 4096;
+    constexpr int64_t RareListing = 4096, RareWhereWide = 128;
+    constexpr size_t WideTable = size_t(1) << 18; // entries (4 MB of buckets)
     std::array<std::pair<size_t, int64_t>, Window> recent{}; // listed, pairs
     size_t listedRecently = 0;
     int64_t pairsRecently = 0;
+    const auto listingIsRare = [&](int rows) {
+        const int64_t listed = static_cast<int64_t>(listedRecently);
+        if (listed * RareListing <= pairsRecently) return true;
+        const int64_t left = int64_t(n - rows) * (n - rows - 1) / 2;
+        return cells.entries() > WideTable && listed * RareWhereWide <= pairsRecently &&
+               listed * left <= pairsRecently * (int64_t(1) << 18);
+    };
     int first = 0;
     while (first < n) {
         auto& slot = recent[static_cast<size_t>(first % Window)];
@@ -572,7 +586,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         listedRecently += slot.first;
         pairsRecently += slot.second;
         ++first;
-        if (first >= Window && static_cast<int64_t>(listedRecently) * RareListing <= pairsRecently) break;
+        if (first >= Window && listingIsRare(first)) break;
     }
 
     // The other bores' pairs, neighbours together.

@@ -658,6 +658,67 @@ TEST(GFunction, SpreadFieldsKeepTheirTables) {
     }
 }
 
+namespace {
+// The plain pass over every pair in the pair order, its representatives
+// held by the whole metres of their distances: the first listed within
+// 0.1 m of a pair's distance is among those of its metre and the two beside
+// it, however many are listed.
+std::vector<DistanceGroup> groupInPairOrder(const BoreField& field) {
+    std::vector<DistanceGroup> groups;
+    // The representatives of each whole metre of distance.
+    std::vector<std::vector<size_t>> byMetre;
+    for (int i = 0; i < field.count; ++i)
+        for (int j = i + 1; j < field.count; ++j) {
+            const auto& p = field.coordinates[static_cast<size_t>(i)];
+            const auto& q = field.coordinates[static_cast<size_t>(j)];
+            const double d = std::sqrt((p[1] - q[1]) * (p[1] - q[1]) + (p[0] - q[0]) * (p[0] - q[0]));
+            const size_t metre = static_cast<size_t>(d);
+            if (byMetre.size() < metre + 2) byMetre.resize(metre + 2);
+            size_t k = groups.size();
+            for (size_t m = metre > 0 ? metre - 1 : 0; m <= metre + 1; ++m)
+                for (const size_t r : byMetre[m])
+                    if (std::fabs(d - groups[r].distance) < 0.1) k = std::min(k, r);
+            if (k == groups.size()) {
+                groups.push_back({d, 0.0});
+                byMetre[metre].push_back(k);
+            }
+            groups[k].orderedPairs += 2;
+        }
+    return groups;
+}
+} // namespace
+
+// Random fields over tens of kilometres list new distances for many rows,
+// and their table of reaches outgrows the caches: the rows in the pair order
+// end while distances are still being listed, and many more pairs are put
+// aside for the end. The groups are still those of the plain pass.
+TEST(GFunction, WideFieldsGroupAsEveryPairDoes) {
+    struct Case {
+        int bores;
+        double side; // m
+    };
+    for (const Case c : {Case{300, 2000.0}, Case{3000, 16000.0}, Case{4000, 20000.0}}) {
+        std::uint64_t seed = 0x853C49E6748FEA9Bull + static_cast<std::uint64_t>(c.bores);
+        const auto uniform = [&seed] { // 0..1
+            seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+            return static_cast<double>(seed >> 11) / 9007199254740992.0;
+        };
+        BoreField field;
+        for (int k = 0; k < c.bores; ++k) {
+            const double x = c.side * uniform();
+            field.coordinates.push_back({x, c.side * uniform(), 0.0});
+        }
+        field.count = c.bores;
+        field.coordinates.push_back({0.0, 0.0, 0.0});
+        const std::vector<DistanceGroup> groups = GroupBoreDistances(field);
+        EXPECT_EQ(groups, groupInPairOrder(field)) << c.bores << " bores over " << c.side << " m";
+        if (c.bores < 1000) // the search by metres against the search of every representative
+            EXPECT_EQ(groups, groupPairByPair(field));
+        else
+            EXPECT_GT(groups.size(), 100000u) << c.bores << " bores over " << c.side << " m";
+    }
+}
+
 // A group may take far more pairs than one part of the table counts before
 // it carries: two piles of 400 bores 10 m apart give 79 800 pairs within
 // each pile (distance 0) and 400 x 400 between them.
