@@ -11,6 +11,7 @@
 // loads link with the copy of the loads, the project information, the flow
 // and the inlet temperatures are the members of DesignCommon.
 
+#include "common/core/SharedSeries.h"
 #include "borehole/core/BoreholeResults.h"
 #include "common/core/ResultsRecord.h"
 #include "designframe/core/DesignCommon.h"
@@ -197,8 +198,10 @@ public:
     // ---- Time-step series of the last simulation or graph ----------------------------
     QString resultDataFileName;
     int32_t numberOfTimeSteps = 0;
-    std::vector<int32_t> timeCountIn;
-    std::vector<double> Qin, PowerIn, TBoreIn, TfIn, ExWTIn, EWTIn, MinEWTIn, MaxEWTIn;
+    // Shared by copies until written: a design copied as calculated and a
+    // report of its rows hold one series between them.
+    SharedSeries<int32_t> timeCountIn;
+    SharedSeries<double> Qin, PowerIn, TBoreIn, TfIn, ExWTIn, EWTIn, MinEWTIn, MaxEWTIn;
 };
 
 // What the borehole design's loads transfers do: they carry hourly loads and

@@ -95,6 +95,11 @@ public:
     // ---- Time-step series ----
     int32_t numberOfTimeSteps() const override { return w.numberOfTimeSteps(); }
     int32_t timeCountIn(int step) const override { return w.timeCountIn(step); }
+    std::optional<TimeStepSeries> sharedTimeSteps() const override {
+        return TimeStepSeries{d.timeCountIn.shared(),
+                              {d.PowerIn.shared(), d.Qin.shared(), d.TBoreIn.shared(), d.TfIn.shared(),
+                               d.ExWTIn.shared(), d.EWTIn.shared(), d.MinEWTIn.shared(), d.MaxEWTIn.shared()}};
+    }
     double PowerIn(int step) const override { return w.PowerIn(step); }
     double Qin(int step) const override { return w.Qin(step); }
     double TBoreIn(int step) const override { return w.TBoreIn(step); }

@@ -22,7 +22,11 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace cvn {
 
@@ -89,6 +93,14 @@ public:
     // 3 cooling-tower pump, 5 cooling-tower fan; the unit captions ("kW").
     virtual QString EKWPumpPowerText(int i) const = 0;
     virtual QString EKWPumpPowerUnitsLabel(int i) const = 0;
+};
+
+// A borehole window's time-step series, indexed by step (1 ..
+// numberOfTimeSteps; a step past a series' end reads 0).
+struct TimeStepSeries {
+    std::shared_ptr<const std::vector<int32_t>> time;
+    // Power, Q, TBorehole, Tf, ExWT, EWT, MinEWT, MaxEWT.
+    std::array<std::shared_ptr<const std::vector<double>>, 8> values;
 };
 
 class BoreholeReportSource : public ProjectReportSource {
@@ -193,6 +205,10 @@ public:
     virtual double EWTIn(int step) const = 0;
     virtual double MinEWTIn(int step) const = 0;
     virtual double MaxEWTIn(int step) const = 0;
+    // The same series themselves, for a reader that keeps them past the
+    // next calculation without a copy of its own; none where the source
+    // holds no such series.
+    virtual std::optional<TimeStepSeries> sharedTimeSteps() const { return std::nullopt; }
 };
 
 // The further names of the horizontal window (frmHZDesign).

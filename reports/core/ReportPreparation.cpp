@@ -72,25 +72,45 @@ FieldTempRows::FieldTempRows(const BoreholeReportSource& w)
               QStringLiteral("Q"),          QStringLiteral("TBorehole"), QStringLiteral("Tf"),
               QStringLiteral("ExWT"),       QStringLiteral("EWT"),       QStringLiteral("MinEWT"),
               QStringLiteral("MaxEWT")} {
-    const int n = std::max<int32_t>(0, w.numberOfTimeSteps());
-    m_time.resize(size_t(n));
-    m_values.resize(size_t(n));
-    for (int i = 0; i < n; ++i) {
-        const int step = i + 1;
-        m_time[size_t(i)] = w.timeCountIn(step);
-        m_values[size_t(i)] = {w.PowerIn(step), w.Qin(step),   w.TBoreIn(step),  w.TfIn(step),
-                               w.ExWTIn(step),  w.EWTIn(step), w.MinEWTIn(step), w.MaxEWTIn(step)};
+    m_count = std::max<int32_t>(0, w.numberOfTimeSteps());
+    if (auto shared = w.sharedTimeSteps()) {
+        m_series = std::move(*shared);
+    } else {
+        const auto n = size_t(m_count) + 1;
+        auto time = std::make_shared<std::vector<int32_t>>(n);
+        for (size_t step = 1; step < n; ++step)
+            (*time)[step] = w.timeCountIn(int(step));
+        m_series.time = std::move(time);
+        double (BoreholeReportSource::*const of[8])(int) const = {
+            &BoreholeReportSource::PowerIn, &BoreholeReportSource::Qin,    &BoreholeReportSource::TBoreIn,
+            &BoreholeReportSource::TfIn,    &BoreholeReportSource::ExWTIn, &BoreholeReportSource::EWTIn,
+            &BoreholeReportSource::MinEWTIn, &BoreholeReportSource::MaxEWTIn};
+        for (size_t c = 0; c < 8; ++c) {
+            auto values = std::make_shared<std::vector<double>>(n);
+            for (size_t step = 1; step < n; ++step)
+                (*values)[step] = (w.*of[c])(int(step));
+            m_series.values[c] = std::move(values);
+        }
     }
 }
 
 int FieldTempRows::count() const {
-    return int(m_time.size());
+    return m_count;
 }
+
+namespace {
+// A step past the end of its series reads 0, as the window's accessors do.
+template <class T>
+T stepOf(const std::shared_ptr<const std::vector<T>>& series, int row) {
+    const auto step = size_t(row) + 1;
+    return series && step < series->size() ? (*series)[step] : T{};
+}
+} // namespace
 
 QVariant FieldTempRows::value(int row, int column) const {
     if (column == 0) return QVariant(qlonglong(1));
-    if (column == 1) return m_whole(m_time[size_t(row)]);
-    return m_twoDecimals(m_values[size_t(row)][size_t(column) - 2]);
+    if (column == 1) return m_whole(stepOf(m_series.time, row));
+    return m_twoDecimals(stepOf(m_series.values[size_t(column) - 2], row));
 }
 
 QVariant FieldTempRows::field(int row, const QString& column) const {

@@ -7,6 +7,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/VbError.h"
+#include "contracts/core/ProjectReportSource.h"
 #include "reports/core/FinanceReportLayouts.h"
 #include "reports/core/PipingReportLayout.h"
 #include "reports/core/ProjectReportLayouts.h"
@@ -60,8 +61,9 @@ bool temperatureSeriesHoldsResults(const BoreholeReportSource& window);
 // The field temperature rows of the window's last simulation, steps 1 to
 // numberOfTimeSteps: the step as "###0", the values as "###0.00" (texts in
 // the user's decimal mark when made), "Project ID" 1. Formed when read, from
-// a copy of the series taken when made, as the report database reads them
-// back once written: a later calculation does not change them.
+// the series as they were when made (shared with the window, which writes
+// a series of its own before it changes one), as the report database reads
+// them back once written: a later calculation does not change them.
 class FieldTempRows final : public ReportRowSource {
 public:
     explicit FieldTempRows(const BoreholeReportSource& window);
@@ -76,8 +78,10 @@ private:
     NumberPattern m_whole{u"###0"};
     NumberPattern m_twoDecimals{u"###0.00"};
     std::array<QString, Columns> m_names;
-    std::vector<int32_t> m_time;
-    std::vector<std::array<double, 8>> m_values;
+    int m_count = 0;
+    // The series by step (step 0 unused), shared with the window where it
+    // holds them, else copied.
+    TimeStepSeries m_series;
 };
 std::vector<ReportValues> fieldTempRows(const BoreholeReportSource& window);
 // Replaces the field temperature rows (one transaction).

@@ -2,6 +2,7 @@
 // to date, the rewrite of the child rows, the parent-child data and the
 // failures a user can meet (read-only, locked).
 #include "reports/core/ReportDatabase.h"
+#include "common/core/SharedSeries.h"
 #include "common/core/TextFile.h"
 #include "reports/core/ReportPreparation.h"
 #include "reports/core/ZoneReportTables.h"
@@ -482,6 +483,84 @@ TEST(ReportDatabase, TemperatureRowsFormedWhenReadAreThoseTheFileReadsBack) {
     for (const auto& [column, text] : expected)
         EXPECT_EQ(rows.field(0, QLatin1String(column)), QVariant(QLatin1String(text))) << column;
     EXPECT_EQ(rows.field(0, QStringLiteral("Project ID")), QVariant(qlonglong(1)));
+}
+
+namespace {
+
+// A window that holds its series as the borehole window does, and hands
+// them to the report shared.
+class SharingBoreholeWindow : public FakeBoreholeWindow {
+public:
+    SharedSeries<int32_t> time;
+    std::array<SharedSeries<double>, 8> series;
+    int32_t timeCountIn(int step) const override { return at(time, step); }
+    double PowerIn(int step) const override { return at(series[0], step); }
+    double Qin(int step) const override { return at(series[1], step); }
+    double TBoreIn(int step) const override { return at(series[2], step); }
+    double TfIn(int step) const override { return at(series[3], step); }
+    double ExWTIn(int step) const override { return at(series[4], step); }
+    double EWTIn(int step) const override { return at(series[5], step); }
+    double MinEWTIn(int step) const override { return at(series[6], step); }
+    double MaxEWTIn(int step) const override { return at(series[7], step); }
+    std::optional<TimeStepSeries> sharedTimeSteps() const override {
+        TimeStepSeries s{time.shared(), {}};
+        for (size_t c = 0; c < 8; ++c)
+            s.values[c] = series[c].shared();
+        return s;
+    }
+
+private:
+    template <class T>
+    static T at(const SharedSeries<T>& s, int step) {
+        return step >= 0 && size_t(step) < s.size() ? s[size_t(step)] : T{};
+    }
+};
+
+} // namespace
+
+// Rows made from a window that shares its series read as rows copied from
+// the same values (a step past a series' end as 0, as the window reads it),
+// hold the window's own series rather than a copy of them, and stay as made
+// when the window then writes its series or calculates anew.
+TEST(ReportDatabase, TemperatureRowsOfSharedSeriesAreThoseOfTheSeriesAsMade) {
+    SharingBoreholeWindow shared;
+    FakeBoreholeWindow copied;
+    shared.time = {0, 1, 2, 3};
+    for (size_t c = 0; c < 8; ++c)
+        shared.series[c] = {0.0, 10.0 * double(c) + 0.251, -1.5 - double(c), 1e6 + 0.125 * double(c)};
+    // A fourth step the series do not reach.
+    shared.steps.resize(4);
+    for (int step = 1; step <= 4; ++step) {
+        FakeBoreholeWindow::Step s{shared.timeCountIn(step), {}};
+        for (size_t c = 0; c < 8; ++c)
+            s.v[c] = (shared.*std::array{&BoreholeReportSource::PowerIn, &BoreholeReportSource::Qin,
+                                         &BoreholeReportSource::TBoreIn, &BoreholeReportSource::TfIn,
+                                         &BoreholeReportSource::ExWTIn, &BoreholeReportSource::EWTIn,
+                                         &BoreholeReportSource::MinEWTIn, &BoreholeReportSource::MaxEWTIn}[c])(step);
+        copied.steps.push_back(s);
+    }
+    const FieldTempRows fromShared(shared);
+    const FieldTempRows fromCopy(copied);
+    ASSERT_EQ(fromShared.count(), 4);
+    ASSERT_EQ(fromCopy.count(), 4);
+    const QStringList columns = {"Project ID", "Time", "Power", "Q", "TBorehole", "Tf",
+                                 "ExWT",       "EWT",  "MinEWT", "MaxEWT"};
+    auto expectRowsAlike = [&] {
+        for (int row = 0; row < 4; ++row)
+            for (const QString& column : columns)
+                EXPECT_EQ(fromShared.field(row, column), fromCopy.field(row, column))
+                    << row << " " << column.toStdString();
+    };
+    expectRowsAlike();
+    EXPECT_EQ(fromShared.field(1, QStringLiteral("Tf")), QVariant(QStringLiteral("-4.50")));
+    EXPECT_EQ(fromShared.field(3, QStringLiteral("Tf")), QVariant(QStringLiteral("0.00")));
+
+    // The rows hold the window's series: the window, the rows and this call.
+    EXPECT_EQ(shared.series[5].shared().use_count(), 3);
+    shared.series[5][1] = 999.0;                 // written in place
+    shared.series[2] = std::vector<double>{0, 7}; // calculated anew
+    shared.time.assign(2, 5);
+    expectRowsAlike();
 }
 
 namespace {
