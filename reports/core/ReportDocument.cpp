@@ -251,13 +251,30 @@ void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin)
 struct DrawnText {
     QTextLayout layout;
     ReportTextLines lines;
-    std::vector<QString> lineTexts;
-    std::vector<QList<QRawFont>> lineFaces;
+    // Worked out when first printed into a PDF file.
+    mutable std::vector<QString> lineTexts;
+    mutable std::vector<QList<QRawFont>> lineFaces;
+
+    void notePrinted(int line, PrintedGlyphs& printed) const {
+        if (lineTexts.empty())
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine l = layout.lineAt(i);
+                lineTexts.push_back(layout.text().mid(l.textStart(), l.textLength()));
+                QList<QRawFont> faces;
+                for (const QGlyphRun& run : l.glyphRuns())
+                    faces.append(run.rawFont());
+                lineFaces.push_back(std::move(faces));
+            }
+        printed.addText(lineTexts[size_t(line)]);
+        for (const QRawFont& face : lineFaces[size_t(line)])
+            printed.addFont(face);
+    }
 };
 
-// The rows of a long report print the same texts page after page (the same
-// temperatures hour after hour): the layouts of the texts drawn last are
-// kept, so each is shaped once rather than at every row it prints on.
+// The rows of a long report lay out and print the same texts page after page
+// (the same temperatures hour after hour): the layouts of the texts met last
+// are kept, so each is shaped once, for its place and its drawing alike,
+// rather than at every row it prints on.
 const DrawnText& drawnText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
     struct Key {
         QString text, languageFace;
@@ -280,14 +297,6 @@ const DrawnText& drawnText(const ReportFont& font, const QString& text, int widt
     drawn->layout.setText(lineBreaksAsSeparators(text));
     drawn->layout.setFont(qtFont(font));
     drawn->lines = layOut(drawn->layout, width, align, linePitch(font));
-    for (int i = 0; i < drawn->layout.lineCount(); ++i) {
-        const QTextLine line = drawn->layout.lineAt(i);
-        drawn->lineTexts.push_back(drawn->layout.text().mid(line.textStart(), line.textLength()));
-        QList<QRawFont> faces;
-        for (const QGlyphRun& run : line.glyphRuns())
-            faces.append(run.rawFont());
-        drawn->lineFaces.push_back(std::move(faces));
-    }
     if (known.size() >= 4096) known.clear();
     return *known.emplace(std::move(key), std::move(drawn)).first->second;
 }
@@ -311,11 +320,7 @@ void drawText(QPainter& painter, const ReportFont& font, const QString& text, co
         const QTextLine line = layout.lineAt(i);
         const double top = r.top() + drawn.lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
-        if (printed) {
-            printed->addText(drawn.lineTexts[size_t(i)]);
-            for (const QRawFont& face : drawn.lineFaces[size_t(i)])
-                printed->addFont(face);
-        }
+        if (printed) drawn.notePrinted(i, *printed);
         if (!recorded) {
             line.draw(&painter, origin);
             continue;
@@ -331,30 +336,7 @@ QFont reportQFont(const ReportFont& font) {
 }
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
-    // The rows of a long table repeat their texts (the same temperatures
-    // hour after hour): the lines of the texts laid out last are kept.
-    struct Key {
-        QString text, languageFace, face;
-        double size;
-        int width, style;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return qHashMulti(0, k.text, k.languageFace, k.face, k.size, k.width, k.style);
-        }
-    };
-    static std::unordered_map<Key, ReportTextLines, KeyHash> known;
-    const Key key{
-        text,      ResourceTextOr(1103, QString()),
-        font.name, font.size,
-        width,     int(align) | (font.bold ? 8 : 0) | (font.italic ? 16 : 0) | (font.underline ? 32 : 0)};
-    if (const auto it = known.find(key); it != known.end()) return it->second;
-    QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    ReportTextLines lines = layOut(layout, width, align, linePitch(font));
-    if (known.size() >= 8192) known.clear();
-    known.emplace(key, lines);
-    return lines;
+    return drawnText(font, text, width, align).lines;
 }
 
 QRectF PlacedControl::inkRect() const {
