@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -245,14 +246,69 @@ void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin)
     }
 }
 
+// A text laid out for drawing, with what each of its lines prints: its
+// characters and the faces of its glyphs.
+struct DrawnText {
+    QTextLayout layout;
+    ReportTextLines lines;
+    // Worked out when first printed into a PDF file.
+    mutable std::vector<QString> lineTexts;
+    mutable std::vector<QList<QRawFont>> lineFaces;
+
+    void notePrinted(int line, PrintedGlyphs& printed) const {
+        if (lineTexts.empty())
+            for (int i = 0; i < layout.lineCount(); ++i) {
+                const QTextLine l = layout.lineAt(i);
+                lineTexts.push_back(layout.text().mid(l.textStart(), l.textLength()));
+                QList<QRawFont> faces;
+                for (const QGlyphRun& run : l.glyphRuns())
+                    faces.append(run.rawFont());
+                lineFaces.push_back(std::move(faces));
+            }
+        printed.addText(lineTexts[size_t(line)]);
+        for (const QRawFont& face : lineFaces[size_t(line)])
+            printed.addFont(face);
+    }
+};
+
+// The rows of a long report lay out and print the same texts page after page
+// (the same temperatures hour after hour): the layouts of the texts met last
+// are kept, so each is shaped once, for its place and its drawing alike,
+// rather than at every row it prints on.
+const DrawnText& drawnText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
+    struct Key {
+        QString text, languageFace;
+        ReportFont font;
+        int width;
+        ReportAlign align;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const {
+            return qHashMulti(0, k.text, k.languageFace, k.font.name, k.font.size, k.width,
+                              int(k.align) | (k.font.bold ? 8 : 0) | (k.font.italic ? 16 : 0) |
+                                  (k.font.underline ? 32 : 0));
+        }
+    };
+    static std::unordered_map<Key, std::unique_ptr<DrawnText>, KeyHash> known;
+    Key key{text, ResourceTextOr(1103, QString()), font, width, align};
+    if (const auto it = known.find(key); it != known.end()) return *it->second;
+    auto drawn = std::make_unique<DrawnText>();
+    drawn->layout.setText(lineBreaksAsSeparators(text));
+    drawn->layout.setFont(qtFont(font));
+    drawn->lines = layOut(drawn->layout, width, align, linePitch(font));
+    if (known.size() >= 4096) known.clear();
+    return *known.emplace(std::move(key), std::move(drawn)).first->second;
+}
+
 // Draws the lines of a text whose tops lie in band coordinates [from, to):
 // a text broken across pages prints each line once, whole.
 // `offset`: where the first line stands in the box (padding, centring).
 // `printed` (none: not asked) takes each text drawn and the faces of its glyphs.
 void drawText(QPainter& painter, const ReportFont& font, const QString& text, const QRect& r, int width,
               ReportAlign align, QPointF offset, int from, int to, PrintedGlyphs* printed) {
-    QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    const ReportTextLines lines = layOut(layout, width, align, linePitch(font));
+    const DrawnText& drawn = drawnText(font, text, width, align);
+    const QTextLayout& layout = drawn.layout;
     const QPointF origin = QPointF(r.topLeft()) + offset;
     // A recording of the page (the print preview's) keeps a text as its
     // font's name and draws it later with whatever face the machine gives
@@ -262,13 +318,9 @@ void drawText(QPainter& painter, const ReportFont& font, const QString& text, co
     const bool recorded = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
-        const double top = r.top() + lines.lines[size_t(i)].top();
+        const double top = r.top() + drawn.lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
-        if (printed) {
-            printed->addText(layout.text().mid(line.textStart(), line.textLength()));
-            for (const QGlyphRun& run : line.glyphRuns())
-                printed->addFont(run.rawFont());
-        }
+        if (printed) drawn.notePrinted(i, *printed);
         if (!recorded) {
             line.draw(&painter, origin);
             continue;
@@ -284,30 +336,7 @@ QFont reportQFont(const ReportFont& font) {
 }
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
-    // The rows of a long table repeat their texts (the same temperatures
-    // hour after hour): the lines of the texts laid out last are kept.
-    struct Key {
-        QString text, languageFace, face;
-        double size;
-        int width, style;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const {
-            return qHashMulti(0, k.text, k.languageFace, k.face, k.size, k.width, k.style);
-        }
-    };
-    static std::unordered_map<Key, ReportTextLines, KeyHash> known;
-    const Key key{
-        text,      ResourceTextOr(1103, QString()),
-        font.name, font.size,
-        width,     int(align) | (font.bold ? 8 : 0) | (font.italic ? 16 : 0) | (font.underline ? 32 : 0)};
-    if (const auto it = known.find(key); it != known.end()) return it->second;
-    QTextLayout layout(lineBreaksAsSeparators(text), qtFont(font));
-    ReportTextLines lines = layOut(layout, width, align, linePitch(font));
-    if (known.size() >= 8192) known.clear();
-    known.emplace(key, lines);
-    return lines;
+    return drawnText(font, text, width, align).lines;
 }
 
 QRectF PlacedControl::inkRect() const {

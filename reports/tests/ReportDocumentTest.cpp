@@ -679,3 +679,20 @@ TEST(ReportPreview, ALongReportDrawsOnlyThePagesInView) {
     EXPECT_LE(view->pagesKept(), 8);
     delete window;
 }
+
+// Texts are laid out once and kept; the same words in another box must
+// still break and stand as that box makes them, asked for in any order.
+TEST(ReportDocument, TheSameTextInBoxesOfOtherWidthsBreaksForEach) {
+    const cvn::ReportFont font;
+    const QString text = QStringLiteral("aaa bbb ccc");
+    for (int round = 0; round < 2; ++round) {
+        const cvn::ReportTextLines narrow = cvn::layoutReportText(font, text, 1, cvn::ReportAlign::Left);
+        const cvn::ReportTextLines wide = cvn::layoutReportText(font, text, 20000, cvn::ReportAlign::Left);
+        const cvn::ReportTextLines right = cvn::layoutReportText(font, text, 20000, cvn::ReportAlign::Right);
+        EXPECT_EQ(narrow.lines.size(), 3u) << round; // a word a line where no word fits
+        ASSERT_EQ(wide.lines.size(), 1u) << round;
+        ASSERT_EQ(right.lines.size(), 1u) << round;
+        EXPECT_EQ(wide.lines.front().left(), 0.0) << round;
+        EXPECT_NEAR(right.lines.front().right(), 20000.0, 1e-6) << round;
+    }
+}
