@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -195,6 +197,36 @@ TEST_F(PipingResultsState, ACompletedRunIsCurrentAndAnInputChangeMakesItStale) {
     EXPECT_TRUE(w->resultsRecord().isStale());
     EXPECT_TRUE(w->calculationStale());
     EXPECT_EQ(w->currentResults(), nullptr);
+}
+
+// The tree's captions carry the run's numbers once Calculate and Calculate
+// All end: with the branch heads shown, 10.317 ft on each circuit.
+TEST_F(PipingResultsState, TheTreeCaptionsShowTheRunsBranchHeads) {
+    for (const char* mark : {"mnuDisplayPipePair", "mnuDisplayCircuit", "mnuDisplayTotalBranchPressureDrop"})
+        marks[QLatin1String(mark)] = true;
+    buildNetwork(*w);
+    const auto captions = [this] {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    };
+    for (const bool all : {false, true}) {
+        w->MarkCalculationStale();
+        if (all)
+            ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed);
+        else
+            w->cmdCalculate[0]->click();
+        ASSERT_EQ(w->lastOutcome(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+        const QStringList texts = captions();
+        ASSERT_EQ(texts.size(), 3);
+        EXPECT_TRUE(texts[0].startsWith(QStringLiteral("Header     | [")) &&
+                    texts[0].endsWith(QStringLiteral(" ft. hd] | ")))
+            << texts[0].toStdString();
+        for (int i : {1, 2})
+            EXPECT_EQ(texts[i].toStdString(),
+                      QStringLiteral("Circuit %1     | [10.3 ft. hd] | ").arg(i).toStdString());
+    }
 }
 
 // Runs that do not complete: nothing new on show, the state and the inputs

@@ -89,19 +89,25 @@ void fillTreeItems(QTreeWidget& view, const PipingTree& tree,
         QTreeWidgetItem* parent;
         QString key;
     };
+    // Each root's branch is built off the view and handed over whole, so
+    // that the view takes one insertion instead of a change per item.
     std::vector<Pending> pending;
     const QStringList& roots = tree.rootKeys();
+    QList<QTreeWidgetItem*> top;
+    top.reserve(roots.size());
     for (qsizetype i = roots.size(); i-- > 0;)
         pending.push_back({nullptr, roots[i]});
     while (!pending.empty()) {
         const Pending next = std::move(pending.back());
         pending.pop_back();
         const PipingTreeNode& node = tree.node(next.key);
-        auto* item = next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem(&view);
+        auto* item = next.parent ? new QTreeWidgetItem(next.parent) : new QTreeWidgetItem;
+        if (!next.parent) top.push_back(item);
         make(*item, node);
         for (qsizetype i = node.children.size(); i-- > 0;)
             pending.push_back({item, node.children[i]});
     }
+    view.addTopLevelItems(top);
 }
 
 QString PipingTreeController::keyOf(const QTreeWidgetItem* item) {

@@ -951,7 +951,7 @@ void frmPiping::afterCalculation() {
     fluidPanel->updatingControls = false;
     pumpPanel->SetCirculationPumpPaneVariables();
     pumpPanel->SetCirculationPumpPaneSwitchVariables();
-    emit captionsNeedRefresh();
+    // The results' own refresh ends with the node captions, composed once.
     emit calculationFinished();
 }
 
