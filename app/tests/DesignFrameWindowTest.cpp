@@ -591,14 +591,21 @@ TEST_P(DesignFrameWindow, RefusedAndFailedRunsShowNothingNew) {
         EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
         EXPECT_TRUE(held.resultsKept()) << "the results record changed";
         const std::map<QString, QString> after = shownTexts(design);
-        // (The bore count beside the rows is that of the rows held, an input
-        // these changes set behind the boxes.)
+        // The bore count beside the rows is that of the rows held, an input
+        // these changes set behind the boxes: it shows their count.
+        const auto besideTheRows = [](const QString& name) {
+            return name == QLatin1String("CABoreholeNumberLabel_4") ||
+                   name == QLatin1String("CABoreholeNumberLabel_6");
+        };
         for (const auto& [name, text] : before)
-            if (name.startsWith(QLatin1String("CA")) && name != QLatin1String("CAProgressLabel") &&
-                !name.startsWith(QLatin1String("CABoreholeNumberLabel_4")) &&
-                !name.startsWith(QLatin1String("CABoreholeNumberLabel_6"))) {
+            if (name.startsWith(QLatin1String("CA")) && name != QLatin1String("CAProgressLabel")) {
                 ASSERT_TRUE(after.count(name)) << name.toStdString();
-                EXPECT_EQ(after.at(name), text) << name.toStdString();
+                if (besideTheRows(name))
+                    EXPECT_EQ(after.at(name),
+                              QString::number(as<frmBHDesign>(design).designValues().numberOfBoreholes))
+                        << name.toStdString();
+                else
+                    EXPECT_EQ(after.at(name), text) << name.toStdString();
             }
         if (!c.changesTheLoadsWindow) {
             EXPECT_EQ(loads.inletTemp(0), inlets[0]);
