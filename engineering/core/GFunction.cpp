@@ -1,5 +1,6 @@
 #include "engineering/core/GFunction.h"
 
+#include "engineering/core/DistanceSlabs.h"
 #include "engineering/core/GridFileReader.h"
 
 #include "common/core/Folders.h"
@@ -768,7 +769,15 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
     const int n = field.count;
     std::vector<DistanceGroup> groups;
     if (n < 2) return groups;
-    if (!field.isGrid()) return groupIrregularField(field, progress);
+    if (!field.isGrid()) {
+        // Wide or sparse fields by slabs of distance; a field whose slabs
+        // could not agree, or that they do not take, by the table.
+        if (slabsPay(field)) {
+            SlabGrouping bySlabs = groupBySlabs(field, progress);
+            if (bySlabs.outcome == SlabGrouping::Outcome::Grouped) return std::move(bySlabs.groups);
+        }
+        return groupIrregularField(field, progress);
+    }
     DistanceList list;
     const auto take = [&](double d, double orderedPairs) {
         int k = list.find(d);

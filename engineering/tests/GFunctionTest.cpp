@@ -1,4 +1,5 @@
 #include "engineering/core/GFunction.h"
+#include "engineering/core/DistanceSlabs.h"
 
 #include "TestTexts.h"
 #include "engineering/core/TemperaturePenalty.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <map>
+#include <string>
 #include <thread>
 
 using namespace cvn;
@@ -730,6 +732,95 @@ TEST(GFunction, GroupsCountEveryPairOfCrowdedDistances) {
     field.coordinates.push_back({0.0, 0.0, 0.0});
     const std::vector<DistanceGroup> expected = {{0.0, 2.0 * 2 * 79800}, {10.0, 2.0 * 160000}};
     EXPECT_EQ(GroupBoreDistances(field), expected);
+}
+
+// Wide and sparse fields are grouped by slabs of distance: each slab takes
+// its own pairs and its neighbours' edge buckets in the pair order. Cut
+// into slabs of any width, with edges of any depth, in chunks and passes of
+// any size, the slabs give the plain pass's groups, or say that two of
+// them saw their common edge differently (which edges no deeper than a
+// pair's reach do often; the caller then groups the field by the table).
+// With the usual edges no two slabs disagree on these fields, and
+// GroupBoreDistances gives the plain pass's groups whichever way it takes.
+TEST(GFunction, SlabsGroupAsEveryPairDoesHoweverTheyAreCut) {
+    uint32_t state = 4242;
+    const auto uniform = [&state] { // 0..1
+        state = state * 1664525u + 1013904223u;
+        return static_cast<double>(state >> 8) / 16777216.0;
+    };
+    const auto field = [](std::vector<std::array<double, 3>> bores) {
+        BoreField f;
+        f.coordinates = std::move(bores);
+        f.count = static_cast<int>(f.coordinates.size());
+        f.coordinates.push_back({0.0, 0.0, 0.0});
+        return f;
+    };
+    std::vector<std::pair<std::string, BoreField>> fields;
+    {
+        std::vector<std::array<double, 3>> b;
+        for (int k = 0; k < 400; ++k) // a 20 ft grid, jittered
+            b.push_back({(k % 20) * 6.096 + 1.8 * uniform(), (k / 20) * 6.096 + 1.8 * uniform(), 0.0});
+        fields.emplace_back("jittered grid", field(b));
+        b.clear();
+        for (int k = 0; k < 300; ++k) { // on a 5 cm lattice, a few micrometres off
+            const double x = std::round(60.0 * uniform()) * 0.05 + 2e-6 * uniform();
+            b.push_back({x, std::round(60.0 * uniform()) * 0.05 + 2e-6 * uniform(), 0.0});
+        }
+        fields.emplace_back("5 cm lattice", field(b));
+        b.clear();
+        for (int k = 0; k < 200; ++k) {
+            const double x = 3000.0 * uniform();
+            b.push_back({x, 3000.0 * uniform(), 0.0});
+        }
+        fields.emplace_back("random over 3 km", field(b));
+        b.clear();
+        for (int k = 0; k < 150; ++k) {
+            const double x = 3.0e4 * uniform();
+            b.push_back({x, 3.0e4 * uniform(), 0.0});
+        }
+        fields.emplace_back("random over 30 km", field(b));
+        b.assign(20, {0.0, 0.0, 0.0});
+        for (int k = 0; k < 300; ++k)
+            b.push_back({500.0 * std::cos(k * 0.0209), 500.0 * std::sin(k * 0.0209), 0.0});
+        fields.emplace_back("a pile, then a circle about it", field(b));
+        b.clear();
+        for (int k = 0; k < 800; ++k) // 79 800 pairs at 0 m and 160 000 at 10 m
+            b.push_back({k < 400 ? 0.0 : 10.0, 0.0, 0.0});
+        fields.emplace_back("two piles 10 m apart", field(b));
+    }
+    const SlabCut cuts[] = {{},
+                            {16, 4, 0, 0},
+                            {16, 5, 3000, 3},
+                            {64, 8, 20000, 2},
+                            {256, 32, 0, 0},
+                            {1024, 6, 50000, 1},
+                            {8192, 32, 7000, 4}};
+    int disagreed = 0, grouped = 0;
+    for (const auto& [what, f] : fields) {
+        const std::vector<DistanceGroup> expected = groupPairByPair(f);
+        EXPECT_EQ(GroupBoreDistances(f), expected) << what;
+        for (const SlabCut& cut : cuts) {
+            const std::string how = what + ", slabs of " + std::to_string(cut.slabBuckets) + ", edges of " +
+                                    std::to_string(cut.edgeBuckets) + ", chunks of " +
+                                    std::to_string(cut.chunkPairs) + ", passes of " + std::to_string(cut.passSlabs);
+            RecordingProgress progress;
+            const SlabGrouping g = groupBySlabs(f, &progress, cut);
+            ASSERT_NE(g.outcome, SlabGrouping::Outcome::NotApplicable) << how;
+            if (g.outcome == SlabGrouping::Outcome::EdgesDisagree) {
+                EXPECT_NE(cut.edgeBuckets, 0) << how; // the usual edges always agree here
+                ++disagreed;
+                continue;
+            }
+            ++grouped;
+            EXPECT_EQ(g.groups, expected) << how;
+            ASSERT_FALSE(progress.values.empty()) << how;
+            EXPECT_EQ(progress.values.back(), 50.0) << how;
+            for (size_t i = 1; i < progress.values.size(); ++i)
+                EXPECT_GE(progress.values[i], progress.values[i - 1]) << how;
+        }
+    }
+    EXPECT_GT(disagreed, 0);
+    EXPECT_GT(grouped, 30);
 }
 
 // A sizing sums one field at trial depth after trial depth, and what does
