@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <map>
 #include <sys/resource.h>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -340,18 +341,22 @@ void randomFieldGrouping(benchmark::State& state) {
     state.counters["peak MB"] = peakMegabytes();
 }
 
+// Each run on a thread of its own, which has grouped no field before: the
+// field is read and grouped once, then summed at each depth.
 void gridFileAtTrialDepths(benchmark::State& state) {
     const int bores = static_cast<int>(state.range(0));
     const QString name = bores == 1000 ? QLatin1String(IrregularGrid) : irregularGridName(bores);
     cvn::GFunctionTable table;
     int count = 0;
     for (auto _ : state)
-        for (const double depth : {Depth, Depth * 1.011, Depth * 1.022, Depth * 1.033}) {
-            const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
-                nullptr, table, depth, Diffusivity, Diameter, 0, 0, Spacing, true, name, count);
-            benchmark::DoNotOptimize(s);
-            benchmark::DoNotOptimize(table);
-        }
+        std::thread([&] {
+            for (const double depth : {Depth, Depth * 1.011, Depth * 1.022, Depth * 1.033}) {
+                const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
+                    nullptr, table, depth, Diffusivity, Diameter, 0, 0, Spacing, true, name, count);
+                benchmark::DoNotOptimize(s);
+                benchmark::DoNotOptimize(table);
+            }
+        }).join();
     state.counters["bores"] = count;
     state.counters["g(5)"] = table.value(40, 1);
 }
