@@ -208,3 +208,35 @@ TEST_F(BHReportSourceTest, APenaltyOfNoModeIsASubscriptError) {
     }
     EXPECT_EQ(source->GetTemperaturePenalty(1), window->GetTemperaturePenalty(1));
 }
+
+// A report takes the window's time-step series as they are, shared: rows
+// formed from the report's series read the window's own values, and the
+// report holds no copy of them (at 100 years each series is 7 MB).
+TEST_F(BHReportSourceTest, AReportSharesTheWindowsTimeStepSeries) {
+    BoreholeDesign& d = window->design();
+    const int steps = 5;
+    d.numberOfTimeSteps = steps;
+    std::vector<int32_t> time(steps + 1);
+    for (int s = 1; s <= steps; ++s)
+        time[size_t(s)] = 730 * s;
+    d.timeCountIn = time;
+    SharedSeries<double>* const series[8] = {&d.PowerIn, &d.Qin,   &d.TBoreIn,  &d.TfIn,
+                                             &d.ExWTIn,  &d.EWTIn, &d.MinEWTIn, &d.MaxEWTIn};
+    for (int c = 0; c < 8; ++c) {
+        std::vector<double> v(steps + 1);
+        for (int s = 1; s <= steps; ++s)
+            v[size_t(s)] = 10.0 * c + 0.5 * s;
+        *series[c] = v;
+    }
+    const auto source = makeBoreholeReportSource(*window);
+    const std::optional<TimeStepSeries> shared = source->sharedTimeSteps();
+    ASSERT_TRUE(shared.has_value()) << "the report would copy every series";
+    EXPECT_EQ(shared->time.get(), d.timeCountIn.shared().get());
+    for (int c = 0; c < 8; ++c) {
+        EXPECT_EQ(shared->values[size_t(c)].get(), series[c]->shared().get()) << c;
+        for (int s = 1; s <= steps; ++s)
+            EXPECT_EQ((*shared->values[size_t(c)])[size_t(s)], 10.0 * c + 0.5 * s) << c << ", step " << s;
+    }
+    EXPECT_EQ(source->timeCountIn(3), 2190);
+    EXPECT_EQ(source->MaxEWTIn(2), 71.0);
+}
