@@ -63,6 +63,8 @@ constexpr int64_t ChunkPairs = int64_t(1) << 23;
 constexpr size_t PassBytes = size_t(128) << 20;
 // Buckets beyond which a table of them all outgrows the caches (4 MB).
 constexpr double WideTable = 262144.0;
+// Passes at most (about 2400 km of distances at 128 MB a pass).
+constexpr int64_t MostPasses = 16;
 // Slabs at most (distances up to about 50 000 km).
 constexpr int64_t MostSlabs = int64_t(1) << 16;
 
@@ -518,6 +520,9 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
                                 ? cut.passSlabs
                                 : std::max<int64_t>(1, static_cast<int64_t>(PassBytes / slabBytes));
     const int64_t passes = (slabs + perPass - 1) / perPass;
+    // Each pass works out every distance again: a field of that many pairs
+    // over thousands of kilometres takes the table, which bounds its memory.
+    if (cut.passSlabs == 0 && passes > MostPasses) return out;
 
     std::vector<SlabResult> results(static_cast<size_t>(slabs));
     std::vector<std::unique_ptr<Slab>> held(chunks == 1 ? 0 : static_cast<size_t>(std::min(perPass, slabs)));

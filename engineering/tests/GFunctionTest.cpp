@@ -821,6 +821,16 @@ TEST(GFunction, SlabsGroupAsEveryPairDoesHoweverTheyAreCut) {
     }
     EXPECT_GT(disagreed, 0);
     EXPECT_GT(grouped, 30);
+
+    // A field of more than one chunk of pairs over thousands of kilometres
+    // would work out its distances again in pass after pass: the slabs
+    // leave it to the table, before any work.
+    std::vector<std::array<double, 3>> far;
+    for (int k = 0; k < 4200; ++k) {
+        const double x = 5.0e6 * uniform();
+        far.push_back({x, 5.0e6 * uniform(), 0.0});
+    }
+    EXPECT_EQ(groupBySlabs(field(far), nullptr).outcome, SlabGrouping::Outcome::NotApplicable);
 }
 
 // A sizing sums one field at trial depth after trial depth, and what does
