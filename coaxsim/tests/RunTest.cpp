@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -358,6 +359,12 @@ bool allFinite(const std::vector<std::string>& lines, std::size_t from) {
             if (!std::isfinite(v)) return false;
     return true;
 }
+// Processor time of the calling thread, in seconds.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
 } // namespace
 
 // How much longer a run may take in a build with the address sanitizer
@@ -394,9 +401,12 @@ TEST_F(RunFolder, RunsCompleteAtTheEndsOfTheToleranceAndGValueRules) {
         for (int line = c.firstLine; line <= c.lastLine; ++line)
             lines[static_cast<std::size_t>(line)] = c.value;
         test::writeInputFile((m_folder / InputFileName).string(), lines);
+        // Soon in the processor time of this thread, which runs the solver:
+        // the clock also counts the tests that share the processors.
+        const double cpu0 = threadSeconds();
         const RunReport r = runSimulator({"-d"}, GapVariant::Correlation, m_folder.string());
         ASSERT_EQ(r.exitCode, 0) << readAll(m_folder / LogFileName);
-        EXPECT_LT(r.wallSeconds, 30.0 * RunTimeAllowance);
+        EXPECT_LT(threadSeconds() - cpu0, 30.0 * RunTimeAllowance);
         // Three years of daily rows, each finite.
         const std::vector<std::string> detail = splitLines(readAll(m_folder / DetailFileName));
         EXPECT_GT(detail.size(), 3u * 365u);
