@@ -1,5 +1,7 @@
 #include "engineering/core/DistanceSlabs.h"
 
+#include "engineering/core/DistanceParts.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -68,36 +70,19 @@ constexpr int64_t MostPasses = 16;
 // Slabs at most (distances up to about 50 000 km).
 constexpr int64_t MostSlabs = int64_t(1) << 16;
 
-// A bucket of a slab, as the pairs read it: the bucket in 32 equal cells,
-// 2 bits each, the slot whose representative's part holds the whole cell,
-// or 3 where the parts' bounds must be read; and the pairs each slot's part
-// counted, modulo 2^16 (2^16 goes to the representative each time it
-// wraps).
-struct alignas(16) Bucket {
-    static constexpr int Slots = 3;
-    uint64_t cells = ~uint64_t(0);
-    uint16_t pairs[Slots] = {0, 0, 0};
-};
-static_assert(sizeof(Bucket) == 16);
+// A bucket of a slab as the pairs read it: its cells and its slots' counts.
+using parts::Bucket;
 // What a bucket holds off the pairs' usual way, side by side with its
-// neighbours': the parts of the bucket in 1/256 of it, rounded inwards
-// (slot s takes the places lo[s] .. last[s]; an empty slot takes
-// nothing), the representative of each slot, and the bucket's first
-// listed representative with its distance (a second one, which only
-// rounding can put in the same bucket, follows it in the list).
+// neighbours': the bounds of its parts, the representative of each slot,
+// and the bucket's first listed representative with its distance (a
+// second one, which only rounding can put in the same bucket, follows it
+// in the list).
 struct Cold {
     double first = 0.0;
     int32_t firstListed = -1;
-    int32_t groups[Bucket::Slots] = {-1, -1, -1};
-    uint8_t lo[Bucket::Slots] = {255, 255, 255};
-    uint8_t last[Bucket::Slots] = {0, 0, 0};
+    int32_t groups[parts::Slots] = {-1, -1, -1};
+    parts::Bounds bounds;
     bool more = false; // a second representative
-    unsigned slotOf(unsigned at) const {
-        unsigned slot = 0;
-        while (slot < Bucket::Slots && !(at >= lo[slot] && at <= last[slot]))
-            ++slot;
-        return slot;
-    }
 };
 static_assert(sizeof(Cold) == 32);
 
@@ -164,9 +149,9 @@ public:
             const uint32_t b = place >> PlaceBits;
             const unsigned at = (place >> (PlaceBits - 8)) & 255u;
             Bucket& bucket = buckets[b];
-            unsigned slot = static_cast<unsigned>(bucket.cells >> ((at >> 2) & 62u)) & 3u;
-            if (slot == 3u) slot = cold[b].slotOf(at);
-            if (slot < Bucket::Slots) {
+            unsigned slot = bucket.cellSlot(at);
+            if (slot == 3u) slot = cold[b].bounds.slotOf(at);
+            if (slot < parts::Slots) {
                 if ((e->place & Own) && ++bucket.pairs[slot] == 0)
                     m_counts[static_cast<size_t>(cold[b].groups[slot])] += 65536;
                 continue;
@@ -178,7 +163,7 @@ public:
 
     SlabResult result(int64_t lowEdge, int64_t highEdge) {
         for (const int32_t b : m_touched)
-            for (size_t slot = 0; slot < Bucket::Slots; ++slot) {
+            for (size_t slot = 0; slot < parts::Slots; ++slot) {
                 const int g = m_cold[static_cast<size_t>(b)].groups[slot];
                 if (g >= 0) m_counts[static_cast<size_t>(g)] += m_buckets[static_cast<size_t>(b)].pairs[slot];
             }
@@ -246,52 +231,28 @@ private:
         }
     }
 
-    // Gives representative k (the last listed) the part of its reach that
-    // no representative listed before it reaches, less a margin far above
-    // the rounding of the comparisons and of the places.
+    // Gives representative k (the last listed) its parts in the slab's
+    // buckets.
     void mark(int k) {
-        const double r = m_listed[static_cast<size_t>(k)].value;
-        const double margin = 1.0e-6 + 1.0e-9 * r;
-        double from = r - 0.1, to = r + 0.1;
-        forEachNear(m_listed[static_cast<size_t>(k)].bucket, 3, [&](double v, int j) {
-            if (j >= k || !(std::fabs(r - v) < 0.2 + 2.0 * margin)) return;
-            if (v < r)
-                from = std::max(from, v + 0.1);
-            else
-                to = std::min(to, v - 0.1);
+        const Representative& rep = m_listed[static_cast<size_t>(k)];
+        parts::Reach reach(rep.value);
+        forEachNear(rep.bucket, 3, [&](double v, int j) {
+            if (j < k && std::fabs(rep.value - v) < reach.near()) reach.leave(v);
         });
-        from += margin;
-        to -= margin;
-        if (!(from < to)) return;
-        const double first = std::floor(std::max(from, 0.0) * 10.0), last = std::floor(to * 10.0);
-        for (double b = first; b <= last; b += 1.0) {
+        reach.forEachBucket(std::numeric_limits<double>::infinity(), [&](double b, double lo, double hi) {
             const int64_t local = static_cast<int64_t>(b) - m_origin;
-            if (local < 0 || local >= m_size) continue;
-            const double lo = std::ceil(std::max(from * 10.0 - b, 0.0) * 256.0);
-            const double hi = std::floor(std::min(to * 10.0 - b, 1.0) * 256.0);
-            if (!(lo < hi)) continue;
+            if (local < 0 || local >= m_size) return true;
             const size_t h = static_cast<size_t>(local);
-            Bucket& bucket = m_buckets[h];
             Cold& cold = m_cold[h];
-            for (int slot = 0; slot < Bucket::Slots; ++slot) {
+            for (int slot = 0; slot < parts::Slots; ++slot) {
                 if (cold.groups[slot] >= 0) continue;
                 if (slot == 0 && cold.firstListed < 0) m_touched.push_back(static_cast<int32_t>(local));
                 cold.groups[slot] = k;
-                cold.lo[slot] = static_cast<uint8_t>(lo);
-                cold.last[slot] = static_cast<uint8_t>(hi - 1.0);
-                // The cells c with lo <= 8 c and 8 (c + 1) <= hi (lo and hi are
-                // whole numbers from 0 to 256).
-                const int c0 = (static_cast<int>(lo) + 7) / 8, c1 = static_cast<int>(hi) / 8;
-                if (c0 < c1) {
-                    const uint64_t span =
-                        c1 - c0 == 32 ? ~uint64_t(0) : ((uint64_t(1) << (2 * (c1 - c0))) - 1);
-                    const uint64_t cells = span << (2 * c0);
-                    bucket.cells =
-                        (bucket.cells & ~cells) | (cells & (uint64_t(slot) * 0x5555555555555555ull));
-                }
+                parts::givePart(m_buckets[h], cold.bounds, slot, lo, hi);
                 break;
             }
-        }
+            return true;
+        });
     }
 
     int64_t m_origin;

@@ -1,5 +1,6 @@
 #include "engineering/core/GFunction.h"
 
+#include "engineering/core/DistanceParts.h"
 #include "engineering/core/DistanceSlabs.h"
 #include "engineering/core/GridFileReader.h"
 
@@ -182,34 +183,13 @@ public:
     size_t entries() const { return m_keys.size(); }
     // Buckets of places below 2^31.
     static constexpr double Limit = 8388607.0;
-    struct alignas(16) Bucket {
-        static constexpr int Slots = 3;
-        // The bucket in 32 equal cells, 2 bits each: the slot whose part
-        // holds the whole cell, or 3 where the parts must be compared.
-        uint64_t cells = ~uint64_t(0);
-        // The pairs each part has counted, modulo 2^16 (2^16 goes to the
-        // group's count each time it wraps).
-        uint16_t pairs[Slots] = {0, 0, 0};
-    };
-    static_assert(sizeof(Bucket) == 16);
-    // The parts of a bucket in 1/256 of it, rounded inwards: slot s takes
-    // the places lo[s] .. last[s] (the whole part of 256 at); an empty slot
-    // takes nothing. Read only where a cell holds the ends of parts.
-    struct Bounds {
-        uint8_t lo[Bucket::Slots] = {255, 255, 255};
-        uint8_t last[Bucket::Slots] = {0, 0, 0};
-        // The slot that takes place at, or Slots where none does.
-        unsigned slotOf(int at) const {
-            unsigned slot = 0;
-            while (slot < Bucket::Slots && !(at >= lo[slot] && at <= last[slot]))
-                ++slot;
-            return slot;
-        }
-    };
+    using Bucket = parts::Bucket;
+    using Bounds = parts::Bounds;
+    static constexpr int Slots = parts::Slots;
     // The slot of a bucket whose part holds a place, or Slots where none does.
     static unsigned slotOf(const Bucket& bucket, const Bounds& bounds, int32_t place) {
-        const unsigned slot = static_cast<unsigned>(bucket.cells >> ((place >> 2) & 62)) & 3u;
-        return slot != 3u ? slot : bounds.slotOf(place & 255);
+        const unsigned slot = bucket.cellSlot(static_cast<unsigned>(place & 255));
+        return slot != 3u ? slot : bounds.slotOf(static_cast<unsigned>(place & 255));
     }
 
     // A copy for the inner loop: what it needs, in locals of the caller.
@@ -263,47 +243,28 @@ public:
     // The same from a copy of the buckets that counted by itself.
     void addCounts(std::vector<int64_t>& pairs, const std::vector<Bucket>& buckets) const {
         for (size_t h = 0; h < m_keys.size(); ++h)
-            for (size_t slot = 0; slot < Bucket::Slots; ++slot) {
-                const int group = m_groups[h * Bucket::Slots + slot];
+            for (size_t slot = 0; slot < Slots; ++slot) {
+                const int group = m_groups[h * Slots + slot];
                 if (m_keys[h] >= 0 && group >= 0) pairs[static_cast<size_t>(group)] += buckets[h].pairs[slot];
             }
     }
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
         if (!m_open || !(r >= 0.0)) return;
-        const double margin = 1.0e-6 + 1.0e-9 * r;
-        double from = r - 0.1, to = r + 0.1;
-        list.forEachNear(r, 0.2 + 2.0 * margin, k, [&](double v) {
-            if (v < r)
-                from = std::max(from, v + 0.1);
-            else
-                to = std::min(to, v - 0.1);
-        });
-        from += margin;
-        to -= margin;
-        if (!(from < to)) return;
-        const double first = std::floor(std::max(from, 0.0) * 10.0), last = std::floor(to * 10.0);
-        for (double b = first; b <= last && b < Limit; b += 1.0) {
-            // The part in 1/256 of the bucket, rounded inwards.
-            const double lo = std::ceil(std::max(from * 10.0 - b, 0.0) * 256.0);
-            const double hi = std::floor(std::min(to * 10.0 - b, 1.0) * 256.0);
-            if (!(lo < hi)) continue;
+        parts::Reach reach(r);
+        list.forEachNear(r, reach.near(), k, [&](double v) { reach.leave(v); });
+        reach.forEachBucket(Limit, [&](double b, double lo, double hi) {
             const size_t h = entry(static_cast<int32_t>(b));
-            if (h == NoEntry) break;
-            Bucket& bucket = m_buckets[h];
-            Bounds& bounds = m_bounds[h];
-            for (int slot = 0; slot < Bucket::Slots; ++slot) {
-                int& group = m_groups[h * Bucket::Slots + static_cast<size_t>(slot)];
+            if (h == NoEntry) return false;
+            for (int slot = 0; slot < Slots; ++slot) {
+                int& group = m_groups[h * Slots + static_cast<size_t>(slot)];
                 if (group >= 0) continue;
                 group = k;
-                bounds.lo[slot] = static_cast<uint8_t>(lo);
-                bounds.last[slot] = static_cast<uint8_t>(hi - 1.0);
-                for (unsigned c = 0; c < 32; ++c)
-                    if (lo <= c * 8.0 && (c + 1) * 8.0 <= hi)
-                        bucket.cells &= ~(uint64_t(3) << (2 * c)) | (uint64_t(slot) << (2 * c));
+                parts::givePart(m_buckets[h], m_bounds[h], slot, lo, hi);
                 break;
             }
-        }
+            return true;
+        });
     }
 
 private:
@@ -326,7 +287,7 @@ private:
         std::vector<int32_t> keys(size, -1);
         std::vector<Bucket> buckets(size);
         std::vector<Bounds> bounds(size);
-        std::vector<int> groups(size * Bucket::Slots, -1);
+        std::vector<int> groups(size * Slots, -1);
         keys.swap(m_keys);
         buckets.swap(m_buckets);
         bounds.swap(m_bounds);
@@ -337,8 +298,8 @@ private:
             const size_t to = entry(keys[h]);
             m_buckets[to] = buckets[h];
             m_bounds[to] = bounds[h];
-            for (size_t slot = 0; slot < Bucket::Slots; ++slot)
-                m_groups[to * Bucket::Slots + slot] = groups[h * Bucket::Slots + slot];
+            for (size_t slot = 0; slot < Slots; ++slot)
+                m_groups[to * Slots + slot] = groups[h * Slots + slot];
         }
     }
     std::vector<int32_t> m_keys; // bucket numbers, -1 where none
@@ -362,11 +323,11 @@ int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* 
         // An entry not held keeps its empty cells (all 3) and empty slots.
         Bucket& bucket = buckets[b];
         const unsigned slot = slotOf(bucket, bounds[b], place);
-        if (slot == Bucket::Slots) {
+        if (slot == Slots) {
             missed[m++] = j;
             continue;
         }
-        if (++bucket.pairs[slot] == 0) pairs[groups[b * Bucket::Slots + slot]] += 65536;
+        if (++bucket.pairs[slot] == 0) pairs[groups[b * Slots + slot]] += 65536;
     }
     return m;
 }
@@ -382,8 +343,8 @@ inline bool DistanceReaches::Lookup::count(int32_t place) const {
     }
     Bucket& bucket = buckets[h];
     const unsigned slot = slotOf(bucket, bounds[h], place);
-    if (slot == Bucket::Slots) return false;
-    if (++bucket.pairs[slot] == 0) pairs[groups[h * Bucket::Slots + slot]] += 65536;
+    if (slot == Slots) return false;
+    if (++bucket.pairs[slot] == 0) pairs[groups[h * Slots + slot]] += 65536;
     return true;
 }
 
