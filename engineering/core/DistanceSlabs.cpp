@@ -95,10 +95,12 @@ struct Representative {
 
 // What a slab leaves when its pairs are all taken.
 struct SlabResult {
+    // 16 bytes: a field's pairs (65 535 bores at most) number fewer than
+    // 2^31, so any count of them fits its 32 bits.
     struct Listed {
-        uint32_t pair;
         double value;
-        int64_t count;
+        uint32_t pair;
+        uint32_t count;
         bool operator==(const Listed& o) const { return pair == o.pair && value == o.value; }
     };
     std::vector<Listed> own;      // its own representatives, in the pair order
@@ -170,9 +172,13 @@ public:
         SlabResult r;
         r.held = true;
         const int64_t own0 = lowEdge - m_origin, own1 = highEdge - m_origin;
+        r.own.reserve(static_cast<size_t>(
+            std::count_if(m_listed.begin(), m_listed.end(), [&](const Representative& rep) {
+                return rep.bucket >= own0 && rep.bucket < own1;
+            })));
         for (size_t k = 0; k < m_listed.size(); ++k) {
             const Representative& rep = m_listed[k];
-            const SlabResult::Listed listed{rep.pair, rep.value, m_counts[k]};
+            const SlabResult::Listed listed{rep.value, rep.pair, static_cast<uint32_t>(m_counts[k])};
             if (rep.bucket >= own0 && rep.bucket < own1)
                 r.own.push_back(listed);
             else if (listed.count > 0)
@@ -587,6 +593,8 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
     work(0);
     for (std::thread& t : running)
         t.join();
+    sorted.clear(); // the pairs' buffers, before the lists grow
+    held.clear();
 
     if (unfinished) {
         out.outcome = SlabGrouping::Outcome::Unfinished;
@@ -601,7 +609,15 @@ SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, S
         const SlabResult& high = results[static_cast<size_t>(s + 1)];
         if ((low.held ? low.highEdge : none) != (high.held ? high.lowEdge : none)) return out;
     }
+    // Each list is held once and again for its sort, never while it grows.
     std::vector<SlabResult::Listed> own, lent;
+    size_t owned = 0, lentOut = 0;
+    for (const SlabResult& r : results) {
+        owned += r.own.size();
+        lentOut += r.lent.size();
+    }
+    own.reserve(owned);
+    lent.reserve(lentOut);
     for (SlabResult& r : results) {
         own.insert(own.end(), r.own.begin(), r.own.end());
         lent.insert(lent.end(), r.lent.begin(), r.lent.end());
