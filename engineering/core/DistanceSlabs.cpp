@@ -41,24 +41,26 @@ namespace {
 // the plain pass lists them before that pair. Where one edge disagrees the
 // caller groups the field another way.
 
-// A pair in a slab: its number in the pair order (i 2^16 + j for i < j) and
-// the place of its distance among the slab's buckets, in 2^-17 of a bucket
-// (7.6e-7 m, below the least margin of a representative's part), the top
-// bit set where the pair is the slab's own and not of a neighbour's edge.
-struct Entry {
-    uint32_t pair;
-    uint32_t place;
-};
-constexpr int PlaceBits = 17;
-constexpr double PlaceScale = 131072.0; // 2^PlaceBits
-constexpr uint32_t Own = 0x80000000u;
+// A pair in a slab, in 32 bits: the place of its distance among the slab's
+// buckets in 1/256 of a bucket (its bucket in bits 8 to 21, its place in
+// the bucket in bits 0 to 7, as the table reads them), bit 22 set where the
+// pair is the slab's own and not of a neighbour's edge, and in bits 23 to
+// 31 how far its number in the pair order (i 2^16 + j for i < j) lies past
+// the number of the pair before it in the same buffer (the first counts
+// from 0). A pair further on than that follows a mark: a word whose bucket
+// is Mark, then the pair's number, then the pair with 0.
+constexpr double PlaceScale = 256.0;
+constexpr uint32_t Own = uint32_t(1) << 22;
+constexpr int StepShift = 23;
+constexpr uint32_t LongestStep = (uint32_t(1) << (32 - StepShift)) - 1;
+constexpr uint32_t Mark = 0x3FFFu; // no slab has that many buckets
 // The buckets on either side of an edge whose representatives two slabs
 // must agree on: a distance reaches 0.1 m (one bucket and a rounding) on.
 constexpr int EdgeWindow = 4;
 
 // Pairs a chunk holds at most: the slabs take the pairs chunk by chunk, in
-// the pair order (8 bytes a pair, and as many again while the buffers grow).
-constexpr int64_t ChunkPairs = int64_t(1) << 23;
+// the pair order (4 bytes a pair, and as many again while the buffers grow).
+constexpr int64_t ChunkPairs = int64_t(1) << 24;
 // The slabs held together when there is more than one chunk: the
 // distances are taken in passes of this many bytes of slab state, so
 // memory has the same bound whatever the field's extent.
@@ -143,22 +145,28 @@ public:
 
     // Takes the pairs in their order. False where a pair's distance falls
     // outside the slab (which the sorting into slabs rules out).
-    bool take(const Entry* e, const Entry* end, const Bores& bores) {
+    bool take(const uint32_t* e, const uint32_t* end, const Bores& bores) {
         Bucket* const buckets = m_buckets.data();
         const Cold* const cold = m_cold.data();
+        uint32_t pair = 0;
         for (; e < end; ++e) {
-            const uint32_t place = e->place & ~Own;
-            const uint32_t b = place >> PlaceBits;
-            const unsigned at = (place >> (PlaceBits - 8)) & 255u;
+            const uint32_t word = *e;
+            const uint32_t b = (word >> 8) & Mark;
+            if (b == Mark) {
+                pair = *++e;
+                continue;
+            }
+            pair += word >> StepShift;
+            const unsigned at = word & 255u;
             Bucket& bucket = buckets[b];
             unsigned slot = bucket.cellSlot(at);
             if (slot == 3u) slot = cold[b].bounds.slotOf(at);
             if (slot < parts::Slots) {
-                if ((e->place & Own) && ++bucket.pairs[slot] == 0)
+                if ((word & Own) && ++bucket.pairs[slot] == 0)
                     m_counts[static_cast<size_t>(cold[b].groups[slot])] += 65536;
                 continue;
             }
-            if (!search(e->pair, (e->place & Own) != 0, bores)) return false;
+            if (!search(pair, (word & Own) != 0, bores)) return false;
         }
         return true;
     }
@@ -273,7 +281,7 @@ private:
 // For j = from .. to - 1, with d the distance to bore j as
 // BoreField::distance gives it (sqrt((yi - ys[j])^2 + (xi - xs[j])^2)) and
 // q = 10 d: bs[j] = the whole part of q, its bucket, and ps[j] = the whole
-// part of 2^17 (q - start + edge), its place in the slab of that bucket,
+// part of 256 (q - start + edge), its place in the slab of that bucket,
 // whose first bucket is start. Four at a time where the processor has AVX,
 // each operation the same correctly rounded one as one at a time.
 struct RowPlaces {
@@ -327,25 +335,41 @@ void rowPlaces(double xi, double yi, const double* xs, const double* ys, const R
 // from chunk to chunk.
 class EntryBuffer {
 public:
-    void push(Entry e) {
-        if (m_at == m_end) grow();
-        *m_at++ = e;
+    // The pair of that number at place (with its Own bit), after the pairs
+    // pushed before it.
+    void push(uint32_t pair, uint32_t place) {
+        if (m_end - m_at < 3) grow();
+        const uint32_t step = pair - m_last;
+        m_last = pair;
+        if (step - 1u < LongestStep) {
+            *m_at++ = place | step << StepShift;
+            return;
+        }
+        m_at[0] = Mark << 8;
+        m_at[1] = pair;
+        m_at[2] = place;
+        m_at += 3;
     }
-    const Entry* begin() const { return m_store.data(); }
-    const Entry* end() const { return m_at; }
+    const uint32_t* begin() const { return m_store.data(); }
+    const uint32_t* end() const { return m_at; }
     bool empty() const { return m_at == m_store.data(); }
-    void clear() { m_at = m_store.data(); }
+    void clear() {
+        m_at = m_store.data();
+        m_last = 0;
+    }
 
 private:
     __attribute__((noinline)) void grow() {
         const size_t used = static_cast<size_t>(m_at - m_store.data());
-        m_store.resize(std::max<size_t>(1024, 2 * m_store.size()));
+        // From a few words: a sparse field's slabs are many and most hold few pairs.
+        m_store.resize(std::max<size_t>(16, 2 * m_store.size()));
         m_at = m_store.data() + used;
         m_end = m_store.data() + m_store.size();
     }
-    std::vector<Entry> m_store;
-    Entry* m_at = nullptr;
-    Entry* m_end = nullptr;
+    std::vector<uint32_t> m_store;
+    uint32_t* m_at = nullptr;
+    uint32_t* m_end = nullptr;
+    uint32_t m_last = 0; // the number of the pair pushed last
 };
 
 // Threads that wait for each other at the end of each step, asleep (the
@@ -402,7 +426,7 @@ __attribute__((noinline)) void sortRow(const RowPlaces& row, uint32_t key, int f
     const int bits = row.bits;
     const int32_t width = int32_t(1) << bits, mask = width - 1, edge = static_cast<int32_t>(row.edge);
     const uint32_t inner = static_cast<uint32_t>(width - 2 * edge);
-    const uint32_t across = static_cast<uint32_t>(width) << PlaceBits; // a slab's places
+    const uint32_t across = static_cast<uint32_t>(width) << 8; // a slab's places
     const int32_t* const buckets = row.buckets;
     const int32_t* const places = row.places;
     for (int j = from; j < to; ++j) {
@@ -410,13 +434,13 @@ __attribute__((noinline)) void sortRow(const RowPlaces& row, uint32_t key, int f
         const uint32_t place = static_cast<uint32_t>(places[j]);
         const uint64_t k = static_cast<uint64_t>(static_cast<int64_t>(b >> bits) - first);
         const uint32_t pair = key + static_cast<uint32_t>(j);
-        if (k < count) into[k].push({pair, place | Own});
+        if (k < count) into[k].push(pair, place | Own);
         const int32_t within = b & mask;
         if (static_cast<uint32_t>(within - edge) < inner) continue;
         if (within < edge) {
-            if (k - 1 < count) into[k - 1].push({pair, place + across});
+            if (k - 1 < count) into[k - 1].push(pair, place + across);
         } else if (k + 1 < count) {
-            into[k + 1].push({pair, place - across});
+            into[k + 1].push(pair, place - across);
         }
     }
 }

@@ -826,7 +826,7 @@ TEST(GFunction, SlabsGroupAsEveryPairDoesHoweverTheyAreCut) {
     // would work out its distances again in pass after pass: the slabs
     // leave it to the table, before any work.
     std::vector<std::array<double, 3>> far;
-    for (int k = 0; k < 4200; ++k) {
+    for (int k = 0; k < 6000; ++k) {
         const double x = 5.0e6 * uniform();
         far.push_back({x, 5.0e6 * uniform(), 0.0});
     }
