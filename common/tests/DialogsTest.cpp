@@ -4,12 +4,19 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -299,4 +306,75 @@ TEST(DialogsTest, AFolderThatCannotBeWrittenIsSaidAndAnotherIsChosen) {
     EXPECT_EQ(msgBoxLog().size(), 2); // one more: this dialog's own
     setFileDialogAnswerer(nullptr);
     clearMsgBoxLog();
+}
+
+// A file dialog shows each file's size, type and date whole and each place
+// of its side list whole, and stays within a 1024 x 768 screen: as Qt first
+// lays it out, and as another program may have left its columns and side
+// list in the user's settings, a few pixels wide.
+TEST(DialogsTest, AFileDialogShowsItsColumnsWhole) {
+    // Qt keeps a file dialog's columns between runs in the user's settings:
+    // these dialogs start from none and leave the user's as they are.
+    static QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile file(dir.filePath("a field of ten thousand bores.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(187654, 'x'));
+    file.close();
+
+    const auto check = [&](bool save, const char* how) {
+        QFileDialog dialog(nullptr, QStringLiteral("Select"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        setFileDialogTexts(dialog, save);
+        fitFileDialog(dialog);
+        dialog.setDirectory(dir.path());
+        dialog.show();
+        auto* folder = dialog.findChild<QTreeView*>();
+        ASSERT_NE(folder, nullptr);
+        QDeadlineTimer listed(10000);
+        while (!listed.hasExpired() && folder->model()->rowCount(folder->rootIndex()) == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(folder->model()->rowCount(folder->rootIndex()), 1) << how;
+        QCoreApplication::processEvents();
+        QHeaderView* header = folder->header();
+        for (int c = 1; c < header->count(); ++c) {
+            if (header->isSectionHidden(c)) continue;
+            EXPECT_GE(header->sectionSize(c), static_cast<QAbstractItemView*>(folder)->sizeHintForColumn(c))
+                << how << ", column " << c;
+            EXPECT_GE(header->sectionSize(c), header->sectionSizeHint(c)) << how << ", column " << c;
+        }
+        EXPECT_GT(header->sectionSize(0), 100) << how;
+        EXPECT_LE(header->length(), folder->viewport()->width() + 1) << how;
+        auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        EXPECT_GE(places->viewport()->width(), places->sizeHintForColumn(0)) << how;
+        EXPECT_LE(dialog.frameGeometry().width(), 1024) << how;
+        EXPECT_LE(dialog.frameGeometry().height(), 768) << how;
+    };
+    check(false, "open, as Qt lays it out");
+    check(true, "save, as Qt lays it out");
+
+    {
+        // Qt writes the columns when a dialog closes, and the side list's
+        // width after them.
+        QFileDialog other;
+        other.setOption(QFileDialog::DontUseNativeDialog);
+        QHeaderView* header = other.findChild<QTreeView*>()->header();
+        for (int c = 0; c < header->count(); ++c)
+            header->resizeSection(c, 12);
+        other.show();
+        other.reject();
+    }
+    {
+        QSettings user(QSettings::UserScope, QStringLiteral("QtProject"));
+        user.beginGroup(QStringLiteral("FileDialog"));
+        user.setValue(QStringLiteral("sidebarWidth"), 20);
+    }
+    check(false, "open, after narrow settings");
+    check(true, "save, after narrow settings");
 }

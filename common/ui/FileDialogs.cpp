@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QListView>
+#include <QStyle>
 #include <QTemporaryFile>
+#include <QTreeView>
 
 namespace cvn {
 
@@ -144,6 +148,7 @@ QString ask(QWidget* parent, bool save, const QString& title, const QString& fil
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileDialogTexts(dialog, save);
+    fitFileDialog(dialog);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     const QString f = qtFilter(filter);
     if (!f.isEmpty()) dialog.setNameFilters(f.split(QStringLiteral(";;")));
@@ -169,6 +174,22 @@ void setFileDialogTexts(QFileDialog& dialog, bool save) {
     dialog.setLabelText(QFileDialog::FileType, ProgramText(15022, QStringLiteral("Files of type:")));
     dialog.setLabelText(QFileDialog::Accept, save ? GetResourceText(1007) : GetResourceText(1005));
     dialog.setLabelText(QFileDialog::Reject, GetResourceText(2861));
+}
+
+void fitFileDialog(QFileDialog& dialog) {
+    // The name takes the room the other columns leave; they take what their
+    // header and their longest entry need.
+    if (auto* folder = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = folder->header();
+        header->setStretchLastSection(false);
+        for (int c = 0; c < header->count(); ++c)
+            header->setSectionResizeMode(c, c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    }
+    if (auto* places = dialog.findChild<QListView*>(QStringLiteral("sidebar"))) {
+        places->setMinimumWidth(places->sizeHintForColumn(0) + 2 * places->frameWidth() +
+                                places->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    }
+    dialog.resize(760, 460);
 }
 
 namespace {

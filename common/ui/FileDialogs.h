@@ -61,6 +61,10 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& fi
 // Puts the language library's texts on a file dialog's own labels and
 // buttons (file name, file type, folder, Open or Save, Cancel).
 void setFileDialogTexts(QFileDialog& dialog, bool save);
+// Sizes an open or save dialog so that its folder list shows each file's
+// size, type and date whole, and its side list each place's name, in
+// whatever language; the dialog stays within a 1024 x 768 screen.
+void fitFileDialog(QFileDialog& dialog);
 
 // True when a file can be created in the folder.
 bool folderWritable(const QString& folder);
