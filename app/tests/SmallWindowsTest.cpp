@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -486,6 +487,12 @@ TEST(SplashTest, NoteLineFitsAndThePlatformIsThisSystemInEveryLanguage) {
 }
 
 TEST(FileDialogTextsTest, TheDialogsOwnLabelsComeFromTheLibrary) {
+    // Qt writes each closed file dialog's columns to the user's settings:
+    // these go to a folder of the test's own.
+    static QTemporaryDir settings;
+    ASSERT_TRUE(settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     struct Case {
         int lcid;
         const char* fileName;
