@@ -41,6 +41,13 @@ struct SlabGrouping {
 // calling thread only.
 SlabGrouping groupBySlabs(const BoreField& field, GFunctionProgress* progress, SlabCut cut = {});
 
+// The groups GroupBoreDistances gives for a field with no grid shape: by
+// the slabs (cut so) when trySlabs holds and they group it, else by the
+// table. progress (0..50) may be null; it never goes back, not even where
+// the table starts again after the slabs.
+std::vector<DistanceGroup> groupFieldWithoutGrid(const BoreField& field, GFunctionProgress* progress,
+                                                 bool trySlabs, SlabCut cut = {});
+
 // Whether the slabs pay for a field with no grid shape: its distances span
 // more 0.1 m buckets than a table of them keeps in the caches, or too few
 // of its pairs share a bucket for such a table to pay.

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace cvn {
 
@@ -726,19 +727,44 @@ CalcStatus BuildBoreField(BoreField& field, int a, int b, double separation, boo
     return CalcStatus::success();
 }
 
+namespace {
+// A progress that only ever goes on: what is shown again from a lower value
+// is held back until the value passes what was shown.
+class Onward final : public GFunctionProgress {
+public:
+    explicit Onward(GFunctionProgress& shown) : m_shown(shown) {}
+    double minimum() const override { return m_shown.minimum(); }
+    void setValue(double value) override {
+        if (!(value >= m_last)) return;
+        m_last = value;
+        m_shown.setValue(value);
+    }
+
+private:
+    GFunctionProgress& m_shown;
+    double m_last = -std::numeric_limits<double>::infinity();
+};
+} // namespace
+
+std::vector<DistanceGroup> groupFieldWithoutGrid(const BoreField& field, GFunctionProgress* progress,
+                                                 bool trySlabs, SlabCut cut) {
+    std::optional<Onward> onward;
+    if (progress) onward.emplace(*progress);
+    GFunctionProgress* const shown = progress ? &*onward : nullptr;
+    // A field whose slabs could not agree, or that they do not take, by the table.
+    if (trySlabs) {
+        SlabGrouping bySlabs = groupBySlabs(field, shown, cut);
+        if (bySlabs.outcome == SlabGrouping::Outcome::Grouped) return std::move(bySlabs.groups);
+    }
+    return groupIrregularField(field, shown);
+}
+
 std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionProgress* progress) {
     const int n = field.count;
     std::vector<DistanceGroup> groups;
     if (n < 2) return groups;
-    if (!field.isGrid()) {
-        // Wide or sparse fields by slabs of distance; a field whose slabs
-        // could not agree, or that they do not take, by the table.
-        if (slabsPay(field)) {
-            SlabGrouping bySlabs = groupBySlabs(field, progress);
-            if (bySlabs.outcome == SlabGrouping::Outcome::Grouped) return std::move(bySlabs.groups);
-        }
-        return groupIrregularField(field, progress);
-    }
+    // Wide or sparse fields by slabs of distance, compact ones by the table.
+    if (!field.isGrid()) return groupFieldWithoutGrid(field, progress, slabsPay(field));
     DistanceList list;
     const auto take = [&](double d, double orderedPairs) {
         int k = list.find(d);

@@ -809,6 +809,14 @@ TEST(GFunction, SlabsGroupAsEveryPairDoesHoweverTheyAreCut) {
             if (g.outcome == SlabGrouping::Outcome::EdgesDisagree) {
                 EXPECT_NE(cut.edgeBuckets, 0) << how; // the usual edges always agree here
                 ++disagreed;
+                // The table then groups the field, and the progress the slabs
+                // showed does not go back.
+                RecordingProgress again;
+                EXPECT_EQ(groupFieldWithoutGrid(f, &again, true, cut), expected) << how;
+                ASSERT_FALSE(again.values.empty()) << how;
+                EXPECT_GT(again.values.back(), 0.0) << how;
+                for (size_t i = 1; i < again.values.size(); ++i)
+                    EXPECT_GE(again.values[i], again.values[i - 1]) << how;
                 continue;
             }
             ++grouped;
