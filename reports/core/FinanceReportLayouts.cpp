@@ -288,7 +288,8 @@ void alternateBand(ReportLayoutBuilder& b) {
     const ReportFont cell = arial(8.25);
     b.label(QStringLiteral("lblAlternateSystem"), 240, 165, 5325, 345, QStringLiteral("Alternate System"),
             tnr(15.75, true, true), ReportAlign::Right);
-    b.textBox(QStringLiteral("txtSystemID"), 5625, 165, 1440, 345, Chapter, QStringLiteral("System ID"),
+    // The number stands a little apart from the caption, as in the inputs band.
+    b.textBox(QStringLiteral("txtSystemID"), 5655, 165, 1410, 345, Chapter, QStringLiteral("System ID"),
               tnr(15.75, true, true), ReportAlign::Left);
     b.label(QStringLiteral("Label3"), 240, 585, 4335, 345, QStringLiteral("Cooling Equipment:"),
             tnr(12, true), ReportAlign::Right);

@@ -1396,11 +1396,12 @@ void surfaceWaterInputBlock(ProjectLayout& p, int top, int nextTop, bool residen
     const int w4 = (Half - 240) / 4;
     b.label(QStringLiteral("CoolingLabel1"), 120, y0 + 5 * pitch, w4 - 30, RowHeight,
             QStringLiteral("*Cooling:"), sideCaptionFont(), ReportAlign::Right);
-    b.label(QStringLiteral("CoolingTextLabel1"), 120 + w4, y0 + 5 * pitch, w4 - 30, RowHeight,
+    // Each value stands as far from its caption as in the other pairs.
+    b.label(QStringLiteral("CoolingTextLabel1"), 120 + w4 + 30, y0 + 5 * pitch, w4 - 60, RowHeight,
             QStringLiteral("0.0"), p.valueFont);
     b.label(QStringLiteral("HeatingLabel1"), 120 + 2 * w4, y0 + 5 * pitch, w4 - 30, RowHeight,
             QStringLiteral("*Heating:"), sideCaptionFont(), ReportAlign::Right);
-    b.label(QStringLiteral("HeatingTextLabel1"), 120 + 3 * w4, y0 + 5 * pitch, w4 - 30, RowHeight,
+    b.label(QStringLiteral("HeatingTextLabel1"), 120 + 3 * w4 + 30, y0 + 5 * pitch, w4 - 60, RowHeight,
             QStringLiteral("0.0"), p.valueFont);
     p.pair(QStringLiteral("DepthOfHeader"), right, y0 + pitch, cap, value);
     p.pair(QStringLiteral("SoilType"), right, y0 + 2 * pitch, cap, value);

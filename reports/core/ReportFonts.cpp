@@ -42,12 +42,13 @@ const QStringList& cjkFiles() {
                                QStringLiteral("NotoSansCJK-Bold.ttc")};
     return f;
 }
-// The Japanese and Korean layouts were drawn for ＭＳ Ｐゴシック and 굴림, whose
-// lines are one em high with the baseline 0.86 em down; Noto Sans CJK's own
-// lines are 1.45 em high, its baseline 1.16 em down, which would push every
-// caption down and out of its box. Its ideographs fill the em from 0.88 above
-// the baseline to 0.12 below: lines 1.15 em apart with the baseline 0.9 em
-// down keep them, and the Latin accents and descenders, inside the box.
+// The Japanese, Chinese and Korean layouts share the boxes of the others,
+// drawn for faces whose lines are about one em high (ＭＳ Ｐゴシック and 굴림:
+// the baseline 0.86 em down); Noto Sans CJK's own lines are 1.45 em high,
+// its baseline 1.16 em down, which would push every caption down and out of
+// its box. Its ideographs fill the em from 0.88 above the baseline to 0.12
+// below: lines 1.15 em apart with the baseline 0.9 em down keep them, and
+// the Latin accents and descenders, inside the box.
 constexpr double CjkAscent = 0.9;
 constexpr double CjkPitch = 1.15;
 
@@ -56,7 +57,7 @@ const ReportFace& japanese() {
     return f;
 }
 const ReportFace& chinese() {
-    static const ReportFace f{QStringLiteral("Noto Sans CJK SC"), cjkFiles()};
+    static const ReportFace f{QStringLiteral("Noto Sans CJK SC"), cjkFiles(), CjkAscent, CjkPitch};
     return f;
 }
 const ReportFace& korean() {

@@ -1,5 +1,5 @@
 // Every borehole, horizontal, surface water, zone, finance and piping layout filled from a standard design,
-// in English, Japanese and Spanish, laid out and written to PDF; the renderer's own layout data must show
+// in each of the five languages, laid out and written to PDF; the renderer's own layout data must show
 // pages an engineer can hand on: every text fits its box, no page is empty, no table row or text line is
 // split across pages, no two texts run into each other or across a rule or frame, no placeholder caption
 // is left, and long tables repeat their column headings. Every page is kept as a picture in the build
@@ -458,7 +458,8 @@ struct LanguageRun {
     bool metric;
     const char* table; // the language's text table in resources/text
 };
-const LanguageRun Runs[] = {{1033, "en", false, "409"}, {1041, "ja", true, "411"}, {3082, "es", true, "C0A"}};
+const LanguageRun Runs[] = {{1033, "en", false, "409"}, {1041, "ja", true, "411"}, {3082, "es", true, "C0A"},
+                             {2052, "zh", true, "804"},  {1042, "ko", false, "412"}};
 
 std::map<int, QString> textTable(const char* table) {
     std::map<int, QString> texts;
@@ -562,7 +563,7 @@ void checkAndExport(ReportDocument& doc, const QString& stem, QTemporaryDir& dir
 
 } // namespace
 
-TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
+TEST(RenderedReports, BoreholeLayoutsInEveryLanguage) {
     QTemporaryDir dir;
     const ProjectReportKind kinds[] = {ProjectReportKind::BHShort,      ProjectReportKind::BH,
                                        ProjectReportKind::BHLoads,      ProjectReportKind::BHLoadsTemps,
@@ -614,7 +615,7 @@ TEST(RenderedReports, BoreholeLayoutsInEnglishJapaneseAndSpanish) {
     }
 }
 
-TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanish) {
+TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEveryLanguage) {
     QTemporaryDir dir;
     setMsgBoxAnswerer([](const MsgBoxCall& call) {
         ADD_FAILURE() << call.text.toStdString();
@@ -668,7 +669,7 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEnglishJapaneseAndSpanis
     setMsgBoxAnswerer(nullptr);
 }
 
-TEST(RenderedReports, ZoneLayoutsInEnglishJapaneseAndSpanish) {
+TEST(RenderedReports, ZoneLayoutsInEveryLanguage) {
     QTemporaryDir dir;
     const ZoneReportKind kinds[] = {ZoneReportKind::Concise, ZoneReportKind::Detailed,
                                     ZoneReportKind::Equipment, ZoneReportKind::Loads, ZoneReportKind::Names};
@@ -762,7 +763,7 @@ void standardFinance(fin::frmFinance& w, bool metric) {
 
 } // namespace
 
-TEST(RenderedReports, FinanceLayoutsInEnglishJapaneseAndSpanish) {
+TEST(RenderedReports, FinanceLayoutsInEveryLanguage) {
     QTemporaryDir dir;
     setMsgBoxAnswerer([](const MsgBoxCall& call) {
         ADD_FAILURE() << call.text.toStdString();
@@ -931,7 +932,7 @@ public:
 
 } // namespace
 
-TEST(RenderedReports, PipingLayoutInEnglishJapaneseAndSpanish) {
+TEST(RenderedReports, PipingLayoutInEveryLanguage) {
     QTemporaryDir dir;
     for (const LanguageRun& run : Runs) {
         Language language(run.lcid);
