@@ -166,9 +166,11 @@ TEST(MenusTest, JapaneseLibraryCaptionsOfTheViewAndDisplayItems) {
 }
 
 TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
-    for (int lcid : {1033, 1041, 3082}) {
+    for (int lcid : {1033, 1041, 3082, 2052, 1042}) {
         if (!libraryBuilt(lcid)) continue;
         Started s(lcid);
+        // Japanese, Chinese and Korean captions carry their key in parentheses.
+        const bool eastAsian = lcid == 1041 || lcid == 2052 || lcid == 1042;
         // Level by level: every caption has a key, and no two share one.
         std::function<void(const QList<QAction*>&, const QString&)> level = [&](const QList<QAction*>& actions,
                                                                             const QString& where) {
@@ -181,7 +183,7 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
                 EXPECT_FALSE(key.isEmpty()) << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
                 // Latin-script languages mark a letter of the caption itself
                 // ("E&xit", "Save &As..."), never a key in parentheses.
-                if (lcid != 1041) {
+                if (!eastAsian) {
                     EXPECT_FALSE(a->text().contains(QLatin1String("(&")))
                         << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
                 }
@@ -194,7 +196,7 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
             }
         };
         level(s.w.menuBar()->actions(), QStringLiteral("menu bar"));
-        // Alt+F opens the File menu in English and Japanese; Spanish takes
+        // Alt+F opens the File menu in English, Japanese, Chinese and Korean; Spanish takes
         // the first letter of its own caption ("ARCHIVO": Alt+A).
         EXPECT_EQ(QKeySequence::mnemonic(s.w.menu("File")->title()),
                   QKeySequence(Qt::ALT | (lcid == 3082 ? Qt::Key_A : Qt::Key_F)))

@@ -224,7 +224,7 @@ TEST(MonthlySimulation, RefusalsAreInTheUsersLanguage) {
         english.push_back(c.message());
         EXPECT_FALSE(english.back().isEmpty()) << c.what;
     }
-    for (int lcid : {1041, 3082}) {
+    for (int lcid : {1041, 3082, 2052, 1042}) {
         ASSERT_EQ(cvn::loadResourceLibrary(lcid), lcid);
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const QString text = cases[i].message();

@@ -718,7 +718,7 @@ TEST(HorizontalCalculate, RefusedInputsAreExplainedInTheUsersLanguage) {
         english.push_back(messages(c));
         EXPECT_FALSE(english.back().isEmpty()) << c.what;
     }
-    for (int lcid : {1041, 3082}) {
+    for (int lcid : {1041, 3082, 2052, 1042}) {
         ASSERT_EQ(loadResourceLibrary(lcid), lcid);
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const QStringList texts = messages(cases[i]);
