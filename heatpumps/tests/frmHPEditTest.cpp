@@ -208,7 +208,7 @@ TEST_F(HeatPumpEditor, CommandCaptionsComeFromTheLanguageLibrary) {
         for (const auto& c : commands)
             EXPECT_EQ(button(w, c.button)->text(), QLatin1String(c.english));
     }
-    for (int lcid : {0x411, 0xC0A}) {
+    for (int lcid : {0x411, 0xC0A, 0x804, 0x412}) {
         if (loadResourceLibrary(lcid) != lcid) continue; // that library is not built
         frmHPEdit w;
         w.Form_Load();
