@@ -681,22 +681,77 @@ bool ReportDatabase::writeTables(const std::vector<std::pair<QString, TableRows>
 
 namespace {
 
-// A value as its column holds it once written again: a text column keeps
-// texts (a number stored there, in a file written elsewhere, becomes its
-// shortest exact text, which the column then keeps), a number column keeps
-// numbers (a text in it that reads as a number becomes that number). Rows
-// read this way read back the same after a rewrite.
-QVariant asColumnHolds(const QVariant& v, const QString& type) {
+// A column's affinity, from the type its file declares for it, by the
+// engine's own rules: what decides how a value written to it is stored.
+enum class Affinity { Integer, Text, Blob, Real, Numeric };
+Affinity affinityOf(const QString& declared) {
+    const QString t = declared.toUpper();
+    if (t.contains(QLatin1String("INT"))) return Affinity::Integer;
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+        return Affinity::Text;
+    if (t.contains(QLatin1String("BLOB")) || t.trimmed().isEmpty()) return Affinity::Blob;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+        return Affinity::Real;
+    return Affinity::Numeric;
+}
+
+// The affinity of each of `names` in `table` as the file declares it (a
+// name it does not declare takes none).
+std::vector<Affinity> affinitiesOf(const QSqlDatabase& sql, const QString& table, const QStringList& names) {
+    QHash<QString, QString> declared;
+    QSqlQuery info(sql);
+    if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
+        while (info.next())
+            declared.insert(info.value(1).toString(), info.value(2).toString());
+    std::vector<Affinity> out;
+    for (const QString& name : names)
+        out.push_back(affinityOf(declared.value(name)));
+    return out;
+}
+
+// What the engine stores for v in a column of affinity a, asked of the
+// engine itself (a scratch table of the connection's own, never the file).
+QVariant engineStores(const QSqlDatabase& sql, const QVariant& v, Affinity a) {
+    const QString column = a == Affinity::Integer ? QStringLiteral("i")
+                           : a == Affinity::Real  ? QStringLiteral("r")
+                                                  : QStringLiteral("n");
+    QSqlQuery q(sql);
+    if (!q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS cvn_held (i INTEGER, r REAL, n NUMERIC)")) ||
+        !q.exec(QStringLiteral("DELETE FROM temp.cvn_held")) ||
+        !q.prepare(QStringLiteral("INSERT INTO temp.cvn_held (%1) VALUES (?)").arg(column)))
+        return v;
+    q.addBindValue(v);
+    if (!q.exec() || !q.exec(QStringLiteral("SELECT %1 FROM temp.cvn_held").arg(column)) || !q.next()) return v;
+    const QVariant stored = q.value(0);
+    q.exec(QStringLiteral("DELETE FROM temp.cvn_held"));
+    return stored;
+}
+
+// A value as its column holds it once written again, so that rows read
+// this way read back the same after a rewrite. A text column keeps texts
+// (a number stored there, in a file written elsewhere, becomes its shortest
+// exact text, which the column then keeps). A number column may store a
+// text or a number otherwise than it came (a text that reads as a number,
+// "157e+308" as the infinity it overflows to; a fraction-free real as a
+// whole number): the engine says what it stores. Values as the column
+// already holds them, all of the program's own, pass as they are.
+QVariant asColumnHolds(const QSqlDatabase& sql, const QVariant& v, Affinity a) {
     if (!v.isValid() || v.isNull()) return v;
-    const bool text = v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray;
-    if (type == QLatin1String("TEXT")) return text ? v : QVariant(v.toString());
-    if (!text || (type != QLatin1String("REAL") && type != QLatin1String("INTEGER"))) return v;
-    bool ok = false;
-    const double d = v.toString().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(d)) return v;
-    if (type == QLatin1String("INTEGER") && d == std::floor(d) && std::fabs(d) < 9.0e15)
-        return QVariant(static_cast<qlonglong>(d));
-    return QVariant(d);
+    const int type = v.typeId();
+    const bool text = type == QMetaType::QString;
+    const bool bytes = type == QMetaType::QByteArray;
+    switch (a) {
+    case Affinity::Blob:
+        return v;
+    case Affinity::Text:
+        return text || bytes ? v : QVariant(v.toString());
+    case Affinity::Real:
+        return text || type == QMetaType::LongLong || type == QMetaType::Int ? engineStores(sql, v, a) : v;
+    case Affinity::Integer:
+    case Affinity::Numeric:
+        return text || type == QMetaType::Double ? engineStores(sql, v, a) : v;
+    }
+    return v;
 }
 
 } // namespace
@@ -706,16 +761,16 @@ std::vector<QMap<QString, QVariant>> ReportDatabase::rows(const QString& table) 
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(quoted(table)))) return result;
-    QHash<QString, QString> types;
-    for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
-        if (t.name == table)
-            for (const ReportColumn& c : t.columns)
-                types.insert(c.name, c.type);
+    const QSqlDatabase sql = database();
+    QStringList names;
+    for (int i = 0; i < q.record().count(); ++i)
+        names << q.record().fieldName(i);
+    const std::vector<Affinity> affinities = affinitiesOf(sql, table, names);
     while (q.next()) {
         const QSqlRecord r = q.record();
         QMap<QString, QVariant> row;
         for (int i = 0; i < r.count(); ++i)
-            row.insert(r.fieldName(i), asColumnHolds(r.value(i), types.value(r.fieldName(i))));
+            row.insert(r.fieldName(i), asColumnHolds(sql, r.value(i), affinities[size_t(i)]));
         result.push_back(std::move(row));
     }
     return result;
@@ -803,23 +858,18 @@ std::shared_ptr<ReportRowSet> ReportDatabase::rowTable(const QString& table, con
     auto set = std::make_shared<ReportRowSet>();
     if (!q.ok()) return set;
     const QStringList& names = q.names();
-    std::vector<QString> types;
-    QHash<QString, QString> declared;
-    for (const ReportTable& t : reportDatabaseSchema(m_kind).tables)
-        if (t.name == table)
-            for (const ReportColumn& c : t.columns)
-                declared.insert(c.name, c.type);
-    for (const QString& name : names)
-        types.push_back(declared.value(name));
+    const QSqlDatabase sql = database();
+    const std::vector<Affinity> affinities = affinitiesOf(sql, table, names);
     const int keyColumn = int(names.indexOf(key));
     auto rows = std::make_shared<ReportRowTable>(names);
     std::vector<QVariant> values(size_t(names.size()));
     while (q.next()) {
         if (keyColumn < 0 ||
-            asColumnHolds(q.value(keyColumn), types[size_t(keyColumn)]).toLongLong() != value.toLongLong())
+            asColumnHolds(sql, q.value(keyColumn), affinities[size_t(keyColumn)]).toLongLong() !=
+                value.toLongLong())
             continue;
         for (int i = 0; i < int(values.size()); ++i)
-            values[size_t(i)] = asColumnHolds(q.value(i), types[size_t(i)]);
+            values[size_t(i)] = asColumnHolds(sql, q.value(i), affinities[size_t(i)]);
         rows->append(values);
     }
     set->table = std::move(rows);

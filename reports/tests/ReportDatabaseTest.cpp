@@ -669,3 +669,119 @@ TEST(ReportDatabase, RowsWrittenOnTheirOwnThreadAreWholeInOrderOrNotThere) {
     EXPECT_TRUE(early->replaceRows(table, 2, stepRows(80), &error)) << error.toStdString();
     EXPECT_EQ(timesIn(path), steps(80, 2));
 }
+
+// Whatever a file written elsewhere holds, in columns of any declared type
+// (the program's own and others, with the types the program gives them or
+// not), every value reads as its column holds it once written again: the
+// rows read, written back and read again are the same, value and kind.
+TEST(ReportDatabase, EveryValueInEveryKindOfColumnReadsBackTheSameAfterARewrite) {
+    // Declared types of each affinity, in the spellings the engine's rules read.
+    const QStringList declared = {QStringLiteral("INTEGER"), QStringLiteral("BIGINT"), QStringLiteral("TEXT"),
+                                  QStringLiteral("VARCHAR(20)"), QStringLiteral("CLOB"), QStringLiteral("BLOB"),
+                                  QString(), QStringLiteral("REAL"), QStringLiteral("DOUBLE PRECISION"),
+                                  QStringLiteral("FLOAT"), QStringLiteral("AREAL"), QStringLiteral("NUMERIC"),
+                                  QStringLiteral("DECIMAL(10,5)"), QStringLiteral("BOOLEAN"),
+                                  QStringLiteral("DATE")};
+    // Values of every storage class, as SQL literals stored without conversion.
+    const QStringList values = {QStringLiteral("NULL"), QStringLiteral("7"), QStringLiteral("4611686018427387904"),
+                                QStringLiteral("-9223372036854775808"), QStringLiteral("2.5"),
+                                QStringLiteral("2.0"), QStringLiteral("-0.0"), QStringLiteral("1e300"),
+                                QStringLiteral("4.9e-324"), QStringLiteral("9.3e18"), QStringLiteral("'12'"),
+                                QStringLiteral("' 12 '"), QStringLiteral("'1e2'"), QStringLiteral("'157e+308'"),
+                                QStringLiteral("'-1e400'"), QStringLiteral("'0x1A'"), QStringLiteral("'abc'"),
+                                QStringLiteral("''"), QStringLiteral("'2.0'"), QStringLiteral("'-0'"),
+                                QStringLiteral("'12abc'"), QStringLiteral("'9223372036854775808'"),
+                                QStringLiteral("'1.5e-320'"), QStringLiteral("x'00ff41'"),
+                                QStringLiteral("'\u00e9t\u00e9'")};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("elsewhere.sqlite"));
+    // A program column ("Power", REAL to the program) and a column of its own
+    // for each declared type; one row a value, every column holding it.
+    QStringList columns{QStringLiteral("\"Project ID\""), QStringLiteral("\"Power\"")};
+    for (int k = 0; k < declared.size(); ++k)
+        columns << QStringLiteral("\"Other %1\"").arg(k);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("elsewhere"));
+        db.setDatabaseName(path);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        // Untyped columns store every value as it is given.
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"Field Temp Table\" (%1)").arg(columns.join(u", "))));
+        for (const QString& v : values) {
+            QStringList row{QStringLiteral("1")};
+            for (int k = 0; k <= declared.size(); ++k)
+                row << v;
+            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Field Temp Table\" VALUES (%1)").arg(row.join(u", "))))
+                << q.lastError().text().toStdString();
+        }
+        // Then the columns are given their types, as another program's file may have them.
+        QStringList typed{QStringLiteral("\"Project ID\" INTEGER"), QStringLiteral("\"Power\" TEXT")};
+        for (int k = 0; k < declared.size(); ++k)
+            typed << QStringLiteral("\"Other %1\" %2").arg(k).arg(declared[k]);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE \"Field Temp Table\" (%1)' "
+                                          "WHERE name = 'Field Temp Table'")
+                               .arg(typed.join(u", "))));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("elsewhere"));
+    const QString asItCame = dir.filePath(QStringLiteral("as-it-came.sqlite"));
+    ASSERT_TRUE(QFile::copy(path, asItCame));
+    const auto same = [](const std::vector<QMap<QString, QVariant>>& a, const std::vector<QMap<QString, QVariant>>& b,
+                         const QStringList& names) {
+        QStringList differ;
+        if (a.size() != b.size()) return QStringList{QStringLiteral("row count")};
+        for (size_t r = 0; r < a.size(); ++r)
+            for (auto it = a[r].constBegin(); it != a[r].constEnd(); ++it) {
+                const QVariant other = b[r].value(it.key());
+                if (!b[r].contains(it.key()) || other.typeId() != it.value().typeId() || other != it.value())
+                    differ << QStringLiteral("%1 of %2: %3 %4 -> %5 %6")
+                                  .arg(it.key(), names[qsizetype(r)], QString::fromLatin1(it.value().typeName()),
+                                       it.value().toString(), QString::fromLatin1(other.typeName()), other.toString());
+            }
+        return differ;
+    };
+    QString error;
+    auto db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    const QString table = QStringLiteral("Field Temp Table");
+    const auto before = db->rows(table);
+    ASSERT_EQ(before.size(), size_t(values.size()));
+    // The program's own column in a file that declares it otherwise keeps its texts.
+    EXPECT_EQ(before[10].value(QStringLiteral("Power")), QVariant(QStringLiteral("12")));
+    std::vector<ReportValues> rows;
+    for (const auto& row : before) {
+        ReportValues v;
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+            v.emplace_back(it.key(), it.value());
+        rows.push_back(std::move(v));
+    }
+    ASSERT_TRUE(db->replaceRows(table, rows, &error)) << error.toStdString();
+    db.reset();
+    db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    const QStringList differ = same(before, db->rows(table), values);
+    EXPECT_TRUE(differ.isEmpty()) << differ.join(QStringLiteral("\n")).toStdString();
+    // The report reads the table its own way (row by row, through the
+    // engine's calls): from the file as it came, it gives the values the
+    // rows gave.
+    db.reset();
+    ASSERT_TRUE(QFile::remove(path));
+    ASSERT_TRUE(QFile::copy(asItCame, path));
+    db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
+    ASSERT_TRUE(db) << error.toStdString();
+    const auto report = db->reportData(&error);
+    ASSERT_TRUE(report) << error.toStdString();
+    ASSERT_EQ(report->rows.size(), 1u);
+    const ReportRowSet& steps = report->rows[0].chapter(QStringLiteral("FieldTemp"));
+    ASSERT_EQ(steps.count(), int(before.size()));
+    for (int r = 0; r < steps.count(); ++r)
+        for (auto it = before[size_t(r)].constBegin(); it != before[size_t(r)].constEnd(); ++it) {
+            const QVariant shown = steps.field(r, it.key());
+            if (it.value().isNull() && shown.isNull()) continue;
+            EXPECT_TRUE(shown.typeId() == it.value().typeId() && shown == it.value())
+                << it.key().toStdString() << " of " << values[r].toStdString() << ": "
+                << it.value().typeName() << " " << it.value().toString().toStdString() << " shown as "
+                << shown.typeName() << " " << shown.toString().toStdString();
+        }
+}
