@@ -196,8 +196,9 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
             }
         };
         level(s.w.menuBar()->actions(), QStringLiteral("menu bar"));
-        // Alt+F opens the File menu in English, Japanese, Chinese and Korean; Spanish takes
-        // the first letter of its own caption ("ARCHIVO": Alt+A).
+        // Alt+F opens the File menu in English, Japanese, Chinese and
+        // Korean; Spanish takes the first letter of its own caption
+        // ("ARCHIVO": Alt+A).
         EXPECT_EQ(QKeySequence::mnemonic(s.w.menu("File")->title()),
                   QKeySequence(Qt::ALT | (lcid == 3082 ? Qt::Key_A : Qt::Key_F)))
             << lcid;

@@ -687,10 +687,12 @@ enum class Affinity { Integer, Text, Blob, Real, Numeric };
 Affinity affinityOf(const QString& declared) {
     const QString t = declared.toUpper();
     if (t.contains(QLatin1String("INT"))) return Affinity::Integer;
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
         return Affinity::Text;
     if (t.contains(QLatin1String("BLOB")) || t.trimmed().isEmpty()) return Affinity::Blob;
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
         return Affinity::Real;
     return Affinity::Numeric;
 }
@@ -721,7 +723,8 @@ QVariant engineStores(const QSqlDatabase& sql, const QVariant& v, Affinity a) {
         !q.prepare(QStringLiteral("INSERT INTO temp.cvn_held (%1) VALUES (?)").arg(column)))
         return v;
     q.addBindValue(v);
-    if (!q.exec() || !q.exec(QStringLiteral("SELECT %1 FROM temp.cvn_held").arg(column)) || !q.next()) return v;
+    if (!q.exec() || !q.exec(QStringLiteral("SELECT %1 FROM temp.cvn_held").arg(column)) || !q.next())
+        return v;
     const QVariant stored = q.value(0);
     q.exec(QStringLiteral("DELETE FROM temp.cvn_held"));
     return stored;

@@ -35,6 +35,18 @@ QStringList columnsOf(ReportDatabase& db, const QString& table) {
     return names;
 }
 
+// Rows as read, as the values a rewrite writes.
+std::vector<ReportValues> valuesOf(const std::vector<QMap<QString, QVariant>>& rows) {
+    std::vector<ReportValues> values;
+    for (const auto& row : rows) {
+        ReportValues v;
+        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
+            v.emplace_back(it.key(), it.value());
+        values.push_back(std::move(v));
+    }
+    return values;
+}
+
 } // namespace
 
 TEST(ReportDatabase, MissingFilesAreCreatedInTheDataFolderWithTheirTablesAndParentRow) {
@@ -132,10 +144,8 @@ TEST(ReportDatabase, ValuesReadAsTheirColumnsHoldThemAndARewriteReadsBackTheSame
     EXPECT_EQ(before[0].value(QStringLiteral("Power")), QVariant(QStringLiteral("abc")));
     EXPECT_EQ(before[0].value(QStringLiteral("Project ID")), QVariant(qlonglong(1)));
     EXPECT_EQ(before[0].value(QStringLiteral("Q")), QVariant(2.5));
-    std::vector<ReportValues> values(1);
-    for (auto it = before[0].constBegin(); it != before[0].constEnd(); ++it)
-        values[0].emplace_back(it.key(), it.value());
-    ASSERT_TRUE(db->replaceRows(QStringLiteral("Field Temp Table"), values, &error)) << error.toStdString();
+    ASSERT_TRUE(db->replaceRows(QStringLiteral("Field Temp Table"), valuesOf(before), &error))
+        << error.toStdString();
     db.reset();
     db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
     ASSERT_TRUE(db);
@@ -749,14 +759,7 @@ TEST(ReportDatabase, EveryValueInEveryKindOfColumnReadsBackTheSameAfterARewrite)
     ASSERT_EQ(before.size(), size_t(values.size()));
     // The program's own column in a file that declares it otherwise keeps its texts.
     EXPECT_EQ(before[10].value(QStringLiteral("Power")), QVariant(QStringLiteral("12")));
-    std::vector<ReportValues> rows;
-    for (const auto& row : before) {
-        ReportValues v;
-        for (auto it = row.constBegin(); it != row.constEnd(); ++it)
-            v.emplace_back(it.key(), it.value());
-        rows.push_back(std::move(v));
-    }
-    ASSERT_TRUE(db->replaceRows(table, rows, &error)) << error.toStdString();
+    ASSERT_TRUE(db->replaceRows(table, valuesOf(before), &error)) << error.toStdString();
     db.reset();
     db = ReportDatabase::openFile(ReportDatabaseKind::FieldTemps, path, &error);
     ASSERT_TRUE(db) << error.toStdString();
