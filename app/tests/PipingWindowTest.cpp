@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -174,6 +175,33 @@ TEST_F(PipingInMainWindow, TheBuilderExportOpensThePipingWindowAndImportsWithThe
     // Exporting again uses the open window.
     builder->btnExport_Click();
     EXPECT_EQ(w->registry().windowCounter, 2);
+}
+
+// A system of more units than a piping design holds (16 400 circuits, one a
+// header section: 3 + 16 399 + 16 400 = 32 802 units) is refused at the
+// export, naming its circuits and the limit, with no error number and no
+// unit left in the piping window.
+TEST_F(PipingInMainWindow, TheBuilderExportOfASystemTooLargeForADesignIsRefusedNamingItsCircuits) {
+    w->menuItem("mnuPipingSystemBuilder")->trigger();
+    auto* builder = dynamic_cast<cvn::frmPipingSystemBuilder*>(w->ActiveForm());
+    ASSERT_NE(builder, nullptr);
+    cvn::psb::BuilderModel& m = builder->model();
+    m.systemFlowRate = 30;
+    m.circuitLoopsPerInstallationUnit = 1;
+    cvn::psb::ModuleConstructor& module = *m.manifold(0)->module(0);
+    m.buildModuleCircuits(module, 16400);
+    module.circuitNumber = 16400;
+    messages.clear();
+    builder->btnExport_Click();
+    const QString all = messages.join(QStringLiteral("\n"));
+    EXPECT_TRUE(all.contains(QStringLiteral("its 16400 circuits make 32802 piping units"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("at most 32767 (0 are there already)"))) << all.toStdString();
+    EXPECT_FALSE(all.contains(QStringLiteral("Overflow"))) << all.toStdString();
+    for (const QString& message : messages)
+        EXPECT_FALSE(QRegularExpression(QStringLiteral(" - \\d+$")).match(message).hasMatch()) << message.toStdString();
+    if (auto* p = dynamic_cast<frmPiping*>(w->ActiveForm())) {
+        EXPECT_EQ(p->design.network.pipingUnitCount(), 0);
+    }
 }
 
 // The piping window in the main window at its default size (1024 x 768), in

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace cvn::piping {
 
@@ -27,16 +28,23 @@ QString runoutName() {
 }
 
 // The generators' cursor: the tree's selected node, which is the insertion point.
+// A counting cursor makes nothing: it only counts the units a generator would
+// make, so that a system too large for the design is refused before its first
+// unit is made.
 class Builder {
 public:
-    Builder(PipingNetwork& network, const QString& selectedKey)
-        : selected(selectedKey), m_net(network), m_count(network) {}
+    enum Mode { Making, Counting };
+    Builder(PipingNetwork& network, const QString& selectedKey, Mode mode = Making)
+        : selected(selectedKey), counting(mode == Counting), m_net(network) {
+        if (!counting) m_count.emplace(network);
+    }
 
     // A unit made by AddPipingUnit (both pipes alike) and its node below the
     // selection, or as a root when asRoot.
     QString addPlain(int16_t unitType, int16_t spec0, int16_t spec1, const QString& name,
                      const QString& group, bool thirdFittingList, double length, double extra, int16_t size,
                      int16_t type, bool asRoot = false) {
+        if (counting) return counted();
         const QString key = m_net.MakeNodeKey(nodeKeyPrefix(unitType));
         m_net.AddPipingUnit(unitType, spec0, spec1, name, group, key, 2, thirdFittingList ? 1 : 0, length,
                             extra, {size, size}, {type, type});
@@ -45,6 +53,7 @@ public:
     }
 
     QString addImported(ImportedPipingUnit unit, bool asRoot = false) {
+        if (counting) return counted();
         unit.key = m_net.MakeNodeKey(nodeKeyPrefix(unit.unitType));
         unit.pipeCount = 2;
         m_net.AddImportedPipingUnit(unit);
@@ -52,25 +61,65 @@ public:
         return unit.key;
     }
 
-    PipingUnit& unit(const QString& key) { return *m_net.unitByKey(key); }
+    PipingUnit& unit(const QString& key) { return counting ? m_scratch : *m_net.unitByKey(key); }
 
     QString selected;
     QStringList added;
+    int count = 0; // units made or, counting, that would be made
+    const bool counting;
 
 private:
+    QString counted() {
+        ++count;
+        return {};
+    }
     void addNode(const QString& key, const QString& name, int16_t unitType, bool asRoot) {
         m_net.tree.addNode(asRoot ? QString() : selected, key, name, nodeImage(unitType, false));
         added << key;
+        ++count;
     }
 
     PipingNetwork& m_net;
+    PipingUnit m_scratch;
     // The circuit monitor is recounted once, when the builder is done.
-    PipingNetwork::DeferredCircuitCount m_count;
+    std::optional<PipingNetwork::DeferredCircuitCount> m_count;
 };
 
-GenerationResult moduleUnits(PipingNetwork& network, const GHXBuilderSettings& s, const QString& selectedKey,
-                             bool reverseReturn) {
+constexpr int TextTooManyUnits = 19900; // its %1 circuits make %2 piping units ... at most %3 (%4 there)
+constexpr int TextTooManySections = 19901;
+
+// The refusal of a system whose units would not fit beside the network's
+// own, naming its count of circuits (or sections) and the design's limit;
+// empty when they fit.
+QString tooManyUnits(const PipingNetwork& network, int units, int circuits, bool sections) {
+    const int there = network.pipingUnitCount();
+    if (units <= PipingNetwork::kMostPipingUnits - there) return {};
+    return text(sections ? TextTooManySections : TextTooManyUnits)
+        .arg(QString::number(circuits), QString::number(units), QString::number(PipingNetwork::kMostPipingUnits),
+             QString::number(there));
+}
+
+// Runs a generator, generate(builder) giving the key of its top node: first
+// as a count of the units it would make, then, when they fit beside the
+// network's own, for real. A system too large is refused with nothing made.
+template <class Generate>
+GenerationResult generateWithin(PipingNetwork& network, const QString& selectedKey, int circuits,
+                                bool sections, Generate generate) {
+    {
+        Builder counter(network, selectedKey, Builder::Counting);
+        generate(counter);
+        GenerationResult refused;
+        refused.error = tooManyUnits(network, counter.count, circuits, sections);
+        if (!refused.error.isEmpty()) return refused;
+    }
     Builder b(network, selectedKey);
+    GenerationResult r;
+    r.topKey = generate(b);
+    r.addedKeys = b.added;
+    return r;
+}
+
+QString moduleUnits(Builder& b, const GHXBuilderSettings& s, const QString& selectedKey, bool reverseReturn) {
     const QString module = text(12466); // "GHX Module"
     const QString runout = b.addPlain(PipePairUnit, 1, 2, module + QStringLiteral(" - ") + runoutName(),
                                       s.groupName, false, s.leadPipeDistance, s.leadPipeExtraDistance,
@@ -116,7 +165,13 @@ GenerationResult moduleUnits(PipingNetwork& network, const GHXBuilderSettings& s
         b.selected = takeOff;
         ++i;
     }
-    return {b.added, runout, {}};
+    return runout;
+}
+
+GenerationResult moduleUnits(PipingNetwork& network, const GHXBuilderSettings& s, const QString& selectedKey,
+                             bool reverseReturn) {
+    return generateWithin(network, selectedKey, s.moduleSectionOutletNumber, false,
+                          [&](Builder& b) { return moduleUnits(b, s, selectedKey, reverseReturn); });
 }
 
 } // namespace
@@ -169,9 +224,10 @@ GenerationResult AddReverseReturnGHXModuleUnits(PipingNetwork& network, const GH
     return moduleUnits(network, settings, selectedKey, true);
 }
 
-GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSettings& s,
-                                   const QString& selectedKey, int16_t isPreSubheader) {
-    Builder b(network, selectedKey);
+namespace {
+
+QString subheaderUnits(Builder& b, const GHXBuilderSettings& s, const QString& selectedKey,
+                       int16_t isPreSubheader) {
     const bool pre = isPreSubheader != 0;
     const int16_t spec0 = static_cast<int16_t>(2 + (pre ? 1 : 0));
     const QString runout =
@@ -188,7 +244,15 @@ GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSetti
                        false, s.subheaderSectionOutletSeparation, s.subheaderSectionOutletExtraSeparation,
                        s.sectionOutletPipeSize, s.sectionOutletPipeType);
     }
-    return {b.added, runout, {}};
+    return runout;
+}
+
+} // namespace
+
+GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSettings& s,
+                                   const QString& selectedKey, int16_t isPreSubheader) {
+    return generateWithin(network, selectedKey, s.subheaderSectionOutletNumber, true,
+                          [&](Builder& b) { return subheaderUnits(b, s, selectedKey, isPreSubheader); });
 }
 
 namespace {
@@ -232,6 +296,18 @@ QString importFault(const psb::BuilderModel& builder) {
     return {};
 }
 
+QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& settings,
+                      const psb::BuilderModel& builder, const QString& selectedKey);
+
+// The circuits of a builder's system whose layout passed importFault.
+int builderCircuits(const psb::BuilderModel& builder) {
+    int circuits = 0;
+    for (int i = 0; i < builder.GetManifoldUBound(); ++i)
+        for (int j = 0; j < builder.manifold(i)->GetModuleUBound(); ++j)
+            circuits += builder.manifold(i)->module(j)->GetCircuitUBound();
+    return circuits;
+}
+
 } // namespace
 
 GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSettings& settings,
@@ -244,7 +320,17 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
     }
     if (!result.error.isEmpty()) return result;
 
-    Builder b(design.network, selectedKey);
+    GHXBuilderSettings scratchSettings = settings;
+    return generateWithin(design.network, selectedKey, builderCircuits(builder), false, [&](Builder& b) {
+        return importedUnits(b, design, b.counting ? scratchSettings : settings, builder, selectedKey);
+    });
+}
+
+namespace {
+
+// The units of a builder's system below selectedKey; the key of its top node.
+QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& settings,
+                      const psb::BuilderModel& builder, const QString& selectedKey) {
     const bool hasParent = !selectedKey.isEmpty();
     const bool pre = builder.usePreManifold == 1;
     const QString group = settings.groupName;
@@ -253,7 +339,9 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
     const QString runout = runoutName();
     const QString section = text(12470); // "Pipe Section"
     VbArray<bool>& available = design.sizeOptions.pipeSizeAvailable;
-    const auto markSize = [&available](int size) { available[size] = true; };
+    const auto markSize = [&available, &b](int size) {
+        if (!b.counting) available[size] = true;
+    };
 
     const auto runoutUnit = [&group](const psb::Runout& r, const QString& name) {
         ImportedPipingUnit u;
@@ -363,6 +451,11 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
                         b.selected = header;
                     }
                     const psb::CircuitConstructor& c = *mod.circuit(k);
+                    if (b.counting) {
+                        b.count += std::max(trips, 0);
+                        if (g < loops - 1) ++k;
+                        continue;
+                    }
                     for (int s = 1; s <= trips; ++s) {
                         ImportedPipingUnit cu;
                         cu.unitType = CircuitUnit;
@@ -394,10 +487,10 @@ GenerationResult BuildImportedPipingTree(PipingDesign& design, GHXBuilderSetting
             }
         }
     }
-    result.addedKeys = b.added;
-    result.topKey = top;
-    return result;
+    return top;
 }
+
+} // namespace
 
 PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& settings,
                                       const psb::BuilderModel& builder, const QString& builderCaption,
@@ -414,6 +507,23 @@ PipingImportResult ImportPipingSystem(PipingDesign& design, GHXBuilderSettings& 
         r.messages << ProgramText(15042, QStringLiteral("The Piping System Builder holds no GHX module: "
                                                         "there is nothing to import."));
         return r;
+    }
+    // A system too large for the design is refused before anything is taken
+    // over (a faulty layout is refused below, once the flows are taken).
+    bool laidOut = false;
+    try {
+        laidOut = importFault(builder).isEmpty();
+    } catch (const VbError&) {
+    }
+    if (laidOut) {
+        GHXBuilderSettings scratch = settings;
+        Builder counter(net, selectedKey, Builder::Counting);
+        importedUnits(counter, design, scratch, builder, selectedKey);
+        const QString tooMany = tooManyUnits(net, counter.count, builderCircuits(builder), false);
+        if (!tooMany.isEmpty()) {
+            r.messages << tooMany;
+            return r;
+        }
     }
     r.status = PipingImportResult::Imported;
     r.windowCaption = text(12000) + QStringLiteral(" - ") + builderCaption;

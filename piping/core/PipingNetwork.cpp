@@ -189,7 +189,7 @@ void PipingNetwork::AddPipingUnit(int16_t unitType, int16_t specifier0, int16_t 
 }
 
 void PipingNetwork::AddImportedPipingUnit(const ImportedPipingUnit& in) {
-    if (pipingUnitCount() >= 32767) raise(ErrOverflow);
+    if (pipingUnitCount() >= kMostPipingUnits) raise(ErrOverflow);
     // Built whole before it joins the array: a failed diameter lookup leaves the array as it was.
     PipingUnitPtr unit = buildUnit(in, flowModeCount);
     pipingUnits.push_back(unit);
@@ -303,7 +303,7 @@ bool PipingNetwork::CopyAddPipingUnit(const QString& key) {
             showMessage(ProgramText(16388, QStringLiteral("CopyAdd: Node Key not found: %1")).arg(key));
         return false;
     }
-    if (pipingUnitCount() >= 32767) raise(ErrOverflow);
+    if (pipingUnitCount() >= kMostPipingUnits) raise(ErrOverflow);
     pipingUnits.push_back(std::make_shared<PipingUnit>());
     const int destination = pipingUnitCount() - 1;
     CopyPipingUnitData(source, destination);

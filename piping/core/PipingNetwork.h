@@ -106,6 +106,9 @@ public:
     bool CopyAddPipingUnit(const QString& key);
     // Recounts the circuits and their pipe length into the monitor.
     void CountIncludedCircuits();
+    // The most piping units a design holds (their indices are 16-bit).
+    static constexpr int kMostPipingUnits = 32767;
+
     // While one lives, an added circuit does not recount the monitor at once:
     // the monitor is recounted when the last one ends, if a circuit was
     // added (a generated module adds thousands of circuits, and each recount

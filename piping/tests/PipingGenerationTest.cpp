@@ -465,6 +465,95 @@ TEST_F(ImportTest, BadBuildersChangeNothing) {
     }
 }
 
+// A system larger than a piping design holds (32 767 units) is refused
+// before a unit is made, naming its circuits, the units it would make and
+// the limit; one unit fewer is built whole. Units counted by hand: a
+// manifold runout per manifold (and a section under a pre-manifold, and the
+// pre-manifold's runout), and per module a manifold section, a module
+// runout, a header section before each group of circuits but the first, and
+// a circuit unit per circuit and trip.
+TEST_F(ImportTest, ASystemLargerThanADesignHoldsIsRefusedBeforeAUnitIsMade) {
+    struct Case {
+        const char* regime;
+        int pre, manifolds, circuits, trips;
+        double perUnit;
+        int unitsThere; // made in the design before the export
+        int units;      // by hand
+    };
+    const Case cases[] = {
+        {"one module, one circuit a section, fits", 0, 1, 16382, 1, 1.0, 0, 3 + 16381 + 16382},
+        {"one module, one circuit a section", 0, 1, 16383, 1, 1.0, 0, 3 + 16382 + 16383},
+        {"ten manifolds of 1640 circuits", 0, 10, 1640, 1, 1.0, 0, 10 * (3 + 1639 + 1640)},
+        {"pre-manifold, two trips a circuit", 1, 2, 6000, 2, 2.0, 0, 1 + 2 * (4 + 2999 + 12000)},
+        {"beside the units the design holds", 0, 1, 16333, 1, 1.0, 100, 3 + 16332 + 16333},
+    };
+    for (const Case& c : cases) {
+        PipingDesign d;
+        d.network.showMessage = [](const QString&) {};
+        if (c.unitsThere > 0) {
+            GHXBuilderSettings sub; // a runout and its sections
+            sub.subheaderSectionOutletNumber = int16_t(c.unitsThere - 1);
+            ASSERT_TRUE(AddSubheaderUnits(d.network, sub, QString(), 0).error.isEmpty());
+        }
+        ASSERT_EQ(d.network.pipingUnitCount(), c.unitsThere) << c.regime;
+        b.InitializeVariables();
+        b.usePreManifold = c.pre;
+        b.circuitLoopsPerInstallationUnit = c.perUnit;
+        b.installationUnitTripsPerCircuit = c.trips;
+        b.systemFlowRate = 99;
+        while (b.GetManifoldUBound() < c.manifolds) b.addManifold();
+        for (int i = 0; i < c.manifolds; ++i) module(i, 0, c.circuits);
+        const int circuits = c.manifolds * c.circuits;
+        const double flowBefore = d.flowRate[0];
+        // A calculated import (1) wants an empty design; beside units, an import alone (0).
+        const PipingImportResult r =
+            ImportPipingSystem(d, settings, b, QStringLiteral("X"), QString(), c.unitsThere > 0 ? 0 : 1);
+        const bool fits = c.units + c.unitsThere <= 32767;
+        if (fits) {
+            EXPECT_EQ(r.status, PipingImportResult::Imported) << c.regime;
+            EXPECT_TRUE(r.tree.error.isEmpty()) << c.regime;
+            EXPECT_EQ(d.network.pipingUnitCount(), c.unitsThere + c.units) << c.regime;
+            continue;
+        }
+        EXPECT_EQ(r.status, PipingImportResult::Refused) << c.regime;
+        EXPECT_EQ(d.network.pipingUnitCount(), c.unitsThere) << c.regime;
+        EXPECT_DOUBLE_EQ(d.flowRate[0], flowBefore) << c.regime; // nothing taken over
+        ASSERT_EQ(r.messages.size(), 1) << c.regime;
+        const QString m = r.messages[0];
+        EXPECT_TRUE(m.contains(QString::number(circuits) + QStringLiteral(" circuits"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::number(c.units) + QStringLiteral(" piping units"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QStringLiteral("at most 32767 (%1 are there").arg(c.unitsThere)))
+            << m.toStdString();
+        // The tree itself refuses it too, for callers that build it alone.
+        const GenerationResult t = BuildImportedPipingTree(d, settings, b, QString());
+        EXPECT_EQ(t.error, m) << c.regime;
+        EXPECT_EQ(d.network.pipingUnitCount(), c.unitsThere) << c.regime;
+    }
+}
+
+// The piping window's own generators: a module of more circuits, or a
+// subheader of more sections, than the design holds is refused whole.
+TEST_F(GenerationTest, AModuleOrSubheaderLargerThanADesignHoldsIsRefusedWhole) {
+    GHXBuilderSettings s = moduleSettings(32767, 1, 1);
+    GenerationResult r = AddGHXModuleUnits(net, s, QString());
+    EXPECT_TRUE(r.error.contains(QStringLiteral("32767 circuits"))) << r.error.toStdString();
+    EXPECT_EQ(net.pipingUnitCount(), 0);
+    r = AddReverseReturnGHXModuleUnits(net, s, QString());
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_EQ(net.pipingUnitCount(), 0);
+
+    GHXBuilderSettings sub;
+    sub.subheaderSectionOutletNumber = 32767; // a runout and 32 767 sections
+    r = AddSubheaderUnits(net, sub, QString(), 1);
+    EXPECT_TRUE(r.error.contains(QStringLiteral("32767 sections make 32768 piping units"))) << r.error.toStdString();
+    EXPECT_EQ(net.pipingUnitCount(), 0);
+    sub.subheaderSectionOutletNumber = 32766;
+    r = AddSubheaderUnits(net, sub, QString(), 0);
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(net.pipingUnitCount(), 32767);
+    EXPECT_EQ(r.addedKeys.size(), 32767);
+}
+
 TEST(HeaderSpacing, CircuitsPerSectionAndSectionLength) {
     struct Case {
         double circuitsPerUnit;
