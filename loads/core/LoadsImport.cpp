@@ -8,6 +8,10 @@
 
 namespace cvn {
 
+namespace {
+constexpr int kHoursPerYear = 8760;
+}
+
 LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool convertKw, bool refuseHourly) {
     const double factor = convertKw ? units::KbtuhPerKw : 1.0;
     bool monthly = false;
@@ -24,9 +28,12 @@ LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool conver
             }
         } else if (row.fieldCount == 2) {
             if (refuseHourly) return LoadsRowsOutcome::RefusedHourly;
+            // The loads hold one year of hours: a longer file is refused at its
+            // first hour past the year, before any is stored.
+            if (r >= kHoursPerYear) return LoadsRowsOutcome::HourlyCountWrong;
             if (!sized) {
-                zone.ReDimHourlyLoads(8760);
-                zone.ReDimOrigHourlyLoads(8760);
+                zone.ReDimHourlyLoads(kHoursPerYear);
+                zone.ReDimOrigHourlyLoads(kHoursPerYear);
                 sized = true;
             }
             zone.setHourlyLoads(r, 0, row.value[0] * factor);
@@ -39,11 +46,11 @@ LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool conver
         completeFromMonthlyBuffers(zone);
         return LoadsRowsOutcome::MonthlyDone;
     }
-    if (sized && r == 8760) {
+    if (sized && r == kHoursPerYear) {
         completeFromHourlyLoads(zone);
         return LoadsRowsOutcome::HourlyDone;
     }
-    if (r != 8760) return LoadsRowsOutcome::HourlyCountWrong;
+    if (r != kHoursPerYear) return LoadsRowsOutcome::HourlyCountWrong;
     return LoadsRowsOutcome::NothingMore;
 }
 

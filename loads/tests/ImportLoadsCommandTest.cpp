@@ -154,6 +154,12 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
          "Monthly Data File must contain 12 row elements.  Please check file."},
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
          "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+        // A year and two hours, and a hundred years: refused at the first hour
+        // past the year (it once ran past the loads' end to an error number).
+        {"long.csv", cvn::test::hourlyRows(8762, [](int) { return "1,1"; }),
+         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+        {"century.csv", cvn::test::hourlyRows(876000, [](int) { return "1,1"; }),
+         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
         {"empty.csv", {}, "Input past end of file - 62"},
     };
     for (const auto& c : cases) {

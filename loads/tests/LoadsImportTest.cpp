@@ -74,6 +74,10 @@ TEST(LoadsImportTest, RowCountsAndKinds) {
          LoadsRowsOutcome::HourlyCountWrong},
         {"8761 hourly rows", cvn::test::hourlyRows(8761, [](int) { return QStringLiteral("1,1"); }),
          LoadsRowsOutcome::HourlyCountWrong},
+        {"8762 hourly rows", cvn::test::hourlyRows(8762, [](int) { return QStringLiteral("1,1"); }),
+         LoadsRowsOutcome::HourlyCountWrong},
+        {"100 years of hourly rows", cvn::test::hourlyRows(876000, [](int) { return QStringLiteral("1,1"); }),
+         LoadsRowsOutcome::HourlyCountWrong},
         {"8760 one-field rows", cvn::test::hourlyRows(8760, [](int) { return QStringLiteral("1"); }),
          LoadsRowsOutcome::NothingMore},
         {"one one-field row", {"x"}, LoadsRowsOutcome::HourlyCountWrong},
@@ -110,12 +114,16 @@ TEST(LoadsImportTest, WrongHourlyCountKeepsTheRowsRead) {
     EXPECT_EQ(z.hours(0), 1234);
 }
 
-TEST(LoadsImportTest, TooManyHourlyRowsFailAtThe8762ndRow) {
+TEST(LoadsImportTest, TooManyHourlyRowsAreRefusedAtTheFirstHourPastTheYear) {
     cvn::Zone z;
     const auto f =
         csv(false, cvn::test::hourlyRows(8762, [](int h) { return QStringLiteral("%1,0").arg(h); }));
-    EXPECT_EQ(errorOf([&] { cvn::applyLoadsCsv(f, z, false, false); }), 9);
-    EXPECT_EQ(z.hourlyLoads(8760, 0), 8760) << "rows before the failing one stay";
+    EXPECT_EQ(errorOf([&] {
+                  EXPECT_EQ(cvn::applyLoadsCsv(f, z, false, false), LoadsRowsOutcome::HourlyCountWrong);
+              }),
+              0);
+    EXPECT_EQ(z.hourlyLoads(8759, 0), 8759) << "the year's rows were read";
+    EXPECT_EQ(z.hourlyLoads(8760, 0), 0) << "no hour past the year is stored";
 }
 
 TEST(LoadsImportTest, RefusedHourlyRowsKeepEarlierMonthlyRowsInTheBuffers) {
