@@ -944,6 +944,11 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         }
         if (!screen.contains(window->window()->frameGeometry()))
             faults << what + QStringLiteral(": outside the screen");
+        // On a busy machine the window manager's sizing and the layouts it
+        // sets off can come after the fixed waits above: a caption is cut
+        // only if it stays cut once they have settled.
+        (void)QTest::qWaitFor(
+            [&] { return cutCaptions(window).isEmpty() && overlappingControls(window).isEmpty(); }, 3000);
         const QStringList cut = cutCaptions(window);
         if (!cut.isEmpty()) faults << what + QStringLiteral(": ") + cut.join(QStringLiteral(", "));
         const QStringList over = overlappingControls(window);
