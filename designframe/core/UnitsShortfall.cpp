@@ -29,6 +29,7 @@ QString designUnitsText(const DesignCommon& d) {
         const std::shared_ptr<Zone>& z = d.ZoneList[static_cast<size_t>(i)];
         if (!z || !z->pump()) continue;
         const QString name = z->pump()->name.isEmpty() ? z->title() : z->pump()->name;
+        if (name.isEmpty()) continue;
         auto at = std::find_if(units.begin(), units.end(), [&](const auto& u) { return u.first == name; });
         if (at == units.end())
             units.emplace_back(name, z->pump()->number);
