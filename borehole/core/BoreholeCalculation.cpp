@@ -16,6 +16,7 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "designframe/core/LinkedLoads.h"
 #include "loads/core/Zone.h"
 
@@ -422,6 +423,16 @@ void BoreholeCalculation::calculateRun(int index) {
             LoadsSource loads = loadsSource();
             const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
             if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
+            // Units short of a peak: named with the shortfall, as every design kind says it.
+            double capacity[2], peak[2];
+            for (int m = 0; m < 2; ++m) {
+                const double share = d.hybridLoadPercent[m];
+                capacity[m] = share != 0 ? m_state.totalCapacity[m] * (1.0 - share / 100.0) : m_state.totalCapacity[m];
+                peak[m] = modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]) ? 0.0 : d.peakLoad[m];
+            }
+            if (const std::vector<QString> shortOf = unitsShortfallNotes(d, capacity, peak, m_view.metric());
+                !shortOf.empty())
+                m_host.message(pumpNotesText(shortOf), Exclamation);
             // Fixed length mode starts from the bore length this calculation
             // found: the per-bore length of the longer mode, held exactly.
             if (!d.fixedLengthMode) {

@@ -238,8 +238,14 @@ TEST(BHCalculationPanel, AFieldSizedForItsFirstYearShowsThatSizingsMessages) {
     d.inletTemp[0] = 95;
     d.separationDistance = 10;
     win.find<QPushButton>("CACalculateCommand_0")->click();
+    // The one message: the units' 72 kBtu/h of heating are 150 - 72 = 78
+    // short of the tripled peak (the fixture's zone names no units).
+    const QString shortOf = QStringLiteral(
+        "The heat pumps carry 72.0 kBtu/h in heating, 78.0 kBtu/h short of the peak load of 150.0 kBtu/h. The "
+        "results use the units' capacity: peak demand and system COP are those of the load they carry.");
     for (const MsgBoxCall& c : msgBoxLog())
-        ADD_FAILURE() << c.text.toStdString();
+        if (c.text != shortOf) ADD_FAILURE() << c.text.toStdString();
+    EXPECT_EQ(msgBoxLog().size(), 1u);
     ASSERT_TRUE(d.results.isCurrent());
     EXPECT_EQ(d.results.value().governingYear, 1);
     ASSERT_GT(d.totalLength[1], d.totalLength[0]);

@@ -341,4 +341,61 @@ QString pumpNotesText(const std::vector<QString>& notes) {
     return s;
 }
 
+double PumpUnitsBound::leastPowerFor(double capacity) const {
+    return mostCOP > 0 ? capacity / (mostCOP * units::KbtuhPerKw) : 0.0;
+}
+
+PumpUnitsBound pumpUnitsBound(const pump& p, int mode, int units, double sourceTemperature) {
+    PumpUnitsBound b;
+    const PumpModeEnvelope m = pumpEnvelope(p).mode[mode];
+    if (!m.hasRatings || units <= 0) return b;
+    const double t = m.sourceTemperature.nearest(sourceTemperature);
+    // The rated temperatures either side of t (t itself when it is one).
+    double below = m.sourceTemperature.low, above = m.sourceTemperature.high;
+    const int first = mode == 0 ? 3 : 0;
+    for (int pt = first; pt < first + 3; ++pt) {
+        const double at = p.ewt[pt].temperature;
+        if (at <= t && at > below) below = at;
+        if (at >= t && at < above) above = at;
+    }
+    double rowCapacity = 0, rowPower = 0, nearCapacity = 0, nearPower = 0;
+    for (int pt = first; pt < first + 3; ++pt)
+        for (int k = 0; k < 2; ++k) {
+            const HeatMode& h = p.ewt[pt].flowRate[k].HeatMode[mode];
+            if (!(h.capacity > 0 && h.watts > 0)) continue;
+            rowCapacity = std::max(rowCapacity, h.capacity);
+            rowPower = std::max(rowPower, h.watts);
+            const double at = p.ewt[pt].temperature;
+            if (at < below || at > above) continue;
+            nearCapacity = std::max(nearCapacity, h.capacity);
+            nearPower = std::max(nearPower, h.watts);
+        }
+    // The envelope's widening (corrections and fit) over its largest row.
+    b.mostCapacity = units * nearCapacity * (rowCapacity > 0 ? m.mostCapacity / rowCapacity : 0.0);
+    b.mostPower = units * nearPower * (rowPower > 0 ? m.mostPower / rowPower : 0.0);
+    b.mostCOP = m.mostCOP;
+    return b;
+}
+
+std::optional<QString> pumpUnitsBoundRefusal(const pump& p, int mode, int units, double sourceTemperature,
+                                             double capacity, double power, bool metric) {
+    if (!pumpEnvelope(p).mode[mode].hasRatings || units <= 0) return std::nullopt;
+    const PumpUnitsBound b = pumpUnitsBound(p, mode, units, sourceTemperature);
+    const PumpCondition at{pumpEnvelope(p).mode[mode].sourceTemperature.nearest(sourceTemperature), 0, 0, 0};
+    // A little below the best COP's power is rounding, not a result beyond the ratings.
+    constexpr double kRounding = 1e-9;
+    if (capacity > b.mostCapacity * (1 + kRounding))
+        return pumpUnsoundness(p, mode, at, GetResourceText(TextResultFirst), capacityText(capacity, metric),
+                               capacityText(b.mostCapacity, metric), metric);
+    if (power > b.mostPower * (1 + kRounding))
+        return pumpUnsoundness(p, mode, at, GetResourceText(TextResultFirst + 1), powerText(power),
+                               powerText(b.mostPower), metric);
+    if (power < b.leastPowerFor(capacity) * (1 - kRounding)) {
+        const double cop = power > 0 ? capacity / (power * units::KbtuhPerKw) : 0.0;
+        return pumpUnsoundness(p, mode, at, GetResourceText(TextResultFirst + 2), QString::number(cop, 'f', 1),
+                               QString::number(b.mostCOP, 'f', 1), metric);
+    }
+    return std::nullopt;
+}
+
 } // namespace cvn

@@ -153,4 +153,29 @@ private:
     std::vector<int> m_seen; // mode * 4 + quantity
 };
 
+// What the ratings of one mode allow a number of units at a source
+// entering temperature (held to the rated ones): the largest capacity and
+// power of the rating rows at the rated temperatures either side of it (at
+// both rated flows), widened as PumpModeEnvelope's bounds are, and the best
+// COP of the envelope. A mode without ratings allows nothing. Whatever a
+// window shows of those units stays within it: a capacity at most
+// mostCapacity, a power at most mostPower, and never below the power the
+// capacity takes at the best COP (leastPowerFor).
+struct PumpUnitsBound {
+    double mostCapacity = 0; // kBtu/h of all units
+    double mostPower = 0;    // kW of all units
+    double mostCOP = 0;
+    // The least power (kW) that carries a capacity (kBtu/h) at the best COP.
+    double leastPowerFor(double capacity) const;
+};
+PumpUnitsBound pumpUnitsBound(const pump& p, int mode, int units, double sourceTemperature);
+
+// Why a capacity (kBtu/h) and power (kW) of n units at a source entering
+// temperature (°F) are none the ratings allow: a capacity above the bound
+// or a power above it or below what the capacity takes at the best COP,
+// naming the pump, the mode and the value. None inside the bound, and none
+// for a mode without ratings (nothing to bound it by).
+std::optional<QString> pumpUnitsBoundRefusal(const pump& p, int mode, int units, double sourceTemperature,
+                                             double capacity, double power, bool metric = false);
+
 } // namespace cvn

@@ -6,6 +6,7 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "engineering/core/GroundTemperature.h"
@@ -631,14 +632,11 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
     if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty())
         out.messages.push_back(literal(pumpNotesText(notes)));
-    for (int i = 0; i < 2 && !noPump; ++i) {
-        if (!(d.installedCapacity[i] < d.peakLoad[i])) continue;
-        const double f = h.metric ? units::KwPerKbtuh : 1.0;
-        out.messages.push_back(CalcMessage{
-            MsgUnitsShort,
-            {},
-            {},
-            {Format(d.installedCapacity[i] * f, u"###0.0"), Format(d.peakLoad[i] * f, u"###0.0")}});
+    if (!noPump) {
+        const double capacity[2] = {d.installedCapacity[0], d.installedCapacity[1]};
+        const double peak[2] = {d.peakLoad[0], d.peakLoad[1]};
+        for (const QString& note : unitsShortfallNotes(d, capacity, peak, h.metric))
+            out.messages.push_back(literal(note));
     }
     return out;
 }

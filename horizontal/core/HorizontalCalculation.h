@@ -46,7 +46,6 @@ enum : int {
     MsgNoCoolingLength = 16200,   // no cooling length: the inlet leaves no difference to the ground
     MsgNoHeatingLength = 16201,   // no heating length
     MsgNoPumpData = 9021,         // "No pump data found.  No pump used."
-    MsgUnitsShort = 18500,        // the heat pumps' capacity (%1) is below the peak load (%2)
     // Inputs that leave no sound result.
     MsgSlabNoPipeLine = 16180,    // "The energy slab needs at least one pipe line."
     MsgSlabNoPipeSpacing = 16181, // "The energy slab's pipe spacing must be greater than zero."

@@ -2,6 +2,7 @@
 
 #include "common/core/Format.h"
 #include "common/core/Units.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 
 #include <cmath>
@@ -113,8 +114,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
                 // No heat pump data: the run used no heat pump power.
                 m.totalCapacity = m.pumpCOP = m.systemCOP = m.peakDemand = text(18703);
                 m.pumpNote = text(18250);
-            } else if (res.installedCapacity[i] < res.peakLoad[i]) {
-                m.pumpNote = text(18500).arg(m.totalCapacity, m.peakLoad);
+            } else {
+                m.pumpNote = unitsShortfallText(d, i, res.installedCapacity[i], res.peakLoad[i], metric, text);
             }
         }
     }

@@ -886,10 +886,13 @@ TEST(HorizontalCalculate, AnErrorInsideTheRunLeavesTheDesignAsItWas) {
 // capacity and COPs are no results.
 TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResults) {
     const auto text = [](int id) {
-        return id == 18500   ? QStringLiteral("%1 < %2")
+        return id == 19531   ? QStringLiteral("%1 carry %2 in %3, %4 short of %5")
+               : id == 2839  ? QStringLiteral("Cooling")
                : id == 18703 ? QStringLiteral("n/c")
                              : QString::number(id);
     };
+    // The run's messages are in the user's language.
+    ASSERT_EQ(loadResourceLibrary(1033), 1033) << "the language libraries must be built";
     struct Case {
         const char* regime;
         double capacity, watts, extraKW; // cooling unit; extra items 0 and 2 split 2:1
@@ -911,6 +914,8 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
                             {200, 1500},
                             {c.capacity, heatCapacity},
                             {c.watts, heatWatts}}});
+        d.ZoneList[0]->pump()->name = QStringLiteral("NV-036");
+        d.ZoneList[0]->pump()->number = 1;
         d.extraKW[0] = c.extraKW * 2 / 3;
         d.extraKW[2] = c.extraKW / 3;
         const CalculateOutcome out = Calculate(d);
@@ -920,9 +925,16 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
             EXPECT_NEAR(d.peakPower[0], c.watts, 1e-12); // the unit at full power
             EXPECT_NEAR(d.systemCOP[0] * 3.412, c.systemEER, 1e-9);
             EXPECT_LE(d.systemCOP[0], d.heatPumpCOP[0] + 1e-12);
-            const CalcMessage said{18500, {}, {}, {QStringLiteral("36.0"), QStringLiteral("300.0")}};
+            // The units named, with what they carry and the 300 - 36 = 264 kBtu/h they do not.
+            const CalcMessage said{
+                0,
+                QStringLiteral("The heat pumps \"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of "
+                               "the peak load of 300.0 kBtu/h. The results use the units' capacity: peak demand "
+                               "and system COP are those of the load they carry."),
+                {}};
             EXPECT_EQ(out.messages, (std::vector<CalcMessage>{said}));
-            EXPECT_EQ(t.mode[0].pumpNote, QStringLiteral("36.0 < 300.0"));
+            EXPECT_EQ(t.mode[0].pumpNote,
+                      QStringLiteral("\"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of 300.0 kBtu/h"));
             EXPECT_EQ(t.mode[0].totalCapacity, QStringLiteral("36.0"));
             EXPECT_TRUE(t.mode[1].pumpNote.isEmpty()); // 36 kBtu/h carries the 25 kBtu/h heating peak
             // Half of the cooling peak on a tower: the units still carry 36

@@ -4,20 +4,14 @@
 #include "common/core/Units.h"
 #include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/LoadsWindowData.h"
+#include "loads/core/ZoneManagePumps.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
 
 namespace {
 constexpr double kKbtuhPerKw = units::KbtuhPerKw;
-constexpr double kKbtuhPerTon = units::KbtuhPerTon;
-// The source flow an evaluation was held to: the nearest rated one.
-double evaluatedFlowUsed(const AvgBlockUnitResult& r) {
-    for (const PumpBeyond& b : r.beyond)
-        if (b.quantity == PumpQuantity::SourceFlow) return b.used;
-    return r.unitFlow;
-}
-
 } // namespace
 
 AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,
@@ -35,78 +29,22 @@ double avgBlockPeakLoad(const Zone& zone, int mode) {
 
 std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone,
                                            const AvgBlockConditions& c) {
-    MiniPump& mp = *zone.pump();
-    const int16_t nominal = CInt(model.nominalFlow);
-    const double load[2] = {avgBlockPeakLoad(zone, 0), avgBlockPeakLoad(zone, 1)};
-
-    mp.mfgName = model.mfgInfo.mfgName;
-    mp.seriesName = model.seriesInfo.seriesName;
-    mp.name = model.name;
-    mp.pumpType = model.pumpType;
-    mp.nominalFlow = nominal;
-    mp.number = static_cast<int16_t>(units);
-    mp.customPump = 0;
-
-    PumpBeyondNotes notes;
-    const QString loopFlow = loadsRule(LoadsInput::LoopFlow).valueText(c.flowRate, c.metric);
-    AvgBlockUnitResult evaluated[2];
+    // The Zone Manager's evaluation of the same units, at this window's conditions.
+    LoadsWindowData d;
+    PumpEvaluationFlags f;
     for (int mode = 0; mode < 2; ++mode) {
-        if (c.returningFromDetails || c.updating || c.selectingPump) {
-            mp.elt[mode] = c.temporaryInletTemp[mode];
-            mp.elf[mode] = c.samePumpUpdated ? c.temporaryInletFlow[mode] : 0.0;
-        } else {
-            mp.elt[mode] = model.pumpType != 0 ? c.inletLoadWaterTemp[mode] : c.inletLoadAirTemp[mode];
-        }
-        if (mp.elf[mode] == 0) mp.elf[mode] = model.nominalFlow;
-
-        const AvgBlockUnitResult r = avgBlockUnitPerformance(model, mode, c.inletTemp[mode], mp.elt[mode],
-                                                             load[mode], units, c.flowRate, c.metric);
-        notes.note(model.name, mode, r, c.metric, units, loopFlow);
-        evaluated[mode] = r;
-        mp.capacity[mode] = r.capacity;
-        mp.watts[mode] = r.watts;
-        if (mp.watts[mode] != 0 && r.firstFlow != 0) {
-            mp.efficiency[mode] = mp.capacity[mode] / (mp.watts[mode] * kKbtuhPerKw);
-            mp.plf[mode] = mp.capacity[mode] != 0 ? load[mode] / mp.capacity[mode] : 0.0;
-        } else {
-            mp.efficiency[mode] = 0;
-            mp.plf[mode] = 0;
-        }
+        d.inletTemp[mode] = c.inletTemp[mode];
+        d.inletLoadAirTemp[mode] = c.inletLoadAirTemp[mode];
+        d.inletLoadWaterTemp[mode] = c.inletLoadWaterTemp[mode];
+        d.temporaryInletTemp[mode] = c.temporaryInletTemp[mode];
+        f.temporaryInletFlow[mode] = c.temporaryInletFlow[mode];
     }
-
-    double r = mp.capacity[1] > 0 ? mp.capacity[0] / mp.capacity[1] : 1.0;
-    if (r == 0) r = 1;
-    const int g = load[0] / r < load[1] ? 1 : 0;
-    const int o = 1 - g;
-
-    if (!(mp.plf[g] > 0) || mp.plf[g] > 1) mp.plf[g] = 1;
-    mp.capacity[g] = load[g] / mp.plf[g];
-    mp.watts[g] = mp.efficiency[g] > 0 ? mp.capacity[g] / (mp.efficiency[g] * kKbtuhPerKw) : 0.0;
-
-    mp.capacity[o] = o == 0 ? mp.capacity[1] * r : mp.capacity[0] / r;
-    mp.watts[o] = mp.efficiency[o] > 0 ? mp.capacity[o] / (mp.efficiency[o] * kKbtuhPerKw) : 0.0;
-    mp.plf[o] = mp.capacity[o] != 0 ? load[o] / mp.capacity[o] : 0.0;
-
-    for (int mode = 0; mode < 2; ++mode) {
-        mp.flowRate[mode] = load[mode] * c.flowRate / kKbtuhPerTon;
-        // The shown source flow carries the whole load: per unit it may lie
-        // beyond the flows the evaluation was held to.
-        if (units <= 0 || load[mode] <= 0) continue;
-        const double used = evaluatedFlowUsed(evaluated[mode]);
-        const auto b = sourceFlowBeyond(model, mode, mp.flowRate[mode] / units, used);
-        // Below the rated flows at part load the units cycle at their lowest rated flow.
-        if (b && !(b->value < b->low && evaluated[mode].unitCapacity * units >= load[mode])) {
-            PumpUnitsAtLoad beyond;
-            beyond.beyond = {*b};
-            notes.note(model.name, mode, beyond, c.metric, units, loopFlow);
-        }
-    }
-    if (load[0] == 0 && load[1] == 0)
-        for (int mode = 0; mode < 2; ++mode) {
-            mp.efficiency[mode] = 0;
-            mp.plf[mode] = 0;
-        }
-    return notes.texts();
+    d.flowRate = c.flowRate;
+    f.selectingPump = c.selectingPump;
+    f.updating = c.updating;
+    f.returningFromDetails = c.returningFromDetails;
+    f.samePumpUpdated = c.samePumpUpdated;
+    return SetPumpValues(model, units, zone, d, f, c.metric);
 }
 
 pump activePumpCopy(const pump& model) {

@@ -52,14 +52,14 @@ double avgBlockPeakLoad(const Zone& zone, int mode);
 
 // Records the model and number of units in the zone's heat pump (a catalogue
 // pump from then on) and its performance for the zone's peak block loads:
-// capacity, power, COP, source flow and part-load factor of both modes. The
-// governing mode (the one whose load is larger in the ratio of the two
-// capacities) keeps its capacity when the units cover its load and takes the
-// load itself when they do not; the other mode keeps the ratio of the
-// capacities. Source flows are the design flow for the peak block loads.
-// Every division is guarded. The pump's nominal flow is checked (error 6
-// beyond 16 bits) before anything is stored. Returns the notices of what lay
-// outside the pump's ratings (the nearest rated point was used), each once.
+// capacity, power, COP, source flow and part-load factor of both modes, by
+// the Zone Manager's evaluation (SetPumpValues), so that the same units show
+// the same numbers in both loads windows. The capacity and power are the
+// units' own; a peak above their capacity gives a part-load factor of 1 and
+// a notice naming the units and the shortfall. The pump's nominal flow is
+// checked (error 6 beyond 16 bits) before anything is stored. Returns the
+// notices (what lay outside the pump's ratings, units short of a peak), each
+// once.
 std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& zone,
                                            const AvgBlockConditions& c);
 

@@ -1,6 +1,7 @@
 #include "loads/core/ZoneManagePumps.h"
 
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "heatpumps/core/PumpEnvelope.h"
@@ -8,13 +9,31 @@
 #include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
 
+#include <algorithm>
+
 namespace cvn {
 
 namespace {
 
 constexpr double kBtuhPerKw = units::KbtuhPerKw;
+constexpr int TextUnitsShort = 19530; // Heat pump "%1" x %2, %3: the units' capacity of %4 is %5 below ...
+constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
+
+QString capacityShown(double kbtuh, bool metric) {
+    return metric ? QString::number(kbtuh * units::KwPerKbtuh, 'f', 1) + QStringLiteral(" kW")
+                  : QString::number(kbtuh, 'f', 1) + QStringLiteral(" kBtu/h");
+}
 
 } // namespace
+
+QString unitsShortNotice(const QString& pumpName, int units, int mode, double capacity, double peak,
+                         bool metric) {
+    return GetResourceText(TextUnitsShort)
+        .arg(pumpName, QString::number(units),
+             GetResourceText(mode == 0 ? TextModeCooling : TextModeHeating).toLower(),
+             capacityShown(capacity, metric), capacityShown(peak - capacity, metric),
+             capacityShown(peak, metric));
+}
 
 double zonePeakBlockLoad(const Zone& zone, int mode) {
     double peak = 0;
@@ -58,7 +77,16 @@ std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& z
         }
         if (zp.elf[m] == 0) zp.elf[m] = model.nominalFlow;
 
-        const PumpUnitsAtLoad u = zonePumpUnits(model, m, zone, d.inletTemp[m], d.flowRate, metric, notes);
+        PumpUnitsAtLoad u = zonePumpUnits(model, m, zone, d.inletTemp[m], d.flowRate, metric, notes);
+        // What the units show never leaves what their ratings allow at the
+        // entering water used: a result beyond it is refused, as the
+        // evaluation refuses one beyond its envelope.
+        if (!u.refusal)
+            if (auto beyond = pumpUnitsBoundRefusal(model, m, n, d.inletTemp[m], u.capacity, u.watts, metric)) {
+                notes.add(*beyond);
+                u = PumpUnitsAtLoad{};
+                u.refusal = beyond;
+            }
         zp.capacity[m] = u.capacity;
         zp.watts[m] = u.watts;
         if (u.firstFlow == 0) {
@@ -68,8 +96,12 @@ std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& z
         } else {
             zp.efficiency[m] = zp.watts[m] != 0 ? zp.capacity[m] / (zp.watts[m] * kBtuhPerKw) : 0.0;
             zp.flowRate[m] = n * u.unitFlow;
-            zp.plf[m] = zp.capacity[m] != 0 ? peak / zp.capacity[m] : 0.0;
+            // Units short of the peak run all the time: a factor of 1, never more.
+            zp.plf[m] = zp.capacity[m] != 0 ? std::min(peak / zp.capacity[m], 1.0) : 0.0;
         }
+        // The capacity shown is the units' own: a peak beyond it is said, with the shortfall.
+        if (peak > 0 && zp.capacity[m] < peak && !u.refusal)
+            notes.add(unitsShortNotice(model.name, n, m, zp.capacity[m], peak, metric));
     }
     return notes.texts();
 }

@@ -38,16 +38,26 @@ double zonePeakBlockLoad(const Zone& zone, int mode);
 // Evaluates n units of a catalogue model for a zone at the design conditions
 // of d (inletTemp, flowRate, the load-side temperatures, temporaryInletTemp)
 // and stores the result in the zone's heat pump, which becomes a catalogue
-// pump. The source flow of each unit is the design flow per ton for its share
-// of the peak load (for its own capacity when the load is 1.2 times the
-// capacity or more); capacity and power follow the line through the two rated
-// source flows. No division by zero: without a first rated flow, power or
-// capacity the COP, flow and part-load factor concerned are 0. A nominal flow
-// beyond a 16-bit integer raises error 6 before anything is stored.
-// Temperatures and flows outside the model's ratings take the nearest rated
-// point (evaluatePumpUnits); the notices saying so are returned, each once.
+// pump. Both loads windows evaluate their pumps here. The source flow of each
+// unit is the design flow per ton for its share of the peak load (for its own
+// capacity when the load is 1.2 times the capacity or more); capacity and
+// power follow the line through the two rated source flows. The capacity and
+// power stored are always the units' own: a peak load above the capacity
+// gives a part-load factor of 1 and a notice naming the units and the
+// shortfall, never a capacity taken from the load. No division by zero:
+// without a first rated flow, power or capacity the COP, flow and part-load
+// factor concerned are 0. A nominal flow beyond a 16-bit integer raises
+// error 6 before anything is stored. Temperatures and flows outside the
+// model's ratings take the nearest rated point (evaluatePumpUnits); the
+// notices saying so are returned, each once.
 std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& zone, const LoadsWindowData& d,
                                    const PumpEvaluationFlags& flags, bool metric = false);
+
+// The notice that n units of a pump carry less than a mode's peak load
+// (kBtu/h): the pump, the units, the mode, their capacity, the shortfall and
+// the peak, in kBtu/h or kW.
+QString unitsShortNotice(const QString& pumpName, int units, int mode, double capacity, double peak,
+                         bool metric);
 
 // The zone's units of a catalogue model in a mode at a source entering
 // temperature (°F) and loop flow (gpm per ton), at the load-side

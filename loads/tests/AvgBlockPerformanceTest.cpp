@@ -9,6 +9,7 @@
 #include "loads/core/Zone.h"
 #include "loads/tests/LoadsTestSupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -64,12 +65,12 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
         int units;
         double firstFlow, secondFlow;
         Expected e;
+        const char* shortOf; // the shortfall notice's opening, none when the units carry both peaks
     };
     const Case cases[] = {
         // Peaks 30 and 25: unit flows 7.5 and 6.25 gpm, 1.5 and 0.25 above the
         // first rated flow. Cooling 33 + 1.5 x 1.65 = 35.475 kBtu/h at
-        // 2.8 + 1.5 x 0.07 = 2.905 kW; heating 30.375 at 2.0125. Cooling
-        // governs (30 / (35.475 / 30.375) is above 25) and nothing changes.
+        // 2.8 + 1.5 x 0.07 = 2.905 kW; heating 30.375 at 2.0125.
         {"covered",
          {20, 30, 25, 10},
          {25, 20, 15, 22},
@@ -80,38 +81,41 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
           {2.905, 2.0125},
           {3.5790457088780516, 4.423554426102975},
           {0.8456659619450316, 0.823045267489712},
-          {7.5, 6.25}}},
+          {7.5, 6.25}},
+         nullptr},
         // Cooling peak 45 is 1.2 times 33 or more: the unit runs at its own
-        // capacity's flow with no correction, 33 kBtu/h at 2.8 kW (COP
-        // 3.4542). Cooling governs with a part-load factor above 1: its
-        // capacity becomes the load 45, power 45 x 2.8 / 33; heating keeps the
-        // ratio 33 / 30.375: 41.4205 kBtu/h at the same COP.
-        {"undersized",
+        // capacity's flow (3 x 33 / 12 = 8.25 gpm) with no correction, 33
+        // kBtu/h at 2.8 kW, all the time: a part-load factor of 1, and 12
+        // kBtu/h of the peak it does not carry. Heating as when covered.
+        {"cooling undersized",
          {45, 30, 20, 10},
          {25, 20, 15, 22},
          1,
          6,
          8,
-         {{45, 41.42045454545455},
-          {3.818181818181818, 2.744318181818182},
+         {{33, 30.375},
+          {2.8, 2.0125},
           {3.454195277173003, 4.423554426102975},
-          {1, 0.6035665294924554},
-          {11.25, 6.25}}},
-        // Heating peak 40 is 1.33 times 30: heating runs at 30 kBtu/h, 2 kW.
-        // Cooling 10 at 2.5 gpm, 3.5 below the rated flow: 27.225 at 2.555 kW.
-        // 10 / (27.225 / 30) is below 40: heating governs, its capacity
-        // becomes 40 at 40 / 15 kW; cooling 40 x 0.9075 = 36.3 at its COP.
-        {"heating governs",
+          {1, 0.823045267489712},
+          {8.25, 6.25}},
+         "Heat pump \"T-1\" \u00d7 1, cooling: the units' capacity of 33.0 kBtu/h is 12.0 kBtu/h below the peak "
+         "load of 45.0 kBtu/h."},
+        // Heating peak 40 is 1.33 times 30: heating runs at 30 kBtu/h and
+        // 2 kW at 3 x 30 / 12 = 7.5 gpm, 10 kBtu/h short. Cooling 10 at
+        // 2.5 gpm, 3.5 below the rated flow: 27.225 at 2.555 kW.
+        {"heating undersized",
          {10, 5, 5, 5},
          {40, 10, 10, 10},
          1,
          6,
          8,
-         {{36.3, 40},
-          {3.4066666666666663, 2.6666666666666665},
+         {{27.225, 30},
+          {2.555, 2},
           {3.122971072512578, 4.396248534583822},
-          {0.27548209366391185, 1},
-          {2.5, 10}}},
+          {10 / 27.225, 1},
+          {2.5, 7.5}},
+         "Heat pump \"T-1\" \u00d7 1, heating: the units' capacity of 30.0 kBtu/h is 10.0 kBtu/h below the peak "
+         "load of 40.0 kBtu/h."},
         // Equal rated flows: no flow correction (and no division by zero).
         {"equal rated flows",
          {20, 30, 25, 10},
@@ -119,32 +123,54 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
          1,
          6,
          6,
-         {{33, 30}, {2.8, 2}, {3.454195277173003, 4.396248534583822}, {30.0 / 33, 25.0 / 30}, {7.5, 6.25}}},
-        // No first rated flow: COP and part-load factor 0; the governing
-        // capacity becomes the load 30 with no power, heating 30 / 1.1.
+         {{33, 30}, {2.8, 2}, {3.454195277173003, 4.396248534583822}, {30.0 / 33, 25.0 / 30}, {7.5, 6.25}},
+         nullptr},
+        // No first rated flow: the units at their curves, with COP, flow and
+        // part-load factor 0.
         {"no rated flow",
          {20, 30, 25, 10},
          {25, 20, 15, 22},
          1,
          0,
          8,
-         {{30, 27.27272727272727}, {0, 0}, {0, 0}, {1, 0.9166666666666667}, {7.5, 6.25}}},
-        // No units: nothing installed; cooling governs with the load itself.
+         {{33, 30}, {2.8, 2}, {0, 0}, {0, 0}, {0, 0}},
+         nullptr},
+        // No units: nothing installed, nothing carried; both peaks are short.
         {"no units",
          {20, 30, 25, 10},
          {25, 20, 15, 22},
          0,
          6,
          8,
-         {{30, 30}, {0, 0}, {0, 0}, {1, 25.0 / 30}, {7.5, 6.25}}},
-        // No loads: capacities, powers and flows 0, COP and part-load factor 0.
-        {"no loads", {0, 0, 0, 0}, {0, 0, 0, 0}, 1, 6, 8, {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+         "Heat pump \"T-1\" \u00d7 0, cooling: the units' capacity of 0.0 kBtu/h is 30.0 kBtu/h below"},
+        // No loads: the unit at its first rated flow, nothing to carry (part-load factor and flow 0).
+        {"no loads",
+         {0, 0, 0, 0},
+         {0, 0, 0, 0},
+         1,
+         6,
+         8,
+         {{33, 30}, {2.8, 2}, {3.454195277173003, 4.396248534583822}, {0, 0}, {0, 0}},
+         nullptr},
     };
     for (const Case& c : cases) {
         auto z = test::zoneWithGains(c.cooling, c.heating);
         AvgBlockConditions cond;
-        avgBlockSetPumpValues(testModel(c.firstFlow, c.secondFlow), c.units, *z, cond);
+        const std::vector<QString> notes =
+            avgBlockSetPumpValues(testModel(c.firstFlow, c.secondFlow), c.units, *z, cond);
         expectPump(*z->pump(), c.e, c.what);
+        int told = 0;
+        for (const QString& n : notes)
+            told += n.contains(QStringLiteral(" below the peak load"));
+        if (!c.shortOf) {
+            EXPECT_EQ(told, 0) << c.what;
+            continue;
+        }
+        const QString opening = QString::fromUtf8(c.shortOf);
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(opening); }))
+            << c.what << ": " << pumpNotesText(notes).toStdString();
+        EXPECT_EQ(told, c.units == 0 ? 2 : 1) << c.what;
     }
 }
 

@@ -115,8 +115,9 @@ TEST(ZoneManagePumpsTest, UnitsRunAtTheDesignFlowForTheirShareOfThePeak) {
          2,
          {2 * (kQu - kSlopeQ), 2 * (kWu - kSlopeW), ratio(kQu - kSlopeQ, kWu - kSlopeW), 10,
           40 / (2 * (kQu - kSlopeQ))}},
-        // 50 / 39.1941 >= 1.2: the flow for the unit's own capacity, no flow correction.
-        {"overloaded unit", 50, 1, {kQu, kWu, ratio(kQu, kWu), 3 * kQu / 12, 50 / kQu}},
+        // 50 / 39.1941 >= 1.2: the flow for the unit's own capacity, no flow
+        // correction; the unit carries its capacity all the time, a part-load factor of 1.
+        {"overloaded unit", 50, 1, {kQu, kWu, ratio(kQu, kWu), 3 * kQu / 12, 1}},
         // No cooling load: no source flow to correct for, so the unit is taken
         // at its first rated flow rather than extrapolated to 0 gpm.
         {"no load", 0, 1, {kQu, kWu, ratio(kQu, kWu), 0, 0}},
@@ -209,10 +210,11 @@ TEST(ZoneManagePumpsTest, NoDivisionByZero) {
          {0, 0, 0, 0, 0}},
         // No first rated flow: no slope, and COP, flow and PLF are 0.
         {"no rated flow", [](cvn::pump& p) { p.ewt[3].flowRate[0].flowRate = 0; }, {kQu, kWu, 0, 0, 0}},
-        // Equal rated flows: no slope.
+        // Equal rated flows: no slope; 40 kBtu/h is more than the unit's
+        // 39.1941, so it runs all the time (a part-load factor of 1).
         {"equal rated flows",
          [](cvn::pump& p) { p.ewt[3].flowRate[1].flowRate = 6; },
-         {kQu, kWu, kQu / (kWu * 3.412), 10, 40 / kQu}},
+         {kQu, kWu, kQu / (kWu * 3.412), 10, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 
 namespace cvn {
@@ -44,8 +45,8 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
             // No heat pump data: the run used no heat pump power.
             t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = t.peakDemand[m] = GetResourceText(18703);
             t.pumpNote[m] = GetResourceText(18250);
-        } else if (r.totalCapacity[m] < r.peakLoad[m]) {
-            t.pumpNote[m] = GetResourceText(18500).arg(t.capacity[m], t.peakLoad[m]);
+        } else {
+            t.pumpNote[m] = unitsShortfallText(d, m, r.totalCapacity[m], r.peakLoad[m], metric);
         }
         t.systemFlow[m] = show(flow, r.systemFlowRate[m], p1);
         t.primaryFlow[m] = show(flow, r.primaryHeaderFlowRate[m], p1);

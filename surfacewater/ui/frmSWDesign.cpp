@@ -2,6 +2,7 @@
 
 #include "common/ui/InputWidgets.h"
 
+#include "designframe/core/UnitsShortfall.h"
 #include "designframe/core/DesignFileHead.h"
 #include "engineering/core/FluidEntry.h"
 #include "common/core/Folders.h"
@@ -524,6 +525,13 @@ void frmSWDesign::CACalculateCommand_Click() {
     if (const std::vector<QString> notes = designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1);
         !notes.empty())
         MsgBox(this, pumpNotesText(notes), vbExclamation);
+    if (!out.noHeatPump) {
+        const double capacity[2] = {m_d.totalCapacity[0], m_d.totalCapacity[1]};
+        const double peak[2] = {m_d.peakLoad[0], m_d.peakLoad[1]};
+        if (const std::vector<QString> shortOf = unitsShortfallNotes(m_d, capacity, peak, MetricCheck() == 1);
+            !shortOf.empty())
+            MsgBox(this, pumpNotesText(shortOf), vbExclamation);
+    }
     if (lw) {
         AnimateLinkLights(this, 0);
         if (auto* w = dynamic_cast<QWidget*>(lw)) AnimateLinkLights(w, 0);

@@ -248,6 +248,7 @@ const std::map<int32_t, std::string>& texts() {
         {19509, "COP"},
         {19510, "%1: with this value heat pump \"%2\" would have a %3 of %4 in %5 at %6 entering water."},
         {19511, "The pump \"%1\" has no ratings: enter a capacity and a power above 0 for cooling or heating."},
+        {19530, "Heat pump \"%1\" × %2, %3: the units' capacity of %4 is %5 below the peak load of %6. The capacity shown is theirs, at a part-load factor of 1.00."},
         {19512, "No cooling pump chosen: the cooling load is met without heat pump power."},
         {19513, "No heating pump chosen: the heating load is met without heat pump power."},
         {19514, "The heat pump \"%1\" could not be read from the catalogue: %2"},

@@ -1,0 +1,190 @@
+// Heat pumps too small for the building, through the program's real windows:
+// one NV-024 (rated 16 to 26 kBtu/h) for a 100 kBtu/h cooling and 50 kBtu/h
+// heating peak. The Average Block Loads window shows the unit's own
+// capacity, power and COP, never the load, and tells the shortfall naming the
+// unit; the Zone Manager shows the same unit alike. Every design kind's
+// Design Day then shows the unit's capacity, a peak demand the unit can draw
+// and a COP its ratings allow, says which units fall short and by how much,
+// and shows the same after Save As and reopening.
+#include "DesignWindowsFixture.h"
+
+#include "common/core/Folders.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpEnvelope.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+
+namespace cvn::app::test {
+namespace {
+
+// NV-024 as the shipped catalogue holds it.
+cvn::pump nv024() {
+    const cvn::PumpSeriesFileContents c =
+        cvn::ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    for (const cvn::pump& p : c.pumps)
+        if (p.name == QLatin1String("NV-024")) return p;
+    ADD_FAILURE() << "NV-024 is not in the shipped catalogue";
+    return {};
+}
+
+// The loop entering water of both loads windows: rated cooling water, and
+// heating water below the winter water of a surface water design.
+constexpr double kInlet[2] = {85, 38};
+
+struct UnitsShort : DesignKinds {
+    // NV-024 x 1 chosen in a loads window's selection panel.
+    void chooseOneUnit(QWidget* loads) {
+        click(loads, "LOSelectCommand");
+        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+        ASSERT_GE(models->findText(QStringLiteral("NV-024")), 0);
+        models->setCurrentIndex(models->findText(QStringLiteral("NV-024")));
+        models->setEditText(QStringLiteral("NV-024"));
+        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
+        click(loads, "LOSelectPumpCommand");
+    }
+    QWidget* blockWithOneUnit() {
+        QWidget* block = blockWithLoads(); // peaks 100 kBtu/h cooling, 50 heating
+        for (int m = 0; m < 2; ++m)
+            L(block)->setInletTemp(m, kInlet[m]);
+        chooseOneUnit(block);
+        return block;
+    }
+    static double shown(QWidget* w, const QString& name) {
+        auto* l = w->findChild<QLabel*>(name);
+        EXPECT_NE(l, nullptr) << name.toStdString();
+        return l ? l->text().remove(QLatin1Char(',')).toDouble() : -1;
+    }
+    static double box(QWidget* w, const QString& name) {
+        auto* e = w->findChild<QLineEdit*>(name);
+        EXPECT_NE(e, nullptr) << name.toStdString();
+        return e ? e->text().remove(QLatin1Char(',')).toDouble() : -1;
+    }
+    // The messages that name the one unit short of a mode's peak, by the
+    // sentence's own words: "NV-024" × 1, the mode, and the peak.
+    int toldShort(const char* opening, const QString& mode, const QString& peak) const {
+        int n = 0;
+        for (const QString& m : messages)
+            for (const QString& line : m.split(QLatin1Char('\n')))
+                n += line.contains(QString::fromUtf8(opening)) && line.contains(mode) && line.contains(peak);
+        return n;
+    }
+};
+
+// What one NV-024 may show at the windows' entering water: its ratings'
+// capacity and power (the shown values are rounded to 0.1), and the COP, as
+// an EER in cooling in US units.
+struct Allowed {
+    double capacity, power, eer;
+};
+Allowed allowed(int mode) {
+    const cvn::PumpUnitsBound b = cvn::pumpUnitsBound(nv024(), mode, 1, kInlet[mode]);
+    return {b.mostCapacity + 0.05, b.mostPower + 0.05, b.mostCOP * (mode == 0 ? 3.412 : 1.0) + 0.05};
+}
+
+} // namespace
+
+TEST_P(UnitsShort, DesignDayShowsTheUnitsCapacityAndSaysTheShortfall) {
+    QWidget* block = blockWithOneUnit();
+    // The loads window: the unit at its capacity, busy all the time, and told short of both peaks.
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m);
+        const Allowed a = allowed(m);
+        EXPECT_GT(box(block, QStringLiteral("LOCapacityText_%1").arg(m)), 0);
+        EXPECT_LE(box(block, QStringLiteral("LOCapacityText_%1").arg(m)), a.capacity);
+        EXPECT_LE(box(block, QStringLiteral("LOPowerText_%1").arg(m)), a.power);
+        EXPECT_LE(box(block, QStringLiteral("LOCOPText_%1").arg(m)), a.eer);
+        EXPECT_EQ(box(block, QStringLiteral("LOPLFText_%1").arg(m)), 1.0);
+    }
+    EXPECT_EQ(toldShort("Heat pump \"NV-024\" × 1, cooling:", QStringLiteral(" below "),
+                        QStringLiteral("peak load of 100.0 kBtu/h")),
+              1)
+        << messages.join('|').toStdString();
+    EXPECT_EQ(toldShort("Heat pump \"NV-024\" × 1, heating:", QStringLiteral(" below "),
+                        QStringLiteral("peak load of 50.0 kBtu/h")),
+              1);
+
+    QWidget* design = newDesign();
+    link(design);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    // Said once a Calculate, naming the unit and the mode's peak.
+    EXPECT_EQ(toldShort("The heat pumps \"NV-024\" × 1 carry", QStringLiteral(" in cooling, "),
+                        QStringLiteral("short of the peak load of 100.0 kBtu/h")),
+              1)
+        << messages.join('|').toStdString();
+    EXPECT_EQ(toldShort("The heat pumps \"NV-024\" × 1 carry", QStringLiteral(" in heating, "),
+                        QStringLiteral("short of the peak load of 50.0 kBtu/h")),
+              1);
+
+    // The design's results, as calculated and as reopened from its file.
+    const auto expectWithinTheUnit = [&](QWidget* w) {
+        for (int m = 0; m < 2; ++m) {
+            SCOPED_TRACE(m);
+            const Allowed a = allowed(m);
+            EXPECT_GT(shown(w, QStringLiteral("CATotalCapacityLabel_%1").arg(m)), 0);
+            EXPECT_LE(shown(w, QStringLiteral("CATotalCapacityLabel_%1").arg(m)), a.capacity);
+            EXPECT_LE(shown(w, QStringLiteral("CAPeakDemandLabel_%1").arg(m)), a.power);
+            EXPECT_LE(shown(w, QStringLiteral("CAPumpCOPLabel_%1").arg(m)), a.eer);
+            EXPECT_LE(shown(w, QStringLiteral("CASystemCOPLabel_%1").arg(m)), a.eer);
+        }
+    };
+    std::map<QString, QString> before = shownTexts(design);
+    expectWithinTheUnit(design);
+    const QString path = QDir(documentsFolder()).filePath(QStringLiteral("one unit.cvn"));
+    saveDesignAs(design, path);
+    ASSERT_TRUE(closeWindow(design));
+    QWidget* reopened = openDesignFile(path);
+    ASSERT_NE(D(reopened), nullptr);
+    expectWithinTheUnit(reopened);
+    for (const char* label : {"CATotalCapacityLabel_0", "CATotalCapacityLabel_1", "CAPeakDemandLabel_0",
+                              "CAPeakDemandLabel_1", "CAPumpCOPLabel_0", "CAPumpCOPLabel_1"})
+        EXPECT_EQ(shownTexts(reopened)[QLatin1String(label)], before[QLatin1String(label)]) << label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UnitsShort, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// The Zone Manager evaluates the same unit for the same peaks and entering
+// water as the Average Block Loads window does, and shows the same numbers.
+TEST_F(DesignWindows, BothLoadsWindowsShowOneUnitAlike) {
+    QWidget* block = blockWithLoads();
+    QWidget* zones = openLoads("mnuZoneManage");
+    click(zones, "LONewCommand");
+    const double cooling[4] = {80, 100, 90, 40}, heating[4] = {50, 20, 0, 30}; // peaks 100 and 50
+    for (int b = 0; b < 4; ++b) {
+        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(b))->setText(QString::number(cooling[b]));
+        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(4 + b))->setText(QString::number(heating[b]));
+    }
+    for (QWidget* loads : {block, zones}) {
+        for (int m = 0; m < 2; ++m)
+            L(loads)->setInletTemp(m, kInlet[m]);
+        activate(loads);
+        click(loads, "LOSelectCommand");
+        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+        models->setCurrentIndex(models->findText(QStringLiteral("NV-024")));
+        models->setEditText(QStringLiteral("NV-024"));
+        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
+        click(loads, "LOSelectPumpCommand");
+    }
+    const cvn::MiniPump& a = *zone(block, 0).pump();
+    const cvn::MiniPump& z = *zone(zones, 0).pump();
+    ASSERT_EQ(a.name, QStringLiteral("NV-024"));
+    ASSERT_EQ(z.name, QStringLiteral("NV-024"));
+    for (int m = 0; m < 2; ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_GT(a.capacity[m], 0);
+        EXPECT_DOUBLE_EQ(a.capacity[m], z.capacity[m]);
+        EXPECT_DOUBLE_EQ(a.watts[m], z.watts[m]);
+        EXPECT_DOUBLE_EQ(a.efficiency[m], z.efficiency[m]);
+        EXPECT_DOUBLE_EQ(a.plf[m], z.plf[m]);
+        EXPECT_DOUBLE_EQ(a.flowRate[m], z.flowRate[m]);
+        for (const char* b : {"LOCapacityText_%1", "LOPowerText_%1", "LOCOPText_%1", "LOPLFText_%1"})
+            EXPECT_EQ(in<QLineEdit>(block, QString::fromLatin1(b).arg(m))->text(),
+                      in<QLineEdit>(zones, QString::fromLatin1(b).arg(m))->text())
+                << b;
+    }
+}
+
+} // namespace cvn::app::test

@@ -1,0 +1,67 @@
+#include "designframe/core/UnitsShortfall.h"
+
+#include "common/core/Format.h"
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+#include "designframe/core/DesignCommon.h"
+#include "loads/core/Zone.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <utility>
+
+namespace cvn {
+
+namespace {
+constexpr int TextShortfall = 19531; // The heat pumps %1 carry %2 in %3, %4 short of the peak load of %5 ...
+constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
+
+QString load(double kbtuh, bool metric) {
+    return metric ? Format(kbtuh * units::KwPerKbtuh, u"###0.0") + QStringLiteral(" kW")
+                  : Format(kbtuh, u"###0.0") + QStringLiteral(" kBtu/h");
+}
+} // namespace
+
+QString designUnitsText(const DesignCommon& d) {
+    std::vector<std::pair<QString, int>> units;
+    const int zones = std::min<int>(d.zoneNumber, static_cast<int>(d.ZoneList.size()));
+    for (int i = 0; i < zones; ++i) {
+        const std::shared_ptr<Zone>& z = d.ZoneList[static_cast<size_t>(i)];
+        if (!z || !z->pump()) continue;
+        const QString name = z->pump()->name.isEmpty() ? z->title() : z->pump()->name;
+        if (name.isEmpty()) continue;
+        auto at = std::find_if(units.begin(), units.end(), [&](const auto& u) { return u.first == name; });
+        if (at == units.end())
+            units.emplace_back(name, z->pump()->number);
+        else
+            at->second += z->pump()->number;
+    }
+    QStringList named;
+    for (const auto& [name, n] : units)
+        named << QStringLiteral("\"%1\" × %2").arg(name).arg(n);
+    return named.join(QStringLiteral(", "));
+}
+
+QString unitsShortfallText(const DesignCommon& d, int mode, double capacity, double peakLoad, bool metric,
+                           const std::function<QString(int)>& text) {
+    if (!(peakLoad > 0) || !(capacity < peakLoad)) return {};
+    const auto t = [&](int id) { return text ? text(id) : GetResourceText(id); };
+    const QString units = designUnitsText(d);
+    const QString said =
+        t(TextShortfall)
+            .arg(units, load(capacity, metric), t(mode == 0 ? TextModeCooling : TextModeHeating).toLower(),
+                 load(peakLoad - capacity, metric), load(peakLoad, metric));
+    // Zones whose pumps the design no longer holds: the units go unnamed.
+    return units.isEmpty() ? said.simplified() : said;
+}
+
+std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],
+                                         const double peakLoad[2], bool metric) {
+    std::vector<QString> notes;
+    for (int m = 0; m < 2; ++m)
+        if (const QString t = unitsShortfallText(d, m, capacity[m], peakLoad[m], metric); !t.isEmpty())
+            notes.push_back(t);
+    return notes;
+}
+
+} // namespace cvn

@@ -1,0 +1,32 @@
+#pragma once
+// What a design of any kind says when its heat pumps carry less than a peak
+// load: the units its zones hold, what they carry, the shortfall and that the
+// results use the units' capacity. One statement for the borehole,
+// horizontal and surface-water designs, at Calculate and on their results.
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+namespace cvn {
+
+struct DesignCommon;
+
+// The heat pumps of a design's zones as the statement names them: each model
+// with its number of units over the zones ("NV-024" × 2, "BWS-030" × 1), in
+// the order the zones first name them; a zone's pump without a model name is
+// named by its zone's title.
+QString designUnitsText(const DesignCommon& d);
+
+// The statement for one mode (0 cooling, 1 heating) whose units' capacity
+// (kBtu/h) is below its peak load (kBtu/h), in kBtu/h or kW (text 19531);
+// empty when the units carry the peak or the mode has no load. The texts
+// come from text (the loaded language library when none is given).
+QString unitsShortfallText(const DesignCommon& d, int mode, double capacity, double peakLoad, bool metric,
+                           const std::function<QString(int)>& text = {});
+
+// The statements of both modes, the modes without one left out.
+std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],
+                                         const double peakLoad[2], bool metric);
+
+} // namespace cvn
