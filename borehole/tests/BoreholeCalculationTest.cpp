@@ -1252,9 +1252,8 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     std::vector<pump> shipped;
     for (const char* file : {"NorvaleNV.hpd", "BrightwaterBWH.hpd", "BrightwaterBWS.hpd"}) {
-        const PumpSeriesFileContents series =
-            ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") +
-                                QLatin1String(file));
+        const PumpSeriesFileContents series = ParsePumpSeriesFile(
+            QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") + QLatin1String(file));
         shipped.insert(shipped.end(), series.pumps.begin(), series.pumps.end());
     }
     ASSERT_EQ(shipped.size(), 10u);
@@ -1308,8 +1307,8 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                                 top = std::max(top, kind.share(m, c, h) * peak[m]);
                             }
                             zone->setTotalLoads(c, m, total * MonthDays[c]); // kBtu
-                            block.setPeakLoads(c, m, top * 1000.0);           // Btu/h
-                            zone->setPeakLoads(c, m, top * 1000.0);           // as the link hands them over
+                            block.setPeakLoads(c, m, top * 1000.0);          // Btu/h
+                            zone->setPeakLoads(c, m, top * 1000.0);          // as the link hands them over
                         }
                     for (int hour = 0; hour < 8760; ++hour) {
                         int c = 0;
@@ -1328,7 +1327,8 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
 
                     // The run step by step, at the temperatures it published.
                     const double L = d.numberOfBoreholes * d.fixedBoreLength;
-                    const LoadsModel::Performance evaluate = host.block.performance(*host.block.representativePump());
+                    const LoadsModel::Performance evaluate =
+                        host.block.performance(*host.block.representativePump());
                     ExpectedDuty expected[2];
                     if (method == 2) {
                         for (long i = 1; i <= long(d.numberOfTimeSteps); ++i) {
@@ -1349,8 +1349,9 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                         for (int k = 1; k <= months; ++k) {
                             const int c = (k - 1) % 12;
                             const double t = std::clamp(d.EWTIn[size_t(k)], 15.0, 120.0);
-                            const double tPeak = std::clamp(
-                                k < months ? d.EWTIn[size_t(k + 1)] : calc.simulation().pumpEvaluationEWT, 15.0, 120.0);
+                            const double tPeak = std::clamp(k < months ? d.EWTIn[size_t(k + 1)]
+                                                                       : calc.simulation().pumpEvaluationEWT,
+                                                            15.0, 120.0);
                             const double hours = 24.0 * MonthDays[c];
                             const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
                                                  zone->totalLoads(c, 1) * 1000.0 / L / hours};
@@ -1362,8 +1363,9 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                             }
                         }
                     }
-                    const ResultsPanelTexts t = resultsPanelTexts(d, calc.designDay(), calc.simulation(),
-                                                                  {false, true}, [](int id) { return GetResourceText(id); });
+                    const ResultsPanelTexts t =
+                        resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
+                                          [](int id) { return GetResourceText(id); });
                     for (int m = 0; m < 2; ++m) {
                         SCOPED_TRACE(m == 0 ? "cooling" : "heating");
                         const double eer = m == 0 ? 3.412 : 1.0; // the panel shows the cooling EER
@@ -1377,8 +1379,8 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                         const double peakPower = method == 1 ? calc.simulation().monthlyPeakPower[m]
                                                              : calc.simulation().hourlyPeakPower[m];
                         EXPECT_NEAR(peakPower, expected[m].peakPower, 1e-9 * expected[m].peakPower);
-                        for (const auto& [text, value] :
-                             {std::pair{t.mode[m].pumpCOP, atPeak}, std::pair{t.mode[m].systemCOP, seasonal}}) {
+                        for (const auto& [text, value] : {std::pair{t.mode[m].pumpCOP, atPeak},
+                                                          std::pair{t.mode[m].systemCOP, seasonal}}) {
                             EXPECT_NE(text, notComputed);
                             if (text == notComputed) continue;
                             EXPECT_NEAR(Val(text), value * eer, 0.05 + 1e-9);
