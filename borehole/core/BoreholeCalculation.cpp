@@ -760,7 +760,6 @@ bool BoreholeCalculation::runMonthly() {
         in.hybridLoadBalance[m] = d.hybridLoadPercent[m];
         in.hybridPeakOnly[m] = d.peakOnly[m];
         in.hoursAtPeak[m] = zone0->hoursAtPeak(m);
-        in.previousMonthlyPeakPower[m] = m_sim.monthlyPeakPower[m];
     }
     const LoadsModel* block = m_loads.blockLoads();
     for (int c = 0; c < 12; ++c)
@@ -801,6 +800,7 @@ bool BoreholeCalculation::runMonthly() {
         d.outletAvgMaxMin[x] = r.extremes.outletAvgMaxMin[x];
         d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
         m_sim.monthlyPeakPower[x] = r.monthlyPeakPower[x];
+        m_sim.peakPumpCOP[x] = r.peakCOP[x];
         m_sim.energyUsed[x] = r.energyUsed[x];
         d.seasonalCOP[x] = r.seasonalCOP[x];
     }
@@ -960,6 +960,8 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         m_sim.energyUsed[x] = e.energyUsed[x];
         m_sim.monthlyPeakPower[x] = e.monthlyPeakPower[x];
         m_sim.quendraCOP[x] = e.quendraCOP[x];
+        // The coaxial run's peak power is its lowest-COP month's: the COP there.
+        m_sim.peakPumpCOP[x] = e.monthlyPeakPower[x] != 0 ? e.quendraCOP[x] : 0.0;
         d.seasonalCOP[x] = e.seasonalCOP[x];
     }
     if (e.passiveCooling) {
@@ -1131,7 +1133,6 @@ bool BoreholeCalculation::runHourly() {
     for (int m = 0; m < 2; ++m) {
         in.hybridLoadBalance[m] = d.hybridLoadPercent[m];
         in.hybridPeakOnly[m] = d.peakOnly[m];
-        in.previousHourlyPeakPower[m] = m_sim.hourlyPeakPower[m];
     }
     in.gTable = simulationTable();
     in.method = m_method;
@@ -1171,6 +1172,7 @@ bool BoreholeCalculation::runHourly() {
         d.outletAvgMaxMin[x] = r.extremes.outletAvgMaxMin[x];
         d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
         m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
+        m_sim.peakPumpCOP[x] = r.peakCOP[x];
     }
     m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
     const auto cancelled = [&] {

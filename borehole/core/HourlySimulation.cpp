@@ -123,8 +123,6 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
     r.Tb[1] = r.Tf[1] = r.EWT[1] = r.ExWT[1] = t0;
     for (int k = 0; k <= 3 && k < static_cast<int>(steps + 3); ++k) r.EWTpkmax[k] = r.EWTpkmin[k] = t0;
     r.extremes = RunExtremes::startingAt(t0);
-    r.hourlyPeakPower[0] = in.previousHourlyPeakPower[0];
-    r.hourlyPeakPower[1] = in.previousHourlyPeakPower[1];
     r.pumpEvaluationEWT = t0;
 
     double factor[2];
@@ -159,6 +157,15 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
         r.P[s + 1] = (w.cooling + w.heating) * L / 1000.0;
         r.energy[0] += r.P0[s + 1];
         r.energy[1] += r.P1[s + 1];
+        const double load[2] = {q0 * L / 1000.0, q1 * L / 1000.0}; // kBtu/h
+        const double power[2] = {r.P0[s + 1], r.P1[s + 1]};
+        for (int m = 0; m < 2; ++m) {
+            r.runDuty[m].add(load[m], power[m]);
+            if (power[m] > r.peakDuty[m].energy) {
+                r.peakDuty[m] = {};
+                r.peakDuty[m].add(load[m], power[m]);
+            }
+        }
         const double gc = -q0 - KbtuhPerKw * w.cooling;
         const double gh = q1 - KbtuhPerKw * w.heating;
         const double q = gc + gh;
@@ -180,13 +187,11 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
             e.inletAvgMaxMin[0][0] = ewt;
             e.inletAvgMaxMin[0][1] = i;
             e.outletAvgMaxMin[0] = exwt;
-            r.hourlyPeakPower[0] = r.P0[s + 1];
         }
         if (ewt <= e.inletAvgMaxMin[1][0]) {
             e.inletAvgMaxMin[1][0] = ewt;
             e.inletAvgMaxMin[1][1] = i;
             e.outletAvgMaxMin[1] = exwt;
-            r.hourlyPeakPower[1] = r.P1[s + 1];
         }
         if (r.EWTpkmax[at] >= e.inletPkMaxMin[0][0]) {
             e.inletPkMaxMin[0][0] = r.EWTpkmax[at];
@@ -203,6 +208,10 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
         return x;
     };
     r.hoursComputed = static_cast<long>(runCausalConvolution(kernel, steps, in.method, step));
+    for (int m = 0; m < 2; ++m) {
+        r.hourlyPeakPower[m] = r.peakDuty[m].energy; // kWh over one hour: kW
+        r.peakCOP[m] = r.peakDuty[m].cop();
+    }
     const auto finish = [&] { result = std::move(r); };
     if (r.cancelled) {
         // The hours not computed hold zeros (the peak arrays T0 up to index
@@ -224,9 +233,7 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
             if (h < tableRows) sum += in.hourlyLoads[h][m] * 1000.0 * (1.0 - in.hybridLoadBalance[m] / 100.0);
         }
         r.loadSum[m] = sum;
-        const double meanP = r.energy[m] / static_cast<double>(n);
-        r.seasonalCOP[m] =
-            meanP != 0 ? sum / meanP / 1000.0 / KbtuhPerKw / (in.numberOfYears * 8760.0) : 0.0;
+        r.seasonalCOP[m] = r.runDuty[m].cop();
     }
     finish();
 }

@@ -5,6 +5,7 @@
 // temperature, and all pulses so far are superposed on the field g-function.
 
 #include "borehole/core/SimulationCommon.h"
+#include "heatpumps/core/PumpDuty.h"
 
 #include <span>
 #include <variant>
@@ -54,7 +55,6 @@ struct HourlyRunInputs {
     std::span<const std::array<double, 2>> hourlyLoads;
     GTable gTable;                     // rows 0 to 40
     PumpEvaluator pump;                // empty: no heat pump power
-    double previousHourlyPeakPower[2] = {0, 0}; // kept where no extreme replaces it
     // Called every 30th hour before that hour is computed (the window lets its
     // events through there); returning true cancels the run.
     std::function<bool(long hour)> checkpoint;
@@ -74,7 +74,13 @@ struct HourlyRunResult {
     std::vector<double> Tb, Tf, EWT, ExWT, EWTpkmax, EWTpkmin;
     double energy[2] = {0, 0};          // kWh per mode over the run
     RunExtremes extremes;
+    // Per mode, what the units did over the hours run, and in the hour that
+    // drew the most power (the first such hour); the peak power and the
+    // COPs are those duties' own.
+    PumpDuty runDuty[2];
+    PumpDuty peakDuty[2];
     double hourlyPeakPower[2] = {0, 0}; // kW
+    double peakCOP[2] = {0, 0};
     double pumpEvaluationEWT = 0;
     // Results of a complete run.
     double loadSum[2] = {0, 0};         // Btu over the run, with the load balance

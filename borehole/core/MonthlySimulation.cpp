@@ -66,9 +66,10 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
     r.Tb[1] = r.Tf[1] = r.EWT[1] = r.ExWT[1] = t0;
     for (int k = 0; k <= 3 && k < steps + 3; ++k) r.EWTmax[k] = r.EWTmin[k] = t0;
     r.extremes = RunExtremes::startingAt(t0);
-    r.monthlyPeakPower[0] = in.previousMonthlyPeakPower[0];
-    r.monthlyPeakPower[1] = in.previousMonthlyPeakPower[1];
     r.pumpEvaluationEWT = t0;
+    // The heating power at the last peak minimum: none yet means no heating
+    // demand has been found, and every base step replaces the minimum.
+    double minimumPower = 0;
 
     double f[2], fp[2];
     for (int m = 0; m < 2; ++m) {
@@ -92,8 +93,12 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
             const double qh = in.totalLoads[c][1] * 1000.0 * f[1] / L / 24.0 / MonthDays[c];
             r.pumpEvaluationEWT = clampEwt(r.pumpEvaluationEWT);
             const PumpPower w = evaluate(r.pumpEvaluationEWT, qc, qh);
-            r.E0[n] = w.cooling * L * 24.0 * MonthDays[c] / 1000.0;
-            r.E1[n] = w.heating * L * 24.0 * MonthDays[c] / 1000.0;
+            const double hours = 24.0 * MonthDays[c];
+            r.E0[n] = w.cooling * L * hours / 1000.0;
+            r.E1[n] = w.heating * L * hours / 1000.0;
+            // Loads and powers per foot: the units' loads are kBtu/h, their power kW.
+            r.runDuty[0].add(qc * L / 1000.0, w.cooling * L / 1000.0, hours);
+            r.runDuty[1].add(qh * L / 1000.0, w.heating * L / 1000.0, hours);
             r.energyUsed[0] += r.E0[n];
             r.energyUsed[1] += r.E1[n];
             r.P[n] = (w.cooling + w.heating) * L * 24.0 * MonthDays[c] / 1000.0;
@@ -108,6 +113,14 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
             const PumpPower w = evaluate(r.pumpEvaluationEWT, Qc, Qh);
             plC = Qc;
             plH = Qh;
+            // The peak of the run: the peak period that drew the most power.
+            const double load[2] = {Qc * L / 1000.0, Qh * L / 1000.0}; // kBtu/h
+            const double power[2] = {w.cooling * L / 1000.0, w.heating * L / 1000.0};
+            for (int m = 0; m < 2; ++m)
+                if (power[m] > r.peakDuty[m].energy) {
+                    r.peakDuty[m] = {};
+                    r.peakDuty[m].add(load[m], power[m]);
+                }
             r.PkC[k] = -Qc - KbtuhPerKw * w.cooling;
             r.PkH[k] = Qh - KbtuhPerKw * w.heating;
             const double wc = hc + hh == 0 ? 4.0 : hc, wh = hc + hh == 0 ? 4.0 : hh;
@@ -159,24 +172,21 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
                 e.inletPkMaxMin[0][0] = ewtMax;
                 e.inletPkMaxMin[0][1] = k + 1;
                 e.outletPkMaxMin[0] = exMax;
-                const double wc = in.pump ? in.pump(e.inletPkMaxMin[0][0], plC, plH).cooling : 0.0;
-                r.monthlyPeakPower[0] = wc * L / 1000.0;
             }
-            if (r.monthlyPeakPower[1] == 0 || ewtMin <= e.inletPkMaxMin[1][0]) {
+            if (minimumPower == 0 || ewtMin <= e.inletPkMaxMin[1][0]) {
                 e.inletPkMaxMin[1][0] = ewtMin;
                 e.inletPkMaxMin[1][1] = k + 1;
                 e.outletPkMaxMin[1] = exMin;
-                const double wh = in.pump ? in.pump(clampEwt(e.inletPkMaxMin[1][0]), plC, plH).heating : 0.0;
-                r.monthlyPeakPower[1] = wh * L / 1000.0;
+                // Heating demand is found once the units draw power at a minimum.
+                const double wh = in.pump ? in.pump(clampEwt(ewtMin), plC, plH).heating : 0.0;
+                minimumPower = wh * L / 1000.0;
             }
         }
     }
-    // Seasonal COP of each mode.
     for (int m = 0; m < 2; ++m) {
-        double g = 0;
-        for (int c = 0; c < 12; ++c) g += in.totalLoads[c][m] * 1000.0 * (1.0 - in.hybridLoadBalance[m] / 100.0);
-        const double eavg = r.energyUsed[m] / M;
-        r.seasonalCOP[m] = eavg != 0 ? g / 12.0 / eavg / 1000.0 / KbtuhPerKw : 0.0;
+        r.monthlyPeakPower[m] = r.peakDuty[m].energy; // kWh over one hour: kW
+        r.peakCOP[m] = r.peakDuty[m].cop();
+        r.seasonalCOP[m] = r.runDuty[m].cop();
     }
     return r;
 }

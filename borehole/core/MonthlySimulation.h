@@ -5,6 +5,7 @@
 // evaluated at the previous month's entering water temperature.
 
 #include "borehole/core/SimulationCommon.h"
+#include "heatpumps/core/PumpDuty.h"
 
 #include <variant>
 #include <vector>
@@ -57,7 +58,6 @@ struct MonthlyRunInputs {
     double peakLoads[12][2] = {};            // Btu/h (the loads window's zone 0)
     GTable gTable;
     PumpEvaluator pump;                      // empty: no heat pump power
-    double previousMonthlyPeakPower[2] = {0, 0};
     // Called every 60 simulated months (the window lets its events through).
     std::function<void(int month)> checkpoint;
     std::function<void(int step, int steps)> progress;
@@ -74,7 +74,13 @@ struct MonthlyRunResult {
     std::vector<double> Tb, Tf, EWT, ExWT, EWTmax, EWTmin;
     double energyUsed[2] = {0, 0};
     RunExtremes extremes;
+    // Per mode, what the units did over the base steps of the run, and in
+    // the peak period that drew the most power (the first such month); the
+    // peak power (kW) and the COPs are those duties' own.
+    PumpDuty runDuty[2];
+    PumpDuty peakDuty[2];
     double monthlyPeakPower[2] = {0, 0};
+    double peakCOP[2] = {0, 0};
     double pumpEvaluationEWT = 0;
     double seasonalCOP[2] = {0, 0};
 };

@@ -4,7 +4,6 @@
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
 #include "engineering/core/ZoneLoadProcessing.h"
-#include "loads/core/Zone.h"
 
 namespace cvn::bh {
 
@@ -57,22 +56,8 @@ double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim,
 }
 
 double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool linkedAverageBlock, int m) {
-    if (!linkedAverageBlock) return 0.0;
-    const double balance = d.hybridLoadPercent[size_t(m)];
-    if (d.timeModeValue == 1) {
-        if (sim.monthlyPeakPower[m] == 0) return 0.0;
-        const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
-        double largest = 0;
-        for (int month = 0; month < 12 && zone0; ++month) {
-            const double p = zone0->peakLoads(month, m) * (1.0 - balance / 100.0) / 1000.0;
-            if (p > largest) largest = p;
-        }
-        return largest * 3.5 / 12.0 / sim.monthlyPeakPower[m];
-    }
-    if (d.timeModeValue == 2)
-        return sim.hourlyPeakPower[m] != 0 ? d.peakLoad[size_t(m)] * 3.5 / 12.0 / sim.hourlyPeakPower[m]
-                                           : 0.0;
-    return 0.0;
+    if (!linkedAverageBlock || (d.timeModeValue != 1 && d.timeModeValue != 2)) return 0.0;
+    return sim.peakPumpCOP[m];
 }
 
 QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text) {
@@ -185,16 +170,18 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
             v.systemCOP = modCalculations::HeatPumpDataMissing(d.seasonalCOP[m])
                               ? text(18703)
                               : Format(eer(m, d.seasonalCOP[m]), u"##0.0");
+            // The run's own peak COP (the coaxial run's too); EER for
+            // cooling in English units, as Design Day.
             if (!c.linkedAverageBlock && sim.peakPumpCOP[m] == 0) {
                 v.pumpCOP = text(18703);
                 v.pumpCOPEnabled = false;
-            } else if (method == 1 && coaxial && (sim.monthlyPeakPower[m] != 0 || !metric)) {
-                v.pumpCOP = f1(eer(m, sim.quendraCOP[m]));
             } else {
-                // EER for cooling in English units, as Design Day.
                 v.pumpCOP = sim.peakPumpCOP[m] != 0 ? f1(eer(m, sim.peakPumpCOP[m])) : text(18703);
             }
-            if (v.pumpCOP == text(18703) || v.systemCOP == text(18703)) v.capacityNote = text(18250);
+            // A side without a load has no efficiency to show, whatever the
+            // pump: only one with a load is missing its heat pump.
+            if ((v.pumpCOP == text(18703) || v.systemCOP == text(18703)) && d.peakLoad[m] > 0)
+                v.capacityNote = text(18250);
         }
         // Peak demand of the method with the extra power items.
         v.peakDemand = f1(resultPeakDemand(d, sim, m));

@@ -65,9 +65,10 @@ void clearResultValues(ResultsPanelTexts& t);
 double resultTotalLength(const BoreholeDesign& d, int m);
 // the peak heat pump demand of the method with the extra power items (kW),
 double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, int m);
-// the peak heat pump COP of a time-step method (0 for Design Day, or without
-// the Average Block Loads window whose pump it reads), worked out once at the
-// end of the run,
+// the peak heat pump COP of a time-step method: the heat the units moved
+// over the power they drew at the run's peak (the simulation's own duty at
+// the step of the peak demand); 0 for Design Day, or without the block
+// loads whose pump it reads,
 double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool linkedAverageBlock, int m);
 // the average annual heat pump energy of a time-step method (kWh per year).
 double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim, int m);

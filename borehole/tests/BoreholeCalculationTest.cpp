@@ -1,13 +1,16 @@
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
+#include "borehole/core/MonthlySimulation.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/tests/StandardDesign.h"
 
+#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
@@ -1199,4 +1202,196 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAnEnteringTemperatureBeyondT
             }
         EXPECT_EQ(pumpMessages, c.notices.isEmpty() ? 0 : 1);
     }
+}
+
+// ---- Time-step efficiencies -----------------------------------------------------------------
+
+namespace {
+
+// The best COP of a mode's catalogue rating rows: capacity / (power x 3.412)
+// over its three rating points and two flows (cooling at the upper three
+// source temperatures, heating at the lower three).
+double bestRatingRowCOP(const pump& p, int mode) {
+    double best = 0;
+    for (int point = mode == 0 ? 3 : 0, last = point + 3; point < last; ++point)
+        for (int flow = 0; flow < 2; ++flow) {
+            const HeatMode& h = p.ewt[point].flowRate[flow].HeatMode[mode];
+            if (h.watts > 0) best = std::max(best, h.capacity / (h.watts * 3.412));
+        }
+    return best;
+}
+
+// What the units did over a run, worked out step by step from the run's
+// published entering water temperatures, the loads and the units' own
+// evaluation: the heat and energy of the whole run and the heat and power
+// of the step of the largest power (kBtu, kWh; kBtu/h, kW).
+struct ExpectedDuty {
+    double heat = 0, energy = 0;
+    double peakHeat = 0, peakPower = 0;
+    void step(double load, double power, double hours) {
+        heat += load * hours;
+        energy += power * hours;
+    }
+    void peak(double load, double power) {
+        if (power > peakPower) {
+            peakPower = power;
+            peakHeat = load;
+        }
+    }
+};
+
+} // namespace
+
+// Every shipped pump, on short and long fields, Monthly and Hourly, with
+// seasonal loads (each mode in its own half of the year) and loads that are
+// zero in most hours: every EER and COP the panel shows (the peak one and
+// the seasonal one, both modes) is the heat the units moved over the power
+// they drew over the same steps, recomputed here step by step, and never
+// above the unit's best catalogue rating row (within the curves' fit).
+TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheSameSteps) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    std::vector<pump> shipped;
+    for (const char* file : {"NorvaleNV.hpd", "BrightwaterBWH.hpd", "BrightwaterBWS.hpd"}) {
+        const PumpSeriesFileContents series = ParsePumpSeriesFile(
+            QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") + QLatin1String(file));
+        shipped.insert(shipped.end(), series.pumps.begin(), series.pumps.end());
+    }
+    ASSERT_EQ(shipped.size(), 10u);
+    struct Loads {
+        const char* what;
+        double factor; // peak load over the units' best rated capacity
+        // Share of the peak in month c (0..11) and hour h (0..23) of a mode.
+        std::function<double(int mode, int c, int h)> share;
+    };
+    const Loads loads[] = {
+        {"seasonal", 0.8,
+         [](int mode, int c, int) { return (c >= 4 && c <= 8) == (mode == 0) ? 0.5 + 0.1 * (c % 5) : 0.0; }},
+        {"zero in most hours", 1.5,
+         [](int mode, int c, int h) {
+             const bool summer = c >= 4 && c <= 8;
+             if (mode == 0) return summer && h >= 10 && h < 16 ? 1.0 : 0.0;
+             return !summer && h < 6 ? 1.0 : 0.0;
+         }},
+    };
+    const QString notComputed = GetResourceText(18703);
+    int shown = 0, runs = 0;
+    for (const pump& model : shipped)
+        for (const Loads& kind : loads)
+            for (const double boreLength : {200.0, 1200.0})
+                for (const int method : {1, 2}) {
+                    SCOPED_TRACE(model.name.toStdString() + ", " + kind.what + ", " +
+                                 std::to_string(int(boreLength)) + " ft, method " + std::to_string(method));
+                    constexpr int units = 3;
+                    BoreholeDesign d = blockDesign();
+                    d.numberOfYears = method == 1 ? 2.5 : 1; // the last year a part one
+                    FakeHost host;
+                    FakeView view;
+                    host.setCataloguePump(model);
+                    const pump& listed = host.block.catalogue.PumpList(0, 0);
+                    Zone& block = *host.block.blockZone();
+                    double peak[2];
+                    for (int m = 0; m < 2; ++m) {
+                        double rated = 0;
+                        for (int point = 0; point < 6; ++point)
+                            rated = std::max(rated, listed.ewt[point].flowRate[1].HeatMode[m].capacity);
+                        peak[m] = kind.factor * units * rated; // kBtu/h
+                        block.setGains(0, m, peak[m]);
+                    }
+                    avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
+                    const std::shared_ptr<Zone> zone = d.ZoneList[0];
+                    for (int c = 0; c < 12; ++c)
+                        for (int m = 0; m < 2; ++m) {
+                            double total = 0, top = 0;
+                            for (int h = 0; h < 24; ++h) {
+                                total += kind.share(m, c, h) * peak[m];
+                                top = std::max(top, kind.share(m, c, h) * peak[m]);
+                            }
+                            zone->setTotalLoads(c, m, total * MonthDays[c]); // kBtu
+                            block.setPeakLoads(c, m, top * 1000.0);          // Btu/h
+                            zone->setPeakLoads(c, m, top * 1000.0);          // as the link hands them over
+                        }
+                    for (int hour = 0; hour < 8760; ++hour) {
+                        int c = 0;
+                        for (int day = hour / 24; day >= MonthDays[c]; day -= MonthDays[c])
+                            ++c;
+                        for (int m = 0; m < 2; ++m)
+                            zone->setHourlyLoads(hour, m, kind.share(m, c, hour % 24) * peak[m]);
+                    }
+                    BoreholeCalculation calc(d, host, view);
+                    calc.calculate(0);
+                    calc.selectDesignMethod(method);
+                    d.fixedBoreLength = boreLength;
+                    calc.calculate(0);
+                    if (!calc.lastRunCompleted()) continue; // a field refused as too short, with its message
+                    ++runs;
+
+                    // The run step by step, at the temperatures it published.
+                    const double L = d.numberOfBoreholes * d.fixedBoreLength;
+                    const LoadsModel::Performance evaluate =
+                        host.block.performance(*host.block.representativePump());
+                    ExpectedDuty expected[2];
+                    if (method == 2) {
+                        for (long i = 1; i <= long(d.numberOfTimeSteps); ++i) {
+                            const int h = int(i % 8760);
+                            const double q[2] = {zone->hourlyLoads(h, 0) * 1000.0 / L,
+                                                 zone->hourlyLoads(h, 1) * 1000.0 / L};
+                            const MiniPump w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
+                            for (int m = 0; m < 2; ++m) {
+                                expected[m].step(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, 1.0);
+                                expected[m].peak(q[m] * L / 1000.0, w.watts[m] * L / 1000.0);
+                            }
+                        }
+                    } else {
+                        // Month k's base period is evaluated at the previous
+                        // month's base temperature, its peak period at its own
+                        // (the last one is where the run left the evaluation).
+                        const int months = d.numberOfTimeSteps;
+                        for (int k = 1; k <= months; ++k) {
+                            const int c = (k - 1) % 12;
+                            const double t = std::clamp(d.EWTIn[size_t(k)], 15.0, 120.0);
+                            const double tPeak = std::clamp(k < months ? d.EWTIn[size_t(k + 1)]
+                                                                       : calc.simulation().pumpEvaluationEWT,
+                                                            15.0, 120.0);
+                            const double hours = 24.0 * MonthDays[c];
+                            const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
+                                                 zone->totalLoads(c, 1) * 1000.0 / L / hours};
+                            const double Q[2] = {block.peakLoads(c, 0) / L, block.peakLoads(c, 1) / L};
+                            const MiniPump base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
+                            for (int m = 0; m < 2; ++m) {
+                                expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
+                                expected[m].peak(Q[m] * L / 1000.0, top.watts[m] * L / 1000.0);
+                            }
+                        }
+                    }
+                    const ResultsPanelTexts t =
+                        resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
+                                          [](int id) { return GetResourceText(id); });
+                    for (int m = 0; m < 2; ++m) {
+                        SCOPED_TRACE(m == 0 ? "cooling" : "heating");
+                        const double eer = m == 0 ? 3.412 : 1.0; // the panel shows the cooling EER
+                        const double bound = bestRatingRowCOP(listed, m) * (1.0 + kFitAllowance);
+                        ASSERT_GT(bound, 0.0);
+                        const double seasonal = expected[m].heat / (expected[m].energy * 3.412);
+                        const double atPeak = expected[m].peakHeat / (expected[m].peakPower * 3.412);
+                        ASSERT_GT(expected[m].peakPower, 0.0) << "every mode carries a load";
+                        EXPECT_NEAR(d.seasonalCOP[m], seasonal, 1e-9 * seasonal);
+                        EXPECT_NEAR(calc.simulation().peakPumpCOP[m], atPeak, 1e-9 * atPeak);
+                        const double peakPower = method == 1 ? calc.simulation().monthlyPeakPower[m]
+                                                             : calc.simulation().hourlyPeakPower[m];
+                        EXPECT_NEAR(peakPower, expected[m].peakPower, 1e-9 * expected[m].peakPower);
+                        for (const auto& [text, value] : {std::pair{t.mode[m].pumpCOP, atPeak},
+                                                          std::pair{t.mode[m].systemCOP, seasonal}}) {
+                            EXPECT_NE(text, notComputed);
+                            if (text == notComputed) continue;
+                            EXPECT_NEAR(Val(text), value * eer, 0.05 + 1e-9);
+                            EXPECT_LE(Val(text) / eer, bound + 0.05);
+                            EXPECT_LE(value, bound);
+                            ++shown;
+                        }
+                        EXPECT_TRUE(t.mode[m].capacityNote.isEmpty()) << t.mode[m].capacityNote.toStdString();
+                    }
+                }
+    // Most fields carried their loads: the property was met on both methods.
+    EXPECT_GE(runs, 60);
+    EXPECT_EQ(shown, runs * 4);
 }

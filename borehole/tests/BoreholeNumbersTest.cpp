@@ -13,6 +13,7 @@
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/Zone.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
@@ -532,4 +533,70 @@ TEST_F(BoreholeNumbersTest, ByYearGraphOpensOnlyOnCompletedRunsAndCanBeCancelled
     EXPECT_EQ(charts, 1);
     EXPECT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(design->designValues().numberOfYears, years);
+}
+
+// A Monthly and an Hourly run with a catalogue pump chosen, on fields from
+// short to very long, the Hourly one with loads that are zero in most hours:
+// every heat pump EER and COP the panel shows is a number within the best
+// rating row of the chosen unit (within its curves' fit), the peak demand is
+// the units' power (above 0), and no heat pump is said to be missing.
+TEST_F(BoreholeNumbersTest, TimeStepEfficienciesStayWithinTheChosenUnitsRatings) {
+    struct Case {
+        int method;
+        const char* pumpName;
+        const char* units;
+        const char* boreLength;
+    };
+    const Case cases[] = {{1, "NV-036", "4", "300"},
+                          {1, "NV-036", "4", "1000"},
+                          {1, "NV-036", "4", "10000"},
+                          {2, "NV-024", "5", "300"},
+                          {2, "NV-024", "5", "1000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pumpName) + " at " + c.boreLength + " ft, method " +
+                     std::to_string(c.method));
+        enterBlockLoads(c.method == 2);
+        if (HasFatalFailure()) return;
+        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+        models->setCurrentIndex(models->findText(QLatin1String(c.pumpName), Qt::MatchContains));
+        models->setEditText(QLatin1String(c.pumpName));
+        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QLatin1String(c.units));
+        click(loads, QStringLiteral("LOSelectPumpCommand"));
+        pump p;
+        ASSERT_TRUE(loads->LOGetActivePump(p));
+        ASSERT_EQ(p.name, QLatin1String(c.pumpName));
+        newLinkedDesign();
+        if (c.method == 2) type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1"));
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        chooseMethod(c.method);
+        type(design, QStringLiteral("PASeparationText_2"), QLatin1String(c.boreLength));
+        messages.clear();
+        click(design, QStringLiteral("CACalculateCommand_1"));
+        ASSERT_FALSE(stale()) << messages.join(QStringLiteral(" | ")).toStdString();
+        for (int m = 0; m < 2; ++m) {
+            // The unit's best rating row: capacity / (power x 3.412) over its
+            // three rating points of the mode and both rated flows.
+            double best = 0;
+            for (int point = m == 0 ? 3 : 0, last = point + 3; point < last; ++point)
+                for (int f = 0; f < 2; ++f) {
+                    const HeatMode& h = p.ewt[point].flowRate[f].HeatMode[m];
+                    if (h.watts > 0) best = std::max(best, h.capacity / (h.watts * 3.412));
+                }
+            const double eer = m == 0 ? 3.412 : 1.0; // cooling shows its EER in English units
+            for (const char* label : {"CAPumpCOPLabel", "CASystemCOPLabel"}) {
+                const QString text =
+                    in<QLabel>(design, QStringLiteral("%1_%2").arg(QLatin1String(label)).arg(m))->text();
+                SCOPED_TRACE(std::string(label) + " " + std::to_string(m) + ": " + text.toStdString());
+                EXPECT_NE(text, GetResourceText(18703));
+                EXPECT_GT(Val(text), 0.0);
+                EXPECT_LE(Val(text) / eer, best * (1.0 + kFitAllowance) + 0.05);
+            }
+            EXPECT_GT(shown(design, QStringLiteral("CAPeakDemandLabel_%1").arg(m)), 0.0) << m;
+        }
+        EXPECT_TRUE(in<QLabel>(design, QStringLiteral("CACapacityNoteLabel"))->text().isEmpty());
+        delete design;
+        design = nullptr;
+        delete loads;
+        loads = nullptr;
+    }
 }

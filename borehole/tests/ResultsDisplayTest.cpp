@@ -115,11 +115,15 @@ TEST(ResultsDisplay, TimeStepMethods) {
     p.sim.hourlyPeakPower[0] = 7;
     p.d.extraKW[0] = 1.0;
     p.d.extraKW[2] = 0.5;
-    // The peak COP is worked out once, at the end of the run, from the
-    // Average Block Loads window's pump: 120 x 3.5 / 12 / 7 = 5.
-    EXPECT_NEAR(peakPumpCOP(p.d, p.sim, true, 0), 5.0, 1e-12);
+    // The peak COP is the run's own (heat over power at its peak step), kept
+    // when the run ends with the block loads' pump; the peak load and the
+    // peak power of other steps do not enter it.
+    p.sim.peakPumpCOP[0] = 5.0;
+    EXPECT_EQ(peakPumpCOP(p.d, p.sim, true, 0), 5.0);
     EXPECT_EQ(peakPumpCOP(p.d, p.sim, false, 0), 0.0); // no pump to read
-    p.sim.peakPumpCOP[0] = peakPumpCOP(p.d, p.sim, true, 0);
+    p.d.timeModeValue = 0;
+    EXPECT_EQ(peakPumpCOP(p.d, p.sim, true, 0), 0.0); // Design Day has its own
+    p.d.timeModeValue = 2;
     ResultsPanelTexts t = p.show(false, false);
     EXPECT_EQ(p.sim.peakPumpCOP[0], 5.0); // drawing (here without the loads window) writes nothing
     // The "EER/COP" row holds the cooling EER in English units, as the
@@ -131,6 +135,11 @@ TEST(ResultsDisplay, TimeStepMethods) {
     // No heat pump power, no COP worked out: not computed (not 0.0), with the reason.
     EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("18703"));
     EXPECT_EQ(t.mode[1].capacityNote, QStringLiteral("18250"));
+    // A side without a load has none to show, and misses no heat pump.
+    p.d.peakLoad[1] = 0;
+    EXPECT_EQ(p.show(false, false).mode[1].pumpCOP, QStringLiteral("18703"));
+    EXPECT_TRUE(p.show(false, false).mode[1].capacityNote.isEmpty());
+    p.d.peakLoad[1] = 60;
     EXPECT_EQ(t.mode[0].peakDemand, QStringLiteral("8.5"));
     EXPECT_EQ(t.mode[0].soilTempChange, QStringLiteral("6588"));
     EXPECT_FALSE(t.soilTempChangeEnabled);
