@@ -1343,7 +1343,7 @@ void Corvane::closeEvent(QCloseEvent* event) {
     };
     for (QMdiSubWindow* sub : windows) {
         auto* l = dynamic_cast<cvn::LoadsModule*>(sub->widget());
-        if (!l || !l->LOSaveCommandEnabled()) continue;
+        if (!l || !l->holdsUnsavedZones()) continue;
         if (l->CheckForSave() == -1) {
             stop();
             return;

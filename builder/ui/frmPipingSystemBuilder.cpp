@@ -9,6 +9,7 @@
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -333,12 +335,22 @@ void frmPipingSystemBuilder::refreshAll() {
 
 int frmPipingSystemBuilder::ConfirmSaveOnClose() {
     const QString name = m_b.builderFileName.isEmpty() ? windowTitle() : m_b.builderFileName;
-    if ((saveCancelled && saveCancelled()) || !m_save->isEnabled() || !m_unsaved) return 0;
+    if ((saveCancelled && saveCancelled()) || !m_save->isEnabled()) return 0;
+    // Changes are asked about unless the system's file holds them as they are.
+    if (!asksBeforeClosing(m_unsaved, m_filePath,
+                           [this](const QString& to) { return writeBuilderFile(m_b, to, nullptr); })) {
+        m_unsaved = false;
+        return 0;
+    }
     const int answer = MsgBox(this, rt(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + rt(1203),
                               vbYesNoCancel | vbQuestion, rt(1205));
     if (answer == vbCancel) return -1;
     if (answer == vbYes) {
-        PISaveCommand_Click();
+        // A system that has a file is saved to it, a new one through the save dialog.
+        if (QFileInfo(m_filePath).isFile())
+            saveSystemTo(m_filePath);
+        else
+            PISaveCommand_Click();
         return 1;
     }
     return 0;
@@ -511,15 +523,22 @@ void frmPipingSystemBuilder::PISaveCommand_Click() {
                                                         : m_b.defaultBuilderFileName;
     const QString path = GetSaveFileName(this, QString(), kBuilderFilter, joinPath(folder, proposed));
     if (path.isEmpty()) return;
+    saveSystemTo(path);
+}
+
+bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
+    const QString docs = documentsPath();
     QString error;
     if (!writeBuilderFile(m_b, path, &error)) {
         ShowErrorMessage(this, VbError(ErrPathFileAccess, error).messageText());
-        return;
+        return false;
     }
     rememberSavedFile(m_b, path, docs);
+    m_filePath = QFileInfo(path).absoluteFilePath();
     m_unsaved = false;
     m_save->setEnabled(true);
     m_clear->setEnabled(true);
+    return true;
 }
 
 void frmPipingSystemBuilder::PIOpenCommand_Click() {
@@ -552,6 +571,7 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     updatingControls = was;
     for (QWidget* w : m_noManifolds)
         w->setVisible(m_b.manifoldEntryCounter == 0);
+    m_filePath = QFileInfo(path).absoluteFilePath();
     m_unsaved = false;
     m_save->setEnabled(true);
     m_clear->setEnabled(true);

@@ -91,6 +91,8 @@ public:
     void btnExport_Click();
     void optImport_Click(int index);
     void PISaveCommand_Click();
+    // Writes the system to path (no dialog); true when it was written.
+    bool saveSystemTo(const QString& path);
     void PIOpenCommand_Click();
     void PIClearCommand_Click();
     void MetricCheck_Click();
@@ -146,6 +148,7 @@ private:
     // changes the system mark it unsaved when the user uses them.
     void watchChanges();
     bool m_unsaved = false;
+    QString m_filePath; // the system file saved or opened, whole; empty for none
 
     bool metric() const;
 protected:

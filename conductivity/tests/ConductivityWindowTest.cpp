@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -257,13 +258,34 @@ TEST_F(ConductivityWindow, ProjectSaveAndOpenAndClosePrompt) {
     EXPECT_EQ(window->test().endMarker, 48 * 30);
     EXPECT_NEAR(window->test().thermalConductivity, k, 1e-12);
 
-    // Closing after an edit: a cancelled save keeps the window open.
+    // Closing after an edit: a save that did not happen keeps the window
+    // open. The project has a file, so Yes writes that file (no dialog); here
+    // the write fails, as on a full disk.
     child<QLineEdit>("txtBoreholeLength")->setText(QStringLiteral("310"));
     answer = vbYes;
-    setFileDialogAnswerer([](const FileDialogCall&) { return QString(); });
+    int dialogs = 0;
+    setFileDialogAnswerer([&](const FileDialogCall&) {
+        ++dialogs;
+        return QString();
+    });
+    const QByteArray kept = [&] {
+        QFile f(project);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    setWriteFaultHook([&](const QString& path) {
+        return QFileInfo(path).fileName() == QFileInfo(project).fileName() ? QStringLiteral("No space left on device")
+                                                                          : QString();
+    });
     window->close();
+    setWriteFaultHook(nullptr);
+    EXPECT_EQ(dialogs, 0);
     EXPECT_TRUE(window);
     EXPECT_TRUE(window->isVisible());
+    {
+        QFile f(project);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), kept);
+    }
     answer = vbCancel;
     window->close();
     EXPECT_TRUE(window->isVisible());

@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/DateBox.h"
@@ -1298,6 +1299,11 @@ bool frmConductivity::TCSaveCommand_Click() {
         "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Thermal Conductivity Files (*.qtc)|*.qtc");
     const QString path = GetSaveFileName(this, text(11503), filter, initial);
     if (path.isEmpty()) return false;
+    return saveProjectTo(path);
+}
+
+bool frmConductivity::saveProjectTo(const QString& path) {
+    const QString docs = documentsPath();
     QString error;
     if (!writeProjectFile(m_test, path, &error)) {
         MsgBox(this, error.isEmpty() ? VbError::standardDescription(ErrPathFileAccess) : error,
@@ -1306,6 +1312,7 @@ bool frmConductivity::TCSaveCommand_Click() {
     }
     m_test.results.markSaved();
     takeProjectFileName(m_test, path, docs);
+    m_filePath = QFileInfo(path).absoluteFilePath();
     showFileNames();
     if (!writeSettingsFile(m_test, QDir(docs).filePath(QStringLiteral("cvntc.ini")), &error))
         MsgBox(this, error, vbExclamation);
@@ -1339,6 +1346,7 @@ void frmConductivity::TCOpenCommand_Click() {
     fresh.projectFileKnown = m_test.projectFileKnown;
     m_test = std::move(fresh);
     takeProjectFileName(m_test, path, docs);
+    m_filePath = QFileInfo(path).absoluteFilePath();
     m_test.metric = metric();
     m_updatingControls = true;
     showFileNames();
@@ -1355,13 +1363,19 @@ bool frmConductivity::PromptSaveConductivityProject() {
         m_test.workingFileName.isEmpty() ? text(1204) + QStringLiteral(".qtc") : m_test.workingFileName;
     if (saveCancelled && saveCancelled()) return false;
     // Only a project with changes the file does not hold is asked about.
-    if (!m_test.results.hasUnsavedChanges()) return false;
+    if (!asksBeforeClosing(m_test.results.hasUnsavedChanges(), m_filePath,
+                           [this](const QString& to) { return writeProjectFile(m_test, to, nullptr); })) {
+        m_test.results.markSaved();
+        return false;
+    }
     const int answer =
         MsgBox(this, text(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + text(1203),
                vbYesNoCancel | vbQuestion, text(1205));
     if (answer == vbCancel) return true;
-    // A save that was cancelled or failed keeps the window open with its work.
-    if (answer == vbYes) return !TCSaveCommand_Click();
+    // A project that has a file is saved to it, a new one through the save
+    // dialog; a save that was cancelled or failed keeps the window open with
+    // its work.
+    if (answer == vbYes) return !(QFileInfo(m_filePath).isFile() ? saveProjectTo(m_filePath) : TCSaveCommand_Click());
     return false;
 }
 

@@ -52,6 +52,8 @@ public:
     void cmdCalculate_Click();
     // True when the file was written.
     bool TCSaveCommand_Click();
+    // Writes the project to path (no dialog); true when it was written.
+    bool saveProjectTo(const QString& path);
     void TCOpenCommand_Click();
     void TCPrintCommand_Click();
     void cmdGrphButton_Click();
@@ -112,6 +114,7 @@ private:
     conductivity::ConductivityTest m_test;
     bool m_updatingControls = false;
     bool m_unloaded = false;
+    QString m_filePath; // the project file saved or opened, whole; empty for none
     std::array<QImage, 4> m_picHold;
     QPointer<frmEcGraph2DTC> m_graph;
 

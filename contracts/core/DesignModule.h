@@ -26,7 +26,7 @@ namespace cvn {
 // window), closes without the save question: one rule for every design
 // window. Closing it loses nothing.
 inline bool closesWithoutQuestion(bool unsavedChanges, const LoadsModule* loadsHome) {
-    return !unsavedChanges && (!loadsHome || !loadsHome->LOSaveCommandEnabled());
+    return !unsavedChanges && (!loadsHome || !loadsHome->holdsUnsavedZones());
 }
 
 class Zone; // loads/core/Zone.h

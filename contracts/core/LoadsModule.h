@@ -102,6 +102,12 @@ public:
 
     // Controls set by the loads transfers
     virtual bool LOSaveCommandEnabled() const = 0;
+    // Loads a close would lose: marked unsaved, and not what the zone file the
+    // window names holds (every close question asks this, not the mark).
+    virtual bool holdsUnsavedZones() const { return LOSaveCommandEnabled(); }
+    // Yes to a question about unsaved loads: saved to the zone file the
+    // window names, through the save dialog only when it names none.
+    virtual void saveZonesToTheirFile() { LOSaveCommand_Click(); }
     virtual void setCommandEnabled(LoadsCommand command, bool enabled) = 0;
     // LOHoursText(0, 1), LODaysperWeekText, LOLoadsLabel(1), LODaysperWeekLabel(0)
     virtual void showHoursAndDaysControls() = 0;

@@ -80,7 +80,7 @@ bool CloseFlow::close() {
     LoadsModule* loads = linkedLoadsWindow();
     const int others = loads ? m_host.otherLinkedDesigns(d.linkKind(), d) : 0;
     const LoadsOnClose onLoads =
-        loadsOnClose(loads != nullptr, others, saved, loads && loads->LOSaveCommandEnabled());
+        loadsOnClose(loads != nullptr, others, saved, loads && loads->holdsUnsavedZones());
     if (onLoads == LoadsOnClose::AskThenReset && loads->CheckForSave() == -1) return keepOpen();
 
     for (CloseCommand c :

@@ -1,7 +1,9 @@
 #include "designframe/ui/DesignFrame.h"
 
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -193,8 +195,22 @@ CloseFlow DesignFrame::closeFlow() {
     const auto ask = [this](const QString& text, const QString& title) {
         return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
     };
-    const auto unsaved = [this] { return resultsMarks().hasUnsavedChanges(); };
+    const auto unsaved = [this] { return resultsMarks().hasUnsavedChanges() && !fileHoldsDesign(); };
     return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, host(), m_closeAnswer);
+}
+
+bool DesignFrame::fileHoldsDesign() {
+    DesignCommon& d = common();
+    if (!d.currentFileCheck || d.FileName.isEmpty()) return false;
+    // What a save would write: the design's layout with the digest of the loads it holds now.
+    const QByteArray digest = std::exchange(d.loadsDigest, loadsDigest(d, loadsRules()));
+    const bool same = writesSameAsFile(QDir(d.directoryName).filePath(d.FileName), [&](const QString& to) {
+        return inHook("writeDesignFile", [&] { return writeDesignFile(to); }).ok;
+    });
+    d.loadsDigest = digest;
+    // Nothing to lose: the mark goes, as after a save.
+    if (same) resultsMarks().markSaved();
+    return same;
 }
 
 void DesignFrame::leaveOnClose() {
@@ -347,7 +363,7 @@ LoadsModule* DesignFrame::linkedLoads() const {
 
 int DesignFrame::checkZoneFile() {
     LoadsModule* lw = LoadsHome();
-    if (!lw || !lw->LOSaveCommandEnabled()) return vbNo;
+    if (!lw || !lw->holdsUnsavedZones()) return vbNo;
     if (lw->workingFileCheck() && loadsRules().hybridOn) return vbNo;
     const int answer =
         MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
@@ -357,7 +373,7 @@ int DesignFrame::checkZoneFile() {
         return vbCancel;
     }
     if (answer != vbYes) return vbNo;
-    lw->LOSaveCommand_Click();
+    lw->saveZonesToTheirFile();
     if (lw->LOSaveCommandEnabled()) {
         MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
         host().setSaveCancelled(true);
@@ -617,6 +633,11 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
 }
 
 bool DesignFrame::loadCVNFile(const QString& path) {
+    // A design open in another running copy of the program has one writer: that one.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        showError(claimedAtOpenText(path, *holder));
+        return false;
+    }
     // The caption and file name follow the file once it was read: a file
     // that cannot be read changes nothing of the window.
     const DesignFileResult r = inHook("readDesignFile", [&] { return readDesignFile(path); });
@@ -625,6 +646,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
         return false;
     }
     const QFileInfo fi(path);
+    m_fileClaim.claim(path);
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
@@ -635,6 +657,12 @@ bool DesignFrame::loadCVNFile(const QString& path) {
 }
 
 bool DesignFrame::saveCVNFile(const QString& path) {
+    // Never over a design that another running copy of the program holds.
+    FileClaim claim = m_fileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        showError(claimedAtSaveText(path, *holder));
+        return false;
+    }
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
     reachedDesignSaveStep(DesignSaveStep::ZonesKept);
@@ -649,6 +677,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
         return false;
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);
+    m_fileClaim = claim;
     resultsMarks().markSaved();
     return true;
 }

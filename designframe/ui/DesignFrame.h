@@ -9,6 +9,7 @@
 // derives from DesignFrame instead of QWidget and DesignModule, so the
 // members keep their names (frmBHDesign::Form_Activate ...).
 
+#include "common/core/FileClaim.h"
 #include "common/core/ResultsRecord.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/KeptZoneConditions.h"
@@ -344,6 +345,9 @@ private:
     bool restoreLink();
     void takeLoadsWindowOnActivation();
     CloseFlow closeFlow();
+    // The design file holds what a save would write now (a Calculate that
+    // gave the saved numbers again): closing loses nothing.
+    bool fileHoldsDesign();
     void leaveOnClose(); // the window stops answering events and hides
 
     DesignWindowHost* m_host = nullptr;
@@ -360,6 +364,7 @@ private:
     QSet<QString> m_hooksRun;
     QStringList m_hookTrespasses;
     std::optional<GoneLoads> m_goneLoads;
+    FileClaim m_fileClaim; // the design file this window holds
 };
 
 } // namespace cvn

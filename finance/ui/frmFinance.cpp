@@ -4,10 +4,12 @@
 
 #include "finance/ui/frmFinance.h"
 
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
@@ -509,6 +511,7 @@ QString frmFinance::proposedFolder() const {
 
 void frmFinance::rememberFile(const QString& path) {
     const QFileInfo info(path);
+    m_filePath = info.absoluteFilePath();
     m.financeFileName = info.fileName();
     const QString docs = canonicalPath(documentsPath());
     const QString folder = canonicalPath(info.absolutePath());
@@ -535,12 +538,19 @@ bool frmFinance::FISaveCommand_Click() {
 }
 
 bool frmFinance::saveFinanceFile(const QString& path) {
+    // Never over a project that another running copy of the program holds.
+    FileClaim claim = m_fileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        ShowErrorMessage(this, claimedAtSaveText(path, *holder));
+        return false;
+    }
     const FinanceFileResult r = writeFinanceProject(m, path);
     if (!r.ok) {
         ShowErrorMessage(this, r.message);
         return false;
     }
     rememberFile(path);
+    m_fileClaim = claim;
     m.results.markSaved();
     ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
     const FinanceFileResult defaults = writeFinanceDefaults(m);
@@ -558,12 +568,18 @@ void frmFinance::FIOpenCommand_Click() {
 }
 
 bool frmFinance::openFinanceFile(const QString& path) {
+    // A project open in another running copy of the program is written there.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
+        return false;
+    }
     const FinanceFileResult r = readFinanceProject(m, path);
     if (!r.ok) {
         MsgBox(this, r.message, vbExclamation);
         return false;
     }
     rememberFile(path);
+    m_fileClaim.claim(path);
     fillingControls = true;
     const bool imported = m.importedFromDesign;
     // The options take the file's states; the pages are shown after, from the model.
@@ -656,13 +672,21 @@ int frmFinance::PromptSaveFinanceProject() {
     QString name = m.financeFileName;
     if (name.isEmpty()) name = m.importedFileName;
     if (name.isEmpty()) name = T_(1204) + QStringLiteral(".fin");
-    if ((saveCancelled && saveCancelled()) || !ctl<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled())
+    if (saveCancelled && saveCancelled()) return 0;
+    // Changes are asked about unless the project's file holds them as they are.
+    const bool marked = ctl<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled();
+    if (!asksBeforeClosing(marked, financeFileCheck ? m_filePath : QString(),
+                           [this](const QString& to) { return writeFinanceProject(m, to).ok; }))
         return 0;
     const int answer = MsgBox(this, T_(1202) + QLatin1Char(' ') + name + QLatin1Char(' ') + T_(1203),
                               vbYesNoCancel | vbQuestion, T_(1205));
     if (answer == vbCancel) return -1;
-    // A save that was cancelled or failed keeps the window, so nothing is lost.
-    if (answer == vbYes && !FISaveCommand_Click()) return -1;
+    // A project that has a file is saved to it, a new one through the save
+    // dialog; a save that was cancelled or failed keeps the window, so
+    // nothing is lost.
+    if (answer == vbYes && !(financeFileCheck && QFileInfo(m_filePath).isFile() ? saveFinanceFile(m_filePath)
+                                                                                 : FISaveCommand_Click()))
+        return -1;
     return 0;
 }
 

@@ -10,6 +10,7 @@
 // the finance chart window, help pages, reports, its registration) comes in
 // through the hooks below, which the main window's wiring sets.
 
+#include "common/core/FileClaim.h"
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
@@ -165,6 +166,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     int m_currentTab = 0;
     bool m_loaded = false;
+    QString m_filePath; // the project file saved or opened, whole
+    FileClaim m_fileClaim; // that file, while this window holds it
 };
 
 } // namespace cvn::fin

@@ -7,6 +7,7 @@
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
+#include "common/core/FileClaim.h"
 #include "common/core/VbArray.h"
 
 #include <QString>
@@ -44,6 +45,7 @@ struct LoadsWindowData {
     double temporaryInletTemp[2] = {67, 70};  // load-side temperature in use, °F
 
     bool includesHourlyData = false; // the first zone carries 8760 hourly loads
+    FileClaim zoneFileClaim;         // the zone file read or saved, while the window holds it
     // The hourly data file of this window's loads: a name relative to the
     // hourly data folder, "No Hourly File", a full path after an hourly
     // import, or empty. Each window keeps its own.

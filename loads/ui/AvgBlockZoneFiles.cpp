@@ -91,9 +91,21 @@ void frmAvgBlock::LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorki
 }
 
 void frmAvgBlock::LOSaveCommand_Click() {
+    saveZones(false);
+}
+
+void frmAvgBlock::saveZonesToTheirFile() {
+    saveZones(true);
+}
+
+bool frmAvgBlock::holdsUnsavedZones() const {
+    return zonesDifferFromFile(const_cast<frmAvgBlock&>(*this));
+}
+
+void frmAvgBlock::saveZones(bool toItsFile) {
     // The design window whose loads are shown takes the saved loads and the
     // file that now holds them.
-    if (SaveZoneFile(*this) && m_designLinkID != 0) avgBlockHost().TransferCall(m_designLinkID);
+    if (SaveZoneFile(*this, toItsFile) && m_designLinkID != 0) avgBlockHost().TransferCall(m_designLinkID);
     // Outside hybrid mode the next split keeps the block loads afresh; in
     // hybrid mode the kept loads as entered stay (the working loads are split).
     if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
@@ -132,7 +144,7 @@ void frmAvgBlock::LOPrintCommand_Click() {
 }
 
 int frmAvgBlock::checkZoneFile() {
-    if (!cvn::isEnabled(m_pane.LOSaveCommand)) return vbNo;
+    if (!holdsUnsavedZones()) return vbNo;
     const int answer = MsgBox(this, R(1206), vbYesNoCancel);
     if (answer == vbCancel) {
         MsgBox(this, R(1207), vbOKOnly | vbExclamation);
@@ -140,7 +152,7 @@ int frmAvgBlock::checkZoneFile() {
         return vbCancel;
     }
     if (answer == vbYes) {
-        LOSaveCommand_Click();
+        saveZonesToTheirFile();
         m_zoneSaveCancelled = false;
         if (cvn::isEnabled(m_pane.LOSaveCommand)) {
             MsgBox(this, R(1207), vbOKOnly | vbExclamation);
@@ -156,14 +168,15 @@ int frmAvgBlock::CheckForSave() {
     if (m_data.zoneNumber == 0) return 0;
     const QString file =
         !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
-    // Unsaved loads are always asked about: the main window's mark of an
-    // abandoned design save answers another question.
-    if (!cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
+    // Unsaved loads are always asked about (the main window's mark of an
+    // abandoned design save answers another question), unless their zone
+    // file holds them as they are.
+    if (!holdsUnsavedZones()) return 0;
     const int answer = MsgBox(this, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;
     if (answer == vbYes) {
-        LOSaveCommand_Click();
+        saveZonesToTheirFile();
         m_zoneSaveCancelled = false;
         // A save that was cancelled or failed keeps the window open.
         if (cvn::isEnabled(m_pane.LOSaveCommand)) return -1;

@@ -1,8 +1,10 @@
 #include "loads/ui/ZoneFileCommands.h"
 
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
@@ -90,6 +92,14 @@ bool OpenZoneFile(LoadsWindow& w) {
         if (path.isEmpty()) return false;
     }
 
+    // A zone file open in another running copy of the program is written
+    // there: the user's open says where. (A design's own zone file is read
+    // all the same; its saves are refused while the other copy holds it.)
+    if (!openCall)
+        if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+            MsgBox(w.loadsWidget(), claimedAtOpenText(path, *holder), vbOKOnly | vbExclamation);
+            return false;
+        }
     ZoneFileContent content;
     try {
         content = readZoneFile(path, GetResourceText(2815), firstCatalogueSeries(w));
@@ -147,6 +157,7 @@ bool OpenZoneFile(LoadsWindow& w) {
         d.workingZoneDirectory = workingFolderOf(path);
     }
     d.zoneFileRead = path;
+    d.zoneFileClaim.claim(path);
     d.zonesInFileRead = n;
     d.workingFileCheck = true;
     d.zoneNumber = d.zoneCount;
@@ -166,7 +177,40 @@ bool OpenZoneFile(LoadsWindow& w) {
     return true;
 }
 
-bool SaveZoneFile(LoadsWindow& w) {
+QString namedZoneFile(LoadsWindow& w) {
+    const LoadsWindowData& d = w.loadsData();
+    if (!d.workingFileCheck || d.workingZoneFile.isEmpty()) return QString();
+    return joinPath(workingZoneFolder(d.workingZoneDirectory), d.workingZoneFile);
+}
+
+namespace {
+
+// The zone file's lines of what the window holds, its hourly data file named as a save names it.
+QStringList zoneFileLinesOf(LoadsWindow& w, int n) {
+    const LoadsWindowData& d = w.loadsData();
+    const QString hourlyLine = d.includesHourlyData ? hourlyFileEntry(d.hourlyDataFileName) : noHourlyFileText();
+    return zoneFileLines(d.zones(n), d.conditions(), d.hybridModeOn, hourlyLine);
+}
+
+int zoneListCount(LoadsWindow& w) {
+    return w.loadsPane().LOZoneList ? w.loadsPane().LOZoneList->count() : 0;
+}
+
+} // namespace
+
+bool zonesDifferFromFile(LoadsWindow& w) {
+    if (!isEnabled(w.loadsPane().LOSaveCommand)) return false;
+    const int n = zoneListCount(w);
+    return asksBeforeClosing(true, namedZoneFile(w), [&](const QString& to) {
+        try {
+            return writeZoneFile(to, zoneFileLinesOf(w, n), nullptr);
+        } catch (const VbError&) {
+            return false;
+        }
+    });
+}
+
+bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     LoadsWindowData& d = w.loadsData();
     LoadsPaneControls& p = w.loadsPane();
 
@@ -179,9 +223,12 @@ bool SaveZoneFile(LoadsWindow& w) {
         folder = zonesFolder();
         name = zoneFileNameFor(d.FileName);
     }
-    QDir().mkpath(folder);
-    const QString path = GetSaveFileName(w.loadsWidget(), GetResourceText(2808), zoneFileFilter(),
-                                         name.isEmpty() ? folder : joinPath(folder, name));
+    QString path = toItsFile ? namedZoneFile(w) : QString();
+    if (path.isEmpty()) {
+        QDir().mkpath(folder);
+        path = GetSaveFileName(w.loadsWidget(), GetResourceText(2808), zoneFileFilter(),
+                               name.isEmpty() ? folder : joinPath(folder, name));
+    }
     if (path.isEmpty()) return false;
 
     const int n = p.LOZoneList ? p.LOZoneList->count() : 0;
@@ -192,6 +239,12 @@ bool SaveZoneFile(LoadsWindow& w) {
         const QString question =
             GetResourceText(16502).arg(QFileInfo(path).fileName()).arg(d.zonesInFileRead).arg(n);
         if (MsgBox(w.loadsWidget(), question, vbYesNo | vbExclamation) != vbYes) return false;
+    }
+    // Never over a zone file that another running copy of the program holds.
+    FileClaim claim = d.zoneFileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        MsgBox(w.loadsWidget(), claimedAtSaveText(path, *holder), vbOKOnly | vbExclamation);
+        return false;
     }
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
@@ -217,6 +270,7 @@ bool SaveZoneFile(LoadsWindow& w) {
     d.workingZoneFile = QFileInfo(path).fileName();
     d.workingFileCheck = true;
     d.zoneFileRead = path;
+    d.zoneFileClaim = claim;
     d.zonesInFileRead = n;
     d.zoneNumber = n;
     setEnabled(p.LOSaveCommand, false);
@@ -228,14 +282,15 @@ bool PromptSaveZoneFile(LoadsWindow& w) {
     LoadsWindowData& d = w.loadsData();
     if (d.zoneNumber == 0) return false;
     const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
-    // Unsaved zones are always asked about: the main window's mark of an
-    // abandoned design save answers another question.
-    if (!isEnabled(w.loadsPane().LOSaveCommand)) return false;
+    // Unsaved zones are always asked about (the main window's mark of an
+    // abandoned design save answers another question), unless their file
+    // holds them as they are.
+    if (!zonesDifferFromFile(w)) return false;
     const int answer =
         MsgBox(w.loadsWidget(),
                GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
                vbYesNoCancel | vbQuestion, GetResourceText(1205));
-    if (answer == vbYes) return !SaveZoneFile(w);
+    if (answer == vbYes) return !SaveZoneFile(w, true);
     if (answer == vbNo) {
         // The zones go: the design windows linked here lose the link and keep their loads.
         loadsHost().endLinksTo(w.isZoneManager() ? QStringLiteral("frmZoneManage")

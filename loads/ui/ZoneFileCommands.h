@@ -17,9 +17,18 @@ class LoadsWindow;
 // to the caller. True when a file was read.
 bool OpenZoneFile(LoadsWindow& window);
 
-// Writes the window into a zone file chosen in the save dialog. True when the
-// file was written; a cancelled dialog or a failed write changes nothing.
-bool SaveZoneFile(LoadsWindow& window);
+// Writes the window into a zone file chosen in the save dialog (toItsFile:
+// into the zone file the window names, the dialog only when it names none).
+// True when the file was written; a cancelled dialog or a failed write
+// changes nothing.
+bool SaveZoneFile(LoadsWindow& window, bool toItsFile = false);
+
+// The zone file the window names (its working folder and file), empty for none.
+QString namedZoneFile(LoadsWindow& window);
+
+// The window holds loads marked unsaved that the zone file it names does not
+// hold as they are (or it names none): what a close would lose.
+bool zonesDifferFromFile(LoadsWindow& window);
 
 // Asks whether to save the zone file before the zones are thrown away;
 // true when the user cancelled, also when the save was cancelled or failed.

@@ -148,6 +148,9 @@ public:
     void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void LOSaveCommand_Click() override;
+    // Unsaved loads that the zone file the window names does not hold as they are.
+    bool holdsUnsavedZones() const override;
+    void saveZonesToTheirFile() override;
     void LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorkingZoneDirectory,
                         const QString& InWorkingZoneFile) override;
     void LOUpdatePumpsCommand_Click() override;
@@ -228,6 +231,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Save command's save (toItsFile: to the zone file the window names).
+    void saveZones(bool toItsFile);
     static int checkedMode(int mode);
     // Layout and binding of the controls.
     void buildControls();

@@ -2086,9 +2086,21 @@ void frmZoneManage::LOOpenZoneFile(bool workingFileCheck, const QString& working
 }
 
 void frmZoneManage::LOSaveCommand_Click() {
+    saveZones(false);
+}
+
+void frmZoneManage::saveZonesToTheirFile() {
+    saveZones(true);
+}
+
+bool frmZoneManage::holdsUnsavedZones() const {
+    return zonesDifferFromFile(const_cast<frmZoneManage&>(*this));
+}
+
+void frmZoneManage::saveZones(bool toItsFile) {
     // The design window whose loads are shown takes the saved loads and the
     // file that now holds them.
-    if (SaveZoneFile(*this) && m_designLinkID != 0) zoneManageHost().TransferCall(m_designLinkID);
+    if (SaveZoneFile(*this, toItsFile) && m_designLinkID != 0) zoneManageHost().TransferCall(m_designLinkID);
 }
 
 void frmZoneManage::LOImportCommand_Click() {
@@ -2192,14 +2204,15 @@ int frmZoneManage::CheckForSave() {
     if (m_data.zoneNumber == 0) return 0;
     const QString file =
         !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
-    // Unsaved zones are always asked about: the main window's mark of an
-    // abandoned design save answers another question.
-    if (!cvn::isEnabled(m_pane.LOSaveCommand)) return 0;
+    // Unsaved zones are always asked about (the main window's mark of an
+    // abandoned design save answers another question), unless their zone
+    // file holds them as they are.
+    if (!holdsUnsavedZones()) return 0;
     const int answer = MsgBox(this, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;
     if (answer == vbYes) {
-        LOSaveCommand_Click();
+        saveZonesToTheirFile();
         if (m_zoneSaveCancelled) {
             m_zoneSaveCancelled = false;
             return -1;
@@ -2211,7 +2224,7 @@ int frmZoneManage::CheckForSave() {
 }
 
 int frmZoneManage::checkZoneFile() {
-    if (!cvn::isEnabled(m_pane.LOSaveCommand)) return vbNo;
+    if (!holdsUnsavedZones()) return vbNo;
     const int answer = MsgBox(this, R(1206), vbYesNoCancel);
     if (answer == vbCancel) {
         MsgBox(this, R(1207), vbOKOnly | vbExclamation);
@@ -2219,7 +2232,7 @@ int frmZoneManage::checkZoneFile() {
         return vbCancel;
     }
     if (answer == vbYes) {
-        LOSaveCommand_Click();
+        saveZonesToTheirFile();
         m_zoneSaveCancelled = false;
         if (cvn::isEnabled(m_pane.LOSaveCommand)) {
             MsgBox(this, R(1207), vbOKOnly | vbExclamation);

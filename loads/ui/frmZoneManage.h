@@ -119,6 +119,9 @@ public:
     void setImportFrameLook(const QString&, unsigned, bool) override {}
 
     void LOSaveCommand_Click() override;
+    // Unsaved loads that the zone file the window names does not hold as they are.
+    bool holdsUnsavedZones() const override;
+    void saveZonesToTheirFile() override;
     void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
                         const QString& workingZoneFile) override;
     void InitializeVariables() override;
@@ -227,6 +230,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The Save command's save (toItsFile: to the zone file the window names).
+    void saveZones(bool toItsFile);
     void buildControls();
     void buildHeatPumpPane(QWidget* page);
     void buildLoadsPane(QWidget* page);

@@ -2,8 +2,10 @@
 
 #include "common/ui/InputWidgets.h"
 
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
@@ -1025,6 +1027,12 @@ PipingWindowSettings frmPiping::currentWindowSettings() const {
 }
 
 bool frmPiping::savePipingFile(const QString& path) {
+    // Never over a piping file that another running copy of the program holds.
+    FileClaim claim = m_fileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
+        return false;
+    }
     try {
         savePipingDesign(design, path);
     } catch (const VbError& e) {
@@ -1032,6 +1040,7 @@ bool frmPiping::savePipingFile(const QString& path) {
         return false;
     }
     design.results.markSaved();
+    m_fileClaim = claim;
     fileState.remember(path, documentsPath());
     pipingFileName = path;
     PISaveCommand->setEnabled(true);
@@ -1048,6 +1057,11 @@ bool frmPiping::savePipingFile(const QString& path) {
 }
 
 bool frmPiping::openPipingFile(const QString& path) {
+    // A piping file open in another running copy of the program is written there.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
+        return false;
+    }
     PipingDesign loaded;
     try {
         loaded = readPipingDesign(path, design);
@@ -1067,6 +1081,7 @@ bool frmPiping::openPipingFile(const QString& path) {
                        : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);
     fileState.remember(path, documentsPath());
     pipingFileName = path;
+    m_fileClaim.claim(path);
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
     return true;
@@ -1125,16 +1140,34 @@ void frmPiping::PIClearCommand_Click() {
     treeController->PIClearCommand_Click();
 }
 
+bool frmPiping::asksBeforeClosing() {
+    const bool asks = cvn::asksBeforeClosing(changed(), pipingFileName, [this](const QString& to) {
+        try {
+            savePipingDesign(design, to);
+            return true;
+        } catch (const VbError&) {
+            return false;
+        }
+    });
+    // Its file holds the design as it is: nothing to save.
+    if (!asks) design.results.markSaved();
+    return asks;
+}
+
 int frmPiping::QuerySaveBeforeClosing() {
     if (pipingUnitCount() <= 0) return 0;
-    if (!changed() || (saveCancelled && saveCancelled())) return 0;
+    if (!changed() || (saveCancelled && saveCancelled()) || !asksBeforeClosing()) return 0;
     const QString name =
         fileState.workingPipingFileName.isEmpty() ? windowTitle() : fileState.workingPipingFileName;
     const int answer = MsgBox(this, GetResourceText(1202) + u' ' + name + u' ' + GetResourceText(1203),
                               vbYesNoCancel | vbQuestion, GetResourceText(1205));
     if (answer == vbCancel) return -1;
     if (answer != vbYes) return 0;
-    PISaveCommand_Click();
+    // A design that has a file is saved to it; a new one through the save dialog.
+    if (QFileInfo(pipingFileName).isFile())
+        m_lastSaveDone = savePipingFile(pipingFileName);
+    else
+        PISaveCommand_Click();
     // A save that was left or failed keeps the window and its network.
     return m_lastSaveDone ? 1 : -1;
 }

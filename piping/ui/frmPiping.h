@@ -9,6 +9,7 @@
 // What it needs of the main window (its popup menus, the builder, the
 // display marks) arrives through the hooks below, set by the opener.
 
+#include "common/core/FileClaim.h"
 #include "contracts/core/PipingReportSource.h"
 #include "engineering/core/FittingList.h"
 #include "piping/core/PipeAndFittingWork.h"
@@ -214,6 +215,8 @@ public:
     // The save question on closing: -1 keep the window open (Cancel, or a
     // save that was left or failed), 0 close unsaved, 1 saved.
     int QuerySaveBeforeClosing();
+    // Changes its file does not hold as they are: what closing would lose.
+    bool asksBeforeClosing();
     // The mark of unsaved changes (its own state: Save stays enabled).
     void setChanged(bool changed);
     bool changed() const;
@@ -302,6 +305,7 @@ private:
     std::unique_ptr<PipingCalculation> m_calculation;
     bool m_loaded = false;
     bool m_lastSaveDone = false;
+    cvn::FileClaim m_fileClaim; // the piping file this window holds
     QPointer<QWidget> m_treeViewport;
     bool m_calculating = false;
     CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;

@@ -1,0 +1,413 @@
+// A question only where something would be lost, and one writer per file,
+// through the real windows: a saved design opened again and calculated to
+// the same results quits without a question, over every design kind; a
+// refused run marks nothing; unsaved loads are saved to the zone file the
+// loads window names, with no Save As box; every window with a file asks
+// nothing when it holds what its file holds; and a design, zone, piping or
+// finance file another running program holds is refused, naming where,
+// until that program is gone (a claim a killed program left included).
+
+#include "DesignWindowsFixture.h"
+
+#include "app/ui/PipingWindows.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
+#include "finance/ui/frmFinance.h"
+#include "common/core/FileClaim.h"
+#include "common/core/Resources.h"
+#include "common/tests/ClaimHolderProcess.h"
+#include "piping/ui/frmPiping.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+
+using namespace cvn;
+using namespace cvn::app::test;
+using cvn::test::ClaimHolderProcess;
+
+namespace {
+
+struct QuestionsAtClose : DesignWindows {
+    // A design of the kind linked to an Average Block Loads window whose
+    // loads are saved, calculated (after `first`), saved, the windows closed
+    // and the design file opened again: the design, its zone file in the
+    // loads window again. What both files held then is kept.
+    QWidget* reopened(const DesignKindItem& k, const QString& name,
+                      const std::function<void(QWidget*)>& first = {}) {
+        const QString tag = name + QLatin1Char(' ') + QLatin1String(k.newItem);
+        QWidget* block = blockWithLoads(41000);
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+        zoneFile = documentsFolder() + QLatin1Char('/') + tag + QStringLiteral(".zon");
+        click(block, "LOSaveCommand");
+        QWidget* design = newDesign(k);
+        link(design);
+        if (first) first(design);
+        calculate(design);
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        saveDesignAs(design, documentsFolder() + QLatin1Char('/') + tag + QStringLiteral(".cvn"));
+        EXPECT_TRUE(QFile::exists(designFile) && QFile::exists(zoneFile));
+        closeAll();
+        EXPECT_EQ(w->registry().windowCounter, 0);
+        messages.clear();
+        QWidget* again = openDesignFile(designFile);
+        EXPECT_TRUE(D(again) && D(again)->FileName() == QFileInfo(designFile).fileName());
+        EXPECT_EQ(D(again)->resultsState(), ResultsState::Current);
+        savedDesign = bytes(designFile);
+        savedZones = bytes(zoneFile);
+        return again;
+    }
+    QWidget* loadsWindow() const {
+        for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+            if (L(sub->widget())) return sub->widget();
+        return nullptr;
+    }
+    // File > Exit, every question answered Yes.
+    bool quitSayingYes() {
+        questions.clear();
+        dialogs = 0;
+        yesTo = {QString()};
+        const bool closed = w->close();
+        QApplication::processEvents();
+        yesTo.clear();
+        return closed;
+    }
+    QByteArray savedDesign, savedZones;
+};
+
+struct QuestionsAtCloseOf : QuestionsAtClose, ::testing::WithParamInterface<DesignKindItem> {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kinds, QuestionsAtCloseOf, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// Open a saved design, Calculate (the same results), quit: nothing is asked,
+// and both files stay byte for byte as they were.
+TEST_P(QuestionsAtCloseOf, ACalculateGivingTheSavedResultsAsksNothing) {
+    QWidget* design = reopened(GetParam(), QStringLiteral("again"));
+    ASSERT_NE(D(design), nullptr);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    EXPECT_TRUE(quitSayingYes());
+    EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(bytes(designFile), savedDesign);
+    EXPECT_EQ(bytes(zoneFile), savedZones);
+}
+
+// Loads changed after the reopen are asked about, and Yes writes them to the
+// zone file the loads window names, without a Save As box; the design, made
+// stale by them, is saved to its own file.
+TEST_P(QuestionsAtCloseOf, ChangedLoadsAreAskedAboutAndSavedToTheirOwnFile) {
+    QWidget* design = reopened(GetParam(), QStringLiteral("changed"));
+    ASSERT_NE(D(design), nullptr);
+    QWidget* block = loadsWindow();
+    ASSERT_NE(block, nullptr);
+    typePeak(block, 77);
+    activate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Stale);
+    EXPECT_TRUE(quitSayingYes());
+    EXPECT_FALSE(questions.isEmpty());
+    EXPECT_EQ(dialogs, 0) << questions.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(zoneFileLoads(zoneFile).second, 77);
+    EXPECT_NE(bytes(designFile), savedDesign) << "the stale results are saved";
+}
+
+// A borehole design saved after a Monthly run, opened again: a Monthly run
+// refused for its fluid leaves nothing to ask about, neither the design nor
+// the zone file whose inlet temperatures the run had set going.
+TEST_F(QuestionsAtClose, ARefusedMonthlyRunLeavesNothingToAsk) {
+    auto monthly = [this](QWidget* design) {
+        calculate(design); // Design Day first: the Monthly method runs with its length
+        auto* box = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        box->setCurrentIndex(1);
+        emit box->activated(1);
+    };
+    QWidget* design = reopened(kDesignKindItems[0], QStringLiteral("monthly"), monthly);
+    ASSERT_NE(D(design), nullptr);
+    auto& d = dynamic_cast<frmBHDesign&>(*design).design();
+    ASSERT_EQ(d.timeModeValue, 1);
+    d.fluidDataFound = false;
+    messages.clear();
+    calculate(design);
+    d.fluidDataFound = true;
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(GetResourceText(16165).left(20))) << messages[0].toStdString();
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+    EXPECT_TRUE(quitSayingYes());
+    EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "");
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(bytes(zoneFile), savedZones);
+    EXPECT_EQ(bytes(designFile), savedDesign);
+}
+
+// ---- Every window with a file ---------------------------------------------------------------
+
+namespace {
+
+// A window the menus open that keeps its work in a file of its own: its
+// Save and Open commands, and a run that gives again what its file holds.
+struct FileWindow {
+    const char* what;
+    QWidget* (*open)(QuestionsAtClose& t);
+    const char* save;
+    const char* reopen;
+    const char* file;
+    const char* rerun; // a command that recalculates what is shown, none when empty
+    const char* box = nullptr; // the box typed into; none: the first one shown
+};
+
+QWidget* fromMenu(QuestionsAtClose& t, const char* item) {
+    t.trigger(item);
+    QMdiSubWindow* sub = t.w->mdiArea()->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+// The piping window, with the five units of a builder's export.
+QWidget* pipingWithUnits(QuestionsAtClose& t) {
+    auto* b = dynamic_cast<frmPipingSystemBuilder*>(fromMenu(t, "mnuPipingSystemBuilder"));
+    if (!b) return nullptr;
+    psb::BuilderModel& m = b->model();
+    m.systemFlowRate = 30;
+    m.circuitLoopsPerInstallationUnit = 2;
+    psb::ModuleConstructor& module = *m.manifold(0)->module(0);
+    m.buildModuleCircuits(module, 2);
+    module.circuitNumber = 2;
+    t.click(b, "btnExport");
+    piping::frmPiping* p = app::pipingWindow();
+    if (!p || p->pipingUnitCount() != 5) return nullptr;
+    QApplication::processEvents();
+    // The builder goes; what it built lives on in the piping window.
+    qobject_cast<QMdiSubWindow*>(b->parentWidget())->close();
+    QApplication::processEvents();
+    return p;
+}
+
+const FileWindow kFileWindows[] = {
+    {"Average Block Loads", [](QuestionsAtClose& t) { return fromMenu(t, "mnuAvgBlock"); }, "LOSaveCommand",
+     "LOOpenCommand", "block.zon", nullptr},
+    {"Zone Manager", [](QuestionsAtClose& t) { return fromMenu(t, "mnuZoneManage"); }, "LOSaveCommand",
+     "LOOpenCommand", "zones.zon", "LOUpdatePumpsCommand"},
+    {"finance", [](QuestionsAtClose& t) { return fromMenu(t, "mnuFinance"); }, "FISaveCommand", "FIOpenCommand",
+     "analysis.fin", "CACalculateCommand_0"},
+    {"thermal conductivity", [](QuestionsAtClose& t) { return fromMenu(t, "mnuThermalConductivity"); },
+     "TCSaveCommand", "TCOpenCommand", "test.qtc", "cmdCalculate"},
+    {"piping system builder", [](QuestionsAtClose& t) { return fromMenu(t, "mnuPipingSystemBuilder"); },
+     "PISaveCommand", "PIOpenCommand", "system.qpb", nullptr},
+    {"piping", pipingWithUnits, "PISaveCommand", "PIOpenCommand", "network.pip", "cmdCalculate_0",
+     "FLFlowRateText_0"},
+};
+
+// The window's first numeric box a user can type into.
+QLineEdit* firstBox(QWidget* window) {
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() && e->property("cvnNumericBox").isValid())
+            return e;
+    return nullptr;
+}
+
+// Types `text` into the box as a user does: into it, the old text selected
+// and typed over, out of it.
+void typeOver(QLineEdit* e, const QString& text) {
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &in);
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Tab);
+    QApplication::sendEvent(e, &out);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+// Every window that keeps its work in a file: changed, its results worked
+// out and saved, then the same value typed again and its results worked out
+// again, it closes without a question; opened again and changed, it asks, and Yes writes its own file
+// with no Save As box.
+TEST_F(QuestionsAtClose, EveryWindowWithAFileAsksOnlyWhatItsFileDoesNotHold) {
+    const QString docs = documentsFolder();
+    oneDialogAnswer = true;
+    for (const FileWindow& k : kFileWindows) {
+        SCOPED_TRACE(k.what);
+        QWidget* window = k.open(*this);
+        ASSERT_NE(window, nullptr);
+        if (auto* zone = window->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) zone->click();
+        QLineEdit* box = k.box ? window->findChild<QLineEdit*>(QLatin1String(k.box)) : firstBox(window);
+        ASSERT_NE(box, nullptr);
+        const QString typed = box->text() + QLatin1Char('1');
+        const QString boxName = box->objectName();
+        auto rerun = [&] {
+            if (!k.rerun) return;
+            auto* command = window->findChild<QAbstractButton*>(QLatin1String(k.rerun));
+            ASSERT_NE(command, nullptr) << k.rerun;
+            command->click();
+            QApplication::processEvents();
+        };
+        typeOver(box, typed);
+        rerun();
+        dialogAnswer = docs + QLatin1Char('/') + QLatin1String(k.file);
+        click(window, k.save);
+        QApplication::processEvents();
+        ASSERT_TRUE(QFile::exists(dialogAnswer)) << box->objectName().toStdString();
+        const QByteArray saved = bytes(dialogAnswer);
+
+        // What the file holds, entered again.
+        typeOver(box, typed);
+        rerun();
+        questions.clear();
+        dialogs = 0;
+        answers = {vbCancel}; // a question keeps the window open
+        const QPointer<QWidget> alive(window);
+        subOf(window)->close();
+        QApplication::processEvents();
+        EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "") << boxName.toStdString();
+        EXPECT_EQ(bytes(dialogAnswer), saved);
+        if (alive) subOf(window)->close();
+        QApplication::processEvents();
+        answers.clear();
+
+        // Opened again and changed: asked, and saved to its own file.
+        window = k.open(*this);
+        ASSERT_NE(window, nullptr);
+        click(window, k.reopen);
+        QApplication::processEvents();
+        box = window->findChild<QLineEdit*>(boxName);
+        ASSERT_NE(box, nullptr);
+        typeOver(box, box->text() + QLatin1Char('2'));
+        questions.clear();
+        dialogs = 0;
+        answers = {vbYes};
+        EXPECT_TRUE(subOf(window)->close());
+        QApplication::processEvents();
+        EXPECT_EQ(questions.size(), 1);
+        EXPECT_EQ(dialogs, 0) << "saved through a dialog";
+        EXPECT_NE(bytes(dialogAnswer), saved) << "the change is not in its file";
+        answers.clear();
+        closeAll();
+    }
+}
+
+// ---- One writer per file ------------------------------------------------------------------
+
+namespace {
+
+// A kind of file one window writes: how a test makes one, opens it and saves
+// onto it through that window, and which file the window holds.
+struct WrittenFile {
+    const char* what;
+    const char* file;
+    // A window of the kind (a new design, the loads window, ...).
+    QWidget* (*window)(QuestionsAtClose& t);
+    // The window's Save onto `path`, its Open of `path`.
+    void (*save)(QuestionsAtClose& t, QWidget* window, const QString& path);
+    void (*open)(QuestionsAtClose& t, QWidget* window, const QString& path);
+    // The name of the file the window holds.
+    QString (*held)(QWidget* window);
+};
+
+void saveDesign(QuestionsAtClose& t, QWidget* design, const QString& path) {
+    t.saveDesignAs(design, path);
+}
+void openDesign(QuestionsAtClose& t, QWidget*, const QString& path) {
+    t.openDesignFile(path);
+}
+QString designFileOf(QWidget* design) {
+    return QuestionsAtClose::D(design) ? QuestionsAtClose::D(design)->FileName() : QString();
+}
+template <int kind> QWidget* newDesignOf(QuestionsAtClose& t) {
+    return t.newDesign(kDesignKindItems[kind]);
+}
+// A window's own command, its file dialog answered with `path`.
+template <const char* command> void byCommand(QuestionsAtClose& t, QWidget* window, const QString& path) {
+    t.dialogAnswer = path;
+    t.activate(window);
+    t.click(window, command);
+    QApplication::processEvents();
+}
+constexpr char kLoSave[] = "LOSaveCommand", kLoOpen[] = "LOOpenCommand", kPiSave[] = "PISaveCommand",
+               kPiOpen[] = "PIOpenCommand", kFiSave[] = "FISaveCommand", kFiOpen[] = "FIOpenCommand";
+
+const WrittenFile kWrittenFiles[] = {
+    {"borehole design", "claimed bh.cvn", newDesignOf<0>, saveDesign, openDesign, designFileOf},
+    {"horizontal design", "claimed hz.cvn", newDesignOf<1>, saveDesign, openDesign, designFileOf},
+    {"surface water design", "claimed sw.cvn", newDesignOf<2>, saveDesign, openDesign, designFileOf},
+    {"zone file", "claimed.zon",
+     [](QuestionsAtClose& t) {
+         QWidget* block = t.blockWithLoads();
+         return block;
+     },
+     byCommand<kLoSave>, byCommand<kLoOpen>,
+     [](QWidget* block) { return QuestionsAtClose::L(block)->workingZoneFile(); }},
+    {"piping file", "claimed.pip", pipingWithUnits, byCommand<kPiSave>, byCommand<kPiOpen>,
+     [](QWidget* p) { return QFileInfo(dynamic_cast<piping::frmPiping&>(*p).pipingFileName).fileName(); }},
+    {"finance file", "claimed.fin",
+     [](QuestionsAtClose& t) {
+         // Its Save is on once the analysis has changed.
+         QWidget* f = fromMenu(t, "mnuFinance");
+         if (QLineEdit* box = f ? firstBox(f) : nullptr) typeOver(box, box->text() + QLatin1Char('1'));
+         return f;
+     },
+     byCommand<kFiSave>, byCommand<kFiOpen>,
+     [](QWidget* f) { return dynamic_cast<fin::frmFinance&>(*f).model().financeFileName; }},
+};
+
+} // namespace
+
+// A design, zone, piping or finance file that another running program holds
+// is neither opened nor saved over here, and the message says where it is
+// open; once that program is killed, its claim left behind stops nothing.
+TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
+    const QString docs = documentsFolder();
+    oneDialogAnswer = true;
+    for (const WrittenFile& k : kWrittenFiles) {
+        SCOPED_TRACE(k.what);
+        const QString path = docs + QLatin1Char('/') + QLatin1String(k.file);
+        QWidget* window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.save(*this, window, path);
+        ASSERT_TRUE(QFile::exists(path));
+        closeAll();
+        const QByteArray saved = bytes(path);
+
+        ClaimHolderProcess other(path);
+        ASSERT_TRUE(other.claimed()) << other.said().toStdString();
+        const auto toldWhere = [&] {
+            for (const QString& m : messages)
+                if (m.contains(QDir::toNativeSeparators(path)) &&
+                    m.contains(QStringLiteral("process %1").arg(other.pid())))
+                    return true;
+            return false;
+        };
+        // Opened: refused, saying where.
+        messages.clear();
+        window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.open(*this, window, path);
+        EXPECT_TRUE(toldWhere()) << messages.join(QStringLiteral(" | ")).toStdString();
+        for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+            EXPECT_NE(k.held(sub->widget()), QFileInfo(path).fileName()) << "opened all the same";
+        closeAll();
+        // Saved onto: refused, saying where, the file as it was.
+        messages.clear();
+        window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.save(*this, window, path);
+        EXPECT_TRUE(toldWhere()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(bytes(path), saved);
+        closeAll();
+
+        // Killed, it leaves its claim behind, which blocks nothing.
+        other.kill();
+        ASSERT_TRUE(QFile::exists(claimFileOf(path)));
+        messages.clear();
+        window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.open(*this, window, path);
+        EXPECT_FALSE(toldWhere());
+        EXPECT_EQ(k.held(w->ActiveForm()), QFileInfo(path).fileName()) << messages.join(QStringLiteral(" | ")).toStdString();
+        // This program holds it now: a second one is refused, naming this one.
+        ClaimHolderProcess next(path);
+        EXPECT_EQ(next.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()));
+        closeAll();
+    }
+}

@@ -1,0 +1,46 @@
+#include "common/core/SavedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace cvn {
+
+namespace {
+
+bool sameBytes(const QString& a, const QString& b) {
+    const QFileInfo fa(a), fb(b);
+    if (!fa.isFile() || !fb.isFile() || fa.size() != fb.size()) return false;
+    QFile x(a), y(b);
+    if (!x.open(QIODevice::ReadOnly) || !y.open(QIODevice::ReadOnly)) return false;
+    constexpr qint64 block = 1 << 16;
+    while (!x.atEnd()) {
+        const QByteArray p = x.read(block), q = y.read(block);
+        if (p != q) return false;
+    }
+    return y.atEnd();
+}
+
+} // namespace
+
+bool writesSameAsFile(const QString& path, const FileWrite& write) {
+    const QFileInfo target(path);
+    if (path.isEmpty() || !target.isFile() || !write) return false;
+    QTemporaryDir dir;
+    if (!dir.isValid()) return false;
+    if (!write(dir.filePath(target.fileName()))) return false;
+    const QDir beside = target.absoluteDir();
+    const QFileInfoList written = QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    if (written.isEmpty()) return false;
+    for (const QFileInfo& f : written)
+        if (!sameBytes(f.filePath(), beside.filePath(f.fileName()))) return false;
+    return true;
+}
+
+bool asksBeforeClosing(bool markedChanged, const QString& file, const FileWrite& write) {
+    if (!markedChanged) return false;
+    return file.isEmpty() || !writesSameAsFile(file, write);
+}
+
+} // namespace cvn
