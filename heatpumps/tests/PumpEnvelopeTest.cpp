@@ -253,19 +253,22 @@ TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
 TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
     const QString path = PumpSeriesFilePath(QStringLiteral("NorvaleNV"));
     const QStringList original = readTextLines(path);
+    // A source curve so changed leaves its own ratings first, and is refused
+    // for that: the value at the rating is named.
     const struct {
         int line;
         const char* value;
         const char* startsWith;
+        const char* contains;
     } cases[] = {
         // c2 of the cooling capacity (i 2, mode 0): 16 + 96 + 16
-        {128, "-5", "Capacity coefficient: with this value heat pump \"NV-024\" would have a capacity of -"},
+        {128, "-5", "Capacity coefficient: Heat pump \"NV-024\", cooling: at ", "capacity of -"},
         // c0 of the cooling power (i 0, mode 0): 16 + 96 + 1
-        {113, "-50", "Power coefficient: with this value heat pump \"NV-024\" would have a power of -"},
+        {113, "-50", "Power coefficient: Heat pump \"NV-024\", cooling: at ", "power of -"},
         // c0 of the heating load-temperature correction of capacity (i 0, mode 1): 16 + 96 + 6
-        {118, "-100", "Capacity correction coefficient: with this value heat pump \"NV-024\""},
+        {118, "-100", "Capacity correction coefficient: with this value heat pump \"NV-024\"", "capacity of -"},
         // not a number at all
-        {128, "abc", "Capacity coefficient: \"abc\" is not a number."},
+        {128, "abc", "Capacity coefficient: \"abc\" is not a number.", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -278,6 +281,8 @@ TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
         EXPECT_EQ(read.error.refusal->file, QStringLiteral("NorvaleNV.hpd"));
         EXPECT_EQ(read.error.refusal->line, c.line);
         EXPECT_TRUE(read.error.refusal->what.startsWith(QString::fromUtf8(c.startsWith)))
+            << read.error.refusal->what.toStdString();
+        EXPECT_TRUE(read.error.refusal->what.contains(QString::fromUtf8(c.contains)))
             << read.error.refusal->what.toStdString();
     }
     ASSERT_TRUE(writeLines(path, original));

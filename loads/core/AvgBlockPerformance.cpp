@@ -11,11 +11,9 @@ namespace cvn {
 namespace {
 constexpr double kKbtuhPerKw = units::KbtuhPerKw;
 constexpr double kKbtuhPerTon = units::KbtuhPerTon;
-// The source flow an evaluation was held to: the nearest rated one.
+// The rated source flow the evaluation's capacity and power are for.
 double evaluatedFlowUsed(const AvgBlockUnitResult& r) {
-    for (const PumpBeyond& b : r.beyond)
-        if (b.quantity == PumpQuantity::SourceFlow) return b.used;
-    return r.unitFlow;
+    return r.flowUsed;
 }
 
 } // namespace
