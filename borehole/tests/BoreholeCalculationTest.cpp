@@ -1157,12 +1157,14 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings
         BoreholeCalculation calc(d, host, view);
         host.messages.clear();
         calc.calculate(0);
-        const QString notice =
-            QStringLiteral("Heat pump \"Block unit\", cooling: a loop flow of 3 gpm/ton over a unit count of 1 gives a "
-                           "source flow per unit of "
-                           "38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the rating at 4.5 gpm is used.");
+        const QString notice = QStringLiteral(
+            "Heat pump \"Block unit\", cooling: a loop flow of 3 gpm/ton over a unit count of 1 gives a "
+            "source flow per unit of "
+            "38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the rating at 4.5 gpm is used.");
         EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), notice), flow > 6 ? 1 : 0)
-            << QStringList(host.messages.begin(), host.messages.end()).join(QStringLiteral("|")).toStdString();
+            << QStringList(host.messages.begin(), host.messages.end())
+                   .join(QStringLiteral("|"))
+                   .toStdString();
     }
 }
 

@@ -659,7 +659,7 @@ void forEachPumpNumber(pump& p, const std::function<void(PumpField, double&)>& v
 }
 
 std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<pump>& pumps, bool metric,
-                                                    bool performance) {
+                                                     bool performance) {
     constexpr int TextPumpNotSaved = 19065; // The series was not saved: pump "%1": %2
     constexpr int TextNoRatings = 19511;    // The pump "%1" has no ratings: ...
     std::map<PumpField, InputRule> rules;
@@ -669,7 +669,8 @@ std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<pump>& pu
         return known->second;
     };
     if (!ruleOf(PumpField::PumpCount).accepts(static_cast<double>(pumps.size())))
-        return PumpSeriesRefused{ruleOf(PumpField::PumpCount).refusal(static_cast<double>(pumps.size()), metric)};
+        return PumpSeriesRefused{
+            ruleOf(PumpField::PumpCount).refusal(static_cast<double>(pumps.size()), metric)};
     for (std::size_t j = 0; j < pumps.size(); ++j) {
         const pump& p = pumps[j];
         PumpSeriesRefused out{{}, static_cast<int>(j)};
@@ -702,7 +703,8 @@ std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<pump>& pu
             }
         if (!why)
             if (const auto curves = curveRefusal(p, {}, {})) why = curves->what;
-        if (!why && performance && !pumpEnvelope(p).mode[0].hasRatings && !pumpEnvelope(p).mode[1].hasRatings) {
+        if (!why && performance && !pumpEnvelope(p).mode[0].hasRatings &&
+            !pumpEnvelope(p).mode[1].hasRatings) {
             out.message = GetResourceText(TextNoRatings).arg(p.name);
             return out;
         }

@@ -131,7 +131,7 @@ struct PumpSeriesRefused {
     int mode = 0;
 };
 std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<cvn::pump>& pumps, bool metric = false,
-                                                    bool performance = true);
+                                                     bool performance = true);
 
 // Write a series file, whole or not at all: the header and the series and
 // manufacturer blocks from the records given, then every pump in all three

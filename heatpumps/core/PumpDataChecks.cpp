@@ -14,8 +14,8 @@ namespace {
 constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
 constexpr int TextCapacity = 19507, TextPower = 19508;
 constexpr int TextCurvesWithoutRatings = 19740; // Heat pump "%1" has fitted %2 curves but no %2 rating ...
-constexpr int TextRatedFlowZero = 19741;        // Heat pump "%1" has %2 ratings at a rated source flow of 0 ...
-constexpr int TextCurveLeaves = 19742;          // Heat pump "%1", %2: at %3 entering water and %4 ...
+constexpr int TextRatedFlowZero = 19741; // Heat pump "%1" has %2 ratings at a rated source flow of 0 ...
+constexpr int TextCurveLeaves = 19742;   // Heat pump "%1", %2: at %3 entering water and %4 ...
 
 QString modeText(int mode) {
     return GetResourceText(mode == 0 ? TextModeCooling : TextModeHeating).toLower();
@@ -60,8 +60,8 @@ std::optional<std::array<double, 3>> quadraticThrough(const double x[3], const d
 // ratings: the one whose term differs most, over the rated temperatures,
 // from the curve its first-flow ratings fit; the largest term at the row
 // when they fit none.
-const double* blamedTerm(const VbArray<VbArray<double>>& table, int mode, const double t[3], const double y[3],
-                         double rowTemperature) {
+const double* blamedTerm(const VbArray<VbArray<double>>& table, int mode, const double t[3],
+                         const double y[3], double rowTemperature) {
     int worst = 0;
     double most = -1;
     const auto fitted = quadraticThrough(t, y);
@@ -100,9 +100,10 @@ std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric, bool 
             for (int i = 0; i <= 2; ++i)
                 for (const auto* table : {&c.capacity, &c.watts})
                     if ((*table)[i][mode] != 0)
-                        return PumpDataRefusal{PumpDataFault::CurvesWithoutRatings, mode, &(*table)[i][mode],
-                                               &p.ewt[first].flowRate[0].HeatMode[mode].capacity,
-                                               GetResourceText(TextCurvesWithoutRatings).arg(p.name, modeText(mode))};
+                        return PumpDataRefusal{
+                            PumpDataFault::CurvesWithoutRatings, mode, &(*table)[i][mode],
+                            &p.ewt[first].flowRate[0].HeatMode[mode].capacity,
+                            GetResourceText(TextCurvesWithoutRatings).arg(p.name, modeText(mode))};
             continue;
         }
 

@@ -34,6 +34,7 @@ struct PumpDataRefusal {
 // The first fault of a pump's data, modes in order; none when sound.
 // powerFlowFactor false: the pump holds no power flow factor (a series file
 // before version 1.1 gives it 1), so its second-flow powers are not held to one.
-std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric = false, bool powerFlowFactor = true);
+std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric = false,
+                                               bool powerFlowFactor = true);
 
 } // namespace cvn

@@ -16,7 +16,7 @@ constexpr int TextFlowBeyond = 19501;    // ... a loop flow of %4 over a unit co
 constexpr int TextQuantityFirst = 19502; // 19502..19505: the four quantities, in PumpQuantity's order
 constexpr int TextUnsound = 19506;       // Heat pump "%1", %2: its fitted curves give a %3 of %4 at ...
 constexpr int TextResultFirst = 19507;   // 19507..19509: capacity, power, COP
-constexpr int TextUnrated = 19743;       // Heat pump "%1" has no %2 ratings: no %2 capacity is credited to it.
+constexpr int TextUnrated = 19743; // Heat pump "%1" has no %2 ratings: no %2 capacity is credited to it.
 
 void widen(RatedRange& r, double x) {
     if (!r.rated) {
@@ -251,7 +251,8 @@ std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowP
     return PumpBeyond{PumpQuantity::SourceFlow, flowPerUnit, r.low, r.high, used};
 }
 
-double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, int units, double unitCapacity) {
+double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, int units,
+                    double unitCapacity) {
     const double firstFlow = p.ewt[3].flowRate[0].flowRate;
     if (firstFlow == 0) return flowPerUnit;
     if (units > 0 && unitCapacity > 0 && load / (units * unitCapacity) >= kOverloadRatio) return firstFlow;

@@ -6,13 +6,14 @@
 // A pump's envelope, per mode, is what its catalogue ratings cover: the
 // source entering water temperatures of its rating points, the source flows
 // of its ratings (a rating without a flow of its own at the model's rated
-// flow, which both modes take from the first cooling point), the load-side entering temperatures of its correction
-// points and the load-side flows (percent of nominal) of its flow points.
-// An evaluation outside it takes the nearest rated point of each quantity
-// and reports which quantity was outside and by how much, for the caller to
-// tell the user. A result that still leaves the bounds the ratings allow (a
-// fit that misbehaves between its points) is refused, naming the pump and
-// the mode; so is any result of a mode without ratings, which gives 0.
+// flow, which both modes take from the first cooling point), the load-side
+// entering temperatures of its correction points and the load-side flows
+// (percent of nominal) of its flow points. An evaluation outside it takes
+// the nearest rated point of each quantity and reports which quantity was
+// outside and by how much, for the caller to tell the user. A result that
+// still leaves the bounds the ratings allow (a fit that misbehaves between
+// its points) is refused, naming the pump and the mode; so is any result of
+// a mode without ratings, which gives 0.
 
 #include "heatpumps/core/PumpPerformance.h"
 #include "heatpumps/core/PumpRecords.h"

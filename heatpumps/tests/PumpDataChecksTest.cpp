@@ -7,8 +7,8 @@
 // mode), then from line 112 per coefficient power i and mode the capacity,
 // power and their two correction coefficients, the 30 correction points from
 // line 136 and the two capacity flow factors on lines 166 and 167.
-#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpDataChecks.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpEnvelope.h"
 
 #include "RecordingSink.h"
@@ -87,12 +87,16 @@ TEST_F(PumpDataChecks, ReaderRefusesCurvesTheRatingsDoNotBack) {
         // Both modes take their rated flows from the first cooling point (line 65).
         {"every rated flow 0", noFlows, ratingLine(3, 0, 0), "Rated flow rate",
          "has cooling ratings at a rated source flow of 0"},
-        {"first rated flow 0", {{ratingLine(3, 0, 0), "0"}}, ratingLine(3, 0, 0), "Rated flow rate",
+        {"first rated flow 0",
+         {{ratingLine(3, 0, 0), "0"}},
+         ratingLine(3, 0, 0),
+         "Rated flow rate",
          "at a rated source flow of 0"},
         // Three times each term (4.133 + 0.3757 t - 0.001048 t^2): the one that
         // changes most over 35 to 70 F is blamed, c1 (by 2 x 0.3757 x 70 = 52.6
         // kBtu/h, against 8.3 for c0 and 10.3 for c2); 3 x 16.0 at 35 F.
-        {"heating capacity curve tripled", curvesTripled, coefficientLine(1, 1, false), "Capacity coefficient",
+        {"heating capacity curve tripled", curvesTripled, coefficientLine(1, 1, false),
+         "Capacity coefficient",
          "heating: at 35.0 °F entering water and 4.5 gpm its fitted curves give a capacity of 48.0 kBtu/h "
          "where its rating is 16.0 kBtu/h"},
         // A cooling flow factor of 2 leaves every second-flow rating (26.2 at 75 F).
@@ -105,7 +109,8 @@ TEST_F(PumpDataChecks, ReaderRefusesCurvesTheRatingsDoNotBack) {
         EXPECT_TRUE(read.pumps.empty());
         EXPECT_EQ(read.error.refusal->file, QStringLiteral("NorvaleNV.hpd"));
         EXPECT_EQ(read.error.refusal->line, c.line) << read.error.messageText.toStdString();
-        EXPECT_TRUE(read.error.refusal->what.startsWith(QString::fromUtf8(c.field) + QStringLiteral(": Heat pump \"NV-024\"")))
+        EXPECT_TRUE(read.error.refusal->what.startsWith(QString::fromUtf8(c.field) +
+                                                        QStringLiteral(": Heat pump \"NV-024\"")))
             << read.error.refusal->what.toStdString();
         EXPECT_TRUE(read.error.refusal->what.contains(QString::fromUtf8(c.says)))
             << read.error.refusal->what.toStdString();
@@ -140,10 +145,11 @@ TEST_F(PumpDataChecks, EveryRefusalNamesTheLineOfTheFieldToBlame) {
     const char* kinds[2] = {"rated source flow of 0", "more than the 5 %"};
     for (const FileField& f : read.fields) {
         const double v = good[f.line - 1].toDouble();
-        for (const QString& text : {QStringLiteral("0"), QStringLiteral("-1"),
-                                    QString::number(v * 3, 'g', 15), QString()}) {
+        for (const QString& text :
+             {QStringLiteral("0"), QStringLiteral("-1"), QString::number(v * 3, 'g', 15), QString()}) {
             if (f.structural && text != QString()) continue; // a count decides what follows
-            SCOPED_TRACE(QStringLiteral("line %1 (%2) = \"%3\"").arg(f.line).arg(f.rule.name, text).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("line %1 (%2) = \"%3\"").arg(f.line).arg(f.rule.name, text).toStdString());
             const PumpSeriesFileContents r = readWith({{f.line, text}});
             if (!r.error.refusal) {
                 EXPECT_EQ(r.error.number, 0) << r.error.messageText.toStdString();
@@ -183,7 +189,8 @@ TEST_F(PumpDataChecks, AModeWithoutRatingsIsNeverEvaluated) {
             EXPECT_FALSE(pumpEnvelope(p).mode[mode].hasRatings);
             for (double t : {30.0, 50.0, 85.0, 110.0})
                 for (double q : {0.0, 4.0, 12.0}) {
-                    const PumpAtRatings r = evaluatePumpAtRatings(p, mode, {t, p.eat[2].temperature[mode], 0, q});
+                    const PumpAtRatings r =
+                        evaluatePumpAtRatings(p, mode, {t, p.eat[2].temperature[mode], 0, q});
                     ++evaluations;
                     EXPECT_EQ(r.performance.capacity, 0);
                     EXPECT_EQ(r.performance.capacityAtFirstFlow, 0);

@@ -866,9 +866,9 @@ TEST_F(HeatPumpEditor, SaveRefusesCurvesTheRatingsDoNotBack) {
     struct Case {
         const char* what;
         std::function<void()> type;
-        const char* box;   // the box in focus afterwards
-        const char* says;  // what the message holds after the pump's name
-        int tab;           // 1 cooling, 2 heating
+        const char* box;  // the box in focus afterwards
+        const char* says; // what the message holds after the pump's name
+        int tab;          // 1 cooling, 2 heating
     };
     const Case cases[] = {
         {"ratings a third of their curves",
@@ -877,7 +877,8 @@ TEST_F(HeatPumpEditor, SaveRefusesCurvesTheRatingsDoNotBack) {
                  type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("10"));
          },
          "CoolingFR1CapacityText_0",
-         "Cooling: Rated capacity: Heat pump \"Pump 1\", cooling: at 75.0 °F entering water and 6.0 gpm its fitted "
+         "Cooling: Rated capacity: Heat pump \"Pump 1\", cooling: at 75.0 °F entering water and 6.0 gpm its "
+         "fitted "
          "curves give a capacity of 30.0 kBtu/h where its rating is 10.0 kBtu/h, more than the 5 %",
          1},
         {"cooling ratings at a flow of 0",

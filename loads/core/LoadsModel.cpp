@@ -128,9 +128,9 @@ void LoadsModel::noteDesignPump(PumpBeyondNotes& notes, const std::array<double,
         // The rated flow used, as the choice of the units found it: from the
         // same evaluation.
         const double load = zonePeakBlockLoad(*z, m);
-        const PumpUnitsAtLoad units =
-            evaluatePumpUnits(*p, m, {inletTemp ? (*inletTemp)[size_t(m)] : data.inletTemp[m], zp.elt[m], 0.0, 0.0},
-                              load, zp.number, data.flowRate, metric);
+        const PumpUnitsAtLoad units = evaluatePumpUnits(
+            *p, m, {inletTemp ? (*inletTemp)[size_t(m)] : data.inletTemp[m], zp.elt[m], 0.0, 0.0}, load,
+            zp.number, data.flowRate, metric);
         const double flowUsed = units.flowUsed;
         // A mode the chosen units give nothing in, for their data's sake: the
         // pump is named as refused, not passed over as none chosen.
