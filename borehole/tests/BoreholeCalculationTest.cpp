@@ -954,6 +954,19 @@ pump constantCopUnit() {
     }
     p.ewt[3].flowRate[0].flowRate = 9;
     p.ewt[3].flowRate[1].flowRate = 9;
+    // Rated as its curves give it, from -40 to 140 F and 1 to 100 gpm (its
+    // model's rated flows, on the first cooling point, stay 9): a mode
+    // without ratings would give nothing.
+    for (int m = 0; m < 2; ++m)
+        for (int j = 0; j < 3; ++j) {
+            const int at = (m == 0 ? 3 : 0) + j;
+            ewt& point = p.ewt[at];
+            point.temperature = -40 + 90 * j;
+            for (int k = 0; k < 2; ++k) {
+                if (at != 3) point.flowRate[k].flowRate = k == 0 ? 1 : 100;
+                point.flowRate[k].HeatMode[m] = HeatMode{kUnitPower[m], kUnitCapacity[m]};
+            }
+        }
     return p;
 }
 
@@ -1124,7 +1137,10 @@ TEST(BoreholeCalculationOnLoadsModel, AnUnreadablePumpIsNamedAndTheRunRefused) {
 
 // A Design Day run whose block zone's units take a source flow beyond their
 // pump's rated flows says so once, naming the pump, the flow, the unit count
-// and the loop flow (one NV-024, rated 4.5 to 6 gpm, carrying 38.4 gpm).
+// and the loop flow (one NV-024, rated 4.5 to 6 gpm, carrying 38.4 gpm): the
+// load of 38.4 gpm at 3 gpm/ton, 153.6 kBtu/h, is far more than 1.2 times the
+// unit's 24 kBtu/h, so its capacity is that at its first rated flow, 4.5 gpm,
+// as the loads window's choice of it says too.
 TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings) {
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     const PumpSeriesFileContents shipped =
@@ -1144,11 +1160,14 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings
         BoreholeCalculation calc(d, host, view);
         host.messages.clear();
         calc.calculate(0);
-        const QString notice =
-            QStringLiteral("Heat pump \"Block unit\", cooling: a loop flow of 3 gpm/ton over a unit count of 1 gives a "
-                           "source flow per unit of "
-                           "38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the rating at 6.0 gpm is used.");
-        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), notice), flow > 6 ? 1 : 0);
+        const QString notice = QStringLiteral(
+            "Heat pump \"Block unit\", cooling: a loop flow of 3 gpm/ton over a unit count of 1 gives a "
+            "source flow per unit of "
+            "38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the rating at 4.5 gpm is used.");
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), notice), flow > 6 ? 1 : 0)
+            << QStringList(host.messages.begin(), host.messages.end())
+                   .join(QStringLiteral("|"))
+                   .toStdString();
     }
 }
 

@@ -116,8 +116,10 @@ inline bool HeatPumpDataMissing(double heatPumpCOP) {
 // The message text a run shows for its modes with a load and no heat pump
 // data (peak loads and COPs indexed by mode): 0 when none is missing; "No
 // pump data found. No pump used." (9021) when no mode with a load has one;
-// "No cooling pump chosen ..." (19512) or "No heating pump chosen ..."
-// (19513) when the other mode's pumps are used.
+// "No heat pump gives a cooling capacity ..." (19512) or "... a heating
+// capacity ..." (19513) when the other mode's pumps are used (whether none
+// was chosen for the mode or the one chosen was refused, which the pump's
+// own notice names).
 template <class Loads, class COPs> int MissingHeatPumpMessage(const Loads& peakLoad, const COPs& heatPumpCOP) {
     bool missing[2], used[2];
     for (int m = 0; m < 2; ++m) {

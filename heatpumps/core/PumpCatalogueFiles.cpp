@@ -1,6 +1,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 
 #include "heatpumps/core/PumpCatalogueRules.h"
+#include "heatpumps/core/PumpDataChecks.h"
 #include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpPerformance.h"
 
@@ -57,6 +58,7 @@ bool heldWithCurves(PumpField f) {
     case PumpField::LoadTemperature:
     case PumpField::LoadFlowPercent:
     case PumpField::NominalFlow:
+    case PumpField::FlowFactor: // a second-flow rating is held against it
         return true;
     default:
         return false;
@@ -359,20 +361,15 @@ struct PumpNumberLines {
     std::vector<int> main, additions12;
 };
 
-// A pump read whole whose curves give a negative or non-finite capacity or
-// power in its envelope: the line and field of the coefficient most to blame.
-std::optional<InputRefusal> curveRefusal(const pump& p, const PumpNumberLines& lines, const QString& file) {
-    constexpr int TextCurveRefused = 19510; // %1: with this value heat pump "%2" would have a %3 of %4 ...
-    constexpr int TextCapacity = 19507, TextPower = 19508, TextCooling = 2839, TextHeating = 2840;
-    const std::optional<PumpCurveFault> fault = pumpCurveFault(p);
-    if (!fault) return std::nullopt;
+// The line and field of a number of a pump, found by the walks the reader
+// read it by; line 0 when the file's version has no line for it.
+int lineOf(const pump& p, const PumpNumberLines& lines, const double* number, PumpField& field) {
     int line = 0;
     bool found = false;
-    PumpField field = PumpField::CapacityCoefficient;
     const auto find = [&](const std::vector<int>& at) {
         std::size_t k = 0;
         return [&, k](PumpField f, const double& value) mutable {
-            if (&value == fault->coefficient) {
+            if (!found && &value == number) {
                 found = true;
                 line = k < at.size() ? at[k] : 0;
                 field = f;
@@ -382,6 +379,33 @@ std::optional<InputRefusal> curveRefusal(const pump& p, const PumpNumberLines& l
     };
     mainBlockNumbers(p, find(lines.main));
     if (!found) additions12Numbers(p, find(lines.additions12));
+    return line;
+}
+
+// A pump read whole whose data no evaluation can take (curves without
+// ratings, ratings at a flow of 0, curves off their own ratings): the line and
+// field of the number most to blame.
+std::optional<InputRefusal> dataRefusal(const pump& p, const PumpNumberLines& lines, const QString& file,
+                                        bool powerFlowFactor) {
+    const std::optional<PumpDataRefusal> fault = pumpDataRefusal(p, false, powerFlowFactor);
+    if (!fault) return std::nullopt;
+    PumpField field = PumpField::CapacityCoefficient;
+    InputRefusal refusal;
+    refusal.file = file;
+    refusal.line = lineOf(p, lines, fault->blamed, field);
+    refusal.what = pumpFieldRule(field).name + QStringLiteral(": ") + fault->what;
+    return refusal;
+}
+
+// A pump read whole whose curves give a negative or non-finite capacity or
+// power in its envelope: the line and field of the coefficient most to blame.
+std::optional<InputRefusal> curveRefusal(const pump& p, const PumpNumberLines& lines, const QString& file) {
+    constexpr int TextCurveRefused = 19510; // %1: with this value heat pump "%2" would have a %3 of %4 ...
+    constexpr int TextCapacity = 19507, TextPower = 19508, TextCooling = 2839, TextHeating = 2840;
+    const std::optional<PumpCurveFault> fault = pumpCurveFault(p);
+    if (!fault) return std::nullopt;
+    PumpField field = PumpField::CapacityCoefficient;
+    const int line = lineOf(p, lines, fault->coefficient, field);
     const QString value = fault->power ? QString::number(fault->value, 'f', 2) + QStringLiteral(" kW")
                                        : QString::number(fault->value, 'f', 1) + QStringLiteral(" kBtu/h");
     const QString source = QString::number(fault->sourceTemperature, 'f', 1) + QString::fromUtf8(" °F");
@@ -517,14 +541,18 @@ PumpSeriesFileContents parseSeries(const QString& path, PumpFileLines* lines) {
         out.error = errorOf(e);
     }
     pumps.erase(pumps.begin() + static_cast<std::ptrdiff_t>(std::min(complete, pumps.size())), pumps.end());
-    // A pump whose curves no heat pump can have refuses the file, as a bad
-    // number does.
-    for (std::size_t j = 0; j < pumps.size(); ++j)
-        if (auto refused = curveRefusal(pumps[j], numberLines[j], QFileInfo(path).fileName())) {
+    // A pump whose data no evaluation can take, or whose curves no heat pump
+    // can have, refuses the file, as a bad number does.
+    const QString file = QFileInfo(path).fileName();
+    for (std::size_t j = 0; j < pumps.size(); ++j) {
+        std::optional<InputRefusal> refused = dataRefusal(pumps[j], numberLines[j], file, out.version >= 1.1);
+        if (!refused) refused = curveRefusal(pumps[j], numberLines[j], file);
+        if (refused) {
             out = PumpSeriesFileContents{};
             out.error = fieldRefusal(FieldRefused{*refused});
             return out;
         }
+    }
     return out;
 }
 
@@ -630,7 +658,8 @@ void forEachPumpNumber(pump& p, const std::function<void(PumpField, double&)>& v
     additions70Numbers(p, visit);
 }
 
-std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool metric, bool performance) {
+std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<pump>& pumps, bool metric,
+                                                     bool performance) {
     constexpr int TextPumpNotSaved = 19065; // The series was not saved: pump "%1": %2
     constexpr int TextNoRatings = 19511;    // The pump "%1" has no ratings: ...
     std::map<PumpField, InputRule> rules;
@@ -639,28 +668,57 @@ std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool me
         if (known == rules.end()) known = rules.emplace(field, pumpFieldRule(field)).first;
         return known->second;
     };
-    const auto refusedAt = [&](const pump& p, const QString& why) {
-        return GetResourceText(TextPumpNotSaved).arg(p.name, why);
-    };
     if (!ruleOf(PumpField::PumpCount).accepts(static_cast<double>(pumps.size())))
-        return ruleOf(PumpField::PumpCount).refusal(static_cast<double>(pumps.size()), metric);
-    for (const pump& p : pumps) {
+        return PumpSeriesRefused{
+            ruleOf(PumpField::PumpCount).refusal(static_cast<double>(pumps.size()), metric)};
+    for (std::size_t j = 0; j < pumps.size(); ++j) {
+        const pump& p = pumps[j];
+        PumpSeriesRefused out{{}, static_cast<int>(j)};
         std::optional<QString> why;
-        const auto check = [&](PumpField field, double value) {
-            if (!why && !ruleOf(field).accepts(value)) why = ruleOf(field).refusal(value, metric);
+        const auto check = [&](PumpField field, const double& value) {
+            if (why || ruleOf(field).accepts(value)) return;
+            why = ruleOf(field).refusal(value, metric);
+            out.number = &value;
         };
-        check(PumpField::PumpType, p.pumpType);
+        if (!ruleOf(PumpField::PumpType).accepts(p.pumpType))
+            why = ruleOf(PumpField::PumpType).refusal(p.pumpType, metric);
         mainBlockNumbers(p, check);
         additions12Numbers(p, check);
         additions70Numbers(p, check);
-        // What its reader would refuse: curves below 0 in the pump's envelope.
+        // What its reader would refuse: curves without ratings, ratings at a
+        // flow of 0, curves off their ratings, curves below 0 in the envelope.
+        if (!why)
+            if (const auto data = pumpDataRefusal(p, metric)) {
+                // Named by the input that shows what the curves were held to.
+                PumpField field = PumpField::RatedCapacity;
+                const auto entryField = [&](PumpField f, const double& v) {
+                    if (&v == data->entry) field = f;
+                };
+                mainBlockNumbers(p, entryField);
+                // The tab the box is on, then its input.
+                why = GetResourceText(data->mode == 0 ? 2839 : 2840) + QStringLiteral(": ") +
+                      pumpFieldRule(field).name + QStringLiteral(": ") + data->what;
+                out.number = data->entry;
+                out.mode = data->mode;
+            }
         if (!why)
             if (const auto curves = curveRefusal(p, {}, {})) why = curves->what;
-        if (!why && performance && !pumpEnvelope(p).mode[0].hasRatings && !pumpEnvelope(p).mode[1].hasRatings)
-            return GetResourceText(TextNoRatings).arg(p.name);
+        if (!why && performance && !pumpEnvelope(p).mode[0].hasRatings &&
+            !pumpEnvelope(p).mode[1].hasRatings) {
+            out.message = GetResourceText(TextNoRatings).arg(p.name);
+            return out;
+        }
         if (!why && performance) why = pumpPerformanceRefusal(p, metric);
-        if (why) return refusedAt(p, *why);
+        if (why) {
+            out.message = GetResourceText(TextPumpNotSaved).arg(p.name, *why);
+            return out;
+        }
     }
+    return std::nullopt;
+}
+
+std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool metric, bool performance) {
+    if (auto refused = pumpSeriesRefusalAt(pumps, metric, performance)) return refused->message;
     return std::nullopt;
 }
 

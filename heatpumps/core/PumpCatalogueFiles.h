@@ -121,6 +121,17 @@ void forEachPumpNumber(cvn::pump& p, const std::function<void(PumpField, double&
 // that whatever the reader takes writes back.
 std::optional<QString> pumpSeriesRefusal(const std::vector<cvn::pump>& pumps, bool metric = false,
                                          bool performance = true);
+// The same check, with where its refusal points: the pump (its index in
+// `pumps`; -1 for the pump count) and the number of it the editor's box to
+// look at holds (none when no box shows it), and the mode.
+struct PumpSeriesRefused {
+    QString message;
+    int pump = -1;
+    const double* number = nullptr;
+    int mode = 0;
+};
+std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<cvn::pump>& pumps, bool metric = false,
+                                                     bool performance = true);
 
 // Write a series file, whole or not at all: the header and the series and
 // manufacturer blocks from the records given, then every pump in all three

@@ -16,6 +16,7 @@ constexpr int TextFlowBeyond = 19501;    // ... a loop flow of %4 over a unit co
 constexpr int TextQuantityFirst = 19502; // 19502..19505: the four quantities, in PumpQuantity's order
 constexpr int TextUnsound = 19506;       // Heat pump "%1", %2: its fitted curves give a %3 of %4 at ...
 constexpr int TextResultFirst = 19507;   // 19507..19509: capacity, power, COP
+constexpr int TextUnrated = 19743; // Heat pump "%1" has no %2 ratings: no %2 capacity is credited to it.
 
 void widen(RatedRange& r, double x) {
     if (!r.rated) {
@@ -92,7 +93,10 @@ PumpEnvelope pumpEnvelope(const pump& p) {
                 if (!(h.capacity > 0 && h.watts > 0)) continue;
                 m.hasRatings = true;
                 widen(m.sourceTemperature, p.ewt[pt].temperature);
-                if (f.flowRate > 0) widen(m.sourceFlow, f.flowRate);
+                // A row's flow is its own, or the model's rated flow of the
+                // first cooling point (an editor's pump holds them there alone).
+                if (const double flow = f.flowRate > 0 ? f.flowRate : p.ewt[3].flowRate[k].flowRate; flow > 0)
+                    widen(m.sourceFlow, flow);
                 mostCapacity = std::max(mostCapacity, h.capacity);
                 mostPower = std::max(mostPower, h.watts);
                 mostCOP = std::max(mostCOP, PumpTestCOP(h.capacity, h.watts));
@@ -182,6 +186,14 @@ std::optional<PumpCurveFault> pumpCurveFault(const pump& p) {
 PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition& c, bool metric) {
     const PumpModeEnvelope m = pumpEnvelope(p).mode[mode];
     PumpAtRatings out;
+    // A mode without ratings has nothing its curves could be held to: it
+    // gives nothing, whatever its curves would.
+    if (!m.hasRatings) {
+        out.refusal = GetResourceText(TextUnrated).arg(p.name, modeText(mode));
+        out.performance.firstFlow = p.ewt[3].flowRate[0].flowRate;
+        out.performance.secondFlow = p.ewt[3].flowRate[1].flowRate;
+        return out;
+    }
     const auto nearest = [&](PumpQuantity q, const RatedRange& range, double x) {
         if (range.holds(x)) return x;
         const double used = range.nearest(x);
@@ -207,14 +219,13 @@ PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition
         out.performance.firstFlow = r.firstFlow;
         out.performance.secondFlow = r.secondFlow;
     };
-    const bool bounded = m.hasRatings;
     for (const double capacity : {r.capacityAtFirstFlow, r.capacity})
-        if (!std::isfinite(capacity) || capacity < 0 || (bounded && capacity > m.mostCapacity)) {
+        if (!std::isfinite(capacity) || capacity < 0 || capacity > m.mostCapacity) {
             refuse(0, capacityText(capacity, metric), capacityText(m.mostCapacity, metric));
             return out;
         }
     for (const double power : {r.powerAtFirstFlow, r.power})
-        if (!std::isfinite(power) || power < 0 || (bounded && power > m.mostPower)) {
+        if (!std::isfinite(power) || power < 0 || power > m.mostPower) {
             refuse(1, powerText(power), powerText(m.mostPower));
             return out;
         }
@@ -225,7 +236,7 @@ PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition
             return out;
         }
         const double cop = PumpTestCOP(capacity, power);
-        if (bounded && cop > m.mostCOP) {
+        if (cop > m.mostCOP) {
             refuse(2, QString::number(cop, 'f', 1), QString::number(m.mostCOP, 'f', 1));
             return out;
         }
@@ -240,6 +251,14 @@ std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowP
     return PumpBeyond{PumpQuantity::SourceFlow, flowPerUnit, r.low, r.high, used};
 }
 
+double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, int units,
+                    double unitCapacity) {
+    const double firstFlow = p.ewt[3].flowRate[0].flowRate;
+    if (firstFlow == 0) return flowPerUnit;
+    if (units > 0 && unitCapacity > 0 && load / (units * unitCapacity) >= kOverloadRatio) return firstFlow;
+    return pumpEnvelope(p).mode[mode].sourceFlow.nearest(flowPerUnit);
+}
+
 PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
                                   double flowPerTon, bool metric) {
     PumpUnitsAtLoad out;
@@ -249,7 +268,8 @@ PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& 
     out.beyond = first.beyond;
     out.firstFlow = first.performance.firstFlow;
     if (first.refusal) {
-        out.refusal = first.refusal;
+        // A mode without ratings and without a load to carry is nothing to tell.
+        if (load > 0 || pumpEnvelope(p).mode[mode].hasRatings) out.refusal = first.refusal;
         return out;
     }
     const double cu = first.performance.capacityAtFirstFlow;
@@ -281,6 +301,7 @@ PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& 
                 out.beyond.push_back(*b);
         }
     }
+    out.flowUsed = pumpFlowUsed(p, mode, out.unitFlow, load, units, cu);
     if (units > 0 && cu > 0 && load / (units * cu) < kOverloadRatio && out.firstFlow != 0) {
         out.capacity = units * unit.capacity;
         out.watts = units * unit.power;

@@ -5,13 +5,15 @@
 //
 // A pump's envelope, per mode, is what its catalogue ratings cover: the
 // source entering water temperatures of its rating points, the source flows
-// of its ratings, the load-side entering temperatures of its correction
-// points and the load-side flows (percent of nominal) of its flow points.
-// An evaluation outside it takes the nearest rated point of each quantity
-// and reports which quantity was outside and by how much, for the caller to
-// tell the user. A result that still leaves the bounds the ratings allow (a
-// fit that misbehaves between its points) is refused, naming the pump and
-// the mode.
+// of its ratings (a rating without a flow of its own at the model's rated
+// flow, which both modes take from the first cooling point), the load-side
+// entering temperatures of its correction points and the load-side flows
+// (percent of nominal) of its flow points. An evaluation outside it takes
+// the nearest rated point of each quantity and reports which quantity was
+// outside and by how much, for the caller to tell the user. A result that
+// still leaves the bounds the ratings allow (a fit that misbehaves between
+// its points) is refused, naming the pump and the mode; so is any result of
+// a mode without ratings, which gives 0.
 
 #include "heatpumps/core/PumpPerformance.h"
 #include "heatpumps/core/PumpRecords.h"
@@ -115,11 +117,20 @@ struct PumpUnitsAtLoad {
     double capacity = 0;     // kBtu/h of all units
     double watts = 0;        // kW of all units
     double unitFlow = 0;     // source flow of one unit, gpm, as the loop gives it
+    double flowUsed = 0;     // the rated source flow per unit capacity and power are for (pumpFlowUsed)
     double firstFlow = 0;    // first rated source flow, gpm (0: no flow rating)
     double unitCapacity = 0; // kBtu/h of one unit at the first rated flow
     std::vector<PumpBeyond> beyond;
     std::optional<QString> refusal;
 };
+// The rated source flow per unit that units sharing a load have their
+// capacity and power at, for the flow per unit the loop gives: the first
+// rated flow when the load is kOverloadRatio times the units' capacity or
+// more (unitCapacity: one unit's at that flow), else the rated flow nearest
+// the loop's (the flow itself inside the ratings or with none rated). Every
+// notice saying which rating is used takes it from here.
+double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, int units, double unitCapacity);
+
 // c.sourceFlow is not read: the loop gives it. load kBtu/h, flowPerTon gpm per ton.
 PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
                                   double flowPerTon, bool metric = false);

@@ -71,7 +71,15 @@ PumpSeriesInfo testSeries() {
     return {QStringLiteral("GX"), QStringLiteral("NorvaleGX"), QDate(2009, 6, 24)};
 }
 
-// A pump with a distinct value in every member the file holds.
+// A value of at most twelve significant digits: it survives a file unchanged.
+double shortForm(double v) {
+    return QString::number(v, 'g', 12).toDouble();
+}
+
+// A pump with a distinct value in every member the file holds, whose curves
+// give its ratings back as the reader requires: each mode's capacity and
+// power quadratics through its first-flow ratings, its second-flow ratings
+// those times its flow factors.
 pump distinctPump(int seed) {
     int k = seed * 1000;
     pump p;
@@ -91,10 +99,6 @@ pump distinctPump(int seed) {
     }
     coefficients& c = p.coefficients;
     for (int m = 0; m <= 1; ++m) {
-        for (int i = 0; i <= 2; ++i) {
-            c.capacity[i][m] = value(k);
-            c.watts[i][m] = value(k);
-        }
         for (int i = 0; i <= 3; ++i) {
             c.capacityCorrection[i][m] = value(k);
             c.wattsCorrection[i][m] = value(k);
@@ -109,8 +113,35 @@ pump distinctPump(int seed) {
             p.elf[pt].capacityCorrection[m] = value(k);
             p.elf[pt].wattsCorrection[m] = value(k);
         }
-        p.flowCf[0][m] = value(k);
-        p.flowCf[1][m] = value(k);
+        // Flow factors near 1, each its own.
+        p.flowCf[0][m] = 1 + value(k) / 1000;
+        p.flowCf[1][m] = 1 + value(k) / 1000;
+        // The quadratics through the mode's three first-flow ratings (by
+        // Lagrange's form), and the second-flow ratings on them.
+        const int first = m == 0 ? 3 : 0;
+        for (int kind = 0; kind <= 1; ++kind) {
+            auto& table = kind == 0 ? c.capacity : c.watts;
+            double t[3], y[3];
+            for (int j = 0; j < 3; ++j) {
+                const HeatMode& h = p.ewt[first + j].flowRate[0].HeatMode[m];
+                t[j] = p.ewt[first + j].temperature;
+                y[j] = kind == 0 ? h.capacity : h.watts;
+            }
+            double q[3] = {0, 0, 0};
+            for (int j = 0; j < 3; ++j) {
+                const int a = (j + 1) % 3, b = (j + 2) % 3;
+                const double w = y[j] / ((t[j] - t[a]) * (t[j] - t[b]));
+                q[2] += w;
+                q[1] -= w * (t[a] + t[b]);
+                q[0] += w * t[a] * t[b];
+            }
+            for (int i = 0; i <= 2; ++i)
+                table[i][m] = shortForm(q[i]);
+            for (int j = 0; j < 3; ++j) {
+                HeatMode& h = p.ewt[first + j].flowRate[1].HeatMode[m];
+                (kind == 0 ? h.capacity : h.watts) = shortForm(y[j] * p.flowCf[kind][m]);
+            }
+        }
     }
     p.nominalFlow = 1200.5;
     p.recommendedFlow[0] = value(k);
@@ -420,6 +451,10 @@ TEST_F(CatalogueFiles, NumberLinesReadTheirWholeNumber) {
     lines[16] = QStringLiteral(" 1.5E-03 "); // ewt(0).flowRate(0)
     lines[17] = QStringLiteral("0");         // capacity
     lines[18] = QStringLiteral("\t0.0");     // watts
+    // The heating ratings at that point, at both flows: 0, so that its
+    // temperature (which the heating curves are held to) is free.
+    for (int line : {19, 20, 24, 25})
+        lines[line] = QStringLiteral("0");
     // the 1.2 and 7.0 sections of a 2-pump file start after 2 main blocks:
     // drop the third pump's main block so the sections line up
     lines.remove(13 + 2 * 154, 154);
@@ -887,12 +922,13 @@ TEST_F(CatalogueFiles, EverySeriesFileNumberReadByItsRule) {
         }
         return r;
     });
-    // Below 0 only what can be: temperatures, a curve's coefficients. An
+    // Below 0 only what can be: a correction curve's coefficients. An
     // entering load temperature of -1 F widens the pump's envelope to where
-    // its load-temperature curve gives less than 0, so that one is refused.
-    EXPECT_EQ(walk.tookNegative,
-              (QSet<QString>{GetResourceText(18920), GetResourceText(18924), GetResourceText(18925),
-                             GetResourceText(18926), GetResourceText(18927)}));
+    // its load-temperature curve gives less than 0, so that one is refused;
+    // a source curve's coefficient or a rating's temperature of -1 F moves
+    // the curves off the ratings, so those are refused too (the shipped
+    // pumps, whose curves hold negative coefficients, read: SampleCatalogue).
+    EXPECT_EQ(walk.tookNegative, (QSet<QString>{GetResourceText(18926), GetResourceText(18927)}));
 }
 
 TEST_F(CatalogueFiles, EveryIndexNumberReadByItsRule) {

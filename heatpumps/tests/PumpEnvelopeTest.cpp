@@ -253,19 +253,23 @@ TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
 TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
     const QString path = PumpSeriesFilePath(QStringLiteral("NorvaleNV"));
     const QStringList original = readTextLines(path);
+    // A source curve so changed leaves its own ratings first, and is refused
+    // for that: the value at the rating is named.
     const struct {
         int line;
         const char* value;
         const char* startsWith;
+        const char* contains;
     } cases[] = {
         // c2 of the cooling capacity (i 2, mode 0): 16 + 96 + 16
-        {128, "-5", "Capacity coefficient: with this value heat pump \"NV-024\" would have a capacity of -"},
+        {128, "-5", "Capacity coefficient: Heat pump \"NV-024\", cooling: at ", "capacity of -"},
         // c0 of the cooling power (i 0, mode 0): 16 + 96 + 1
-        {113, "-50", "Power coefficient: with this value heat pump \"NV-024\" would have a power of -"},
+        {113, "-50", "Power coefficient: Heat pump \"NV-024\", cooling: at ", "power of -"},
         // c0 of the heating load-temperature correction of capacity (i 0, mode 1): 16 + 96 + 6
-        {118, "-100", "Capacity correction coefficient: with this value heat pump \"NV-024\""},
+        {118, "-100", "Capacity correction coefficient: with this value heat pump \"NV-024\"",
+         "capacity of -"},
         // not a number at all
-        {128, "abc", "Capacity coefficient: \"abc\" is not a number."},
+        {128, "abc", "Capacity coefficient: \"abc\" is not a number.", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -279,7 +283,33 @@ TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
         EXPECT_EQ(read.error.refusal->line, c.line);
         EXPECT_TRUE(read.error.refusal->what.startsWith(QString::fromUtf8(c.startsWith)))
             << read.error.refusal->what.toStdString();
+        EXPECT_TRUE(read.error.refusal->what.contains(QString::fromUtf8(c.contains)))
+            << read.error.refusal->what.toStdString();
     }
     ASSERT_TRUE(writeLines(path, original));
     EXPECT_FALSE(ParsePumpSeriesFile(path).error.refusal);
+}
+
+// The rated flow units at a load are evaluated at, which every notice saying
+// "the rating at ... is used" takes: one NV-024 (rated 4.5 to 6 gpm, about 24
+// kBtu/h at 85 F) carrying 20 kBtu/h takes 3 x 20 / 12 = 5 gpm at 3 gpm/ton
+// (inside: 5 gpm) and 16.7 gpm at 10 gpm/ton (the nearest rated, 6 gpm);
+// carrying 100 kBtu/h, 1.2 times its capacity or more, it has its capacity
+// at its first rated flow, 4.5 gpm, whatever the loop gives.
+TEST_F(PumpEnvelopeTest, TheFlowUsedIsTheOneTheCapacityIsFor) {
+    const pump& p = named("NV-024");
+    const struct {
+        double load, flowPerTon, used;
+    } cases[] = {{20, 3, 5.0}, {20, 10, 6.0}, {100, 3, 4.5}, {100, 10, 4.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.load * 100 + c.flowPerTon);
+        const PumpUnitsAtLoad u =
+            evaluatePumpUnits(p, 0, {85, p.eat[2].temperature[0], 0, 0}, c.load, 1, c.flowPerTon);
+        ASSERT_FALSE(u.refusal);
+        EXPECT_NEAR(u.flowUsed, c.used, 1e-9);
+        // The capacity is the unit's at that flow.
+        const PumpAtRatings at = evaluatePumpAtRatings(p, 0, {85, p.eat[2].temperature[0], 0, c.used});
+        EXPECT_NEAR(u.capacity, at.performance.capacity, 1e-9);
+        EXPECT_EQ(pumpFlowUsed(p, 0, c.flowPerTon * c.load / 12, c.load, 1, u.unitCapacity), u.flowUsed);
+    }
 }

@@ -73,16 +73,20 @@ pump standardPump() {
 }
 
 // The standard model with every rating and factor moved at random by up to
-// a third, refitted.
+// a third, refitted. A point's second-flow ratings keep their ratio to its
+// first-flow ones within 2 %, as a catalogue's do: the model's one flow
+// factor a mode must give each of them back.
 pump randomPump(std::mt19937& rng) {
     pump p = standardPump();
-    std::uniform_real_distribution<double> u(2.0 / 3, 4.0 / 3);
+    std::uniform_real_distribution<double> u(2.0 / 3, 4.0 / 3), jitter(0.98, 1.02);
     for (int e = 0; e <= 5; ++e)
-        for (int f = 0; f <= 1; ++f)
-            for (int m = 0; m <= 1; ++m) {
-                p.ewt[e].flowRate[f].HeatMode[m].capacity *= u(rng);
-                p.ewt[e].flowRate[f].HeatMode[m].watts *= u(rng);
+        for (int m = 0; m <= 1; ++m) {
+            const double capacity = u(rng), watts = u(rng);
+            for (int f = 0; f <= 1; ++f) {
+                p.ewt[e].flowRate[f].HeatMode[m].capacity *= capacity * (f == 1 ? jitter(rng) : 1.0);
+                p.ewt[e].flowRate[f].HeatMode[m].watts *= watts * (f == 1 ? jitter(rng) : 1.0);
             }
+        }
     p.nominalFlow = std::round(p.nominalFlow * u(rng));
     fitAll(p);
     return p;

@@ -136,15 +136,23 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 19511:
         return "The pump \"%1\" has no ratings: enter a capacity and a power above 0 for cooling or heating.";
     case 19512:
-        return "No cooling pump chosen: the cooling load is met without heat pump power.";
+        return "No heat pump gives a cooling capacity: the cooling load is met without heat pump power.";
     case 19513:
-        return "No heating pump chosen: the heating load is met without heat pump power.";
+        return "No heat pump gives a heating capacity: the heating load is met without heat pump power.";
     case 19514:
         return "The heat pump \"%1\" could not be read from the catalogue: %2";
     case 19515:
         return "The heat pump \"%1\" × %2 was replaced by \"%3\" × %4.";
     case 19516:
         return "the series \"%1\" holds no pump of that name.";
+    case 19740:
+        return "Heat pump \"%1\" has fitted %2 curves but no %2 rating with a capacity and a power above 0, so no %2 capacity can be taken from them.";
+    case 19741:
+        return "Heat pump \"%1\" has %2 ratings at a rated source flow of 0: each rated flow must be above 0.";
+    case 19742:
+        return "Heat pump \"%1\", %2: at %3 entering water and %4 its fitted curves give a %5 of %6 where its rating is %7, more than the %8 a fit may leave its ratings by.";
+    case 19743:
+        return "Heat pump \"%1\" has no %2 ratings: no %2 capacity is credited to it.";
     default:
         return nullptr;
     }

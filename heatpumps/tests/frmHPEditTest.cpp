@@ -30,6 +30,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -846,4 +847,90 @@ TEST_F(HeatPumpEditor, SaveWritesNothingItsCheckRefuses) {
     const PumpSeriesFileContents back = ParsePumpSeriesFile(path);
     ASSERT_EQ(back.pumps.size(), 1u);
     EXPECT_EQ(back.pumps[0].ewt[4].flowRate[0].HeatMode[0].capacity, 30);
+}
+
+// Save refuses a pump whose curves its ratings do not back, typed into the
+// boxes as a user types them: ratings changed after their fit (a third of
+// what the curves give), ratings at a rated flow of 0 (in either mode: the
+// heating tab shows the same flow), and curves left after every rating of
+// their mode was cleared. The message names the pump, the input and the
+// values; the pump's tab shows with that box in focus; the file stays as it
+// was; Calculate makes the first save.
+TEST_F(HeatPumpEditor, SaveRefusesCurvesTheRatingsDoNotBack) {
+    frmHPEdit w;
+    ASSERT_NO_FATAL_FAILURE(openWithOnePump(w));
+    rateCurrentPump(w); // 30 kBtu/h, 2.5 kW at 6 gpm, fitted
+    ASSERT_TRUE(w.SaveCommand_Click());
+    const QString path = PumpSeriesFilePath(QStringLiteral("heron"));
+    const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
+    struct Case {
+        const char* what;
+        std::function<void()> type;
+        const char* box;  // the box in focus afterwards
+        const char* says; // what the message holds after the pump's name
+        int tab;          // 1 cooling, 2 heating
+    };
+    const Case cases[] = {
+        {"ratings a third of their curves",
+         [&] {
+             for (int r = 0; r < 3; ++r)
+                 type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("10"));
+         },
+         "CoolingFR1CapacityText_0",
+         "Cooling: Rated capacity: Heat pump \"Pump 1\", cooling: at 75.0 °F entering water and 6.0 gpm its "
+         "fitted "
+         "curves give a capacity of 30.0 kBtu/h where its rating is 10.0 kBtu/h, more than the 5 %",
+         1},
+        {"cooling ratings at a flow of 0",
+         [&] { type(named(QStringLiteral("CoolingFlowRateText_0")), QStringLiteral("0")); },
+         "CoolingFlowRateText_0",
+         "Cooling: Rated flow rate: Heat pump \"Pump 1\" has cooling ratings at a rated source flow of 0", 1},
+        {"heating ratings at a flow of 0",
+         [&] {
+             type(named(QStringLiteral("HeatingFlowRateText_0")), QStringLiteral("0"));
+             for (int r = 0; r < 3; ++r) {
+                 type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("0"));
+                 type(named(QStringLiteral("CoolingFR1PowerText_%1").arg(r)), QStringLiteral("0"));
+                 type(named(QStringLiteral("HeatingFR1CapacityText_%1").arg(r)), QStringLiteral("24"));
+                 type(named(QStringLiteral("HeatingFR1PowerText_%1").arg(r)), QStringLiteral("2"));
+             }
+             w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_0"))->click();
+             w.findChild<QPushButton*>(QStringLiteral("CalculateCoefficientsCommand_1"))->click();
+         },
+         "HeatingFlowRateText_0",
+         "Heating: Rated flow rate: Heat pump \"Pump 1\" has heating ratings at a rated source flow of 0", 2},
+        {"cooling curves without ratings",
+         [&] {
+             for (int r = 0; r < 3; ++r)
+                 type(named(QStringLiteral("CoolingFR1CapacityText_%1").arg(r)), QStringLiteral("0"));
+         },
+         "CoolingFR1CapacityText_0",
+         "Cooling: Rated capacity: Heat pump \"Pump 1\" has fitted cooling curves but no cooling rating", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rateCurrentPump(w);
+        ASSERT_TRUE(w.SaveCommand_Click());
+        const QByteArray saved = fileBytes(path);
+        get<QTabWidget>(w, "PumpDataTabs")->setCurrentIndex(0);
+        c.type();
+        clearMsgBoxLog();
+        EXPECT_FALSE(w.SaveCommand_Click());
+        ASSERT_EQ(msgBoxLog().size(), 1);
+        EXPECT_TRUE(msgBoxLog()[0].text.startsWith(
+            QStringLiteral("The series was not saved: pump \"Pump 1\": ") + QString::fromUtf8(c.says)))
+            << msgBoxLog()[0].text.toStdString();
+        EXPECT_EQ(fileBytes(path), saved);
+        EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+        EXPECT_EQ(get<QTabWidget>(w, "PumpDataTabs")->currentIndex(), c.tab);
+        ASSERT_NE(w.focusWidget(), nullptr);
+        EXPECT_EQ(w.focusWidget()->objectName(), QString::fromLatin1(c.box));
+    }
+    // Fitted again from the ratings typed, the curves give them back: saved.
+    rateCurrentPump(w);
+    type(named(QStringLiteral("CoolingFR1CapacityText_1")), QStringLiteral("10"));
+    EXPECT_FALSE(w.SaveCommand_Click());
+    button(w, "CalculateCoefficientsCommand", 0)->click();
+    clearMsgBoxLog();
+    EXPECT_TRUE(w.SaveCommand_Click()) << msgBoxLog().value(0).text.toStdString();
 }

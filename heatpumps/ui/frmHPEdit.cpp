@@ -212,9 +212,25 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
     const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
     std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + pumpCount());
     // A number its reader would refuse, or a fit no heat pump can have, names
-    // the pump and the input, and nothing is written.
-    if (const auto refused = pumpSeriesRefusal(pumps, metric())) {
-        MsgBox(this, *refused, vbOKOnly | vbExclamation);
+    // the pump and the input, and nothing is written; the box to look at is
+    // shown.
+    if (const auto refused = pumpSeriesRefusalAt(pumps, metric())) {
+        MsgBox(this, refused->message, vbOKOnly | vbExclamation);
+        // The number named, in the pump the window holds rather than the copy checked.
+        PumpSeriesRefused shown = *refused;
+        shown.number = nullptr;
+        if (refused->pump >= 0 && refused->number) {
+            std::size_t at = 0, found = 0;
+            forEachPumpNumber(pumps[size_t(refused->pump)], [&](PumpField, double& v) {
+                if (&v == refused->number) found = at + 1;
+                ++at;
+            });
+            at = 0;
+            forEachPumpNumber(seriesPumps[size_t(refused->pump)], [&](PumpField, double& v) {
+                if (++at == found) shown.number = &v;
+            });
+        }
+        showRefusedEntry(shown);
         return false;
     }
     QString error;
@@ -225,6 +241,24 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
     SaveCommand->setEnabled(false);
     if (onCatalogueWritten) onCatalogueWritten();
     return true;
+}
+
+void frmHPEdit::showRefusedEntry(const PumpSeriesRefused& refused) {
+    if (refused.pump < 0 || refused.pump >= pumpCount()) return;
+    if (PumpNamesList->currentRow() != refused.pump) selectPumpRow(refused.pump);
+    if (!refused.number) return;
+    for (const auto& [bound, member] : m_pumpBoxes) {
+        if (member() != refused.number) continue;
+        QLineEdit* box = bound;
+        // A rated flow shows on both source tabs: the one of the mode refused.
+        for (int k = 0; k < 2; ++k)
+            if (box == FlowRateText[0][k]) box = FlowRateText[refused.mode][k];
+        for (int i = 0; i < PumpDataTabs->count(); ++i)
+            if (PumpDataTabs->widget(i)->isAncestorOf(box)) PumpDataTabs->setCurrentIndex(i);
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+        return;
+    }
 }
 
 bool frmHPEdit::SaveCommand_Click() {

@@ -6,6 +6,7 @@
 
 #include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpCatalogueIndex.h"
 #include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpMessages.h"
@@ -181,6 +182,12 @@ private:
     NumericBox* ruleBox(QLineEdit* edit, PumpField field, std::function<double*()> member,
                         std::function<const UnitConversion&()> unit, const char16_t* pattern,
                         std::function<void()> afterLeave, bool zeroOutOfUse = false);
+
+    // The boxes bound to a number of the selected pump, with that number.
+    std::vector<std::pair<QLineEdit*, std::function<double*()>>> m_pumpBoxes;
+    // After a refused save: the refused pump selected, and the box holding
+    // the number its refusal names shown on its tab with the focus.
+    void showRefusedEntry(const PumpSeriesRefused& refused);
 
     CoefficientFitter m_fitter;
     QCheckBox* m_metricCheck = nullptr;

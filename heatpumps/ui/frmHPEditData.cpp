@@ -333,6 +333,7 @@ NumericBox* frmHPEdit::ruleBox(QLineEdit* edit, PumpField field, std::function<d
     box->afterLeave = [member, afterLeave] {
         if (member() && afterLeave) afterLeave();
     };
+    m_pumpBoxes.emplace_back(edit, member);
     return box;
 }
 

@@ -125,11 +125,19 @@ void LoadsModel::noteDesignPump(PumpBeyondNotes& notes, const std::array<double,
             beyond.beyond.push_back(
                 PumpBeyond{PumpQuantity::SourceTemperature, t, source.low, source.high, source.nearest(t)});
         }
-        const std::optional<PumpBeyond> b = sourceFlowBeyond(*p, m, zp.flowRate[m] / zp.number, 0.0);
+        // The rated flow used, as the choice of the units found it: from the
+        // same evaluation.
+        const double load = zonePeakBlockLoad(*z, m);
+        const PumpUnitsAtLoad units = evaluatePumpUnits(
+            *p, m, {inletTemp ? (*inletTemp)[size_t(m)] : data.inletTemp[m], zp.elt[m], 0.0, 0.0}, load,
+            zp.number, data.flowRate, metric);
+        const double flowUsed = units.flowUsed;
+        // A mode the chosen units give nothing in, for their data's sake: the
+        // pump is named as refused, not passed over as none chosen.
+        if (units.refusal && load > 0) notes.add(*units.refusal);
+        const std::optional<PumpBeyond> b = sourceFlowBeyond(*p, m, zp.flowRate[m] / zp.number, flowUsed);
         // Below the rated flows at part load the units cycle at their lowest rated flow.
-        if (b && !(b->value < b->low && zp.capacity[m] >= zonePeakBlockLoad(*z, m)))
-            beyond.beyond.push_back(
-                PumpBeyond{b->quantity, b->value, b->low, b->high, b->value < b->low ? b->low : b->high});
+        if (b && !(b->value < b->low && zp.capacity[m] >= load)) beyond.beyond.push_back(*b);
         if (!beyond.beyond.empty())
             notes.note(p->name, m, beyond, metric, zp.number,
                        loadsRule(LoadsInput::LoopFlow).valueText(data.flowRate, metric));

@@ -39,6 +39,8 @@ pump testModel(double firstFlow = 6, double secondFlow = 8) {
     }
     p.ewt[3].flowRate[0].flowRate = firstFlow;
     p.ewt[3].flowRate[1].flowRate = secondFlow;
+    // Rated where its curves say, wide of every condition the tests ask.
+    cvn::test::rateFromCurves(p);
     return p;
 }
 

@@ -7,6 +7,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpPerformance.h"
 #include "loads/core/Zone.h"
 
 #include <QByteArray>
@@ -79,6 +80,33 @@ inline void installSampleCatalogue() {
     QDir().mkpath(to);
     for (const QString& f : from.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(from.filePath(f), QDir(to).filePath(f))) << f.toStdString();
+}
+
+// Rating rows a model made of curves alone gives back, so that each mode
+// with curves has the ratings an evaluation needs (a mode without any gives
+// nothing): three source points a mode (cooling -40 to 140 °F, heating 0 to
+// 120 °F), at a quarter of the first rated flow and three times the second (the first
+// cooling point at the rated flows themselves, which the model takes), each
+// row what the curves give there without a load-side correction.
+inline void rateFromCurves(pump& p) {
+    const double f1 = p.ewt[3].flowRate[0].flowRate, f2 = p.ewt[3].flowRate[1].flowRate;
+    const double temperatures[2][3] = {{-40, 50, 140}, {0, 50, 120}};
+    for (int mode = 0; mode < 2; ++mode) {
+        const int first = mode == 0 ? 3 : 0;
+        for (int j = 0; j < 3; ++j) {
+            ewt& point = p.ewt[first + j];
+            point.temperature = temperatures[mode][j];
+            const double flows[2] = {first + j == 3 ? f1 : f1 / 4, first + j == 3 ? f2 : 3 * f2};
+            for (int k = 0; k < 2; ++k) {
+                if (first + j != 3) point.flowRate[k].flowRate = flows[k];
+                const PumpPerformance r = EvaluatePumpPerformance(p, mode, point.temperature, 0, 0, flows[k]);
+                const double cc = p.coefficients.capacityCorrection[0][mode];
+                const double wc = p.coefficients.wattsCorrection[0][mode];
+                point.flowRate[k].HeatMode[mode].capacity = cc != 0 ? r.capacity / cc : 0;
+                point.flowRate[k].HeatMode[mode].watts = wc != 0 ? r.power / wc : 0;
+            }
+        }
+    }
 }
 
 } // namespace cvn::test

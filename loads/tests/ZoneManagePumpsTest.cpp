@@ -58,6 +58,8 @@ cvn::pump sampleModel() {
     p.flowCf[1][1] = 1;
     p.ewt[3].flowRate[0].flowRate = 6;
     p.ewt[3].flowRate[1].flowRate = 9;
+    // Rated where its curves say, wide of every condition the tests ask.
+    cvn::test::rateFromCurves(p);
     return p;
 }
 
@@ -252,6 +254,7 @@ cvn::pump flat(const char* name, double cooling, double heating, int type = 0) {
     }
     p.ewt[3].flowRate[0].flowRate = 6;
     p.ewt[3].flowRate[1].flowRate = 9;
+    cvn::test::rateFromCurves(p);
     return p;
 }
 
@@ -310,6 +313,7 @@ TEST(ZoneManagePumpsTest, SearchCountsTheSourceFlowGain) {
     // 31.75 kBtu/h, so one unit covers a peak it could not cover at its rated flow.
     cvn::pump p = flat("F30", 30, 30);
     p.flowCf[0][0] = 1.1;
+    cvn::test::rateFromCurves(p); // its ratings as its flow factor has them
     Lists lists({p});
     auto z = cvn::test::zoneWithGains({0, 31, 0, 0}, {0, 0, 0, 0});
     EXPECT_EQ(cvn::AutoFindBestPump(*z, lists, conditions(), false), 0);

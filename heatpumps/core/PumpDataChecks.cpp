@@ -1,0 +1,155 @@
+#include "heatpumps/core/PumpDataChecks.h"
+
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+#include "heatpumps/core/PumpEnvelope.h"
+
+#include <array>
+#include <cmath>
+
+namespace cvn {
+
+namespace {
+
+constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
+constexpr int TextCapacity = 19507, TextPower = 19508;
+constexpr int TextCurvesWithoutRatings = 19740; // Heat pump "%1" has fitted %2 curves but no %2 rating ...
+constexpr int TextRatedFlowZero = 19741; // Heat pump "%1" has %2 ratings at a rated source flow of 0 ...
+constexpr int TextCurveLeaves = 19742;   // Heat pump "%1", %2: at %3 entering water and %4 ...
+
+QString modeText(int mode) {
+    return GetResourceText(mode == 0 ? TextModeCooling : TextModeHeating).toLower();
+}
+
+QString temperatureText(double f, bool metric) {
+    return QString::number(UnitConversion::temperature().toDisplay(f, metric), 'f', 1) +
+           QString::fromUtf8(metric ? " °C" : " °F");
+}
+
+QString flowText(double gpm, bool metric) {
+    return QString::number(shown::flow().toDisplay(gpm, metric), 'f', 1) +
+           QString::fromUtf8(metric ? " L/min" : " gpm");
+}
+
+QString valueText(bool power, double v, bool metric) {
+    if (power) return QString::number(v, 'f', 2) + QStringLiteral(" kW");
+    return metric ? QString::number(v * units::KwPerKbtuh, 'f', 1) + QStringLiteral(" kW")
+                  : QString::number(v, 'f', 1) + QStringLiteral(" kBtu/h");
+}
+
+bool rated(const HeatMode& h) {
+    return h.capacity > 0 && h.watts > 0;
+}
+
+// The quadratic through three points; none when two share their x.
+std::optional<std::array<double, 3>> quadraticThrough(const double x[3], const double y[3]) {
+    if (x[0] == x[1] || x[0] == x[2] || x[1] == x[2]) return std::nullopt;
+    std::array<double, 3> c{0, 0, 0};
+    for (int j = 0; j < 3; ++j) {
+        const int a = (j + 1) % 3, b = (j + 2) % 3;
+        const double w = y[j] / ((x[j] - x[a]) * (x[j] - x[b]));
+        // w (t - xa)(t - xb) = w (t^2 - (xa + xb) t + xa xb)
+        c[2] += w;
+        c[1] -= w * (x[a] + x[b]);
+        c[0] += w * x[a] * x[b];
+    }
+    return c;
+}
+
+// The coefficient of a source curve most to blame for it leaving its
+// ratings: the one whose term differs most, over the rated temperatures,
+// from the curve its first-flow ratings fit; the largest term at the row
+// when they fit none.
+const double* blamedTerm(const VbArray<VbArray<double>>& table, int mode, const double t[3],
+                         const double y[3], double rowTemperature) {
+    int worst = 0;
+    double most = -1;
+    const auto fitted = quadraticThrough(t, y);
+    for (int i = 0; i <= 2; ++i) {
+        double size = 0;
+        if (fitted) {
+            double scale = 0;
+            for (int j = 0; j < 3; ++j)
+                scale = std::max(scale, std::pow(std::fabs(t[j]), i));
+            size = std::fabs(table[i][mode] - (*fitted)[size_t(i)]) * scale;
+        } else {
+            size = std::fabs(table[i][mode] * std::pow(rowTemperature, i));
+        }
+        if (size > most) {
+            most = size;
+            worst = i;
+        }
+    }
+    return &table[worst][mode];
+}
+
+} // namespace
+
+std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric, bool powerFlowFactor) {
+    const coefficients& c = p.coefficients;
+    for (int mode = 0; mode < 2; ++mode) {
+        const int first = mode == 0 ? 3 : 0;
+        bool hasRatings = false, atFlow[2] = {false, false};
+        for (int pt = first; pt < first + 3; ++pt)
+            for (int k = 0; k < 2; ++k)
+                if (rated(p.ewt[pt].flowRate[k].HeatMode[mode])) hasRatings = atFlow[k] = true;
+
+        // Curves without ratings: the first coefficient of the mode's curves
+        // in file order that is not 0.
+        if (!hasRatings) {
+            for (int i = 0; i <= 2; ++i)
+                for (const auto* table : {&c.capacity, &c.watts})
+                    if ((*table)[i][mode] != 0)
+                        return PumpDataRefusal{
+                            PumpDataFault::CurvesWithoutRatings, mode, &(*table)[i][mode],
+                            &p.ewt[first].flowRate[0].HeatMode[mode].capacity,
+                            GetResourceText(TextCurvesWithoutRatings).arg(p.name, modeText(mode))};
+            continue;
+        }
+
+        // Both modes take their rated flows from the first cooling point.
+        for (int k = 0; k < 2; ++k) {
+            const double& flow = p.ewt[3].flowRate[k].flowRate;
+            if (atFlow[k] && !(flow > 0))
+                return PumpDataRefusal{PumpDataFault::RatedFlowZero, mode, &flow, &flow,
+                                       GetResourceText(TextRatedFlowZero).arg(p.name, modeText(mode))};
+        }
+
+        // Each rating row against what the curves give there: the first
+        // rated flow from the quadratics alone, the second times the mode's
+        // flow factors (as the evaluation takes them).
+        const double firstFlow = p.ewt[3].flowRate[0].flowRate, secondFlow = p.ewt[3].flowRate[1].flowRate;
+        double t[3], y[2][3];
+        for (int j = 0; j < 3; ++j) {
+            t[j] = p.ewt[first + j].temperature;
+            y[0][j] = p.ewt[first + j].flowRate[0].HeatMode[mode].capacity;
+            y[1][j] = p.ewt[first + j].flowRate[0].HeatMode[mode].watts;
+        }
+        for (int k = 0; k < 2; ++k)
+            for (int j = 0; j < 3; ++j) {
+                const HeatMode& h = p.ewt[first + j].flowRate[k].HeatMode[mode];
+                if (!rated(h)) continue;
+                for (int kind = 0; kind < 2; ++kind) {
+                    if (k == 1 && kind == 1 && !powerFlowFactor) continue;
+                    const auto& table = kind == 0 ? c.capacity : c.watts;
+                    double curve = table[0][mode] + table[1][mode] * t[j] + table[2][mode] * t[j] * t[j];
+                    if (k == 1 && secondFlow != firstFlow) curve *= p.flowCf[kind][mode];
+                    const double& rating = kind == 0 ? h.capacity : h.watts;
+                    if (std::isfinite(curve) && std::fabs(curve - rating) <= kFitAllowance * rating) continue;
+                    const double* blamed =
+                        k == 0 ? blamedTerm(table, mode, t, y[kind], t[j]) : &p.flowCf[kind][mode];
+                    const QString what =
+                        GetResourceText(TextCurveLeaves)
+                            .arg(p.name, modeText(mode), temperatureText(t[j], metric),
+                                 flowText(k == 0 ? firstFlow : secondFlow, metric),
+                                 GetResourceText(kind == 0 ? TextCapacity : TextPower),
+                                 valueText(kind == 1, curve, metric), valueText(kind == 1, rating, metric),
+                                 QString::number(kFitAllowance * 100, 'f', 0) + QStringLiteral(" %"));
+                    return PumpDataRefusal{PumpDataFault::CurveLeavesRatings, mode, blamed, &rating, what};
+                }
+            }
+    }
+    return std::nullopt;
+}
+
+} // namespace cvn
