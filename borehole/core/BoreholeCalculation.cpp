@@ -421,7 +421,7 @@ void BoreholeCalculation::calculateRun(int index) {
             // temperatures, and a linked Zone Manager may choose other pumps, on the way.
             LoadsSource loads = loadsSource();
             const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
-            if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
+            if (!notes.empty()) m_host.pumpNotice(pumpNotesText(notes));
             // Fixed length mode starts from the bore length this calculation
             // found: the per-bore length of the longer mode, held exactly.
             if (!d.fixedLengthMode) {
@@ -625,7 +625,7 @@ bool BoreholeCalculation::refusesUnreadPump() {
 }
 
 void BoreholeCalculation::tellPumpNotes() {
-    if (m_pumpNotes && !m_pumpNotes->empty()) m_host.message(m_pumpNotes->joined(), Exclamation);
+    if (m_pumpNotes && !m_pumpNotes->empty()) m_host.pumpNotice(m_pumpNotes->joined());
     m_pumpNotes.reset();
 }
 

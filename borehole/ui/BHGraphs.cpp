@@ -219,7 +219,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
             lw->setInletTemp(0, (*loadsInlet)[0]);
             lw->setInletTemp(1, (*loadsInlet)[1]);
-            lw->LOUpdatePumpsCommand_Click();
+            updateLinkedPumps(*lw);
         }
         resetProgressLabel();
         m_calc->ShowResults();
@@ -251,9 +251,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         if (LoadsModule* lw = linkedLoadsWindow()) {
             lw->setInletTemp(0, m_d.inletTemp[0]);
             lw->setInletTemp(1, m_d.inletTemp[1]);
-            lw->LOUpdatePumpsCommand_Click();
-            lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-            lw->SetFluidsTabbedPaneSwitchVariables();
+            updateLinkedPumps(*lw);
             m_d.settingUnits = true;
             TransferLoadsVariablesIn();
             m_d.settingUnits = false;

@@ -629,8 +629,10 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (noPump) out.messages.push_back(libraryText(missingPump));
     LoadsSource loads = designLoadsSource(
         d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
-    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty())
+    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {
         out.messages.push_back(literal(pumpNotesText(notes)));
+        out.messages.back().unitNotice = true;
+    }
     for (int i = 0; i < 2 && !noPump; ++i) {
         if (!(d.installedCapacity[i] < d.peakLoad[i])) continue;
         const double f = h.metric ? units::KwPerKbtuh : 1.0;

@@ -523,7 +523,7 @@ void frmSWDesign::CACalculateCommand_Click() {
     LoadsSource loads = designLoadsSource(m_d, lw != nullptr, lw ? &lw->model() : nullptr);
     if (const std::vector<QString> notes = designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1);
         !notes.empty())
-        MsgBox(this, pumpNotesText(notes), vbExclamation);
+        tellUnitNotice(pumpNotesText(notes));
     if (lw) {
         AnimateLinkLights(this, 0);
         if (auto* w = dynamic_cast<QWidget*>(lw)) AnimateLinkLights(w, 0);
