@@ -305,6 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
 // to the loads window and back, the focus leaving each box of the window, a
 // menu command. Each of them takes the focus from the inlet box as the
 // window system does. A new cooling inlet is a new cause: told once more.
+// A cause that went and came back is told again.
 struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
     // The message boxes that told a heat pump notice.
     int noticeBoxes() const {
@@ -432,10 +433,18 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << "after the new inlet, " << step << ": " << messages.join('|').toStdString();
-    // Back to the first inlet: its cause comes again.
+    // Two units take 12.5 gpm each in cooling, inside the ratings, and cycle
+    // at part load in heating (25 kBtu/h a unit): no notice, the cause is
+    // gone. Back to one unit, the loads window tells its choice, and the
+    // design's Calculate the cause come again.
+    activate(block);
+    choosePump(block, QStringLiteral("NV-060"), 2);
     messages.clear();
-    activate(design);
-    type(design, "FLInletTempText_0", QString::number(first));
+    calculate(design);
+    EXPECT_EQ(noticeBoxes(), 0) << messages.join('|').toStdString();
+    activate(block);
+    choosePump(block, QStringLiteral("NV-060"), 1);
+    messages.clear();
     calculate(design);
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
     closeAll();
