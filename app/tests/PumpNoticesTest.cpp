@@ -376,6 +376,13 @@ struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKin
                  activate(loads);
                  activate(design);
              }},
+            {"focus leaving each box of the loads window",
+             [&] {
+                 activate(loads);
+                 for (QLineEdit* e : loads->findChildren<QLineEdit*>())
+                     if (numericBoxOf(e)) focusThrough(e, Qt::ActiveWindowFocusReason);
+                 activate(design);
+             }},
             {"focus leaving each box",
              [&] {
                  for (QLineEdit* e : design->findChildren<QLineEdit*>())
@@ -447,6 +454,28 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     messages.clear();
     calculate(design);
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
+    closeAll();
+}
+
+// The Average Block Loads window with one NV-060 at 3 gpm/ton, its 100
+// kBtu/h cooling peak at 25 gpm beyond the rated 11.25 to 15 gpm, which the
+// choice told. The focus passing through each box of the window tells
+// nothing; a loop flow typed anew, 2.5 gpm/ton (20.8 gpm), is a new cause,
+// told once. (The Zone Manager's Update chooses the unit count again, two
+// units here, which it says.)
+TEST_F(PumpNotices, FocusPassingThroughTheLoadsWindowTellsNothing) {
+    QWidget* loads = blockWithLoads();
+    type(loads, "FLFlowRateText", QStringLiteral("3"));
+    choosePump(loads, QStringLiteral("NV-060"), 1);
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    messages.clear();
+    for (QLineEdit* e : loads->findChildren<QLineEdit*>())
+        if (numericBoxOf(e)) NoticeOncePerCause::focusThrough(e, Qt::TabFocusReason);
+    EXPECT_TRUE(notices(messages).empty()) << messages.join('|').toStdString();
+    type(loads, "FLFlowRateText", QStringLiteral("2.5"));
+    EXPECT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
     closeAll();
 }
 
