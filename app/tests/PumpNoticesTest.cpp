@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFocusEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <cmath>
@@ -302,7 +304,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
 // 25 gpm: beyond its ratings, which Calculate tells once. Nothing that leaves
 // the design and its inputs as they are tells it again: the print options and
 // their OK, the report preview taking the focus, its Next and Close, a switch
-// to the loads window and back, the focus leaving each box of the window, a
+// to the loads window and back, the focus leaving each box of either window,
+// each button of the design (Calculate again, the graph by year's runs), a
 // menu command. Each of them takes the focus from the inlet box as the
 // window system does. A new cooling inlet is a new cause: told once more.
 // A cause that went and came back is told again.
@@ -388,6 +391,25 @@ struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKin
                  for (QLineEdit* e : design->findChildren<QLineEdit*>())
                      if (numericBoxOf(e)) focusThrough(e, Qt::TabFocusReason);
              }},
+            {"each button (Calculate, the graphs and tables: the dialogs they open closed)",
+             [&] {
+                 QTimer closer;
+                 QObject::connect(&closer, &QTimer::timeout, [] {
+                     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                 });
+                 closer.start(20);
+                 for (QPushButton* b : design->findChildren<QPushButton*>()) {
+                     if (!b->isVisibleTo(design) || !b->isEnabled() || b->objectName().isEmpty()) continue;
+                     const int before = noticeBoxes();
+                     activate(design);
+                     b->click();
+                     QApplication::processEvents();
+                     EXPECT_EQ(noticeBoxes(), before) << b->objectName().toStdString();
+                     if (!w->mdiArea()->subWindowList().contains(subOf(design))) break;
+                 }
+                 for (ReportPreviewWindow* p : openReportPreviews())
+                     p->close();
+             }},
             {"menu command",
              [&] {
                  focusThrough(inlet, Qt::PopupFocusReason);
@@ -425,10 +447,6 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
         << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << step << ": " << messages.join('|').toStdString();
-    // Calculate again on the same inputs: the same cause.
-    messages.clear();
-    calculate(design);
-    EXPECT_EQ(noticeBoxes(), 0) << messages.join('|').toStdString();
 
     // The cooling inlet two degrees warmer, typed and left, then Calculate.
     const double first = D(design)->inletTemp(0);

@@ -202,6 +202,13 @@ void frmBHDesign::GraphTemperaturesByYear() {
     if (LoadsModule* lw = linkedLoadsWindow())
         loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
     const int N = 12 * n;
+    // The yearly runs tell what lay outside the heat pumps' ratings once,
+    // when the design's own inputs are back (nothing it told already).
+    holdUnitNotices();
+    struct Release {
+        frmBHDesign& w;
+        ~Release() { w.releaseUnitNotices(); }
+    } release{*this};
     // The yearly runs can be cancelled between two years with the Cancel button.
     m_byYearCancelled = false;
     m_chartingByYear = true;

@@ -152,8 +152,9 @@ void DesignFrame::MetricCheck_Click() {
 }
 
 void DesignFrame::ShowLinkedPumpRangeError() {
-    // Inputs changed since the last notice: its cause is gone.
-    if (!m_noticeInputs.isEmpty() && unitNoticeInputs() != m_noticeInputs) {
+    // Inputs changed since the last notice: its cause is gone (the trial
+    // inputs of held runs are none of the design's).
+    if (m_noticesHeld == 0 && !m_noticeInputs.isEmpty() && unitNoticeInputs() != m_noticeInputs) {
         m_noticeInputs.clear();
         m_noticeText.clear();
     }
@@ -214,11 +215,21 @@ QString DesignFrame::unitNoticeInputs() const {
 
 void DesignFrame::tellUnitNotice(const QString& text) {
     if (text.isEmpty()) return;
+    if (m_noticesHeld > 0) {
+        if (!m_heldNotices.contains(text)) m_heldNotices << text;
+        return;
+    }
     const QString inputs = unitNoticeInputs();
     if (text == m_noticeText && inputs == m_noticeInputs) return;
     m_noticeInputs = inputs;
     m_noticeText = text;
     MsgBox(this, text, vbExclamation | vbOKOnly);
+}
+
+void DesignFrame::releaseUnitNotices() {
+    if (m_noticesHeld == 0 || --m_noticesHeld > 0) return;
+    for (const QString& text : std::exchange(m_heldNotices, {}))
+        tellUnitNotice(text);
 }
 
 // ---- Closing ---------------------------------------------------------------------------

@@ -127,6 +127,11 @@ public:
     // The cause is forgotten when one of them changes, so the notice shows
     // again when the design comes back to it.
     void tellUnitNotice(const QString& text);
+    // Runs of the design that are no Calculate of it (the yearly runs of a
+    // graph) keep their notices while held; the last release tells each
+    // kept notice once, through tellUnitNotice with the inputs then shown.
+    void holdUnitNotices() { ++m_noticesHeld; }
+    void releaseUnitNotices();
 
     // ---- Settings ----
     // The kind's defaults file in the documents folder, read over the design
@@ -379,6 +384,8 @@ private:
     QString unitNoticeInputs() const;
     QString m_noticeInputs;
     QString m_noticeText;
+    int m_noticesHeld = 0;
+    QStringList m_heldNotices;
 };
 
 } // namespace cvn
