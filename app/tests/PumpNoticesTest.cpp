@@ -14,7 +14,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAction>
 #include <QDir>
+#include <QFocusEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QRadioButton>
 #include <cmath>
@@ -47,14 +51,14 @@ const QString kQuantities[] = {QStringLiteral("source entering water temperature
 struct PumpNotices : DesignWindows {
     bool refusedRun = false; // the last run was refused, naming why
     double foundCoolingInlet = 0; // °F, NaN when the design shows none
-    // NV-024 x kUnits chosen in a loads window's selection panel.
-    void choosePump(QWidget* loads) {
+    // The model (NV-024 unless named) x units chosen in a loads window's selection panel.
+    void choosePump(QWidget* loads, const QString& model = QStringLiteral("NV-024"), int units = kUnits) {
         click(loads, "LOSelectCommand");
         auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
-        ASSERT_GE(models->findText(QStringLiteral("NV-024"), Qt::MatchContains), 0);
-        models->setCurrentIndex(models->findText(QStringLiteral("NV-024"), Qt::MatchContains));
-        models->setEditText(QStringLiteral("NV-024"));
-        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QString::number(kUnits));
+        ASSERT_GE(models->findText(model, Qt::MatchContains), 0);
+        models->setCurrentIndex(models->findText(model, Qt::MatchContains));
+        models->setEditText(model);
+        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QString::number(units));
         click(loads, "LOSelectPumpCommand");
     }
     // The Average Block Loads window with its block loads (the fixture's
@@ -294,6 +298,204 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
                                  if (*c != ' ') n += *c;
                              return n;
                          });
+
+// One NV-060 (rated at 11.25 to 15 gpm of source flow) carrying the block's
+// 100 kBtu/h cooling peak at a loop flow of 3 gpm/ton takes 3 x 100 / 12 =
+// 25 gpm: beyond its ratings, which Calculate tells once. Nothing that leaves
+// the design and its inputs as they are tells it again: the print options and
+// their OK, the report preview taking the focus, its Next and Close, a switch
+// to the loads window and back, the focus leaving each box of either window,
+// each button of the design (Calculate again, the graph by year's runs), a
+// menu command. Each of them takes the focus from the inlet box as the
+// window system does. A new cooling inlet is a new cause: told once more.
+// A cause that went and came back is told again.
+struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
+    // The message boxes that told a heat pump notice.
+    int noticeBoxes() const {
+        int n = 0;
+        for (const QString& m : messages)
+            n += notices(QStringList{m}).empty() ? 0 : 1;
+        return n;
+    }
+    // The focus comes to the box and goes, for the reason given.
+    static void focusThrough(QWidget* box, Qt::FocusReason why) {
+        QFocusEvent in(QEvent::FocusIn, why), out(QEvent::FocusOut, why);
+        QApplication::sendEvent(box, &in);
+        QApplication::sendEvent(box, &out);
+        QApplication::processEvents();
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    // What the user does after a run, each step with the notices it told.
+    std::map<std::string, int> walk(QWidget* design, QWidget* loads) {
+        QLineEdit* inlet = in<QLineEdit>(design, QStringLiteral("FLInletTempText_0"));
+        ReportPreviewWindow* preview = nullptr;
+        const auto action = [&](const char* name) {
+            if (!preview) return;
+            for (QAction* a : preview->findChildren<QAction*>())
+                if (a->objectName() == QLatin1String(name)) a->trigger();
+            QApplication::processEvents();
+        };
+        const Step steps[] = {
+            {"print options and OK",
+             [&] {
+                 const qsizetype before = openReportPreviews().size();
+                 setReportDialogHandler([&](QDialog& d) {
+                     focusThrough(inlet, Qt::ActiveWindowFocusReason); // the options dialog opens
+                     auto& f = dynamic_cast<frmPROptions&>(d);
+                     f.PrintOptionButton[0]->setChecked(true);
+                     f.cmdOK->click();
+                 });
+                 activate(design);
+                 trigger("mnuFilePrint");
+                 setReportDialogHandler({});
+                 const QList<ReportPreviewWindow*> shown = openReportPreviews().mid(before);
+                 ASSERT_EQ(shown.size(), 1);
+                 preview = shown[0];
+             }},
+            {"switch to the preview",
+             [&] {
+                 activate(design);
+                 focusThrough(inlet, Qt::ActiveWindowFocusReason);
+                 if (preview) preview->activateWindow();
+                 QApplication::processEvents();
+             }},
+            {"preview Next",
+             [&] {
+                 focusThrough(inlet, Qt::ActiveWindowFocusReason);
+                 action("NextPageAction");
+             }},
+            {"preview Close",
+             [&] {
+                 focusThrough(inlet, Qt::ActiveWindowFocusReason);
+                 action("CloseAction");
+                 preview = nullptr;
+             }},
+            {"switch to the loads window and back",
+             [&] {
+                 focusThrough(inlet, Qt::ActiveWindowFocusReason);
+                 activate(loads);
+                 activate(design);
+             }},
+            {"focus leaving each box of the loads window",
+             [&] {
+                 activate(loads);
+                 for (QLineEdit* e : loads->findChildren<QLineEdit*>())
+                     if (numericBoxOf(e)) focusThrough(e, Qt::ActiveWindowFocusReason);
+                 activate(design);
+             }},
+            {"focus leaving each box",
+             [&] {
+                 for (QLineEdit* e : design->findChildren<QLineEdit*>())
+                     if (numericBoxOf(e)) focusThrough(e, Qt::TabFocusReason);
+             }},
+            {"each button (Calculate, the graphs and tables: the dialogs they open closed)",
+             [&] {
+                 QTimer closer;
+                 QObject::connect(&closer, &QTimer::timeout, [] {
+                     if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+                 });
+                 closer.start(20);
+                 for (QPushButton* b : design->findChildren<QPushButton*>()) {
+                     if (!b->isVisibleTo(design) || !b->isEnabled() || b->objectName().isEmpty()) continue;
+                     const int before = noticeBoxes();
+                     activate(design);
+                     b->click();
+                     QApplication::processEvents();
+                     EXPECT_EQ(noticeBoxes(), before) << b->objectName().toStdString();
+                     if (!w->mdiArea()->subWindowList().contains(subOf(design))) break;
+                 }
+                 for (ReportPreviewWindow* p : openReportPreviews())
+                     p->close();
+             }},
+            {"menu command",
+             [&] {
+                 focusThrough(inlet, Qt::PopupFocusReason);
+                 trigger("mnuShowToolbar");
+                 trigger("mnuShowToolbar");
+             }},
+        };
+        std::map<std::string, int> told;
+        for (const Step& s : steps) {
+            const int before = noticeBoxes();
+            s.run();
+            told[s.what] = noticeBoxes() - before;
+        }
+        for (ReportPreviewWindow* p : openReportPreviews())
+            p->close();
+        QApplication::processEvents();
+        return told;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoticeOncePerCause, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    type(block, "FLFlowRateText", QStringLiteral("3"));
+    choosePump(block, QStringLiteral("NV-060"), 1);
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    for (const auto& [step, told] : walk(design, block))
+        EXPECT_EQ(told, 0) << step << ": " << messages.join('|').toStdString();
+
+    // The cooling inlet two degrees warmer, typed and left, then Calculate.
+    const double first = D(design)->inletTemp(0);
+    messages.clear();
+    activate(design);
+    type(design, "FLInletTempText_0", QString::number(first + 2));
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
+    for (const auto& [step, told] : walk(design, block))
+        EXPECT_EQ(told, 0) << "after the new inlet, " << step << ": " << messages.join('|').toStdString();
+    // Two units take 12.5 gpm each in cooling, inside the ratings, and cycle
+    // at part load in heating (25 kBtu/h a unit): no notice, the cause is
+    // gone. Back to one unit, the loads window tells its choice, and the
+    // design's Calculate the cause come again.
+    activate(block);
+    choosePump(block, QStringLiteral("NV-060"), 2);
+    messages.clear();
+    calculate(design);
+    EXPECT_EQ(noticeBoxes(), 0) << messages.join('|').toStdString();
+    activate(block);
+    choosePump(block, QStringLiteral("NV-060"), 1);
+    messages.clear();
+    calculate(design);
+    EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
+    closeAll();
+}
+
+// The Average Block Loads window with one NV-060 at 3 gpm/ton, its 100
+// kBtu/h cooling peak at 25 gpm beyond the rated 11.25 to 15 gpm, which the
+// choice told. The focus passing through each box of the window tells
+// nothing; a loop flow typed anew, 2.5 gpm/ton (20.8 gpm), is a new cause,
+// told once. (The Zone Manager's Update chooses the unit count again, two
+// units here, which it says.)
+TEST_F(PumpNotices, FocusPassingThroughTheLoadsWindowTellsNothing) {
+    QWidget* loads = blockWithLoads();
+    type(loads, "FLFlowRateText", QStringLiteral("3"));
+    choosePump(loads, QStringLiteral("NV-060"), 1);
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    messages.clear();
+    for (QLineEdit* e : loads->findChildren<QLineEdit*>())
+        if (numericBoxOf(e)) NoticeOncePerCause::focusThrough(e, Qt::TabFocusReason);
+    EXPECT_TRUE(notices(messages).empty()) << messages.join('|').toStdString();
+    type(loads, "FLFlowRateText", QStringLiteral("2.5"));
+    EXPECT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    closeAll();
+}
 
 // A borehole design sized at the rated 85 °F cooling and 50 °F heating
 // entering water, with NV-024 x 5 at 10 gpm/ton (16.7 gpm a unit in cooling,

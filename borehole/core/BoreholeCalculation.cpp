@@ -422,17 +422,17 @@ void BoreholeCalculation::calculateRun(int index) {
             // temperatures, and a linked Zone Manager may choose other pumps, on the way.
             LoadsSource loads = loadsSource();
             const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, m_view.metric());
-            if (!notes.empty()) m_host.message(pumpNotesText(notes), Exclamation);
-            // Units short of a peak: named with the shortfall, as every design kind says it.
+            // Units short of a peak: named with the shortfall, as every design kind says it,
+            // in the one unit notice of the run.
             double capacity[2], peak[2];
             for (int m = 0; m < 2; ++m) {
                 const double share = d.hybridLoadPercent[m];
                 capacity[m] = share != 0 ? m_state.totalCapacity[m] * (1.0 - share / 100.0) : m_state.totalCapacity[m];
                 peak[m] = modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]) ? 0.0 : d.peakLoad[m];
             }
-            if (const std::vector<QString> shortOf = unitsShortfallNotes(d, capacity, peak, m_view.metric());
-                !shortOf.empty())
-                m_host.message(pumpNotesText(shortOf), Exclamation);
+            std::vector<QString> told = notes;
+            for (const QString& note : unitsShortfallNotes(d, capacity, peak, m_view.metric())) told.push_back(note);
+            if (!told.empty()) m_host.pumpNotice(pumpNotesText(told));
             // Fixed length mode starts from the bore length this calculation
             // found: the per-bore length of the longer mode, held exactly.
             if (!d.fixedLengthMode) {
@@ -636,7 +636,7 @@ bool BoreholeCalculation::refusesUnreadPump() {
 }
 
 void BoreholeCalculation::tellPumpNotes() {
-    if (m_pumpNotes && !m_pumpNotes->empty()) m_host.message(m_pumpNotes->joined(), Exclamation);
+    if (m_pumpNotes && !m_pumpNotes->empty()) m_host.pumpNotice(m_pumpNotes->joined());
     m_pumpNotes.reset();
 }
 

@@ -75,6 +75,9 @@ public:
     virtual ~CalculationHost() = default;
     // A message box (MsgBox styles and answers of common/ui/MessageBox.h).
     virtual int message(const QString& text, int style) = 0;
+    // A notice about the heat pumps the run used (what lay outside their
+    // ratings): an exclamation box unless the window tells it once a cause.
+    virtual void pumpNotice(const QString& text) { message(text, 48); }
     // The link lights: mode 0 forwards on the window, 1 backwards (on the
     // loads window during the fixed length iteration); both let window events through.
     virtual void animateLinkLights(int mode) = 0;

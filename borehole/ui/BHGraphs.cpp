@@ -202,6 +202,13 @@ void frmBHDesign::GraphTemperaturesByYear() {
     if (LoadsModule* lw = linkedLoadsWindow())
         loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
     const int N = 12 * n;
+    // The yearly runs tell what lay outside the heat pumps' ratings once,
+    // when the design's own inputs are back (nothing it told already).
+    holdUnitNotices();
+    struct Release {
+        frmBHDesign& w;
+        ~Release() { w.releaseUnitNotices(); }
+    } release{*this};
     // The yearly runs can be cancelled between two years with the Cancel button.
     m_byYearCancelled = false;
     m_chartingByYear = true;
@@ -219,7 +226,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
             lw->setInletTemp(0, (*loadsInlet)[0]);
             lw->setInletTemp(1, (*loadsInlet)[1]);
-            lw->LOUpdatePumpsCommand_Click();
+            updateLinkedPumps(*lw);
         }
         resetProgressLabel();
         m_calc->ShowResults();
@@ -251,9 +258,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         if (LoadsModule* lw = linkedLoadsWindow()) {
             lw->setInletTemp(0, m_d.inletTemp[0]);
             lw->setInletTemp(1, m_d.inletTemp[1]);
-            lw->LOUpdatePumpsCommand_Click();
-            lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-            lw->SetFluidsTabbedPaneSwitchVariables();
+            updateLinkedPumps(*lw);
             m_d.settingUnits = true;
             TransferLoadsVariablesIn();
             m_d.settingUnits = false;

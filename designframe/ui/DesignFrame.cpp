@@ -154,6 +154,12 @@ void DesignFrame::MetricCheck_Click() {
 }
 
 void DesignFrame::ShowLinkedPumpRangeError() {
+    // Inputs changed since the last notice: its cause is gone (the trial
+    // inputs of held runs are none of the design's).
+    if (m_noticesHeld == 0 && !m_noticeInputs.isEmpty() && unitNoticeInputs() != m_noticeInputs) {
+        m_noticeInputs.clear();
+        m_noticeText.clear();
+    }
     LoadsModule* lw = linkedLoads();
     if (!lw) return;
     const auto range = inletRangeOf(*lw, handsInletsBack());
@@ -182,11 +188,50 @@ std::pair<bool, bool> DesignFrame::inletRangeOf(LoadsModule& lw, bool handBack) 
     if (handBack && !d.transferringLoads) {
         lw.setInletTemp(0, d.inletTemp[0]);
         lw.setInletTemp(1, d.inletTemp[1]);
-        lw.LOUpdatePumpsCommand_Click();
-        lw.setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        lw.SetFluidsTabbedPaneSwitchVariables();
+        updateLinkedPumps(lw);
     }
     return {lw.outOfRangeErrorCool(), lw.outOfRangeErrorHeat()};
+}
+
+void DesignFrame::updateLinkedPumps(LoadsModule& loads) {
+    loads.updatePumpsForDesignRun();
+    loads.setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+    loads.SetFluidsTabbedPaneSwitchVariables();
+}
+
+QString DesignFrame::unitNoticeInputs() const {
+    const DesignCommon& d = common();
+    QStringList parts;
+    for (const std::shared_ptr<Zone>& z : d.ZoneList)
+        if (z && z->pump()) {
+            const MiniPump& p = *z->pump();
+            parts << QStringLiteral("%1|%2|%3|%4|%5")
+                         .arg(p.mfgName, p.seriesName, p.name)
+                         .arg(p.number)
+                         .arg(p.customPump);
+        }
+    for (double v : {d.inletTemp[0], d.inletTemp[1], d.flowRate})
+        parts << QString::number(v, 'g', 17);
+    return parts.join(QLatin1Char('\n'));
+}
+
+void DesignFrame::tellUnitNotice(const QString& text) {
+    if (text.isEmpty()) return;
+    if (m_noticesHeld > 0) {
+        if (!m_heldNotices.contains(text)) m_heldNotices << text;
+        return;
+    }
+    const QString inputs = unitNoticeInputs();
+    if (text == m_noticeText && inputs == m_noticeInputs) return;
+    m_noticeInputs = inputs;
+    m_noticeText = text;
+    MsgBox(this, text, vbExclamation | vbOKOnly);
+}
+
+void DesignFrame::releaseUnitNotices() {
+    if (m_noticesHeld == 0 || --m_noticesHeld > 0) return;
+    for (const QString& text : std::exchange(m_heldNotices, {}))
+        tellUnitNotice(text);
 }
 
 // ---- Closing ---------------------------------------------------------------------------

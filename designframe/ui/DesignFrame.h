@@ -115,6 +115,25 @@ public:
     // The same, then the results' inlet rows coloured by it.
     virtual void CheckHeatPumpInletRange();
 
+    // ---- Notices about the units ----
+    // The loads window evaluates its heat pumps again at the inlet
+    // temperatures and flow it holds, without a message (what lies outside
+    // their ratings is the design's to tell, once), and may save its loads.
+    // Every update a design window asks of its loads window but a run's own
+    // goes this way: a focus change, a print or a window switch shows nothing.
+    static void updateLinkedPumps(LoadsModule& loads);
+    // A notice about the design's heat pumps (what lies outside their
+    // ratings), shown once for its cause: the same notice for the same
+    // pumps, unit counts, inlet temperatures and flow is not shown again.
+    // The cause is forgotten when one of them changes, so the notice shows
+    // again when the design comes back to it.
+    void tellUnitNotice(const QString& text);
+    // Runs of the design that are no Calculate of it (the yearly runs of a
+    // graph) keep their notices while held; the last release tells each
+    // kept notice once, through tellUnitNotice with the inputs then shown.
+    void holdUnitNotices() { ++m_noticesHeld; }
+    void releaseUnitNotices();
+
     // ---- Settings ----
     // The kind's defaults file in the documents folder, read over the design
     // (then the designer details when the main window includes them); a file
@@ -365,6 +384,13 @@ private:
     QStringList m_hookTrespasses;
     std::optional<GoneLoads> m_goneLoads;
     FileClaim m_fileClaim; // the design file this window holds
+    // The pumps, unit counts, inlet temperatures and flow of the design, as
+    // one text; and those of the last unit notice shown, with its text.
+    QString unitNoticeInputs() const;
+    QString m_noticeInputs;
+    QString m_noticeText;
+    int m_noticesHeld = 0;
+    QStringList m_heldNotices;
 };
 
 } // namespace cvn

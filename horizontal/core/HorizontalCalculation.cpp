@@ -630,13 +630,24 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     if (noPump) out.messages.push_back(libraryText(missingPump));
     LoadsSource loads = designLoadsSource(
         d, linkedOpen(h), h.linkedLoadsModel && linkedOpen(h) ? h.linkedLoadsModel() : nullptr);
-    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty())
+    if (const std::vector<QString> notes = designDayPumpNotes(loads, d.inletTemp, h.metric); !notes.empty()) {
         out.messages.push_back(literal(pumpNotesText(notes)));
+        out.messages.back().unitNotice = true;
+    }
+    // Units short of a peak: named with the shortfall, in the run's one unit notice.
     if (!noPump) {
         const double capacity[2] = {d.installedCapacity[0], d.installedCapacity[1]};
         const double peak[2] = {d.peakLoad[0], d.peakLoad[1]};
-        for (const QString& note : unitsShortfallNotes(d, capacity, peak, h.metric))
-            out.messages.push_back(literal(note));
+        const std::vector<QString> shortOf = unitsShortfallNotes(d, capacity, peak, h.metric);
+        if (!shortOf.empty()) {
+            const QString text = pumpNotesText(shortOf);
+            if (!out.messages.empty() && out.messages.back().unitNotice) {
+                out.messages.back().literal += u'\n' + text;
+            } else {
+                out.messages.push_back(literal(text));
+                out.messages.back().unitNotice = true;
+            }
+        }
     }
     return out;
 }

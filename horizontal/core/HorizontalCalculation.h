@@ -24,12 +24,14 @@ TextSource resourceTexts();
 
 // One message of a run: a resource text (id), or a literal text where no
 // resource holds one, with args in its places %1, %2...; suffix is appended
-// (the pass count of a failed iteration).
+// (the pass count of a failed iteration). unitNotice: what lay outside the
+// heat pumps' ratings, which the window tells once for its cause.
 struct CalcMessage {
     int id = 0;
     QString literal;
     QString suffix;
     QStringList args = {};
+    bool unitNotice = false;
     QString text(const TextSource& texts) const;
     bool operator==(const CalcMessage&) const = default;
 };

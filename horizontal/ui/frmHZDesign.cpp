@@ -551,7 +551,10 @@ CalculateHooks frmHZDesign::hooks() {
 void frmHZDesign::showMessages(const std::vector<CalcMessage>& messages) {
     const TextSource texts = resourceTexts();
     for (const CalcMessage& m : messages)
-        MsgBox(this, m.text(texts), vbInformation | vbOKOnly);
+        if (m.unitNotice)
+            tellUnitNotice(m.text(texts));
+        else
+            MsgBox(this, m.text(texts), vbInformation | vbOKOnly);
 }
 
 void frmHZDesign::CACalculateCommand_Click() {

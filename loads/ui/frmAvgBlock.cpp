@@ -382,6 +382,13 @@ int frmAvgBlock::heightTwips() const {
 
 // ---------------------------------------------------------------- boxes
 
+void frmAvgBlock::updatePumpsAfterLeaving(const NumericBox& box) {
+    if (box.leftEntryStart())
+        LOUpdatePumpsCommand_Click();
+    else
+        updatePumpsForDesignRun();
+}
+
 void frmAvgBlock::connectBoxes() {
     const BoxContext ctx{[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; },
                          [this] { enableSave(); }};
@@ -478,10 +485,10 @@ void frmAvgBlock::connectBoxes() {
             m_LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
             [=, this](double v) { m_data.inletTemp[m] = v; });
         m_inletTempBox[m] = b;
-        b->afterLeave = [this] {
+        b->afterLeave = [this, b] {
             rangeCheck();
             enableSave();
-            LOUpdatePumpsCommand_Click();
+            updatePumpsAfterLeaving(*b);
         };
         b->onEnter = [this, b, m] {
             if (!m_data.settingUnits) {
@@ -490,7 +497,7 @@ void frmAvgBlock::connectBoxes() {
                     if (Val(b->edit()->text()) == 0) m_data.inletTemp[m] = 32;
                     b->show();
                 }
-                LOUpdatePumpsCommand_Click();
+                updatePumpsForDesignRun(); // the leaving told what the entry changed
                 enableSave();
             }
             if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
@@ -508,7 +515,7 @@ void frmAvgBlock::connectBoxes() {
             [this](double v) { m_data.flowRate = v; });
         m_flowBox->afterLeave = [this] {
             enableSave();
-            LOUpdatePumpsCommand_Click();
+            updatePumpsAfterLeaving(*m_flowBox);
         };
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
@@ -518,7 +525,7 @@ void frmAvgBlock::connectBoxes() {
                     m_flowBox->show();
                 }
                 enableSave();
-                LOUpdatePumpsCommand_Click();
+                updatePumpsForDesignRun(); // the leaving told what the entry changed
             }
             if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
             return true;
@@ -597,7 +604,7 @@ void frmAvgBlock::connectBoxes() {
                 plf->show();
             }
         };
-        plf->afterLeave = [this] { LOUpdatePumpsCommand_Click(); };
+        plf->afterLeave = [this, plf] { updatePumpsAfterLeaving(*plf); };
         plf->onEnter = [this] {
             LOUpdatePumpsCommand_Click();
             return false;

@@ -240,6 +240,10 @@ private:
     void buildPumpPanel(QGroupBox* zoneFrame);
     void buildMonthlyPane();
     void connectBoxes();
+    // A box of the pumps' conditions left: the pumps evaluated again at what
+    // it holds, telling what lies outside their ratings only when the user
+    // changed it (focus passing through is no new cause).
+    void updatePumpsAfterLeaving(const cvn::NumericBox& box);
 
     // Helpers.
     int selectedZone() const; // first selected entry of LOZoneList with a zone, else -1

@@ -522,15 +522,16 @@ void frmSWDesign::CACalculateCommand_Click() {
         MsgBox(this, out.missingPumpMessage == 9021 ? rt(9021, "No pump data found.  No pump used.")
                                                     : GetResourceText(out.missingPumpMessage));
     LoadsSource loads = designLoadsSource(m_d, lw != nullptr, lw ? &lw->model() : nullptr);
-    if (const std::vector<QString> notes = designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1);
-        !notes.empty())
-        MsgBox(this, pumpNotesText(notes), vbExclamation);
-    if (!out.noHeatPump) {
-        const double capacity[2] = {m_d.totalCapacity[0], m_d.totalCapacity[1]};
-        const double peak[2] = {m_d.peakLoad[0], m_d.peakLoad[1]};
-        if (const std::vector<QString> shortOf = unitsShortfallNotes(m_d, capacity, peak, MetricCheck() == 1);
-            !shortOf.empty())
-            MsgBox(this, pumpNotesText(shortOf), vbExclamation);
+    {
+        // The run's one unit notice: what lay outside the ratings, and units short of a peak.
+        std::vector<QString> told = designDayPumpNotes(loads, m_d.inletTemp, MetricCheck() == 1);
+        if (!out.noHeatPump) {
+            const double capacity[2] = {m_d.totalCapacity[0], m_d.totalCapacity[1]};
+            const double peak[2] = {m_d.peakLoad[0], m_d.peakLoad[1]};
+            for (const QString& note : unitsShortfallNotes(m_d, capacity, peak, MetricCheck() == 1))
+                told.push_back(note);
+        }
+        if (!told.empty()) tellUnitNotice(pumpNotesText(told));
     }
     if (lw) {
         AnimateLinkLights(this, 0);

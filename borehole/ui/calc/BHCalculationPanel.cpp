@@ -1223,6 +1223,10 @@ int BHCalculationPanel::message(const QString& text, int style) {
     return MsgBox(&w, text, style);
 }
 
+void BHCalculationPanel::pumpNotice(const QString& text) {
+    w.tellUnitNotice(text);
+}
+
 void BHCalculationPanel::animateLinkLights(int mode) {
     // One step of the animation per call, at most one each 50 ms: the lights
     // move on while the run goes on, and the window's pending events are let

@@ -94,6 +94,7 @@ public:
 
     // ---- bh::CalculationHost ----
     int message(const QString& text, int style) override;
+    void pumpNotice(const QString& text) override;
     void animateLinkLights(int mode) override;
     void processEvents() override;
     bool zoneManagerOpen() const override;

@@ -8,6 +8,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/ui/DesignFrame.h"
 #include "engineering/core/FluidEntry.h"
 
 #include <QButtonGroup>
@@ -408,9 +409,7 @@ void BHFluidPage::pushInletTemp(int mode) {
     LoadsModule* loads = m_ctx.linkedLoadsWindow();
     if (!loads) return;
     loads->setInletTemp(mode, d().inletTemp[static_cast<size_t>(mode)]);
-    loads->LOUpdatePumpsCommand_Click();
-    loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-    loads->SetFluidsTabbedPaneSwitchVariables();
+    DesignFrame::updateLinkedPumps(*loads);
 }
 
 void BHFluidPage::pushFlowRate(bool updatePumps) {
@@ -418,12 +417,11 @@ void BHFluidPage::pushFlowRate(bool updatePumps) {
     if (!loads) return;
     if (updatePumps) {
         loads->setFlowRate(d().flowRate);
-        loads->LOUpdatePumpsCommand_Click();
-        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-    } else {
-        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        loads->setFlowRate(d().flowRate);
+        DesignFrame::updateLinkedPumps(*loads);
+        return;
     }
+    loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+    loads->setFlowRate(d().flowRate);
     loads->SetFluidsTabbedPaneSwitchVariables();
 }
 

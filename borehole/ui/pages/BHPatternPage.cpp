@@ -12,6 +12,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/GridDataOpener.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/ui/DesignFrame.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -472,11 +473,8 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
     m_ctx.ShowResults();
     if (BHFluidPage* f = m_ctx.pages().fluid) f->SetFluidTabUnits();
     SetPatternTabUnits();
-    if (LoadsModule* loads = m_ctx.linkedLoadsWindow(); loads && !dd.transferringLoads) {
-        loads->LOUpdatePumpsCommand_Click();
-        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        loads->SetFluidsTabbedPaneSwitchVariables();
-    }
+    if (LoadsModule* loads = m_ctx.linkedLoadsWindow(); loads && !dd.transferringLoads)
+        DesignFrame::updateLinkedPumps(*loads);
 }
 
 void BHPatternPage::showLengthMode() {
@@ -515,9 +513,7 @@ void BHPatternPage::PALengthModeOption_Click(int index) {
         if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
             loads->setInletTemp(0, dd.inletTemp[0]);
             loads->setInletTemp(1, dd.inletTemp[1]);
-            loads->LOUpdatePumpsCommand_Click();
-            loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-            loads->SetFluidsTabbedPaneSwitchVariables();
+            DesignFrame::updateLinkedPumps(*loads);
         }
     } else if (index == 1) {
         const bool selected = PALengthModeOption[1]->isChecked();

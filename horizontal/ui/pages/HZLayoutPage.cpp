@@ -4,6 +4,7 @@
 #include "common/core/NumberText.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/ui/DesignFrame.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesign.h"
@@ -393,11 +394,7 @@ void HZLayoutPage::PAFixedLengthModeCheck_Click(bool ticked) {
     CalculateTrenchAndPipeLengths(m_d);
     m_ctx.MarkCalculationStale();
     m_ctx.SetAllUnits();
-    if (lw && !m_d.transferringLoads) {
-        lw->LOUpdatePumpsCommand_Click();
-        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-        lw->SetFluidsTabbedPaneSwitchVariables();
-    }
+    if (lw && !m_d.transferringLoads) DesignFrame::updateLinkedPumps(*lw);
 }
 void HZLayoutPage::setCaptions() {
     const bool metric = m_ctx.metric();

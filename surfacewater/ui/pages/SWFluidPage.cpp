@@ -7,6 +7,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/ui/DesignFrame.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/ui/SWHost.h"
@@ -204,10 +205,8 @@ void SWFluidPage::bindBoxes() {
     flowBox->afterStore = [this] { colourFlowBox(); };
     flowBox->afterLeave = [this] {
         if (LoadsModule* lw = m_ctx.openLoadsWindow()) {
-            lw->LOUpdatePumpsCommand_Click();
-            lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
             lw->setFlowRate(d().flowRate);
-            lw->SetFluidsTabbedPaneSwitchVariables();
+            DesignFrame::updateLinkedPumps(*lw);
         }
     };
     for (int m = 0; m < 2; ++m)
