@@ -111,7 +111,7 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes) {
         // A file that grows while it is read is read up to its bound and one byte past it.
         if (done == bytes.size()) {
             if (done > maxBytes) break;
-            bytes.resize(std::min<qint64>(maxBytes + 1, done + 64 * 1024));
+            bytes.resize(done + std::min<qint64>(maxBytes - done, 64 * 1024 - 1) + 1);
             if (done == bytes.size()) break;
         }
         const ssize_t n = ::read(file.fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
