@@ -1,7 +1,11 @@
 // Replays files through a fuzz target without libFuzzer: every file of the
 // folders given must come back from its reader (a refusal or a result),
-// each within CORVANE_REPLAY_LIMIT_MS ("--limit-ms <ms>" sets another limit).
-// Crashes end the process; the test then fails.
+// each within CORVANE_REPLAY_LIMIT_MS of the processor time this process
+// uses ("--cpu-limit-ms <ms>" sets another limit). Processor time, not the
+// clock: a machine whose other cores are busy leaves it as it is, while a
+// reader caught in a loop still passes it. A reader that waits without end
+// is stopped by the test's own timeout. Crashes end the process; the test
+// then fails.
 // The files of the folders after "--engine" (a target's seeds, the program's
 // own files) must also reach the engine the window runs on them; those after
 // "--any" need not (the regression inputs, refused by design).
@@ -10,9 +14,9 @@
 #include "fuzz/LineMutation.h"
 
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QFile>
 #include <cstdio>
+#include <ctime>
 #include <exception>
 #include <set>
 #include <string>
@@ -24,6 +28,13 @@
 #endif
 
 namespace {
+
+// The processor time of the whole process so far (every thread), in ms.
+qint64 processorMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<qint64>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
 
 // Every file of the engine folders edited once at every number of every
 // line with every boundary value (LineMutation.h): the systematic walk a
@@ -138,8 +149,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     bool needEngine = false;
     qint64 limitMs = CORVANE_REPLAY_LIMIT_MS;
+    qint64 slowestMs = -1; // the file that took the most processor time, for setting a limit
+    QString slowest;
     for (int a = 1; a < argc; ++a) {
-        if (qstrcmp(argv[a], "--limit-ms") == 0 && a + 1 < argc) {
+        if (qstrcmp(argv[a], "--cpu-limit-ms") == 0 && a + 1 < argc) {
             limitMs = QByteArray(argv[++a]).toLongLong();
             continue;
         }
@@ -162,8 +175,7 @@ int main(int argc, char** argv) {
             }
             const QByteArray bytes = f.readAll();
             ++files;
-            QElapsedTimer timer;
-            timer.start();
+            const qint64 started = processorMs();
             (void)cvn::fuzz::takeEngineRan();
             try {
                 LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
@@ -177,7 +189,11 @@ int main(int argc, char** argv) {
                 ++failures;
                 continue;
             }
-            const qint64 ms = timer.elapsed();
+            const qint64 ms = processorMs() - started;
+            if (ms > slowestMs) {
+                slowestMs = ms;
+                slowest = path;
+            }
             if (listedSeed.isEmpty() && !cvn::fuzz::lineRules().empty()) {
                 listedSeed = bytes;
                 listedPath = path;
@@ -188,13 +204,15 @@ int main(int argc, char** argv) {
                 ++failures;
             }
             if (ms >= limitMs) {
-                std::fprintf(stderr, "%s: took %lld ms\n", qPrintable(path), static_cast<long long>(ms));
+                std::fprintf(stderr, "%s: took %lld ms of processor time\n", qPrintable(path),
+                             static_cast<long long>(ms));
                 ++failures;
             }
         }
     }
     if (ruled) failures += checkLineRules(listedSeed, listedPath);
-    std::printf("%d files replayed, %d failed\n", files, failures);
+    std::printf("%d files replayed, %d failed; the slowest took %lld ms of processor time (%s)\n", files,
+                failures, static_cast<long long>(slowestMs), qPrintable(slowest));
     if (files == 0) return 1;
     return failures == 0 ? 0 : 1;
 }

@@ -1,11 +1,13 @@
 #include "app/core/ApsExport.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
+#include <QFileInfo>
 #include <QLocale>
 #include <QXmlStreamWriter>
 
@@ -52,18 +54,19 @@ bool recordValue(const QString& token, double& value) {
 } // namespace
 
 ApsReadResult readAPSTempData(const QString& path, ApsResults& results) {
-    const QStringList lines = readTextLines(path); // 53 or 75 when it cannot be read
+    const QStringList lines = readTextLines(path, fileBound::Series); // 53 or 75 when it cannot be read
     results = ApsResults();
-    if (lines.size() < 6) raise(ErrPastEndOfFile);
+    const QString name = QFileInfo(path).fileName();
+    if (lines.size() < 6) throw FileEndsEarly(name, int(lines.size()) + 1, {});
     const QString& unitsLine = lines[5];
     const qsizetype colon = unitsLine.indexOf(u':');
     const QString designation = colon < 0 ? QString() : unitsLine.mid(colon + 1).trimmed();
     if (designation != QLatin1String("English") && designation != QLatin1String("Metric"))
         return ApsReadResult::BadUnitDesignation;
-    if (lines.size() < 7) raise(ErrPastEndOfFile);
+    if (lines.size() < 7) throw FileEndsEarly(name, int(lines.size()) + 1, {});
     const int count = static_cast<int>(lines.size()) - 6 - 4;
     if (count < 0) return ApsReadResult::Failed;
-    if (count == 0) raise(ErrPastEndOfFile);
+    if (count == 0) throw FileEndsEarly(name, int(lines.size()) + 1, {});
 
     results.recordCount = count;
     for (auto& column : results.columns)

@@ -266,11 +266,13 @@ TEST_F(ManagerFixture, TheApsFileIsOfferedForSavingWhenTheConverterWroteIt) {
     w.mnuExportAPS_Click();
     EXPECT_EQ(messages.size(), 2);
     if (libraryBuilt(1033)) {
-        EXPECT_EQ(messages.last(), "Unit designation in file must be either 'English' or 'Metric'.");
+        EXPECT_EQ(messages.last(), "The file \"APS_tempData.txt\" was not opened: line 6: Unit designation in file "
+                                   "must be either 'English' or 'Metric'.");
     }
     EXPECT_EQ(dialogs.size(), 1);
-    // No results file: "File not found - 53".
+    // No results file: named, without an error number.
     QFile::remove(docs + "/APS_tempData.txt");
     w.mnuExportAPS_Click();
-    EXPECT_TRUE(messages.last().endsWith(" - 53"));
+    EXPECT_TRUE(messages.last().contains("APS_tempData.txt")) << messages.last().toStdString();
+    EXPECT_FALSE(messages.last().endsWith(" - 53")) << messages.last().toStdString();
 }

@@ -233,7 +233,9 @@ TEST_F(StartupFixture, AMissingDesignFileIsReportedAndTheProgramStarts) {
     w.Form_Load(optionsWithLibrary(0, {documentsFolder() + "/gone.cvn"}));
     EXPECT_TRUE(rec->calls.isEmpty());
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-    EXPECT_TRUE(cvn::msgBoxLog().first().text.endsWith(" - 53"));
+    // Named, without the number of a missing file (53).
+    EXPECT_EQ(cvn::msgBoxLog().first().text,
+              "The file \"" + documentsFolder() + "/gone.cvn\" was not opened: it does not exist.");
     EXPECT_FALSE(w.registry().openCall);
     EXPECT_FALSE(w.frmSplash_IsVisible());
 }

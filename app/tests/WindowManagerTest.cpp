@@ -198,7 +198,8 @@ TEST_F(ManagerFixture, AnUnreadableDesignFileGivesAMessageAndLeavesNoWindow) {
     dialogAnswer = docs + "/missing.cvn";
     w.mnuFileOpen_Click();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().endsWith(" - 53"));
+    EXPECT_TRUE(messages.first().contains("missing.cvn")) << messages.first().toStdString();
+    EXPECT_FALSE(messages.first().endsWith(" - 53")) << messages.first().toStdString();
 
     // A file its window cannot read: the window says why; no slot stays taken.
     const QString bad = docs + "/bad.cvn";

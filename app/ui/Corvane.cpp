@@ -12,6 +12,7 @@
 #include "app/ui/frmAbout.h"
 #include "app/ui/frmBrowser.h"
 #include "app/ui/frmSplash.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -1141,7 +1142,7 @@ void Corvane::LoadDesignerDetails() {
     if (d.errorNumber == ErrPastEndOfFile)
         ShowErrorMessage(this, d.message); // naming the file, the missing line and its value
     else if (d.errorNumber == ErrPathFileAccess)
-        ShowErrorMessage(this, VbError(d.errorNumber).messageText());
+        ShowErrorMessage(this, d.message); // naming the file and why it cannot be read
     else if (d.errorNumber == ErrBadFileFormat)
         ShowErrorMessage(this, d.message); // refused on its first line, naming the file
 }
@@ -1167,13 +1168,14 @@ void Corvane::LoadDesignerFile(const QString& path) {
                 }
             }
     }
-    // A file that is missing or cannot be opened (53, 75) goes to the caller;
-    // one that is not a design file of this program is said so here.
+    // A file that is missing or cannot be opened (53, 75) goes to the caller,
+    // which names it; one that is not a design file of this program (too
+    // short, or no text file at all) is said so here.
     DesignKind kind = DesignKind::None;
     try {
         kind = readDesignFileKind(path);
     } catch (const VbError& e) {
-        if (e.number() != ErrPastEndOfFile) throw;
+        if (e.number() != ErrPastEndOfFile && e.number() != ErrBadFileFormat) throw;
     }
     if (kind == DesignKind::None) {
         MsgBox(this,

@@ -6,7 +6,9 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmExportGrid.h"
 #include "borehole/core/GridImportTarget.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -19,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace cvn {
 
@@ -266,15 +269,18 @@ bool CorvaneWindowManager::mnuExportAPS_Click() {
 bool CorvaneWindowManager::ExportAPSFile() {
     DocumentsCurrent atEnd{documents()};
     const QString docs = documents();
+    const QString tempData = joinPath(docs, QStringLiteral("APS_tempData.txt"));
     try {
         ApsResults results;
-        switch (readAPSTempData(joinPath(docs, QStringLiteral("APS_tempData.txt")), results)) {
+        switch (readAPSTempData(tempData, results)) {
         case ApsReadResult::BadUnitDesignation:
-            MsgBox(
-                &m_main,
-                ResourceTextOr(
-                    9059, QStringLiteral("Unit designation in file must be either 'English' or 'Metric'.")),
-                vbOKOnly);
+            // Line 6 of the file, named.
+            MsgBox(&m_main,
+                   InputRefusal{QFileInfo(tempData).fileName(), 6,
+                                ResourceTextOr(9059, QStringLiteral("Unit designation in file must be either "
+                                                                    "'English' or 'Metric'."))}
+                       .message(),
+                   vbOKOnly);
             return false;
         case ApsReadResult::Failed:
             return false;
@@ -303,7 +309,7 @@ bool CorvaneWindowManager::ExportAPSFile() {
         return true;
     } catch (const VbError& e) {
         if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
-            ShowErrorMessage(&m_main, e.messageText());
+            ShowErrorMessage(&m_main, fileFailureText(tempData, e));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
@@ -93,9 +94,12 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
                                             bool includeDesignerDetails, const QString& designerFile,
                                             std::optional<InputRefusal>* refused) {
     const SettingsFileResult r =
-        readFileLines<SettingsFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
-            return readBoreholeSettingsLines(lines, d, fileName, refused);
-        });
+        readFileLines<SettingsFileResult>(
+            path,
+            [&](const QStringList& lines, const QString& fileName) {
+                return readBoreholeSettingsLines(lines, d, fileName, refused);
+            },
+            fileBound::Settings);
     if (r.ok && includeDesignerDetails)
         readDesignerDetails(designerFile, d.project); // its failures stay quiet here
     return r;

@@ -2,6 +2,7 @@
 
 #include "engineering/core/GridFileReader.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -71,7 +72,7 @@ GridReadResult readGridFile(const QString& path) {
         lines = readTextLines(path);
     } catch (const VbError& e) {
         GridReadResult r;
-        r.detail = e.messageText();
+        r.detail = fileFailureText(path, e);
         return r;
     }
     return parseGridLines(lines, QFileInfo(path).fileName());

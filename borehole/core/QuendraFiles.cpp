@@ -6,6 +6,7 @@
 #include "coaxsim/core/ProbeParameters.h"
 #include "coaxsim/core/Runner.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
@@ -463,9 +464,10 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
     QuendraReadOutcome out;
     out.results.resize(months);
     try {
-        readQuendraOutputLines(readTextLines(path), QFileInfo(path).fileName(), months, out, nullptr);
+        readQuendraOutputLines(readTextLines(path, fileBound::Series), QFileInfo(path).fileName(), months, out,
+                               nullptr);
     } catch (const VbError& e) {
-        out.message = e.messageText();
+        out.message = fileFailureText(path, e);
     } catch (const InputRefused& e) {
         out.message = e.refusal().message();
     }

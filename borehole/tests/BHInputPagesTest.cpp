@@ -649,7 +649,8 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     EXPECT_FALSE(box("PAPatternRowsText_0")->isEnabled());
     EXPECT_EQ(box("PAFileNameText_1")->text(), "gridfile.txt");
 
-    // An unreadable file is refused with both messages; the layout in use stays.
+    // An unreadable file is refused with one message naming the file and the
+    // line; the layout in use stays.
     QFile bad(QDir(folder).filePath("bad.txt"));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("Metres\r\n1,2\r\n");
@@ -657,8 +658,8 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     setFileDialogAnswerer([&](const FileDialogCall&) { return QDir(folder).filePath("bad.txt"); });
     clearMsgBoxLog();
     pattern->PAGridBrowseCommand_Click(0);
-    EXPECT_EQ(messages(), QStringList({"Unit designation in file must be either 'English' or 'Metric'.",
-                                       "Grid file verification error."}));
+    EXPECT_EQ(messages(),
+              QStringList({"The file \"bad.txt\" was not opened: line 1: The unit line must be English or Metric."}));
     EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
     EXPECT_EQ(w.des.numberOfBoreholes, 6);
     EXPECT_EQ(w.des.gridCoordinates.size(), 7u);

@@ -156,13 +156,17 @@ TEST(QuendraOutputFile, EmptyMissingAndShortTables) {
     EXPECT_EQ(readQuendraOutput(empty, 12).message,
               QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
     const QuendraReadOutcome missing = readQuendraOutput(dir.filePath(QStringLiteral("none.csv")), 12);
-    EXPECT_TRUE(missing.message.endsWith(QStringLiteral(" - 53")));
+    EXPECT_EQ(missing.message, QStringLiteral("The file \"") + dir.filePath(QStringLiteral("none.csv")) +
+                                   QStringLiteral("\" was not opened: it does not exist."));
     const QString headOnly = dir.filePath(QStringLiteral("head.csv"));
     QFile f(headOnly);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("month;outp_t\n");
     f.close();
-    EXPECT_TRUE(readQuendraOutput(headOnly, 12).message.endsWith(QStringLiteral(" - 62")));
+    // Named, without the number of a read past the end (62).
+    const QString cut = readQuendraOutput(headOnly, 12).message;
+    EXPECT_TRUE(cut.contains(QStringLiteral("head.csv"))) << cut.toStdString();
+    EXPECT_FALSE(cut.endsWith(QStringLiteral(" - 62"))) << cut.toStdString();
 }
 
 TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {

@@ -1,5 +1,6 @@
 #include "builder/core/BuilderFile.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Resources.h"
 
 #include "common/core/FileVersion.h"
@@ -338,6 +339,8 @@ BuilderModel readBuilder(const QString& path, const BuilderModel& current, FileF
             }
         }
     }
+    // A file of the version written here ends where its writer ends.
+    if (version >= CORVANE_VERSION_MAJOR + CORVANE_VERSION_MINOR / 10.0 - 1e-9) lines.refuseLinesAfterEnd();
     b.builderFileKnown = true;
     return b;
 }

@@ -518,7 +518,7 @@ TEST_F(BuilderWindowTest, AFailedOpenKeepsTheSystemShown) {
     chosenPath = joinPath(documentsPath(), QStringLiteral("missing.qpb"));
     click("PIOpenCommand");
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].endsWith(QStringLiteral(" - 53")));
+    EXPECT_EQ(messages[0], "The file \"" + chosenPath + "\" was not opened: it does not exist.");
     EXPECT_EQ(builderFileLines(m(), QString()), before);
     EXPECT_EQ(entries("lstManifold"), QStringList({"Kept"}));
 

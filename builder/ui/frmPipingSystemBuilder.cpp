@@ -5,6 +5,7 @@
 #include "builder/core/DesignLayoutImport.h"
 #include "builder/core/HeaderLayout.h"
 #include "builder/ui/frmPipingSystemBuilderImport.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
@@ -530,7 +531,7 @@ bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
     const QString docs = documentsPath();
     QString error;
     if (!writeBuilderFile(m_b, path, &error)) {
-        ShowErrorMessage(this, VbError(ErrPathFileAccess, error).messageText());
+        ShowErrorMessage(this, error); // names the file and why it was not written
         return false;
     }
     rememberSavedFile(m_b, path, docs);
@@ -553,7 +554,7 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
         m_b = std::move(read);
     } catch (const VbError& e) {
         // The system shown stays as it was.
-        ShowErrorMessage(this, e.messageText());
+        ShowErrorMessage(this, fileFailureText(path, e));
         return;
     } catch (const InputRefused& e) {
         ShowErrorMessage(this, e.refusal().message());

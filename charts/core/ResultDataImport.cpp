@@ -1,9 +1,14 @@
 #include "charts/core/ResultDataImport.h"
 
+#include "common/core/FileAccess.h"
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace cvn {
@@ -76,18 +81,47 @@ QString resultDataFolder(bool hourly) {
     return hourly ? QStringLiteral("\\Hourly Data\\") : QStringLiteral("\\Monthly Data\\");
 }
 
+namespace {
+// The reading itself; the refusals named by the caller below.
+ResultDataRead readResultDataLines(const QString& path, const QString& metricWord, const QString& englishWord);
+} // namespace
+
 ResultDataRead readResultDataFile(const QString& path, const QString& metricWord,
                                   const QString& englishWord) {
+    ResultDataRead read = readResultDataLines(path, metricWord, englishWord);
+    if (read.ok() || !read.message.isEmpty()) return read;
+    // A refused line, named with the file.
+    const QString name = QFileInfo(path).fileName();
+    const int line = read.lineNumber;
+    switch (read.error) {
+    case ResultDataError::TooShort:
+        read.message = InputRefusal{name, line, GetResourceText(19566)}.message();
+        break;
+    case ResultDataError::UnitsWord:
+        read.message = InputRefusal{name, line, GetResourceText(9059)}.message();
+        break;
+    default:
+        read.message = InputRefusal{name, line, GetResourceText(19562)}.message();
+        break;
+    }
+    return read;
+}
+
+namespace {
+ResultDataRead readResultDataLines(const QString& path, const QString& metricWord,
+                                   const QString& englishWord) {
     ResultDataRead read;
     QStringList lines;
     try {
-        lines = readTextLines(path);
-    } catch (const VbError&) {
+        lines = readTextLines(path, fileBound::Series);
+    } catch (const VbError& e) {
         read.error = ResultDataError::CannotOpen;
+        read.message = fileFailureText(path, e);
         return read;
     }
     if (lines.size() < 6) {
         read.error = ResultDataError::TooShort;
+        read.lineNumber = int(lines.size()) + 1;
         return read;
     }
     const std::optional<QString> word = resultUnitsWord(lines[5]);
@@ -95,15 +129,18 @@ ResultDataRead readResultDataFile(const QString& path, const QString& metricWord
         word ? resultUnitsMetric(*word, metricWord, englishWord) : std::nullopt;
     if (!metric) {
         read.error = ResultDataError::UnitsWord;
+        read.lineNumber = 6;
         return read;
     }
     const qsizetype rows = lines.size() - 6 - 4;
     if (rows < 1) {
         read.error = ResultDataError::TooShort;
+        read.lineNumber = int(std::max<qsizetype>(lines.size(), kHeaderLines)) + 1;
         return read;
     }
     if (rows > INT32_MAX) {
         read.error = ResultDataError::BadRow;
+        read.lineNumber = int(kHeaderLines) + 1;
         return read;
     }
     ImportedResults data;
@@ -135,5 +172,6 @@ ResultDataRead readResultDataFile(const QString& path, const QString& metricWord
     read.data = std::move(data);
     return read;
 }
+} // namespace
 
 } // namespace cvn

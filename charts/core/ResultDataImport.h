@@ -51,6 +51,8 @@ enum class ResultDataError {
 struct ResultDataRead {
     ResultDataError error = ResultDataError::None;
     int lineNumber = 0; // 1-based line of a BadRow
+    // Why the file was not read, naming it and the line (empty when read).
+    QString message;
     ImportedResults data;
     bool ok() const { return error == ResultDataError::None; }
 };

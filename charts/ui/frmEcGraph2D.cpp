@@ -1,5 +1,6 @@
 #include "charts/ui/frmEcGraph2D.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
@@ -260,7 +261,7 @@ void frmEcGraph2D::Import_Selected(int16_t option) {
         } else {
             m_importFileName = chosenPath.mid(folderPrefix.size());
             if (!ReadResultDataFile()) {
-                MsgBox(this, GetResourceText(6515), vbOKOnly);
+                // The reading said which file and line it refused.
                 m_importFileName = kNoDataFile;
                 m_dataImported = false;
             } else {
@@ -287,11 +288,10 @@ bool frmEcGraph2D::ReadResultDataFile() {
         lblFileName->setText(m_importFileName);
         setWindowTitle(GetResourceText(6501) + QStringLiteral(" - ") + m_importFileName);
     }
-    if (read.error == ResultDataError::UnitsWord) {
-        MsgBox(this, GetResourceText(9059), vbOKOnly);
-        m_importFileName = kNoDataFile;
-    }
+    if (read.error == ResultDataError::UnitsWord) m_importFileName = kNoDataFile;
     if (!read.ok()) {
+        // Names the file, and the line where there is one.
+        MsgBox(this, read.message, vbOKOnly);
         QDir::setCurrent(documentsPath());
         return false;
     }

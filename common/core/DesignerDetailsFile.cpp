@@ -1,3 +1,4 @@
+#include "common/core/FileAccess.h"
 #include "common/core/DesignerDetailsFile.h"
 
 #include "common/core/FileVersion.h"
@@ -56,7 +57,7 @@ DesignerDetailsContent readWith(Open open, const QString& fileName, FileFields* 
         d.message = e.refusal().message();
     } catch (const VbError& e) {
         d.errorNumber = e.number();
-        d.message = e.messageText();
+        d.message = fileFailureText(fileName, e);
     }
     return d;
 }
@@ -65,7 +66,7 @@ DesignerDetailsContent readWith(Open open, const QString& fileName, FileFields* 
 
 DesignerDetailsContent readDesignerDetailsFile(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
-    return readWith([&] { return LineReader(findFileCaseInsensitive(path)); }, fileName);
+    return readWith([&] { return LineReader(findFileCaseInsensitive(path), fileBound::Settings); }, fileName);
 }
 
 DesignerDetailsContent readDesignerDetailsLines(const QStringList& lines, const QString& fileName) {

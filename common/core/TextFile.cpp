@@ -1,5 +1,6 @@
 #include "common/core/TextFile.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
@@ -59,20 +60,28 @@ QByteArray encodeWindows1252(const QString& text) {
 
 namespace {
 
+constexpr int TextNulBytes = 19735; // the line holds NUL bytes, which no text file of the program holds.
+
 // The text of a file and where each of its lines lies in it (CR LF, CR or
-// LF ends a line; a last line without its end counts when not empty).
-QString readTextSpans(const QString& path, std::vector<std::pair<qsizetype, qsizetype>>& spans) {
-    QFileInfo fi(path);
-    if (path.isEmpty() || !fi.exists() || fi.isDir()) raise(ErrFileNotFound);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) raise(ErrPathFileAccess);
-    QString text = decodeText(f.readAll());
+// LF ends a line; a last line without its end counts when not empty). Only
+// a regular file no larger than maxBytes is read (FileFailure); a NUL byte,
+// which no text file holds (a binary file, UTF-16, a tail of zeros), is
+// refused naming its line.
+QString readTextSpans(const QString& path, qint64 maxBytes,
+                      std::vector<std::pair<qsizetype, qsizetype>>& spans) {
+    QString text = decodeText(readFileBytes(path, maxBytes));
     const qsizetype n = text.size();
     const QChar* data = text.constData();
     spans.clear();
     qsizetype start = 0;
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = data[i];
+        if (c == QChar(0))
+            throw FileLineRefused(
+                ErrBadFileFormat,
+                InputRefusal{QFileInfo(path).fileName(), static_cast<int>(spans.size()) + 1,
+                             ProgramText(TextNulBytes, QStringLiteral("the line holds NUL bytes, which no text "
+                                                                      "file of the program holds."))});
         if (c != u'\r' && c != u'\n') continue;
         spans.emplace_back(start, i - start);
         if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ++i;
@@ -84,9 +93,11 @@ QString readTextSpans(const QString& path, std::vector<std::pair<qsizetype, qsiz
 
 } // namespace
 
-QStringList readTextLines(const QString& path) {
+QStringList readTextLines(const QString& path) { return readTextLines(path, fileBound::Document); }
+
+QStringList readTextLines(const QString& path, qint64 maxBytes) {
     std::vector<std::pair<qsizetype, qsizetype>> spans;
-    const QString text = readTextSpans(path, spans);
+    const QString text = readTextSpans(path, maxBytes, spans);
     QStringList lines;
     lines.reserve(static_cast<qsizetype>(spans.size()));
     for (const auto& [start, length] : spans)
@@ -94,8 +105,10 @@ QStringList readTextLines(const QString& path) {
     return lines;
 }
 
-LineReader::LineReader(const QString& path) {
-    m_text = readTextSpans(path, m_spans);
+LineReader::LineReader(const QString& path) : LineReader(path, fileBound::Document) {}
+
+LineReader::LineReader(const QString& path, qint64 maxBytes) : m_fileName(QFileInfo(path).fileName()) {
+    m_text = readTextSpans(path, maxBytes, m_spans);
 }
 
 LineReader::LineReader(QStringList lines) {
@@ -123,6 +136,7 @@ constexpr int TextNotHeld = 19551;         // "%1" is not a value this line can 
 constexpr int TextOutOfRangeInput = 19552; // %1: "%2" is out of the range this line can hold.
 constexpr int TextOutOfRange = 19553;      // "%1" is out of the range this line can hold.
 constexpr int TextFileNotWritten = 19563;  // The file "%1" could not be written: %2
+constexpr int TextLinesAfterEnd = 16310;   // The file goes on after its last part: ...
 } // namespace
 
 // "the file ends before this line, which holds Heating load."
@@ -236,6 +250,17 @@ QDate LineReader::date() {
 
 QString LineReader::peek() const {
     return atEnd() ? QString() : lineAt(m_pos);
+}
+
+void LineReader::refuseLinesAfterEnd() {
+    while (!atEnd() && lineAt(m_pos).trimmed().isEmpty())
+        ++m_pos;
+    if (atEnd()) return;
+    throw FileLineRefused(
+        ErrBadFileFormat,
+        InputRefusal{m_fileName, static_cast<int>(m_pos) + 1,
+                     ProgramText(TextLinesAfterEnd,
+                                 QStringLiteral("The file goes on after its last part: a line was added or dropped."))});
 }
 
 TextFileWriter& TextFileWriter::line(const QString& text) {

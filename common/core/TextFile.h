@@ -3,6 +3,7 @@
 // (when the bytes are not valid UTF-8) Windows-1252; written whole or not at
 // all, UTF-8 with CR LF line ends.
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
@@ -27,9 +28,13 @@ QString decodeText(const QByteArray& bytes);
 QByteArray encodeWindows1252(const QString& text);
 
 // All lines of a file. Line ends CR LF, LF or a lone CR; a final line end
-// does not start another line. A missing file raises error 53, an unreadable
-// one error 75.
+// does not start another line. What is no regular file, a file larger than
+// `maxBytes` (a document's bound, fileBound::Document, when not given) or
+// one that cannot be read is refused naming it (FileFailure: 53 for a path
+// that leads to no file, else 75), and a file that holds NUL bytes naming
+// the line (FileLineRefused, 321).
 QStringList readTextLines(const QString& path);
+QStringList readTextLines(const QString& path, qint64 maxBytes);
 
 // An inclusive range a value read from a file must lie in.
 struct ValueRange {
@@ -56,7 +61,10 @@ struct ValueRange {
 // holds (read by line(input)) as FileLineRefused.
 class LineReader {
 public:
-    explicit LineReader(const QString& path);        // reads the whole file (53 / 75)
+    // Reads the whole file as readTextLines does; the reader then knows the
+    // file's name.
+    explicit LineReader(const QString& path);
+    LineReader(const QString& path, qint64 maxBytes);
     explicit LineReader(QStringList lines);           // reads given lines
 
     void setStrict(bool strict) { m_strict = strict; }
@@ -97,6 +105,10 @@ public:
     bool flag();                    // a number line: non-zero is true
     QDate date();                   // a date line "#yyyy-mm-dd#" (error 13 when not a date)
     QString peek() const;           // the next line without consuming it ("" at the end)
+    // After the file's last part: blank lines may follow, anything else (a
+    // tail of another file or of garbage) is refused naming its line
+    // (FileLineRefused, 321).
+    void refuseLinesAfterEnd();
 
 private:
     QString lineAt(qsizetype i) const;

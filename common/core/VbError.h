@@ -40,6 +40,9 @@ public:
     // "description - number", the form the message boxes show; an error
     // that names its file, line and input shows its description alone.
     QString messageText() const;
+    // Whether the description names the file, the line and the input it
+    // refuses (its message then shows no number).
+    bool namesItsFile() const { return m_named; }
 
     // The standard description of an error number ("Subscript out of range" for 9).
     static QString standardDescription(int number);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -145,4 +146,72 @@ TEST(TextFileTest, DateLines) {
     EXPECT_EQ(parseFileDate("#2024-12-05#"), QDate(2024, 12, 5));
     EXPECT_EQ(parseFileDate("#12/5/2024#"), QDate(2024, 12, 5));
     EXPECT_FALSE(parseFileDate("").isValid());
+}
+
+// What is no regular file of its kind is refused before it is read: by the
+// error the readers' callers act on (53 no file, 75 no regular file or too
+// large), a message that names the file and no number; a NUL byte (a
+// binary or UTF-16 file, a tail of zeros) is refused naming its line, and
+// so is text after a reader's last part.
+TEST(TextFileTest, WhatIsNoTextFileIsRefusedNamingIt) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("none.txt");
+    const QString folder = dir.filePath("folder.txt");
+    const QString pipe = dir.filePath("pipe.txt");
+    const QString link = dir.filePath("link.txt");
+    const QString large = dir.filePath("large.txt");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(dir.filePath("gone.txt"), link));
+    {
+        QFile f(large);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1001, 'x'));
+    }
+    const struct {
+        QString path;
+        int number;
+    } cases[] = {{missing, ErrFileNotFound}, {folder, ErrFileNotFound}, {link, ErrFileNotFound},
+                 {pipe, ErrPathFileAccess},  {large, ErrPathFileAccess}};
+    for (const auto& c : cases) {
+        try {
+            (void)readTextLines(c.path, 1000);
+            ADD_FAILURE() << c.path.toStdString() << " was read";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.number(), c.number) << c.path.toStdString();
+            EXPECT_TRUE(e.namesItsFile());
+            EXPECT_TRUE(e.messageText().startsWith("The file \"" + QDir::toNativeSeparators(c.path) + "\""))
+                << e.messageText().toStdString();
+        }
+    }
+    // The bound itself is taken.
+    EXPECT_EQ(readTextLines(large, 1001).size(), 1);
+
+    const QString nul = dir.filePath("nul.txt");
+    {
+        QFile f(nul);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("one\r\ntwo\r\nth") + QByteArray(3, '\0') + "ree\r\n");
+    }
+    try {
+        (void)readTextLines(nul);
+        ADD_FAILURE() << "NUL bytes were read";
+    } catch (const FileLineRefused& e) {
+        EXPECT_EQ(e.refusal().file, "nul.txt");
+        EXPECT_EQ(e.refusal().line, 3);
+        EXPECT_FALSE(e.messageText().endsWith("321"));
+    }
+
+    LineReader tail(QStringList{"a", "b", "", "  ", "more"});
+    tail.setFileName("tail.txt");
+    tail.skip(2);
+    try {
+        tail.refuseLinesAfterEnd();
+        ADD_FAILURE() << "a line after the end was taken";
+    } catch (const FileLineRefused& e) {
+        EXPECT_EQ(e.refusal().line, 5);
+    }
+    LineReader blanks(QStringList{"a", "", " "});
+    blanks.skip();
+    EXPECT_NO_THROW(blanks.refuseLinesAfterEnd());
 }

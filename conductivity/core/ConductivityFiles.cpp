@@ -1,5 +1,6 @@
 #include "conductivity/core/ConductivityFiles.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/DesignerDetailsFile.h"
 #include "common/core/FileVersion.h"
 #include "common/core/Folders.h"
@@ -339,7 +340,7 @@ ProjectReadResult readProject(const QStringList& lines, ConductivityTest& t, con
     } catch (const InputRefused& e) {
         result.error = e.refusal().message();
     } catch (const VbError& e) {
-        result.error = e.messageText();
+        result.error = fileFailureText(fileName, e);
     }
     return result;
 }
@@ -363,7 +364,7 @@ ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test) {
         lines = readTextLines(path);
     } catch (const VbError& e) {
         ProjectReadResult r;
-        r.error = e.messageText();
+        r.error = fileFailureText(path, e);
         return r;
     }
     return readProjectFile(lines, test, QFileInfo(path).fileName());

@@ -1,5 +1,6 @@
 #include "conductivity/core/TestRigDataFile.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/InputRules.h"
 #include "common/core/Units.h"
 #include "common/core/Format.h"
@@ -171,7 +172,12 @@ TestRigData readRows(const QStringList& allLines, const QString& file, FileField
     qsizetype lineCount = allLines.size();
     while (lineCount > 2 && allLines[lineCount - 1].trimmed().isEmpty())
         --lineCount;
-    if (lineCount < 2 || allLines[1].isEmpty()) return refuse(formattingErrorMessage());
+    if (lineCount < 2 || allLines[1].isEmpty()) {
+        // Line 2 holds the first row: the file is named with it.
+        const int line = lineCount < 2 ? int(lineCount) + 1 : 2;
+        return refuse(file.isEmpty() ? formattingErrorMessage()
+                                     : InputRefusal{file, line, formattingErrorMessage()}.message());
+    }
     const QString& line2 = allLines[1];
     data.celsius = line2.contains(QStringLiteral("°C"));
 
@@ -341,7 +347,7 @@ FileFields testRigDataFields(const QStringList& lines) {
 }
 
 TestRigData readTestRigDataFile(const QString& path) {
-    TestRigData data = readTestRigData(readTextLines(path), QFileInfo(path).fileName());
+    TestRigData data = readTestRigData(readTextLines(path, fileBound::Series), QFileInfo(path).fileName());
     data.checksum = dataFileChecksum(path);
     return data;
 }

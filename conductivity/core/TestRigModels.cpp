@@ -1,5 +1,6 @@
 #include "conductivity/core/TestRigModels.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
@@ -119,14 +120,14 @@ QString LoadTestRigModels(ConductivityTest& test) {
     const QString path = testRigModelsPath();
     QStringList lines;
     try {
-        lines = readTextLines(path);
-    } catch (const VbError&) {
+        lines = readTextLines(path, fileBound::Settings);
+    } catch (const VbError& e) {
         if (test.testRigModels.empty()) test.testRigModels.push_back(TCUnit{GetResourceText(11204), {}});
         // No list of the user's own yet (a new documents folder): "Other"
         // alone, nothing to say. A list that is there but cannot be read is
-        // named for what it is.
+        // named, with why.
         if (!QFileInfo::exists(path)) return {};
-        return GetResourceText(19585).arg(path, GetResourceText(11204));
+        return GetResourceText(19585).arg(fileFailureText(path, e), GetResourceText(11204));
     }
     TestRigModelList list = readTestRigModels(lines, path);
     test.testRigModels = std::move(list.models);

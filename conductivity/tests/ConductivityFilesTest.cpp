@@ -259,11 +259,14 @@ TEST(ProjectFile, BrokenFilesReportTheirError) {
     QStringList badBool = lines;
     badBool[18 + 25 - 1] = QStringLiteral("perhaps");
     ConductivityTest b2 = newWindowTest();
-    EXPECT_TRUE(readProjectFile(badBool, b2).error.endsWith(QStringLiteral(" - 13")));
+    // Named by its line, without the number of a type mismatch (13).
+    const QString bad = readProjectFile(badBool, b2).error;
+    EXPECT_TRUE(bad.contains(QStringLiteral("line 43"))) << bad.toStdString();
+    EXPECT_FALSE(bad.endsWith(QStringLiteral(" - 13"))) << bad.toStdString();
 
     ConductivityTest b3 = newWindowTest();
-    EXPECT_TRUE(
-        readProjectFile(QStringLiteral("/no/such/file.qtc"), b3).error.endsWith(QStringLiteral(" - 53")));
+    EXPECT_EQ(readProjectFile(QStringLiteral("/no/such/file.qtc"), b3).error,
+              QStringLiteral("The file \"/no/such/file.qtc\" was not opened: it does not exist."));
 }
 
 TEST(ProjectFile, FileNameAndFolderRelativeToTheDocuments) {
@@ -369,8 +372,9 @@ TEST(ModelFile, AMissingListSaysNothingAndAnUnreadableOneIsNamed) {
     ASSERT_TRUE(QDir().mkpath(path)); // a folder where the list should be
     ConductivityTest unreadable;
     EXPECT_EQ(LoadTestRigModels(unreadable),
-              QStringLiteral("The list of test rig models could not be read:\n") + path +
-                  QStringLiteral("\n\nOnly \"Other\" is offered until the file can be read."));
+              QStringLiteral("The list of test rig models could not be read:\nThe file \"") + path +
+                  QStringLiteral("\" was not opened: it is a folder, not a file.\n\nOnly \"Other\" is offered "
+                                 "until the file can be read."));
     EXPECT_EQ(unreadable.testRigModels.size(), 1u);
     QDir(path).removeRecursively();
 }

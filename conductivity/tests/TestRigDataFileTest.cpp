@@ -135,7 +135,7 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
         {"header only", QStringList{QStringLiteral("t"), QStringLiteral("\"#\",\"Time, GMT\"")},
          QStringLiteral("The CSV file has a formatting error.")},
         {"empty header", QStringList{QStringLiteral("t"), QString(), QStringLiteral("1,2")},
-         QStringLiteral("The CSV file has a formatting error.")},
+         QStringLiteral("The file \"rig.csv\" was not opened: line 2: The CSV file has a formatting error.")},
         {"a row whose time is no time", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
          QStringLiteral(
              "The file \"rig.csv\" was not opened: line 3: Time, GMT: \"soon\" is not a date and time.")},

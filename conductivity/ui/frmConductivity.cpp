@@ -1,5 +1,6 @@
 #include "conductivity/ui/frmConductivity.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -761,7 +762,7 @@ void frmConductivity::InitializeConductivityDefaults() {
                 m_test.info.designerEmail = d->email;
             }
         } catch (const VbError& e) {
-            ShowErrorMessage(this, e.messageText());
+            ShowErrorMessage(this, fileFailureText(QDir(docs).filePath(QStringLiteral("cvndes.ini")), e));
         }
     }
 }
@@ -1159,20 +1160,18 @@ void frmConductivity::TCImportCommand_Click() {
             QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt|CSV Files (*.csv)|*.csv"), folder);
         if (path.isEmpty()) return;
     }
-    QFile probe(path);
-    if (!probe.open(QIODevice::ReadOnly)) {
-        m_test.importNamedFile = false;
-        MsgBox(this, text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") +
-                         QFileInfo(path).fileName());
-        return;
-    }
-    probe.close();
     TestRigData data;
     try {
         data = readTestRigDataFile(path);
+    } catch (const FileFailure& e) {
+        // No file there, or none that can be read (checked without opening
+        // a pipe or a device): nothing is imported.
+        m_test.importNamedFile = false;
+        MsgBox(this, text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") + e.description());
+        return;
     } catch (const VbError& e) {
         data.status = TestRigData::Refused;
-        data.message = e.description();
+        data.message = fileFailureText(path, e);
     }
     if (data.status == TestRigData::Refused) {
         // A refused file leaves the test in the window as it was.

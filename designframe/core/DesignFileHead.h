@@ -7,6 +7,7 @@
 // and a writer writes a file whole, where a design's zone file is looked
 // for, and the window captions of opened files.
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/LinkCaption.h"
@@ -199,10 +200,11 @@ Result readIntoCopy(Design& d, std::optional<InputRefusal>* refused, Read&& read
 // Reads the text lines of the file at `path` and hands them, with the file's
 // name for messages, to `readLines(lines, fileName)`; a file that cannot be
 // read gives its error.
-template <class Result, class ReadLines> Result readFileLines(const QString& path, ReadLines&& readLines) {
+template <class Result, class ReadLines>
+Result readFileLines(const QString& path, ReadLines&& readLines, qint64 maxBytes = fileBound::Document) {
     QStringList lines;
     try {
-        lines = readTextLines(path);
+        lines = readTextLines(path, maxBytes);
     } catch (const VbError& e) {
         return failedWith<Result>(e);
     }
@@ -216,21 +218,25 @@ template <class Design, class ReadLines>
 SettingsFileResult readSettingsFile(const QString& path, Design& d, bool includeDesignerDetails,
                                     const QString& designerFile, ReadLines readLines) {
     const SettingsFileResult r =
-        readFileLines<SettingsFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
-            return readLines(lines, d, fileName, nullptr, nullptr);
-        });
+        readFileLines<SettingsFileResult>(
+            path,
+            [&](const QStringList& lines, const QString& fileName) {
+                return readLines(lines, d, fileName, nullptr, nullptr);
+            },
+            fileBound::Settings);
     if (r.ok && includeDesignerDetails) readDesignerDetails(designerFile, d.project);
     return r;
 }
 
 // Writes a design or defaults file whole, or not at all: a failed write
-// gives error 75 with the system's reason as "description - number".
+// gives error 75 with the system's reason, without its number (the window
+// names the file above it).
 template <class Result> Result writeFileLines(const QString& path, const QStringList& lines) {
     TextFileWriter w;
     for (const QString& l : lines)
         w.line(l);
     if (w.commit(path)) return {};
-    return failedWith<Result>(VbError(ErrPathFileAccess, w.errorString()));
+    return failedWith<Result>(FileFailure(FileFailure::Worded{}, ErrPathFileAccess, path, w.errorString()));
 }
 
 // ---- Zone file of an opened design ----------------------------------------

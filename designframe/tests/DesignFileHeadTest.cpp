@@ -204,7 +204,8 @@ TEST(DesignFileHead, ReadsAndWritesAreWholeOrNotAtAll) {
     EXPECT_TRUE(readInto(0, nullptr).ok);
     EXPECT_EQ(d.held, lines);
 
-    // A file that cannot be read, or written, says why with its number.
+    // A file that cannot be read, or written, says why; the number stays for
+    // the callers, out of the words.
     const DesignFileResult missing = readFileLines<DesignFileResult>(
         dir.filePath(QStringLiteral("none.cvn")), [](auto&&...) { return DesignFileResult{}; });
     EXPECT_EQ(missing.errorNumber, 53);
@@ -212,7 +213,8 @@ TEST(DesignFileHead, ReadsAndWritesAreWholeOrNotAtAll) {
         writeFileLines<SettingsFileResult>(dir.filePath(QStringLiteral("no/folder.ini")), lines);
     EXPECT_FALSE(unwritten.ok);
     EXPECT_EQ(unwritten.errorNumber, 75);
-    EXPECT_TRUE(unwritten.message.endsWith(QStringLiteral(" - 75"))) << unwritten.message.toStdString();
+    EXPECT_FALSE(unwritten.message.isEmpty());
+    EXPECT_FALSE(unwritten.message.endsWith(QStringLiteral(" - 75"))) << unwritten.message.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("no/folder.ini"))));
 }
 

@@ -668,7 +668,7 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     QString error;
     const KeptZoneFile kept = keepZonesInFile(designPath, named, lines, &error);
     if (kept.path.isEmpty()) {
-        showError(VbError(ErrPathFileAccess).messageText() + QLatin1Char('\n') + error); // error names the file
+        showError(error); // names the file and why it was not written
         return false;
     }
     d.workingZoneFile = QFileInfo(kept.path).fileName();

@@ -1,5 +1,6 @@
 #include "finance/core/FinanceFiles.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 
 #include "finance/core/FinanceInputRules.h"
@@ -542,15 +543,12 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.ruled(financeInputRules().maintenanceInflationRate, m.maintenanceInflationRate);
 }
 
-constexpr int kFileNotOpenedTextId = 19430; // The file "%1" was not opened: %2
-
 // A file that could not be opened at all (missing, unreadable): what failed,
 // in words, naming the file.
 FinanceFileResult failure(const VbError& e, const QString& file) {
     FinanceFileResult r;
     r.errorNumber = e.number();
-    r.message = ProgramText(kFileNotOpenedTextId, QStringLiteral("The file \"%1\" was not opened: %2"))
-                    .arg(QDir::toNativeSeparators(file), e.description());
+    r.message = fileFailureText(file, e);
     return r;
 }
 
@@ -663,6 +661,8 @@ FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& li
         read.results.clear();
         projectBody(io, read, r.version >= kFinanceExtendedVersion,
                     r.version >= kFinanceResultsVersion - 1e-9);
+        // A file of the version written here ends where its writer ends.
+        if (r.version >= versionText().toDouble() - 1e-9) io.in.refuseLinesAfterEnd();
     } catch (const VbError& e) {
         FinanceFileResult f = failure(e, io.in, file);
         f.version = r.version;
@@ -721,6 +721,7 @@ FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& l
         (void)io.in.line(
             ProgramText(kHeadingTextId, QStringLiteral("the heading of the file or of one of its parts")));
         defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
+        if (r.version >= kFinanceDefaultsVersion - 1e-9) io.in.refuseLinesAfterEnd();
     } catch (const VbError& e) {
         FinanceFileResult f = failure(e, io.in, file);
         f.version = r.version;

@@ -5,6 +5,7 @@
 #include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpPerformance.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 
 #include "common/core/Folders.h"
@@ -21,6 +22,7 @@
 #include <QTime>
 
 #include <map>
+#include <unistd.h>
 
 #ifndef HEATPUMPS_VERSION_MAJOR
 #define HEATPUMPS_VERSION_MAJOR 10
@@ -329,11 +331,13 @@ QString PumpSeriesFilePath(const QString& fileName, bool createFolder) {
 }
 
 bool pumpFileExists(const QString& path) {
-    if (path.isEmpty()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    f.close();
-    return true;
+    // Checked without opening it: a named pipe in its place would wait.
+    try {
+        (void)checkReadableFile(path, fileBound::Document);
+        return ::access(QFile::encodeName(path).constData(), R_OK) == 0;
+    } catch (const VbError&) {
+        return false;
+    }
 }
 
 std::optional<double> PumpSeriesFileVersion(const QString& header) {

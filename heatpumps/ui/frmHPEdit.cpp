@@ -1,5 +1,6 @@
 #include "heatpumps/ui/frmHPEdit.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/TextFile.h"
 
 #include <QFile>
@@ -528,9 +529,12 @@ frmHPEdit::CatalogueSnapshot frmHPEdit::takeSnapshot(const QStringList& seriesFi
     snap.pumpCounter = pumpCounter;
     for (const QString& name : seriesFileNames) {
         const QString path = PumpSeriesFilePath(name);
-        QFile f(path);
         std::optional<QByteArray> bytes;
-        if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+        try {
+            bytes = readFileBytes(path, fileBound::Document);
+        } catch (const VbError&) {
+            // No file there (or none that can be read): none is put back.
+        }
         snap.files.emplace_back(path, std::move(bytes));
     }
     return snap;

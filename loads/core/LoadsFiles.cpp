@@ -1,5 +1,6 @@
 #include "loads/core/LoadsFiles.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -32,10 +33,12 @@ int importWindowFileType(const QString& path) {
 
 namespace {
 
-// The fields of a Trane file, one after another.
+// The fields of a Trane file, one after another. A file that ends before
+// a field, or a field that is no number, is refused naming the file and
+// the line.
 class FieldStream {
 public:
-    explicit FieldStream(QString text) : m_text(std::move(text)) {}
+    FieldStream(QString text, QString fileName) : m_text(std::move(text)), m_fileName(std::move(fileName)) {}
 
     struct Field {
         QString text;
@@ -44,7 +47,10 @@ public:
 
     Field next() {
         const qsizetype n = m_text.size();
-        if (m_pos >= n) raise(ErrPastEndOfFile);
+        if (m_pos >= n) {
+            const int lines = n == 0 ? 0 : int(m_text.count(QLatin1Char('\n'))) + 1;
+            throw FileEndsEarly(m_fileName, lines + 1, {});
+        }
         while (m_pos < n && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')))
             ++m_pos;
         Field f;
@@ -73,26 +79,34 @@ public:
     }
 
     double number() {
+        const qsizetype start = m_pos;
         const Field f = next();
         const QString t = f.text.trimmed();
         if (t.isEmpty()) return 0;
         bool ok = false;
         const double v = QLocale::c().toDouble(t, &ok);
         // "nan" and "inf" read as numbers but are no loads.
-        if (!ok || !std::isfinite(v)) raise(ErrTypeMismatch);
+        if (!ok || !std::isfinite(v)) refuseFileLine(ErrTypeMismatch, m_fileName, lineAt(start), {}, t);
         return v;
     }
 
 private:
+    // The line (from 1) the text at pos lies on, blanks before a field skipped.
+    int lineAt(qsizetype pos) const {
+        while (pos < m_text.size() && m_text[pos] == QLatin1Char('\n'))
+            ++pos;
+        return int(QStringView(m_text).left(pos).count(QLatin1Char('\n'))) + 1;
+    }
     static bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\n'); }
     QString m_text;
+    QString m_fileName;
     qsizetype m_pos = 0;
 };
 
 } // namespace
 
 TraneLoads readTraneLoadsFile(const QString& path) {
-    FieldStream in(readTextLines(path).join(QLatin1Char('\n')));
+    FieldStream in(readTextLines(path).join(QLatin1Char('\n')), QFileInfo(path).fileName());
     TraneLoads t;
     in.next(); // label of the totals record
     for (int mode = 0; mode < 2; ++mode) {
@@ -127,7 +141,8 @@ LoadsCsvRow splitLoadsCsvRow(const QString& line) {
 
 LoadsCsvFile readLoadsCsvFile(const QString& path) {
     const QStringList lines = readTextLines(path);
-    if (lines.size() < 5) raise(ErrPastEndOfFile);
+    // Four heading lines, then the rows.
+    if (lines.size() < 5) throw FileEndsEarly(QFileInfo(path).fileName(), int(lines.size()) + 1, {});
     LoadsCsvFile f;
     f.kW = lines[0].right(4).compare(QLatin1String("(kw)"), Qt::CaseInsensitive) == 0;
     f.rows.reserve(static_cast<size_t>(lines.size() - 4));

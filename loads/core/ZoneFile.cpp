@@ -2,6 +2,7 @@
 
 #include "loads/core/LoadsInputRules.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 
 #include "common/core/Folders.h"
@@ -256,7 +257,11 @@ ZoneFileContent readZoneLines(LineReader& in, const QString& fileName, const QSt
 ZoneFileContent readZoneFile(const QString& path, const QString& zoneWord, const QString& defaultSeries,
                              FileFields* fields) {
     LineReader in(path);
-    return readZoneLines(in, QFileInfo(path).fileName(), zoneWord, defaultSeries, fields);
+    ZoneFileContent c = readZoneLines(in, QFileInfo(path).fileName(), zoneWord, defaultSeries, fields);
+    // A file of the version written here ends where its writer ends (an
+    // older one may hold lines its reader passes over).
+    if (c.version >= zoneFileMajorVersion + zoneFileMinorVersion / 10.0 - 1e-9) in.refuseLinesAfterEnd();
+    return c;
 }
 
 ZoneFileContent readZoneLines(LineReader& in, const QString& zoneWord, const QString& defaultSeries,
@@ -412,7 +417,7 @@ KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const 
         r.message = e.refusal().message();
         return r;
     } catch (const VbError& e) {
-        r.message = e.messageText();
+        r.message = fileFailureText(path, e);
         return r;
     }
     r.ok = true;

@@ -1,5 +1,6 @@
 #include "loads/core/ZoneHourlyData.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "loads/core/LoadsFiles.h"
@@ -47,14 +48,14 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
     zone = copy;
     switch (outcome) {
     case LoadsRowsOutcome::MonthlyRowCountWrong:
-        showLoadsMessage(GetResourceText(11803));
+        showLoadsMessage(fileNotOpenedText(fileName, GetResourceText(11803)));
         break;
     case LoadsRowsOutcome::HourlyDone:
         result.includesHourlyData = true;
         break;
     case LoadsRowsOutcome::HourlyCountWrong:
         result.includesHourlyData = false;
-        showLoadsMessage(GetResourceText(11801));
+        showLoadsMessage(fileNotOpenedText(fileName, GetResourceText(11801)));
         break;
     default:
         break;

@@ -10,6 +10,7 @@
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/frmImport1.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -150,17 +151,23 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         const char* message;
     } cases[] = {
         {"loads.Csv", {"1,2,3,4"}, "Unrecognized loads file type."},
+        // A file refused as a whole names it ({path}, the chosen file).
         {"eleven.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }),
-         "Monthly Data File must contain 12 row elements.  Please check file."},
+         "The file \"{path}\" was not opened: Monthly Data File must contain 12 row elements.  Please check "
+         "file."},
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
-         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
+         "the source file."},
         // A year and two hours, and a hundred years: refused at the first hour
         // past the year (it once ran past the loads' end to an error number).
         {"long.csv", cvn::test::hourlyRows(8762, [](int) { return "1,1"; }),
-         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
+         "the source file."},
         {"century.csv", cvn::test::hourlyRows(876000, [](int) { return "1,1"; }),
-         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
-        {"empty.csv", {}, "Input past end of file - 62"},
+         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
+         "the source file."},
+        // Four heading lines and no row: refused naming the file and the first missing line.
+        {"empty.csv", {}, "The file \"empty.csv\" was not opened: line 5: the file ends before this line."},
     };
     for (const auto& c : cases) {
         cvn::clearMsgBoxLog();
@@ -170,7 +177,8 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
-        EXPECT_EQ(messages(), QStringList{c.message}) << c.file;
+        EXPECT_EQ(messages(), QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
+            << c.file;
         // An import that read nothing usable changes nothing: no unsaved
         // change, and the hourly loads keep their mark.
         EXPECT_FALSE(w.enabled("LOSaveCommand")) << c.file;
@@ -185,7 +193,9 @@ TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
     cvn::test::writeBytes(chosen, "x");
     cvn::ImportLoadsFile(w);
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_TRUE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
+    // Named, without the runtime's number (48).
+    EXPECT_TRUE(messages()[0].contains("run.aps")) << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
     EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbOKOnly | cvn::vbExclamation);
     EXPECT_FALSE(w.enabled("LOSaveCommand"));
 }

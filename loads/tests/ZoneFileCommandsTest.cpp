@@ -138,7 +138,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("missing.zon");
     EXPECT_FALSE(cvn::OpenZoneFile(w));
-    EXPECT_EQ(messages(), QStringList{"File not found - 53"});
+    EXPECT_EQ(messages(), QStringList{"The file \"" + chosen + "\" was not opened: it does not exist."});
 }
 
 TEST_F(ZoneFileCommandsTest, OpeningForADesignFileUsesTheWorkingFileAndRaises) {

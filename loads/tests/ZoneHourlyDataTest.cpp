@@ -63,11 +63,14 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
         const char* message;
     } cases[] = {
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }), false,
-         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+         "The file \"short.csv\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
+         "check the source file."},
         {"long.csv", cvn::test::hourlyRows(8761, [](int) { return "1,1"; }), false,
-         "The Hourly Data file must have 8760 row elements.  Please check the source file."},
+         "The file \"long.csv\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
+         "check the source file."},
         {"months.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
-         "Monthly Data File must contain 12 row elements.  Please check file."},
+         "The file \"months.csv\" was not opened: Monthly Data File must contain 12 row elements.  Please "
+         "check file."},
     };
     for (const auto& c : cases) {
         cvn::clearLoadsMessageLog();

@@ -321,7 +321,7 @@ TEST_F(frmImport1Test, ReadingLoadFiles) {
     cvn::clearMsgBoxLog();
     chosen = dir.filePath("missing.gt1");
     win->cmdImport_Click(2);
-    EXPECT_EQ(messages(), QStringList{"File not found - 53"});
+    EXPECT_EQ(messages(), QStringList{"The file \"" + chosen + "\" was not opened: it does not exist."});
     chosen.clear();
     cvn::clearMsgBoxLog();
     win->cmdImport_Click(2);

@@ -1,5 +1,6 @@
 #include "loads/ui/ImportLoadsCommand.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
@@ -111,7 +112,7 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyRowCountWrong:
-        MsgBox(w.loadsWidget(), GetResourceText(11803), vbOKOnly);
+        MsgBox(w.loadsWidget(), fileNotOpenedText(path, GetResourceText(11803)), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyDone:
         if (refused(w, path, copy)) return false;
@@ -130,7 +131,7 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         return true;
     }
     case LoadsRowsOutcome::HourlyCountWrong:
-        MsgBox(w.loadsWidget(), GetResourceText(11801), vbOKOnly);
+        MsgBox(w.loadsWidget(), fileNotOpenedText(path, GetResourceText(11801)), vbOKOnly);
         return false;
     case LoadsRowsOutcome::NothingMore:
         return false;
@@ -151,7 +152,7 @@ bool importAps(LoadsWindow& w, const QString& path) {
         markHourlyImport(w, path);
         return true;
     }
-    MsgBox(w.loadsWidget(), GetResourceText(11801), vbOKOnly);
+    MsgBox(w.loadsWidget(), fileNotOpenedText(path, GetResourceText(11801)), vbOKOnly);
     return false;
 }
 
@@ -187,7 +188,7 @@ void ImportLoadsFile(LoadsWindow& w) {
         }
         if (changed) setEnabled(w.loadsPane().LOSaveCommand, true);
     } catch (const VbError& e) {
-        MsgBox(w.loadsWidget(), e.messageText(), vbOKOnly | vbExclamation);
+        MsgBox(w.loadsWidget(), fileFailureText(path, e), vbOKOnly | vbExclamation);
     }
 }
 

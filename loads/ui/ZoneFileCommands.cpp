@@ -1,5 +1,6 @@
 #include "loads/ui/ZoneFileCommands.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
@@ -105,7 +106,7 @@ bool OpenZoneFile(LoadsWindow& w) {
         content = readZoneFile(path, GetResourceText(2815), firstCatalogueSeries(w));
     } catch (const VbError& e) {
         if (openCall) throw;
-        MsgBox(w.loadsWidget(), e.messageText(), vbOKOnly | vbExclamation);
+        MsgBox(w.loadsWidget(), fileFailureText(path, e), vbOKOnly | vbExclamation);
         return false;
     } catch (const InputRefused& e) {
         // Refused on its first line: a design file's open reports it as the
@@ -321,7 +322,7 @@ void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
         if (e.number() == ErrFileNotFound)
             MsgBox(w.loadsWidget(), fileName + GetResourceText(6554), vbOKOnly);
         else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
-            MsgBox(w.loadsWidget(), e.messageText(), vbOKOnly | vbExclamation);
+            MsgBox(w.loadsWidget(), fileFailureText(fileName, e), vbOKOnly | vbExclamation);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/ui/LanguageFonts.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -489,7 +490,7 @@ void frmImport1::ReadImportFile() {
     try {
         t = cvn::readTraneLoadsFile(path);
     } catch (const cvn::VbError& e) {
-        cvn::MsgBox(this, e.messageText(), cvn::vbOKOnly | cvn::vbExclamation);
+        cvn::MsgBox(this, cvn::fileFailureText(path, e), cvn::vbOKOnly | cvn::vbExclamation);
         return;
     }
     m_importfileName = QFileInfo(path).fileName();

@@ -1,5 +1,6 @@
 #include "piping/core/PipingFiles.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/TextFile.h"
@@ -353,7 +354,7 @@ QString stagedTreePath(const QString& treePath) {
 }
 
 [[noreturn]] void notWritten(const QString& path, const QString& reason) {
-    throw VbError(ErrPathFileAccess, fileNotWritten(path, reason));
+    throw FileFailure(FileFailure::Worded{}, ErrPathFileAccess, path, fileNotWritten(path, reason));
 }
 
 PipingSaveStepHook& saveStepHook() {
@@ -736,16 +737,12 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
 namespace {
 
 QByteArray readTreeFile(const QString& treePath) {
-    QFile file(treePath);
-    if (!file.open(QIODevice::ReadOnly))
-        throw VbError(ErrPathFileAccess, ProgramText(16377, QStringLiteral("Could not load file")) +
-                                             QDir::toNativeSeparators(treePath));
-    return file.readAll();
+    return readFileBytes(treePath, fileBound::Document);
 }
 
 [[noreturn]] void notItsTree(const QString& treePath, const QString& dataPath, const QString& why) {
-    throw VbError(
-        ErrBadFileFormat,
+    throw FileFailure(
+        FileFailure::Worded{}, ErrBadFileFormat, treePath,
         ProgramText(TextTreeNotItsOwn, QStringLiteral("The tree file \"%1\" was not saved with the data "
                                                       "file \"%2\", and the design cannot be opened "
                                                       "from the two: %3"))

@@ -1,5 +1,6 @@
 #include "piping/core/PipingSettingsFile.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -107,7 +108,7 @@ namespace {
 
 void readSettings(const QString& path, PipingDesign& design, PipingWindowSettings& window,
                   FileFields* fields) {
-    LineReader lines(path);
+    LineReader lines(path, fileBound::Settings);
     lines.setFileName(QFileInfo(path).fileName());
     RuledLines in(lines, QDir::toNativeSeparators(path));
     in.listFields(fields);

@@ -425,7 +425,7 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
              writeLines(path, l);
          },
          kRefused, 57},
-        {"missing tree file", [&] { QFile::remove(xml); }, ErrPathFileAccess},
+        {"missing tree file", [&] { QFile::remove(xml); }, ErrFileNotFound},
         {"tree not XML (refused naming the tree file and its line)",
          [&] {
              QFile f(xml);
@@ -482,8 +482,10 @@ TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
             ADD_FAILURE() << "read without error";
         } catch (const VbError& e) {
             EXPECT_EQ(e.number(), c.error) << e.messageText().toStdString();
-            if (c.error == ErrPathFileAccess) {
-                EXPECT_EQ(e.description(), "Could not load file" + QDir::toNativeSeparators(xml));
+            // A missing tree is named, in words without the number.
+            if (QString(c.what) == "missing tree file") {
+                EXPECT_EQ(e.messageText(), "The file \"" + QDir::toNativeSeparators(xml) +
+                                               "\" was not opened: it does not exist.");
             }
         } catch (const InputRefused& e) {
             if (c.error == kTreeRefused) {

@@ -2,6 +2,7 @@
 
 #include "common/ui/InputWidgets.h"
 
+#include "common/core/FileAccess.h"
 #include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
@@ -483,7 +484,7 @@ void frmPiping::InitializePipingDefaults() {
         try {
             readPipingSettings(settings, design, windowSettings);
         } catch (const VbError& e) {
-            MsgBox(this, e.messageText(), vbExclamation);
+            MsgBox(this, fileFailureText(settings, e), vbExclamation);
         } catch (const InputRefused& e) {
             // The defaults stand.
             MsgBox(this, e.refusal().message(), vbExclamation);
@@ -1067,7 +1068,7 @@ bool frmPiping::openPipingFile(const QString& path) {
         loaded = readPipingDesign(path, design);
     } catch (const VbError& e) {
         // Nothing of the open design has changed.
-        MsgBox(this, e.messageText(), vbExclamation);
+        MsgBox(this, fileFailureText(path, e), vbExclamation);
         return false;
     } catch (const InputRefused& e) {
         MsgBox(this, e.refusal().message(), vbExclamation);

@@ -254,7 +254,8 @@ TEST_F(GridBuilderWindow, SavesOpensAndKeepsThePointsWhenAnOpenFails) {
     EXPECT_EQ(lastMessages(1), QStringList{QStringLiteral("Must select from the 'Grid Files' directory.")});
     EXPECT_EQ(w.pointCount(), 4);
 
-    // A unit error: both messages; the points and the file in use stay.
+    // A unit error: one message naming the file and the line; the points and
+    // the file in use stay.
     const QString bad = folder + QStringLiteral("/bad.txt");
     QFile f(bad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -262,10 +263,8 @@ TEST_F(GridBuilderWindow, SavesOpensAndKeepsThePointsWhenAnOpenFails) {
     f.close();
     chosenPath = bad;
     w.cmdOpenFile_Click();
-    EXPECT_EQ(lastMessages(2),
-              (QStringList{QStringLiteral("Unit designation in file must be either 'English' or "
-                                          "'Metric'."),
-                           QStringLiteral("Grid file verification error.")}));
+    EXPECT_EQ(lastMessages(1), (QStringList{QStringLiteral("The file \"bad.txt\" was not opened: line 1: The "
+                                                           "unit line must be English or Metric.")}));
     EXPECT_EQ(w.pointCount(), 4);
     EXPECT_EQ(w.gridFile(), QStringLiteral("Site A/field.txt"));
 

@@ -1,6 +1,7 @@
 #include "tools/ui/frmGridBuilder.h"
 
 #include "borehole/core/GridFiles.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -965,14 +966,13 @@ void frmGridBuilder::cmdOpenFile_Click() {
         read = parseGridBuilderLines(readTextLines(path), QFileInfo(path).fileName());
     } catch (const VbError& e) {
         read.status = GridBuilderReadStatus::Rejected;
-        read.message = e.messageText();
+        read.message = fileFailureText(path, e);
     }
     if (read.status != GridBuilderReadStatus::Ok) {
         // A file that cannot be read changes nothing: the points and the
-        // file in use stay as they were. The refusal names the line.
-        if (read.status == GridBuilderReadStatus::UnitError) MsgBox(this, GetResourceText(9059), vbOKOnly);
-        const bool named = read.status == GridBuilderReadStatus::Rejected && !read.message.isEmpty();
-        MsgBox(this, named ? read.message : GetResourceText(9060), vbOKOnly);
+        // file in use stay as they were. One message names the file, the
+        // line and what it holds (a unit line that is no unit included).
+        MsgBox(this, read.message.isEmpty() ? GetResourceText(9060) : read.message, vbOKOnly);
         return;
     }
     m_points = std::move(read.points);

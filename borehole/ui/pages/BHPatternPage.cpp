@@ -597,9 +597,14 @@ bool BHPatternPage::takeGridRead(const GridReadResult& r) {
 bool BHPatternPage::ReadGridFile() {
     const QString path = findFileCaseInsensitive(gridFilePath(d().gridFileName));
     const GridReadResult r = readGridFile(path);
+    m_gridRefusalShown = false;
     if (r.ok()) return takeGridRead(r);
+    // Every refusal names the file, the line and what it holds.
+    if (!r.detail.isEmpty()) {
+        MsgBox(m_ctx.messageParent(), r.detail, vbOKOnly);
+        m_gridRefusalShown = true;
+    }
     if (r.status == GridReadStatus::UnitLineRejected) {
-        MsgBox(m_ctx.messageParent(), text(9059), vbOKOnly);
         d().gridFileName = QString::fromLatin1(kNoGridFile);
         setFileNameBoxes(noFileText());
         setGridCommandsEnabled(false);
@@ -608,11 +613,13 @@ bool BHPatternPage::ReadGridFile() {
         m_previousGridData.redim(0);
     } else if (r.status == GridReadStatus::ReadError) {
         d().useExternalGrid = 0;
-    } else if (!r.detail.isEmpty()) {
-        MsgBox(m_ctx.messageParent(), r.detail, vbOKOnly); // names the file and the line
     }
     // A file that was not read whole changes none of the positions or the bore count.
     return false;
+}
+
+void BHPatternPage::gridFileNotTaken() {
+    if (!m_gridRefusalShown) MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
 }
 
 void BHPatternPage::giveUpGridAfterFailure(bool restoreRectangularCount) {
@@ -672,7 +679,7 @@ void BHPatternPage::PAUseExternalFileCheck_Click(int index) {
                 d().rowsAcross = 1;
                 d().rowsDown = d().circuitNumber;
             } else {
-                MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+                gridFileNotTaken();
                 m_ctx.setGFunctionCheck(false);
                 giveUpGridAfterFailure(true);
             }
@@ -737,7 +744,7 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
                 useGridLayout();
                 return;
             }
-            MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+            gridFileNotTaken();
             if (hadLayout) {
                 // A failed read keeps the layout in use.
                 d().gridFileName = oldName;
@@ -799,7 +806,7 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
                 useGridLayout();
                 return;
             }
-            MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
+            gridFileNotTaken();
             giveUpGridAfterFailure(true);
             m_ctx.setExportAutoCadGridEnabled(false);
         }

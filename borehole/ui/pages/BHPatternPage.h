@@ -112,6 +112,9 @@ private:
     void setFileNameBoxes(const QString& text);
     void setGridCommandsEnabled(bool clearAndShow);
     void giveUpGridAfterFailure(bool restoreRectangularCount);
+    // After a grid file that was not taken: the general word, unless the
+    // reading said already which file and which line it refused.
+    void gridFileNotTaken();
     bool takeGridRead(const GridReadResult& result);
     void useGridLayout();
     void showLengthBoxes(double feet, bool wholeNumbers);
@@ -128,6 +131,7 @@ private:
     GridArray m_acGridData;
     GridArray m_previousGridData;
     int m_previousGridCount = 0;
+    bool m_gridRefusalShown = false; // the last ReadGridFile named the file it refused
     int m_boreNumGB = 0;
     QString m_gridFileNameGB;
     std::array<double, 2> m_inletTempBeforeFixedLength{};

@@ -1,0 +1,639 @@
+// Every reader of the program and every window's open command, handed what a
+// user can pick that is no file of its kind: a path that leads to no file, a
+// folder, a named pipe, an empty file, a file cut in half, a file of NUL
+// bytes and a file larger than its kind can be. Each is refused with a
+// message that names the file and ends in no error number; no reader opens
+// the pipe (it would wait for a writer) or reads the large file. A walk over
+// the sources fails on a source that opens a file to read it other than
+// through the one file-open helper (common/core/FileAccess.h).
+
+#include "app/core/ApsExport.h"
+#include "app/core/StartupRules.h"
+#include "app/tests/ReaderOutcome.h"
+#include "app/ui/Corvane.h"
+#include "app/ui/WindowManager.h"
+#include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/core/GridFiles.h"
+#include "borehole/core/QuendraFiles.h"
+#include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/pages/BHPatternPage.h"
+#include "builder/core/BuilderFile.h"
+#include "builder/core/BuilderModel.h"
+#include "builder/ui/frmPipingSystemBuilder.h"
+#include "charts/core/ResultDataImport.h"
+#include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileAccess.h"
+#include "common/core/Folders.h"
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
+#include "common/core/TextFile.h"
+#include "common/core/VbError.h"
+#include "common/ui/FileDialogs.h"
+#include "common/ui/MessageBox.h"
+#include "conductivity/core/ConductivityFiles.h"
+#include "conductivity/core/TestRigDataFile.h"
+#include "conductivity/core/TestRigModels.h"
+#include "engineering/core/GridFileReader.h"
+#include "finance/core/FinanceDefaults.h"
+#include "finance/core/FinanceFiles.h"
+#include "finance/ui/frmFinance.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "horizontal/core/HorizontalDesignFile.h"
+#include "loads/core/LoadsFiles.h"
+#include "loads/core/ZoneFile.h"
+#include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsWindow.h"
+#include "loads/ui/ZoneFileCommands.h"
+#include "loads/ui/ZoneListOperations.h"
+#include "piping/core/PipingFiles.h"
+#include "piping/core/PipingSettingsFile.h"
+#include "piping/ui/frmPiping.h"
+#include "surfacewater/core/SurfaceWaterDesign.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
+#include "tools/ui/frmGridBuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+namespace cvn::test {
+namespace {
+
+// ---- What a user can pick --------------------------------------------------------------------
+
+enum class Pick { Missing, Folder, BrokenLink, Pipe, Empty, Cut, NulBytes, TooLarge };
+
+struct PickCase {
+    Pick pick;
+    const char* name;
+};
+const PickCase kPicks[] = {
+    {Pick::Missing, "a path that leads to no file"},
+    {Pick::Folder, "a folder"},
+    {Pick::BrokenLink, "a link to no file"},
+    {Pick::Pipe, "a named pipe"},
+    {Pick::Empty, "an empty file"},
+    {Pick::Cut, "a file cut in half"},
+    {Pick::NulBytes, "a file of NUL bytes"},
+    {Pick::TooLarge, "a file larger than its kind can be"},
+};
+
+QByteArray bytesOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The first file of a fuzz target's seeds: a file of the kind as the program writes it.
+QString seedOf(const char* target) {
+    QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/corpus/") + QLatin1String(target), QDir::Files);
+    QStringList files;
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files.value(0);
+}
+
+// Puts `pick` at `path` (its folder made); `seed` gives the bytes a cut file is cut from.
+void place(Pick pick, const QString& path, const QString& seed, qint64 bound) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+        f.write(bytes);
+    };
+    switch (pick) {
+    case Pick::Missing:
+        break;
+    case Pick::Folder:
+        ASSERT_TRUE(QDir().mkpath(path));
+        break;
+    case Pick::BrokenLink:
+        ASSERT_TRUE(QFile::link(path + QStringLiteral(".gone"), path));
+        break;
+    case Pick::Pipe:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0) << path.toStdString();
+        break;
+    case Pick::Empty:
+        write({});
+        break;
+    case Pick::Cut: {
+        const QByteArray whole = bytesOf(seed);
+        ASSERT_GT(whole.size(), 8) << seed.toStdString();
+        write(whole.left(whole.size() / 2));
+        break;
+    }
+    case Pick::NulBytes:
+        write(QByteArray(4096, '\0'));
+        break;
+    case Pick::TooLarge: {
+        // A sparse file: no disk space, no time to write.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytesOf(seed).left(256));
+        ASSERT_TRUE(f.resize(bound + 1));
+        break;
+    }
+    }
+}
+
+void unplace(const QString& path) {
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+}
+
+// Watches a named pipe while a reader runs: a reader that opens it (and
+// would wait there for a writer) is found, and let go by opening the
+// writing end, so that the test ends either way.
+class PipeWatch {
+public:
+    explicit PipeWatch(const QString& path) : m_path(QFile::encodeName(path)) {
+        m_thread = std::thread([this] {
+            while (!m_done) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) { // only while a reader holds the pipe open
+                    m_opened = true;
+                    ::close(fd);
+                }
+                std::this_thread::yield();
+            }
+        });
+    }
+    ~PipeWatch() { stop(); }
+    bool stop() {
+        m_done = true;
+        if (m_thread.joinable()) m_thread.join();
+        return m_opened;
+    }
+
+private:
+    QByteArray m_path;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_opened{false};
+    std::thread m_thread;
+};
+
+// A message ends in a bare error number (" - 53", " - 321"): the runtime's code, not words.
+bool endsInErrorNumber(const QString& message) {
+    static const QRegularExpression bare(QStringLiteral("\\s-\\s*[0-9]+\\s*$"));
+    return bare.match(message.trimmed()).hasMatch();
+}
+
+// The words of the size refusal between the size and the bound.
+QString tooLargeWords() {
+    return GetResourceText(19734).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
+}
+
+// What every message about `path` must be; empty when it is.
+QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused) {
+    const QString name = QFileInfo(path).fileName();
+    const bool mustRefuse = pick != Pick::Cut;
+    if (mustRefuse && !refused) return QStringLiteral("read as if it were a file of its kind");
+    if (refused && messages.isEmpty()) return QStringLiteral("refused without a word");
+    for (const QString& m : messages) {
+        if (!m.contains(name)) return QStringLiteral("names no file: ") + m;
+        if (endsInErrorNumber(m)) return QStringLiteral("ends in an error number: ") + m;
+    }
+    if (pick == Pick::TooLarge && !messages.join(u'\n').contains(tooLargeWords()))
+        return QStringLiteral("not refused for its size: ") + messages.join(u'\n');
+    return {};
+}
+
+// The English texts, loaded once for the tests below.
+struct EnglishTexts {
+    EnglishTexts() {
+        unloadResourceLibrary();
+        loaded = loadResourceLibraryFile(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
+                                         resourceLibraryName(1033) + QStringLiteral(".so"));
+    }
+    bool loaded = false;
+};
+
+// ---- The readers ---------------------------------------------------------------------------
+
+struct ReaderRow {
+    const char* kind;
+    const char* seed; // the fuzz target whose seed is cut
+    QString fileName; // the name the file is given
+    qint64 bound;     // the largest file the reader takes
+    std::function<Outcome(const QString& path)> read;
+    // A reader that reads one place of the documents folder: that path
+    // (where no file there is the normal state, it says nothing of it).
+    std::function<QString()> fixedPath = nullptr;
+};
+
+std::vector<ReaderRow> readers(const QString& docs) {
+    using namespace fileBound;
+    std::vector<ReaderRow> rows;
+    rows.push_back({"zone file", "zone_file", "House.zon", Document, [](const QString& p) {
+                        return caught([&] { (void)readZoneFile(p, QStringLiteral("Zone"), QString()); });
+                    }});
+    rows.push_back({"zone file kept by a design", "zone_file", "Kept.zon", Document, [](const QString& p) {
+                        const KeptZonesRead r = readKeptZones(p, QStringLiteral("Zone"), QString());
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back(
+        {"design file kind (File > Open)", "design_file", "Open.cvn", Document, [](const QString& p) {
+             return caught([&] {
+                 if (app::readDesignFileKind(p) == app::DesignKind::None) raise(ErrBadFileFormat);
+             });
+         }});
+    rows.push_back({"borehole design", "design_file", "Field.cvn", Document, [docs](const QString& p) {
+                        BoreholeDesign d;
+                        const DesignFileResult r = readBoreholeDesignFile(p, d, docs);
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({"borehole defaults", "settings_file", "cvnbh.ini", Settings, [docs](const QString& p) {
+                        BoreholeDesign d;
+                        applyBuiltInDefaults(d, false, docs);
+                        const SettingsFileResult r = readBoreholeSettingsFile(p, d, false, QString());
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back(
+        {"horizontal design", "horizontal_design_file", "Trench.cvn", Document, [docs](const QString& p) {
+             hz::HorizontalDesign d;
+             hz::InitializeDesign(d, docs);
+             const DesignFileResult r = hz::readHorizontalDesignFile(p, d, docs);
+             return Outcome{r.ok, r.message};
+         }});
+    rows.push_back(
+        {"horizontal defaults", "horizontal_settings_file", "cvnhz.ini", Settings, [docs](const QString& p) {
+             hz::HorizontalDesign d;
+             hz::InitializeDesign(d, docs);
+             const SettingsFileResult r = hz::readHorizontalSettingsFile(p, d, false, QString());
+             return Outcome{r.ok, r.message};
+         }});
+    rows.push_back(
+        {"surface water design", "surfacewater_design_file", "Pond.cvn", Document, [docs](const QString& p) {
+             SurfaceWaterDesign d;
+             initializeDesign(d, docs);
+             const DesignFileResult r = readSurfaceWaterDesignFile(p, d, docs);
+             return Outcome{r.ok, r.message};
+         }});
+    rows.push_back({"surface water defaults", "surfacewater_settings_file", "cvnsw.ini", Settings,
+                    [docs](const QString& p) {
+                        SurfaceWaterDesign d;
+                        initializeDesign(d, docs);
+                        const SettingsFileResult r = readSurfaceWaterSettingsFile(p, d, false, QString());
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({"designer details", "designer_file", "cvndes.ini", Settings, [](const QString& p) {
+                        const DesignerDetailsContent c = readDesignerDetailsFile(p);
+                        return Outcome{c.errorNumber == 0, c.message};
+                    }});
+    rows.push_back(
+        {"conductivity project", "conductivity_project", "Rig.qtc", Document, [](const QString& p) {
+             conductivity::ConductivityTest t = sampleConductivityTest();
+             const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
+             return Outcome{r.ok, r.error};
+         }});
+    rows.push_back({"test rig data", "rig_data", "rig.csv", Series, [](const QString& p) {
+                        conductivity::TestRigData d;
+                        const Outcome o = caught([&] { d = conductivity::readTestRigDataFile(p); });
+                        if (!o.ok) return o;
+                        return Outcome{d.status != conductivity::TestRigData::Refused, d.message};
+                    }});
+    rows.push_back({"test rig models", "rig_models", "ModelCoefficients.txt", Settings,
+                    [](const QString&) {
+                        conductivity::ConductivityTest t;
+                        const QString message = conductivity::LoadTestRigModels(t);
+                        return Outcome{message.isEmpty(), message};
+                    },
+                    [] { return conductivity::testRigModelsPath(); }});
+    rows.push_back({"piping data", "piping_file", "Loop.qfd", Document, [](const QString& p) {
+                        return caught([&] { (void)piping::readPipingDesign(p, piping::PipingDesign()); });
+                    }});
+    rows.push_back({"piping defaults", "piping_settings", "cvnfd.ini", Settings, [](const QString& p) {
+                        piping::PipingDesign d;
+                        piping::PipingWindowSettings w;
+                        return caught([&] { piping::readPipingSettings(p, d, w); });
+                    }});
+    rows.push_back({"finance project", "finance_project", "Costs.cvf", Document, [](const QString& p) {
+                        fin::FinanceModel m;
+                        fin::InitializeFinanceDefaults(m);
+                        const fin::FinanceFileResult r = fin::readFinanceProject(m, p);
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({"finance defaults", "finance_defaults", "cvnfi.ini", Document, [](const QString& p) {
+                        fin::FinanceModel m;
+                        fin::InitializeFinanceDefaults(m);
+                        const fin::FinanceFileResult r = fin::readFinanceDefaults(m, p);
+                        return Outcome{r.ok, r.message};
+                    }});
+    rows.push_back({"piping builder file", "builder_file", "System.qpb", Document, [](const QString& p) {
+                        return caught([&] { (void)psb::readBuilderFile(p, psb::BuilderModel()); });
+                    }});
+    rows.push_back({"grid file", "grid_file", "Field.txt", Document, [](const QString& p) {
+                        return caught([&] { (void)readGridFile(p, QFileInfo(p).fileName()); });
+                    }});
+    rows.push_back(
+        {"grid file of the pattern page", "grid_file", "Pattern.txt", Document, [](const QString& p) {
+             const GridReadResult r = readGridFile(p);
+             return Outcome{r.ok(), r.detail};
+         }});
+    rows.push_back({"heat pump list", "pump_list", "PumpList.cvn", Document, [](const QString& p) {
+                        const PumpListFileContents c = ParsePumpListFile(p);
+                        return Outcome{c.error.number == 0, c.error.messageText};
+                    }});
+    rows.push_back({"heat pump series", "pump_series", "Series.hpd", Document, [](const QString& p) {
+                        const PumpSeriesFileContents c = ParsePumpSeriesFile(p);
+                        return Outcome{c.error.number == 0, c.error.messageText};
+                    }});
+    rows.push_back({"Trane loads", "trane_loads", "House.gt1", Document,
+                    [](const QString& p) { return caught([&] { (void)readTraneLoadsFile(p); }); }});
+    rows.push_back({"loads table", "loads_csv", "loads.csv", Document,
+                    [](const QString& p) { return caught([&] { (void)readLoadsCsvFile(p); }); }});
+    rows.push_back({"result data", "result_data", "monthly.txt", Series, [](const QString& p) {
+                        const ResultDataRead r = readResultDataFile(p);
+                        return Outcome{r.ok(), r.message};
+                    }});
+    rows.push_back(
+        {"simulator output", "simulator_output", "Quendra-output.csv", Series, [](const QString& p) {
+             const bh::QuendraReadOutcome r = bh::readQuendraOutput(p, 12);
+             return Outcome{r.message.isEmpty(), r.message};
+         }});
+    rows.push_back(
+        {"hourly results for the export", "aps_data", "APS_tempData.txt", Series, [](const QString& p) {
+             app::ApsResults results;
+             app::ApsReadResult read = app::ApsReadResult::Ok;
+             const Outcome o = caught([&] { read = app::readAPSTempData(p, results); });
+             return o.ok && read != app::ApsReadResult::Ok ? Outcome{false, QStringLiteral("unit line")} : o;
+         }});
+    return rows;
+}
+
+// Kinds of file the fuzz targets read that no row above reads, and why.
+const std::map<QString, const char*> kNotInTheTable = {
+    {"report_database", "an SQLite database the program writes for its reports; no user picks it"},
+    {"simulator_input", "read by the console simulator, a program of its own without the helpers"},
+    {"hourly_data", "a loads table (the loads table row) named by a zone file inside the hourly folder"},
+    {"pump_catalogue", "the shipped catalogue as a whole: the heat pump list and series rows"},
+    {"grid_builder_file", "a grid file (the grid file rows), read in the Grid Builder below"},
+};
+
+class EveryReader : public ::testing::Test {
+protected:
+    EnglishTexts texts;
+    QTemporaryDir dir;
+};
+
+TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
+    ASSERT_TRUE(texts.loaded) << "the English language library is not built";
+    QStringList faults;
+    for (const ReaderRow& row : readers(dir.path())) {
+        const QString seed = seedOf(row.seed);
+        ASSERT_FALSE(seed.isEmpty()) << row.kind;
+        // Every bound lies far above the program's own file of its kind.
+        EXPECT_GT(row.bound, 100 * QFileInfo(seed).size()) << row.kind;
+        const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
+        for (const PickCase& pick : kPicks) {
+            place(pick.pick, path, seed, row.bound);
+            Outcome o;
+            bool openedPipe = false;
+            if (pick.pick == Pick::Pipe) {
+                PipeWatch watch(path);
+                o = row.read(path);
+                openedPipe = watch.stop();
+            } else {
+                o = row.read(path);
+            }
+            QString fault =
+                openedPipe ? QStringLiteral("opened the pipe") : faultOf({o.message}, path, pick.pick, !o.ok);
+            if (o.ok && pick.pick == Pick::Cut) fault.clear();
+            // A list of the user's own that is not there yet is no refusal.
+            if (o.ok && row.fixedPath && (pick.pick == Pick::Missing || pick.pick == Pick::BrokenLink))
+                fault.clear();
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1, %2: %3")
+                              .arg(QString::fromLatin1(row.kind), QString::fromLatin1(pick.name), fault);
+            unplace(path);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+TEST_F(EveryReader, EveryFuzzedKindIsARowOrSaysWhyNot) {
+    QSet<QString> inTable;
+    for (const ReaderRow& row : readers(dir.path()))
+        inTable.insert(QString::fromLatin1(row.seed));
+    QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/fuzz/targets"), {QStringLiteral("*.cpp")},
+                    QDir::Files);
+    int targets = 0;
+    while (it.hasNext()) {
+        const QString target = QFileInfo(it.next()).completeBaseName();
+        ++targets;
+        EXPECT_TRUE(inTable.contains(target) || kNotInTheTable.count(target))
+            << target.toStdString() << " is read by no row of the table and not said why";
+    }
+    EXPECT_GT(targets, 20);
+}
+
+// Sources that open a file for reading without the one helper, and why.
+const std::map<QString, const char*> kOwnReads = {
+    {"common/core/FileAccess.cpp", "the helper itself"},
+    {"app/ui/MenuImage.cpp", "the program's own icons, shipped with it"},
+    {"app/core/SystemInformation.cpp", "the system's own description files"},
+    {"app/core/ExportFiles.cpp", "copies of files the program wrote moments before"},
+    {"reports/core/ReportDocument.cpp", "counts the pages of a PDF the program wrote"},
+    {"conductivity/core/TestRigDataFile.cpp",
+     "the checksum of a logger file already read through the helper"},
+    {"loads/core/ZoneFile.cpp", "copies an hourly loads file already read, only when it is a regular file"},
+};
+
+TEST(EveryReaderOpensThroughTheHelper, NoSourceOpensAFileToReadItOtherwise) {
+    const QDir root(QStringLiteral(CORVANE_SOURCE_DIR));
+    const QRegularExpression opensToRead(
+        QStringLiteral("QIODevice::ReadOnly|QFile::ReadOnly|\\bfopen\\s*\\(|std::ifstream|O_RDONLY"));
+    QStringList found;
+    int scanned = 0;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString rel = root.relativeFilePath(it.next());
+        // The program's windows and cores; not its tests, benchmarks, build tools or simulators.
+        if (!rel.contains(QLatin1String("/core/")) && !rel.contains(QLatin1String("/ui/"))) continue;
+        if (rel.startsWith(QLatin1String("build")) || rel.startsWith(QLatin1String("coaxsim/")) ||
+            rel.startsWith(QLatin1String("resources/")))
+            continue;
+        ++scanned;
+        const QString text = QString::fromUtf8(bytesOf(root.filePath(rel)));
+        if (opensToRead.match(text).hasMatch() && !kOwnReads.count(rel)) found << rel;
+    }
+    EXPECT_GT(scanned, 200);
+    EXPECT_TRUE(found.isEmpty()) << "open files to read them without readFileBytes or readTextLines:\n  "
+                                 << found.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// ---- The windows' open commands --------------------------------------------------------------
+
+std::unique_ptr<Corvane> startMainWindow() {
+    auto main = std::make_unique<Corvane>();
+    main->setWindowManager(createWindowManager(*main));
+    Corvane::StartupOptions options;
+    options.openResourceLibrary = [] {
+        unloadResourceLibrary();
+        return loadResourceLibraryFile(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
+                                       resourceLibraryName(1033) + QStringLiteral(".so"));
+    };
+    main->Form_Load(options);
+    main->show();
+    return main;
+}
+
+template <class W> W* opened(Corvane& main, const char* menuItem) {
+    main.menuItem(QString::fromLatin1(menuItem))->trigger();
+    QApplication::processEvents();
+    return dynamic_cast<W*>(main.ActiveForm());
+}
+
+struct OpenCommand {
+    const char* window;
+    const char* seed;
+    // Where the file is put (the command's own folder where it asks for one).
+    std::function<QString()> path;
+    // Opens the window in the main window and presses its open command.
+    std::function<void(Corvane& main)> press;
+};
+
+QString inDocuments(const QString& rel) {
+    return QDir::cleanPath(documentsPath() + QLatin1Char('/') + rel);
+}
+
+std::vector<OpenCommand> openCommands() {
+    std::vector<OpenCommand> c;
+    for (const char* seed : {"design_file", "horizontal_design_file", "surfacewater_design_file"})
+        c.push_back({"main window, File > Open", seed, [] { return inDocuments("work files/Bad.cvn"); },
+                     [](Corvane& main) { main.menuItem(QStringLiteral("mnuFileOpen"))->trigger(); }});
+    c.push_back({"piping builder, Open", "builder_file", [] { return inDocuments("Piping/Builder/Bad.qpb"); },
+                 [](Corvane& main) {
+                     auto* w = opened<frmPipingSystemBuilder>(main, "mnuPipingSystemBuilder");
+                     ASSERT_NE(w, nullptr);
+                     w->PIOpenCommand_Click();
+                 }});
+    c.push_back({"piping, Open", "piping_file", [] { return inDocuments("Piping/Bad.qfd"); },
+                 [](Corvane& main) {
+                     auto* w = opened<piping::frmPiping>(main, "mnuPiping");
+                     ASSERT_NE(w, nullptr);
+                     w->PIOpenCommand_Click();
+                 }});
+    c.push_back({"finance, Open", "finance_project", [] { return inDocuments("Finance/Bad.cvf"); },
+                 [](Corvane& main) {
+                     auto* w = opened<fin::frmFinance>(main, "mnuFinance");
+                     ASSERT_NE(w, nullptr);
+                     w->FIOpenCommand_Click();
+                 }});
+    c.push_back({"Grid Builder, Open", "grid_file",
+                 [] { return QDir(gridFilesFolder(true)).filePath("Bad.txt"); },
+                 [](Corvane& main) {
+                     auto* w = opened<tools::frmGridBuilder>(main, "mnuGridBuilder");
+                     ASSERT_NE(w, nullptr);
+                     w->cmdOpenFile_Click();
+                 }});
+    c.push_back({"borehole pattern page, grid file", "grid_file",
+                 [] { return QDir(gridFilesFolder(true)).filePath("Bad.txt"); },
+                 [](Corvane& main) {
+                     auto* w = opened<frmBHDesign>(main, "NewBorehole");
+                     ASSERT_NE(w, nullptr);
+                     auto* page = w->findChild<BHPatternPage*>();
+                     ASSERT_NE(page, nullptr);
+                     page->PAGridBrowseCommand_Click(0);
+                 }});
+    for (const char* item : {"mnuAvgBlock", "mnuZoneManage"}) {
+        c.push_back({item, "zone_file", [] { return inDocuments("zones/Bad.zon"); },
+                     [item](Corvane& main) {
+                         main.menuItem(QString::fromLatin1(item))->trigger();
+                         QApplication::processEvents();
+                         auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
+                         ASSERT_NE(w, nullptr);
+                         (void)OpenZoneFile(*w);
+                     }});
+    }
+    for (const auto& [seed, name] : {std::pair{"loads_csv", "Bad.csv"}, std::pair{"trane_loads", "Bad.gt1"}})
+        c.push_back({"average block, Import", seed,
+                     [name = name] { return inDocuments(QStringLiteral("loads/") + name); },
+                     [](Corvane& main) {
+                         main.menuItem(QStringLiteral("mnuAvgBlock"))->trigger();
+                         QApplication::processEvents();
+                         auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
+                         ASSERT_NE(w, nullptr);
+                         AddNewZone(*w); // the import writes into a zone
+                         ImportLoadsFile(*w);
+                     }});
+    return c;
+}
+
+class EveryOpenCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setMsgBoxAnswerer([this](const MsgBoxCall& call) {
+            messages << call.text;
+            return (call.style & 7) == vbYesNoCancel || (call.style & 7) == vbYesNo ? int(vbNo) : int(vbOK);
+        });
+    }
+    void TearDown() override {
+        setMsgBoxAnswerer(nullptr);
+        setFileDialogAnswerer(nullptr);
+    }
+    QStringList messages;
+};
+
+TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
+    if (!QFileInfo::exists(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(1033) +
+                           QStringLiteral(".so")))
+        GTEST_SKIP() << "the English library is not built";
+    QStringList faults;
+    for (const OpenCommand& command : openCommands()) {
+        for (const PickCase& pick : kPicks) {
+            std::unique_ptr<Corvane> main = startMainWindow();
+            const QString path = command.path();
+            place(pick.pick, path, seedOf(command.seed), fileBound::Document);
+            setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
+            messages.clear();
+            {
+                std::unique_ptr<PipeWatch> watch;
+                if (pick.pick == Pick::Pipe) watch = std::make_unique<PipeWatch>(path);
+                command.press(*main);
+                QApplication::processEvents();
+                if (watch && watch->stop())
+                    faults << QStringLiteral("%1 (%2), %3: opened the pipe")
+                                  .arg(QString::fromLatin1(command.window), QString::fromLatin1(command.seed),
+                                       QString::fromLatin1(pick.name));
+            }
+            setFileDialogAnswerer(nullptr);
+            // A cut file may still read (an older version wrote it that short); any message names it.
+            const bool refused = pick.pick != Pick::Cut || !messages.isEmpty();
+            const QString fault = faultOf(messages, path, pick.pick, refused);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1 (%2), %3: %4")
+                              .arg(QString::fromLatin1(command.window), QString::fromLatin1(command.seed),
+                                   QString::fromLatin1(pick.name), fault);
+            main->close();
+            main.reset();
+            QApplication::processEvents();
+            unplace(path);
+        }
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+} // namespace
+} // namespace cvn::test
