@@ -17,8 +17,11 @@
 #include "common/ui/Printers.h"
 #include "contracts/core/ChartOpener.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/KeptZoneConditions.h"
 #include "designframe/tests/FakeLoadsModule.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/core/Zone.h"
+#include "StandardDesign.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -351,9 +354,16 @@ TEST_F(FrmBHDesignTest, UnitSwitchEmptiesTheTimeSeriesAndAnActivationKeepsThem) 
 // restore itself runs over every kind: DesignFrameKinds).
 TEST_F(FrmBHDesignTest, AReopenedLinkedDesignShowsItsControllingSide) {
     QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
-    QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
-    ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
-    zone.close();
+    {
+        // A zone file its loads window takes: one zone of block loads.
+        BoreholeDesign loads;
+        applyBuiltInDefaults(loads, false, documentsPath());
+        test::standardBlockDesign(loads);
+        loads.ZoneList[0]->pump()->number = 1;
+        const QStringList lines =
+            zoneFileLines({loads.ZoneList[0]}, zoneFileConditionsOf(loads), false, noHourlyFileText());
+        ASSERT_TRUE(writeZoneFile(joinPath(documentsPath(), QStringLiteral("zones/house.zon")), lines));
+    }
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.linkType = QStringLiteral("frmAvgBlock");

@@ -74,6 +74,13 @@ public:
     void setTransferPauseMs(int ms) { m_pauseMs = ms; }
 
     // ---- Lifecycle ----
+    // The window's load: the kind's part (its pages, the design file opened
+    // or a new design's starting values), then the results state the frame
+    // decided as the design opened, from its file and its loads (none for a
+    // new design). The pages the kind fills mark nothing; a state the kind's
+    // part set on the record itself does not stand: it is recorded
+    // (hookTrespasses, "Form_Load changed the results state") and undone.
+    void Form_Load();
     // The main window's commands and unit menus, the loads window's link
     // (its loads come in, or the design's go to it), the kind's view, then
     // the units kept in step with the loads window.
@@ -215,6 +222,8 @@ public:
 
 protected:
     // ---- What each kind supplies ----
+    // The window's own part of its load, run by Form_Load.
+    virtual void loadKind() = 0;
     virtual DesignCommon& common() = 0;
     const DesignCommon& common() const { return const_cast<DesignFrame*>(this)->common(); }
     virtual ResultsMarks& resultsMarks() = 0;
@@ -338,6 +347,13 @@ private:
         QByteArray digest;
         ResultsState state = ResultsState::None;
     };
+    // The results state a design opened with, as the frame decided it, and
+    // what is left of it once the kind's part of the load has run.
+    struct OpenedState {
+        ResultsState state = ResultsState::None;
+        bool unsaved = false;
+    };
+    void settleOpenedState();
     // A reopened design without the loads of its zone file: no zones, no
     // link, its results stale, and why (naming the file).
     void openWithoutLoads(const QString& why);
@@ -360,6 +376,9 @@ private:
     QSet<QString> m_hooksRun;
     QStringList m_hookTrespasses;
     std::optional<GoneLoads> m_goneLoads;
+    bool m_inLoad = false;       // while the kind's part of Form_Load runs
+    bool m_frameOpening = false; // while the frame opens the design file (inside the load)
+    std::optional<OpenedState> m_openedState;
 };
 
 } // namespace cvn

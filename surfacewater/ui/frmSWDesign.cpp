@@ -325,7 +325,7 @@ void frmSWDesign::showAllValues() {
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
-void frmSWDesign::Form_Load() {
+void frmSWDesign::loadKind() {
     m_d.settingUnits = true;
     setAllCaptions();
     bool opened = false;

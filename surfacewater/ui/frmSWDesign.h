@@ -41,7 +41,6 @@ public:
     ~frmSWDesign() override;
 
     // ---- Lifecycle ----
-    void Form_Load();
     void ToggleSummaryLayout();
     bool summaryShown() const;
 
@@ -93,6 +92,8 @@ public:
     SurfaceWaterDesign& design() { return m_d; }
 
 protected:
+    // The window's own part of its load (DesignFrame::Form_Load runs it).
+    void loadKind() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ---- The frame's hooks: the design and its loads link ----
