@@ -57,7 +57,8 @@ const QStringList& DesignFrame::hookNames() {
         QStringLiteral("colourResultInlets"), QStringLiteral("showLoadsSplit"),
         QStringLiteral("showLoadsUnsplit"),   QStringLiteral("readSettingsFile"),
         QStringLiteral("readDesignFile"),     QStringLiteral("afterRead"),
-        QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile")};
+        QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile"),
+        QStringLiteral("saveRefusal")};
     return names;
 }
 
@@ -633,7 +634,7 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     // (no file access error is it).
     if (const std::optional<QString> why =
             zoneLinesRefusal(lines, QFileInfo(designZoneFilePath(designPath)).fileName())) {
-        showError(*why);
+        showError(designNotSavedText(*why));
         return false;
     }
     QString error;
@@ -671,6 +672,12 @@ bool DesignFrame::loadCVNFile(const QString& path) {
 }
 
 bool DesignFrame::saveCVNFile(const QString& path) {
+    // A design its files would not read back is not saved, in one message
+    // for every kind: the files on disk stay as they were.
+    if (const std::optional<QString> why = inHook("saveRefusal", [&] { return saveRefusal(); })) {
+        showError(designNotSavedText(*why));
+        return false;
+    }
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
     reachedDesignSaveStep(DesignSaveStep::ZonesKept);
@@ -680,8 +687,13 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     const DesignFileResult r = inHook("writeDesignFile", [&] { return writeDesignFile(path); });
     if (!r.ok) {
         d.loadsDigest = digest;
-        showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
-                  QLatin1Char('\n') + r.message);
+        // A value its reader would refuse (the writer reads its lines back
+        // first) is the design's, not the disk's.
+        if (r.errorNumber == ErrInvalidPropertyValue)
+            showError(designNotSavedText(r.message));
+        else
+            showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+                      QLatin1Char('\n') + r.message);
         return false;
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);

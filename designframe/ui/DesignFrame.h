@@ -243,6 +243,10 @@ protected:
     // A design file just read, its zone file taken or its link restored.
     virtual void afterRead() {}
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
+    // What the kind's design holds that its files would not read back, or
+    // its engine would not take from them, beyond what the writer checks
+    // itself (naming the input); none when the design can be saved.
+    virtual std::optional<QString> saveRefusal() { return std::nullopt; }
     virtual QString settingsFileName() const = 0;
     virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;
     // The defaults file over the design, with the designer details file's
