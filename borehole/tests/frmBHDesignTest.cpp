@@ -384,15 +384,15 @@ TEST_F(FrmBHDesignTest, AReopenedLinkedDesignShowsItsControllingSide) {
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
 }
 
-TEST_F(FrmBHDesignTest, SavedDefaultsGoToTheNextNewWindow) {
+// The defaults file handed to the next window is tested over every kind
+// (app DefaultsKinds); the borehole's own part: the cooling range follows
+// the cooling inlet it gives.
+TEST_F(FrmBHDesignTest, TheDefaultsCoolingInletSetsTheNextWindowsCoolingRange) {
     frmBHDesign* w = newWindow();
     w->design().inletTemp = {84, 41};
-    w->design().project.projectName = QStringLiteral("Not a default");
     ASSERT_TRUE(w->saveINIFile());
     frmBHDesign* v = newWindow(2);
-    EXPECT_EQ(v->designValues().inletTemp[0], 84);
     EXPECT_EQ(v->designValues().inletTemp[1], 41);
-    EXPECT_EQ(v->designValues().project.projectName, "");
     EXPECT_EQ(v->designValues().coolingRange, 95 - 84);
 }
 
