@@ -1,7 +1,8 @@
-// A design file refused when it is opened opens nothing: one message names
-// the file, its line and the input, and no loads window opened for the
-// design stays behind. The zone file a linked design names, and a borehole
-// design's cooling tower values past what its window can show.
+// A refused file says where: one message names the file, its line and the
+// input. A linked design whose zone file is refused opens without its loads
+// (stale, unlinked) and no loads window opens for it; a borehole design
+// whose cooling tower values are past what its window can show opens
+// nothing.
 
 #include "borehole/core/BoreholeDesign.h"
 #include "common/core/FileFields.h"
@@ -26,7 +27,7 @@ struct RefusedZoneFile : DesignKinds {};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RefusedZoneFile, ::testing::ValuesIn(kDesignKindItems), kindName);
 
-TEST_P(RefusedZoneFile, ADesignWhoseZoneFileIsRefusedOpensNothingAndSaysWhere) {
+TEST_P(RefusedZoneFile, ADesignWhoseZoneFileIsRefusedOpensWithoutItsLoadsAndSaysWhere) {
     const QString docs = documentsFolder();
     const QString item = QString::fromLatin1(kind().newItem);
     QWidget* zm = openLoads("mnuZoneManage");
@@ -63,11 +64,16 @@ TEST_P(RefusedZoneFile, ADesignWhoseZoneFileIsRefusedOpensNothingAndSaysWhere) {
     messages.clear();
     designFile = designPath;
     trigger("mnuFileOpen");
-    QStringList left;
+    QStringList open;
     for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
-        left << sub->windowTitle();
-    EXPECT_TRUE(left.isEmpty()) << left.join('|').toStdString();
-    EXPECT_EQ(w->registry().windowCounter, 0);
+        open << sub->windowTitle();
+    ASSERT_EQ(open.size(), 1) << "the design alone: " << open.join('|').toStdString();
+    QWidget* reopened = w->ActiveForm();
+    ASSERT_NE(D(reopened), nullptr);
+    EXPECT_EQ(D(reopened)->name(), QLatin1String(kind().windowName));
+    EXPECT_TRUE(D(reopened)->linkType().isEmpty());
+    EXPECT_EQ(D(reopened)->zoneNumber(), 0);
+    EXPECT_FALSE(w->registry().frmZoneManageWindowExists) << "no loads window opened for loads it cannot take";
     ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
     for (const QString& part : {QFileInfo(zoneFile).fileName(), QString::number(line), capacity})
         EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();

@@ -316,9 +316,9 @@ void BoreholeCalculation::calculateRun(int index) {
         if (!resistanceAndFluidSound()) return fail();
 
         DesignDaySizing sizing(d, m_state, sizingHooks());
-        if (d.zoneNumber == 0) {
+        if (const std::optional<QString> noLoads = noLoadsRefusal(d)) {
             // 4. No loads: nothing to size, and no result.
-            m_host.message(noLoadsRefusalText(), Information);
+            m_host.message(*noLoads, Information);
             return fail();
         } else {
             // 5, 6.
@@ -330,7 +330,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 if (d.cbHybridOn == 1)
                     m_host.message(hybridTakesWholeLoadText(), Exclamation);
                 else
-                    m_host.message(text(18701), Information);
+                    m_host.message(noLoadsRefusalText(), Information);
                 fail();
                 m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
                 return;

@@ -17,8 +17,11 @@
 #include "common/ui/Printers.h"
 #include "contracts/core/ChartOpener.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/KeptZoneConditions.h"
 #include "designframe/tests/FakeLoadsModule.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/core/Zone.h"
+#include "StandardDesign.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -351,9 +354,16 @@ TEST_F(FrmBHDesignTest, UnitSwitchEmptiesTheTimeSeriesAndAnActivationKeepsThem) 
 // restore itself runs over every kind: DesignFrameKinds).
 TEST_F(FrmBHDesignTest, AReopenedLinkedDesignShowsItsControllingSide) {
     QDir().mkpath(joinPath(documentsPath(), QStringLiteral("zones")));
-    QFile zone(joinPath(documentsPath(), QStringLiteral("zones/house.zon")));
-    ASSERT_TRUE(zone.open(QIODevice::WriteOnly));
-    zone.close();
+    {
+        // A zone file its loads window takes: one zone of block loads.
+        BoreholeDesign loads;
+        applyBuiltInDefaults(loads, false, documentsPath());
+        test::standardBlockDesign(loads);
+        loads.ZoneList[0]->pump()->number = 1;
+        const QStringList lines =
+            zoneFileLines({loads.ZoneList[0]}, zoneFileConditionsOf(loads), false, noHourlyFileText());
+        ASSERT_TRUE(writeZoneFile(joinPath(documentsPath(), QStringLiteral("zones/house.zon")), lines));
+    }
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.linkType = QStringLiteral("frmAvgBlock");
@@ -374,15 +384,15 @@ TEST_F(FrmBHDesignTest, AReopenedLinkedDesignShowsItsControllingSide) {
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
 }
 
-TEST_F(FrmBHDesignTest, SavedDefaultsGoToTheNextNewWindow) {
+// The defaults file handed to the next window is tested over every kind
+// (app DefaultsKinds); the borehole's own part: the cooling range follows
+// the cooling inlet it gives.
+TEST_F(FrmBHDesignTest, TheDefaultsCoolingInletSetsTheNextWindowsCoolingRange) {
     frmBHDesign* w = newWindow();
     w->design().inletTemp = {84, 41};
-    w->design().project.projectName = QStringLiteral("Not a default");
     ASSERT_TRUE(w->saveINIFile());
     frmBHDesign* v = newWindow(2);
-    EXPECT_EQ(v->designValues().inletTemp[0], 84);
     EXPECT_EQ(v->designValues().inletTemp[1], 41);
-    EXPECT_EQ(v->designValues().project.projectName, "");
     EXPECT_EQ(v->designValues().coolingRange, 95 - 84);
 }
 

@@ -304,7 +304,7 @@ QString frmBHDesign::windowTitleText() const {
 
 // ---- Load ------------------------------------------------------------------------
 
-void frmBHDesign::Form_Load() {
+void frmBHDesign::loadKind() {
     // 1. Language font: the default GUI font for the window and its controls.
     if (ResourceTextOr(1101, QStringLiteral(".")) != QLatin1String(".")) setFont(QFont());
 
@@ -399,10 +399,7 @@ void frmBHDesign::Form_Load() {
     loadPages(*this);
     informationTab->SetInformationTabCaptions();
 
-    // A reopened design holds the results and the state it was saved with:
-    // the loads it takes from its zone file are the loads it was saved with.
-    if (opening) m_d.results.restore(m_d.results.value(), m_openedResultsState);
-    // 17. Calculate buttons: the state of the design's results.
+    // 17. Calculate buttons: the state of the design's results (the frame's).
     ClearCalculationStale();
     if (m_calc) {
         m_calc->SetResultsCaptions();
@@ -438,14 +435,10 @@ DesignFileResult frmBHDesign::readDesignFile(const QString& path) {
     const DesignFileResult r = readBoreholeDesignFile(path, read, documentsPath());
     if (!r.ok) return r;
     m_d = std::move(read);
-    m_openedResultsState = m_d.results.state();
     return r;
 }
 
 void frmBHDesign::afterRead() {
-    // The state the window shows once it is open: the saved one, unless the
-    // loads taken are not those it was saved with.
-    m_openedResultsState = m_d.results.state();
     if (m_d.totalLength[0] > m_d.totalLength[1])
         HighlightControllingSide(1);
     else if (m_d.totalLength[1] > m_d.totalLength[0])

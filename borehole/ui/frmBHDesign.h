@@ -60,7 +60,6 @@ public:
     using ResultsGraphKind = cvn::ResultsGraphKind;
 
     // ---- Lifecycle ----------------------------------------------------------
-    void Form_Load();
     void Form_Resize();
     void BHTabs_Click(int previousTab);
     void BHTabs_DblClick(); // the layout toggle
@@ -173,6 +172,8 @@ public:
     BHInformationTab* informationTab = nullptr;
 
 protected:
+    // The window's own part of its load (DesignFrame::Form_Load runs it).
+    void loadKind() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -222,7 +223,6 @@ private:
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
     BoreholeDesign m_d;
-    ResultsState m_openedResultsState = ResultsState::None; // as the design file holds it
     bool m_chartingByYear = false; // the by-year graph's yearly runs are under way
     std::unique_ptr<BHCalculationSide> m_calc;
     std::unique_ptr<TransferHost> m_transferHost;

@@ -31,6 +31,10 @@ QString saveDialogTitle() {
     return ResourceTextOr(1205, QStringLiteral("Save Dialog"));
 }
 
+QString designNotSavedText(const QString& why) {
+    return ResourceTextOr(19340, QStringLiteral("The design was not saved: %1")).arg(why);
+}
+
 } // namespace cvn
 
 namespace cvn {

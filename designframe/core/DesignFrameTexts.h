@@ -22,6 +22,9 @@ namespace cvn {
 QString saveBeforeClosingText(const QString& name);
 // Its title, "Save Dialog" (text 1205).
 QString saveDialogTitle();
+// A save refused because the design holds what its files would not read
+// back: "The design was not saved: " and why, naming the input (text 19340).
+QString designNotSavedText(const QString& why);
 
 } // namespace cvn
 

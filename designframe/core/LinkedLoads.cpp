@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "contracts/core/LoadsModule.h"
 #include "loads/core/LoadsModel.h"
+#include "designframe/core/DesignFrameTexts.h"
 #include "loads/core/Zone.h"
 
 #include <QCryptographicHash>
@@ -744,6 +745,11 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
     give(PushStage::Last);
     showHoursAndDays(loads, rules, host);
     handProjectOver(d, loads);
+}
+
+std::optional<QString> noLoadsRefusal(const DesignCommon& d) {
+    if (d.zoneNumber > 0) return std::nullopt;
+    return noLoadsRefusalText();
 }
 
 bool takeLoadsWindowBack(DesignCommon& d, LoadsModule& loads, const std::function<int()>& askAtOpen) {

@@ -179,6 +179,13 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
 // The push. Precondition: loads is the linked, open loads window.
 void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, LinkedLoadsHost& host);
 
+// ---- Calculate without loads -----------------------------------------------------
+
+// Calculate's check of the loads, the same for every kind: a design that
+// holds no zones (not linked, or its loads window holds none) is refused
+// with how to give it loads (noLoadsRefusalText); none when it holds some.
+std::optional<QString> noLoadsRefusal(const DesignCommon& d);
+
 // ---- Reopening a linked design -------------------------------------------------
 
 // A reopened design takes its loads window back. When the window holds

@@ -59,12 +59,37 @@ const QStringList& DesignFrame::hookNames() {
         QStringLiteral("colourResultInlets"), QStringLiteral("showLoadsSplit"),
         QStringLiteral("showLoadsUnsplit"),   QStringLiteral("readSettingsFile"),
         QStringLiteral("readDesignFile"),     QStringLiteral("afterRead"),
-        QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile")};
+        QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile"),
+        QStringLiteral("saveRefusal")};
     return names;
 }
 
 void DesignFrame::ownedByFrame(const char* what) {
     if (m_hook) m_hookTrespasses << QStringLiteral("%1 called %2").arg(QLatin1String(m_hook), QLatin1String(what));
+}
+
+// ---- Load ----------------------------------------------------------------------------
+
+void DesignFrame::Form_Load() {
+    m_openedState.reset();
+    {
+        const QScopedValueRollback<bool> loading(m_inLoad, true);
+        loadKind();
+    }
+    settleOpenedState();
+}
+
+void DesignFrame::settleOpenedState() {
+    // A new design has no results: its load gives it none.
+    const OpenedState decided = m_openedState.value_or(OpenedState{});
+    if (!m_openedOk) return;
+    if (resultsMarks().state() != decided.state)
+        m_hookTrespasses << QStringLiteral("Form_Load changed the results state");
+    if (m_openedState) {
+        resultsMarks().restoreState(decided.state);
+        if (decided.unsaved) resultsMarks().markEdited();
+    }
+    ClearCalculationStale();
 }
 
 // ---- Activation ----------------------------------------------------------------------
@@ -456,6 +481,10 @@ bool DesignFrame::openZoneFileOfDesign() {
         // Loads the design kept without a loads window come back into the
         // design itself: no loads window is linked.
         takeKeptZones(zonePath);
+    } else if (const KeptZonesRead r = readKeptZones(zonePath, rt(2815, "Zone"), d.activeSeries); !r.ok) {
+        // A zone file its loads window could not read gives no loads: the
+        // design opens without them, and no loads window opens for it.
+        openWithoutLoads(zoneFileNotTakenText(r.message));
     } else {
         return restoreLink();
     }
@@ -591,6 +620,10 @@ QColor DesignFrame::staleColour(WindowKind kind) {
 
 void DesignFrame::MarkCalculationStale() {
     ownedByFrame("the results state");
+    // The window's load shows the design as its file or its defaults hold
+    // it: the pages it fills there change no input (the results state is the
+    // frame's, settled at the end of the load).
+    if (m_inLoad && !m_frameOpening) return;
     // An input changed: results that come back with their loads are no more.
     if (!m_pulling) m_goneLoads.reset();
     markResultsStale();
@@ -662,7 +695,7 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     // (no file access error is it).
     if (const std::optional<QString> why =
             zoneLinesRefusal(lines, QFileInfo(designZoneFilePath(designPath)).fileName())) {
-        showError(*why);
+        showError(designNotSavedText(*why));
         return false;
     }
     QString error;
@@ -683,6 +716,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
         showError(claimedAtOpenText(path, *holder));
         return false;
     }
+    const QScopedValueRollback<bool> opening(m_frameOpening, true);
     // The caption and file name follow the file once it was read: a file
     // that cannot be read changes nothing of the window.
     const DesignFileResult r = inHook("readDesignFile", [&] { return readDesignFile(path); });
@@ -698,10 +732,19 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     // Cancel to a question about the loads window's unsaved loads opens nothing.
     if (!openZoneFileOfDesign()) return false;
     inHook("afterRead", [&] { afterRead(); });
+    // The state it opens with: as saved, unless its loads are not those it
+    // was saved with (gone, unreadable or changed).
+    m_openedState = OpenedState{resultsMarks().state(), resultsMarks().hasUnsavedChanges()};
     return true;
 }
 
 bool DesignFrame::saveCVNFile(const QString& path) {
+    // A design its files would not read back is not saved, in one message
+    // for every kind: the files on disk stay as they were.
+    if (const std::optional<QString> why = inHook("saveRefusal", [&] { return saveRefusal(); })) {
+        showError(designNotSavedText(*why));
+        return false;
+    }
     // Never over a design that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
     if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
@@ -717,8 +760,13 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     const DesignFileResult r = inHook("writeDesignFile", [&] { return writeDesignFile(path); });
     if (!r.ok) {
         d.loadsDigest = digest;
-        showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
-                  QLatin1Char('\n') + r.message);
+        // A value its reader would refuse (the writer reads its lines back
+        // first) is the design's, not the disk's.
+        if (r.errorNumber == ErrInvalidPropertyValue)
+            showError(designNotSavedText(r.message));
+        else
+            showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+                      QLatin1Char('\n') + r.message);
         return false;
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);

@@ -75,6 +75,13 @@ public:
     void setTransferPauseMs(int ms) { m_pauseMs = ms; }
 
     // ---- Lifecycle ----
+    // The window's load: the kind's part (its pages, the design file opened
+    // or a new design's starting values), then the results state the frame
+    // decided as the design opened, from its file and its loads (none for a
+    // new design). The pages the kind fills mark nothing; a state the kind's
+    // part set on the record itself does not stand: it is recorded
+    // (hookTrespasses, "Form_Load changed the results state") and undone.
+    void Form_Load();
     // The main window's commands and unit menus, the loads window's link
     // (its loads come in, or the design's go to it), the kind's view, then
     // the units kept in step with the loads window.
@@ -235,6 +242,8 @@ public:
 
 protected:
     // ---- What each kind supplies ----
+    // The window's own part of its load, run by Form_Load.
+    virtual void loadKind() = 0;
     virtual DesignCommon& common() = 0;
     const DesignCommon& common() const { return const_cast<DesignFrame*>(this)->common(); }
     virtual ResultsMarks& resultsMarks() = 0;
@@ -254,6 +263,10 @@ protected:
     // A design file just read, its zone file taken or its link restored.
     virtual void afterRead() {}
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
+    // What the kind's design holds that its files would not read back, or
+    // its engine would not take from them, beyond what the writer checks
+    // itself (naming the input); none when the design can be saved.
+    virtual std::optional<QString> saveRefusal() { return std::nullopt; }
     virtual QString settingsFileName() const = 0;
     virtual SettingsFileResult writeSettingsFile(const QString& path) = 0;
     // The defaults file over the design, with the designer details file's
@@ -358,6 +371,13 @@ private:
         QByteArray digest;
         ResultsState state = ResultsState::None;
     };
+    // The results state a design opened with, as the frame decided it, and
+    // what is left of it once the kind's part of the load has run.
+    struct OpenedState {
+        ResultsState state = ResultsState::None;
+        bool unsaved = false;
+    };
+    void settleOpenedState();
     // A reopened design without the loads of its zone file: no zones, no
     // link, its results stale, and why (naming the file).
     void openWithoutLoads(const QString& why);
@@ -391,6 +411,9 @@ private:
     QString m_noticeText;
     int m_noticesHeld = 0;
     QStringList m_heldNotices;
+    bool m_inLoad = false;       // while the kind's part of Form_Load runs
+    bool m_frameOpening = false; // while the frame opens the design file (inside the load)
+    std::optional<OpenedState> m_openedState;
 };
 
 } // namespace cvn

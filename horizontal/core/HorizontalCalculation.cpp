@@ -402,8 +402,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         return fail(CalculateResult::InvalidInput);
     }
 
-    if (d.zoneNumber == 0) {
-        out.messages.push_back(literal(noLoadsRefusalText()));
+    if (const std::optional<QString> noLoads = noLoadsRefusal(d)) {
+        out.messages.push_back(literal(*noLoads));
         d.hybridPeakPercent = {0, 0};
         d.minimumCondenserCapacity = 0;
         d.boilerCapacity = 0;

@@ -11,6 +11,7 @@
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalResults.h"
 #include "horizontal/core/TrenchLengths.h"
+#include "loads/core/LoadsInputRules.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -597,6 +598,8 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
 }
 
 TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
+    // The inputs' names are texts of the library, whatever test ran before.
+    ASSERT_EQ(loadResourceLibrary(1033), 1033) << "the language libraries must be built";
     struct Case {
         const char* what;
         std::function<void(HorizontalDesign&)> change;
@@ -609,8 +612,8 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
          horizontalRule(HzInput::SoilDiffusivity).refusal(0)},
         {"no prediction time", [](HorizontalDesign& d) { d.numberOfYears = 0; },
          horizontalRule(HzInput::PredictionTime).refusal(0)},
-        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; },
-         horizontalRule(HzInput::FlowRate).refusal(0)},
+        // The flow the design holds with its loads: checked with them, first.
+        {"no flow", [](HorizontalDesign& d) { d.flowRate = 0; }, loadsRule(LoadsInput::LoopFlow).refusal(0)},
         {"no fluid density", [](HorizontalDesign& d) { d.fluidDensity = 0; },
          horizontalRule(HzInput::FluidDensity).refusal(0)},
         {"inner diameter above the outer",

@@ -701,6 +701,8 @@ TEST_F(HorizontalWindow, EnergySlabDesignReopensAsOne) {
     EXPECT_DOUBLE_EQ(again->designValues().energySlabDepth, 8);
 }
 
+// The horizontal inputs a defaults file hands to the next window (what every
+// kind does alike is tested over the kinds: app DefaultsKinds).
 TEST_F(HorizontalWindow, DefaultsFileGivesTheNextWindowItsInputs) {
     frmHZDesign* w = newWindow(1);
     HorizontalDesign& d = w->design();
@@ -729,17 +731,7 @@ TEST_F(HorizontalWindow, DefaultsFileGivesTheNextWindowItsInputs) {
     EXPECT_EQ(n.project.designerName, "Ann");
     EXPECT_EQ(n.trenchNumber, 1);
     EXPECT_EQ(in<QLineEdit>(next, "FLFlowRateText")->text(), "2.75");
-
-    // A defaults file cut short is refused with a message, the built-in values stay.
-    QStringList lines = horizontalSettingsFileLines(filled).mid(0, 30);
-    TextFileWriter f;
-    for (const QString& l : lines)
-        f.line(l);
-    ASSERT_TRUE(f.commit(QDir(documentsPath()).filePath("cvnhz.ini")));
-    messages.clear();
-    frmHZDesign* third = newWindow(3);
-    EXPECT_EQ(messages.size(), 1);
-    EXPECT_EQ(third->designValues().flowRate, 3.0);
+    // A defaults file cut short: over every kind (app DefaultsKinds).
 }
 
 TEST_F(HorizontalWindow, MetricSwitchShowsConvertedValuesAndStoresNothing) {

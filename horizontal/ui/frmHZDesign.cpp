@@ -397,7 +397,7 @@ void frmHZDesign::InitializeDesign() {
 }
 
 
-void frmHZDesign::Form_Load() {
+void frmHZDesign::loadKind() {
     m_settingUnits = true;
     if (host().openCall()) {
         m_openedOk = loadCVNFile(host().designModuleFilename());
@@ -419,10 +419,6 @@ void frmHZDesign::Form_Load() {
     MetricCheckBox->blockSignals(false);
     SetAllUnits();
     m_settingUnits = false;
-    if (host().openCall() && m_openedOk)
-        ClearCalculationStale();
-    else
-        MarkCalculationStale();
     // Laid out compact, then switched to the full layout.
     CATopFrame[0]->hide();
     HZTabs_DblClick();

@@ -54,7 +54,6 @@ public:
     ~frmHZDesign() override;
 
     // ---- Lifecycle ----
-    void Form_Load();
     QString windowTitleText() const override; // "Horizontal Design Project" or "Energy Slab Design Project"
     bool energySlabMode() const { return m_d.energySlabModeOn; }
 
@@ -151,6 +150,8 @@ public:
     QLabel* CAProgressLabel = nullptr;
 
 protected:
+    // The window's own part of its load (DesignFrame::Form_Load runs it).
+    void loadKind() override;
     void resizeEvent(QResizeEvent* event) override;
 
     // ---- The frame's hooks: the design and its loads link ----

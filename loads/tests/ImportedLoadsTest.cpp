@@ -3,6 +3,8 @@
 
 #include "common/core/VbError.h"
 
+#include <array>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -11,20 +13,64 @@ using cvn::test::errorOf;
 
 namespace {
 
-// Each test runs in a process of its own: nothing has written the buffers yet.
-TEST(ImportedLoadsTest, GettersBeforeAnyImportReturnZero) {
-    for (int mode = 0; mode < 2; ++mode) {
-        for (int month = 0; month <= 12; ++month) {
-            EXPECT_EQ(cvn::GetImportedMonthlyTotal(month, mode), 0);
-            EXPECT_EQ(cvn::GetImportedMonthlyPeak(month, mode), 0);
+// Every element of the process-wide stores, in one value: what a test found
+// there, and what it puts back.
+struct ImportedStores {
+    std::array<std::array<double, 13>, 2> monthlyTotal{}, monthlyPeak{};
+    std::array<double, 2> annualTotal{}, annualPeak{}, hours{};
+
+    static ImportedStores read() {
+        ImportedStores s;
+        for (int mode = 0; mode < 2; ++mode) {
+            for (int month = 0; month <= 12; ++month) {
+                s.monthlyTotal[mode][month] = GetImportedMonthlyTotal(month, mode);
+                s.monthlyPeak[mode][month] = GetImportedMonthlyPeak(month, mode);
+            }
+            s.annualTotal[mode] = GetImportedAnnualTotal(mode);
+            s.annualPeak[mode] = GetImportedAnnualPeak(mode);
+            s.hours[mode] = GetImportedEquivalentHours(mode);
         }
-        EXPECT_EQ(cvn::GetImportedAnnualTotal(mode), 0);
-        EXPECT_EQ(cvn::GetImportedAnnualPeak(mode), 0);
-        EXPECT_EQ(cvn::GetImportedEquivalentHours(mode), 0);
+        return s;
     }
+    void write() const {
+        for (int mode = 0; mode < 2; ++mode) {
+            for (int month = 0; month <= 12; ++month) {
+                SetImportedMonthlyTotal(month, mode, monthlyTotal[mode][month]);
+                SetImportedMonthlyPeak(month, mode, monthlyPeak[mode][month]);
+            }
+            SetImportedAnnualTotal(mode, annualTotal[mode]);
+            SetImportedAnnualPeak(mode, annualPeak[mode]);
+            SetImportedEquivalentHours(mode, hours[mode]);
+        }
+    }
+    bool allZero() const {
+        for (int mode = 0; mode < 2; ++mode) {
+            for (int month = 0; month <= 12; ++month)
+                if (monthlyTotal[mode][month] != 0 || monthlyPeak[mode][month] != 0) return false;
+            if (annualTotal[mode] != 0 || annualPeak[mode] != 0 || hours[mode] != 0) return false;
+        }
+        return true;
+    }
+};
+
+// The stores are the process's: a test that writes them starts from empty
+// stores and leaves them as it found them, whatever ran before it in the
+// same process.
+struct ImportedLoadsTest : ::testing::Test {
+    void SetUp() override { ImportedStores{}.write(); }
+    void TearDown() override { found.write(); }
+    const ImportedStores found = ImportedStores::read();
+};
+
+// A process that has imported nothing reads 0 everywhere: the check runs in
+// a process started afresh for it (not a copy of this one, which earlier
+// tests may have written into).
+TEST(ImportedLoadsStartTest, GettersBeforeAnyImportReturnZero) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(ImportedStores::read().allZero() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
-TEST(ImportedLoadsTest, StoresAreSeparateAndKeepTheirValues) {
+TEST_F(ImportedLoadsTest, StoresAreSeparateAndKeepTheirValues) {
     cvn::SetImportedMonthlyTotal(3, 1, 11);
     cvn::SetImportedMonthlyPeak(3, 1, 22);
     cvn::SetImportedAnnualTotal(0, 33);
@@ -39,7 +85,7 @@ TEST(ImportedLoadsTest, StoresAreSeparateAndKeepTheirValues) {
     EXPECT_EQ(cvn::GetImportedEquivalentHours(0), 0);
 }
 
-TEST(ImportedLoadsTest, IndexesOutsideTheirRangesFailWithoutStoring) {
+TEST_F(ImportedLoadsTest, IndexesOutsideTheirRangesFailWithoutStoring) {
     EXPECT_EQ(errorOf([] { cvn::SetImportedMonthlyTotal(12, 0, 5); }), 0) << "month 12 is accepted";
     EXPECT_EQ(cvn::GetImportedMonthlyTotal(12, 0), 5);
     const std::function<void()> failing[] = {
@@ -49,6 +95,14 @@ TEST(ImportedLoadsTest, IndexesOutsideTheirRangesFailWithoutStoring) {
     };
     for (const auto& f : failing)
         EXPECT_EQ(errorOf(f), 9);
+    // Nothing of the refused calls reached a store.
+    ImportedStores expected;
+    expected.monthlyTotal[0][12] = 5;
+    const ImportedStores now = ImportedStores::read();
+    EXPECT_EQ(now.monthlyTotal, expected.monthlyTotal);
+    EXPECT_EQ(now.monthlyPeak, expected.monthlyPeak);
+    EXPECT_EQ(now.annualTotal, expected.annualTotal);
+    EXPECT_EQ(now.hours, expected.hours);
 }
 
 } // namespace

@@ -54,15 +54,8 @@ enum : int {
     TextHeaderHeadLoss = 16261,
     TextStoredResult = 18006,
     TextNotALoadsWindow = 19143,
-    TextNotSaved = 19340,
     TextPumpsAtInlet = 19341,
 };
-
-// A file whose lines its own reader refuses is not written: why, naming the
-// input, in the words of a refused save.
-QString notSavedText(const QString& what) {
-    return GetResourceText(TextNotSaved).arg(what);
-}
 
 // The zones a design keeps in its zone file: those it counts, with their heat pumps.
 std::vector<std::shared_ptr<Zone>> keptZones(const SurfaceWaterDesign& d) {
@@ -391,7 +384,7 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
     const DesignFileResult read =
         readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
     if (!read.ok)
-        return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
+        return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
@@ -471,7 +464,7 @@ SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const Surf
     std::optional<InputRefusal> refused;
     const SettingsFileResult read = readSurfaceWaterSettingsLines(lines, back, QString(), nullptr, &refused);
     if (!read.ok)
-        return {false, ErrInvalidPropertyValue, notSavedText(refused ? refused->what : read.message)};
+        return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
     return writeFileLines<SettingsFileResult>(path, lines);
 }
 
@@ -573,26 +566,26 @@ std::optional<QString> pumpPerformanceAtInletRefusal(const std::vector<std::shar
 
 std::optional<QString> surfaceWaterSaveRefusal(const SurfaceWaterDesign& d, bool metric) {
     if (const std::optional<QString> why = pumpPerformanceAtInletRefusal(keptZones(d), d, metric))
-        return notSavedText(*why);
+        return *why;
     // Each file as its reader reads it back.
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;
     const DesignFileResult design = readSurfaceWaterDesignLines(surfaceWaterDesignFileLines(d), back,
                                                                 QString(), QString(), nullptr, &refused);
-    if (!design.ok) return notSavedText(refused ? refused->what : design.message);
+    if (!design.ok) return refused ? refused->what : design.message;
     const SettingsFileResult settings =
         readSurfaceWaterSettingsLines(surfaceWaterSettingsFileLines(d), back, QString(), nullptr, &refused);
-    if (!settings.ok) return notSavedText(refused ? refused->what : settings.message);
+    if (!settings.ok) return refused ? refused->what : settings.message;
     if (!keptZones(d).empty()) {
         try {
             (void)readZoneFileLines(surfaceWaterZoneFileLines(d), QString(), QStringLiteral("Zone"),
                                     QString());
         } catch (const ZoneFieldRefused& e) {
-            return notSavedText(e.refusal().what);
+            return e.refusal().what;
         } catch (const InputRefused& e) {
-            return notSavedText(e.refusal().what);
+            return e.refusal().what;
         } catch (const VbError& e) {
-            return notSavedText(e.messageText());
+            return e.messageText();
         }
     }
     return std::nullopt;

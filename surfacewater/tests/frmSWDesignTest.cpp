@@ -408,28 +408,17 @@ TEST_F(SurfaceWaterWindow, DesignFileRoundTripThroughWindows) {
     EXPECT_EQ(written.last().toLatin1(), loadsDigest(back->design(), surfaceWaterLoadsRules(back->design())));
 }
 
-TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsDefaults) {
+// The defaults file handed to the next window (and one cut short) is tested
+// over every kind (app DefaultsKinds); the surface water's own part: its
+// water and the summary's copy of the inlet box.
+TEST_F(SurfaceWaterWindow, SettingsFileGivesTheNextNewWindowItsWater) {
     frmSWDesign* w = newWindow();
     type(w, QStringLiteral("FLInletTempText_0"), QStringLiteral("85"));
     type(w, QStringLiteral("WASurfaceAreaText"), QStringLiteral("2500"));
     ASSERT_TRUE(w->saveINIFile());
-    EXPECT_TRUE(QFile::exists(QDir(documentsPath()).filePath(QStringLiteral("cvnsw.ini"))));
     frmSWDesign* next = newWindow();
-    EXPECT_EQ(next->design().inletTemp[0], 85);
     EXPECT_EQ(next->design().surfaceArea, 2500);
     EXPECT_EQ(text(next, QStringLiteral("FLInletTempText_2")), QStringLiteral("85.0"));
-    // A settings file cut short says why and leaves the built-in values.
-    TextFileWriter cut;
-    for (const QString& l : surfaceWaterSettingsFileLines(next->design()).mid(0, 30))
-        cut.line(l);
-    ASSERT_TRUE(cut.commit(QDir(documentsPath()).filePath(QStringLiteral("cvnsw.ini"))));
-    messages.clear();
-    frmSWDesign* third = newWindow();
-    EXPECT_EQ(third->design().inletTemp[0], 55);
-    ASSERT_EQ(messages.size(), 1);
-    // The line missing and the input expected there.
-    EXPECT_TRUE(messages[0].contains(QStringLiteral("line 31"))) << messages[0].toStdString();
-    EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds "))) << messages[0].toStdString();
 }
 
 TEST_F(SurfaceWaterWindow, ResidentialViewShowsTheShortForm) {

@@ -326,7 +326,7 @@ void frmSWDesign::showAllValues() {
 
 // ---- Lifecycle ----------------------------------------------------------------------------------
 
-void frmSWDesign::Form_Load() {
+void frmSWDesign::loadKind() {
     m_d.settingUnits = true;
     setAllCaptions();
     bool opened = false;
@@ -402,12 +402,8 @@ void frmSWDesign::afterRead() {
         HighlightGoverningMode(0);
 }
 
-bool frmSWDesign::saveCVNFile(const QString& path) {
-    if (const std::optional<QString> why = surfaceWaterSaveRefusal(m_d, MetricCheck() == 1)) {
-        showError(*why);
-        return false;
-    }
-    return DesignFrame::saveCVNFile(path);
+std::optional<QString> frmSWDesign::saveRefusal() {
+    return surfaceWaterSaveRefusal(m_d, MetricCheck() == 1);
 }
 
 DesignFileResult frmSWDesign::writeDesignFile(const QString& path) {
@@ -496,9 +492,8 @@ void frmSWDesign::CACalculateCommand_Click() {
         setLoadsHome(lw);
         TransferLoadsVariablesIn();
     }
-    const QString noLoads = noLoadsRefusalText();
-    if (m_d.zoneNumber == 0) {
-        MsgBox(this, noLoads, vbInformation);
+    if (const std::optional<QString> noLoads = noLoadsRefusal(m_d)) {
+        MsgBox(this, *noLoads, vbInformation);
         return;
     }
     const bool residential = host().residentialView();
@@ -515,7 +510,7 @@ void frmSWDesign::CACalculateCommand_Click() {
     if (out.residentialLimitExceeded)
         MsgBox(this, ProgramText(15059, QStringLiteral("Design loads exceed residential load limit.")));
     if (!out.calculated) {
-        MsgBox(this, noLoads, vbInformation);
+        MsgBox(this, noLoadsRefusalText(), vbInformation);
         return;
     }
     if (out.noHeatPump)

@@ -41,7 +41,6 @@ public:
     ~frmSWDesign() override;
 
     // ---- Lifecycle ----
-    void Form_Load();
     void ToggleSummaryLayout();
     bool summaryShown() const;
 
@@ -85,14 +84,16 @@ public:
     double pumpMotorEfficiency() const override { return m_d.pumpMotorEfficiency; }
     double numberOfYears() const override { return m_d.numberOfYears; }
     void setProjectInformation(const ProjectInfo& info) override;
-    // Saves only a design whose every file reads back: otherwise says which
-    // input keeps it from being saved, and writes nothing.
-    bool saveCVNFile(const QString& path) override;
 
     const SurfaceWaterDesign& design() const { return m_d; }
     SurfaceWaterDesign& design() { return m_d; }
 
 protected:
+    // What keeps the design from being saved: a file of it that would not
+    // read back, or heat pumps it keeps with no performance at its inlets.
+    std::optional<QString> saveRefusal() override;
+    // The window's own part of its load (DesignFrame::Form_Load runs it).
+    void loadKind() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // ---- The frame's hooks: the design and its loads link ----
