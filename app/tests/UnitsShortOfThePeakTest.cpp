@@ -21,8 +21,8 @@ namespace {
 
 // NV-024 as the shipped catalogue holds it.
 cvn::pump nv024() {
-    const cvn::PumpSeriesFileContents c =
-        cvn::ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    const cvn::PumpSeriesFileContents c = cvn::ParsePumpSeriesFile(
+        QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
     for (const cvn::pump& p : c.pumps)
         if (p.name == QLatin1String("NV-024")) return p;
     ADD_FAILURE() << "NV-024 is not in the shipped catalogue";
@@ -155,7 +155,8 @@ TEST_F(DesignWindows, BothLoadsWindowsShowOneUnitAlike) {
     const double cooling[4] = {80, 100, 90, 40}, heating[4] = {50, 20, 0, 30}; // peaks 100 and 50
     for (int b = 0; b < 4; ++b) {
         in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(b))->setText(QString::number(cooling[b]));
-        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(4 + b))->setText(QString::number(heating[b]));
+        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(4 + b))
+            ->setText(QString::number(heating[b]));
     }
     for (QWidget* loads : {block, zones}) {
         for (int m = 0; m < 2; ++m)
