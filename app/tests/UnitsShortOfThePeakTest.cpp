@@ -19,14 +19,18 @@
 namespace cvn::app::test {
 namespace {
 
-// NV-024 as the shipped catalogue holds it.
-cvn::pump nv024() {
-    const cvn::PumpSeriesFileContents c =
-        cvn::ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
-    for (const cvn::pump& p : c.pumps)
-        if (p.name == QLatin1String("NV-024")) return p;
-    ADD_FAILURE() << "NV-024 is not in the shipped catalogue";
+// A model as the shipped catalogue holds it; none (no name) when it holds none of that name.
+cvn::pump shipped(const QString& name) {
+    const QDir dir(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+    for (const QString& f : dir.entryList({QStringLiteral("*.hpd")}, QDir::Files))
+        for (const cvn::pump& p : cvn::ParsePumpSeriesFile(dir.filePath(f)).pumps)
+            if (p.name == name) return p;
     return {};
+}
+cvn::pump nv024() {
+    cvn::pump p = shipped(QStringLiteral("NV-024"));
+    EXPECT_FALSE(p.name.isEmpty()) << "NV-024 is not in the shipped catalogue";
+    return p;
 }
 
 // The loop entering water of both loads windows: rated cooling water, and
@@ -78,8 +82,8 @@ struct UnitsShort : DesignKinds {
 struct Allowed {
     double capacity, power, eer;
 };
-Allowed allowed(int mode) {
-    const cvn::PumpUnitsBound b = cvn::pumpUnitsBound(nv024(), mode, 1, kInlet[mode]);
+Allowed allowed(int mode, const cvn::pump& model = nv024(), int units = 1) {
+    const cvn::PumpUnitsBound b = cvn::pumpUnitsBound(model, mode, units, kInlet[mode]);
     return {b.mostCapacity + 0.05, b.mostPower + 0.05, b.mostCOP * (mode == 0 ? 3.412 : 1.0) + 0.05};
 }
 
@@ -155,7 +159,8 @@ TEST_F(DesignWindows, BothLoadsWindowsShowOneUnitAlike) {
     const double cooling[4] = {80, 100, 90, 40}, heating[4] = {50, 20, 0, 30}; // peaks 100 and 50
     for (int b = 0; b < 4; ++b) {
         in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(b))->setText(QString::number(cooling[b]));
-        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(4 + b))->setText(QString::number(heating[b]));
+        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(4 + b))
+            ->setText(QString::number(heating[b]));
     }
     for (QWidget* loads : {block, zones}) {
         for (int m = 0; m < 2; ++m)
@@ -185,6 +190,66 @@ TEST_F(DesignWindows, BothLoadsWindowsShowOneUnitAlike) {
                       in<QLineEdit>(zones, QString::fromLatin1(b).arg(m))->text())
                 << b;
     }
+}
+
+// Every model the Average Block Loads window offers, 1 to 6 units, for the
+// block's 100 / 50 kBtu/h peaks: from far too few units to more than enough,
+// the boxes show no capacity or power beyond the units' ratings, no COP above
+// the best rating and a part-load factor of 0 to 1, and a shortfall is told
+// exactly when the capacity shown is below the peak.
+TEST_F(DesignWindows, TheAverageBlockShowsEveryModelWithinItsRatings) {
+    QWidget* block = blockWithLoads();
+    for (int m = 0; m < 2; ++m)
+        L(block)->setInletTemp(m, kInlet[m]);
+    click(block, "LOSelectCommand");
+    auto* models = in<QComboBox>(block, QStringLiteral("LOPumpNameCombo"));
+    QStringList names;
+    for (int i = 0; i < models->count(); ++i)
+        if (!shipped(models->itemText(i)).name.isEmpty()) names << models->itemText(i);
+    ASSERT_GE(names.size(), 3);
+    const double peak[2] = {100, 50};
+    int tooFew = 0, enough = 0;
+    for (const QString& name : names) {
+        const cvn::pump model = shipped(name);
+        for (int units = 1; units <= 6; ++units) {
+            SCOPED_TRACE(name.toStdString() + " x " + std::to_string(units));
+            messages.clear();
+            click(block, "LOSelectCommand");
+            models->setCurrentIndex(models->findText(name));
+            models->setEditText(name);
+            in<QLineEdit>(block, QStringLiteral("LONumberOfUnitsText_1"))->setText(QString::number(units));
+            click(block, "LOSelectPumpCommand");
+            for (int m = 0; m < 2; ++m) {
+                SCOPED_TRACE(m);
+                const Allowed a = allowed(m, model, units);
+                const auto value = [&](const char* b) {
+                    return in<QLineEdit>(block, QString::fromLatin1(b).arg(m))->text().remove(',').toDouble();
+                };
+                const double capacity = value("LOCapacityText_%1");
+                EXPECT_GT(capacity, 0);
+                EXPECT_LE(capacity, a.capacity);
+                EXPECT_LE(value("LOPowerText_%1"), a.power);
+                EXPECT_LE(value("LOCOPText_%1"), a.eer);
+                EXPECT_GE(value("LOPLFText_%1"), 0);
+                EXPECT_LE(value("LOPLFText_%1"), 1);
+                const QString mode = m == 0 ? QStringLiteral("cooling") : QStringLiteral("heating");
+                const int told = [&] {
+                    int n = 0;
+                    for (const QString& msg : messages)
+                        for (const QString& line : msg.split(QLatin1Char('\n')))
+                            n += line.startsWith(QStringLiteral("Heat pump \"%1\" × %2, %3:").arg(name).arg(units).arg(mode)) &&
+                                 line.contains(QStringLiteral(" below the peak load"));
+                    return n;
+                }();
+                const bool shortOfPeak = zone(block, 0).pump()->capacity[m] < peak[m];
+                EXPECT_EQ(told, shortOfPeak ? 1 : 0);
+                (shortOfPeak ? tooFew : enough) += 1;
+            }
+        }
+    }
+    // The sweep holds units too few for a peak and units enough for one.
+    EXPECT_GT(tooFew, 0);
+    EXPECT_GT(enough, 0);
 }
 
 } // namespace cvn::app::test

@@ -5,7 +5,6 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
-#include "heatpumps/core/PumpEnvelope.h"
 #include "borehole/core/PatternLayout.h"
 #include "borehole/core/QuendraFiles.h"
 #include "borehole/core/QuendraRun.h"
@@ -16,8 +15,9 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/DesignFrameTexts.h"
-#include "designframe/core/UnitsShortfall.h"
 #include "designframe/core/LinkedLoads.h"
+#include "designframe/core/UnitsShortfall.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -427,7 +427,8 @@ void BoreholeCalculation::calculateRun(int index) {
             double capacity[2], peak[2];
             for (int m = 0; m < 2; ++m) {
                 const double share = d.hybridLoadPercent[m];
-                capacity[m] = share != 0 ? m_state.totalCapacity[m] * (1.0 - share / 100.0) : m_state.totalCapacity[m];
+                capacity[m] =
+                    share != 0 ? m_state.totalCapacity[m] * (1.0 - share / 100.0) : m_state.totalCapacity[m];
                 peak[m] = modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]) ? 0.0 : d.peakLoad[m];
             }
             std::vector<QString> told = notes;

@@ -241,7 +241,8 @@ TEST(BHCalculationPanel, AFieldSizedForItsFirstYearShowsThatSizingsMessages) {
     // The one message: the units' 72 kBtu/h of heating are 150 - 72 = 78
     // short of the tripled peak (the fixture's zone names no units).
     const QString shortOf = QStringLiteral(
-        "The heat pumps carry 72.0 kBtu/h in heating, 78.0 kBtu/h short of the peak load of 150.0 kBtu/h. The "
+        "The heat pumps carry 72.0 kBtu/h in heating, 78.0 kBtu/h short of the peak load of 150.0 kBtu/h. "
+        "The "
         "results use the units' capacity: peak demand and system COP are those of the load they carry.");
     for (const MsgBoxCall& c : msgBoxLog())
         if (c.text != shortOf) ADD_FAILURE() << c.text.toStdString();

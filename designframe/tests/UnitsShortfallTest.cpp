@@ -13,7 +13,7 @@ using namespace cvn;
 namespace {
 
 QString text(int id) {
-    return id == 19531 ? QStringLiteral("%1 | %2 | %3 | %4 | %5")
+    return id == 19531  ? QStringLiteral("%1 | %2 | %3 | %4 | %5")
            : id == 2839 ? QStringLiteral("Cooling")
            : id == 2840 ? QStringLiteral("Heating")
                         : QString();
@@ -53,15 +53,19 @@ TEST(UnitsShortfall, NamesTheUnitsAndTheShortfall) {
          "\"NV-024\" × 1 | 23.1 kBtu/h | cooling | 76.9 kBtu/h | 100.0 kBtu/h"},
         // 72 x 0.2931 = 21.1 kW carried, 28 x 0.2931 = 8.2 kW short of 29.3 kW.
         {"zones adding their units, in kW",
-         designWith({{"NV-024", 2, "East"}, {"BWS-030", 1, "West"}, {"NV-024", 1, "North"}, {"", 1, "Lobby"}}), 1,
-         72, 100, true, "\"NV-024\" × 3, \"BWS-030\" × 1, \"Lobby\" × 1 | 21.1 kW | heating | 8.2 kW | 29.3 kW"},
+         designWith(
+             {{"NV-024", 2, "East"}, {"BWS-030", 1, "West"}, {"NV-024", 1, "North"}, {"", 1, "Lobby"}}),
+         1, 72, 100, true,
+         "\"NV-024\" × 3, \"BWS-030\" × 1, \"Lobby\" × 1 | 21.1 kW | heating | 8.2 kW | 29.3 kW"},
         {"units carrying the peak", designWith({{"NV-024", 5, "Zone 1"}}), 0, 115.5, 100, false, ""},
         {"exactly the peak", designWith({{"NV-024", 5, "Zone 1"}}), 0, 100, 100, false, ""},
         {"no load", designWith({{"NV-024", 1, "Zone 1"}}), 1, 17.5, 0, false, ""},
         // Zones the design no longer holds: the units go unnamed.
-        {"no zones", designWith({}), 0, 23.1, 100, false, "| 23.1 kBtu/h | cooling | 76.9 kBtu/h | 100.0 kBtu/h"},
+        {"no zones", designWith({}), 0, 23.1, 100, false,
+         "| 23.1 kBtu/h | cooling | 76.9 kBtu/h | 100.0 kBtu/h"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(unitsShortfallText(c.d, c.mode, c.capacity, c.peak, c.metric, text), QString::fromUtf8(c.said))
+        EXPECT_EQ(unitsShortfallText(c.d, c.mode, c.capacity, c.peak, c.metric, text),
+                  QString::fromUtf8(c.said))
             << c.what;
 }

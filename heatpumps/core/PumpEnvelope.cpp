@@ -363,7 +363,8 @@ QString pumpNotesText(const std::vector<QString>& notes) {
 }
 
 double PumpUnitsBound::leastPowerFor(double capacity) const {
-    return mostCOP > 0 ? capacity / (mostCOP * units::KbtuhPerKw) : 0.0;
+    // The COP of the ratings, PumpTestCOP's: capacity x 0.2931 / power.
+    return mostCOP > 0 ? capacity * units::KwPerKbtuh / mostCOP : 0.0;
 }
 
 PumpUnitsBound pumpUnitsBound(const pump& p, int mode, int units, double sourceTemperature) {
@@ -412,9 +413,9 @@ std::optional<QString> pumpUnitsBoundRefusal(const pump& p, int mode, int units,
         return pumpUnsoundness(p, mode, at, GetResourceText(TextResultFirst + 1), powerText(power),
                                powerText(b.mostPower), metric);
     if (power < b.leastPowerFor(capacity) * (1 - kRounding)) {
-        const double cop = power > 0 ? capacity / (power * units::KbtuhPerKw) : 0.0;
-        return pumpUnsoundness(p, mode, at, GetResourceText(TextResultFirst + 2), QString::number(cop, 'f', 1),
-                               QString::number(b.mostCOP, 'f', 1), metric);
+        const double cop = PumpTestCOP(capacity, power);
+        return pumpUnsoundness(p, mode, at, GetResourceText(TextResultFirst + 2),
+                               QString::number(cop, 'f', 1), QString::number(b.mostCOP, 'f', 1), metric);
     }
     return std::nullopt;
 }

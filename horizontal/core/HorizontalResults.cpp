@@ -115,7 +115,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
                 m.totalCapacity = m.pumpCOP = m.systemCOP = m.peakDemand = text(18703);
                 m.pumpNote = text(18250);
             } else {
-                m.pumpNote = unitsShortfallText(d, i, res.installedCapacity[i], res.peakLoad[i], metric, text);
+                m.pumpNote =
+                    unitsShortfallText(d, i, res.installedCapacity[i], res.peakLoad[i], metric, text);
             }
         }
     }

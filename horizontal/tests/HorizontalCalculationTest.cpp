@@ -931,13 +931,15 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
             // The units named, with what they carry and the 300 - 36 = 264 kBtu/h they do not.
             const CalcMessage said{
                 0,
-                QStringLiteral("The heat pumps \"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of "
-                               "the peak load of 300.0 kBtu/h. The results use the units' capacity: peak demand "
-                               "and system COP are those of the load they carry."),
+                QStringLiteral(
+                    "The heat pumps \"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of "
+                    "the peak load of 300.0 kBtu/h. The results use the units' capacity: peak demand "
+                    "and system COP are those of the load they carry."),
                 {}};
             EXPECT_EQ(out.messages, (std::vector<CalcMessage>{said}));
             EXPECT_EQ(t.mode[0].pumpNote,
-                      QStringLiteral("\"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of 300.0 kBtu/h"));
+                      QStringLiteral(
+                          "\"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of 300.0 kBtu/h"));
             EXPECT_EQ(t.mode[0].totalCapacity, QStringLiteral("36.0"));
             EXPECT_TRUE(t.mode[1].pumpNote.isEmpty()); // 36 kBtu/h carries the 25 kBtu/h heating peak
             // Half of the cooling peak on a tower: the units still carry 36

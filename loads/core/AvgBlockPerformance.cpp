@@ -5,8 +5,8 @@
 #include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsWindowData.h"
-#include "loads/core/ZoneManagePumps.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneManagePumps.h"
 
 namespace cvn {
 

@@ -82,7 +82,8 @@ std::vector<QString> SetPumpValues(const pump& model, int numberOfUnits, Zone& z
         // entering water used: a result beyond it is refused, as the
         // evaluation refuses one beyond its envelope.
         if (!u.refusal)
-            if (auto beyond = pumpUnitsBoundRefusal(model, m, n, d.inletTemp[m], u.capacity, u.watts, metric)) {
+            if (auto beyond =
+                    pumpUnitsBoundRefusal(model, m, n, d.inletTemp[m], u.capacity, u.watts, metric)) {
                 notes.add(*beyond);
                 u = PumpUnitsAtLoad{};
                 u.refusal = beyond;

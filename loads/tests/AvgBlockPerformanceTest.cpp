@@ -100,7 +100,8 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
           {3.454195277173003, 4.423554426102975},
           {1, 0.823045267489712},
           {8.25, 6.25}},
-         "Heat pump \"T-1\" \u00d7 1, cooling: the units' capacity of 33.0 kBtu/h is 12.0 kBtu/h below the peak "
+         "Heat pump \"T-1\" \u00d7 1, cooling: the units' capacity of 33.0 kBtu/h is 12.0 kBtu/h below the "
+         "peak "
          "load of 45.0 kBtu/h."},
         // Heating peak 40 is 1.33 times 30: heating runs at 30 kBtu/h and
         // 2 kW at 3 x 30 / 12 = 7.5 gpm, 10 kBtu/h short. Cooling 10 at
@@ -111,12 +112,9 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
          1,
          6,
          8,
-         {{27.225, 30},
-          {2.555, 2},
-          {3.122971072512578, 4.396248534583822},
-          {10 / 27.225, 1},
-          {2.5, 7.5}},
-         "Heat pump \"T-1\" \u00d7 1, heating: the units' capacity of 30.0 kBtu/h is 10.0 kBtu/h below the peak "
+         {{27.225, 30}, {2.555, 2}, {3.122971072512578, 4.396248534583822}, {10 / 27.225, 1}, {2.5, 7.5}},
+         "Heat pump \"T-1\" \u00d7 1, heating: the units' capacity of 30.0 kBtu/h is 10.0 kBtu/h below the "
+         "peak "
          "load of 40.0 kBtu/h."},
         // Equal rated flows: no flow correction (and no division by zero).
         {"equal rated flows",
@@ -170,7 +168,8 @@ TEST(AvgBlockPerformanceTest, EvaluationAtTheDesignConditions) {
             continue;
         }
         const QString opening = QString::fromUtf8(c.shortOf);
-        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(opening); }))
+        EXPECT_TRUE(
+            std::any_of(notes.begin(), notes.end(), [&](const QString& n) { return n.startsWith(opening); }))
             << c.what << ": " << pumpNotesText(notes).toStdString();
         EXPECT_EQ(told, c.units == 0 ? 2 : 1) << c.what;
     }

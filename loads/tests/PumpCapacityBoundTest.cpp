@@ -63,7 +63,8 @@ Bound ratedBound(const pump& p, int mode, int units, double t) {
     std::vector<int> rated;
     for (int pt = first; pt < first + 3; ++pt)
         for (int k = 0; k < 2; ++k)
-            if (p.ewt[pt].flowRate[k].HeatMode[mode].capacity > 0 && p.ewt[pt].flowRate[k].HeatMode[mode].watts > 0)
+            if (p.ewt[pt].flowRate[k].HeatMode[mode].capacity > 0 &&
+                p.ewt[pt].flowRate[k].HeatMode[mode].watts > 0)
                 rated.push_back(pt);
     Bound b;
     if (rated.empty()) return b;
@@ -124,9 +125,9 @@ double unitRating(const pump& p) {
 enum class Shape { BothModes, CoolingSeason, HeatingSeason, NoHours };
 struct Condition {
     int units;
-    double share;    // the peaks against the units' rating
+    double share; // the peaks against the units' rating
     Shape shape;
-    double loopFlow; // gpm per ton
+    double loopFlow;                // gpm per ton
     std::array<double, 2> inlet;    // loop entering water, °F
     std::array<double, 2> loadSide; // load-side entering air (water) temperature, °F
 };
@@ -240,7 +241,8 @@ TEST(PumpCapacityBound, EveryShownQuantityStaysWithinTheUnitsRatings) {
                                         const Bound b = ratedBound(p, m, units, inlet[m]);
                                         const MiniPump& r = s.pump;
                                         const double peak = avgBlockPeakLoad(*z, m);
-                                        ASSERT_TRUE(std::isfinite(r.capacity[m]) && std::isfinite(r.watts[m]) &&
+                                        ASSERT_TRUE(std::isfinite(r.capacity[m]) &&
+                                                    std::isfinite(r.watts[m]) &&
                                                     std::isfinite(r.efficiency[m]))
                                             << where(m);
                                         ASSERT_GE(r.capacity[m], 0) << where(m);
@@ -250,7 +252,8 @@ TEST(PumpCapacityBound, EveryShownQuantityStaysWithinTheUnitsRatings) {
                                         if (!s.windowValues) {
                                             // The power for the load, at a COP the ratings allow.
                                             if (r.efficiency[m] > 0) {
-                                                ASSERT_GE(r.watts[m] * b.cop * 3.412, peak * (1 - 1e-9)) << where(m);
+                                                ASSERT_GE(r.watts[m] * b.cop * 3.412, peak * (1 - 1e-9))
+                                                    << where(m);
                                             }
                                             continue;
                                         }
@@ -264,15 +267,61 @@ TEST(PumpCapacityBound, EveryShownQuantityStaysWithinTheUnitsRatings) {
                                                                   .arg(p.name)
                                                                   .arg(units)
                                                                   .arg(m == 0 ? "cooling" : "heating");
-                                        const bool told =
-                                            std::any_of(s.notes.begin(), s.notes.end(), [&](const QString& n) {
-                                                return n.startsWith(named) && n.contains(QStringLiteral(" below the peak load"));
+                                        const bool told = std::any_of(
+                                            s.notes.begin(), s.notes.end(), [&](const QString& n) {
+                                                return n.startsWith(named) &&
+                                                       n.contains(QStringLiteral(" below the peak load"));
                                             });
                                         ASSERT_EQ(told, peak > r.capacity[m]) << where(m);
-                                        // No shipped pump's units need refusing (nothing shown) anywhere here.
+                                        // No shipped pump's units need refusing (nothing shown) anywhere
+                                        // here.
                                         refusals += r.capacity[m] == 0 && r.watts[m] == 0 && b.capacity > 0;
                                     }
                                 }
     EXPECT_EQ(evaluations, 3 * 11 * 10 * 7 * 4 * 3 * 3 * 2);
     EXPECT_EQ(refusals, 0);
+}
+
+// A pump whose curves leave its rating rows between its points: rows of 30
+// to 32 kBtu/h at 75 °F, 28 to 29.5 at 85 and 25 to 26 at 95 (2.0 to 2.7 kW),
+// and curves of 33 kBtu/h at 2.5 kW at every temperature. At 80 °F one unit
+// may show up to 32 x 1.05 = 33.6 kBtu/h and 2.4 x 1.05 = 2.52 kW: the curves
+// are shown. At 95 °F it may show 26 x 1.05 = 27.3 kBtu/h: 33 is refused in
+// both loads windows, the pump and the quantity named, and nothing shown.
+TEST(PumpCapacityBound, CurvesBeyondTheRatingsAtTheEnteringWaterAreRefused) {
+    pump p;
+    NewDefaultPump(p, 0);
+    p.name = QStringLiteral("T-3");
+    const double rows[3][2][2] = {{{30, 2.0}, {32, 2.1}}, {{28, 2.3}, {29.5, 2.4}}, {{25, 2.6}, {26, 2.7}}};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 2; ++k) {
+            p.ewt[3 + i].flowRate[k].flowRate = k == 0 ? 6 : 8;
+            p.ewt[3 + i].flowRate[k].HeatMode[0].capacity = rows[i][k][0];
+            p.ewt[3 + i].flowRate[k].HeatMode[0].watts = rows[i][k][1];
+        }
+    p.coefficients.capacity[0][0] = 33;
+    p.coefficients.watts[0][0] = 2.5;
+    for (double inlet : {80.0, 95.0}) {
+        SCOPED_TRACE(inlet);
+        const bool refused = inlet == 95;
+        LoadsWindowData d;
+        d.inletTemp[0] = inlet;
+        AvgBlockConditions a;
+        a.inletTemp[0] = inlet;
+        auto zm = test::zoneWithGains({0, 20, 0, 0}, {0, 0, 0, 0});
+        auto ab = test::zoneWithGains({0, 20, 0, 0}, {0, 0, 0, 0});
+        const std::vector<QString> told[] = {SetPumpValues(p, 1, *zm, d, {}),
+                                             avgBlockSetPumpValues(p, 1, *ab, a)};
+        for (const Zone* z : {zm.get(), ab.get()}) {
+            EXPECT_EQ(z->pump()->capacity[0], refused ? 0.0 : 33.0);
+            EXPECT_EQ(z->pump()->watts[0], refused ? 0.0 : 2.5);
+        }
+        for (const auto& notes : told) {
+            const bool named = std::any_of(notes.begin(), notes.end(), [](const QString& n) {
+                return n.startsWith(QStringLiteral(
+                    "Heat pump \"T-3\", cooling: its fitted curves give a capacity of 33.0 kBtu/h"));
+            });
+            EXPECT_EQ(named, refused) << pumpNotesText(notes).toStdString();
+        }
+    }
 }

@@ -285,9 +285,10 @@ TEST(SurfaceWaterEngine, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResults
             EXPECT_NEAR(r.systemCOP[0] * 3.412, c.systemEER, 1e-9);
             // The units named, with what they carry and the 80 - 36 = 44 kBtu/h they do not.
             EXPECT_EQ(t.pumpNote[0],
-                      QStringLiteral("The heat pumps \"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 44.0 kBtu/h short "
-                                     "of the peak load of 80.0 kBtu/h. The results use the units' capacity: peak "
-                                     "demand and system COP are those of the load they carry."));
+                      QStringLiteral(
+                          "The heat pumps \"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 44.0 kBtu/h short "
+                          "of the peak load of 80.0 kBtu/h. The results use the units' capacity: peak "
+                          "demand and system COP are those of the load they carry."));
             EXPECT_TRUE(t.pumpNote[1].isEmpty()); // 72 kBtu/h carries the 50 kBtu/h heating peak
         } else {
             for (int m = 0; m < 2; ++m) {
