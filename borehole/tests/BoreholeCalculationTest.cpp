@@ -1138,9 +1138,9 @@ TEST(BoreholeCalculationOnLoadsModel, AnUnreadablePumpIsNamedAndTheRunRefused) {
 // A Design Day run whose block zone's units take a source flow beyond their
 // pump's rated flows says so once, naming the pump, the flow, the unit count
 // and the loop flow (one NV-024, rated 4.5 to 6 gpm, carrying 38.4 gpm): the
-// load of 38.4 gpm at 3 gpm/ton, 153.6 kBtu/h, is far more than 1.2 times the
-// unit's 24 kBtu/h, so its capacity is that at its first rated flow, 4.5 gpm,
-// as the loads window's choice of it says too.
+// load that takes 38.4 gpm at 3 gpm/ton, 153.6 kBtu/h, is far more than 1.2
+// times the unit's 24 kBtu/h, so its capacity is that at its first rated
+// flow, 4.5 gpm, as the loads window's choice of it says too.
 TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings) {
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     const PumpSeriesFileContents shipped =
@@ -1157,6 +1157,8 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings
         MiniPump& p = *host.block.blockZone()->pump();
         p.flowRate[0] = flow;
         p.capacity[0] = 1e4; // carries its load: only the flow is beyond
+        for (int b = 0; b < 4; ++b) // the load that takes that flow at 3 gpm/ton
+            host.block.blockZone()->setGains(b, 0, flow * 12 / 3);
         BoreholeCalculation calc(d, host, view);
         host.messages.clear();
         calc.calculate(0);
@@ -1413,4 +1415,34 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     // Most fields carried their loads: the property was met on both methods.
     EXPECT_GE(runs, 60);
     EXPECT_EQ(shown, runs * 4);
+// A Design Day run whose chosen pump gives nothing in a mode for its data's
+// sake (here NV-024 with its cooling ratings taken away, its curves kept, as
+// no reader or editor now lets through) names that pump, once, and never says
+// that no pump was chosen.
+TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAChosenPumpThatGivesNothingInAMode) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    const PumpSeriesFileContents shipped =
+        ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/NorvaleNV.hpd"));
+    ASSERT_FALSE(shipped.pumps.empty());
+    pump p = shipped.pumps[0];
+    for (int e = 0; e <= 5; ++e)
+        for (int f = 0; f <= 2; ++f)
+            p.ewt[e].flowRate[f].HeatMode[0] = HeatMode{};
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    host.setCataloguePump(p);
+    for (int b = 0; b < 4; ++b) // a cooling load for the units to carry
+        host.block.blockZone()->setGains(b, 0, 30);
+    BoreholeCalculation calc(d, host, view);
+    host.messages.clear();
+    calc.calculate(0);
+    const QString named =
+        QStringLiteral("Heat pump \"Block unit\" has no cooling ratings: no cooling capacity is credited to it.");
+    int told = 0;
+    for (const QString& m : host.messages) {
+        told += static_cast<int>(m.split(u'\n').count(named));
+        EXPECT_FALSE(m.contains(QStringLiteral("pump chosen"))) << m.toStdString();
+    }
+    EXPECT_EQ(told, 1) << QStringList(host.messages.begin(), host.messages.end()).join(u'|').toStdString();
 }

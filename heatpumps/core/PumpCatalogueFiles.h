@@ -65,7 +65,9 @@ PumpListFileContents ParsePumpListFile(const QString& path);
 
 // A series file as read. Only pumps read completely (every section the
 // file's version has) are kept; a file of an older version gives the others
-// their defaults.
+// their defaults. A pump whose data no evaluation can take (pumpDataRefusal)
+// or whose curves give less than 0 in its envelope refuses the whole file,
+// naming the line and field of the number most to blame, as a bad number does.
 struct PumpSeriesFileContents {
     double version = 0;
     bool countRead = false; // line 2 was read
@@ -114,11 +116,15 @@ bool WritePumpListFile(const QString& path, const QList<cvn::PumpList>& manufact
 void forEachPumpNumber(cvn::pump& p, const std::function<void(PumpField, double&)>& visit);
 
 // The check before a series file is written: the first number of a pump
-// that its reader's rule would refuse, or (with `performance`, the editor's
-// save) a pump whose fitted performance no heat pump can have
-// (pumpPerformanceRefusal), as the message naming the pump and the input;
-// none when every pump passes. The writer itself checks the numbers only, so
-// that whatever the reader takes writes back.
+// that its reader's rule would refuse, a pump its reader would refuse for
+// its data (pumpDataRefusal: curves without ratings, ratings at a rated flow
+// of 0, curves off their own ratings; named by the tab and the input of the
+// editor's box that shows what the curves were held to) or for curves below
+// 0, or (with `performance`, the editor's save) a pump whose fitted
+// performance no heat pump can have (pumpPerformanceRefusal), as the message
+// naming the pump and the input; none when every pump passes. The writer
+// itself checks what its reader checks only, so that whatever the reader
+// takes writes back.
 std::optional<QString> pumpSeriesRefusal(const std::vector<cvn::pump>& pumps, bool metric = false,
                                          bool performance = true);
 // The same check, with where its refusal points: the pump (its index in
