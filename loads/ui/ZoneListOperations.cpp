@@ -245,6 +245,7 @@ void ResetLoadsModule(LoadsWindow& w) {
         setEnabled(b, false);
     d.workingFileCheck = false;
     d.workingZoneFile.clear();
+    d.zoneFileClaim.release(); // the window holds no zone file now
     setText(p.LOWorkingZoneText, QString());
     d.zoneCount = 0;
     setVisible(p.LOZoneFrame, false);
