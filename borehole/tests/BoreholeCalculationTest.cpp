@@ -1415,6 +1415,8 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     // Most fields carried their loads: the property was met on both methods.
     EXPECT_GE(runs, 60);
     EXPECT_EQ(shown, runs * 4);
+}
+
 // A Design Day run whose chosen pump gives nothing in a mode for its data's
 // sake (here NV-024 with its cooling ratings taken away, its curves kept, as
 // no reader or editor now lets through) names that pump, once, and never says
