@@ -457,6 +457,8 @@ const std::map<QString, const char*> kOwnReads = {
     {"conductivity/core/TestRigDataFile.cpp",
      "the checksum of a logger file already read through the helper"},
     {"loads/core/ZoneFile.cpp", "copies an hourly loads file already read, only when it is a regular file"},
+    {"common/core/SavedFile.cpp",
+     "compares what a window would write with the regular file of the same size that it names"},
 };
 
 TEST(EveryReaderOpensThroughTheHelper, NoSourceOpensAFileToReadItOtherwise) {

@@ -299,9 +299,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
                              return n;
                          });
 
-// One NV-060 (rated at 11.25 to 15 gpm of source flow) carrying the block's
-// 100 kBtu/h cooling peak at a loop flow of 3 gpm/ton takes 3 x 100 / 12 =
-// 25 gpm: beyond its ratings, which Calculate tells once. Nothing that leaves
+// One NV-060 (rated at 11.25 to 15 gpm of source flow) short of the block's
+// 100 kBtu/h cooling peak carries its own 56.1 kBtu/h, at a loop flow of 4
+// gpm/ton 4 x 56.1 / 12 = 18.7 gpm: beyond its ratings, which Calculate
+// tells once. Nothing that leaves
 // the design and its inputs as they are tells it again: the print options and
 // their OK, the report preview taking the focus, its Next and Close, a switch
 // to the loads window and back, the focus leaving each box of either window,
@@ -435,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NoticeOncePerCause, ::testing::ValuesIn(kDesignK
 TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     QWidget* block = blockWithLoads();
     L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
-    type(block, "FLFlowRateText", QStringLiteral("3"));
+    type(block, "FLFlowRateText", QStringLiteral("4"));
     choosePump(block, QStringLiteral("NV-060"), 1);
     QWidget* design = newDesign(GetParam());
     link(design);
@@ -458,12 +459,12 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << "after the new inlet, " << step << ": " << messages.join('|').toStdString();
-    // Two units take 12.5 gpm each in cooling, inside the ratings, and cycle
-    // at part load in heating (25 kBtu/h a unit): no notice, the cause is
-    // gone. Back to one unit, the loads window tells its choice, and the
-    // design's Calculate the cause come again.
+    // Three units share 33.3 kBtu/h each in cooling and 16.7 in heating, less
+    // than their capacity: they cycle at part load at their lowest rated flow,
+    // no notice, the cause is gone. Back to one unit, the loads window tells
+    // its choice, and the design's Calculate the cause come again.
     activate(block);
-    choosePump(block, QStringLiteral("NV-060"), 2);
+    choosePump(block, QStringLiteral("NV-060"), 3);
     messages.clear();
     calculate(design);
     EXPECT_EQ(noticeBoxes(), 0) << messages.join('|').toStdString();
@@ -475,15 +476,15 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     closeAll();
 }
 
-// The Average Block Loads window with one NV-060 at 3 gpm/ton, its 100
-// kBtu/h cooling peak at 25 gpm beyond the rated 11.25 to 15 gpm, which the
-// choice told. The focus passing through each box of the window tells
-// nothing; a loop flow typed anew, 2.5 gpm/ton (20.8 gpm), is a new cause,
-// told once. (The Zone Manager's Update chooses the unit count again, two
+// The Average Block Loads window with one NV-060 at 4 gpm/ton: the unit
+// carries its own 56.1 kBtu/h of the 100 kBtu/h cooling peak, at 4 x 56.1 /
+// 12 = 18.7 gpm, beyond the rated 11.25 to 15 gpm, which the choice told.
+// The focus passing through each box of the window tells nothing; a loop
+// flow typed anew, 5 gpm/ton (23.4 gpm), is a new cause, told once. (The Zone Manager's Update chooses the unit count again, two
 // units here, which it says.)
 TEST_F(PumpNotices, FocusPassingThroughTheLoadsWindowTellsNothing) {
     QWidget* loads = blockWithLoads();
-    type(loads, "FLFlowRateText", QStringLiteral("3"));
+    type(loads, "FLFlowRateText", QStringLiteral("4"));
     choosePump(loads, QStringLiteral("NV-060"), 1);
     ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
         << messages.join('|').toStdString();
@@ -491,7 +492,7 @@ TEST_F(PumpNotices, FocusPassingThroughTheLoadsWindowTellsNothing) {
     for (QLineEdit* e : loads->findChildren<QLineEdit*>())
         if (numericBoxOf(e)) NoticeOncePerCause::focusThrough(e, Qt::TabFocusReason);
     EXPECT_TRUE(notices(messages).empty()) << messages.join('|').toStdString();
-    type(loads, "FLFlowRateText", QStringLiteral("2.5"));
+    type(loads, "FLFlowRateText", QStringLiteral("5"));
     EXPECT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
         << messages.join('|').toStdString();
     closeAll();

@@ -255,8 +255,13 @@ void DesignFrame::tellUnitNotice(const QString& text) {
 
 void DesignFrame::releaseUnitNotices() {
     if (m_noticesHeld == 0 || --m_noticesHeld > 0) return;
-    for (const QString& text : std::exchange(m_heldNotices, {}))
-        tellUnitNotice(text);
+    const QStringList held = std::exchange(m_heldNotices, {});
+    if (held.isEmpty()) return;
+    // The held runs try the design's own units at other conditions (the years
+    // of the graph by year), so their notices differ in their numbers: of a
+    // cause already told, none is told again; of a new one, the first run's.
+    if (!m_noticeInputs.isEmpty() && unitNoticeInputs() == m_noticeInputs) return;
+    tellUnitNotice(held.front());
 }
 
 // ---- Closing ---------------------------------------------------------------------------

@@ -136,8 +136,9 @@ public:
     // again when the design comes back to it.
     void tellUnitNotice(const QString& text);
     // Runs of the design that are no Calculate of it (the yearly runs of a
-    // graph) keep their notices while held; the last release tells each
-    // kept notice once, through tellUnitNotice with the inputs then shown.
+    // graph) keep their notices while held; the last release tells the first
+    // kept one, through tellUnitNotice, only when the inputs then shown are
+    // not those of the notice told last.
     void holdUnitNotices() { ++m_noticesHeld; }
     void releaseUnitNotices();
 

@@ -929,13 +929,16 @@ TEST(HorizontalCalculate, UnitsShortOfThePeakOrMissingAreSaidAndNotShownAsResult
             EXPECT_NEAR(d.systemCOP[0] * 3.412, c.systemEER, 1e-9);
             EXPECT_LE(d.systemCOP[0], d.heatPumpCOP[0] + 1e-12);
             // The units named, with what they carry and the 300 - 36 = 264 kBtu/h they do not.
+            // A notice about the units, told once for its cause.
             const CalcMessage said{
                 0,
                 QStringLiteral(
                     "The heat pumps \"NV-036\" × 1 carry 36.0 kBtu/h in cooling, 264.0 kBtu/h short of "
                     "the peak load of 300.0 kBtu/h. The results use the units' capacity: peak demand "
                     "and system COP are those of the load they carry."),
-                {}};
+                {},
+                {},
+                true};
             EXPECT_EQ(out.messages, (std::vector<CalcMessage>{said}));
             EXPECT_EQ(t.mode[0].pumpNote,
                       QStringLiteral(

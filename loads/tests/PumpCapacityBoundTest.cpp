@@ -267,10 +267,15 @@ TEST(PumpCapacityBound, EveryShownQuantityStaysWithinTheUnitsRatings) {
                                                                   .arg(p.name)
                                                                   .arg(units)
                                                                   .arg(m == 0 ? "cooling" : "heating");
+                                        // A mode without ratings says it credits them nothing.
+                                        const QString unrated =
+                                            QStringLiteral("Heat pump \"%1\" has no %2 ratings")
+                                                .arg(p.name, m == 0 ? "cooling" : "heating");
                                         const bool told = std::any_of(
                                             s.notes.begin(), s.notes.end(), [&](const QString& n) {
-                                                return n.startsWith(named) &&
-                                                       n.contains(QStringLiteral(" below the peak load"));
+                                                return (n.startsWith(named) &&
+                                                        n.contains(QStringLiteral(" below the peak load"))) ||
+                                                       n.startsWith(unrated);
                                             });
                                         ASSERT_EQ(told, peak > r.capacity[m]) << where(m);
                                         // No shipped pump's units need refusing (nothing shown) anywhere
