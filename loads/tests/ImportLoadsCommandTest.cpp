@@ -156,7 +156,8 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
          "The file \"{path}\" was not opened: Monthly Data File must contain 12 row elements.  Please check "
          "file."},
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
-         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
+         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
+         "check "
          "the source file."},
         // Four heading lines and no row: refused naming the file and the first missing line.
         {"empty.csv", {}, "The file \"empty.csv\" was not opened: line 5: the file ends before this line."},
@@ -169,7 +170,8 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
-        EXPECT_EQ(messages(), QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
+        EXPECT_EQ(messages(),
+                  QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
             << c.file;
         // An import that read nothing usable changes nothing: no unsaved
         // change, and the hourly loads keep their mark.
