@@ -23,6 +23,7 @@
 #include "builder/core/BuilderModel.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "charts/core/ResultDataImport.h"
+#include "charts/ui/frmEcGraph2D.h"
 #include "common/core/DesignerDetailsFile.h"
 #include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
@@ -35,6 +36,7 @@
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/TestRigDataFile.h"
 #include "conductivity/core/TestRigModels.h"
+#include "conductivity/ui/frmConductivity.h"
 #include "engineering/core/GridFileReader.h"
 #include "finance/core/FinanceDefaults.h"
 #include "finance/core/FinanceFiles.h"
@@ -47,6 +49,7 @@
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
+#include "loads/ui/frmImport1.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/ui/frmPiping.h"
@@ -514,6 +517,7 @@ struct OpenCommand {
     std::function<QString()> path;
     // Opens the window in the main window and presses its open command.
     std::function<void(Corvane& main)> press;
+    qint64 bound = fileBound::Document; // the largest file its reader takes
 };
 
 QString inDocuments(const QString& rel) {
@@ -559,6 +563,26 @@ std::vector<OpenCommand> openCommands() {
                      ASSERT_NE(page, nullptr);
                      page->PAGridBrowseCommand_Click(0);
                  }});
+    c.push_back({"conductivity, Open", "conductivity_project",
+                 [] { return inDocuments("Thermal Conductivity/Bad.qtc"); },
+                 [](Corvane& main) {
+                     auto* w = opened<frmConductivity>(main, "mnuThermalConductivity");
+                     ASSERT_NE(w, nullptr);
+                     w->TCOpenCommand_Click();
+                 }});
+    c.push_back({"loads import window, Import", "trane_loads", [] { return inDocuments("loads/Bad.gt1"); },
+                 [](Corvane& main) {
+                     auto* w = opened<frmImport1>(main, "mnuMonthlyLoadsImport");
+                     ASSERT_NE(w, nullptr);
+                     w->ReadImportFile();
+                 }});
+    c.push_back({"results graph, Import", "result_data", [] { return inDocuments("Monthly Data/Bad.txt"); },
+                 [](Corvane& main) {
+                     auto* w = opened<frmEcGraph2D>(main, "mnuGraphData");
+                     ASSERT_NE(w, nullptr);
+                     w->Import_Selected(0);
+                 },
+                 fileBound::Series});
     for (const char* item : {"mnuAvgBlock", "mnuZoneManage"}) {
         c.push_back({item, "zone_file", [] { return inDocuments("zones/Bad.zon"); },
                      [item](Corvane& main) {
@@ -607,7 +631,7 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
         for (const PickCase& pick : kPicks) {
             std::unique_ptr<Corvane> main = startMainWindow();
             const QString path = command.path();
-            place(pick.pick, path, seedOf(command.seed), fileBound::Document);
+            place(pick.pick, path, seedOf(command.seed), command.bound);
             setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
             messages.clear();
             {

@@ -266,8 +266,9 @@ TEST_F(ManagerFixture, TheApsFileIsOfferedForSavingWhenTheConverterWroteIt) {
     w.mnuExportAPS_Click();
     EXPECT_EQ(messages.size(), 2);
     if (libraryBuilt(1033)) {
-        EXPECT_EQ(messages.last(), "The file \"APS_tempData.txt\" was not opened: line 6: Unit designation in file "
-                                   "must be either 'English' or 'Metric'.");
+        EXPECT_EQ(messages.last(),
+                  "The file \"APS_tempData.txt\" was not opened: line 6: Unit designation in file "
+                  "must be either 'English' or 'Metric'.");
     }
     EXPECT_EQ(dialogs.size(), 1);
     // No results file: named, without an error number.

@@ -93,13 +93,12 @@ constexpr int TextParallelLoops = 18025;
 SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign& d,
                                             bool includeDesignerDetails, const QString& designerFile,
                                             std::optional<InputRefusal>* refused) {
-    const SettingsFileResult r =
-        readFileLines<SettingsFileResult>(
-            path,
-            [&](const QStringList& lines, const QString& fileName) {
-                return readBoreholeSettingsLines(lines, d, fileName, refused);
-            },
-            fileBound::Settings);
+    const SettingsFileResult r = readFileLines<SettingsFileResult>(
+        path,
+        [&](const QStringList& lines, const QString& fileName) {
+            return readBoreholeSettingsLines(lines, d, fileName, refused);
+        },
+        fileBound::Settings);
     if (r.ok && includeDesignerDetails)
         readDesignerDetails(designerFile, d.project); // its failures stay quiet here
     return r;

@@ -464,8 +464,8 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
     QuendraReadOutcome out;
     out.results.resize(months);
     try {
-        readQuendraOutputLines(readTextLines(path, fileBound::Series), QFileInfo(path).fileName(), months, out,
-                               nullptr);
+        readQuendraOutputLines(readTextLines(path, fileBound::Series), QFileInfo(path).fileName(), months,
+                               out, nullptr);
     } catch (const VbError& e) {
         out.message = fileFailureText(path, e);
     } catch (const InputRefused& e) {

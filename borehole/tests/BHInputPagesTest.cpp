@@ -659,7 +659,8 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     clearMsgBoxLog();
     pattern->PAGridBrowseCommand_Click(0);
     EXPECT_EQ(messages(),
-              QStringList({"The file \"bad.txt\" was not opened: line 1: The unit line must be English or Metric."}));
+              QStringList(
+                  {"The file \"bad.txt\" was not opened: line 1: The unit line must be English or Metric."}));
     EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
     EXPECT_EQ(w.des.numberOfBoreholes, 6);
     EXPECT_EQ(w.des.gridCoordinates.size(), 7u);

@@ -83,7 +83,8 @@ QString resultDataFolder(bool hourly) {
 
 namespace {
 // The reading itself; the refusals named by the caller below.
-ResultDataRead readResultDataLines(const QString& path, const QString& metricWord, const QString& englishWord);
+ResultDataRead readResultDataLines(const QString& path, const QString& metricWord,
+                                   const QString& englishWord);
 } // namespace
 
 ResultDataRead readResultDataFile(const QString& path, const QString& metricWord,

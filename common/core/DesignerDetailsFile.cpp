@@ -1,5 +1,5 @@
-#include "common/core/FileAccess.h"
 #include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileAccess.h"
 
 #include "common/core/FileVersion.h"
 #include "common/core/Folders.h"

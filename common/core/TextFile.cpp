@@ -79,9 +79,10 @@ QString readTextSpans(const QString& path, qint64 maxBytes,
         if (c == QChar(0))
             throw FileLineRefused(
                 ErrBadFileFormat,
-                InputRefusal{QFileInfo(path).fileName(), static_cast<int>(spans.size()) + 1,
-                             ProgramText(TextNulBytes, QStringLiteral("the line holds NUL bytes, which no text "
-                                                                      "file of the program holds."))});
+                InputRefusal{
+                    QFileInfo(path).fileName(), static_cast<int>(spans.size()) + 1,
+                    ProgramText(TextNulBytes, QStringLiteral("the line holds NUL bytes, which no text "
+                                                             "file of the program holds."))});
         if (c != u'\r' && c != u'\n') continue;
         spans.emplace_back(start, i - start);
         if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ++i;
@@ -93,7 +94,9 @@ QString readTextSpans(const QString& path, qint64 maxBytes,
 
 } // namespace
 
-QStringList readTextLines(const QString& path) { return readTextLines(path, fileBound::Document); }
+QStringList readTextLines(const QString& path) {
+    return readTextLines(path, fileBound::Document);
+}
 
 QStringList readTextLines(const QString& path, qint64 maxBytes) {
     std::vector<std::pair<qsizetype, qsizetype>> spans;
@@ -260,7 +263,8 @@ void LineReader::refuseLinesAfterEnd() {
         ErrBadFileFormat,
         InputRefusal{m_fileName, static_cast<int>(m_pos) + 1,
                      ProgramText(TextLinesAfterEnd,
-                                 QStringLiteral("The file goes on after its last part: a line was added or dropped."))});
+                                 QStringLiteral(
+                                     "The file goes on after its last part: a line was added or dropped."))});
 }
 
 TextFileWriter& TextFileWriter::line(const QString& text) {

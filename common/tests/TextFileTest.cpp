@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace cvn;
 
@@ -171,8 +171,11 @@ TEST(TextFileTest, WhatIsNoTextFileIsRefusedNamingIt) {
     const struct {
         QString path;
         int number;
-    } cases[] = {{missing, ErrFileNotFound}, {folder, ErrFileNotFound}, {link, ErrFileNotFound},
-                 {pipe, ErrPathFileAccess},  {large, ErrPathFileAccess}};
+    } cases[] = {{missing, ErrFileNotFound},
+                 {folder, ErrFileNotFound},
+                 {link, ErrFileNotFound},
+                 {pipe, ErrPathFileAccess},
+                 {large, ErrPathFileAccess}};
     for (const auto& c : cases) {
         try {
             (void)readTextLines(c.path, 1000);

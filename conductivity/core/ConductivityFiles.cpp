@@ -1,7 +1,7 @@
 #include "conductivity/core/ConductivityFiles.h"
 
-#include "common/core/FileAccess.h"
 #include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"

@@ -1,12 +1,12 @@
 #include "conductivity/core/TestRigDataFile.h"
 
 #include "common/core/FileAccess.h"
-#include "common/core/InputRules.h"
-#include "common/core/Units.h"
 #include "common/core/Format.h"
+#include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 
 #include <QCryptographicHash>

@@ -371,10 +371,11 @@ TEST(ModelFile, AMissingListSaysNothingAndAnUnreadableOneIsNamed) {
 
     ASSERT_TRUE(QDir().mkpath(path)); // a folder where the list should be
     ConductivityTest unreadable;
-    EXPECT_EQ(LoadTestRigModels(unreadable),
-              QStringLiteral("The list of test rig models could not be read:\nThe file \"") + path +
-                  QStringLiteral("\" was not opened: it is a folder, not a file.\n\nOnly \"Other\" is offered "
-                                 "until the file can be read."));
+    EXPECT_EQ(
+        LoadTestRigModels(unreadable),
+        QStringLiteral("The list of test rig models could not be read:\nThe file \"") + path +
+            QStringLiteral("\" was not opened: it is a folder, not a file.\n\nOnly \"Other\" is offered "
+                           "until the file can be read."));
     EXPECT_EQ(unreadable.testRigModels.size(), 1u);
     QDir(path).removeRecursively();
 }

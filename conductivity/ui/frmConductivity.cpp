@@ -1167,7 +1167,8 @@ void frmConductivity::TCImportCommand_Click() {
         // No file there, or none that can be read (checked without opening
         // a pipe or a device): nothing is imported.
         m_test.importNamedFile = false;
-        MsgBox(this, text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") + e.description());
+        MsgBox(this,
+               text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") + e.description());
         return;
     } catch (const VbError& e) {
         data.status = TestRigData::Refused;

@@ -217,13 +217,12 @@ Result readFileLines(const QString& path, ReadLines&& readLines, qint64 maxBytes
 template <class Design, class ReadLines>
 SettingsFileResult readSettingsFile(const QString& path, Design& d, bool includeDesignerDetails,
                                     const QString& designerFile, ReadLines readLines) {
-    const SettingsFileResult r =
-        readFileLines<SettingsFileResult>(
-            path,
-            [&](const QStringList& lines, const QString& fileName) {
-                return readLines(lines, d, fileName, nullptr, nullptr);
-            },
-            fileBound::Settings);
+    const SettingsFileResult r = readFileLines<SettingsFileResult>(
+        path,
+        [&](const QStringList& lines, const QString& fileName) {
+            return readLines(lines, d, fileName, nullptr, nullptr);
+        },
+        fileBound::Settings);
     if (r.ok && includeDesignerDetails) readDesignerDetails(designerFile, d.project);
     return r;
 }

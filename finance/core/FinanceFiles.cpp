@@ -584,8 +584,8 @@ FinanceFileResult written(const QStringList& lines, const QString& path) {
 
 QStringList fileLines(const QString& path, FinanceFileResult& r) {
     try {
-        if (!fileExists(path)) raise(ErrFileNotFound);
-        return readTextLines(path);
+        // Missing, no regular file or too large: refused naming it and why.
+        return readTextLines(findFileCaseInsensitive(path));
     } catch (const VbError& e) {
         r = failure(e, path);
         return {};

@@ -156,7 +156,8 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
          "The file \"{path}\" was not opened: Monthly Data File must contain 12 row elements.  Please check "
          "file."},
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
-         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
+         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
+         "check "
          "the source file."},
         // A year and two hours, and a hundred years: refused at the first hour
         // past the year (it once ran past the loads' end to an error number).
@@ -177,7 +178,8 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
-        EXPECT_EQ(messages(), QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
+        EXPECT_EQ(messages(),
+                  QStringList{QString(c.message).replace("{path}", QDir::toNativeSeparators(chosen))})
             << c.file;
         // An import that read nothing usable changes nothing: no unsaved
         // change, and the hourly loads keep their mark.

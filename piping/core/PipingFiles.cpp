@@ -3,8 +3,8 @@
 #include "common/core/FileAccess.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
-#include "common/core/TextFile.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "piping/core/PipingInputRules.h"
 
