@@ -300,6 +300,26 @@ QStringList unsoundShown(const std::map<QString, QString>& shown) {
     return out;
 }
 
+// The relations a kind's design must meet before its run, worked out here
+// from what the design holds: each one broken, with the names the refusal
+// must give. A surface water loop rejects heat to warmer water and takes it
+// from colder water: a cooling inlet at or below the summer water, or a
+// heating inlet at or above the winter water, leaves the circuits no length.
+std::vector<QStringList> brokenRelations(QWidget* design) {
+    std::vector<QStringList> out;
+    if (auto* sw = dynamic_cast<frmSWDesign*>(design)) {
+        const SurfaceWaterDesign& d = sw->design();
+        const auto names = [](SwInput a, SwInput b) {
+            return QStringList{surfaceWaterRule(a).name, surfaceWaterRule(b).name};
+        };
+        if (d.inletTemp[0] <= d.loopWaterTemp[0])
+            out.push_back(names(SwInput::CoolingInlet, SwInput::SummerWaterTemperature));
+        if (d.inletTemp[1] >= d.loopWaterTemp[1])
+            out.push_back(names(SwInput::HeatingInlet, SwInput::WinterWaterTemperature));
+    }
+    return out;
+}
+
 // A number a label or box shows, read as the English display writes it.
 std::optional<double> shownNumber(const QString& text) {
     bool ok = false;
@@ -421,11 +441,23 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
     ResultsState runStep(const RoadMethod& m, QWidget*& design, const QStringList& names, const QString& path,
                          QStringList& faults, QStringList* refusals = nullptr, const QString& what = {}) {
         const auto fault = [&](const QString& f) { faults << f; };
+        const std::vector<QStringList> broken = brokenRelations(design);
         messages.clear();
         calculate(design);
         const ResultsState state = D(design)->resultsState();
         for (const QString& said : messages)
             if (test::showsEngineWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+        // The first relation broken refuses the run, naming its inputs.
+        if (!broken.empty()) {
+            const QString said = messages.join(u'|');
+            if (state == ResultsState::Current)
+                fault(QStringLiteral("ran although ") + broken.front().join(QStringLiteral(" against ")) +
+                      QStringLiteral(" leave no length"));
+            else
+                for (const QString& name : broken.front())
+                    if (!said.contains(name, Qt::CaseInsensitive))
+                        fault(QStringLiteral("refused without naming ") + name + QStringLiteral(": ") + said);
+        }
         for (const QString& d : boxesShowingOtherThanHeld(design))
             fault(QStringLiteral("after Calculate ") + d);
         if (state == ResultsState::Current) {
