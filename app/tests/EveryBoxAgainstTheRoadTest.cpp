@@ -164,7 +164,9 @@ struct RoadWalk : DesignWindows {
                     box && saidOnLeaving.isEmpty() && !holdsWhatWasTyped(text, box->displayText()))
                     faults << where + QStringLiteral("taken in silence, holds ") + box->displayText();
                 for (const QString& said : road())
-                    if (alone(said, name) && !relations.contains(said))
+                    if (alone(said, name) &&
+                        std::none_of(relations.begin(), relations.end(),
+                                     [&](const QString& r) { return said.startsWith(r); }))
                         faults << where + QStringLiteral("held, then ") + said +
                                       (saidOnLeaving.isEmpty()
                                            ? QString()
@@ -320,8 +322,12 @@ TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
     trigger("NewBorehole");
     QWidget* bore = w->ActiveForm();
     const char* const derived[] = {"PIPipeResistanceText_0", "PIPipeResistanceText_1", "PIThermalResistanceText"};
+    // A U-tube bore's pipe resistances are typed; its borehole resistance
+    // is worked out of them and the grout at every Calculate: shown only.
     for (const char* box : derived)
-        EXPECT_FALSE(in<QLineEdit>(bore, QString::fromLatin1(box))->isReadOnly()) << "U-tube: " << box;
+        EXPECT_EQ(in<QLineEdit>(bore, QString::fromLatin1(box))->isReadOnly(),
+                  QLatin1String(box) == QLatin1String("PIThermalResistanceText"))
+            << "U-tube: " << box;
     in<QRadioButton>(bore, QStringLiteral("PIConfigurationOption_3"))->click();
     QApplication::processEvents();
     for (const char* box : derived)

@@ -39,6 +39,7 @@
 #include <QTextEdit>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <random>
 
 using namespace cvn;
@@ -194,8 +195,15 @@ void choosePump(DesignWindows& t, QWidget* block) {
 // Types back what the boxes typed into showed before, the last first.
 void typeBack(QWidget* window, const std::vector<std::pair<QString, QString>>& before) {
     for (auto it = before.rbegin(); it != before.rend(); ++it)
-        if (auto* e = window->findChild<QLineEdit*>(it->first); e && e->isEnabled() && !e->isReadOnly())
-            coverage::typeAsUser(e, it->second);
+        if (auto* e = window->findChild<QLineEdit*>(it->first); e && e->isEnabled() && !e->isReadOnly()) {
+            // The whole text at once, then leaving the box: a box that shows
+            // its value again as each key changes it takes back its old text.
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &in);
+            e->setText(it->second);
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(e, &out);
+        }
     QApplication::processEvents();
 }
 
@@ -249,11 +257,11 @@ QString typedText(QLineEdit* e, const InputRule& r, double held) {
     return QString::number(shown, 'g', 12);
 }
 
-// Three boxes drawn at random typed with values their rules take: what was
+// `count` boxes drawn at random typed with values their rules take: what was
 // typed, and each box typed into with what it showed before.
-void typeThreeBoxes(const std::vector<std::pair<QLineEdit*, InputRule>>& boxes, std::mt19937& rng,
-                    QStringList& typed, std::vector<std::pair<QString, QString>>& before) {
-    for (int k = 0; k < 3; ++k) {
+void typeBoxes(const std::vector<std::pair<QLineEdit*, InputRule>>& boxes, std::mt19937& rng, int count,
+               QStringList& typed, std::vector<std::pair<QString, QString>>& before) {
+    for (int k = 0; k < count; ++k) {
         const auto& [e, rule] = boxes[std::uniform_int_distribution<size_t>(0, boxes.size() - 1)(rng)];
         if (!e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
         const QString text = typedText(e, rule, drawInside(rule, rng));
@@ -292,6 +300,81 @@ QStringList unsoundShown(const std::map<QString, QString>& shown) {
     return out;
 }
 
+// The relations a kind's design must meet before its run, worked out here
+// from what the design holds: each one broken, with the names the refusal
+// must give. A surface water loop rejects heat to warmer water and takes it
+// from colder water: a cooling inlet at or below the summer water, or a
+// heating inlet at or above the winter water, leaves the circuits no length.
+std::vector<QStringList> brokenRelations(QWidget* design) {
+    std::vector<QStringList> out;
+    if (auto* sw = dynamic_cast<frmSWDesign*>(design)) {
+        const SurfaceWaterDesign& d = sw->design();
+        const auto names = [](SwInput a, SwInput b) {
+            return QStringList{surfaceWaterRule(a).name, surfaceWaterRule(b).name};
+        };
+        if (d.inletTemp[0] <= d.loopWaterTemp[0])
+            out.push_back(names(SwInput::CoolingInlet, SwInput::SummerWaterTemperature));
+        if (d.inletTemp[1] >= d.loopWaterTemp[1])
+            out.push_back(names(SwInput::HeatingInlet, SwInput::WinterWaterTemperature));
+    }
+    return out;
+}
+
+// A number a label or box shows, read as the English display writes it.
+std::optional<double> shownNumber(const QString& text) {
+    bool ok = false;
+    const double v = QString(text).remove(u',').remove(u'+').trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// Results shown that no sound design has, as a user reads them (English
+// units): a fluid temperature outside -58 to 302 F (-50 to 150 C), a length
+// of 0 or shown as 0.0 where the block's loads need one, an efficiency at or
+// below 0 or above what a heat pump reaches (an EER of 60, a COP of 18).
+QStringList outOfBoundsShown(const std::map<QString, QString>& shown, bool hybrid) {
+    static const QRegularExpression temperature(QStringLiteral("^CAUnit(Inlet|Outlet)Label_[01]$"));
+    static const QRegularExpression length(QStringLiteral("^CA(TotalLength|BoreholeLength|LoopLength)Label_[01]$"));
+    static const QRegularExpression efficiency(QStringLiteral("^CA(PumpCOP|SystemCOP)Label_[01]$"));
+    QStringList out;
+    for (const auto& [name, text] : shown) {
+        const std::optional<double> v = shownNumber(text);
+        if (!v) continue; // a caption, or a value not worked out (said so)
+        const auto bad = [&, &name = name, &text = text](const char* what) {
+            out << name + QStringLiteral(" shows ") + text + QStringLiteral(": ") + QLatin1String(what);
+        };
+        if (temperature.match(name).hasMatch() && !test::soundTemperatureF(*v))
+            bad("beyond -58 to 302 F");
+        // (A hybrid system's tower may take a side's whole load.)
+        if (length.match(name).hasMatch() && !(*v > 0) && !hybrid) bad("no length for a side with loads");
+        if (efficiency.match(name).hasMatch() && !(*v > 0 && *v <= (name.endsWith(u'0') ? 60 : 18)))
+            bad("an efficiency no heat pump has");
+    }
+    return out;
+}
+
+// Each box that shows another value than the one its design holds (what a
+// user reads in it against what the run, the file and the next step take).
+// A box shows its value by its pattern, or as typed: either reads as the
+// value held, to the last digit of the pattern.
+QStringList boxesShowingOtherThanHeld(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : inputWidgets(window)) {
+        auto* e = qobject_cast<QLineEdit*>(w);
+        NumericBox* box = e ? numericBoxOf(e) : nullptr;
+        // A box turned off shows a result (a sized field's bore length), not an input.
+        if (!box || !e->isVisibleTo(window) || !e->isEnabled()) continue;
+        const QString held = box->displayText();
+        if (sameShown(e->text(), held)) continue;
+        const std::optional<double> a = shownNumber(e->text()), b = shownNumber(held);
+        const qsizetype point = held.indexOf(u'.');
+        const double lastDigit = point < 0 ? 1.0 : std::pow(10.0, -double(held.size() - point - 1));
+        if (a && b && std::fabs(*a - *b) <= 0.5 * lastDigit + 1e-9 * std::fabs(*b)) continue;
+        out << e->objectName() + QStringLiteral(" shows \"") + e->text() + QStringLiteral("\", holds \"") + held +
+                   u'"';
+    }
+    return out;
+}
+
 // Saves the design with Save As at path, closes every window and opens the
 // file again: it must open without a word, in the same results state,
 // showing every box, label, list and result as the saved window did.
@@ -309,7 +392,178 @@ void expectReopensAsSaved(DesignWindows& t, QWidget* design, const QString& path
         ADD_FAILURE() << "reopened: " << d.toStdString();
 }
 
-struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {};
+// One box typed with one text.
+struct Entry {
+    QString box;
+    QString text;
+};
+
+struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
+    // A design of the kind and method linked to a block of loads and
+    // calculated; the loads window closed with No to its zones, so the
+    // design keeps them and writes them to its zone file at each save.
+    QWidget* setUpDesign(const RoadMethod& m) {
+        QWidget* block = blockWithLoads();
+        if (m.pumpChosen) choosePump(*this, block);
+        L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+        if (m.hourlyLoads) {
+            // A year of hours: 20 kBtu/h of cooling in summer, 15 of heating in
+            // winter, with a 60 kBtu/h cooling peak at hour 4500.
+            QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
+                              QStringLiteral("h4")};
+            for (int h = 0; h < 8760; ++h) {
+                const bool summer = h >= 3624 && h < 6552;
+                lines << QStringLiteral("%1,%2").arg(h == 4500 ? 60 : summer ? 20 : 0).arg(summer ? 0 : 15);
+            }
+            importFile = documentsFolder() + QStringLiteral("/year.csv");
+            QFile f(importFile);
+            if (!f.open(QIODevice::WriteOnly)) return nullptr;
+            f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+            f.close();
+            click(block, "LOImportCommand");
+            if (!L(block)->includesHourlyData()) return nullptr;
+        }
+        trigger(m.newItem);
+        QWidget* design = w->ActiveForm();
+        if (!D(design) || D(design)->name() != QLatin1String(m.kind)) return nullptr;
+        link(design);
+        m.setUp(*this, design);
+        calculate(design);
+        if (D(design)->resultsState() != ResultsState::Current) return nullptr;
+        if (!closeWindow(block)) return nullptr;
+        return design;
+    }
+
+    // One step of the road after the boxes were typed: Calculate, Save As,
+    // close and reopen, each judged as a user would. The design reopened is
+    // left in `design` (null when the road broke off); faults are added to
+    // `faults`; returns the results state of the run.
+    ResultsState runStep(const RoadMethod& m, QWidget*& design, const QStringList& names, const QString& path,
+                         QStringList& faults, QStringList* refusals = nullptr, const QString& what = {}) {
+        const auto fault = [&](const QString& f) { faults << f; };
+        const std::vector<QStringList> broken = brokenRelations(design);
+        messages.clear();
+        calculate(design);
+        const ResultsState state = D(design)->resultsState();
+        for (const QString& said : messages)
+            if (test::showsEngineWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+        // The first relation broken refuses the run, naming its inputs.
+        if (!broken.empty()) {
+            const QString said = messages.join(u'|');
+            if (state == ResultsState::Current)
+                fault(QStringLiteral("ran although ") + broken.front().join(QStringLiteral(" against ")) +
+                      QStringLiteral(" leave no length"));
+            else
+                for (const QString& name : broken.front())
+                    if (!said.contains(name, Qt::CaseInsensitive))
+                        fault(QStringLiteral("refused without naming ") + name + QStringLiteral(": ") + said);
+        }
+        for (const QString& d : boxesShowingOtherThanHeld(design))
+            fault(QStringLiteral("after Calculate ") + d);
+        if (state == ResultsState::Current) {
+            const std::map<QString, QString> shown = shownTexts(design);
+            for (const QString& bad : unsoundShown(shown)) fault(QStringLiteral("shows ") + bad);
+            for (const QString& bad : outOfBoundsShown(shown, m.vary != nullptr)) fault(bad);
+        } else {
+            if (refusals && refusals->size() < 3) *refusals << what + QStringLiteral(": ") + messages.join(u'|');
+            if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
+            else if (!namesAnInput(messages.join(u'|'), names))
+                fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
+            // A design the coaxial simulator cannot run is refused before it
+            // starts: a failed run means the pre-run check let it through.
+            const QString simulationFailed = GetResourceText(16174).section(QStringLiteral("%1"), 0, 0);
+            if (messages.join(u'|').contains(simulationFailed))
+                fault(QStringLiteral("the simulator failed: ") + messages.join(u'|'));
+        }
+
+        messages.clear();
+        saveDesignAs(design, path);
+        if (!QFile::exists(path)) {
+            fault(QStringLiteral("not saved: ") + messages.join(u'|'));
+            design = nullptr;
+            return state;
+        }
+        if (!messages.isEmpty()) fault(QStringLiteral("Save As said: ") + messages.join(u'|'));
+        std::map<QString, QString> saved = shownTexts(design);
+        // What the layout shows: not the frames of another kind of bore.
+        std::erase_if(saved, [&](const auto& item) {
+            auto* widget = design->findChild<QWidget*>(item.first);
+            return widget && !shownByLayout(widget, design);
+        });
+        const QColor calculateShown = calculateColour(design);
+        closeAll();
+        if (w->registry().windowCounter != 0) {
+            fault(QStringLiteral("the design did not close"));
+            design = nullptr;
+            return state;
+        }
+
+        messages.clear();
+        w->LoadDesignerFile(path);
+        QApplication::processEvents();
+        QWidget* reopened = w->ActiveForm();
+        if (!D(reopened) || D(reopened)->name() != QLatin1String(m.kind)) {
+            fault(QStringLiteral("not reopened: ") + messages.join(u'|'));
+            design = nullptr;
+            return state;
+        }
+        if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
+        if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
+        if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
+        for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
+            fault(d);
+        for (const QString& d : boxesShowingOtherThanHeld(reopened))
+            fault(QStringLiteral("reopened, ") + d);
+        design = reopened;
+        return state;
+    }
+
+    // The faults of a new design of the method with `entries` typed in turn,
+    // then calculated, saved and reopened.
+    QStringList replay(const RoadMethod& m, const std::vector<Entry>& entries, const QString& path) {
+        closeAll();
+        // A new design starts from the built-in defaults, not from those the
+        // road's last save left.
+        for (const QString& defaults : {kBoreholeSettingsFileName, hz::kHorizontalSettingsFileName,
+                                        kSurfaceWaterSettingsFileName})
+            QFile::remove(documentsFolder() + QLatin1Char('/') + defaults);
+        QWidget* design = setUpDesign(m);
+        if (!design) return {}; // not set up again: nothing to shrink on
+        const QStringList names = inputNames(design);
+        messages.clear();
+        activate(design);
+        for (const Entry& e : entries)
+            if (auto* box = design->findChild<QLineEdit*>(e.box); box && box->isEnabled() && !box->isReadOnly())
+                coverage::typeAsUser(box, e.text);
+        QApplication::processEvents();
+        QStringList faults;
+        for (const QString& said : messages)
+            if (test::showsEngineWords(said) || !namesAnInput(said, names))
+                faults << QStringLiteral("typing said: ") + said;
+        for (const QString& d : boxesShowingOtherThanHeld(design))
+            faults << QStringLiteral("after typing ") + d;
+        runStep(m, design, names, path, faults);
+        closeAll();
+        return faults;
+    }
+
+    // The fewest of `entries` (in their order) that still fault on a new
+    // design: each entry left out in turn, kept out while the faults stay.
+    std::vector<Entry> shrink(const RoadMethod& m, std::vector<Entry> entries, const QString& path,
+                              QStringList& faults) {
+        faults = replay(m, entries, path);
+        if (faults.isEmpty()) return entries; // the fault needs the road before it
+        for (size_t i = entries.size(); i-- > 0 && entries.size() > 1;) {
+            std::vector<Entry> fewer = entries;
+            fewer.erase(fewer.begin() + std::ptrdiff_t(i));
+            if (QStringList f = replay(m, fewer, path); !f.isEmpty()) {
+                entries = std::move(fewer);
+                faults = std::move(f);
+            }
+        }
+        return entries;
+    }
+};
 
 } // namespace
 
@@ -318,48 +572,20 @@ INSTANTIATE_TEST_SUITE_P(Methods, WholeRoad, ::testing::ValuesIn(kRoadMethods), 
 TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) {
     const RoadMethod& m = GetParam();
     const QString docs = documentsFolder();
-    // A design of the kind and method linked to a block of loads and
-    // calculated; the loads window closed with No to its zones, so the
-    // design keeps them and writes them to its zone file at each save.
     if (m.pumpChosen) {
         ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
     }
-    QWidget* block = blockWithLoads();
-    if (m.pumpChosen) {
-        ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
-    }
-    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
-    if (m.hourlyLoads) {
-        // A year of hours: 20 kBtu/h of cooling in summer, 15 of heating in
-        // winter, with a 60 kBtu/h cooling peak at hour 4500.
-        QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
-                          QStringLiteral("h4")};
-        for (int h = 0; h < 8760; ++h) {
-            const bool summer = h >= 3624 && h < 6552;
-            lines << QStringLiteral("%1,%2").arg(h == 4500 ? 60 : summer ? 20 : 0).arg(summer ? 0 : 15);
-        }
-        importFile = docs + QStringLiteral("/year.csv");
-        QFile f(importFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
-        f.close();
-        click(block, "LOImportCommand");
-        ASSERT_TRUE(L(block)->includesHourlyData()) << messages.join(u'|').toStdString();
-    }
-    trigger(m.newItem);
-    QWidget* design = w->ActiveForm();
-    ASSERT_NE(D(design), nullptr);
-    ASSERT_EQ(D(design)->name(), QLatin1String(m.kind));
-    link(design);
-    m.setUp(*this, design);
-    calculate(design);
-    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
-    ASSERT_TRUE(closeWindow(block));
+    QWidget* design = setUpDesign(m);
+    ASSERT_NE(design, nullptr) << messages.join('|').toStdString();
 
     std::mt19937 rng(20261219u + static_cast<unsigned>(std::hash<std::string>{}(methodName({m, 0}))));
     const int designs = designsOf(m);
     int completed = 0, refused = 0;
     QStringList faults, refusals;
+    // Every entry typed since the design was set up and not typed back: what
+    // a failing design holds, for the shrinker.
+    std::vector<Entry> held;
+    std::optional<std::pair<std::vector<Entry>, QString>> firstFailing;
     for (int n = 0; n < designs && faults.size() < 12; ++n) {
         auto boxes = typedBoxes(design);
         if (m.untyped)
@@ -375,79 +601,55 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         messages.clear();
         activate(design);
         if (m.vary) m.vary(*this, design, rng);
-        typeThreeBoxes(boxes, rng, typed, before);
+        // Two to six inputs at once.
+        typeBoxes(boxes, rng, std::uniform_int_distribution<int>(2, 6)(rng), typed, before);
+        for (const QString& t : typed)
+            held.push_back({t.section(u'=', 0, 0), t.section(u'=', 1)});
         const QString design_ = QStringLiteral("design %1 (%2)").arg(n).arg(typed.join(u' '));
-        const auto fault = [&](const QString& what) { faults << design_ + QStringLiteral(": ") + what; };
+        QStringList found;
         // A value inside its box's rule may still meet a relation with the
         // others (pipes that do not fit the bore): said naming an input.
         for (const QString& said : messages)
-            if (test::showsSolverWords(said) || !namesAnInput(said, names)) fault(QStringLiteral("typing said: ") + said);
+            if (test::showsEngineWords(said) || !namesAnInput(said, names))
+                found << QStringLiteral("typing said: ") + said;
+        for (const QString& d : boxesShowingOtherThanHeld(design))
+            found << QStringLiteral("after typing ") + d;
 
-        messages.clear();
-        calculate(design);
-        const ResultsState state = D(design)->resultsState();
-        for (const QString& said : messages)
-            if (test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
-        if (state == ResultsState::Current) {
-            ++completed;
-            for (const QString& bad : unsoundShown(shownTexts(design))) fault(QStringLiteral("shows ") + bad);
-        } else {
-            ++refused;
-            if (refusals.size() < 3) refusals << design_ + QStringLiteral(": ") + messages.join(u'|');
-            if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
-            else if (!namesAnInput(messages.join(u'|'), names))
-                fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
-            // A design the coaxial simulator cannot run is refused before it
-            // starts: a failed run means the pre-run check let it through.
-            const QString simulationFailed = GetResourceText(16174).section(QStringLiteral("%1"), 0, 0);
-            if (messages.join(u'|').contains(simulationFailed))
-                fault(QStringLiteral("the simulator failed: ") + messages.join(u'|'));
-        }
-
-        const QString path = docs + QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
-        messages.clear();
-        saveDesignAs(design, path);
-        if (!QFile::exists(path)) {
-            fault(QStringLiteral("not saved: ") + messages.join(u'|'));
-            break;
-        }
-        if (!messages.isEmpty()) fault(QStringLiteral("Save As said: ") + messages.join(u'|'));
-        std::map<QString, QString> saved = shownTexts(design);
-        // What the layout shows: not the frames of another kind of bore.
-        std::erase_if(saved, [&](const auto& item) {
-            auto* widget = design->findChild<QWidget*>(item.first);
-            return widget && !shownByLayout(widget, design);
-        });
-        const QColor calculateShown = calculateColour(design);
-        closeAll();
-        if (w->registry().windowCounter != 0) {
-            fault(QStringLiteral("the design did not close"));
-            break;
-        }
-
-        messages.clear();
-        w->LoadDesignerFile(path);
-        QApplication::processEvents();
-        QWidget* reopened = w->ActiveForm();
-        if (!D(reopened) || D(reopened)->name() != QLatin1String(m.kind)) {
-            fault(QStringLiteral("not reopened: ") + messages.join(u'|'));
-            break;
-        }
-        if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
-        if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
-        if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
-        for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
-            fault(d);
-        design = reopened;
+        const QString path =
+            docs + QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
+        const ResultsState state = runStep(m, design, names, path, found, &refusals, design_);
+        (state == ResultsState::Current ? completed : refused) += 1;
+        for (const QString& f : found)
+            faults << design_ + QStringLiteral(": ") + f;
+        if (!found.isEmpty() && !firstFailing) firstFailing = {held, found.first()};
+        if (!design) break;
         // A refused design's entries are taken back, so that one refusal does
         // not refuse every design after it.
         if (state != ResultsState::Current) {
             activate(design);
             typeBack(design, before);
+            held.resize(held.size() - std::min(held.size(), size_t(typed.size())));
         }
     }
+    // The first failing design shrunk to the fewest of its entries that
+    // still fail on a new design.
+    QString shrunk;
+    if (firstFailing && !m.vary) {
+        QStringList left;
+        const std::vector<Entry> fewest =
+            shrink(m, firstFailing->first, docs + QStringLiteral("/road shrunk.cvn"), left);
+        QStringList typedFewest;
+        for (const Entry& e : fewest)
+            typedFewest << e.box + u'=' + e.text;
+        shrunk = QStringLiteral("\n  shrunk to %1 of %2 entries (%3): %4")
+                     .arg(fewest.size())
+                     .arg(firstFailing->first.size())
+                     .arg(typedFewest.join(u' '), left.isEmpty() ? QStringLiteral("not again on a new design")
+                                                                 : left.join(u'|'));
+    }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
-                                  << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+                                  << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString()
+                                  << shrunk.toStdString();
     // The designs are no set of refusals: most complete.
     EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
 }
@@ -570,7 +772,7 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
         const QStringList names = inputNames(f);
         QStringList typed;
         std::vector<std::pair<QString, QString>> before; // each box typed into, with what it showed
-        typeThreeBoxes(boxes, rng, typed, before);
+        typeBoxes(boxes, rng, 3, typed, before);
         const QString analysis = QStringLiteral("analysis %1 (%2%3)").arg(a).arg(typed.join(u' '), imported);
         const auto fault = [&](const QString& what) { faults << analysis + QStringLiteral(": ") + what; };
         for (const QString& said : messages)

@@ -267,6 +267,16 @@ void readLoadsSplit(LineReader& in, LoadsSplitRecord& s) {
 void readResultsBlock(LineReader& in, BoreholeDesign& d, double version) {
     constexpr int maxCount = designRange::maxCount;
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
+    // The Monthly and Hourly methods run a field of fixed bore length: the
+    // window turns the fixed length mode on with them and offers no way off.
+    if (FileFields* listed = in.listedFields(); listed && !listed->empty()) listed->back().checkedWithOthers = true;
+    if (d.timeModeValue != 0 && !d.fixedLengthMode) {
+        constexpr int TextMethodWithoutFixedLength = 19765;
+        refuseLine(in, ProgramText(TextMethodWithoutFixedLength,
+                                   QStringLiteral("%1: the Monthly and Hourly methods run a field of fixed bore "
+                                                  "length, and the file holds the fixed length mode off."))
+                           .arg(nameOf(TextDesignMethod)));
+    }
     in.expect(designFieldName(NameText::ResultDataFile));
     d.resultDataFileName = in.line();
     // The time-step run's data file, a name beside the design.

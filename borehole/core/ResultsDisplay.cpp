@@ -18,6 +18,12 @@ QString f1(double v) {
     return Format(v, u"###0.0");
 }
 
+// A length: never shown as 0.0 when it is not 0 (a bore of a field of
+// thousands shows the inches it has).
+QString lengthText(double v) {
+    return FormatNonZero(v, u"###0.0");
+}
+
 } // namespace
 
 QString annualEnergyText(double kWhPerYear) {
@@ -119,16 +125,17 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         v.unitInlet = f1(temp(inlet));
         v.unitOutlet = f1(temp(outlet));
         if (d.fixedLengthMode) {
-            v.totalLength = f1(length(resultTotalLength(d, m)));
-            v.boreLength = f1(length(d.fixedBoreLength));
+            v.totalLength = lengthText(length(resultTotalLength(d, m)));
+            v.boreLength = lengthText(length(d.fixedBoreLength));
         } else if (!t.timeStepMethod && d.peakLoad[m] > 0 && !(d.totalLength[m] > 0)) {
             // A side with a load that needs no length of its own (the run
             // said why): no length was worked out for it, which is no 0 ft.
             v.totalLength = v.boreLength = text(18703);
         } else {
-            v.totalLength = f1(length(d.totalLength[m]));
-            v.boreLength = d.numberOfBoreholes == 0 ? QStringLiteral("0.0")
-                                                    : f1(length(d.totalLength[m] / d.numberOfBoreholes));
+            v.totalLength = lengthText(length(d.totalLength[m]));
+            v.boreLength = d.numberOfBoreholes == 0
+                               ? QStringLiteral("0.0")
+                               : lengthText(length(d.totalLength[m] / d.numberOfBoreholes));
         }
         v.peakLoad = f1(load(d.peakLoad[m]));
         const double balance = d.hybridLoadPercent[m];
@@ -187,6 +194,9 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         v.peakDemand = f1(resultPeakDemand(d, sim, m));
         v.boreholeNumber = Format(d.numberOfBoreholes, u"###0");
         v.energyUsage = annualEnergyText(resultAnnualEnergy(d, sim, m));
+        // Design Day works out no annual energy: nothing is shown, not 0 (the
+        // row shows when a time-step method is chosen, before its first run).
+        if (!t.timeStepMethod) v.energyUsage.clear();
         // Without heat pump data no method worked out the units' power: the
         // demand and the energy it would make are no results either.
         if (noPump || (t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.seasonalCOP[m])))

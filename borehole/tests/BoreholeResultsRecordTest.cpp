@@ -299,6 +299,7 @@ TEST(BoreholeResultsFile, RecordIsKeptExactlyAndABadStateIsRefused) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.timeModeValue = 2;
+    d.fixedLengthMode = true; // as the Hourly method runs
     BoreholeResults r;
     r.method = 2;
     r.fixedLengthMode = true;

@@ -268,6 +268,18 @@ QString Format(double value, QStringView pattern, const QLocale& locale) {
     return NumberPattern(pattern, locale)(value);
 }
 
+QString FormatNonZero(double value, QStringView pattern, const QLocale& locale) {
+    const QString t = Format(value, pattern, locale);
+    if (value == 0 || !std::isfinite(value)) return t;
+    for (const QChar c : t)
+        if (c >= u'1' && c <= u'9') return t;
+    // The zeros after the point before the first significant digit, then
+    // that digit and the next one when it is not 0.
+    const int lead = -static_cast<int>(std::floor(std::log10(std::fabs(value)))) - 1;
+    if (lead > 13) return Format(value, u"0.0E+00", locale);
+    return Format(value, QStringLiteral("0.") + QString(std::max(lead, 0) + 1, u'0') + u'#', locale);
+}
+
 namespace {
 
 // The general layout of a number's digits: exponent form below 1E-04 and from

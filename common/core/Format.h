@@ -20,6 +20,12 @@ QLocale displayLocale();
 // accepted too. Decimal and grouping separators come from the locale.
 QString Format(double value, QStringView pattern, const QLocale& locale = displayLocale());
 
+// Format's text, except that a value other than 0 which the pattern would
+// show as 0 ("0.0" for 0.04 under "###0.0") shows its first significant
+// digits instead ("0.04", "0.0012", "-0.3" under "###0"): a length, a flow or
+// a count held is never shown as none. Below 1E-14 it shows "0.0E+00" form.
+QString FormatNonZero(double value, QStringView pattern, const QLocale& locale = displayLocale());
+
 // A display pattern read once, for formatting many numbers: the same text as
 // Format(value, pattern, locale) without reading the pattern for each number.
 class NumberPattern {

@@ -57,6 +57,14 @@ QString VbError::standardDescription(int number) {
     return ProgramText(d->textId, QString::fromUtf8(d->english));
 }
 
+QStringList VbError::standardDescriptions() {
+    QStringList out;
+    for (const Description& d : kDescriptions)
+        out << ProgramText(d.textId, QString::fromUtf8(d.english)) << QString::fromUtf8(d.english);
+    out.removeDuplicates();
+    return out;
+}
+
 static std::string whatText(int number, const QString& description) {
     return (description + QStringLiteral(" - ") + QString::number(number)).toStdString();
 }

@@ -3,6 +3,7 @@
 // user as "description - number" where a handler reports it.
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
 namespace cvn {
@@ -46,6 +47,9 @@ public:
 
     // The standard description of an error number ("Subscript out of range" for 9).
     static QString standardDescription(int number);
+    // Every standard description, in the loaded language and in English:
+    // the words of an engine's failure, which no message to the user shows.
+    static QStringList standardDescriptions();
 
 protected:
     // An error whose description names the file, the line and the input it

@@ -298,3 +298,23 @@ TEST(FormatTest, FixedPatternsAgreeWithASecondMethod) {
         }
     }
 }
+
+// A value other than 0 never shows as 0: where the pattern's text holds no
+// digit but 0, its first significant digits show instead; any other text is
+// the pattern's own.
+TEST(FormatTest, NonZeroValuesNeverShowAsZero) {
+    const QLocale c = QLocale::c();
+    const struct {
+        double value;
+        const char* pattern;
+        const char* expected;
+    } cases[] = {
+        {0.01, "###0.0", "0.01"},       {0.04, "###0.0", "0.04"},    {0.0123, "###0.0", "0.012"},
+        {0.049, "###0.0", "0.049"},     {-0.0031, "###0.0", "-0.0031"}, {0.3, "###0", "0.3"},
+        {0.7298, "###0", "1"},          {0.45, "###0.0", "0.5"},     {2483.6, "###0.0", "2483.6"},
+        {0, "###0.0", "0.0"},           {1e-20, "###0.0", "1.0E-20"}, {0.0004, "###0.00", "0.0004"},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(FormatNonZero(k.value, QString::fromLatin1(k.pattern), c), QString::fromLatin1(k.expected))
+            << k.value << " " << k.pattern;
+}

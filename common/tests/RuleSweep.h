@@ -4,6 +4,7 @@
 // spread values between), random values of a rule for random designs, and
 // what a run's message may not show (a solver's words, an error number).
 #include "common/core/InputRules.h"
+#include "common/core/VbError.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -110,6 +111,16 @@ inline bool showsSolverWords(const QString& message) {
                        "Error\\s*\\d|-\\s*\\d+\\s*$|\\(\\d+\\)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     return words.match(message).hasMatch();
+}
+
+// Words of a solver, or any of the runtime's own error descriptions ("Invalid
+// procedure call or argument", "Subscript out of range"...): what an engine
+// says when it fails, never what a message to the user says.
+inline bool showsEngineWords(const QString& message) {
+    if (showsSolverWords(message)) return true;
+    for (const QString& d : VbError::standardDescriptions())
+        if (message.contains(d, Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 // A temperature (F) that a fluid or the ground can take in a sound result:

@@ -90,7 +90,8 @@ double NumericBox::toHeld(double shown, bool metric) const {
 QString NumericBox::displayText() const {
     const bool metric = m_context.metric && m_context.metric();
     const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
-    return Format(toShown(m_get(), metric), pat);
+    const double shown = toShown(m_get(), metric);
+    return m_config.nonZeroShown ? FormatNonZero(shown, pat) : Format(shown, pat);
 }
 
 bool NumericBox::textReadsZero() const {

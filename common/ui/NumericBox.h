@@ -69,6 +69,10 @@ struct BoxConfig {
     // and what replaces a refused entry (its replacement, or the value held
     // before when it has none), in place of min/max/accepts/rangeDefault.
     std::optional<InputRule> inputRule;
+    // A quantity whose 0 means none of it (a length): a value other than 0
+    // is never shown as 0, however small (FormatNonZero), so that leaving
+    // the box never reads it as an empty entry.
+    bool nonZeroShown = false;
 };
 
 // What a box needs of its window.

@@ -384,6 +384,31 @@ namespace {
 
 // The run itself, working in the design's working values; the caller keeps or
 // undoes what it wrote.
+namespace {
+
+// The ground the pipes see, and the inputs that set it apart from the
+// ground temperature: said after a side that finds no length, so that a
+// shallow trench under a wide air swing is named as such.
+QString groundAtDepthNote(const HorizontalDesign& d, bool metric) {
+    constexpr int TextGroundAtDepth = 19763;
+    const InputRule ground = horizontalRule(HzInput::GroundTemperature);
+    const InputRule swing = horizontalRule(HzInput::AirTemperatureSwing);
+    const InputRule depth = horizontalRule(d.energySlabModeOn ? HzInput::SlabDepth : HzInput::TrenchDepth);
+    const double depthHeld = d.energySlabModeOn ? d.energySlabDepth : d.trenchDimension[1];
+    return QLatin1Char(' ') +
+           ProgramText(TextGroundAtDepth,
+                       QStringLiteral("The ground at the pipes' depth is %1 in summer and %2 in winter, set "
+                                      "by the %3 of %4 and the %5 of %6: a deeper trench or a smaller swing "
+                                      "brings it nearer the %7 of %8."))
+               .arg(ground.valueText(d.correctedGroundTemperature[0], metric),
+                    ground.valueText(d.correctedGroundTemperature[1], metric), swing.name,
+                    swing.valueText(d.airTemperatureSwing, metric), depth.name,
+                    depth.valueText(depthHeld, metric), ground.name,
+                    ground.valueText(d.groundTemperature, metric));
+}
+
+} // namespace
+
 CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     CalculateOutcome out;
     auto fail = [&](CalculateResult r) {
@@ -522,8 +547,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     // temperature difference to the ground it sees. Said for each side,
     // naming the inlet temperatures and the ground, not as a failed iteration.
     if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
-        out.messages.push_back({MsgNoCoolingLength, {}, {}});
-        out.messages.push_back({MsgNoHeatingLength, {}, {}});
+        out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, h.metric)});
+        out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
         return fail(CalculateResult::NotConverged);
     }
     const bool iterationFailed =
@@ -547,7 +572,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         }
         // Say why the side shows no length.
         if (d.lengthFailed[i])
-            out.messages.push_back({i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, {}});
+            out.messages.push_back(
+                {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
     }
 
     if (d.fixedLengthModeOn)

@@ -165,6 +165,17 @@ bool truthLine(LineReader& in, int nameId) {
     return v != 0;
 }
 
+// The line last read completes a choice the window cannot make with the
+// choices read before it: refused naming that line.
+// Before the energy slab line is read the design's slab mode is not yet the
+// file's: only the choices read so far are judged.
+void refuseChoice(const LineReader& in, const HorizontalDesign& d, bool slabRead) {
+    HorizontalDesign read = d;
+    if (!slabRead) read.energySlabModeOn = false;
+    if (const std::optional<QString> why = choiceRefusal(read))
+        throw InputRefused({in.fileName(), in.lineNumber(), *why});
+}
+
 ModeValues ruledPair(LineReader& in, const InputRule& rule) {
     const std::vector<double> v = ruledItems(in, {rule, rule});
     return {v[0], v[1]};
@@ -294,6 +305,8 @@ void writeLayoutBlock(TextFileWriter& w, const HorizontalDesign& d, bool withTre
 
 void readLayoutBlock(LineReader& in, HorizontalDesign& d, bool withTrenchNumber) {
     d.configurationType = wholeLine(in, TextTrenchArrangement, 0, 4);
+    // A slinky is refused with the fixed area mode read after it, on that line.
+    if (listedFields && !listedFields->empty()) listedFields->back().checkedWithOthers = true;
     d.pipeNumber = ruledInteger(in, HzInput::PipesPerTrench);
     if (withTrenchNumber) d.trenchNumber = ruledInteger(in, HzInput::TrenchNumber);
     const std::vector<double> t =
@@ -408,6 +421,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     }
     if (v >= 7.3) { // B77-B107
         d.fixedLengthModeOn = truthLine(in, TextFixedLengthMode);
+        refuseChoice(in, d, false);
         d.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
         d.savedFixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
         d.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
@@ -759,6 +773,9 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
         // of the file after it is the line left empty, refused naming it.
         if (!restIsBlank(in)) {
             parsed.energySlabModeOn = wholeLine(in, TextEnergySlabMode, 0, 1) != 0;
+            // Held with the trench arrangement read before it.
+            if (listedFields && !listedFields->empty()) listedFields->back().checkedWithOthers = true;
+            refuseChoice(in, parsed, true);
             slabLine = true;
         }
         readResultsBlock(in, parsed);
@@ -863,6 +880,7 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
         }
         if (v >= 7.3) {
             parsed.fixedLengthModeOn = truthLine(in, TextFixedLengthMode);
+            refuseChoice(in, parsed, false);
             parsed.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
             parsed.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);
             parsed.energySlabDepth = ruledNumber(in, HzInput::SlabDepth);

@@ -358,11 +358,28 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
     return check.firstRefusal(metric);
 }
 
+std::optional<QString> choiceRefusal(const HorizontalDesign& d) {
+    constexpr int MsgSlinkyInFixedArea = 19762; // a slinky arrangement with Fixed Area Mode
+    if (d.fixedLengthModeOn && isSlinky(d.configurationType))
+        return ProgramText(MsgSlinkyInFixedArea,
+                           QStringLiteral("Trench arrangement %1 (a slinky) is not offered in Fixed Area "
+                                          "Mode: choose arrangement 1, 2 or 3, or clear Fixed Area Mode."))
+            .arg(d.configurationType + 1);
+    constexpr int MsgSlabArrangement = 19764; // an energy slab with another arrangement than its one layer
+    if (d.energySlabModeOn && d.configurationType != OneColumn)
+        return ProgramText(MsgSlabArrangement,
+                           QStringLiteral("An energy slab lays its pipes in one layer (trench arrangement 1): "
+                                          "trench arrangement %1 is not one of its layouts."))
+            .arg(d.configurationType + 1);
+    return std::nullopt;
+}
+
 std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
     // A pipe type known only by its outer diameter has no bore: said as such,
     // before the inner diameter's rule.
     constexpr int TextOuterDiameterOnly = 16903;
     if (d.pipeDiameter[0] > 0 && d.pipeDiameter[1] == 0) return GetResourceText(TextOuterDiameterOnly);
+    if (auto refused = choiceRefusal(d)) return refused;
     if (auto refused = ruleRefusal(d, metric)) return refused;
     // The pipe's wall: named by both diameters' own names, as the borehole does.
     if (d.pipeDiameter[0] <= d.pipeDiameter[1]) {

@@ -129,6 +129,13 @@ std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric = fal
 // The same for the rules of the single values only (no layout rule).
 std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric = false);
 
+// A choice the window does not let go with another: a slinky arrangement
+// in fixed area mode (choosing Fixed Area turns a slinky into arrangement 1
+// and hides the slinky options), an energy slab in another arrangement than
+// its one layer of pipes. Said naming both; none when the window could have
+// made the design.
+std::optional<QString> choiceRefusal(const HorizontalDesign& d);
+
 // Message ids.
 enum : int {
     MsgTrenchDepthModified = 16203, // "Trench depth modified."

@@ -220,9 +220,20 @@ TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
     };
     const Case cases[] = {
         {"one column", OneColumn, false, 2, 2400, 1200},
-        {"slinky", SlinkyAtDepth, false, 1, 0, 1200},
         {"energy slab", OneColumn, true, 1, 1800, 300},
     };
+    // A slinky is not offered in fixed area mode: refused, naming both.
+    {
+        HorizontalDesign d = standardDesign();
+        d.configurationType = SlinkyAtDepth;
+        d.fixedLengthModeOn = true;
+        const CalculateOutcome out = Calculate(d);
+        EXPECT_FALSE(out.ok());
+        ASSERT_EQ(out.messages.size(), 1u);
+        const QString said = out.messages[0].text(resourceTexts());
+        EXPECT_TRUE(said.contains(QStringLiteral("arrangement 4")) && said.contains(QStringLiteral("Fixed Area")))
+            << said.toStdString();
+    }
     for (const Case& c : cases) {
         HorizontalDesign d = standardDesign();
         d.configurationType = c.configuration;
@@ -291,6 +302,8 @@ TEST(HorizontalCalculate, EveryLayoutHandsOnWhatItsPageShows) {
     };
     for (const Layout& l : layouts) {
         for (const bool fixed : {true, false}) {
+            // A slinky is not offered in fixed area mode (refused, tested above).
+            if (fixed && isSlinky(l.configuration)) continue;
             const std::string regime = std::string(l.name) + (fixed ? ", fixed" : ", sized");
             HorizontalDesign d = standardDesign();
             d.configurationType = l.configuration;

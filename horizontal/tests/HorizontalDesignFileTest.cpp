@@ -104,6 +104,7 @@ TEST(HorizontalDesignFile, CurrentFileGivesEveryValueBack) {
     for (bool slab : {false, true}) {
         HorizontalDesign written = filledDesign();
         written.energySlabModeOn = slab;
+        if (slab) applyEnergySlabLayout(written); // its one layer of pipes, as the window lays it
         HorizontalDesign read;
         InitializeDesign(read, kDocs);
         read.energySlabModeOn = !slab;

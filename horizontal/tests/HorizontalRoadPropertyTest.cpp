@@ -91,13 +91,16 @@ const std::vector<Kind>& kinds() {
         {"Slinky", makeSlinky,
          with({HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth, HzInput::TrenchNumber,
                HzInput::LoopPitch, HzInput::LoopDiameter})},
+        // No slinky in fixed area mode: the window turns it into arrangement 1.
         {"SlinkyFixed",
          [](D d) {
              makeSlinky(d);
              d.fixedLengthModeOn = true;
+             d.configurationType = OneColumn;
+             d.pipeNumber = 1;
          },
-         with({HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth, HzInput::LoopPitch,
-               HzInput::LoopDiameter, HzInput::FieldWidth, HzInput::FieldLength})},
+         with({HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth, HzInput::FieldWidth,
+               HzInput::FieldLength})},
         {"EnergySlab",
          [](D d) {
              d.energySlabModeOn = true;

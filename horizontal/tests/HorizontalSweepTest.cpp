@@ -99,8 +99,10 @@ const std::vector<Arrangement>& arrangements() {
         {HzInput::PipeResistance, [](D d, double v) { d.pipeResistance = v; }},
     };
     static const std::vector<Arrangement> all{
-        {"SlinkyAtDepth", [](D d) { makeSlinky(d, SlinkyAtDepth); }, slinky, true, true},
-        {"SlinkyBelowDepth", [](D d) { makeSlinky(d, SlinkyBelowDepth); }, slinky, true, true},
+        // No slinky in fixed area mode: the window does not offer one, and
+        // Calculate and the readers refuse it (ReaderChoicesTest).
+        {"SlinkyAtDepth", [](D d) { makeSlinky(d, SlinkyAtDepth); }, slinky, false, true},
+        {"SlinkyBelowDepth", [](D d) { makeSlinky(d, SlinkyBelowDepth); }, slinky, false, true},
         {"EnergySlab", [](D d) { d.energySlabModeOn = true; }, slab, false, false},
     };
     return all;

@@ -792,7 +792,10 @@ TEST_F(HorizontalWindow, ASideWithoutLengthSaysWhy) {
     ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
     EXPECT_TRUE(w->design().results.value().lengthFailed[0]);
     EXPECT_TRUE(label(w, "CATotalLengthLabel_0").isEmpty());
-    EXPECT_TRUE(messages.contains(GetResourceText(16200))) << messages.join('|').toStdString();
+    // Said with the ground the pipes see and the inputs that set it.
+    EXPECT_EQ(messages.filter(GetResourceText(16200)).size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(messages.join('|').contains(QStringLiteral("Air temperature swing of 23 °F")))
+        << messages.join('|').toStdString();
 }
 
 // Every input the widget walk finds on every page of the window (energy

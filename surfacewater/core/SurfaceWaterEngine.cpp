@@ -270,7 +270,10 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     (void)modCalculations::CalculateExitingFluidTemperatures(d.systemFlowRate, d.peakLoad, d.flowRate, false,
                                                              none, d.inletTemp, d.unitOutletTemp, d.peakPower,
                                                              d.fluidDensity, d.specificHeat);
+    const std::array<int16_t, 2> entered = d.parallelLoopNumber;
     out.parallelLoopsLowered = calculateMaxParallelLoops(d);
+    for (int m = 0; m < 2; ++m)
+        if (d.parallelLoopNumber[size_t(m)] < entered[size_t(m)]) out.parallelLoopsEntered[size_t(m)] = entered[size_t(m)];
     calculateLoopFlowRates(d);
     iterateApproachTemperature(d);
     calculateCircuitLengths(d);
@@ -376,7 +379,23 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
     d = std::move(work);
     takeRunResults(d);
     run.completed = true;
+    for (int m = 0; m < 2; ++m)
+        if (const int entered = run.outcome.parallelLoopsEntered[size_t(m)])
+            run.inputsChanged << parallelCircuitsLoweredText(d, m, entered, metric);
     return run;
+}
+
+QString parallelCircuitsLoweredText(const SurfaceWaterDesign& d, int mode, int entered, bool metric) {
+    constexpr int MsgCircuitsLowered = 19760; // %1 (%2) lowered from %3 to %4: ...
+    const InputRule circuits = surfaceWaterRule(SwInput::ParallelCircuits);
+    const InputRule least = surfaceWaterRule(SwInput::MinimumFlow);
+    const QString side = GetResourceText(mode == 0 ? 18964 : 18965);
+    return ProgramText(MsgCircuitsLowered,
+                       QStringLiteral("%1 (%2) lowered from %3 to %4: a system flow of %5 gives each of "
+                                      "more circuits less than the %6 of %7."))
+        .arg(circuits.name, side, QString::number(entered), QString::number(d.parallelLoopNumber[size_t(mode)]),
+             least.valueText(d.systemFlowRate[size_t(mode)], metric), least.name.toLower(),
+             least.valueText(d.minflowRate[size_t(mode)], metric));
 }
 
 void calculateCorrectedGroundTemperature(SurfaceWaterDesign& d) {

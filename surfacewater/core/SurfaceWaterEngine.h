@@ -10,6 +10,7 @@
 #include "surfacewater/core/SurfaceWaterDesign.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace cvn {
@@ -36,6 +37,10 @@ double lengthPerTonAtReferenceFlow(int loopStyle, int mode, int loopPipeSize, do
 // entered number at or above it is lowered to it. Returns per mode whether
 // parallelLoopNumber was set (the window then rewrites its box).
 std::array<bool, 2> calculateMaxParallelLoops(SurfaceWaterDesign& d);
+// What the user is told when Calculate lowers the circuits entered for a
+// mode: the input, the mode, the number entered and the one used, and the
+// flows that decide it.
+QString parallelCircuitsLoweredText(const SurfaceWaterDesign& d, int mode, int entered, bool metric);
 // Flow of one primary header line, one branch header line and one circuit.
 void calculateLoopFlowRates(SurfaceWaterDesign& d);
 // Temperature change of the fluid along the headers in water and in soil
@@ -58,6 +63,8 @@ struct SurfaceWaterOutcome {
     bool commercialWarning = false;        // residential view, a peak above 120 kBtu/h
     bool residentialLimitExceeded = false; // residential view, a peak above 200 kBtu/h (peaks set to 0)
     std::array<bool, 2> parallelLoopsLowered{};
+    // The circuits entered for a mode that the run lowered (0: not lowered).
+    std::array<int, 2> parallelLoopsEntered{};
     // A mode with a load has no heat pump data (none chosen): the run used
     // no heat pump power ("No pump data found.  No pump used.").
     bool noHeatPump = false;
@@ -76,6 +83,8 @@ struct SurfaceWaterRun {
     bool completed = false;
     SurfaceWaterOutcome outcome;
     QString refusal; // why nothing was calculated; empty with no loads
+    // What a completed run changed of the inputs, each naming the input.
+    QStringList inputsChanged;
 };
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric = false);
 

@@ -130,8 +130,24 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
     if (auto refused = check.firstRefusal(metric)) return refused;
     // The circuits reject heat to warmer water, or take it from colder water:
     // a loop on the wrong side of the water temperature has no length.
-    if (d.inletTemp[0] <= d.loopWaterTemp[0]) return GetResourceText(MsgCoolingInletBelowWater);
-    if (d.inletTemp[1] >= d.loopWaterTemp[1]) return GetResourceText(MsgHeatingInletAboveWater);
+    // Said with both values and where each is changed.
+    const auto sides = [&](int m) {
+        constexpr int TextBothAndWhere = 19761; // %1: %2; %3: %4. Change ...
+        const InputRule inlet = surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+        const InputRule water =
+            surfaceWaterRule(m == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
+        return GetResourceText(m == 0 ? MsgCoolingInletBelowWater : MsgHeatingInletAboveWater) +
+               QLatin1Char(' ') +
+               ProgramText(TextBothAndWhere,
+                           QStringLiteral("%1: %2; %3: %4. Change the inlet temperature on the %5 page (or in "
+                                          "the loads window the design is linked to), or the water "
+                                          "temperature on the %6 page."))
+                   .arg(inlet.name, inlet.valueText(d.inletTemp[size_t(m)], metric), water.name,
+                        water.valueText(d.loopWaterTemp[size_t(m)], metric), GetResourceText(2003),
+                        GetResourceText(3003));
+    };
+    if (d.inletTemp[0] <= d.loopWaterTemp[0]) return sides(0);
+    if (d.inletTemp[1] >= d.loopWaterTemp[1]) return sides(1);
     return std::nullopt;
 }
 

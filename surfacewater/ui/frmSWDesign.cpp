@@ -541,6 +541,8 @@ void frmSWDesign::CACalculateCommand_Click() {
             PIParallelLoopsText[size_t(m)]->setText(n);
             PIParallelLoopsText[size_t(m + 2)]->setText(n);
         }
+    for (const QString& changed : run.inputsChanged)
+        MsgBox(this, changed, vbExclamation);
     HighlightGoverningMode(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
     SetResultsCaptions();
     ShowResults();

@@ -6,6 +6,7 @@
 #include "borehole/ui/frmBHDesign.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
+#include "borehole/ui/pages/BHSoilPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "common/core/Folders.h"
@@ -1302,10 +1303,15 @@ CalcStatus BHCalculationPanel::recalculateBoreholeResistance() {
 
 void BHCalculationPanel::refreshFluidAndPatternPages() {
     // The values are written into the boxes for display only: no box reacts.
+    // Every page that shows a value a run may change (the bore's resistance
+    // included): after a refused run the boxes show what the design holds
+    // again, not what the run worked out on its way.
     const bool was = d.settingUnits;
     d.settingUnits = true;
     if (BHFluidPage* fluid = w.pages().fluid) fluid->SetFluidTabUnits();
     if (BHPatternPage* pattern = w.pages().pattern) pattern->SetPatternTabUnits();
+    if (BHBorePage* bore = w.pages().bore) bore->SetBoreTabUnits();
+    if (BHSoilPage* soil = w.pages().soil) soil->SetSoilTabUnits();
     d.settingUnits = was;
 }
 

@@ -662,8 +662,10 @@ void BHBorePage::showPipeResistanceSource() {
     // flow at every change: shown, not typed.
     for (QLineEdit* e : PIPipeResistanceText)
         e->setReadOnly(d().configuration == 3);
-    // So is its borehole resistance, unless a probe's entered one.
-    PIThermalResistanceText->setReadOnly(d().configuration == 3 && d().coaxialSourceMode == 0);
+    // So is its borehole resistance, unless a probe's entered one; a U-tube
+    // bore's is worked out of its pipes and grout at every Calculate, so a
+    // value typed there would be replaced without a word: it is shown only.
+    PIThermalResistanceText->setReadOnly(!(d().configuration == 3 && d().coaxialSourceMode != 0));
 }
 
 void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) {

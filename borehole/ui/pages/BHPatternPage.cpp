@@ -215,6 +215,7 @@ void BHPatternPage::makeBoxes() {
     l.rangeDefault = 300;
     l.zeroDefault = 300;
     l.variants = VariantM;
+    l.nonZeroShown = true; // a bore of 0.01 ft is no empty entry
     m_separation[2] =
         told(new NumericBox(
                  PASeparationText[2], ruled(l, BhInput::BoreLength), ctx,
@@ -421,8 +422,8 @@ void BHPatternPage::setInletControlsEnabled(bool enabled) {
 
 void BHPatternPage::showLengthBoxes(double feet, bool wholeNumbers) {
     const double shown = isMetric() ? feet * kFeetToMetres : feet;
-    showText(m_separation[2], Format(shown, wholeNumbers ? u"###0" : u"###0.0"));
-    if (m_separation[3]) showText(m_separation[3], Format(shown, u"###0"));
+    showText(m_separation[2], FormatNonZero(shown, wholeNumbers ? u"###0" : u"###0.0"));
+    if (m_separation[3]) showText(m_separation[3], FormatNonZero(shown, u"###0"));
 }
 
 void BHPatternPage::PAFixedLengthModeCheck_Click() {
