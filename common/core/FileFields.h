@@ -22,6 +22,10 @@ struct FileField {
     // against the range it is used over): a value its rule accepts may still
     // refuse the file, naming the line of the record most to blame.
     bool checkedWithOthers = false;
+    // A truth line (any number, true when not 0) whose truth completes a
+    // choice held with others: listed so that a value it takes may refuse the
+    // file on its line, but no number of a range.
+    bool truth = false;
 };
 
 using FileFields = std::vector<FileField>;

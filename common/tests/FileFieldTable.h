@@ -49,6 +49,8 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
     EXPECT_TRUE(first.ok) << first.message.toStdString();
     for (const FileField& f : fields) {
         ++walk.fields;
+        // A truth line reads any number; its choices are crossed elsewhere.
+        if (f.truth) continue;
         const std::string where =
             QStringLiteral("line %1 item %2 (%3)").arg(f.line).arg(f.item).arg(f.rule.name).toStdString();
         // Every field has a range of its own, finite on both sides.

@@ -165,6 +165,15 @@ bool truthLine(LineReader& in, int nameId) {
     return v != 0;
 }
 
+// A truth line that completes a choice held with others (the fixed area
+// mode with a slinky): listed, since a value it takes may still refuse the
+// file on that line.
+bool choiceTruthLine(LineReader& in, int nameId) {
+    const double v = ruledLine(in, fileRule(nameId, anyValue));
+    if (listedFields && !listedFields->empty()) listedFields->back().checkedWithOthers = listedFields->back().truth = true;
+    return v != 0;
+}
+
 // The line last read completes a choice the window cannot make with the
 // choices read before it: refused naming that line.
 // Before the energy slab line is read the design's slab mode is not yet the
@@ -420,7 +429,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.designTemp = 32;
     }
     if (v >= 7.3) { // B77-B107
-        d.fixedLengthModeOn = truthLine(in, TextFixedLengthMode);
+        d.fixedLengthModeOn = choiceTruthLine(in, TextFixedLengthMode);
         refuseChoice(in, d, false);
         d.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
         d.savedFixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
@@ -879,7 +888,7 @@ SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, Horizon
             parsed.designTemp = 32;
         }
         if (v >= 7.3) {
-            parsed.fixedLengthModeOn = truthLine(in, TextFixedLengthMode);
+            parsed.fixedLengthModeOn = choiceTruthLine(in, TextFixedLengthMode);
             refuseChoice(in, parsed, false);
             parsed.fixedAreaDimensions[0] = ruledNumber(in, HzInput::FieldWidth);
             parsed.fixedAreaDimensions[1] = ruledNumber(in, HzInput::FieldLength);

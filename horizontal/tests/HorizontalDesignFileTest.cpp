@@ -541,12 +541,13 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
     // body lines B1-B114 less its texts: the fluid name, the series, the
     // zone file and folder, the link, the designer's e-mail and phone, and
     // the six lines of the split of the loads after the state line "none"
-    // and the digest (B117-B122). Not listed: the truth lines B75 and B77
-    // (any number, true when not 0).
+    // and the digest (B117-B122). Not listed: the truth line B75 (any
+    // number, true when not 0); the fixed area mode B77 is, as it completes
+    // the choice of a trench arrangement.
     QSet<int> expected{17};
     for (int b = 1; b <= 114; ++b)
         expected.insert(kHead + b);
-    for (int b : {19, 45, 46, 47, 61, 73, 74, 75, 77})
+    for (int b : {19, 45, 46, 47, 61, 73, 74, 75})
         expected.remove(kHead + b);
     for (int b = 117; b <= 122; ++b)
         expected.insert(kHead + b);
@@ -565,11 +566,11 @@ TEST(HorizontalDesignFile, EveryNumberReadByItsRule) {
         EXPECT_EQ(it.value(), places) << "line " << it.key();
     }
     EXPECT_EQ(fields.size(), size_t(numbers));
-    // 112 lines: 23 pairs (B1-B8, B26, B37, B38, B50-B60, B68), one
+    // 113 lines: 23 pairs (B1-B8, B26, B37, B38, B50-B60, B68), one
     // three-number line each for the trench (B35) and the ground resistances
     // (B49), the rest one number each.
-    EXPECT_EQ(items.size(), 112);
-    EXPECT_EQ(numbers, 112 + 23 + 2 * 2);
+    EXPECT_EQ(items.size(), 113);
+    EXPECT_EQ(numbers, 113 + 23 + 2 * 2);
 
     const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, file, read);
     EXPECT_EQ(walk.fields, numbers);
@@ -591,12 +592,13 @@ TEST(HorizontalSettingsFile, EveryNumberReadByItsRule) {
     const QString file = kHorizontalSettingsFileName;
     auto read = [&](const QStringList& lines) { return readSettingsLines(lines, design, file); };
     // Lines 3-68 less the texts (the fluid name 14, the series 38, the
-    // designer's name, e-mail and phone 40-42) and the truth lines 43 and 45
-    // (any number, true when not 0).
+    // designer's name, e-mail and phone 40-42) and the truth line 43 (any
+    // number, true when not 0); the fixed area mode 45 is, as it completes the
+    // choice of a trench arrangement.
     QSet<int> expected;
     for (int line = 3; line <= 68; ++line)
         expected.insert(line);
-    for (int line : {14, 38, 40, 41, 42, 43, 45})
+    for (int line : {14, 38, 40, 41, 42, 43})
         expected.remove(line);
     QMap<int, QSet<int>> items;
     for (const FileField& f : fields)
@@ -612,9 +614,9 @@ TEST(HorizontalSettingsFile, EveryNumberReadByItsRule) {
         EXPECT_EQ(it.value(), places) << "line " << it.key();
     }
     EXPECT_EQ(fields.size(), size_t(numbers));
-    // 59 lines: 11 pairs (3-10, 21, 31, 32) and the trench's three numbers (29).
-    EXPECT_EQ(items.size(), 59);
-    EXPECT_EQ(numbers, 59 + 11 + 2);
+    // 60 lines: 11 pairs (3-10, 21, 31, 32) and the trench's three numbers (29).
+    EXPECT_EQ(items.size(), 60);
+    EXPECT_EQ(numbers, 60 + 11 + 2);
 
     const cvn::test::FieldWalk walk = cvn::test::walkFileFields(fields, good, file, read);
     EXPECT_EQ(walk.fields, numbers);
