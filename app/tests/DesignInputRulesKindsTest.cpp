@@ -15,14 +15,18 @@ namespace {
 struct DesignWindowRules {
     const char* what;
     const char* newItem;
+    const char* windowName; // the class of the window the item opens
     QList<coverage::RuleExemption> exempt;
 };
-std::ostream& operator<<(std::ostream& os, const DesignWindowRules& r) { return os << r.what; }
+std::ostream& operator<<(std::ostream& os, const DesignWindowRules& r) {
+    return os << r.what;
+}
 
 // What every design window holds alike: the information page and the fluid list.
 QList<coverage::RuleExemption> shared(QList<coverage::RuleExemption> own) {
     own.prepend({"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"});
-    own.prepend({"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"});
+    own.prepend(
+        {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"});
     return own;
 }
 
@@ -31,27 +35,30 @@ const QList<coverage::RuleExemption> kHybridArrows = {
      "arrows stepping a hybrid result shown beside them, held to their range by the control"}};
 
 const DesignWindowRules kWindows[] = {
-    {"borehole", "NewBorehole",
-     shared(kHybridArrows + QList<coverage::RuleExemption>{
-                                {"SOLayerNameText", "a soil layer's name: free text"},
-                                {"PAFileNameText_\\d", "shows the grid file in use; an edit is undone at once"},
-                                {"PICoaxialSourceCombo",
-                                 "the coaxial source list; a typed text is undone and a listed one chosen"},
-                                {"SOSoilTypeCombo", "the soil list; a typed text that names no soil chooses nothing"},
-                            })},
-    {"horizontal", "NewHorizontal",
-     shared(kHybridArrows + QList<coverage::RuleExemption>{
-                                {"PAConfigurationUpDown_\\d",
-                                 "arrows stepping the count in the box beside them, which holds its rule"},
-                            })},
-    {"energy slab", "NewEnergySlab",
-     shared(kHybridArrows + QList<coverage::RuleExemption>{
-                                {"PIEnergySlabThermalResistanceText",
-                                 "read-only: the slab's resistance the window works out"},
-                                {"PAConfigurationUpDown_\\d",
-                                 "arrows stepping the count in the box beside them, which holds its rule"},
-                            })},
-    {"surface water", "NewSurfaceWater",
+    {"borehole", "NewBorehole", "frmBHDesign",
+     shared(kHybridArrows +
+            QList<coverage::RuleExemption>{
+                {"SOLayerNameText", "a soil layer's name: free text"},
+                {"PAFileNameText_\\d", "shows the grid file in use; an edit is undone at once"},
+                {"PICoaxialSourceCombo",
+                 "the coaxial source list; a typed text is undone and a listed one chosen"},
+                {"SOSoilTypeCombo", "the soil list; a typed text that names no soil chooses nothing"},
+            })},
+    {"horizontal", "NewHorizontal", "frmHZDesign",
+     shared(kHybridArrows +
+            QList<coverage::RuleExemption>{
+                {"PAConfigurationUpDown_\\d",
+                 "arrows stepping the count in the box beside them, which holds its rule"},
+            })},
+    {"energy slab", "NewEnergySlab", "frmHZDesign",
+     shared(
+         kHybridArrows +
+         QList<coverage::RuleExemption>{
+             {"PIEnergySlabThermalResistanceText", "read-only: the slab's resistance the window works out"},
+             {"PAConfigurationUpDown_\\d",
+              "arrows stepping the count in the box beside them, which holds its rule"},
+         })},
+    {"surface water", "NewSurfaceWater", "frmSWDesign",
      shared({
          {"FLPercentAntifreezeUpDown", "arrows stepping the percentage box, which holds its rule"},
          {"SOCorrectedTempText_\\d", "read-only: the corrected temperatures the window works out"},
@@ -75,6 +82,7 @@ TEST_P(DesignInputRules, EveryNumericInputOfEveryPageHasItsRule) {
     trigger(GetParam().newItem);
     QWidget* design = w->ActiveForm();
     ASSERT_NE(D(design), nullptr) << GetParam().newItem;
+    ASSERT_EQ(D(design)->name(), QLatin1String(GetParam().windowName));
     const QStringList missing = coverage::inputsWithoutRule(design, GetParam().exempt);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
     const QStringList unused = coverage::unusedExemptions(design, GetParam().exempt);
