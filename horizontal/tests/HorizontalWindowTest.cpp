@@ -794,4 +794,3 @@ TEST_F(HorizontalWindow, ASideWithoutLengthSaysWhy) {
     EXPECT_TRUE(label(w, "CATotalLengthLabel_0").isEmpty());
     EXPECT_TRUE(messages.contains(GetResourceText(16200))) << messages.join('|').toStdString();
 }
-

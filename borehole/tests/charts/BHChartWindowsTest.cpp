@@ -20,8 +20,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -63,7 +63,8 @@ protected:
         for (QWidget* top : QApplication::topLevelWidgets())
             tops << top;
         for (const QPointer<QWidget>& top : tops)
-            if (top && top != w.get() && top->objectName().startsWith(QLatin1String("frm"))) delete top.data();
+            if (top && top != w.get() && top->objectName().startsWith(QLatin1String("frm")))
+                delete top.data();
         w.reset();
         setChartHost(nullptr);
         app::removeWindowOpeners();
