@@ -302,8 +302,8 @@ bool CorvaneWindowManager::ExportAPSFile() {
         QFile::remove(xmlPath);
         return true;
     } catch (const VbError& e) {
-        if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
-            ShowErrorMessage(&m_main, e.messageText());
+        // Every error that stops the export says why (the converter's too).
+        ShowErrorMessage(&m_main, e.messageText());
         return false;
     }
 }
