@@ -286,6 +286,8 @@ bool CorvaneWindowManager::ExportAPSFile() {
 
         const QString xmlPath = joinPath(docs, QStringLiteral("newAPSFile.xml"));
         const QString apsPath = joinPath(docs, QStringLiteral("newAPSFile.aps"));
+        // The file of an earlier export goes first: only one written now is offered.
+        QFile::remove(apsPath);
         QString error;
         if (!writeFileAtomically(xmlPath, apsXmlDocument(results), &error)) {
             MsgBox(&m_main, GetResourceText(16814).arg(xmlPath, error), vbExclamation);
