@@ -18,9 +18,10 @@ namespace {
 struct DefaultsKinds : DesignKinds {
     // The kind's defaults file in the documents folder.
     QString defaultsFile() const {
-        const QString name = kind().windowName == QLatin1String("frmBHDesign")   ? kBoreholeSettingsFileName
-                             : kind().windowName == QLatin1String("frmHZDesign") ? hz::kHorizontalSettingsFileName
-                                                                                 : kSurfaceWaterSettingsFileName;
+        const QString name = kind().windowName == QLatin1String("frmBHDesign") ? kBoreholeSettingsFileName
+                             : kind().windowName == QLatin1String("frmHZDesign")
+                                 ? hz::kHorizontalSettingsFileName
+                                 : kSurfaceWaterSettingsFileName;
         return documentsFolder() + QLatin1Char('/') + name;
     }
 };

@@ -53,6 +53,8 @@ struct DesignerFixture : ManagerFixture {
 } // namespace
 
 TEST_F(DesignerFixture, WithoutAFileTheWindowOpensEmptyAndWritesNothingUnlessNamed) {
+    // The file an earlier test of the process wrote is gone.
+    QFile::remove(file());
     frmDesignerDetails* d = open();
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(r().frmDesignerDetailsExists);

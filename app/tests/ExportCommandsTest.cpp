@@ -191,11 +191,13 @@ TEST_F(ManagerFixture, TheGridScriptNeedsAnExternalGridFileAndAChoice) {
 // ---- EnergyPlus object ---------------------------------------------------------------
 
 TEST_F(ManagerFixture, ExportIdfCopiesTheLastObjectUnderANameOfTheUsersChoice) {
+    const QString source = docs + "/IDF Files/GFunct5.idf";
+    // A borehole run of an earlier test in this process leaves its object there.
+    QFile::remove(source);
     w.mnuFileExportIDF_Click(); // no object yet: nothing
     EXPECT_TRUE(dialogs.isEmpty());
     EXPECT_TRUE(messages.isEmpty());
 
-    const QString source = docs + "/IDF Files/GFunct5.idf";
     const QByteArray object = "GroundHeatExchanger:Vertical,\r\n  Field 1,  !- Name\r\n";
     writeFile(source, object);
     dialogAnswer = docs + "/IDF Files/GFunct.idf";

@@ -184,7 +184,8 @@ TEST_P(OpeningWithoutLoads, ADesignWhoseZoneFileCannotGiveItsLoadsOpensStaleAndL
         ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
         EXPECT_TRUE(messages[0].contains(savedZones)) << messages[0].toStdString();
         if (line > 0) {
-            EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1").arg(line))) << messages[0].toStdString();
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1").arg(line)))
+                << messages[0].toStdString();
         }
         EXPECT_FALSE(messages[0].contains(QStringLiteral(" - 321"))) << messages[0].toStdString();
         EXPECT_FALSE(cvn::test::showsSolverWords(messages[0])) << messages[0].toStdString();

@@ -73,7 +73,8 @@ TEST_P(RefusedZoneFile, ADesignWhoseZoneFileIsRefusedOpensWithoutItsLoadsAndSays
     EXPECT_EQ(D(reopened)->name(), QLatin1String(kind().windowName));
     EXPECT_TRUE(D(reopened)->linkType().isEmpty());
     EXPECT_EQ(D(reopened)->zoneNumber(), 0);
-    EXPECT_FALSE(w->registry().frmZoneManageWindowExists) << "no loads window opened for loads it cannot take";
+    EXPECT_FALSE(w->registry().frmZoneManageWindowExists)
+        << "no loads window opened for loads it cannot take";
     ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
     for (const QString& part : {QFileInfo(zoneFile).fileName(), QString::number(line), capacity})
         EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();

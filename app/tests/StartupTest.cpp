@@ -228,9 +228,12 @@ TEST_F(StartupFixture, TheSameFileIsNotOpenedTwice) {
 }
 
 TEST_F(StartupFixture, AMissingDesignFileIsReportedAndTheProgramStarts) {
+    // A file of that name an earlier test of the process saved is gone too.
+    const QString gone = documentsFolder() + "/missing at start.cvn";
+    QFile::remove(gone);
     Corvane w;
     RecordingWindowManager* rec = installRecorder(w);
-    w.Form_Load(optionsWithLibrary(0, {documentsFolder() + "/gone.cvn"}));
+    w.Form_Load(optionsWithLibrary(0, {gone}));
     EXPECT_TRUE(rec->calls.isEmpty());
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
     // Named, without the number of a missing file (53).

@@ -65,9 +65,9 @@ QMap<QString, QString> windowClasses() {
 // window and the test that walks it. Every other window must be a row of a
 // walk table ("frmX" in a test that runs the walk).
 const QMap<QString, QString> kWalkedBy = {
-    {QStringLiteral("frmBHDesign"), QStringLiteral("borehole/tests/BHInputRulesWindowTest.cpp")},
-    {QStringLiteral("frmHZDesign"), QStringLiteral("horizontal/tests/HorizontalWindowTest.cpp")},
-    {QStringLiteral("frmSWDesign"), QStringLiteral("surfacewater/tests/frmSWDesignTest.cpp")},
+    {QStringLiteral("frmBHDesign"), QStringLiteral("app/tests/DesignInputRulesKindsTest.cpp")},
+    {QStringLiteral("frmHZDesign"), QStringLiteral("app/tests/DesignInputRulesKindsTest.cpp")},
+    {QStringLiteral("frmSWDesign"), QStringLiteral("app/tests/DesignInputRulesKindsTest.cpp")},
     {QStringLiteral("frmAvgBlock"), QStringLiteral("loads/tests/LoadsInputRulesWindowTest.cpp")},
     {QStringLiteral("frmZoneManage"), QStringLiteral("loads/tests/LoadsInputRulesWindowTest.cpp")},
     {QStringLiteral("frmFinance"), QStringLiteral("finance/tests/FinanceWindowTest.cpp")},

@@ -292,6 +292,8 @@ bool CorvaneWindowManager::ExportAPSFile() {
 
         const QString xmlPath = joinPath(docs, QStringLiteral("newAPSFile.xml"));
         const QString apsPath = joinPath(docs, QStringLiteral("newAPSFile.aps"));
+        // The file of an earlier export goes first: only one written now is offered.
+        QFile::remove(apsPath);
         QString error;
         if (!writeFileAtomically(xmlPath, apsXmlDocument(results), &error)) {
             MsgBox(&m_main, GetResourceText(16814).arg(xmlPath, error), vbExclamation);
@@ -308,8 +310,12 @@ bool CorvaneWindowManager::ExportAPSFile() {
         QFile::remove(xmlPath);
         return true;
     } catch (const VbError& e) {
+        // Every error that stops the export says why (the converter's too),
+        // naming the file where the file is what failed.
         if (e.number() == ErrFileNotFound || e.number() == ErrPastEndOfFile)
             ShowErrorMessage(&m_main, fileFailureText(tempData, e));
+        else
+            ShowErrorMessage(&m_main, e.messageText());
         return false;
     }
 }

@@ -1,8 +1,8 @@
-// The borehole window's inputs and their rules, in the real window: every
-// input the widget walk finds on every page is held by its rule (or named
-// below with the reason it needs none), a refused entry leaves the design as
-// it was and says why, and a run whose field cannot carry the loads shows
-// nothing and hands nothing on.
+// The borehole window's inputs and their rules, in the real window (that
+// every input has its rule is walked over every design window: app
+// DesignInputRules): a refused entry leaves the design as it was and says
+// why, and a run whose field cannot carry the loads shows nothing and hands
+// nothing on.
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/tests/LinkedDesignFixture.h"
@@ -25,27 +25,7 @@ protected:
     }
 };
 
-// The inputs of the borehole window that take no number: each with why.
-const QList<coverage::RuleExemption> kExempt = {
-    {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
-    {"SOLayerNameText", "a soil layer's name: free text"},
-    {"PAFileNameText_\\d", "shows the grid file in use; an edit is undone at once"},
-    {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
-    {"PICoaxialSourceCombo", "the coaxial source list; a typed text is undone and a listed one chosen"},
-    {"SOSoilTypeCombo", "the soil list; a typed text that names no soil chooses nothing"},
-    {"CA(CondenserCapacity|CoolingTowerFlowRate|CoolingRange)UpDown",
-     "arrows stepping a hybrid result shown beside them, held to their range by the control"},
-};
-
 } // namespace
-
-TEST_F(BHInputRulesWindow, EveryNumericInputOfEveryPageHasItsRule) {
-    frmBHDesign* w = newDesign();
-    const QStringList missing = coverage::inputsWithoutRule(w, kExempt);
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
-    const QStringList stale = coverage::unusedExemptions(w, kExempt);
-    EXPECT_TRUE(stale.isEmpty()) << stale.join(QStringLiteral(", ")).toStdString();
-}
 
 // Text that is no number, or a value the rule refuses, does not stay on show
 // while the design keeps another value: leaving the box shows the value held

@@ -2,6 +2,7 @@
 // unit switch, closing, design and defaults files, information tab, range
 // check, reports, graphs, g-function map and EnergyPlus object.
 #include "borehole/ui/frmBHDesign.h"
+#include "StandardDesign.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
@@ -19,9 +20,8 @@
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptZoneConditions.h"
 #include "designframe/tests/FakeLoadsModule.h"
-#include "loads/core/ZoneFile.h"
 #include "loads/core/Zone.h"
-#include "StandardDesign.h"
+#include "loads/core/ZoneFile.h"
 
 #include <QApplication>
 #include <QCheckBox>

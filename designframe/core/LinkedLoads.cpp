@@ -4,8 +4,8 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "contracts/core/LoadsModule.h"
-#include "loads/core/LoadsModel.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
 #include <QCryptographicHash>

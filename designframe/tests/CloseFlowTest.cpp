@@ -170,7 +170,11 @@ struct Closing {
     bool reset() const { return loads.calls.contains(QStringLiteral("ResetLoadsModule")); }
 };
 
-const QString kDesignQuestion = saveBeforeClosingText(QStringLiteral("Borehole Design Project #1"));
+// Worked out where it is asked, in the texts loaded then (a text worked out
+// as the program starts would hold those of no library).
+QString designQuestion() {
+    return saveBeforeClosingText(QStringLiteral("Borehole Design Project #1"));
+}
 
 } // namespace
 
@@ -190,7 +194,7 @@ TEST(CloseFlow, EachAnswerAtEachQuestion) {
         bool saved;
         bool loadsReset;
     };
-    const QString d = kDesignQuestion;
+    const QString d = designQuestion();
     const QString z = QStringLiteral("zone file");
     const QString l = QStringLiteral("loads");
     const Case cases[] = {
@@ -308,7 +312,7 @@ TEST(CloseFlow, TheProgramsCloseAsksAheadOnce) {
         EXPECT_EQ(t.flow().askBeforeClosing(), CloseYes);
         EXPECT_EQ(t.host.saves, 1);
         EXPECT_TRUE(t.flow().close());
-        EXPECT_EQ(t.q.asked, QStringList{kDesignQuestion});
+        EXPECT_EQ(t.q.asked, QStringList{designQuestion()});
         EXPECT_EQ(t.host.saves, 1);
     }
     {
@@ -349,7 +353,7 @@ TEST(CloseFlow, TheQuestionNamesTheFileElseTheCaption) {
     EXPECT_EQ(t.flow().askSaveBeforeClosing(), CloseNo);
     t.design.file = QStringLiteral("pond.cvs");
     t.flow().askSaveBeforeClosing();
-    EXPECT_EQ(t.q.asked, (QStringList{kDesignQuestion, saveBeforeClosingText(QStringLiteral("pond.cvs"))}));
+    EXPECT_EQ(t.q.asked, (QStringList{designQuestion(), saveBeforeClosingText(QStringLiteral("pond.cvs"))}));
 }
 
 TEST(LoadsOnClose, OnlyTheLastLinkedDesignTouchesTheLoadsWindow) {

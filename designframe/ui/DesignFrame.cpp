@@ -770,8 +770,9 @@ bool DesignFrame::saveCVNFile(const QString& path) {
         if (r.errorNumber == ErrInvalidPropertyValue)
             showError(designNotSavedText(r.message));
         else
-            showError(rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
-                      QLatin1Char('\n') + r.message);
+            showError(
+                rt(16105, "The design file could not be written: %1").arg(QDir::toNativeSeparators(path)) +
+                QLatin1Char('\n') + r.message);
         return false;
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);

@@ -3,6 +3,7 @@
 
 #include "common/core/VbError.h"
 
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -19,12 +20,15 @@ void fillAll() {
 }
 } // namespace
 
-// Runs in a process of its own under CTest: nothing filled yet.
+// The lists are the process's, and other tests fill them: the check runs in
+// a process started afresh for it, where nothing has filled them yet.
 TEST(FluidsList, ZeroBeforeFilling) {
-    EXPECT_EQ(GetAntifreezePercent(3, 2), 0.0);
-    EXPECT_EQ(GetFluidViscosity(3, 0, 6), 0.0);
-    EXPECT_EQ(GetFluidDensity(5, 5, 3), 0.0);
-    EXPECT_EQ(GetFluidSpecificHeat(1, 1, 1), 0.0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(GetAntifreezePercent(3, 2) == 0.0 && GetFluidViscosity(3, 0, 6) == 0.0 &&
+                                  GetFluidDensity(5, 5, 3) == 0.0 && GetFluidSpecificHeat(1, 1, 1) == 0.0
+                              ? 0
+                              : 1),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST(FluidsList, WaterRows) {

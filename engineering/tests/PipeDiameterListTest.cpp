@@ -4,16 +4,19 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace cvn;
 using namespace cvn::modPipeDiameterList;
 using cvn::test::errorOf;
 
-// Runs first in this file: the table reads 0 before any fill.
+// The table is the process's, and other tests fill it: the check runs in a
+// process started afresh for it, where nothing has filled it yet.
 TEST(PipeDiameterList, ZeroBeforeTheFirstFill) {
-    EXPECT_EQ(GetPipeDiameter(0, 4, 1), 0.0);
-    EXPECT_EQ(GetPipeDiameter(1, 23, 38), 0.0);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(GetPipeDiameter(0, 4, 1) == 0.0 && GetPipeDiameter(1, 23, 38) == 0.0 ? 0 : 1),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PipeDiameterList, SpotChecks) {

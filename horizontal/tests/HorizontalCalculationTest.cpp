@@ -634,7 +634,8 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
              d.pipeDiameter = {1.0, 1.2};
          },
          ProgramText(18940, QStringLiteral("%1 must be greater than %2."))
-             .arg(horizontalRule(HzInput::PipeOuterDiameter).name, horizontalRule(HzInput::PipeInnerDiameter).name)},
+             .arg(horizontalRule(HzInput::PipeOuterDiameter).name,
+                  horizontalRule(HzInput::PipeInnerDiameter).name)},
         {"field narrower than one trench separation",
          [](HorizontalDesign& d) {
              d.fixedLengthModeOn = true;

@@ -797,26 +797,3 @@ TEST_F(HorizontalWindow, ASideWithoutLengthSaysWhy) {
     EXPECT_TRUE(messages.join('|').contains(QStringLiteral("Air temperature swing of 23 °F")))
         << messages.join('|').toStdString();
 }
-
-// Every input the widget walk finds on every page of the window (energy
-// slab pages included) is held by its rule, or is named here with the reason
-// it needs none.
-TEST_F(HorizontalWindow, EveryNumericInputOfEveryPageHasItsRule) {
-    const QList<cvn::coverage::RuleExemption> exempt = {
-        {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
-        {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
-        {"PIEnergySlabThermalResistanceText", "read-only: the slab's resistance the window works out"},
-        {"CA(CondenserCapacity|CoolingTowerFlowRate|CoolingRange)UpDown",
-         "arrows stepping a hybrid result shown beside them, held to their range by the control"},
-        {"PAConfigurationUpDown_\\d",
-         "arrows stepping the count in the box beside them, which holds its rule"},
-    };
-    for (bool slab : {false, true}) {
-        SCOPED_TRACE(slab ? "energy slab" : "trenches");
-        frmHZDesign* w = newWindow(1 + int(slab), slab);
-        const QStringList missing = cvn::coverage::inputsWithoutRule(w, exempt);
-        EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
-        EXPECT_TRUE(cvn::coverage::unusedExemptions(w, exempt).isEmpty());
-    }
-}
-

@@ -396,7 +396,6 @@ void frmHZDesign::InitializeDesign() {
     m_EWTIn.clear();
 }
 
-
 void frmHZDesign::loadKind() {
     m_settingUnits = true;
     if (host().openCall()) {

@@ -383,8 +383,7 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
     std::optional<InputRefusal> refused;
     const DesignFileResult read =
         readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
-    if (!read.ok)
-        return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
@@ -463,8 +462,7 @@ SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const Surf
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;
     const SettingsFileResult read = readSurfaceWaterSettingsLines(lines, back, QString(), nullptr, &refused);
-    if (!read.ok)
-        return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
     return writeFileLines<SettingsFileResult>(path, lines);
 }
 

@@ -537,21 +537,6 @@ TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
     EXPECT_EQ(text(w, "FLFreezingPointLabel_2"), "100.0% by Weight");
 }
 
-// Every input the widget walk finds on every page of the window is held by
-// its rule, or is named here with the reason it needs none.
-TEST_F(SurfaceWaterWindow, EveryNumericInputOfEveryPageHasItsRule) {
-    const QList<coverage::RuleExemption> exempt = {
-        {"IN[A-Za-z0-9]*Text", "the information page: project and client names, addresses, free text"},
-        {"FLFluidTypeCombo", "the fluid list; its text names a fluid of the user's own"},
-        {"FLPercentAntifreezeUpDown", "arrows stepping the percentage box, which holds its rule"},
-        {"SOCorrectedTempText_\\d", "read-only: the corrected temperatures the window works out"},
-    };
-    frmSWDesign* w = newWindow();
-    const QStringList missing = coverage::inputsWithoutRule(w, exempt);
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
-    EXPECT_TRUE(coverage::unusedExemptions(w, exempt).isEmpty());
-}
-
 // Every numeric box of the window is bound to the rule of its input, and
 // the rule decides on leaving: a refused or unreadable entry is not stored
 // while typing and gives way to the rule's replacement (or the value held

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -56,8 +57,14 @@ protected:
         d.gFunctionStale = true;
     }
     void TearDown() override {
+        // Deleting one window may delete others of the list (its own, and
+        // those earlier tests of the process left): each is looked at while alive.
+        QList<QPointer<QWidget>> tops;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != w.get() && top->objectName().startsWith(QLatin1String("frm"))) delete top;
+            tops << top;
+        for (const QPointer<QWidget>& top : tops)
+            if (top && top != w.get() && top->objectName().startsWith(QLatin1String("frm")))
+                delete top.data();
         w.reset();
         setChartHost(nullptr);
         app::removeWindowOpeners();
