@@ -238,7 +238,7 @@ TEST_F(StartupFixture, AMissingDesignFileIsReportedAndTheProgramStarts) {
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
     // Named, without the number of a missing file (53).
     EXPECT_EQ(cvn::msgBoxLog().first().text,
-              "The file \"" + documentsFolder() + "/gone.cvn\" was not opened: it does not exist.");
+              "The file \"" + gone + "\" was not opened: it does not exist.");
     EXPECT_FALSE(w.registry().openCall);
     EXPECT_FALSE(w.frmSplash_IsVisible());
 }
