@@ -44,9 +44,11 @@ QList<ErrorKind> errorKinds() {
                        ErrPastEndOfFile, ErrPermissionDenied, ErrPathFileAccess,
                        ErrPathNotFound,  ErrObjectNotSet,     ErrInvalidPropertyValue,
                        ErrBadFileFormat, ErrResourceNotFound})
+        // Said by its description: a command that failed on a file names
+        // the file and why, without the error's number.
         kinds.append({QStringLiteral("error %1").arg(number),
                       [number] { cvn::raise(number); },
-                      {VbError(number).messageText()}});
+                      {VbError(number).description()}});
     kinds.append({QStringLiteral("library error"),
                   [] { throw std::runtime_error("the disk went away"); },
                   {QStringLiteral("the disk went away")}});

@@ -1,5 +1,7 @@
 #include "conductivity/core/ConductivityTest.h"
 
+#include <optional>
+
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
@@ -120,8 +122,15 @@ ConductivityInputRules makeRules() {
 } // namespace
 
 const ConductivityInputRules& conductivityInputRules() {
-    // Built on first use, after the language library has been loaded.
-    static const ConductivityInputRules rules = makeRules();
+    // Built on first use with the names of the loaded language library, and
+    // again when another library has been loaded since.
+    static ConductivityInputRules rules;
+    static std::optional<QString> builtWith;
+    const QString library = loadedResourceLibraryFile();
+    if (builtWith != library) {
+        rules = makeRules();
+        builtWith = library;
+    }
     return rules;
 }
 

@@ -11,11 +11,10 @@
 
 namespace cvn::conductivity::testing {
 
-// Loads the English language library once per process (messages are checked
-// against their English texts).
+// Loads the English language library (messages are checked against their
+// English texts), whatever library an earlier test of the process loaded.
 inline bool englishTexts() {
-    static const bool loaded = loadResourceLibrary(1033) == 1033;
-    return loaded;
+    return loadResourceLibrary(1033) == 1033;
 }
 
 // A test of `hours` hours sampled every `minutes` minutes, with heater power
