@@ -14,7 +14,9 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <algorithm>
 
 namespace cvn::app::test {
 namespace {
@@ -37,17 +39,26 @@ cvn::pump nv024() {
 // heating water below the winter water of a surface water design.
 constexpr double kInlet[2] = {85, 38};
 
+// The number a window's label shows, -1 without the label.
+double labelValue(QWidget* w, const QString& name) {
+    auto* l = w->findChild<QLabel*>(name);
+    EXPECT_NE(l, nullptr) << name.toStdString();
+    return l ? l->text().remove(QLatin1Char(',')).toDouble() : -1;
+}
+
+// NV-024 x 1 chosen in a loads window's selection panel.
+void chooseOneUnit(DesignWindows& t, QWidget* loads) {
+    t.click(loads, "LOSelectCommand");
+    auto* models = t.in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+    ASSERT_GE(models->findText(QStringLiteral("NV-024")), 0);
+    models->setCurrentIndex(models->findText(QStringLiteral("NV-024")));
+    models->setEditText(QStringLiteral("NV-024"));
+    t.in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
+    t.click(loads, "LOSelectPumpCommand");
+}
+
 struct UnitsShort : DesignKinds {
-    // NV-024 x 1 chosen in a loads window's selection panel.
-    void chooseOneUnit(QWidget* loads) {
-        click(loads, "LOSelectCommand");
-        auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
-        ASSERT_GE(models->findText(QStringLiteral("NV-024")), 0);
-        models->setCurrentIndex(models->findText(QStringLiteral("NV-024")));
-        models->setEditText(QStringLiteral("NV-024"));
-        in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
-        click(loads, "LOSelectPumpCommand");
-    }
+    void chooseOneUnit(QWidget* loads) { test::chooseOneUnit(*this, loads); }
     QWidget* blockWithOneUnit() {
         QWidget* block = blockWithLoads(); // peaks 100 kBtu/h cooling, 50 heating
         for (int m = 0; m < 2; ++m)
@@ -149,6 +160,81 @@ TEST_P(UnitsShort, DesignDayShowsTheUnitsCapacityAndSaysTheShortfall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, UnitsShort, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// The borehole design's Monthly and Hourly methods with the same one unit
+// for a year of hourly loads (peaks 120 kBtu/h cooling, 45 heating): the
+// Total Unit Capacity is the unit's own, never the load, and the panel says
+// the unit falls short, naming it and the shortfall; so again after Save As
+// and reopening.
+TEST_F(DesignWindows, BoreholeTimeStepMethodsShowTheUnitsCapacity) {
+    yesTo = {GetResourceText(11805)}; // the hourly run takes a while
+    QWidget* block = blockWithHourlyLoads(*this);
+    ASSERT_TRUE(L(block)->includesHourlyData());
+    for (int m = 0; m < 2; ++m)
+        L(block)->setInletTemp(m, kInlet[m]);
+    chooseOneUnit(*this, block);
+    const cvn::pump model = nv024();
+    // The most one unit's rating rows give, within the curves' fit.
+    double most[2] = {0, 0};
+    for (int m = 0; m < 2; ++m) {
+        for (int point = 0; point < 6; ++point)
+            for (int flow = 0; flow < 3; ++flow)
+                most[m] = std::max(most[m], model.ewt[point].flowRate[flow].HeatMode[m].capacity);
+        most[m] = most[m] * (1.0 + cvn::kFitAllowance) + 0.05;
+    }
+    QWidget* design = newDesign(kDesignKindItems[0]);
+    link(design);
+    dynamic_cast<frmBHDesign&>(*design).design().numberOfYears = 2; // a short hourly run
+    calculate(design); // Design Day: the bore length the time-step methods run with
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    const auto expectTheUnitsOwn = [&](QWidget* w) {
+        const QString note = in<QLabel>(w, QStringLiteral("CACapacityNoteLabel"))->text();
+        for (int m = 0; m < 2; ++m) {
+            SCOPED_TRACE(m);
+            const double capacity = labelValue(w, QStringLiteral("CATotalCapacityLabel_%1").arg(m));
+            const double peak = labelValue(w, QStringLiteral("CAPeakLoadLabel_%1").arg(m));
+            EXPECT_EQ(peak, m == 0 ? 120.0 : 45.0);
+            EXPECT_GT(capacity, 0);
+            EXPECT_LE(capacity, most[m]);
+            EXPECT_LT(capacity, peak);
+            const QString mode = m == 0 ? QStringLiteral("cooling") : QStringLiteral("heating");
+            const QString said =
+                QStringLiteral("The heat pumps \"NV-024\" × 1 carry %1 kBtu/h in %2, %3 kBtu/h "
+                               "short of the peak load of %4 kBtu/h")
+                    .arg(QString::number(capacity, 'f', 1), mode, QString::number(peak - capacity, 'f', 1),
+                         QString::number(peak, 'f', 1));
+            EXPECT_TRUE(note.contains(said)) << note.toStdString() << "\n" << said.toStdString();
+        }
+    };
+    std::map<QString, QString> shownBy[3];
+    QString saved[3];
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method == 1 ? "Monthly" : "Hourly");
+        activate(design);
+        auto* box = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        box->setCurrentIndex(method);
+        emit box->activated(method);
+        messages.clear();
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+        expectTheUnitsOwn(design);
+        shownBy[method] = shownTexts(design);
+        saved[method] = QDir(documentsFolder()).filePath(QStringLiteral("one unit %1.cvn").arg(method));
+        saveDesignAs(design, saved[method]);
+        ASSERT_TRUE(QFile::exists(saved[method]));
+    }
+    ASSERT_TRUE(closeWindow(design));
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method == 1 ? "Monthly, reopened" : "Hourly, reopened");
+        QWidget* reopened = openDesignFile(saved[method]);
+        ASSERT_NE(dynamic_cast<frmBHDesign*>(reopened), nullptr);
+        expectTheUnitsOwn(reopened);
+        for (const char* label : {"CATotalCapacityLabel_0", "CATotalCapacityLabel_1", "CACapacityNoteLabel"})
+            EXPECT_EQ(shownTexts(reopened)[QLatin1String(label)], shownBy[method].at(QLatin1String(label)))
+                << label;
+        ASSERT_TRUE(closeWindow(reopened));
+    }
+}
 
 // The Zone Manager evaluates the same unit for the same peaks and entering
 // water as the Average Block Loads window does, and shows the same numbers.

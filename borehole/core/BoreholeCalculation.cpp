@@ -128,6 +128,7 @@ void forEachResultValue(Record& r, Design& d, State& s, Sim& sim, Visit&& visit)
         visit(r.annualEnergy[m], sim.annualEnergy[m]);
         visit(r.quendraCOP[m], sim.quendraCOP[m]);
         visit(r.peakPumpCOP[m], sim.peakPumpCOP[m]);
+        visit(r.peakUnitCapacity[m], sim.peakUnitCapacity[m]);
     }
     visit(r.pumpEvaluationEWT, sim.pumpEvaluationEWT);
 }
@@ -625,7 +626,7 @@ PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     block->noteDesignPump(*m_pumpNotes, nullptr, m_view.metric());
     return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
         const MiniPump r = performance(ewt, qc, qh);
-        return PumpPower{r.watts[0], r.watts[1]};
+        return PumpPower{r.watts[0], r.watts[1], {r.capacity[0], r.capacity[1]}};
     };
 }
 
@@ -802,6 +803,7 @@ bool BoreholeCalculation::runMonthly() {
         d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
         m_sim.monthlyPeakPower[x] = r.monthlyPeakPower[x];
         m_sim.peakPumpCOP[x] = r.peakCOP[x];
+        m_sim.peakUnitCapacity[x] = r.peakCapacity[x];
         m_sim.energyUsed[x] = r.energyUsed[x];
         d.seasonalCOP[x] = r.seasonalCOP[x];
     }
@@ -963,6 +965,7 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         m_sim.quendraCOP[x] = e.quendraCOP[x];
         // The coaxial run's peak power is its lowest-COP month's: the COP there.
         m_sim.peakPumpCOP[x] = e.monthlyPeakPower[x] != 0 ? e.quendraCOP[x] : 0.0;
+        m_sim.peakUnitCapacity[x] = 0; // the coaxial simulator evaluates no units
         d.seasonalCOP[x] = e.seasonalCOP[x];
     }
     if (e.passiveCooling) {
@@ -1174,6 +1177,7 @@ bool BoreholeCalculation::runHourly() {
         d.outletPkMaxMin[x] = r.extremes.outletPkMaxMin[x];
         m_sim.hourlyPeakPower[x] = r.hourlyPeakPower[x];
         m_sim.peakPumpCOP[x] = r.peakCOP[x];
+        m_sim.peakUnitCapacity[x] = r.peakCapacity[x];
     }
     m_sim.pumpEvaluationEWT = r.pumpEvaluationEWT;
     const auto cancelled = [&] {
@@ -1292,6 +1296,7 @@ void BoreholeCalculation::resetResults() {
         d.heatPumpCOP[m] = 0;
         d.seasonalCOP[m] = 0;
         m_sim.monthlyPeakPower[m] = 0;
+        m_sim.peakUnitCapacity[m] = 0;
         d.temperaturePenalty[m] = 0;
         m_state.totalCapacity[m] = 0;
         d.peakLoad[m] = 0;
@@ -1333,7 +1338,7 @@ void BoreholeCalculation::storeMethodResults(SavedDesignResults& s) const {
             s.savedOutletTemp[m][n] = d.unitOutletTemp[m];
             s.savedPumpCOP[m][n] = d.heatPumpCOP[m];
             s.savedSystemCOP[m][n] = d.systemCOP[m];
-            s.savedTotalCapacity[m][n] = m_state.totalCapacity[m] * (1.0 - d.hybridLoadPercent[m] / 100.0);
+            s.savedTotalCapacity[m][n] = resultUnitsCapacity(d, m_state, m_sim, m);
             if (d.fixedLengthMode) {
                 s.savedBoreLength[m][n] = d.fixedBoreLength;
             } else {
@@ -1346,7 +1351,7 @@ void BoreholeCalculation::storeMethodResults(SavedDesignResults& s) const {
             s.savedOutletTemp[m][n] = n == 1 ? d.outletPkMaxMin[m] : d.outletAvgMaxMin[m];
             s.savedPumpCOP[m][n] = m_sim.peakPumpCOP[m];
             s.savedSystemCOP[m][n] = d.seasonalCOP[m];
-            s.savedTotalCapacity[m][n] = d.peakLoad[m];
+            s.savedTotalCapacity[m][n] = resultUnitsCapacity(d, m_state, m_sim, m);
             s.savedBoreLength[m][n] = d.fixedBoreLength;
             s.savedEnergyUsed[m][n] = resultAnnualEnergy(d, m_sim, m);
             break;

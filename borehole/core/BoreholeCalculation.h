@@ -47,6 +47,9 @@ struct SimulationResults {
     double annualEnergy[2] = {0, 0};     // kWh per year (hourly)
     double quendraCOP[2] = {0, 0};
     double peakPumpCOP[2] = {0, 0};
+    // The units' capacity (kBtu/h) at the run's peak step of each mode, from
+    // the run's own evaluation; 0 where the run evaluated no units.
+    double peakUnitCapacity[2] = {0, 0};
     double pumpEvaluationEWT = 0;
     int seriesMetric = 0;
     QuendraResults quendraResults;

@@ -247,6 +247,9 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
     // Held exactly: every written number reads back as the same double.
     forEachResultNumber(r, [&w](double v) { w.number(v); });
     w.number(r.governingYear); // version 10.3
+    // Version 10.4: the units' capacity at a time-step run's peak step.
+    for (double v : r.peakUnitCapacity)
+        w.number(v);
 }
 
 // After the results record: the split the loads window last applied to the
@@ -302,6 +305,11 @@ void readResultsBlock(LineReader& in, BoreholeDesign& d, double version) {
         if (r.governingYear != 0.0 && r.governingYear != 1.0 && r.governingYear != r.numberOfYears)
             refuseLine(in, GetResourceText(TextGoverningYear));
     }
+    // Version 10.4: the units' capacity at a time-step run's peak step. An
+    // older file's record shows the design-day capacity of its units.
+    if (version >= 10.4)
+        for (double& v : r.peakUnitCapacity)
+            v = readStoredLine(in);
     d.results.restore(std::move(r), *state);
 }
 

@@ -48,7 +48,7 @@ inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
 // method and the results record with its state, and after it the split of
 // the loads, which files written before it lack; 10.2 the digest of the
 // carried loads between the record and the split).
-inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.3");
+inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.4");
 
 // ---- Borehole design file -----------------------------------------------
 

@@ -86,6 +86,9 @@ struct BoreholeResults {
     PerMode quendraCOP{};
     PerMode peakPumpCOP{};
     double pumpEvaluationEWT = 0.0;
+    // Version 10.4: the units' capacity at the time-step run's peak step
+    // (kBtu/h); 0 in a record without it.
+    PerMode peakUnitCapacity{};
 
     // The last completed run of each design method (the comparison window).
     bh::SavedDesignResults methods{};

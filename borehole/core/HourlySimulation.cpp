@@ -164,6 +164,9 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
             if (power[m] > r.peakDuty[m].energy) {
                 r.peakDuty[m] = {};
                 r.peakDuty[m].add(load[m], power[m]);
+                r.peakCapacity[m] = w.capacity[m];
+            } else if (s == 0) {
+                r.peakCapacity[m] = w.capacity[m]; // none drawn yet: the first hour's
             }
         }
         const double gc = -q0 - KbtuhPerKw * w.cooling;

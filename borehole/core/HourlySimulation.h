@@ -81,6 +81,9 @@ struct HourlyRunResult {
     PumpDuty peakDuty[2];
     double hourlyPeakPower[2] = {0, 0}; // kW
     double peakCOP[2] = {0, 0};
+    // The units' capacity (kBtu/h) in that hour, at its entering
+    // temperature; the first hour's in a mode that drew nothing.
+    double peakCapacity[2] = {0, 0};
     double pumpEvaluationEWT = 0;
     // Results of a complete run.
     double loadSum[2] = {0, 0};         // Btu over the run, with the load balance

@@ -120,6 +120,9 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
                 if (power[m] > r.peakDuty[m].energy) {
                     r.peakDuty[m] = {};
                     r.peakDuty[m].add(load[m], power[m]);
+                    r.peakCapacity[m] = w.capacity[m];
+                } else if (k == 1) {
+                    r.peakCapacity[m] = w.capacity[m]; // none drawn yet: the first peak period's
                 }
             r.PkC[k] = -Qc - KbtuhPerKw * w.cooling;
             r.PkH[k] = Qh - KbtuhPerKw * w.heating;

@@ -81,6 +81,9 @@ struct MonthlyRunResult {
     PumpDuty peakDuty[2];
     double monthlyPeakPower[2] = {0, 0};
     double peakCOP[2] = {0, 0};
+    // The units' capacity (kBtu/h) in that peak period, at its entering
+    // temperature; the first peak period's in a mode that drew nothing.
+    double peakCapacity[2] = {0, 0};
     double pumpEvaluationEWT = 0;
     double seasonalCOP[2] = {0, 0};
 };

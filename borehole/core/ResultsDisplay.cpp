@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
+#include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 
 namespace cvn::bh {
@@ -54,6 +55,15 @@ double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, i
     demand += d.extraKW[0] + d.extraKW[2];
     if (d.hybridLoadPercent[size_t(m)] != 0) demand += d.extraKW[3] + d.extraKW[5];
     return demand;
+}
+
+double resultUnitsCapacity(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
+                           int m) {
+    const bool timeStep = d.timeModeValue == 1 || d.timeModeValue == 2;
+    const double units =
+        timeStep && sim.peakUnitCapacity[m] > 0 ? sim.peakUnitCapacity[m] : s.totalCapacity[m];
+    const double balance = d.hybridLoadPercent[size_t(m)];
+    return balance != 0 ? units * (1.0 - balance / 100.0) : units;
 }
 
 double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim, int m) {
@@ -139,22 +149,21 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         }
         v.peakLoad = f1(load(d.peakLoad[m]));
         const double balance = d.hybridLoadPercent[m];
-        if (t.timeStepMethod)
-            v.totalCapacity = v.peakLoad;
-        else
-            v.totalCapacity =
-                f1(load(balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m]));
+        // The units' own capacity, as the method evaluated them; below the
+        // peak load the panel says so, naming the units and the shortfall.
+        const double capacity = resultUnitsCapacity(d, s, sim, m);
+        v.totalCapacity = f1(load(capacity));
         // Without heat pump data (none chosen) the run used no heat pump
         // power: the units' capacity and efficiencies are no results.
         const bool noPump = !t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]);
         if (noPump) {
             v.totalCapacity = text(18703);
             v.capacityNote = text(18250);
-        } else if (!t.timeStepMethod) {
-            const double capacity =
-                balance != 0 ? s.totalCapacity[m] * (1.0 - balance / 100.0) : s.totalCapacity[m];
-            if (d.peakLoad[m] > 0 && capacity < d.peakLoad[m])
-                v.capacityNote = text(18500).arg(v.totalCapacity, v.peakLoad);
+        } else if (t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.seasonalCOP[m]) &&
+                   !(sim.peakUnitCapacity[m] > 0)) {
+            v.totalCapacity = text(18703); // the run evaluated no units
+        } else {
+            v.capacityNote = unitsShortfallText(d, m, capacity, d.peakLoad[m], metric, text);
         }
         double systemFlow = coaxial ? coaxialFlow : d.systemFlow[m];
         if (balance != 0) systemFlow *= 1.0 - balance / 100.0;

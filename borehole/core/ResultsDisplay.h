@@ -65,6 +65,13 @@ void clearResultValues(ResultsPanelTexts& t);
 double resultTotalLength(const BoreholeDesign& d, int m);
 // the peak heat pump demand of the method with the extra power items (kW),
 double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, int m);
+// the units' total capacity the method used (kBtu/h, the ground loop's share
+// of it in a hybrid design): Design Day's at its design conditions, a
+// time-step run's at its peak step (the design-day capacity where the run
+// evaluated no units, as a coaxial simulator run or a record of before it
+// was kept),
+double resultUnitsCapacity(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
+                           int m);
 // the peak heat pump COP of a time-step method: the heat the units moved
 // over the power they drew at the run's peak (the simulation's own duty at
 // the step of the peak demand); 0 for Design Day, or without the block

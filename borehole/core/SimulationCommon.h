@@ -18,6 +18,9 @@ namespace cvn::bh {
 struct PumpPower {
     double cooling = 0;
     double heating = 0;
+    // What all the units can carry at that entering temperature (kBtu/h),
+    // cooling and heating.
+    double capacity[2] = {0, 0};
 };
 // Evaluates the block zone's heat pump at one entering water temperature (F)
 // for the cooling and heating loads given; empty when the run has no pump.

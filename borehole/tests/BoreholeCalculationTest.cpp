@@ -1242,21 +1242,32 @@ double bestRatingRowCOP(const pump& p, int mode) {
     return best;
 }
 
+// The largest capacity of any of a mode's catalogue rating rows (kBtu/h of one unit).
+double bestRatingRowCapacity(const pump& p, int mode) {
+    double best = 0;
+    for (int point = 0; point < 6; ++point)
+        for (int flow = 0; flow < 3; ++flow)
+            best = std::max(best, p.ewt[point].flowRate[flow].HeatMode[mode].capacity);
+    return best;
+}
+
 // What the units did over a run, worked out step by step from the run's
 // published entering water temperatures, the loads and the units' own
-// evaluation: the heat and energy of the whole run and the heat and power
-// of the step of the largest power (kBtu, kWh; kBtu/h, kW).
+// evaluation: the heat and energy of the whole run and the heat, power and
+// the units' capacity of the step of the largest power (kBtu, kWh; kBtu/h,
+// kW, kBtu/h).
 struct ExpectedDuty {
     double heat = 0, energy = 0;
-    double peakHeat = 0, peakPower = 0;
+    double peakHeat = 0, peakPower = 0, peakCapacity = 0;
     void step(double load, double power, double hours) {
         heat += load * hours;
         energy += power * hours;
     }
-    void peak(double load, double power) {
+    void peak(double load, double power, double capacity) {
         if (power > peakPower) {
             peakPower = power;
             peakHeat = load;
+            peakCapacity = capacity;
         }
     }
 };
@@ -1268,7 +1279,10 @@ struct ExpectedDuty {
 // zero in most hours: every EER and COP the panel shows (the peak one and
 // the seasonal one, both modes) is the heat the units moved over the power
 // they drew over the same steps, recomputed here step by step, and never
-// above the unit's best catalogue rating row (within the curves' fit).
+// above the unit's best catalogue rating row (within the curves' fit). The
+// Total Unit Capacity is the units' own at the step of the peak power, never
+// the load; where it is below the peak load the panel names the units and
+// the shortfall.
 TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheSameSteps) {
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     std::vector<pump> shipped;
@@ -1295,7 +1309,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
          }},
     };
     const QString notComputed = GetResourceText(18703);
-    int shown = 0, runs = 0;
+    int shown = 0, runs = 0, short_ = 0;
     for (const pump& model : shipped)
         for (const Loads& kind : loads)
             for (const double boreLength : {200.0, 1200.0})
@@ -1320,6 +1334,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                     }
                     avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
                     const std::shared_ptr<Zone> zone = d.ZoneList[0];
+                    zone->setPump(std::make_shared<MiniPump>(*block.pump())); // as the link hands it over
                     for (int c = 0; c < 12; ++c)
                         for (int m = 0; m < 2; ++m) {
                             double total = 0, top = 0;
@@ -1359,7 +1374,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                             const MiniPump w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
                             for (int m = 0; m < 2; ++m) {
                                 expected[m].step(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, 1.0);
-                                expected[m].peak(q[m] * L / 1000.0, w.watts[m] * L / 1000.0);
+                                expected[m].peak(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, w.capacity[m]);
                             }
                         }
                     } else {
@@ -1380,7 +1395,8 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                             const MiniPump base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
                             for (int m = 0; m < 2; ++m) {
                                 expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
-                                expected[m].peak(Q[m] * L / 1000.0, top.watts[m] * L / 1000.0);
+                                expected[m].peak(Q[m] * L / 1000.0, top.watts[m] * L / 1000.0,
+                                                 top.capacity[m]);
                             }
                         }
                     }
@@ -1409,12 +1425,37 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                             EXPECT_LE(value, bound);
                             ++shown;
                         }
-                        EXPECT_TRUE(t.mode[m].capacityNote.isEmpty()) << t.mode[m].capacityNote.toStdString();
+                        // The units' own capacity at that step, never the
+                        // load: within what their ratings allow and, below
+                        // the peak load, said so naming them and the shortfall.
+                        const double capacity = expected[m].peakCapacity;
+                        EXPECT_NEAR(calc.simulation().peakUnitCapacity[m], capacity, 1e-9 * capacity);
+                        EXPECT_NEAR(Val(t.mode[m].totalCapacity), capacity, 0.05 + 1e-9);
+                        EXPECT_LE(Val(t.mode[m].totalCapacity),
+                                  units * bestRatingRowCapacity(listed, m) * (1.0 + kFitAllowance) + 0.05);
+                        const bool unitsShort = capacity < d.peakLoad[m];
+                        if (unitsShort) {
+                            ++short_;
+                            EXPECT_LT(Val(t.mode[m].totalCapacity), Val(t.mode[m].peakLoad) + 0.05);
+                            const QString note = t.mode[m].capacityNote;
+                            EXPECT_TRUE(
+                                note.contains(QStringLiteral("\"%1\" × %2").arg(listed.name).arg(units)))
+                                << note.toStdString();
+                            EXPECT_TRUE(note.contains(QString::number(d.peakLoad[m] - capacity, 'f', 1) +
+                                                      QStringLiteral(" kBtu/h")))
+                                << note.toStdString();
+                        } else {
+                            EXPECT_TRUE(t.mode[m].capacityNote.isEmpty())
+                                << t.mode[m].capacityNote.toStdString();
+                        }
                     }
                 }
-    // Most fields carried their loads: the property was met on both methods.
+    // Most fields carried their loads: the property was met on both methods,
+    // by units short of their peak and by units enough for it.
     EXPECT_GE(runs, 60);
     EXPECT_EQ(shown, runs * 4);
+    EXPECT_GT(short_, 0);
+    EXPECT_LT(short_, runs * 2);
 }
 
 // A Design Day run whose chosen pump gives nothing in a mode for its data's

@@ -355,17 +355,17 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     const QStringList lines = boreholeDesignFileLines(d);
-    EXPECT_EQ(lines[0], "Corvane Data File Version 10.3");
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.4");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
     // method, data file, graph, the state and the results record with the
-    // year that governs its length, the digest of the loads, then the split
-    // of the loads.
+    // year that governs its length and the units' capacities at the peak
+    // step, the digest of the loads, then the split of the loads.
     int recordNumbers = 0;
     BoreholeResults r;
     forEachResultNumber(r, [&recordNumbers](double&) { ++recordNumbers; });
-    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 1 + 1 + 6);
+    EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 1 + 2 + 1 + 6);
     // A design that holds no loads digest writes the digest of the loads it holds.
     EXPECT_EQ(lines[lines.size() - 7], QString::fromLatin1(loadsDigest(d, boreholeLoadsRules(d))));
     EXPECT_EQ(lines[16], "1");                  // N
@@ -427,7 +427,7 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.3\r\nBorehole Design\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.4\r\nBorehole Design\r\n"));
 }
 
 TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {
@@ -736,6 +736,7 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
     d.loadsDigest = QByteArray(64, 'a');
     BoreholeResults r;
     r.totalLength = {1456.7, 1200};
+    r.peakUnitCapacity = {21.5, 26.25};
     d.results.take(r);
     const QStringList lines = boreholeDesignFileLines(d);
     const int digestLine = int(lines.size()) - 6; // before the six lines of the split
@@ -758,13 +759,26 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
     BoreholeDesign back;
     ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs, file).ok);
     EXPECT_EQ(back.loadsDigest, QByteArray(64, 'a'));
+    EXPECT_EQ(back.results.value().peakUnitCapacity, r.peakUnitCapacity);
     EXPECT_EQ(boreholeDesignFileLines(back), lines);
 
-    // The same file as version 10.1 wrote it: no governing year, no digest line.
+    // The same file as version 10.3 wrote it: no units' capacities at the
+    // peak step; its record opens with none.
     QStringList older = lines;
-    older[0] = QStringLiteral("Corvane Data File Version 10.1");
-    older.removeAt(digestLine - 1);
+    older[0] = QStringLiteral("Corvane Data File Version 10.3");
     older.removeAt(digestLine - 2);
+    older.removeAt(digestLine - 3);
+    {
+        BoreholeDesign opened;
+        ASSERT_TRUE(readBoreholeDesignLines(older, opened, kDocs, file).ok);
+        BoreholeResults expected = d.results.value();
+        expected.peakUnitCapacity = {};
+        EXPECT_EQ(opened.results.value(), expected);
+    }
+    // As version 10.1 wrote it: no governing year, no digest line either.
+    older[0] = QStringLiteral("Corvane Data File Version 10.1");
+    older.removeAt(digestLine - 3);
+    older.removeAt(digestLine - 4);
     BoreholeDesign opened;
     opened.loadsDigest = QByteArray(64, 'b');
     ASSERT_TRUE(readBoreholeDesignLines(older, opened, kDocs, file).ok);

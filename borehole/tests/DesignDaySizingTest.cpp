@@ -166,13 +166,22 @@ TEST(DesignDaySizing, UnitsShortOfThePeakLoadGiveTheCOPOfTheLoadCarried) {
         EXPECT_NEAR(d.heatPumpPower[0], power, 1e-12) << c.regime;
         EXPECT_NEAR(d.systemCOP[0], carried / 3.412 / (power + c.extra0 + c.extra2), 1e-12) << c.regime;
         EXPECT_LE(d.systemCOP[0], bestCOP + 1e-12) << c.regime;
-        // The panel says so when the units' total capacity is below the peak load.
+        // The panel says so when the units' total capacity is below the peak
+        // load: what they carry and the shortfall, by hand from the zones.
         const ResultsPanelTexts t = resultsPanelTexts(
-            d, s, {}, {}, [](int id) { return id == 18500 ? QStringLiteral("%1 < %2") : QString(); });
-        const bool totalShort = s.totalCapacity[0] < d.peakLoad[0];
+            d, s, {}, {}, [](int id) { return id == 19531 ? QStringLiteral("%2|%4|%5#%1%3") : QString(); });
+        double unitsCapacity = 0;
+        for (const Zone& z : c.zones)
+            unitsCapacity += z.capacity;
+        const bool totalShort = unitsCapacity < load;
         EXPECT_EQ(!t.mode[0].capacityNote.isEmpty(), totalShort) << c.regime;
         if (totalShort) {
-            EXPECT_EQ(t.mode[0].capacityNote, t.mode[0].totalCapacity + " < " + t.mode[0].peakLoad);
+            const auto kbtuh = [](double v) {
+                return QString::number(v, 'f', 1) + QStringLiteral(" kBtu/h");
+            };
+            EXPECT_EQ(t.mode[0].capacityNote.section(QLatin1Char('#'), 0, 0),
+                      kbtuh(unitsCapacity) + "|" + kbtuh(load - unitsCapacity) + "|" + kbtuh(load))
+                << c.regime;
         }
         // One 36 kBtu/h unit at 2.6 kW: EER 13.8 for the unit and the system (not 115.4).
         if (c.systemEER > 0) {

@@ -178,3 +178,39 @@ TEST(ResultsDisplay, DesignDayValuesNotWorkedOutAreNotShownAsZero) {
     p.d.peakLoad[1] = 0;
     EXPECT_EQ(p.show(false).mode[1].totalLength, QStringLiteral("0.0"));
 }
+
+// The Total Unit Capacity of a time-step run is the units' own at its peak
+// step (the hybrid design's ground share of it), never the peak load; a
+// record without it (a coaxial simulator run, an older file) shows the
+// units' design-day capacity. Below the peak load the panel names the
+// shortfall.
+TEST(ResultsDisplay, TimeStepCapacityIsTheUnitsOwn) {
+    const auto texts = [](int id) { return id == 19531 ? QStringLiteral("%2|%4|%5#%1%3") : number(id); };
+    const struct {
+        const char* what;
+        int method;
+        double atPeak, designDay, share;
+        const char *shown, *note;
+    } cases[] = {
+        {"Monthly", 1, 24.0, 30.0, 0, "24.0", "24.0 kBtu/h|96.0 kBtu/h|120.0 kBtu/h"},
+        {"Hourly", 2, 24.0, 30.0, 0, "24.0", "24.0 kBtu/h|96.0 kBtu/h|120.0 kBtu/h"},
+        {"a hybrid share of 20 %", 1, 24.0, 30.0, 20, "19.2", "19.2 kBtu/h|100.8 kBtu/h|120.0 kBtu/h"},
+        {"no capacity at the peak step kept", 2, 0, 30.0, 0, "30.0", "30.0 kBtu/h|90.0 kBtu/h|120.0 kBtu/h"},
+        {"units enough for the peak", 1, 130.0, 30.0, 0, "130.0", ""},
+    };
+    for (const auto& c : cases) {
+        Panel p;
+        p.d.timeModeValue = static_cast<int16_t>(c.method);
+        p.d.fixedLengthMode = true;
+        p.d.peakLoad = {120, 0};
+        p.d.seasonalCOP = {4.0, 3.5};
+        p.d.hybridLoadPercent = {c.share, 0};
+        p.sim.peakPumpCOP[0] = 4.5;
+        p.sim.peakUnitCapacity[0] = c.atPeak;
+        p.s.totalCapacity = {c.designDay, 0};
+        const ResultsPanelTexts t = resultsPanelTexts(p.d, p.s, p.sim, {false, true}, texts);
+        EXPECT_EQ(t.mode[0].totalCapacity, QString::fromLatin1(c.shown)) << c.what;
+        EXPECT_EQ(t.mode[0].capacityNote.section(QLatin1Char('#'), 0, 0), QString::fromLatin1(c.note))
+            << c.what;
+    }
+}
