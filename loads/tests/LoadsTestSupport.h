@@ -7,6 +7,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpPerformance.h"
 #include "loads/core/Zone.h"
 
@@ -19,6 +20,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace cvn::test {
 
@@ -108,5 +110,19 @@ inline void rateFromCurves(pump& p) {
         }
     }
 }
+
+#ifdef CORVANE_SOURCE_DIR
+// Every pump of the catalogue shipped with the program, series by series.
+inline std::vector<pump> shippedPumps() {
+    std::vector<pump> pumps;
+    const QDir dir(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
+    for (const QString& f : dir.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name)) {
+        const PumpSeriesFileContents c = ParsePumpSeriesFile(dir.filePath(f));
+        EXPECT_EQ(c.error.number, 0) << f.toStdString();
+        pumps.insert(pumps.end(), c.pumps.begin(), c.pumps.end());
+    }
+    return pumps;
+}
+#endif
 
 } // namespace cvn::test

@@ -26,16 +26,7 @@ using namespace cvn;
 
 namespace {
 
-std::vector<pump> shippedPumps() {
-    std::vector<pump> pumps;
-    const QDir dir(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps"));
-    for (const QString& f : dir.entryList({QStringLiteral("*.hpd")}, QDir::Files, QDir::Name)) {
-        const PumpSeriesFileContents c = ParsePumpSeriesFile(dir.filePath(f));
-        EXPECT_EQ(c.error.number, 0) << f.toStdString();
-        pumps.insert(pumps.end(), c.pumps.begin(), c.pumps.end());
-    }
-    return pumps;
-}
+using cvn::test::shippedPumps;
 
 // A pump with the cooling ratings and curves of another taken away: a unit
 // that only heats.
