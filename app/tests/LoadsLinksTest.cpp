@@ -1321,19 +1321,15 @@ TEST_P(LoadsLinksKinds, EachLoadsWindowKeepsTheHourlyFileOfItsOwnLoads) {
 
 // A hybrid system that takes the whole load (every peak and total share on
 // the hybrid side, the loads updated) leaves the ground loop nothing to size,
-// in every kind with a split: each Calculate says so (the borehole naming its
-// bore field), never that the design has no loads, and the lengths and
-// their state stay as they were.
+// in every kind with a split: each Calculate says so in the one message of
+// every kind, never that the design has no loads, and the lengths and their
+// state stay as they were.
 TEST_P(LoadsLinksKinds, CalculateWithTheHybridTakingTheWholeLoadSaysWhy) {
     blockWithLoads(30000);
     QWidget* design = newLinkedSplitDesign();
     if (!design) GTEST_SKIP() << "no hybrid split in this kind";
-    const QString why =
-        QLatin1String(kind().windowName) == QLatin1String("frmBHDesign")
-            ? QStringLiteral("The hybrid system takes the whole load: the bore field has no load "
-                             "to carry. Lower the hybrid share and calculate again.")
-            : QStringLiteral("The hybrid system takes the whole load: the ground loop has no load "
-                             "to carry. Lower the hybrid share and calculate again.");
+    const QString why = QStringLiteral("The hybrid system takes the whole load: the ground loop has no load "
+                                       "to carry. Lower the hybrid share and calculate again.");
     calculate(design);
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     for (int m = 0; m < 2; ++m) {

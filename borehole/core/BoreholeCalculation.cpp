@@ -14,6 +14,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/CalculateChecks.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/UnitsShortfall.h"
@@ -28,10 +29,6 @@
 namespace cvn::bh {
 
 namespace {
-QString hybridTakesWholeLoadText() {
-    return ProgramText(16101, QStringLiteral("The hybrid system takes the whole load: the bore field has no "
-                                             "load to carry. Lower the hybrid share and calculate again."));
-}
 // A run that stopped on an error inside a step.
 QString notSizedText() {
     return ProgramText(18962,
@@ -325,25 +322,17 @@ void BoreholeCalculation::calculateRun(int index) {
             // 5, 6.
             sizing.findPeakLoads();
             sizing.calculatePartLoadRatios();
-            if (!(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0)) {
-                // Loads the hybrid system has taken whole are loads all the
-                // same: the reason is the hybrid share, not missing loads.
-                if (d.cbHybridOn == 1)
-                    m_host.message(hybridTakesWholeLoadText(), Exclamation);
-                else
-                    m_host.message(noLoadsRefusalText(), Information);
+            // No peak, or a hybrid share that leaves the field none: the
+            // design frame's refusal, as in every kind.
+            if (const std::optional<QString> why =
+                    noPeakRefusal({{d.peakLoad[0], d.peakLoad[1]},
+                                   {d.hybridLoadPercent[0], d.hybridLoadPercent[1]},
+                                   d.cbHybridOn == 1})) {
+                const bool noPeak = !(d.peakLoad[0] > 0) && !(d.peakLoad[1] > 0);
+                m_host.message(*why, *why == noLoadsRefusalText() ? Information : Exclamation);
                 fail();
-                m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
+                if (noPeak) m_view.arrangeTimeStepButtons(false, hasBlockLoads(), d.includesHourlyData);
                 return;
-            }
-            // A hybrid system that takes the whole load leaves the field
-            // nothing to carry: there is no length to size.
-            const auto fieldShare = [this](int m) {
-                return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0);
-            };
-            if (!(fieldShare(0) > 0) && !(fieldShare(1) > 0)) {
-                m_host.message(hybridTakesWholeLoadText(), Exclamation);
-                return fail();
             }
             // Inlets that cannot exchange heat with the ground the way their
             // side needs: no length can be found, and the message says which.

@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/CalculateChecks.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
@@ -449,12 +450,15 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
             limitExceeded = true;
         }
     }
-    if (!(d.peakLoad[0] > 0 || d.peakLoad[1] > 0 || limitExceeded)) {
-        // Loads the hybrid system has taken whole are loads all the same:
-        // the reason is the hybrid share, not missing loads.
-        out.messages.push_back(literal(d.hybridOn ? hybridTakesWholeLoadText() : noLoadsRefusalText()));
-        return fail(CalculateResult::NoLoads);
-    }
+    // No peak, or a hybrid share that leaves the ground loop none: the
+    // design frame's refusal, as in every kind (a residential view's peaks
+    // past its limit are said above, and set to none).
+    if (!limitExceeded)
+        if (const std::optional<QString> why = noPeakRefusal(
+                {d.peakLoad, d.hybridRecalculating ? d.hybridPeakPercent : ModeValues{0, 0}, d.hybridOn})) {
+            out.messages.push_back(literal(*why));
+            return fail(CalculateResult::NoLoads);
+        }
 
     // The slab's blended ground properties follow the current soil and layer
     // inputs; layers thicker than the slab depth raise the depth.

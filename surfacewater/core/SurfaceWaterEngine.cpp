@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/CalculateChecks.h"
 #include "designframe/core/LinkedLoads.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/ZoneLoadProcessing.h"
@@ -240,7 +241,10 @@ void calculateHeadLosses(SurfaceWaterDesign& d) {
 
 SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentialView) {
     SurfaceWaterOutcome out;
-    if (d.zoneNumber == 0) return out;
+    if (const std::optional<QString> noLoads = noLoadsRefusal(d)) {
+        out.noRun = *noLoads;
+        return out;
+    }
     const DesignZones zones(d);
     modCalculations::FindPeakLoadBlock(zones, d.blockLoads, d.peakLoad, d.peakBlock);
     if (residentialView) {
@@ -253,7 +257,13 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
             out.residentialLimitExceeded = true;
         }
     }
-    if (!(d.peakLoad[0] > 0 || d.peakLoad[1] > 0 || out.residentialLimitExceeded)) return out;
+    // No peak: the design frame's refusal, as in every kind (peaks past the
+    // residential limit are said, and set to none). No hybrid share here.
+    if (!out.residentialLimitExceeded)
+        if (const std::optional<QString> why = noPeakRefusal({d.peakLoad, {0, 0}, false})) {
+            out.noRun = *why;
+            return out;
+        }
 
     modCalculations::CalculateZonePartLoadRatios(zones, d.peakPower, d.zonePower, d.partLoadRatio,
                                                  d.totalCapacity, d.peakBlock);

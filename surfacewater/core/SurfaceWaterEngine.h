@@ -59,7 +59,9 @@ void calculateHeadLosses(SurfaceWaterDesign& d);
 // ---- Calculate ----
 
 struct SurfaceWaterOutcome {
-    bool calculated = false;               // false: "Not linked or no load information entered."
+    bool calculated = false; // false: nothing to run, said by noRun
+    // Why nothing was run: no zones, or no peak (the design frame's refusal).
+    QString noRun;
     bool commercialWarning = false;        // residential view, a peak above 120 kBtu/h
     bool residentialLimitExceeded = false; // residential view, a peak above 200 kBtu/h (peaks set to 0)
     std::array<bool, 2> parallelLoopsLowered{};

@@ -510,7 +510,7 @@ void frmSWDesign::CACalculateCommand_Click() {
     if (out.residentialLimitExceeded)
         MsgBox(this, ProgramText(15059, QStringLiteral("Design loads exceed residential load limit.")));
     if (!out.calculated) {
-        MsgBox(this, noLoadsRefusalText(), vbInformation);
+        MsgBox(this, out.noRun, vbInformation);
         return;
     }
     if (out.noHeatPump)
