@@ -1,16 +1,45 @@
 // The checks at Calculate that every design kind (borehole, horizontal,
-// surface water) makes alike, through the real windows: a run whose loads
-// give no peak is refused as a design without loads. Nothing new is shown:
-// no 0 and no blank where a length stood, and the results stay as they were.
+// surface water) makes alike, through the real windows: a side whose inlet
+// lies on the wrong side of what its loop meets has no length and is
+// refused, naming the side, the inlet and what the loop meets with both
+// values; a run whose loads give no peak is refused as a design without
+// loads. Either way nothing new is shown: no 0 and no blank where a length
+// stood, and the results stay as they were.
 
 #include "DesignWindowsFixture.h"
 
 #include "designframe/core/DesignFrameTexts.h"
 
+#include <QRegularExpression>
+#include <optional>
+
 using namespace cvn;
 using namespace cvn::app::test;
 
 namespace {
+
+// What a kind's loop meets on each side, as its window shows it.
+struct SideSource {
+    QString name[2];        // as the refusal names it (English)
+    const char* shownIn[2]; // the box or label that shows it
+    const char* note;       // the kind's own word the refusal ends with ("" none)
+};
+
+SideSource sourceOf(const DesignKindItem& k) {
+    const QLatin1String name(k.windowName);
+    if (name == QLatin1String("frmBHDesign"))
+        return {{QStringLiteral("Ground temperature"), QStringLiteral("Ground temperature")},
+                {"SOGroundTempText", "SOGroundTempText"},
+                ""};
+    if (name == QLatin1String("frmHZDesign"))
+        return {{QStringLiteral("Ground temperature at the pipes' depth"),
+                 QStringLiteral("Ground temperature at the pipes' depth")},
+                {"SOCorrectedTempText_0", "SOCorrectedTempText_1"},
+                "Air temperature swing of 23 °F"};
+    return {{QStringLiteral("Summer water temperature"), QStringLiteral("Winter water temperature")},
+            {"WALoopTempText_0", "WALoopTempText_1"},
+            ""};
+}
 
 struct CalculateChecksKinds : DesignKinds {
     // What the results panel shows.
@@ -20,11 +49,75 @@ struct CalculateChecksKinds : DesignKinds {
             if (name.startsWith(QLatin1String("CA"))) out[name] = text;
         return out;
     }
+    QString shownText(QWidget* design, const char* name) {
+        const QString n = QString::fromLatin1(name);
+        if (auto* e = design->findChild<QLineEdit*>(n)) return e->text();
+        if (auto* l = design->findChild<QLabel*>(n)) return l->text();
+        ADD_FAILURE() << name;
+        return {};
+    }
 };
+
+// The number a message gives after "name: ", in °F.
+std::optional<double> saidValue(const QString& message, const QString& name) {
+    const QRegularExpression re(QRegularExpression::escape(name) + QStringLiteral(": (-?[0-9.]+) °F"));
+    const QRegularExpressionMatch m = re.match(message);
+    if (!m.hasMatch()) return std::nullopt;
+    return m.captured(1).toDouble();
+}
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CalculateChecksKinds, ::testing::ValuesIn(kDesignKindItems), kindName);
+
+// A cooling inlet of 45 F lies below the ground (62 F, and warmer at a
+// trench's depth in summer) and the summer water (46 F); a heating inlet of
+// 70 F lies above the ground and the winter water (39.2 F). Each, handed
+// over by the loads window, leaves its side no length.
+TEST_P(CalculateChecksKinds, ASideWhoseInletIsOnTheWrongSideIsRefusedNamingBothValues) {
+    const auto [design, block] = calculatedLinkedDesign();
+    ASSERT_NE(design, nullptr);
+    LoadsModule& loads = *L(block);
+    const double sound[2] = {loads.inletTemp(0), loads.inletTemp(1)};
+    const SideSource source = sourceOf(kind());
+    const struct {
+        int side;
+        double inlet;
+        const char* said;
+        const char* inletName;
+    } cases[] = {
+        {0, 45, "The cooling side has no length:", "Cooling inlet temperature"},
+        {1, 70, "The heating side has no length:", "Heating inlet temperature"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        activate(design);
+        const QString sourceShown = shownText(design, source.shownIn[c.side]);
+        const std::map<QString, QString> before = resultsShown(design);
+        loads.setInletTemp(c.side, c.inlet);
+        kind().markStale(design);
+        messages.clear();
+        calculate(design);
+        ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+        const QString& why = messages[0];
+        EXPECT_TRUE(why.startsWith(QLatin1String(c.said))) << why.toStdString();
+        EXPECT_EQ(saidValue(why, QLatin1String(c.inletName)), c.inlet) << why.toStdString();
+        const std::optional<double> met = saidValue(why, source.name[c.side]);
+        ASSERT_TRUE(met.has_value()) << why.toStdString();
+        EXPECT_NEAR(*met, sourceShown.toDouble(), 0.05) << "shown " << sourceShown.toStdString();
+        EXPECT_TRUE(why.contains(QLatin1String("Fluid page"))) << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromUtf8(source.note))) << why.toStdString();
+        EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
+        EXPECT_EQ(resultsShown(design), before) << "the refused run showed something new";
+        // Back to sound inlets, the design calculates again.
+        loads.setInletTemp(0, sound[0]);
+        loads.setInletTemp(1, sound[1]);
+        messages.clear();
+        calculate(design);
+        ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    }
+    closeAll();
+}
 
 // Loads whose zone has no block load in either mode: the design holds a zone
 // and no peak, and every kind refuses the run as one without loads.

@@ -525,13 +525,11 @@ const std::vector<RefusedRun>& refusedRunsOf(const DesignKindItem& k) {
          "Number of header lines must be between 1"},
         // Inlet temperatures the loads window hands over pass the same rules.
         {"a pulled heating inlet above the winter water",
-         [](QWidget*, LoadsModule& l) { l.setInletTemp(1, 40); },
-         "cannot exceed the winter surface water temperature", true},
+         [](QWidget*, LoadsModule& l) { l.setInletTemp(1, 40); }, "The heating side has no length:", true},
         {"a pulled heating inlet of 55 F", [](QWidget*, LoadsModule& l) { l.setInletTemp(1, 55); },
-         "cannot exceed the winter surface water temperature", true},
+         "The heating side has no length:", true},
         {"a pulled cooling inlet below the summer water",
-         [](QWidget*, LoadsModule& l) { l.setInletTemp(0, 40); },
-         "cannot be less than the summer surface water temperature", true},
+         [](QWidget*, LoadsModule& l) { l.setInletTemp(0, 40); }, "The cooling side has no length:", true},
     };
     const QLatin1String name(k.windowName);
     if (name == QLatin1String("frmBHDesign")) return borehole;

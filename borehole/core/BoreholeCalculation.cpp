@@ -337,7 +337,7 @@ void BoreholeCalculation::calculateRun(int index) {
             // Inlets that cannot exchange heat with the ground the way their
             // side needs: no length can be found, and the message says which.
             if (boreholeLoadsRules(d).inletIsInput)
-                if (const std::optional<QString> why = inletGroundRefusal(d)) {
+                if (const std::optional<QString> why = inletGroundRefusal(d, m_view.metric())) {
                     m_host.message(*why, Exclamation);
                     return fail();
                 }

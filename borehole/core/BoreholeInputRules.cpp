@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "designframe/core/CalculateChecks.h"
 #include "engineering/core/ExtraPower.h"
 #include "engineering/core/PipeResistance.h"
 #include "loads/core/LoadsInputRules.h"
@@ -287,21 +288,23 @@ QString fieldCannotCarryLoadsText() {
                .arg(boreholeRule(BhInput::GroundTemperature).name);
 }
 
-std::optional<QString> inletGroundRefusal(const BoreholeDesign& d) {
-    const auto carries = [&d](int m) { return d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0) > 0; };
-    if (carries(0) && !(d.inletTemp[0] > d.groundTemp))
-        return ProgramText(
-            MsgCoolingInletNotAboveGround,
-            QStringLiteral("The cooling inlet temperature must be above the ground temperature: "
-                           "the loop cannot reject heat to a ground warmer than its fluid. Raise "
-                           "the cooling inlet temperature or lower the ground temperature."));
-    if (carries(1) && !(d.inletTemp[1] < d.groundTemp))
-        return ProgramText(
-            MsgHeatingInletNotBelowGround,
-            QStringLiteral("The heating inlet temperature must be below the ground temperature: "
-                           "the loop cannot take heat from a ground colder than its fluid. Lower "
-                           "the heating inlet temperature or raise the ground temperature."));
-    return std::nullopt;
+std::optional<QString> inletGroundRefusal(const BoreholeDesign& d, bool metric) {
+    // The bores meet the undisturbed ground on both sides, changed on the soil page.
+    SideSources s;
+    const InputRule ground = boreholeRule(BhInput::GroundTemperature);
+    for (size_t m = 0; m < 2; ++m) {
+        const InputRule inlet = boreholeRule(m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
+        s.carries[m] = d.peakLoad[m] * (1.0 - d.hybridLoadPercent[m] / 100.0) > 0;
+        s.inlet[m] = d.inletTemp[m];
+        s.source[m] = d.groundTemp;
+        s.inletName[m] = inlet.name;
+        s.inletShown[m] = inlet.valueText(d.inletTemp[m], metric);
+        s.sourceName[m] = ground.name;
+        s.sourceShown[m] = ground.valueText(d.groundTemp, metric);
+    }
+    s.inletPage = ResourceTextOr(2003, QStringLiteral("Fluid"));
+    s.sourcePage = ResourceTextOr(2004, QStringLiteral("Soil"));
+    return sideWithoutLengthRefusal(s);
 }
 
 std::optional<QString> heatPumpPowerRefusal(const BoreholeDesign& d) {

@@ -117,9 +117,9 @@ std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe);
 // inlets are inputs: a side that carries a load (its share of the peak
 // after the hybrid system's) needs a cooling inlet above the ground, to
 // reject heat to it, and a heating inlet below it, to take heat from it.
-// The first side that cannot, as the message naming both inputs; none when
-// both can work.
-std::optional<QString> inletGroundRefusal(const BoreholeDesign& d);
+// The first side that cannot, as the design frame's refusal of a side
+// without a length, naming both inputs; none when both can work.
+std::optional<QString> inletGroundRefusal(const BoreholeDesign& d, bool metric = false);
 
 // Why a run stopped where the field could not carry the loads: the heat pump
 // inlet would leave the range a heat pump takes. Names what to change: the

@@ -96,22 +96,3 @@ TEST_F(BHInputRulesWindow, MonthlyRunTheFieldCannotCarryIsRefused) {
         EXPECT_LE(d.inletTemp[m], 212.0);
     }
 }
-
-// Design Day with a cooling inlet below the ground's temperature: the
-// cooling side has a load and can have no length, and the window says why
-// (before any length is sought) instead of showing 0.0 ft as if it were a
-// length.
-TEST_F(BHInputRulesWindow, SideWithoutLengthSaysWhy) {
-    enterBlockLoads();
-    if (HasFatalFailure()) return;
-    newLinkedDesign();
-    const BoreholeDesign& d = design->designValues();
-    type(design, QStringLiteral("SOGroundTempText"), QStringLiteral("62"));
-    type(design, QStringLiteral("FLInletTempText_0"), QStringLiteral("50"));
-    ASSERT_EQ(d.inletTemp[0], 50);
-    messages.clear();
-    click(design, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(messages.contains(GetResourceText(MsgCoolingInletNotAboveGround)))
-        << messages.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_NE(d.results.state(), ResultsState::Current);
-}

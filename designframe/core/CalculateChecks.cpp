@@ -1,5 +1,6 @@
 #include "designframe/core/CalculateChecks.h"
 
+#include "common/core/Resources.h"
 #include "designframe/core/DesignFrameTexts.h"
 
 namespace cvn {
@@ -13,6 +14,35 @@ std::optional<QString> noPeakRefusal(const PeaksAtCalculate& p) {
     for (size_t m = 0; m < 2; ++m)
         ground[m] = p.peakLoad[m] * (1.0 - p.hybridSharePercent[m] / 100.0);
     if (!any(ground)) return hybridTakesWholeLoadText();
+    return std::nullopt;
+}
+
+QString sideWithoutLengthText(int side, const SideSources& s) {
+    const size_t m = side == 0 ? 0 : 1;
+    const QString why =
+        m == 0 ? ResourceTextOr(20020,
+                                QStringLiteral("The cooling side has no length: a loop rejects heat only to "
+                                               "what is colder than its fluid. %1: %2; %3: %4."))
+               : ResourceTextOr(20021,
+                                QStringLiteral("The heating side has no length: a loop takes heat only from "
+                                               "what is warmer than its fluid. %1: %2; %3: %4."));
+    const QString where = ResourceTextOr(
+        20022, QStringLiteral("Change the inlet temperature on the %1 page (or in the loads window "
+                              "the design is linked to), or the %2 on the %3 page."));
+    return why.arg(s.inletName[m], s.inletShown[m], s.sourceName[m], s.sourceShown[m]) + QLatin1Char(' ') +
+           where.arg(s.inletPage, s.sourceName[m].toLower(), s.sourcePage);
+}
+
+std::optional<QString> sideWithoutLengthRefusal(const SideSources& s) {
+    for (int m = 0; m < 2; ++m) {
+        if (!s.carries[size_t(m)]) continue;
+        const double inlet = s.inlet[size_t(m)], source = s.source[size_t(m)];
+        const bool wrongSide = m == 0 ? !(inlet > source) : !(inlet < source);
+        if (!wrongSide) continue;
+        QString text = sideWithoutLengthText(m, s);
+        if (!s.note.isEmpty()) text += QLatin1Char(' ') + s.note;
+        return text;
+    }
     return std::nullopt;
 }
 

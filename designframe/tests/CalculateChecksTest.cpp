@@ -1,5 +1,6 @@
-// The check every design kind makes at Calculate once its peaks are found:
-// a run with no peak for the ground loop.
+// The checks every design kind makes at Calculate once its peaks are found:
+// a run with no peak for the ground loop, and a side whose inlet lies on the
+// wrong side of what its loop meets (no length can carry its load).
 #include "designframe/core/CalculateChecks.h"
 
 #include "common/core/Resources.h"
@@ -44,5 +45,54 @@ TEST(CalculateChecks, ARunWithNoPeakForTheGroundLoopIsRefusedSayingWhy) {
     for (const auto& c : cases) {
         const std::optional<QString> why = noPeakRefusal(c.p);
         EXPECT_EQ(why.value_or(QString()), said(c.said)) << c.what;
+    }
+}
+
+TEST(CalculateChecks, ASideWithItsInletOnTheWrongSideOfWhatItsLoopMeetsIsRefusedNamingBoth) {
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the words of the refusal are texts of the library
+    SideSources s;
+    s.inletName = {QStringLiteral("Cooling inlet"), QStringLiteral("Heating inlet")};
+    s.sourceName = {QStringLiteral("Summer water"), QStringLiteral("Winter water")};
+    s.inletPage = QStringLiteral("Fluid");
+    s.sourcePage = QStringLiteral("Water");
+    const struct {
+        const char* what;
+        std::array<bool, 2> carries;
+        std::array<double, 2> inlet, source;
+        const char* note;
+        int refusedSide; // -1: none
+    } cases[] = {
+        {"both sides work", {true, true}, {90, 40}, {60, 50}, "", -1},
+        {"a cooling inlet at the water", {true, true}, {60, 40}, {60, 50}, "", 0},
+        {"a cooling inlet below it", {true, true}, {45, 40}, {60, 50}, "", 0},
+        {"a heating inlet at the water", {true, true}, {90, 50}, {60, 50}, "", 1},
+        {"a heating inlet above it", {true, true}, {90, 70}, {60, 50}, "a note", 1},
+        {"both wrong: cooling said first", {true, true}, {45, 70}, {60, 50}, "", 0},
+        {"a wrong cooling side without a load", {false, true}, {45, 40}, {60, 50}, "", -1},
+        {"a wrong heating side without a load", {true, false}, {90, 70}, {60, 50}, "", -1},
+        {"a cooling inlet a hair above", {true, true}, {60.001, 49.999}, {60, 50}, "", -1},
+    };
+    for (const auto& c : cases) {
+        s.carries = c.carries;
+        s.inlet = c.inlet;
+        s.source = c.source;
+        s.note = QString::fromUtf8(c.note);
+        for (size_t m = 0; m < 2; ++m) {
+            s.inletShown[m] = QString::number(c.inlet[m]) + QStringLiteral(" F");
+            s.sourceShown[m] = QString::number(c.source[m]) + QStringLiteral(" F");
+        }
+        const std::optional<QString> why = sideWithoutLengthRefusal(s);
+        ASSERT_EQ(why.has_value(), c.refusedSide >= 0) << c.what;
+        if (!why) continue;
+        const size_t m = size_t(c.refusedSide);
+        EXPECT_TRUE(why->startsWith(m == 0 ? QStringLiteral("The cooling side has no length:")
+                                           : QStringLiteral("The heating side has no length:")))
+            << c.what << ": " << why->toStdString();
+        for (const QString& part :
+             {s.inletName[m] + QStringLiteral(": ") + s.inletShown[m],
+              s.sourceName[m] + QStringLiteral(": ") + s.sourceShown[m], QStringLiteral("on the Fluid page"),
+              s.sourceName[m].toLower() + QStringLiteral(" on the Water page")})
+            EXPECT_TRUE(why->contains(part)) << c.what << ": " << why->toStdString();
+        EXPECT_EQ(why->endsWith(QStringLiteral(" a note")), !s.note.isEmpty()) << c.what;
     }
 }

@@ -408,6 +408,29 @@ QString groundAtDepthNote(const HorizontalDesign& d, bool metric) {
                     ground.valueText(d.groundTemperature, metric));
 }
 
+// What each side's pipes meet, for the design frame's check of a side
+// without a length: the ground at their depth, which the soil page shows
+// and the ground temperature, the air swing and the depth set.
+SideSources horizontalSideSources(const HorizontalDesign& d, bool metric) {
+    SideSources s;
+    const InputRule ground = horizontalRule(HzInput::GroundTemperature);
+    for (size_t m = 0; m < 2; ++m) {
+        const InputRule inlet = horizontalRule(m == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
+        const double share = d.hybridRecalculating ? d.hybridPeakPercent[m] : 0.0;
+        s.carries[m] = d.peakLoad[m] * (1.0 - share / 100.0) > 0;
+        s.inlet[m] = d.inletTemp[m];
+        s.source[m] = d.correctedGroundTemperature[m];
+        s.inletName[m] = inlet.name;
+        s.inletShown[m] = inlet.valueText(d.inletTemp[m], metric);
+        s.sourceName[m] = ResourceTextOr(20023, QStringLiteral("Ground temperature at the pipes' depth"));
+        s.sourceShown[m] = ground.valueText(d.correctedGroundTemperature[m], metric);
+    }
+    s.inletPage = ResourceTextOr(2003, QStringLiteral("Fluid"));
+    s.sourcePage = ResourceTextOr(2004, QStringLiteral("Soil"));
+    s.note = groundAtDepthNote(d, metric).trimmed();
+    return s;
+}
+
 } // namespace
 
 CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
@@ -503,6 +526,14 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     d.pipesPerRow = pipesPerRowOf(d.configurationType);
     TrenchGroundResistances(d);
     calculateDepthGroundTemperatures(d);
+    // An inlet on the wrong side of the ground at the pipes' depth leaves its
+    // side no length: the design frame's refusal, naming the ground and
+    // what sets it. (A fixed field works its inlets out.)
+    if (!d.fixedLengthModeOn)
+        if (const std::optional<QString> why = sideWithoutLengthRefusal(horizontalSideSources(d, h.metric))) {
+            out.messages.push_back(literal(*why));
+            return fail(CalculateResult::InvalidInput);
+        }
     d.temperaturePenalty = {-1.5, 1.5};
     calculateDesignLengths(d);
     const PenaltyArguments pen = penaltyArguments(d);

@@ -443,17 +443,21 @@ TEST(HorizontalCalculate, ThreeTrenchesCountTheirNeighbours) {
                     0.003 * std::abs(d.temperaturePenalty[m]));
 }
 
-TEST(HorizontalCalculate, TemperaturesOnTheWrongSideShowNoLength) {
+// A cooling inlet below the ground the pipes see leaves the cooling side no
+// length: the run is refused before any step, naming the ground at the
+// pipes' depth and what sets it, and no length is written.
+TEST(HorizontalCalculate, TemperaturesOnTheWrongSideAreRefused) {
     HorizontalDesign d = standardDesign();
     d.inletTemp[0] = 45; // a cooling inlet below the ground temperature
+    d.requiredLength = {111, 222};
     const CalculateOutcome out = Calculate(d);
-    ASSERT_TRUE(out.ok());
-    EXPECT_TRUE(d.lengthFailed[0]);
-    EXPECT_FALSE(d.lengthFailed[1]);
-    const ResultsPanelTexts t = resultsPanelTexts(d, false, cvn::hz::test::englishText);
-    EXPECT_TRUE(t.mode[0].totalLength.isEmpty());
-    EXPECT_TRUE(t.mode[0].totalPipeLength.isEmpty());
-    EXPECT_FALSE(t.mode[1].totalLength.isEmpty());
+    EXPECT_EQ(out.result, CalculateResult::InvalidInput);
+    ASSERT_EQ(out.messages.size(), 1u);
+    const QString why = out.messages[0].text(cvn::hz::test::englishText);
+    EXPECT_TRUE(why.contains(QStringLiteral("Cooling inlet temperature: 45 °F"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(horizontalRule(HzInput::AirTemperatureSwing).name)) << why.toStdString();
+    EXPECT_EQ(d.requiredLength, (ModeValues{111, 222}));
+    EXPECT_FALSE(d.lengthFailed[0]);
 }
 
 TEST(HorizontalCalculate, SlinkyScalesTheLengthAndRestoresThePipe) {

@@ -777,23 +777,3 @@ TEST_F(HorizontalWindow, TimeGraphChangesNoInputOrResult) {
 }
 
 } // namespace
-
-// A side whose inlet leaves no difference to the ground shows no length and
-// says why; a reopened linked design keeps its total unit capacity, its peak
-// demand and its soil page as saved.
-TEST_F(HorizontalWindow, ASideWithoutLengthSaysWhy) {
-    enterBlockLoads();
-    frmHZDesign* w = newWindow(1);
-    link(w);
-    w->design().groundTemperature = 95; // warmer than the cooling inlet of 90 F
-    w->MarkCalculationStale();
-    messages.clear();
-    click(w, "CACalculateCommand_0");
-    ASSERT_TRUE(w->design().results.isCurrent()) << messages.join('|').toStdString();
-    EXPECT_TRUE(w->design().results.value().lengthFailed[0]);
-    EXPECT_TRUE(label(w, "CATotalLengthLabel_0").isEmpty());
-    // Said with the ground the pipes see and the inputs that set it.
-    EXPECT_EQ(messages.filter(GetResourceText(16200)).size(), 1) << messages.join('|').toStdString();
-    EXPECT_TRUE(messages.join('|').contains(QStringLiteral("Air temperature swing of 23 °F")))
-        << messages.join('|').toStdString();
-}

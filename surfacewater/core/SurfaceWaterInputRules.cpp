@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "designframe/core/CalculateChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
 
@@ -128,26 +129,26 @@ std::optional<QString> surfaceWaterInputRefusal(const SurfaceWaterDesign& d, boo
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[0]);
     check.add(SwInput::CorrectedGroundTemperature, d.correctedGroundTemp[1]);
     if (auto refused = check.firstRefusal(metric)) return refused;
-    // The circuits reject heat to warmer water, or take it from colder water:
-    // a loop on the wrong side of the water temperature has no length.
-    // Said with both values and where each is changed.
-    const auto sides = [&](int m) {
-        constexpr int TextBothAndWhere = 19761; // %1: %2; %3: %4. Change ...
+    // The circuits reject heat to colder water and take it from warmer water:
+    // a loop on the wrong side of the water temperature has no length. The
+    // design frame's refusal, with both values and where each is changed;
+    // here whatever the load, as the water page holds the two apart.
+    SideSources s;
+    for (size_t m = 0; m < 2; ++m) {
         const InputRule inlet = surfaceWaterRule(m == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
         const InputRule water =
             surfaceWaterRule(m == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature);
-        return GetResourceText(m == 0 ? MsgCoolingInletBelowWater : MsgHeatingInletAboveWater) +
-               QLatin1Char(' ') +
-               ProgramText(TextBothAndWhere,
-                           QStringLiteral("%1: %2; %3: %4. Change the inlet temperature on the %5 page (or in "
-                                          "the loads window the design is linked to), or the water "
-                                          "temperature on the %6 page."))
-                   .arg(inlet.name, inlet.valueText(d.inletTemp[size_t(m)], metric), water.name,
-                        water.valueText(d.loopWaterTemp[size_t(m)], metric), GetResourceText(2003),
-                        GetResourceText(3003));
-    };
-    if (d.inletTemp[0] <= d.loopWaterTemp[0]) return sides(0);
-    if (d.inletTemp[1] >= d.loopWaterTemp[1]) return sides(1);
+        s.carries[m] = true;
+        s.inlet[m] = d.inletTemp[m];
+        s.source[m] = d.loopWaterTemp[m];
+        s.inletName[m] = inlet.name;
+        s.inletShown[m] = inlet.valueText(d.inletTemp[m], metric);
+        s.sourceName[m] = water.name;
+        s.sourceShown[m] = water.valueText(d.loopWaterTemp[m], metric);
+    }
+    s.inletPage = GetResourceText(2003);
+    s.sourcePage = GetResourceText(3003);
+    if (auto refused = sideWithoutLengthRefusal(s)) return refused;
     return std::nullopt;
 }
 
