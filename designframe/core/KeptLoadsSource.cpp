@@ -1,4 +1,5 @@
 #include "designframe/core/KeptLoadsSource.h"
+#include "designframe/core/DesignFrameTexts.h"
 
 #include "designframe/core/DesignCommon.h"
 
@@ -143,6 +144,11 @@ LoadsSource designLoadsSource(const DesignCommon& d, bool linkedOpen, LoadsModel
     const WindowKind kind = d.linkKind();
     return LoadsSource::choose(linkedOpen, kind, kind == WindowKind::AverageBlock ? linkedModel : nullptr,
                                keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
+}
+
+std::optional<QString> noLoadsToSplitRefusal(const LoadsSource& loads) {
+    if (loads.origin() != LoadsOrigin::None) return std::nullopt;
+    return noLoadsRefusalText();
 }
 
 LoadsModel* LoadsSource::zoneLoads() {

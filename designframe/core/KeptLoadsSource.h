@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace cvn {
@@ -104,6 +105,11 @@ private:
 // open (its model, given for an Average Block Loads window), else the zones
 // the design keeps.
 LoadsSource designLoadsSource(const DesignCommon& d, bool linkedOpen, LoadsModel* linkedModel);
+
+// A hybrid Update of a design with no loads to split (no loads window linked
+// and open, no zones kept) is refused as Calculate refuses a design without
+// loads (noLoadsRefusalText); none when there are loads to split.
+std::optional<QString> noLoadsToSplitRefusal(const LoadsSource& loads);
 
 // What a Design Day run of any kind tells once about the heat pumps of its
 // block loads: the block zone's source flow per unit and the design's

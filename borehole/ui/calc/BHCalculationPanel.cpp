@@ -18,7 +18,6 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
-#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/Zone.h"
@@ -1110,12 +1109,10 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
                         (d.linkKind() == WindowKind::AverageBlock && averageBlockOpen());
     // The loads Calculate reads: the linked open loads window's, else the
     // zones the design keeps (the window's own block loads are not read here).
-    const LoadsSource loads =
-        LoadsSource::choose(linked, d.linkKind(), nullptr,
-                            keptLoadsOf(d.ZoneList, d.zoneNumber, d.includesHourlyData, d.flowRate));
-    if (loads.origin() == LoadsOrigin::None) {
+    const LoadsSource loads = designLoadsSource(d, linked, nullptr);
+    if (const std::optional<QString> none = noLoadsToSplitRefusal(loads)) {
         cmdResetLoads_Click();
-        message(noLoadsRefusalText(), vbOKOnly | vbInformation);
+        message(*none, vbOKOnly | vbInformation);
         buttonFace();
         return;
     }

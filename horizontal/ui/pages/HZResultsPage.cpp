@@ -6,7 +6,6 @@
 #include "common/ui/UpDownArrows.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
-#include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesign.h"
@@ -348,12 +347,10 @@ void HZResultsPage::cmdUpdateLoads_Click() {
     LoadsModule* lw = m_ctx.linkedLoadsWindow();
     // The loads Calculate reads: the linked open loads window's, else the
     // zones the design keeps.
-    const LoadsSource loads = LoadsSource::choose(
-        lw != nullptr, m_d.linkKind(), nullptr,
-        keptLoadsOf(m_d.ZoneList, m_d.zoneNumber, m_d.includesHourlyData, m_d.flowRate));
-    if (loads.origin() == LoadsOrigin::None) {
+    const LoadsSource loads = designLoadsSource(m_d, lw != nullptr, nullptr);
+    if (const std::optional<QString> none = noLoadsToSplitRefusal(loads)) {
         cmdResetLoads_Click();
-        MsgBox(m_ctx.messageParent(), noLoadsRefusalText(), vbOKOnly | vbInformation);
+        MsgBox(m_ctx.messageParent(), *none, vbOKOnly | vbInformation);
         return;
     }
     if (!lw) {
