@@ -138,3 +138,34 @@ TEST_P(CalculateChecksKinds, ARunWithNoPeakIsRefusedAsADesignWithoutLoads) {
     EXPECT_EQ(resultsShown(design), before) << "the refused run showed something new";
     closeAll();
 }
+
+// In the residential view a cooling peak of 250 kBtu/h is past the
+// residential limit of 200 kBtu/h (and above the 120 kBtu/h of a commercial
+// system's loads): the kinds that keep to the limit (horizontal, surface
+// water) say so at Calculate in the same two messages, the approach first; a
+// borehole design has no residential limit and says neither.
+TEST_P(CalculateChecksKinds, PeaksPastTheResidentialLimitAreSaidInTheSameWords) {
+    const QString approaching =
+        QStringLiteral("The design loads are approaching those of a commercial system and "
+                       "may warrant a commercial-grade loads analysis.");
+    const QString exceeded = QStringLiteral("Design loads exceed residential load limit.");
+    QWidget* block = blockWithLoads();
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    for (int b = 0; b < 4; ++b)
+        zone(block, 0).setGains(b, 0, 250);
+    trigger("mnuResidential");
+    QWidget* design = newDesign();
+    link(design);
+    messages.clear();
+    calculate(design);
+    if (QLatin1String(kind().windowName) == QLatin1String("frmBHDesign")) {
+        EXPECT_FALSE(messages.contains(approaching)) << messages.join('|').toStdString();
+        EXPECT_FALSE(messages.contains(exceeded)) << messages.join('|').toStdString();
+    } else {
+        ASSERT_GE(messages.size(), 2) << messages.join('|').toStdString();
+        EXPECT_EQ(messages.mid(0, 2), (QStringList{approaching, exceeded}))
+            << messages.join('|').toStdString();
+    }
+    trigger("mnuCommercial");
+    closeAll();
+}

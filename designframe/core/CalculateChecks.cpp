@@ -17,6 +17,27 @@ std::optional<QString> noPeakRefusal(const PeaksAtCalculate& p) {
     return std::nullopt;
 }
 
+ResidentialPeaks residentialPeaks(const std::array<double, 2>& peakLoad) {
+    constexpr double kCommercialAnalysis = 120.0; // kBtu/h
+    constexpr double kResidentialLimit = 200.0;   // kBtu/h
+    ResidentialPeaks r;
+    r.approaching = peakLoad[0] > kCommercialAnalysis || peakLoad[1] > kCommercialAnalysis;
+    r.exceeded = peakLoad[0] > kResidentialLimit || peakLoad[1] > kResidentialLimit;
+    return r;
+}
+
+QString residentialApproachText() {
+    return ResourceTextOr(
+        TextResidentialApproach,
+        QStringLiteral("The design loads are approaching those of a commercial system and may "
+                       "warrant a commercial-grade loads analysis."));
+}
+
+QString residentialLimitText() {
+    return ResourceTextOr(TextResidentialLimit,
+                          QStringLiteral("Design loads exceed residential load limit."));
+}
+
 QString sideWithoutLengthText(int side, const SideSources& s) {
     const size_t m = side == 0 ? 0 : 1;
     const QString why =

@@ -43,6 +43,23 @@ struct SideSources {
 };
 std::optional<QString> sideWithoutLengthRefusal(const SideSources& s);
 
+// The residential view's bounds of a design's peaks (kBtu/h), for the kinds
+// that keep to them (horizontal and surface water; a borehole design has
+// none): a peak above 120 approaches a commercial system's loads, one above
+// 200 exceeds the residential limit, and the kind then runs without peaks.
+// Each is said in the words below, the approach first.
+struct ResidentialPeaks {
+    bool approaching = false;
+    bool exceeded = false;
+};
+ResidentialPeaks residentialPeaks(const std::array<double, 2>& peakLoad);
+enum : int {
+    TextResidentialApproach = 585, // "The design loads are approaching those of a commercial system ..."
+    TextResidentialLimit = 584,    // "Design loads exceed residential load limit."
+};
+QString residentialApproachText();
+QString residentialLimitText();
+
 // The refusal's own words for side 0 (cooling) or 1 (heating), without the
 // kind's note (texts 20020 to 20022).
 QString sideWithoutLengthText(int side, const SideSources& s);

@@ -96,3 +96,19 @@ TEST(CalculateChecks, ASideWithItsInletOnTheWrongSideOfWhatItsLoopMeetsIsRefused
         EXPECT_EQ(why->endsWith(QStringLiteral(" a note")), !s.note.isEmpty()) << c.what;
     }
 }
+
+TEST(CalculateChecks, PeaksAreHeldToTheResidentialBounds) {
+    const struct {
+        std::array<double, 2> peak; // kBtu/h
+        bool approaching, exceeded;
+    } cases[] = {
+        {{120, 120}, false, false},   {{120.01, 0}, true, false}, {{0, 120.01}, true, false},
+        {{200, 0}, true, false},      {{200.01, 0}, true, true},  {{0, 250}, true, true},
+        {{-500, -500}, false, false},
+    };
+    for (const auto& c : cases) {
+        const ResidentialPeaks r = residentialPeaks(c.peak);
+        EXPECT_EQ(r.approaching, c.approaching) << c.peak[0] << " / " << c.peak[1];
+        EXPECT_EQ(r.exceeded, c.exceeded) << c.peak[0] << " / " << c.peak[1];
+    }
+}

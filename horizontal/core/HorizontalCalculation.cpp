@@ -464,9 +464,12 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
 
     bool limitExceeded = false;
     if (h.residentialView) {
-        if (d.peakLoad[0] > 120 || d.peakLoad[1] > 120)
-            out.messages.push_back({MsgResidentialApproach, {}, {}});
-        if (d.peakLoad[0] > 200 || d.peakLoad[1] > 200) {
+        // The design frame's bounds and words, as every kind with them.
+        static_assert(MsgResidentialApproach == TextResidentialApproach &&
+                      MsgResidentialLimit == TextResidentialLimit);
+        const ResidentialPeaks residential = residentialPeaks(d.peakLoad);
+        if (residential.approaching) out.messages.push_back({MsgResidentialApproach, {}, {}});
+        if (residential.exceeded) {
             d.peakLoad = {0, 0};
             d.peakPower = {0, 0};
             out.messages.push_back({MsgResidentialLimit, {}, {}});

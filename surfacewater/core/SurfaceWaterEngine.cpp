@@ -248,11 +248,10 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     const DesignZones zones(d);
     modCalculations::FindPeakLoadBlock(zones, d.blockLoads, d.peakLoad, d.peakBlock);
     if (residentialView) {
-        constexpr double kCommercialAnalysis = 120.0; // kBtu/h
-        constexpr double kResidentialLimit = 200.0;   // kBtu/h
-        if (d.peakLoad[0] > kCommercialAnalysis || d.peakLoad[1] > kCommercialAnalysis)
-            out.commercialWarning = true;
-        if (d.peakLoad[0] > kResidentialLimit || d.peakLoad[1] > kResidentialLimit) {
+        // The design frame's bounds, as every kind with them.
+        const ResidentialPeaks residential = residentialPeaks(d.peakLoad);
+        out.commercialWarning = residential.approaching;
+        if (residential.exceeded) {
             d.peakLoad = {0.0, 0.0};
             out.residentialLimitExceeded = true;
         }

@@ -12,6 +12,7 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/CalculateChecks.h"
 #include "designframe/core/DesignFileHead.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/KeptLoadsSource.h"
@@ -503,12 +504,8 @@ void frmSWDesign::CACalculateCommand_Click() {
         return;
     }
     const SurfaceWaterOutcome& out = run.outcome;
-    if (out.commercialWarning)
-        MsgBox(this, ProgramText(15058, QStringLiteral(
-                                            "The design loads are approaching those of a commercial system "
-                                            "and may warrant a commercial-grade loads analysis.")));
-    if (out.residentialLimitExceeded)
-        MsgBox(this, ProgramText(15059, QStringLiteral("Design loads exceed residential load limit.")));
+    if (out.commercialWarning) MsgBox(this, residentialApproachText());
+    if (out.residentialLimitExceeded) MsgBox(this, residentialLimitText());
     if (!out.calculated) {
         MsgBox(this, out.noRun, vbInformation);
         return;
