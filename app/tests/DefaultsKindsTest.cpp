@@ -9,6 +9,7 @@
 #include "designframe/core/DesignCommon.h"
 
 #include <QFile>
+#include <algorithm>
 
 using namespace cvn;
 using namespace cvn::app::test;
@@ -70,6 +71,49 @@ TEST_P(DefaultsKinds, SavedDefaultsGoToTheNextNewWindowAndACutFileSaysWhere) {
     ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
     for (const QString& part : {QFileInfo(defaultsFile()).fileName(), QStringLiteral("line 31"),
                                 QStringLiteral("the file ends before this line")})
+        EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
+    closeAll();
+    QFile::remove(defaultsFile());
+}
+
+// A defaults file holding a value its input's rule refuses (a cooling inlet
+// of 1E+300 °F, as an editor could leave it) is not taken, nor any sound line
+// of it: the next new window says which file, line and input, and opens on
+// the built-in values.
+TEST_P(DefaultsKinds, ARefusedValueInTheDefaultsFileIsNamedAndNothingIsTaken) {
+    ASSERT_FALSE(QFile::exists(defaultsFile()));
+    QWidget* first = newDesign();
+    const double builtIn = commonOf(first).inletTemp[0];
+    const double builtInFlow = commonOf(first).flowRate;
+    type(first, "FLInletTempText_0", QStringLiteral("84.25"));
+    type(first, "FLFlowRateText", QStringLiteral("2.75"));
+    ASSERT_EQ(commonOf(first).inletTemp[0], 84.25);
+    ASSERT_EQ(commonOf(first).flowRate, 2.75);
+    ASSERT_NE(builtInFlow, 2.75);
+    ASSERT_TRUE(D(first)->saveINIFile());
+    closeAll();
+
+    // The line that holds it, alone or as the first of a list ("84.25, 40").
+    QStringList lines = readTextLines(defaultsFile());
+    const auto holds = [](const QString& line) {
+        return line.section(QLatin1Char(','), 0, 0).trimmed() == QLatin1String("84.25");
+    };
+    const qsizetype at = std::find_if(lines.cbegin(), lines.cend(), holds) - lines.cbegin();
+    ASSERT_LT(at, lines.size()) << "the cooling inlet's line";
+    ASSERT_EQ(std::count_if(lines.cbegin(), lines.cend(), holds), 1) << "one line holds it";
+    lines[at].replace(QLatin1String("84.25"), QLatin1String("1E+300"));
+    TextFileWriter spoiled;
+    for (const QString& l : lines)
+        spoiled.line(l);
+    ASSERT_TRUE(spoiled.commit(defaultsFile()));
+
+    messages.clear();
+    QWidget* next = newDesign();
+    EXPECT_EQ(commonOf(next).inletTemp[0], builtIn) << "nothing taken from a refused file";
+    EXPECT_EQ(commonOf(next).flowRate, builtInFlow) << "nor the sound lines of it";
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    for (const QString& part : {QFileInfo(defaultsFile()).fileName(), QStringLiteral("line %1").arg(at + 1),
+                                QStringLiteral("Cooling inlet temperature")})
         EXPECT_TRUE(messages[0].contains(part)) << messages[0].toStdString();
     closeAll();
     QFile::remove(defaultsFile());
