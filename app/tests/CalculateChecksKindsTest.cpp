@@ -11,6 +11,7 @@
 #include "designframe/core/DesignFrameTexts.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <optional>
 
 using namespace cvn;
@@ -165,6 +166,18 @@ TEST_P(CalculateChecksKinds, PeaksPastTheResidentialLimitAreSaidInTheSameWords) 
         ASSERT_GE(messages.size(), 2) << messages.join('|').toStdString();
         EXPECT_EQ(messages.mid(0, 2), (QStringList{approaching, exceeded}))
             << messages.join('|').toStdString();
+        // In Japanese too, where the kinds' words once differed: the same
+        // texts (585, 584) in each.
+        if (libraryBuilt(1041)) {
+            const auto english = qScopeGuard([] { cvn::loadResourceLibraryFile(libraryFile(1033)); });
+            ASSERT_TRUE(cvn::loadResourceLibraryFile(libraryFile(1041)));
+            const QStringList said = {GetResourceText(585), GetResourceText(584)};
+            ASSERT_NE(said[0], approaching);
+            kind().markStale(design);
+            messages.clear();
+            calculate(design);
+            EXPECT_EQ(messages.mid(0, 2), said) << messages.join('|').toStdString();
+        }
     }
     trigger("mnuCommercial");
     closeAll();
