@@ -159,6 +159,10 @@ private:
     // stored on the way.
     std::optional<double> m_beforeEntry;
     std::optional<double> m_leftEntryStart;
+    bool m_inFocus = false;      // between the focus coming in and leaving
+    bool m_showWhenLeft = false; // a value was shown while the user typed: shown on leaving
+    // The user is typing in the box: it has the focus and its text changed since.
+    bool entryInProgress() const { return m_inFocus && m_editedSinceLeft; }
 };
 
 } // namespace cvn

@@ -1,0 +1,132 @@
+// A box shows what the user types while it is typed: no keystroke makes the
+// box write another text into itself, nor shows a message. A value the
+// design cannot hold is refused or replaced when the box is left, naming the
+// input. Every numeric box of the design windows is walked in each layout
+// the windows offer (the frames of one bore, arrangement or loop style only
+// show their boxes there), typing a value its rule takes, and the value it
+// shows, key by key.
+
+#include "DesignWindowsFixture.h"
+
+#include "common/core/InputRules.h"
+#include "common/ui/InputWidgets.h"
+#include "common/ui/NumericBox.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QStackedWidget>
+
+using namespace cvn;
+using namespace cvn::app::test;
+
+namespace {
+
+struct Layout {
+    const char* name;
+    const char* newItem;
+    const char* option; // the option button that makes the layout, or none
+};
+
+const Layout kLayouts[] = {
+    {"BoreholeSingleU", "NewBorehole", nullptr},
+    {"BoreholeDoubleU", "NewBorehole", "PIConfigurationOption_1"},
+    {"BoreholeCoaxial", "NewBorehole", "PIConfigurationOption_3"},
+    {"HorizontalTrench", "NewHorizontal", nullptr},
+    {"HorizontalSlinky", "NewHorizontal", "PAConfigurationOption_3"},
+    {"EnergySlab", "NewEnergySlab", nullptr},
+    {"SurfaceWaterCoil", "NewSurfaceWater", nullptr},
+    {"SurfaceWaterSlinky", "NewSurfaceWater", "PISlinkyOption_1"},
+};
+
+std::string layoutName(const ::testing::TestParamInfo<Layout>& info) {
+    return info.param.name;
+}
+void PrintTo(const Layout& l, std::ostream* os) {
+    *os << l.name;
+}
+
+// A box of the layout (on its page, whichever page is on show).
+bool shownByLayout(QWidget* box, QWidget* window) {
+    for (QWidget* p = box; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !qobject_cast<QStackedWidget*>(p->parentWidget())) return false;
+    return true;
+}
+
+// A value inside the rule, as the box shows it (English units): the middle
+// of a closed range, of a range of many decades its middle by logarithm.
+QString insideText(NumericBox& box) {
+    const InputRule* r = box.config().inputRule ? &*box.config().inputRule : nullptr;
+    if (!r) return {};
+    const double lo = r->min.value_or(0), hi = r->max.value_or(lo + 100);
+    double v = lo >= 0 && hi > 1000 * std::max(lo, 1e-3) ? std::sqrt(std::max(lo, 1e-3) * hi) : (lo + hi) / 2;
+    if (r->integer) v = std::round(v);
+    if (!r->accepts(v)) return {};
+    const BoxConfig& c = box.config();
+    const double shown =
+        c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(v, false) : c.unit.toDisplay(v, false);
+    return QString::number(shown, 'g', 6);
+}
+
+struct TypedKeys : DesignWindows, ::testing::WithParamInterface<Layout> {
+    // Each key of `text` typed into e in turn (the old text selected and
+    // deleted first): what the box shows against what was typed, and any
+    // message, after each key; then the box is left.
+    void typeKeyByKey(QLineEdit* e, const QString& text, QStringList& faults) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &in);
+        e->selectAll();
+        QKeyEvent erase(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(e, &erase);
+        messages.clear();
+        QString typed;
+        for (const QChar ch : text) {
+            typed += ch;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(e, &press);
+            QApplication::processEvents();
+            const QString where = e->objectName() + QStringLiteral(" typing \"") + text +
+                                  QStringLiteral("\", at \"") + typed + u'"';
+            if (e->text() != typed) {
+                faults << where + QStringLiteral(": shows \"") + e->text() + u'"';
+                break;
+            }
+            if (!messages.isEmpty()) {
+                faults << where + QStringLiteral(": said ") + messages.join(u'|');
+                break;
+            }
+        }
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &out);
+        QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TypedKeys, ::testing::ValuesIn(kLayouts), layoutName);
+
+TEST_P(TypedKeys, EveryBoxShowsEachKeyAsTyped) {
+    const Layout& l = GetParam();
+    trigger(l.newItem);
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    if (l.option) {
+        auto* option = design->findChild<QRadioButton*>(QString::fromLatin1(l.option));
+        ASSERT_NE(option, nullptr) << l.option;
+        option->click();
+        QApplication::processEvents();
+    }
+    QStringList faults;
+    int walked = 0;
+    for (QWidget* x : inputWidgets(design)) {
+        auto* e = qobject_cast<QLineEdit*>(x);
+        NumericBox* box = e ? numericBoxOf(e) : nullptr;
+        if (!box || !e->isEnabled() || e->isReadOnly() || !shownByLayout(e, design)) continue;
+        ++walked;
+        for (const QString& text : {e->text().trimmed(), insideText(*box)})
+            if (!text.isEmpty()) typeKeyByKey(e, text, faults);
+    }
+    EXPECT_GT(walked, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " boxes:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
