@@ -52,19 +52,33 @@ bool shownByLayout(QWidget* box, QWidget* window) {
     return true;
 }
 
-// A value inside the rule, as the box shows it (English units): the middle
-// of a closed range, of a range of many decades its middle by logarithm.
-QString insideText(NumericBox& box) {
-    const InputRule* r = box.config().inputRule ? &*box.config().inputRule : nullptr;
+// A value inside the box's rule, as the box shows it (English units): the
+// middle of a closed range, of a range of many decades its middle by
+// logarithm.
+QString insideText(QLineEdit* e) {
+    const InputRule* r = boundRule(e);
     if (!r) return {};
     const double lo = r->min.value_or(0), hi = r->max.value_or(lo + 100);
     double v = lo >= 0 && hi > 1000 * std::max(lo, 1e-3) ? std::sqrt(std::max(lo, 1e-3) * hi) : (lo + hi) / 2;
     if (r->integer) v = std::round(v);
     if (!r->accepts(v)) return {};
-    const BoxConfig& c = box.config();
-    const double shown =
-        c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(v, false) : c.unit.toDisplay(v, false);
+    double shown = r->unit.toDisplay(v, false);
+    if (NumericBox* box = numericBoxOf(e)) {
+        const BoxConfig& c = box->config();
+        shown = c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(v, false) : c.unit.toDisplay(v, false);
+    }
     return QString::number(shown, 'g', 6);
+}
+
+// The boxes of a window a user can type a number into: each held by a rule
+// (a numeric box, or a rule over an edit of its own), enabled and shown.
+std::vector<QLineEdit*> numericBoxes(QWidget* window) {
+    std::vector<QLineEdit*> out;
+    for (QWidget* x : inputWidgets(window))
+        if (auto* e = qobject_cast<QLineEdit*>(x);
+            e && boundRule(e) && e->isEnabled() && !e->isReadOnly() && shownByLayout(e, window))
+            out.push_back(e);
+    return out;
 }
 
 struct TypedKeys : DesignWindows, ::testing::WithParamInterface<Layout> {
@@ -117,16 +131,53 @@ TEST_P(TypedKeys, EveryBoxShowsEachKeyAsTyped) {
         QApplication::processEvents();
     }
     QStringList faults;
-    int walked = 0;
-    for (QWidget* x : inputWidgets(design)) {
-        auto* e = qobject_cast<QLineEdit*>(x);
-        NumericBox* box = e ? numericBoxOf(e) : nullptr;
-        if (!box || !e->isEnabled() || e->isReadOnly() || !shownByLayout(e, design)) continue;
-        ++walked;
-        for (const QString& text : {e->text().trimmed(), insideText(*box)})
+    const std::vector<QLineEdit*> boxes = numericBoxes(design);
+    for (QLineEdit* e : boxes)
+        for (const QString& text : {e->text().trimmed(), insideText(e)})
             if (!text.isEmpty()) typeKeyByKey(e, text, faults);
-    }
-    EXPECT_GT(walked, 10);
+    EXPECT_GT(boxes.size(), 10u);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " boxes:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+namespace {
+
+// The other windows of the main menu with numeric boxes (the loads windows,
+// the tools and calculators): the box mechanism is theirs too. (The monthly
+// loads import offers no box to type into until it has read a file.)
+struct TypedKeysElsewhere : TypedKeys {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, TypedKeysElsewhere,
+    ::testing::Values(Layout{"mnuFinance", "mnuFinance", nullptr},
+                      Layout{"mnuThermalConductivity", "mnuThermalConductivity", nullptr},
+                      Layout{"mnuPipingSystemBuilder", "mnuPipingSystemBuilder", nullptr},
+                      Layout{"mnuPiping", "mnuPiping", nullptr},
+                      Layout{"mnuAvgBlock", "mnuAvgBlock", "LONewCommand"},
+                      Layout{"mnuZoneManage", "mnuZoneManage", nullptr},
+                      Layout{"mnuDiffCalc", "mnuDiffCalc", nullptr},
+                      Layout{"mnuEqvHours", "mnuEqvHours", nullptr},
+                      Layout{"mnuPumpPowerCalc", "mnuPumpPowerCalc", nullptr},
+                      Layout{"mnuGridBuilder", "mnuGridBuilder", nullptr},
+                      Layout{"mnuCoaxialBTRCalculator", "mnuCoaxialBTRCalculator", nullptr}),
+    layoutName);
+
+TEST_P(TypedKeysElsewhere, EveryBoxShowsEachKeyAsTyped) {
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    trigger(GetParam().newItem);
+    QWidget* opened = w->ActiveForm();
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (!before.contains(t) && t->isVisible() && t != w.get()) opened = t;
+    ASSERT_NE(opened, nullptr);
+    if (GetParam().option) click(opened, GetParam().option);
+    QStringList faults;
+    const std::vector<QLineEdit*> boxes = numericBoxes(opened);
+    for (QLineEdit* e : boxes)
+        for (const QString& text : {e->text().trimmed(), insideText(e)})
+            if (!text.isEmpty()) typeKeyByKey(e, text, faults);
+    EXPECT_GT(boxes.size(), 0u);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " boxes:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
 }
