@@ -8,12 +8,17 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "common/tests/RuleCoverage.h"
+
+#include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/NumericBox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 
 using namespace cvn;
@@ -178,6 +183,65 @@ TEST_P(TypedKeysElsewhere, EveryBoxShowsEachKeyAsTyped) {
         for (const QString& text : {e->text().trimmed(), insideText(e)})
             if (!text.isEmpty()) typeKeyByKey(e, text, faults);
     EXPECT_GT(boxes.size(), 0u);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " boxes:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// A value other than 0 held by a box is never shown as 0, however small:
+// the box would then read 0 back when it is next left (an empty entry,
+// replaced by its default), and shows another value than the design holds.
+// Each box takes the smallest value its rule allows below its pattern's
+// last digit, is left, and the window is switched to metric units and back.
+TEST_P(TypedKeys, NoBoxShowsASmallValueAsZero) {
+    const Layout& l = GetParam();
+    trigger(l.newItem);
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    if (l.option) {
+        auto* option = design->findChild<QRadioButton*>(QString::fromLatin1(l.option));
+        ASSERT_NE(option, nullptr) << l.option;
+        option->click();
+        QApplication::processEvents();
+    }
+    auto* metric = design->findChild<QCheckBox*>(QStringLiteral("MetricCheck"));
+    ASSERT_NE(metric, nullptr);
+    QStringList faults;
+    int small = 0;
+    for (QLineEdit* e : numericBoxes(design)) {
+        NumericBox* box = numericBoxOf(e);
+        const InputRule* r = boundRule(e);
+        if (!box || !r || !e->isEnabled() || e->isReadOnly()) continue; // an earlier entry turned it off
+        const BoxConfig& c = box->config();
+        const auto shown = [&](double held) {
+            return c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(held, false)
+                                                      : c.unit.toDisplay(held, false);
+        };
+        // The smallest value the rule takes that the pattern rounds to 0.
+        std::optional<double> tiny;
+        for (const double v :
+             {r->leastNonZero.value_or(0.0), std::max(r->min.value_or(0.0), 0.0) + 1e-4, 1e-4})
+            if (v != 0 && r->accepts(v) &&
+                Format(shown(v), c.pattern).contains(QRegularExpression(QStringLiteral("^[-+]?0*\\.?0*$")))) {
+                tiny = v;
+                break;
+            }
+        if (!tiny) continue;
+        messages.clear();
+        coverage::typeAsUser(e, QString::number(shown(*tiny), 'g', 12));
+        QApplication::processEvents();
+        if (!messages.isEmpty()) continue; // refused with the others (a relation of inputs), said so
+        ++small;
+        metric->click();
+        QApplication::processEvents();
+        metric->click();
+        QApplication::processEvents();
+        bool ok = false;
+        const double v = e->text().remove(u',').toDouble(&ok);
+        if (ok && v == 0)
+            faults << e->objectName() + QStringLiteral(" holding ") + QString::number(shown(*tiny), 'g', 6) +
+                          QStringLiteral(" shows \"") + e->text() + u'"';
+    }
+    EXPECT_GT(small, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " boxes:\n  "
                                   << faults.join(QStringLiteral("\n  ")).toStdString();
 }

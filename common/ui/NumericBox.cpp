@@ -91,7 +91,9 @@ QString NumericBox::displayText() const {
     const bool metric = m_context.metric && m_context.metric();
     const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
     const double shown = toShown(m_get(), metric);
-    return m_config.nonZeroShown ? FormatNonZero(shown, pat) : Format(shown, pat);
+    // A value a rule holds the box to is shown as held: never a value other
+    // than 0 as 0, which leaving the box would read back as an empty entry.
+    return m_config.nonZeroShown || m_config.inputRule ? FormatNonZero(shown, pat) : Format(shown, pat);
 }
 
 bool NumericBox::textReadsZero() const {

@@ -71,7 +71,8 @@ struct BoxConfig {
     std::optional<InputRule> inputRule;
     // A quantity whose 0 means none of it (a length): a value other than 0
     // is never shown as 0, however small (FormatNonZero), so that leaving
-    // the box never reads it as an empty entry.
+    // the box never reads it as an empty entry. Every box held by an input
+    // rule shows its value so.
     bool nonZeroShown = false;
 };
 
