@@ -154,10 +154,9 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
              pick(x, QStringLiteral("PICoaxialSourceCombo"), v, false);
          },
          [](const BD& d) { return int(d.coaxialSourceMode); }, [](BD& d, int v) { d.coaxialSourceMode = v; }},
-        // Design Day and Monthly (the Hourly method sets the length mode as
-        // Monthly does, and needs hourly loads to be chosen).
+        // Design Day, Monthly and Hourly.
         {"method",
-         {0, 1},
+         {0, 1, 2},
          [](QWidget* x, int v) { pick(x, QStringLiteral("CATimeModeCbox_1"), v, true); },
          [](const BD& d) { return int(d.timeModeValue); }, [](BD& d, int v) { d.timeModeValue = int16_t(v); }},
         {"fixed length",
@@ -179,7 +178,7 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
         },
         made);
     EXPECT_GT(made, 4); // the window makes several, and not all
-    EXPECT_LT(made, 3 * 3 * 2 * 2);
+    EXPECT_LT(made, 3 * 3 * 3 * 2);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 

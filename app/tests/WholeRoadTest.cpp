@@ -18,12 +18,14 @@
 #include "borehole/core/QuendraRun.h"
 
 #include "common/core/InputRules.h"
+#include "common/core/Units.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/tests/RuleSweep.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/NumericBox.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/tests/LoadsTestSupport.h"
 
@@ -62,6 +64,10 @@ struct RoadMethod {
     // system), before the boxes are typed.
     void (*vary)(DesignWindows& t, QWidget* design, std::mt19937& rng) = nullptr;
     bool pumpChosen = false; // the block's heat pump chosen from the sample catalogue
+    // The efficiencies are the coaxial simulators' own, from curves of their
+    // own rather than the units' bounded evaluation: held only to what a heat
+    // pump reaches (an EER of 60, a COP of 18).
+    bool simulatorEfficiency = false;
 };
 
 void chooseMethod(DesignWindows& t, QWidget* design, int method) {
@@ -141,9 +147,19 @@ const RoadMethod kRoadMethods[] = {
     // field; each run starts them once per mode. With the probe's preset
     // resistance, and with the resistance the simulator works out.
     {"frmBHDesign", "Quendra", "NewBorehole", [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, false); },
-     10, false, nullptr, nullptr, true},
+     10, false, nullptr, nullptr, true, true},
     {"frmBHDesign", "QuendraWorkedOut", "NewBorehole",
-     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 6, false, nullptr, nullptr, true},
+     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 6, false, nullptr, nullptr, true, true},
+    // Heat pumps of the catalogue chosen: what is shown of them is held to
+    // what their ratings allow, in each kind and in a time-step method.
+    {"frmBHDesign", "DesignDayUnits", "NewBorehole", [](DesignWindows&, QWidget*) {}, 10, false, nullptr,
+     nullptr, true},
+    {"frmBHDesign", "MonthlyUnits", "NewBorehole",
+     [](DesignWindows& t, QWidget* d) { chooseMethod(t, d, 1); }, 10, false, nullptr, nullptr, true},
+    {"frmHZDesign", "SizedUnits", "NewHorizontal", [](DesignWindows&, QWidget*) {}, 10, false, nullptr,
+     nullptr, true},
+    {"frmSWDesign", "CoilUnits", "NewSurfaceWater", [](DesignWindows&, QWidget*) {}, 10, false, nullptr,
+     nullptr, true},
 };
 
 std::string methodName(const ::testing::TestParamInfo<RoadMethod>& info) {
@@ -180,16 +196,43 @@ std::vector<std::pair<QLineEdit*, InputRule>> typedBoxes(QWidget* design) {
     return out;
 }
 
+constexpr int kUnitsChosen = 4;
+
 // A heat pump of the sample catalogue chosen for the block's zone, four
-// units of it.
-void choosePump(DesignWindows& t, QWidget* block) {
+// units of it; `model` is its name.
+void choosePump(DesignWindows& t, QWidget* block, QString* model = nullptr) {
     t.click(block, "LOSelectCommand");
     auto* models = t.in<QComboBox>(block, QStringLiteral("LOPumpNameCombo"));
     ASSERT_GT(models->count(), 1);
     models->setEditText(models->itemText(1));
-    t.in<QLineEdit>(block, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("4"));
+    if (model) *model = models->itemText(1);
+    t.in<QLineEdit>(block, QStringLiteral("LONumberOfUnitsText_1"))->setText(QString::number(kUnitsChosen));
     t.click(block, "LOSelectPumpCommand");
     QApplication::processEvents();
+}
+
+// What the units chosen may show, per mode (0 cooling, 1 heating), as the
+// core's bound of them gives it: their best COP (the best rating row's,
+// widened by the corrections and the curves' fit allowance), and their
+// capacity at most that of the units at the rated source temperature that
+// allows the most.
+struct UnitsBound {
+    double mostCOP[2] = {0, 0};
+    double mostCapacity[2] = {0, 0}; // kBtu/h of all units
+};
+std::optional<UnitsBound> unitsBoundOf(const QString& model, int units) {
+    for (const pump& p : test::shippedPumps()) {
+        if (p.name != model) continue;
+        UnitsBound b;
+        for (int m = 0; m < 2; ++m)
+            for (int pt = m == 0 ? 3 : 0, end = pt + 3; pt < end; ++pt) {
+                const PumpUnitsBound at = pumpUnitsBound(p, m, units, p.ewt[pt].temperature);
+                b.mostCOP[m] = std::max(b.mostCOP[m], at.mostCOP);
+                b.mostCapacity[m] = std::max(b.mostCapacity[m], at.mostCapacity);
+            }
+        return b;
+    }
+    return std::nullopt;
 }
 
 // Types back what the boxes typed into showed before, the last first.
@@ -329,12 +372,17 @@ std::optional<double> shownNumber(const QString& text) {
 
 // Results shown that no sound design has, as a user reads them (English
 // units): a fluid temperature outside -58 to 302 F (-50 to 150 C), a length
-// of 0 or shown as 0.0 where the block's loads need one, an efficiency at or
-// below 0 or above what a heat pump reaches (an EER of 60, a COP of 18).
-QStringList outOfBoundsShown(const std::map<QString, QString>& shown, bool hybrid) {
+// of 0 or shown as 0.0 where the block's loads need one; an efficiency at or
+// below 0 or above the units' best (an EER in cooling), a capacity above
+// the units' most; without units chosen, an efficiency at all. Shown values
+// are rounded to a tenth.
+QStringList outOfBoundsShown(const std::map<QString, QString>& shown, bool hybrid,
+                             const std::optional<UnitsBound>& chosen) {
     static const QRegularExpression temperature(QStringLiteral("^CAUnit(Inlet|Outlet)Label_[01]$"));
     static const QRegularExpression length(QStringLiteral("^CA(TotalLength|BoreholeLength|LoopLength)Label_[01]$"));
     static const QRegularExpression efficiency(QStringLiteral("^CA(PumpCOP|SystemCOP)Label_[01]$"));
+    static const QRegularExpression capacity(QStringLiteral("^CATotalCapacityLabel_[01]$"));
+    constexpr double kShownRounding = 0.05;
     QStringList out;
     for (const auto& [name, text] : shown) {
         const std::optional<double> v = shownNumber(text);
@@ -346,8 +394,16 @@ QStringList outOfBoundsShown(const std::map<QString, QString>& shown, bool hybri
             bad("beyond -58 to 302 F");
         // (A hybrid system's tower may take a side's whole load.)
         if (length.match(name).hasMatch() && !(*v > 0) && !hybrid) bad("no length for a side with loads");
-        if (efficiency.match(name).hasMatch() && !(*v > 0 && *v <= (name.endsWith(u'0') ? 60 : 18)))
-            bad("an efficiency no heat pump has");
+        const int mode = name.endsWith(u'0') ? 0 : 1;
+        if (efficiency.match(name).hasMatch()) {
+            if (!chosen)
+                bad("an efficiency without heat pumps chosen");
+            else if (!(*v > 0 &&
+                       *v <= chosen->mostCOP[mode] * (mode == 0 ? units::KbtuhPerKw : 1.0) + kShownRounding))
+                bad("an efficiency above the units' best");
+        }
+        if (chosen && capacity.match(name).hasMatch() && *v > chosen->mostCapacity[mode] + kShownRounding)
+            bad("a capacity above the units' most");
     }
     return out;
 }
@@ -399,12 +455,24 @@ struct Entry {
 };
 
 struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
+    std::optional<UnitsBound> chosenUnits; // of the units the method chose, none when it chose none
+
     // A design of the kind and method linked to a block of loads and
     // calculated; the loads window closed with No to its zones, so the
     // design keeps them and writes them to its zone file at each save.
     QWidget* setUpDesign(const RoadMethod& m) {
         QWidget* block = blockWithLoads();
-        if (m.pumpChosen) choosePump(*this, block);
+        chosenUnits.reset();
+        if (m.pumpChosen) {
+            QString model;
+            choosePump(*this, block, &model);
+            chosenUnits = unitsBoundOf(model, kUnitsChosen);
+            if (!chosenUnits) return nullptr;
+            if (m.simulatorEfficiency) {
+                chosenUnits->mostCOP[0] = 60 / units::KbtuhPerKw;
+                chosenUnits->mostCOP[1] = 18;
+            }
+        }
         L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
         if (m.hourlyLoads) {
             // A year of hours: 20 kBtu/h of cooling in summer, 15 of heating in
@@ -463,7 +531,8 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         if (state == ResultsState::Current) {
             const std::map<QString, QString> shown = shownTexts(design);
             for (const QString& bad : unsoundShown(shown)) fault(QStringLiteral("shows ") + bad);
-            for (const QString& bad : outOfBoundsShown(shown, m.vary != nullptr)) fault(bad);
+            for (const QString& bad : outOfBoundsShown(shown, m.vary != nullptr, chosenUnits))
+                fault(bad);
         } else {
             if (refusals && refusals->size() < 3) *refusals << what + QStringLiteral(": ") + messages.join(u'|');
             if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));

@@ -15,14 +15,15 @@ bool coaxialSimulatorResults(const BoreholeDesign& d) {
 
 namespace {
 
+// A result other than 0 is never shown as 0, however small (a bore of a
+// field of thousands shows the inches it has, a flow of a small load its
+// hundredths).
 QString f1(double v) {
-    return Format(v, u"###0.0");
+    return FormatNonZero(v, u"###0.0");
 }
 
-// A length: never shown as 0.0 when it is not 0 (a bore of a field of
-// thousands shows the inches it has).
 QString lengthText(double v) {
-    return FormatNonZero(v, u"###0.0");
+    return f1(v);
 }
 
 } // namespace
@@ -168,8 +169,13 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         double systemFlow = coaxial ? coaxialFlow : d.systemFlow[m];
         if (balance != 0) systemFlow *= 1.0 - balance / 100.0;
         v.flowRate = f1(flow(systemFlow));
+        const bool noLengthWorkedOut =
+            !d.fixedLengthMode && !t.timeStepMethod && d.peakLoad[m] > 0 && !(d.totalLength[m] > 0);
         if (t.timeStepMethod) {
             v.soilTempChange = text(6588);
+        } else if (noLengthWorkedOut) {
+            // Nor the ground's change around a length not worked out.
+            v.soilTempChange = text(18703);
         } else {
             const double change =
                 metric ? units::fDiffToC(-d.temperaturePenalty[m]) : -d.temperaturePenalty[m];
@@ -179,13 +185,13 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         if (noPump) {
             v.pumpCOP = v.systemCOP = text(18703);
         } else if (!t.timeStepMethod) {
-            v.pumpCOP = Format(eer(m, d.heatPumpCOP[m]), u"####0.0");
-            v.systemCOP = Format(eer(m, d.systemCOP[m]), u"####0.0");
+            v.pumpCOP = FormatNonZero(eer(m, d.heatPumpCOP[m]), u"####0.0");
+            v.systemCOP = FormatNonZero(eer(m, d.systemCOP[m]), u"####0.0");
         } else {
             // A COP of 0 is none worked out (no heat pump data): not a result.
             v.systemCOP = modCalculations::HeatPumpDataMissing(d.seasonalCOP[m])
                               ? text(18703)
-                              : Format(eer(m, d.seasonalCOP[m]), u"##0.0");
+                              : FormatNonZero(eer(m, d.seasonalCOP[m]), u"##0.0");
             // The run's own peak COP (the coaxial run's too); EER for
             // cooling in English units, as Design Day.
             if (!c.linkedAverageBlock && sim.peakPumpCOP[m] == 0) {

@@ -91,7 +91,9 @@ QString NumericBox::displayText() const {
     const bool metric = m_context.metric && m_context.metric();
     const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
     const double shown = toShown(m_get(), metric);
-    return m_config.nonZeroShown ? FormatNonZero(shown, pat) : Format(shown, pat);
+    // A value a rule holds the box to is shown as held: never a value other
+    // than 0 as 0, which leaving the box would read back as an empty entry.
+    return m_config.nonZeroShown || m_config.inputRule ? FormatNonZero(shown, pat) : Format(shown, pat);
 }
 
 bool NumericBox::textReadsZero() const {
@@ -106,6 +108,13 @@ bool NumericBox::textReadsZero() const {
 
 void NumericBox::setTextQuietly(const QString& text) {
     if (!m_edit) return;
+    // While the user types in the box, what it shows is what was typed: a
+    // value the window shows again (a page shown anew as each key changes
+    // the design, a replacement) is shown when the box is left.
+    if (entryInProgress()) {
+        if (text != m_edit->text()) m_showWhenLeft = true;
+        return;
+    }
     ++m_quiet;
     m_edit->setText(text);
     --m_quiet;
@@ -160,7 +169,10 @@ void NumericBox::textChanged(const QString& text) {
 }
 
 void NumericBox::leave() {
-    if (guarded() && !(m_config.variants & VariantU)) return;
+    if (guarded() && !(m_config.variants & VariantU)) {
+        if (std::exchange(m_showWhenLeft, false)) show();
+        return;
+    }
     // Leaving marks the design changed only when the user edited the box or
     // leaving replaced its value: focus passing through is no change.
     const bool edited = std::exchange(m_editedSinceLeft, false);
@@ -181,7 +193,8 @@ void NumericBox::leave() {
         show();
         if (to != 0.0) announceZeroReplaced();
     }
-    if (m_config.variants & VariantR) show();
+    // What the window showed while the user typed (once the entry is judged).
+    if (std::exchange(m_showWhenLeft, false) || (m_config.variants & VariantR)) show();
     const bool changed = edited || m_get() != entered;
     if ((m_config.variants & VariantS) && changed && m_context.markStale) m_context.markStale();
     m_leftEntryStart = edited ? beforeEntry : std::nullopt;
@@ -241,7 +254,10 @@ bool NumericBox::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             m_editedSinceLeft = false; // a visit starts: what was written before is no edit
             m_beforeEntry.reset();
+            m_inFocus = true;
+            m_showWhenLeft = false;
         } else if (event->type() == QEvent::FocusOut) {
+            m_inFocus = false;
             leave();
         } else if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);

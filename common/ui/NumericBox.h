@@ -71,7 +71,8 @@ struct BoxConfig {
     std::optional<InputRule> inputRule;
     // A quantity whose 0 means none of it (a length): a value other than 0
     // is never shown as 0, however small (FormatNonZero), so that leaving
-    // the box never reads it as an empty entry.
+    // the box never reads it as an empty entry. Every box held by an input
+    // rule shows its value so.
     bool nonZeroShown = false;
 };
 
@@ -159,6 +160,10 @@ private:
     // stored on the way.
     std::optional<double> m_beforeEntry;
     std::optional<double> m_leftEntryStart;
+    bool m_inFocus = false;      // between the focus coming in and leaving
+    bool m_showWhenLeft = false; // a value was shown while the user typed: shown on leaving
+    // The user is typing in the box: it has the focus and its text changed since.
+    bool entryInProgress() const { return m_inFocus && m_editedSinceLeft; }
 };
 
 } // namespace cvn

@@ -56,9 +56,10 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
     r.peakDemandCaption = text(2115);
 
     const double lf = metric ? MetrePerFoot : 1.0;
-    auto len = [&](double ft) { return Format(ft * lf, u"###0.0"); };
-    auto temp = [&](double f) { return Format(metric ? fToC(f) : f, u"###0.0"); };
-    auto load = [&](double kbtuh) { return Format(metric ? kbtuh * KwPerKbtuh : kbtuh, u"###0.0"); };
+    // A result other than 0 is never shown as 0, however small.
+    auto len = [&](double ft) { return FormatNonZero(ft * lf, u"###0.0"); };
+    auto temp = [&](double f) { return FormatNonZero(metric ? fToC(f) : f, u"###0.0"); };
+    auto load = [&](double kbtuh) { return FormatNonZero(metric ? kbtuh * KwPerKbtuh : kbtuh, u"###0.0"); };
 
     const double area = (res.fixedAreaDimensions[0] * lf) * (res.fixedAreaDimensions[1] * lf);
     for (int i = 0; shown && i < 2; ++i) {
@@ -66,18 +67,18 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         const double required = res.requiredLength[i], total = res.totalPipeLengthPerMode[i];
         if (res.energySlabModeOn) {
             if (res.fixedLengthModeOn) {
-                m.totalLength = Format(area, u"###0.0");
+                m.totalLength = FormatNonZero(area, u"###0.0");
                 m.trenchLength = len(res.fixedAreaDimensions[1]);
             } else if (res.energySlabPipeLines == 0) {
                 m.totalLength = QStringLiteral("0.0");
                 m.trenchLength = QStringLiteral("0");
             } else {
-                m.totalLength = Format(
+                m.totalLength = FormatNonZero(
                     (total / res.energySlabPipeLines * lf) * (res.fixedAreaDimensions[0] * lf), u"###0.0");
                 m.trenchLength = len((metric ? required : total) / res.energySlabPipeLines);
             }
         } else if (res.fixedLengthModeOn) {
-            m.totalLength = Format(area, u"###0.0");
+            m.totalLength = FormatNonZero(area, u"###0.0");
             m.trenchLength = res.trenchNumber == 0 ? QStringLiteral("0.0") : len(res.fixedAreaDimensions[1]);
         } else {
             m.totalLength = res.pipeNumber != 0 ? len(required / res.pipeNumber) : QStringLiteral("0.0");
@@ -85,7 +86,7 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
                                  ? len(required / (res.trenchNumber * res.pipeNumber))
                                  : QStringLiteral("0.0");
         }
-        m.totalPipeLength = Format(total * lf, u"####0.0");
+        m.totalPipeLength = FormatNonZero(total * lf, u"####0.0");
         if (res.trenchNumber == 0)
             m.pipeLengthPerTrench = res.fixedLengthModeOn ? QStringLiteral("0.0") : QStringLiteral("0");
         else
@@ -96,18 +97,22 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         m.unitOutlet = temp(res.outletTemp[i]);
         m.totalCapacity = load(res.installedCapacity[i]);
         m.peakLoad = load(res.peakLoad[i]);
-        m.flowRate = Format(metric ? res.systemFlow[i] * LitrePerGallon : res.systemFlow[i], u"###0.0");
+        m.flowRate =
+            FormatNonZero(metric ? res.systemFlow[i] * LitrePerGallon : res.systemFlow[i], u"###0.0");
         const double change = -res.temperaturePenalty[i] * (metric ? KelvinPerFahrenheit : 1.0);
-        m.soilTempChange =
-            (res.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) + Format(change, u"###0.0");
-        m.peakDemand = Format(res.peakDemand[i], u"###0.0");
-        m.trenchNumber = Format(res.energySlabModeOn ? res.energySlabPipeLines : res.trenchNumber, u"###0");
+        m.soilTempChange = (res.temperaturePenalty[i] < 0 ? QStringLiteral("+") : QString()) +
+                           FormatNonZero(change, u"###0.0");
+        m.peakDemand = FormatNonZero(res.peakDemand[i], u"###0.0");
+        m.trenchNumber =
+            FormatNonZero(res.energySlabModeOn ? res.energySlabPipeLines : res.trenchNumber, u"###0");
     }
     if (shown) {
-        r.mode[0].pumpCOP = Format(metric ? res.heatPumpCOP[0] : res.heatPumpCOP[0] * KbtuhPerKw, u"####0.0");
-        r.mode[0].systemCOP = Format(metric ? res.systemCOP[0] : res.systemCOP[0] * KbtuhPerKw, u"####0.0");
-        r.mode[1].pumpCOP = Format(res.heatPumpCOP[1], u"####0.0");
-        r.mode[1].systemCOP = Format(res.systemCOP[1], u"####0.0");
+        r.mode[0].pumpCOP =
+            FormatNonZero(metric ? res.heatPumpCOP[0] : res.heatPumpCOP[0] * KbtuhPerKw, u"####0.0");
+        r.mode[0].systemCOP =
+            FormatNonZero(metric ? res.systemCOP[0] : res.systemCOP[0] * KbtuhPerKw, u"####0.0");
+        r.mode[1].pumpCOP = FormatNonZero(res.heatPumpCOP[1], u"####0.0");
+        r.mode[1].systemCOP = FormatNonZero(res.systemCOP[1], u"####0.0");
         for (int i = 0; i < 2; ++i) {
             ModeResultTexts& m = r.mode[i];
             if (modCalculations::HeatPumpDataMissing(res.heatPumpCOP[i])) {
@@ -123,8 +128,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
 
     r.condenserCapacity = load(d.condenserCapacity);
     r.boilerCapacity = load(d.boilerCapacity);
-    r.towerFlow = Format(metric ? d.coolingTowerFlow * LitrePerGallon : d.coolingTowerFlow, u"###0.0");
-    r.coolingRange = Format(metric ? fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0");
+    r.towerFlow = FormatNonZero(metric ? d.coolingTowerFlow * LitrePerGallon : d.coolingTowerFlow, u"###0.0");
+    r.coolingRange = FormatNonZero(metric ? fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0");
     r.towerHours = Format(d.coolingTowerHours, u"####0");
     const double rangeMin = !shown   ? 0.0
                             : metric ? fToC(res.outletTemp[0]) - fToC(res.inletTemp[0])

@@ -17,8 +17,9 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
     const auto difference = UnitConversion::temperatureDifference();
     const auto load = UnitConversion::scale(units::KwPerKbtuh);
     const auto flow = UnitConversion::scale(units::LitrePerGallon);
+    // A result other than 0 is never shown as 0, however small.
     auto show = [&](const UnitConversion& u, double v, const QString& pattern) {
-        return Format(u.toDisplay(v, metric), pattern);
+        return FormatNonZero(u.toDisplay(v, metric), pattern);
     };
     SurfaceWaterResultTexts t;
     // The numbers of the results record: none before a completed run.
@@ -36,11 +37,11 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         t.unitOutlet[m] = show(temperature, r.unitOutletTemp[m], p1);
         t.capacity[m] = show(load, r.totalCapacity[m], p1);
         t.peakLoad[m] = show(load, r.peakLoad[m], p1);
-        t.peakDemand[m] = Format(r.peakDemand[m], p1);
+        t.peakDemand[m] = FormatNonZero(r.peakDemand[m], p1);
         // Cooling shows an EER (Btu/h per W) in US units.
         const double eer = m == 0 && !metric ? units::KbtuhPerKw : 1.0;
-        t.pumpCOP[m] = Format(r.pumpCOP[m] * eer, cop);
-        t.systemCOP[m] = Format(r.systemCOP[m] * eer, cop);
+        t.pumpCOP[m] = FormatNonZero(r.pumpCOP[m] * eer, cop);
+        t.systemCOP[m] = FormatNonZero(r.systemCOP[m] * eer, cop);
         if (modCalculations::HeatPumpDataMissing(r.pumpCOP[m])) {
             // No heat pump data: the run used no heat pump power.
             t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = t.peakDemand[m] = GetResourceText(18703);
@@ -49,8 +50,11 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
             t.pumpNote[m] = unitsShortfallText(d, m, r.totalCapacity[m], r.peakLoad[m], metric);
         }
         t.systemFlow[m] = show(flow, r.systemFlowRate[m], p1);
-        t.primaryFlow[m] = show(flow, r.primaryHeaderFlowRate[m], p1);
-        t.branchFlow[m] = show(flow, r.branchHeaderFlowRate[m], p1);
+        // A header of no lines carries no flow: the field shows none, not 0.
+        t.primaryFlow[m] =
+            r.primaryHeaderFlowRate[m] != 0 ? show(flow, r.primaryHeaderFlowRate[m], p1) : QString();
+        t.branchFlow[m] =
+            r.branchHeaderFlowRate[m] != 0 ? show(flow, r.branchHeaderFlowRate[m], p1) : QString();
         t.circuitFlow[m] = show(flow, r.circuitFlowRate[m], p1);
         // The losses come from the head losses per 100 ft entered on the
         // piping page: pipe that runs gives a loss above 0 for any entry,

@@ -107,7 +107,9 @@ inline bool showText(NumericBox* box, const QString& t) {
     return true;
 }
 inline bool showValue(NumericBox* box, double shown, const QString& pattern) {
-    return showText(box, Format(shown, pattern));
+    // As the box itself shows a value (a value other than 0 never as 0).
+    return showText(box,
+                    box && box->config().inputRule ? FormatNonZero(shown, pattern) : Format(shown, pattern));
 }
 
 // Runs a function when the line edit loses the focus, before the box's own
