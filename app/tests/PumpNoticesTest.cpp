@@ -308,8 +308,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
 // to the loads window and back, the focus leaving each box of either window,
 // each button of the design (Calculate again, the graph by year's runs), a
 // menu command. Each of them takes the focus from the inlet box as the
-// window system does. A new cooling inlet is a new cause: told once more.
-// A cause that went and came back is told again.
+// window system does. The focus passing through the boxes of either window
+// (hidden ones too, as when their pane is shown) says nothing at all, no
+// box refusing what it shows. A new cooling inlet is a new cause: told once
+// more. A cause that went and came back is told again.
 struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
     // The message boxes that told a heat pump notice.
     int noticeBoxes() const {
@@ -329,6 +331,14 @@ struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKin
         const char* what;
         std::function<void()> run;
     };
+    // Every message of each step of the last walk, whatever it said.
+    std::map<std::string, QStringList> saidAt;
+    // The focus passing through boxes changes nothing: no message at all,
+    // neither a notice nor a box's refusal of what it shows.
+    void expectFocusSaysNothing(const char* when) {
+        for (const char* step : {"focus leaving each box", "focus leaving each box of the loads window"})
+            EXPECT_EQ(saidAt[step].join('|').toStdString(), "") << when << ", " << step;
+    }
     // What the user does after a run, each step with the notices it told.
     std::map<std::string, int> walk(QWidget* design, QWidget* loads) {
         QLineEdit* inlet = in<QLineEdit>(design, QStringLiteral("FLInletTempText_0"));
@@ -419,10 +429,13 @@ struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKin
              }},
         };
         std::map<std::string, int> told;
+        saidAt.clear();
         for (const Step& s : steps) {
             const int before = noticeBoxes();
+            const qsizetype shown = messages.size();
             s.run();
             told[s.what] = noticeBoxes() - before;
+            saidAt[s.what] = messages.mid(shown);
         }
         for (ReportPreviewWindow* p : openReportPreviews())
             p->close();
@@ -448,6 +461,7 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
         << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << step << ": " << messages.join('|').toStdString();
+    expectFocusSaysNothing("after the first run");
 
     // The cooling inlet two degrees warmer, typed and left, then Calculate.
     const double first = D(design)->inletTemp(0);
@@ -459,6 +473,7 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << "after the new inlet, " << step << ": " << messages.join('|').toStdString();
+    expectFocusSaysNothing("after the new inlet");
     // Three units share 33.3 kBtu/h each in cooling and 16.7 in heating, less
     // than their capacity: they cycle at part load at their lowest rated flow,
     // no notice, the cause is gone. Back to one unit, the loads window tells
