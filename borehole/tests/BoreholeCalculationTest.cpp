@@ -1279,9 +1279,9 @@ struct ExpectedDuty {
 
 } // namespace
 
-// Every shipped pump, on short and long fields, Monthly and Hourly, with
-// seasonal loads (each mode in its own half of the year) and loads that are
-// zero in most hours: every EER and COP the panel shows (the peak one and
+// Every shipped pump, 1 to 8 units carrying 0.1 to 9 times their rating, on
+// short and long fields, Monthly and Hourly, with seasonal loads (each mode
+// in its own half of the year) and loads that are zero in most hours: every EER and COP the panel shows (the peak one and
 // the seasonal one, both modes) is the heat the units moved over the power
 // they drew over the same steps, recomputed here step by step, and never
 // above the unit's best catalogue rating row (within the curves' fit). The
@@ -1315,13 +1315,21 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     };
     const QString notComputed = GetResourceText(18703);
     int shown = 0, runs = 0, short_ = 0;
+    // Units and the load they carry against the kind's: three units at it;
+    // eight at an eighth of it (0.1 to 0.19 times their rating); one at six
+    // times it (4.8 to 9 times its rating).
+    const struct {
+        int units;
+        double times;
+    } counts[] = {{3, 1.0}, {8, 0.125}, {1, 6.0}};
     for (const pump& model : shipped)
         for (const Loads& kind : loads)
+            for (const auto& [units, times] : counts)
             for (const double boreLength : {200.0, 1200.0})
                 for (const int method : {1, 2}) {
-                    SCOPED_TRACE(model.name.toStdString() + ", " + kind.what + ", " +
-                                 std::to_string(int(boreLength)) + " ft, method " + std::to_string(method));
-                    constexpr int units = 3;
+                    SCOPED_TRACE(model.name.toStdString() + " x " + std::to_string(units) + ", " + kind.what +
+                                 " x " + std::to_string(times) + ", " + std::to_string(int(boreLength)) +
+                                 " ft, method " + std::to_string(method));
                     BoreholeDesign d = blockDesign();
                     d.numberOfYears = method == 1 ? 2.5 : 1; // the last year a part one
                     FakeHost host;
@@ -1334,7 +1342,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                         double rated = 0;
                         for (int point = 0; point < 6; ++point)
                             rated = std::max(rated, listed.ewt[point].flowRate[1].HeatMode[m].capacity);
-                        peak[m] = kind.factor * units * rated; // kBtu/h
+                        peak[m] = kind.factor * times * units * rated; // kBtu/h
                         block.setGains(0, m, peak[m]);
                     }
                     avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
@@ -1457,7 +1465,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                 }
     // Most fields carried their loads: the property was met on both methods,
     // by units short of their peak and by units enough for it.
-    EXPECT_GE(runs, 60);
+    EXPECT_GE(runs, 180);
     EXPECT_EQ(shown, runs * 4);
     EXPECT_GT(short_, 0);
     EXPECT_LT(short_, runs * 2);
