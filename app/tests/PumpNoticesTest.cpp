@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QLabel>
 #include <QRadioButton>
@@ -308,8 +309,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, PumpNoticesIn, ::testing::ValuesIn(kRows),
 // to the loads window and back, the focus leaving each box of either window,
 // each button of the design (Calculate again, the graph by year's runs), a
 // menu command. Each of them takes the focus from the inlet box as the
-// window system does. A new cooling inlet is a new cause: told once more.
-// A cause that went and came back is told again.
+// window system does. The focus passing through the boxes of either window
+// (hidden ones too, as when their pane is shown) says nothing at all, no
+// box refusing what it shows. A new cooling inlet is a new cause: told once
+// more. A cause that went and came back is told again.
 struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKindItem> {
     // The message boxes that told a heat pump notice.
     int noticeBoxes() const {
@@ -329,6 +332,14 @@ struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKin
         const char* what;
         std::function<void()> run;
     };
+    // Every message of each step of the last walk, whatever it said.
+    std::map<std::string, QStringList> saidAt;
+    // The focus passing through boxes changes nothing: no message at all,
+    // neither a notice nor a box's refusal of what it shows.
+    void expectFocusSaysNothing(const char* when) {
+        for (const char* step : {"focus leaving each box", "focus leaving each box of the loads window"})
+            EXPECT_EQ(saidAt[step].join('|').toStdString(), "") << when << ", " << step;
+    }
     // What the user does after a run, each step with the notices it told.
     std::map<std::string, int> walk(QWidget* design, QWidget* loads) {
         QLineEdit* inlet = in<QLineEdit>(design, QStringLiteral("FLInletTempText_0"));
@@ -419,10 +430,13 @@ struct NoticeOncePerCause : PumpNotices, ::testing::WithParamInterface<DesignKin
              }},
         };
         std::map<std::string, int> told;
+        saidAt.clear();
         for (const Step& s : steps) {
             const int before = noticeBoxes();
+            const qsizetype shown = messages.size();
             s.run();
             told[s.what] = noticeBoxes() - before;
+            saidAt[s.what] = messages.mid(shown);
         }
         for (ReportPreviewWindow* p : openReportPreviews())
             p->close();
@@ -448,6 +462,7 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
         << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << step << ": " << messages.join('|').toStdString();
+    expectFocusSaysNothing("after the first run");
 
     // The cooling inlet two degrees warmer, typed and left, then Calculate.
     const double first = D(design)->inletTemp(0);
@@ -459,6 +474,7 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
     for (const auto& [step, told] : walk(design, block))
         EXPECT_EQ(told, 0) << "after the new inlet, " << step << ": " << messages.join('|').toStdString();
+    expectFocusSaysNothing("after the new inlet");
     // Three units share 33.3 kBtu/h each in cooling and 16.7 in heating, less
     // than their capacity: they cycle at part load at their lowest rated flow,
     // no notice, the cause is gone. Back to one unit, the loads window tells
@@ -555,6 +571,87 @@ TEST_F(PumpNotices, TheProjectReportPrintsThePumpCopHeldToTheRatings) {
         w->close();
         delete w;
     }
+    closeAll();
+}
+
+
+// The focus walked as a user walks it through both loads windows, with the
+// window's pump beyond its ratings (one NV-060 at 4 gpm/ton takes 18.7 gpm,
+// above the rated 11.25 to 15): Tab from box to box through every box of
+// the window, then a click into each box in turn. Nothing is typed, so
+// nothing has a new cause, and no box is changed: not one message shows,
+// neither a pump notice nor a box's refusal. The Zone Manager is walked
+// before it has a zone too, when its pump boxes are empty.
+struct FocusWalk : PumpNotices {
+    // The boxes of the window a user can put the focus into.
+    static QList<QLineEdit*> boxes(QWidget* window) {
+        QList<QLineEdit*> out;
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (numericBoxOf(e) && e->isVisibleTo(window) && e->isEnabled() && e->focusPolicy() & Qt::TabFocus)
+                out << e;
+        return out;
+    }
+    // Tab through the window until every box had the focus; then click into
+    // each. The messages shown on the way, and the boxes Tab never reached.
+    QStringList walk(QWidget* window, QStringList* unreached) {
+        QApplication::setActiveWindow(w.get());
+        activate(window);
+        const QList<QLineEdit*> all = boxes(window);
+        EXPECT_FALSE(all.isEmpty());
+        const qsizetype before = messages.size();
+        all.front()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), all.front());
+        QSet<QLineEdit*> reached{all.front()};
+        for (int i = 0; i < 4 * int(all.size()) + 50 && reached.size() < all.size(); ++i) {
+            QWidget* at = QApplication::focusWidget();
+            if (!at) break;
+            QTest::keyClick(at, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()); e && all.contains(e))
+                reached.insert(e);
+        }
+        for (QLineEdit* e : all) {
+            if (!reached.contains(e)) *unreached << e->objectName();
+            QTest::mouseClick(e, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        all.front()->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        // The boxes of panes not shown now (a pump's details, the selection
+        // panel) as the focus passes them once shown.
+        for (QLineEdit* e : window->findChildren<QLineEdit*>())
+            if (numericBoxOf(e) && !all.contains(e)) NoticeOncePerCause::focusThrough(e, Qt::TabFocusReason);
+        return messages.mid(before);
+    }
+};
+
+TEST_F(FocusWalk, TabAndClicksThroughTheLoadsWindowsShowNoMessage) {
+    QWidget* zones = openLoads("mnuZoneManage");
+    QStringList unreached;
+    EXPECT_EQ(walk(zones, &unreached).join('|').toStdString(), "") << "Zone Manager without a zone";
+    EXPECT_EQ(unreached.join(QLatin1Char(' ')).toStdString(), "") << "Zone Manager without a zone";
+    click(zones, "LONewCommand");
+    type(zones, "FLFlowRateText", QStringLiteral("4"));
+    for (int b = 0; b < 4; ++b)
+        in<QLineEdit>(zones, QStringLiteral("LOGainsText_%1").arg(b))->setText(QStringLiteral("100"));
+    choosePump(zones, QStringLiteral("NV-060"), 1);
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    unreached.clear();
+    EXPECT_EQ(walk(zones, &unreached).join('|').toStdString(), "") << "Zone Manager with the pump chosen";
+    EXPECT_EQ(unreached.join(QLatin1Char(' ')).toStdString(), "") << "Zone Manager with the pump chosen";
+    closeAll();
+
+    QWidget* block = blockWithLoads();
+    messages.clear();
+    type(block, "FLFlowRateText", QStringLiteral("4"));
+    choosePump(block, QStringLiteral("NV-060"), 1);
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    unreached.clear();
+    EXPECT_EQ(walk(block, &unreached).join('|').toStdString(), "") << "Average Block with the pump chosen";
+    EXPECT_EQ(unreached.join(QLatin1Char(' ')).toStdString(), "") << "Average Block with the pump chosen";
     closeAll();
 }
 

@@ -945,22 +945,51 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
     fluid.numberOfBoreholes = d.numberOfBoreholes;
     const double peaks[2] = {d.peakLoad[0], d.peakLoad[1]};
     const QuendraEvaluation e = evaluateQuendra(t, months, fluid, peaks);
+    // The block's units over the run's months, evaluated as the Monthly and
+    // Hourly runs evaluate them at the brine the run reached: every heat pump
+    // power, efficiency and capacity shown is theirs, never the simulator's
+    // curves (none without a block pump: the run's own then).
+    std::optional<QuendraPumpDuty> units;
+    if (m_loads.carriesBlockLoads())
+        if (const PumpEvaluator pump = pumpEvaluator(representativePump())) {
+            QuendraPumpLoads l;
+            const std::shared_ptr<Zone> zone0 = d.ZoneList.empty() ? nullptr : d.ZoneList[0];
+            for (int x = 0; x < 2; ++x) {
+                const double share = 1.0 - d.hybridLoadPercent[x] / 100.0;
+                for (int c = 0; c < 12; ++c)
+                    l.totalLoads[c][x] = zone0 ? zone0->totalLoads(c, x) * share : 0.0;
+                l.peakLoad[x] = d.peakLoad[x] * share;
+            }
+            l.totalLength = d.numberOfBoreholes * d.fixedBoreLength;
+            units = quendraPumpDuty(t, months, l, pump);
+            if (e.passiveCooling) units->energy[0].assign(units->energy[0].size(), 0.0);
+        }
     for (int x = 0; x < 2; ++x) {
         d.inletPkMaxMin[x][0] = e.inletPkMaxMin[x][0];
         d.inletPkMaxMin[x][1] = e.inletPkMaxMin[x][1];
         d.outletPkMaxMin[x] = e.outletPkMaxMin[x];
+        const bool off = x == 0 && e.passiveCooling; // no heat pump works in cooling
+        if (units && !off) {
+            m_sim.energyUsed[x] = units->run[x].energy;
+            m_sim.monthlyPeakPower[x] = units->peak[x].energy;
+            m_sim.quendraCOP[x] = m_sim.peakPumpCOP[x] = units->peak[x].cop();
+            m_sim.peakUnitCapacity[x] = units->peakCapacity[x];
+            d.seasonalCOP[x] = units->run[x].cop();
+            continue;
+        }
         m_sim.energyUsed[x] = e.energyUsed[x];
         m_sim.monthlyPeakPower[x] = e.monthlyPeakPower[x];
         m_sim.quendraCOP[x] = e.quendraCOP[x];
-        // The coaxial run's peak power is its lowest-COP month's: the COP there.
+        // Without the block's units: the run's lowest-COP month's.
         m_sim.peakPumpCOP[x] = e.monthlyPeakPower[x] != 0 ? e.quendraCOP[x] : 0.0;
-        m_sim.peakUnitCapacity[x] = 0; // the coaxial simulator evaluates no units
+        m_sim.peakUnitCapacity[x] = 0;
         d.seasonalCOP[x] = e.seasonalCOP[x];
     }
     if (e.passiveCooling) {
         m_state.totalCapacity[0] = 0;
         d.peakLoad[0] = 0;
     }
+    tellPumpNotes();
     recordRunExtremes(d.inletPkMaxMin);
     if (linkedLoadsOpen()) {
         m_sentInletTemperatures = true;
@@ -984,7 +1013,11 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
             quendraFluidDeltaT(fluid, peaks[0], peaks[1], t.Q_cool[m], t.Q_heat[m], t.P_cool[m], t.P_heat[m]);
         s.timeCountIn[m] = m;
         s.Qin[m] = quendraSpecificGroundLoad(t.Q_heat[m] + t.Q_cool[m], m, d.fixedBoreLength, metric);
-        s.PowerIn[m] = roundHalfAway(t.P_heat[m] + t.P_cool[m], 2);
+        // The units' energy of the month, per bore, as the table holds its own.
+        const double nb = d.numberOfBoreholes > 0 ? d.numberOfBoreholes : 1;
+        const double Pc = units ? units->energy[0][size_t(m)] / nb : t.P_cool[m];
+        const double Ph = units ? units->energy[1][size_t(m)] / nb : t.P_heat[m];
+        s.PowerIn[m] = roundHalfAway(Ph + Pc, 2);
         s.TBoreIn[m] = temp(t.outp_t[m]);
         s.TfIn[m] = temp(t.outp_t[m]);
         s.ExWTIn[m] = temp(t.outp_t[m] - dT / 2.0);
@@ -993,9 +1026,9 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         s.MaxEWTIn[m] = temp(t.outp_t_out_max[m]);
         const char* p = "###,##0.00";
         rows << resultRow(m, {fileField(s.Qin[m], p),
-                              fileField(d.numberOfBoreholes * (t.P_cool[m] + t.P_heat[m]), p),
-                              fileField(d.numberOfBoreholes * t.P_cool[m], p),
-                              fileField(d.numberOfBoreholes * t.P_heat[m], p), fileField(s.TBoreIn[m], p),
+                              fileField(d.numberOfBoreholes * (Pc + Ph), p),
+                              fileField(d.numberOfBoreholes * Pc, p),
+                              fileField(d.numberOfBoreholes * Ph, p), fileField(s.TBoreIn[m], p),
                               fileField(s.TfIn[m], p), fileField(s.ExWTIn[m], p), fileField(s.EWTIn[m], p),
                               fileField(s.MinEWTIn[m], p), fileField(s.MaxEWTIn[m], p)});
     }

@@ -4,7 +4,9 @@
 // reads back, the fluid temperature difference of a month, and the
 // evaluation of the table into the design's results.
 
+#include "borehole/core/SimulationCommon.h"
 #include "common/core/FileFields.h"
+#include "heatpumps/core/PumpDuty.h"
 
 #include <QString>
 #include <QStringList>
@@ -145,5 +147,26 @@ double quendraSpecificGroundLoad(double kWhPerBore, int month, double boreLength
 
 QuendraEvaluation evaluateQuendra(const QuendraResults& table, int months, const QuendraFluid& fluid,
                                   const double peakLoad[2]);
+
+// What the block's heat pump units did over a coaxial run, from the same
+// evaluation of the units as the Monthly and Hourly runs (held to their
+// ratings): each recorded month (1 .. M - 1) carries its load at the mean
+// brine leaving the bores that month, and its peak load at the warmest
+// (cooling) or coldest (heating) brine of the month; the run's peak is the
+// month whose peak drew the most power. The simulator's own curves give its
+// ground loads; no efficiency, power or capacity shown is taken from them.
+struct QuendraPumpLoads {
+    double totalLoads[12][2] = {}; // kBtu per calendar month, the ground loop's share
+    double peakLoad[2] = {};       // kBtu/h
+    double totalLength = 0;        // ft of bore (the evaluation takes loads per foot)
+};
+struct QuendraPumpDuty {
+    PumpDuty run[2];              // months 1 .. M - 1
+    PumpDuty peak[2];             // the peak month's peak
+    double peakCapacity[2] = {};  // kBtu/h of all units at the peak month's peak brine
+    std::vector<double> energy[2]; // kWh of all units, by month 0 .. M (0 outside 1 .. M - 1)
+};
+QuendraPumpDuty quendraPumpDuty(const QuendraResults& table, int months, const QuendraPumpLoads& loads,
+                                const PumpEvaluator& pump);
 
 } // namespace cvn::bh

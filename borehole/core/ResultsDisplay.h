@@ -67,9 +67,9 @@ double resultTotalLength(const BoreholeDesign& d, int m);
 double resultPeakDemand(const BoreholeDesign& d, const SimulationResults& sim, int m);
 // the units' total capacity the method used (kBtu/h, the ground loop's share
 // of it in a hybrid design): Design Day's at its design conditions, a
-// time-step run's at its peak step (the design-day capacity where the run
-// evaluated no units, as a coaxial simulator run or a record of before it
-// was kept),
+// time-step run's at its peak step (a coaxial simulator run's at its peak
+// month; the design-day capacity where the run evaluated no units, as a run
+// without the block's pump or a record of before it was kept),
 double resultUnitsCapacity(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
                            int m);
 // the peak heat pump COP of a time-step method: the heat the units moved

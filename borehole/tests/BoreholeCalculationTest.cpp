@@ -636,6 +636,7 @@ void installSimulator(const QString& documents, const QByteArray& body) {
 } // namespace
 
 TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     BoreholeDesign d = blockDesign();
     FakeHost host;
     FakeView view;
@@ -668,8 +669,14 @@ TEST(BoreholeCalculation, CoaxialSimulatorRunWritesItsInputAndReadsItsTable) {
     host.messages.clear();
     calc.calculate(0);
     EXPECT_EQ(readTextLines(paths.inputFile).size(), 151);
-    // Start and finish messages.
-    EXPECT_EQ(host.messages.size(), 2u);
+    // Start and finish messages, then the block's units evaluated at the
+    // brine the run reached: 8 to 14 C (46 to 57 F), below the cooling ratings.
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_TRUE(host.messages[2].startsWith(
+        QString::fromUtf8("Heat pump \"Block unit\", cooling: the source entering water temperature of ")))
+        << host.messages[2].toStdString();
+    EXPECT_TRUE(host.messages[2].contains(QString::fromUtf8("outside its rated 75.0 °F to 95.0 °F")))
+        << host.messages[2].toStdString();
     // The table's largest outp_t_out_max of months 1 .. M-1 is 14 C.
     EXPECT_NEAR(d.inletPkMaxMin[0][0], 14 * 1.8 + 32, 1e-9);
     EXPECT_EQ(d.numberOfTimeSteps, 12);
@@ -703,6 +710,7 @@ void makeCoaxial(BoreholeDesign& d, FakeHost& host, BoreholeCalculation& calc) {
 } // namespace
 
 TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     FakeHost host;
     BoreholeDesign d = blockDesign();
     FakeView view;
@@ -713,7 +721,10 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
     host.messages.clear();
     calc.calculate(0);
     const QuendraPaths paths = quendraPaths(host.docs.path(), 1);
-    ASSERT_EQ(host.messages.size(), 2u) << host.messages.back().toStdString(); // start and finish
+    // Start and finish, and the units' notice of the brine below their cooling ratings.
+    ASSERT_EQ(host.messages.size(), 3u) << host.messages.back().toStdString();
+    EXPECT_TRUE(host.messages[2].startsWith(QStringLiteral("Heat pump \"Block unit\", cooling: ")))
+        << host.messages[2].toStdString();
     // The simulator that works the resistance out is handed the calculated
     // Rb of the bore at its flow per bore (line 79, m K/W), not the value the
     // design holds for the bore page.
@@ -745,18 +756,12 @@ TEST(BoreholeCalculation, CoaxialRunOfTheRealSimulatorGivesMonthlyResults) {
     EXPECT_LT(d.inletPkMaxMin[0][0], 120.0);
     EXPECT_LT(d.inletPkMaxMin[1][0], d.inletPkMaxMin[0][0] - 5.0);
     EXPECT_GT(d.inletPkMaxMin[1][0], 20.0);
-    // The seasonal COP is the mean COP of months 1 .. 11, each between the
-    // month's lowest and highest.
-    double lo = 1e9, hi = -1e9;
-    for (int m = 1; m <= 11; ++m)
-        if (t.P_heat[m] != 0) {
-            const double cop = (t.Q_heat[m] + t.P_heat[m]) / t.P_heat[m];
-            lo = std::min(lo, cop);
-            hi = std::max(hi, cop);
-        }
-    EXPECT_GE(d.seasonalCOP[1], lo - 1e-9);
-    EXPECT_LE(d.seasonalCOP[1], hi + 1e-9);
-    EXPECT_GT(lo, 3.0);
+    // The seasonal COP is the block's unit's heat over its energy at the brine
+    // of the months (CoaxialRunsShowTheUnitsOwnEvaluationWithinTheirRatings
+    // works it out month by month): within the COPs of its heating ratings,
+    // 30.5 x 0.2931 / 2 = 4.47 at 35 F to 41 x 0.2931 / 2 = 6.01 at 70 F.
+    EXPECT_GE(d.seasonalCOP[1], 4.47);
+    EXPECT_LE(d.seasonalCOP[1], 6.01);
     // The ground load of a month per foot of bore: kWh per bore over the
     // month's hours, in Btu/(h ft).
     for (int m = 1; m <= 12; ++m) {
@@ -1274,9 +1279,9 @@ struct ExpectedDuty {
 
 } // namespace
 
-// Every shipped pump, on short and long fields, Monthly and Hourly, with
-// seasonal loads (each mode in its own half of the year) and loads that are
-// zero in most hours: every EER and COP the panel shows (the peak one and
+// Every shipped pump, 1 to 8 units carrying 0.1 to 9 times their rating, on
+// short and long fields, Monthly and Hourly, with seasonal loads (each mode
+// in its own half of the year) and loads that are zero in most hours: every EER and COP the panel shows (the peak one and
 // the seasonal one, both modes) is the heat the units moved over the power
 // they drew over the same steps, recomputed here step by step, and never
 // above the unit's best catalogue rating row (within the curves' fit). The
@@ -1310,13 +1315,21 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     };
     const QString notComputed = GetResourceText(18703);
     int shown = 0, runs = 0, short_ = 0;
+    // Units and the load they carry against the kind's: three units at it;
+    // eight at an eighth of it (0.1 to 0.19 times their rating); one at six
+    // times it (4.8 to 9 times its rating).
+    const struct {
+        int units;
+        double times;
+    } counts[] = {{3, 1.0}, {8, 0.125}, {1, 6.0}};
     for (const pump& model : shipped)
         for (const Loads& kind : loads)
+            for (const auto& [units, times] : counts)
             for (const double boreLength : {200.0, 1200.0})
                 for (const int method : {1, 2}) {
-                    SCOPED_TRACE(model.name.toStdString() + ", " + kind.what + ", " +
-                                 std::to_string(int(boreLength)) + " ft, method " + std::to_string(method));
-                    constexpr int units = 3;
+                    SCOPED_TRACE(model.name.toStdString() + " x " + std::to_string(units) + ", " + kind.what +
+                                 " x " + std::to_string(times) + ", " + std::to_string(int(boreLength)) +
+                                 " ft, method " + std::to_string(method));
                     BoreholeDesign d = blockDesign();
                     d.numberOfYears = method == 1 ? 2.5 : 1; // the last year a part one
                     FakeHost host;
@@ -1329,7 +1342,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                         double rated = 0;
                         for (int point = 0; point < 6; ++point)
                             rated = std::max(rated, listed.ewt[point].flowRate[1].HeatMode[m].capacity);
-                        peak[m] = kind.factor * units * rated; // kBtu/h
+                        peak[m] = kind.factor * times * units * rated; // kBtu/h
                         block.setGains(0, m, peak[m]);
                     }
                     avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
@@ -1452,7 +1465,7 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                 }
     // Most fields carried their loads: the property was met on both methods,
     // by units short of their peak and by units enough for it.
-    EXPECT_GE(runs, 60);
+    EXPECT_GE(runs, 180);
     EXPECT_EQ(shown, runs * 4);
     EXPECT_GT(short_, 0);
     EXPECT_LT(short_, runs * 2);
@@ -1488,4 +1501,182 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAChosenPumpThatGivesNothingI
         EXPECT_FALSE(m.contains(QStringLiteral("pump chosen"))) << m.toStdString();
     }
     EXPECT_EQ(told, 1) << QStringList(host.messages.begin(), host.messages.end()).join(u'|').toStdString();
+}
+
+// ---- The coaxial simulators' heat pump quantities -------------------------------------------
+
+namespace {
+
+// What the ratings allow n units of a mode, worked from the rating rows
+// alone: the largest rated capacity of the mode times the largest load-side
+// correction factor, plus 5 % for a fitted curve (kBtu/h of all units).
+double mostRatedCapacity(const pump& p, int mode, int units) {
+    double most = 0, correction = 1;
+    for (int point = mode == 0 ? 3 : 0, last = point + 3; point < last; ++point)
+        for (int flow = 0; flow < 2; ++flow)
+            most = std::max(most, p.ewt[point].flowRate[flow].HeatMode[mode].capacity);
+    for (int k = 0; k <= 4; ++k) {
+        correction = std::max(correction, p.eat[k].capacityCorrection[mode]);
+        if (p.nominalFlow != 0) correction = std::max(correction, p.elf[k].capacityCorrection[mode]);
+    }
+    return units * most * correction * 1.05;
+}
+
+// The best COP the ratings allow a mode: the best rating row times the best
+// capacity-to-power ratio of the load-side correction points, plus 5 %.
+double mostRatedCOP(const pump& p, int mode) {
+    double ratio = 1;
+    for (int k = 0; k <= 4; ++k) {
+        if (p.eat[k].temperature[mode] != 0 && p.eat[k].wattsCorrection[mode] > 0)
+            ratio = std::max(ratio, p.eat[k].capacityCorrection[mode] / p.eat[k].wattsCorrection[mode]);
+        if (p.nominalFlow != 0 && p.elf[k].percent[mode] > 0 && p.elf[k].wattsCorrection[mode] > 0)
+            ratio = std::max(ratio, p.elf[k].capacityCorrection[mode] / p.elf[k].wattsCorrection[mode]);
+    }
+    return bestRatingRowCOP(p, mode) * ratio * 1.05;
+}
+
+// A coaxial run's monthly table as the simulator writes it (months 1 .. 12):
+// the brine leaving the bores at `outlet` C in the month's mean, 3 K either
+// side at its extremes; the simulator's own heat and power of a month, which
+// no pump quantity shown may come from, far from what any unit draws.
+QStringList coaxialTable(double outlet) {
+    QStringList rows{QStringLiteral("month;outp_t;outp_t_min;outp_t_max;outp_t_min2;outp_t_max2;outp_t_in;"
+                                    "outp_t_out;outp_t_out_min;outp_t_out_max;Q_heat;Q_cool;P_heat;P_cool"),
+                     QStringLiteral("#;[degC];[degC];[degC];[degC];[degC];[degC];[degC];[degC];[degC];[kWh];"
+                                    "[kWh];[kWh];[kWh]")};
+    for (int m = 1; m <= 12; ++m)
+        rows << QStringLiteral("%1;%2;%3;%4;%3;%4;%2;%2;%3;%4;900;-700;1;1")
+                    .arg(m)
+                    .arg(outlet)
+                    .arg(outlet - 3)
+                    .arg(outlet + 3);
+    return rows;
+}
+
+} // namespace
+
+// Every shipped pump, 1 and 3 units, loads of 0.3 and 3 times the units'
+// rating, seasonal loads and loads zero in most months, the brine of a
+// coaxial run at 0, 20 and 40 C (below, within and above the ratings): the
+// heat pump COP, EER, seasonal COP, peak demand and Total Unit Capacity the
+// panel shows are the block's units' own, evaluated as the Monthly run
+// evaluates them at the brine the run reached (worked out here month by
+// month), never the simulator's curves: no efficiency above the unit's best
+// rating row (times its best load-side correction, within the fit), no
+// capacity above the units' count times the largest rated capacity, no power
+// below what the heat takes at that best COP.
+TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithinTheirRatings) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    std::vector<pump> shipped;
+    for (const char* file : {"NorvaleNV.hpd", "BrightwaterBWH.hpd", "BrightwaterBWS.hpd"}) {
+        const PumpSeriesFileContents series =
+            ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") +
+                                QLatin1String(file));
+        shipped.insert(shipped.end(), series.pumps.begin(), series.pumps.end());
+    }
+    ASSERT_EQ(shipped.size(), 10u);
+    const QString notComputed = GetResourceText(18703);
+    int runs = 0, shown = 0;
+    for (const pump& model : shipped)
+        for (const int units : {1, 3})
+            for (const double factor : {0.3, 3.0})
+                for (const bool seasonal : {true, false})
+                    for (const double outlet : {0.0, 20.0, 40.0}) {
+                        SCOPED_TRACE(model.name.toStdString() + " x " + std::to_string(units) + ", load " +
+                                     std::to_string(factor) + (seasonal ? ", seasonal" : ", most months 0") +
+                                     ", brine " + std::to_string(int(outlet)) + " C");
+                        BoreholeDesign d = blockDesign();
+                        FakeHost host;
+                        FakeView view;
+                        view.writeQuendraInput = true;
+                        BoreholeCalculation calc(d, host, view);
+                        makeCoaxial(d, host, calc);
+                        host.setCataloguePump(model);
+                        const pump& listed = host.block.catalogue.PumpList(0, 0);
+                        Zone& block = *host.block.blockZone();
+                        double peak[2];
+                        for (int m = 0; m < 2; ++m) {
+                            double rated = 0;
+                            for (int point = 0; point < 6; ++point)
+                                rated = std::max(rated, listed.ewt[point].flowRate[0].HeatMode[m].capacity);
+                            peak[m] = factor * units * rated;
+                            for (int b = 0; b < 4; ++b) // the block's, as the link hands them over
+                                for (Zone* z : {&block, d.ZoneList[0].get()})
+                                    z->setGains(b, m, b == 1 ? peak[m] : peak[m] / 2);
+                        }
+                        avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
+                        const std::shared_ptr<Zone> zone = d.ZoneList[0];
+                        for (int c = 0; c < 12; ++c) {
+                            const bool summer = c >= 4 && c <= 8;
+                            const double share = seasonal ? 0.4 : (c == 6 || c == 0 ? 0.8 : 0.0);
+                            zone->setTotalLoads(c, 0, (seasonal ? summer : c == 6) * share * peak[0] * 24 * MonthDays[c]);
+                            zone->setTotalLoads(c, 1, (seasonal ? !summer : c == 0) * share * peak[1] * 24 * MonthDays[c]);
+                        }
+                        const QString table = QDir(host.docs.path()).filePath(QStringLiteral("table.csv"));
+                        ASSERT_TRUE(writeFileAtomically(table, coaxialTable(outlet).join(QStringLiteral("\r\n")).toUtf8()));
+                        installSimulator(host.docs.path(),
+                                         ("cp '" + table + "' Quendra-output.csv\nexit 0\n").toUtf8());
+                        d.quendraCalculateBTR = 0; // the stand-in is the second simulator's name
+                        d.boreholeResistance = 0.3;
+                        host.messages.clear();
+                        calc.calculate(0);
+                        if (!calc.lastRunCompleted()) continue; // refused before the run, saying why
+                        ++runs;
+
+                        // Month by month, at the brine of the table, for the peak load the panel shows.
+                        ASSERT_NEAR(d.peakLoad[0], peak[0], 1e-9);
+                        ASSERT_NEAR(d.peakLoad[1], peak[1], 1e-9);
+                        const double L = d.numberOfBoreholes * d.fixedBoreLength;
+                        const LoadsModel::Performance evaluate =
+                            host.block.performance(*host.block.representativePump());
+                        ExpectedDuty expected[2];
+                        for (int k = 1; k <= 11; ++k) {
+                            const int c = k - 1;
+                            const double hours = 24.0 * MonthDays[c];
+                            const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
+                                                 zone->totalLoads(c, 1) * 1000.0 / L / hours};
+                            const double F = outlet * 1.8 + 32;
+                            const MiniPump base = evaluate(F, q[0], q[1]);
+                            const MiniPump warm = evaluate(F + 3 * 1.8, peak[0] * 1000.0 / L, 0);
+                            const MiniPump cold = evaluate(F - 3 * 1.8, 0, peak[1] * 1000.0 / L);
+                            for (int m = 0; m < 2; ++m) {
+                                expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
+                                const MiniPump& top = m == 0 ? warm : cold;
+                                expected[m].peak(peak[m], top.watts[m] * L / 1000.0, top.capacity[m]);
+                            }
+                        }
+                        const ResultsPanelTexts t = resultsPanelTexts(d, calc.designDay(), calc.simulation(),
+                                                                      {false, true},
+                                                                      [](int id) { return GetResourceText(id); });
+                        for (int m = 0; m < 2; ++m) {
+                            SCOPED_TRACE(m == 0 ? "cooling" : "heating");
+                            const double eer = m == 0 ? 3.412 : 1.0;
+                            const double bound = mostRatedCOP(listed, m);
+                            const double seasonal = expected[m].heat / (expected[m].energy * 3.412);
+                            const double atPeak = expected[m].peakHeat / (expected[m].peakPower * 3.412);
+                            EXPECT_NEAR(d.seasonalCOP[m], seasonal, 1e-9 * seasonal);
+                            EXPECT_NEAR(calc.simulation().quendraCOP[m], atPeak, 1e-9 * atPeak);
+                            EXPECT_NEAR(calc.simulation().monthlyPeakPower[m], expected[m].peakPower,
+                                        1e-9 * expected[m].peakPower);
+                            EXPECT_NEAR(calc.simulation().energyUsed[m], expected[m].energy,
+                                        1e-9 * expected[m].energy);
+                            for (const auto& [text, value] :
+                                 {std::pair{t.mode[m].pumpCOP, atPeak}, std::pair{t.mode[m].systemCOP, seasonal}}) {
+                                ASSERT_NE(text, notComputed);
+                                EXPECT_NEAR(Val(text), value * eer, 0.05 + 1e-9);
+                                EXPECT_LE(value, bound);
+                                ++shown;
+                            }
+                            // The power for the heat at no better than the best row.
+                            EXPECT_GE(expected[m].energy * bound * 3.412, expected[m].heat * (1 - 1e-9));
+                            EXPECT_GE(Val(t.mode[m].peakDemand) + 0.05, expected[m].peakHeat / (bound * 3.412));
+                            // The units' own capacity, at the peak month's brine.
+                            EXPECT_NEAR(calc.simulation().peakUnitCapacity[m], expected[m].peakCapacity,
+                                        1e-9 * expected[m].peakCapacity);
+                            EXPECT_LE(Val(t.mode[m].totalCapacity), mostRatedCapacity(listed, m, units) + 0.05);
+                        }
+                    }
+    // Most fields ran: the property was met over them.
+    EXPECT_GE(runs, 150);
+    EXPECT_EQ(shown, runs * 4);
 }

@@ -107,8 +107,22 @@ inline void setBlockCataloguePump(LoadsModel& block, pump p) {
 
 // A catalogue heat pump whose curves the coaxial simulators take. Heating:
 // 20 + 0.3 F kBtu/h for 2 kW; cooling: 40 - 0.1 F kBtu/h for 2.5 + 0.01 F kW.
+// Its ratings are what the curves give at the rated 35, 50 and 70 F
+// (heating) and 75, 85 and 95 F (cooling) entering water, at the rated
+// source flows of 3 and 12 gpm alike, with no load-side correction.
 inline pump coaxialSimulatorPump() {
     pump p;
+    NewDefaultPump(p, 0);
+    for (int pt = 0; pt < 6; ++pt) {
+        const double t = p.ewt[pt].temperature;
+        for (int k = 0; k < 2; ++k) {
+            p.ewt[pt].flowRate[k].flowRate = k == 0 ? 3 : 12;
+            const int mode = pt < 3 ? 1 : 0;
+            HeatMode& h = p.ewt[pt].flowRate[k].HeatMode[mode];
+            h.capacity = mode == 1 ? 20 + 0.3 * t : 40 - 0.1 * t;
+            h.watts = mode == 1 ? 2 : 2.5 + 0.01 * t;
+        }
+    }
     p.coefficients.capacity[0][1] = 20;
     p.coefficients.capacity[1][1] = 0.3;
     p.coefficients.watts[0][1] = 2;

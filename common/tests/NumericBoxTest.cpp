@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -232,7 +233,10 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
         clearMsgBoxLog();
         for (int n = 1; n <= static_cast<int>(qstrlen(c.typed)); ++n)
             e->setText(QString::fromLatin1(c.typed, n));
-        if (!*c.typed) e->setText(QString());
+        if (!*c.typed) { // the entry emptied: what the box showed, then nothing
+            box->show();
+            e->setText(QString());
+        }
         EXPECT_EQ(e->text(), QLatin1String(c.typed)) << "nothing replaced while typing";
         box->leave();
         EXPECT_DOUBLE_EQ(win.member, c.held);
@@ -244,6 +248,63 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
             EXPECT_EQ(e->text(), box->displayText());
         }
     }
+}
+
+// A box left empty by its window (nothing to show yet) that the focus only
+// passes through holds no entry: leaving it judges, replaces and says
+// nothing, and the member keeps its value. Emptied by the user, the same box
+// is refused on leaving, in one message, and shows the rule's replacement.
+TEST(NumericBoxTest, AnEmptyBoxThePassingFocusLeavesSaysNothing) {
+    InputRule rule;
+    rule.name = QStringLiteral("Density");
+    rule.min = 1;
+    rule.max = 10000;
+    rule.replacement = 62.4;
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "passed through");
+        Window win;
+        win.member = 50;
+        auto* e = new QLineEdit(&win.w);
+        BoxConfig cfg;
+        cfg.inputRule = rule;
+        cfg.zeroDefault = 3; // and no zero rule on an empty box passed through
+        cfg.variants = VariantL;
+        NumericBox* box = win.box(e, cfg);
+        bool left = false;
+        box->afterLeave = [&left] { left = true; };
+        if (emptied) {
+            box->show();
+            e->setText(QString());
+        }
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+        if (!emptied) QApplication::sendEvent(e, &in);
+        clearMsgBoxLog();
+        QApplication::sendEvent(e, &out);
+        EXPECT_TRUE(left) << "the window's own step runs";
+        EXPECT_DOUBLE_EQ(win.member, emptied ? 62.4 : 50);
+        ASSERT_EQ(msgBoxLog().size(), emptied ? 1 : 0);
+        EXPECT_EQ(e->text(), emptied ? box->displayText() : QString());
+    }
+}
+
+// A box with no member in its window's present choice (its setter keeps
+// nothing, its getter gives 0) replaces no 0 on leaving: nothing is said.
+TEST(NumericBoxTest, AZeroNothingReplacedIsNotSaid) {
+    Window win;
+    auto* e = new QLineEdit(&win.w);
+    BoxConfig cfg;
+    cfg.zeroDefault = 12;
+    InputRule rule;
+    rule.name = QStringLiteral("Separation");
+    rule.min = 0;
+    rule.max = 60;
+    cfg.inputRule = rule;
+    auto* box = new NumericBox(e, cfg, win.context(), [] { return 0.0; }, [](double) {});
+    box->show();
+    clearMsgBoxLog();
+    e->setText(QStringLiteral("0"));
+    box->leave();
+    EXPECT_TRUE(msgBoxLog().isEmpty()) << msgBoxLog().value(0).text.toStdString();
 }
 
 // A box shown in another unit than held in both unit systems (kW held, hp

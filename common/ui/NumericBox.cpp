@@ -178,6 +178,14 @@ void NumericBox::leave() {
     const bool edited = std::exchange(m_editedSinceLeft, false);
     const std::optional<double> beforeEntry = std::exchange(m_beforeEntry, std::nullopt);
     const double entered = m_get();
+    // An empty box the focus only passed through holds no entry: there is
+    // nothing to judge, replace or say (what its member holds is judged where
+    // it is used, at a run or a save).
+    if (!edited && m_edit && m_edit->text().trimmed().isEmpty()) {
+        m_leftEntryStart.reset();
+        if (afterLeave) afterLeave();
+        return;
+    }
     if (m_config.inputRule && m_edit) applyRuleOnLeaving(beforeEntry);
     const double v = m_get();
     if (m_config.variants & VariantT) {
@@ -191,7 +199,9 @@ void NumericBox::leave() {
         const double to = (m_config.variants & VariantZ) ? 0.0 : m_config.zeroDefault;
         m_set(to);
         show();
-        if (to != 0.0) announceZeroReplaced();
+        // Said only when the 0 was replaced: a box with no member in the
+        // window's present choice (its setter keeps nothing) replaced nothing.
+        if (to != 0.0 && m_get() != v) announceZeroReplaced();
     }
     // What the window showed while the user typed (once the entry is judged).
     if (std::exchange(m_showWhenLeft, false) || (m_config.variants & VariantR)) show();

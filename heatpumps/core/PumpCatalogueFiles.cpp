@@ -45,8 +45,9 @@ struct FieldRefused {
 };
 
 // The numbers a pump's curves are held against its envelope by (a curve's
-// coefficients, and the ratings and correction points that span the
-// envelope): a value in its rule may still refuse the pump.
+// coefficients, the ratings and correction points that span the envelope,
+// and the factors the correction curves give back): a value in its rule may
+// still refuse the pump.
 bool heldWithCurves(PumpField f) {
     switch (f) {
     case PumpField::CapacityCoefficient:
@@ -61,6 +62,8 @@ bool heldWithCurves(PumpField f) {
     case PumpField::LoadFlowPercent:
     case PumpField::NominalFlow:
     case PumpField::FlowFactor: // a second-flow rating is held against it
+    case PumpField::CapacityCorrectionFactor: // a correction curve is held against its points
+    case PumpField::PowerCorrectionFactor:
         return true;
     default:
         return false;
@@ -699,6 +702,7 @@ std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<pump>& pu
                     if (&v == data->entry) field = f;
                 };
                 mainBlockNumbers(p, entryField);
+                additions12Numbers(p, entryField);
                 // The tab the box is on, then its input.
                 why = GetResourceText(data->mode == 0 ? 2839 : 2840) + QStringLiteral(": ") +
                       pumpFieldRule(field).name + QStringLiteral(": ") + data->what;

@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpEnvelope.h"
 
 #include <array>
@@ -16,6 +17,8 @@ constexpr int TextCapacity = 19507, TextPower = 19508;
 constexpr int TextCurvesWithoutRatings = 19740; // Heat pump "%1" has fitted %2 curves but no %2 rating ...
 constexpr int TextRatedFlowZero = 19741; // Heat pump "%1" has %2 ratings at a rated source flow of 0 ...
 constexpr int TextCurveLeaves = 19742;   // Heat pump "%1", %2: at %3 entering water and %4 ...
+constexpr int TextCorrectionLeaves = 20001; // Heat pump "%1", %2: at a %3 of %4 its fitted %5 correction curve ...
+constexpr int TextLoadTemperature = 19504, TextLoadFlow = 19505;
 
 QString modeText(int mode) {
     return GetResourceText(mode == 0 ? TextModeCooling : TextModeHeating).toLower();
@@ -83,6 +86,78 @@ const double* blamedTerm(const VbArray<VbArray<double>>& table, int mode, const 
     return &table[worst][mode];
 }
 
+// A fit that tells nothing: the check only asks what the points fit.
+struct SilentSink final : PumpMessageSink {
+    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+};
+
+// A load-side correction curve as the evaluation takes it: the cubic in the
+// load temperature or the percent of nominal load flow.
+double correctionAt(const VbArray<VbArray<double>>& c, int mode, double x) {
+    return c[0][mode] + c[1][mode] * x + c[2][mode] * x * x + c[3][mode] * x * x * x;
+}
+
+// The first correction point of a mode that its curve leaves by more than a
+// fit may: the load temperature points (set where their temperature is not 0)
+// against the temperature corrections, then the load flow points (set where
+// their percent is above 0, with a nominal flow) against the flow corrections;
+// capacity, then power. A point with a factor of 0 or less is no point a fit
+// takes.
+std::optional<PumpDataRefusal> correctionRefusal(const pump& p, int mode, bool metric) {
+    const coefficients& c = p.coefficients;
+    for (int set = 0; set < 2; ++set) {
+        if (set == 1 && p.nominalFlow == 0) continue;
+        for (int kind = 0; kind < 2; ++kind) {
+            const VbArray<VbArray<double>>& table =
+                set == 0 ? (kind == 0 ? c.capacityCorrection : c.wattsCorrection)
+                         : (kind == 0 ? c.capacityFlowCorrection : c.wattsFlowCorrection);
+            for (int k = 0; k <= 4; ++k) {
+                const double x = set == 0 ? p.eat[k].temperature[mode] : p.elf[k].percent[mode];
+                const double& factor = set == 0 ? (kind == 0 ? p.eat[k].capacityCorrection[mode]
+                                                             : p.eat[k].wattsCorrection[mode])
+                                                : (kind == 0 ? p.elf[k].capacityCorrection[mode]
+                                                             : p.elf[k].wattsCorrection[mode]);
+                if ((set == 0 ? x == 0 : !(x > 0)) || !(factor > 0)) continue;
+                const double curve = correctionAt(table, mode, x);
+                if (std::isfinite(curve) && std::fabs(curve - factor) <= kFitAllowance * factor) continue;
+                // Most to blame: the coefficient farthest, over the points,
+                // from what the points fit; the largest term at the point
+                // when they fit none.
+                pump fitted = p;
+                SilentSink quiet;
+                CoefficientFitter fitter(quiet);
+                fitter.FitCorrectionCoefficients(fitted, set);
+                const coefficients& f = fitted.coefficients;
+                const VbArray<VbArray<double>>& fit =
+                    set == 0 ? (kind == 0 ? f.capacityCorrection : f.wattsCorrection)
+                             : (kind == 0 ? f.capacityFlowCorrection : f.wattsFlowCorrection);
+                const bool fits = std::fabs(correctionAt(fit, mode, x) - factor) <= kFitAllowance * factor;
+                int worst = 0;
+                double most = -1;
+                for (int i = 0; i <= 3; ++i) {
+                    const double size = fits ? std::fabs(table[i][mode] - fit[i][mode]) * std::pow(std::fabs(x), i)
+                                             : std::fabs(table[i][mode] * std::pow(x, i));
+                    if (size > most) {
+                        most = size;
+                        worst = i;
+                    }
+                }
+                const QString at = set == 0 ? temperatureText(x, metric)
+                                            : QString::number(x, 'f', 0) + QStringLiteral(" %");
+                const QString what =
+                    GetResourceText(TextCorrectionLeaves)
+                        .arg(p.name, modeText(mode), GetResourceText(set == 0 ? TextLoadTemperature : TextLoadFlow),
+                             at, GetResourceText(kind == 0 ? TextCapacity : TextPower),
+                             QString::number(curve, 'f', 3), QString::number(factor, 'f', 3),
+                             QString::number(kFitAllowance * 100, 'f', 0) + QStringLiteral(" %"));
+                return PumpDataRefusal{PumpDataFault::CorrectionLeavesPoints, mode, &table[worst][mode], &factor,
+                                       what};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric, bool powerFlowFactor) {
@@ -148,6 +223,9 @@ std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric, bool 
                     return PumpDataRefusal{PumpDataFault::CurveLeavesRatings, mode, blamed, &rating, what};
                 }
             }
+
+        // The load-side corrections against their own points.
+        if (auto refused = correctionRefusal(p, mode, metric)) return refused;
     }
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -143,6 +144,26 @@ pump distinctPump(int seed) {
             }
         }
     }
+    // The load-side corrections give their points back too: the higher terms
+    // made small enough that every curve stays inside the factors' rule over
+    // the points, and each point's factor what its curve gives there.
+    for (int m = 0; m <= 1; ++m)
+        for (auto* table : {&c.capacityCorrection, &c.wattsCorrection, &c.capacityFlowCorrection,
+                            &c.wattsFlowCorrection}) {
+            (*table)[0][m] = shortForm((*table)[0][m] / 10);
+            for (int i = 1; i <= 3; ++i)
+                (*table)[i][m] = shortForm((*table)[i][m] * std::pow(1e-2, 2 * i));
+            const bool flow = table == &c.capacityFlowCorrection || table == &c.wattsFlowCorrection;
+            const bool capacity = table == &c.capacityCorrection || table == &c.capacityFlowCorrection;
+            for (int pt = 0; pt <= 4; ++pt) {
+                const double x = flow ? p.elf[pt].percent[m] : p.eat[pt].temperature[m];
+                const double curve = (*table)[0][m] + (*table)[1][m] * x + (*table)[2][m] * x * x +
+                                     (*table)[3][m] * x * x * x;
+                double& factor = flow ? (capacity ? p.elf[pt].capacityCorrection[m] : p.elf[pt].wattsCorrection[m])
+                                      : (capacity ? p.eat[pt].capacityCorrection[m] : p.eat[pt].wattsCorrection[m]);
+                factor = shortForm(curve);
+            }
+        }
     p.nominalFlow = 1200.5;
     p.recommendedFlow[0] = value(k);
     p.recommendedFlow[1] = value(k);
@@ -922,13 +943,14 @@ TEST_F(CatalogueFiles, EverySeriesFileNumberReadByItsRule) {
         }
         return r;
     });
-    // Below 0 only what can be: a correction curve's coefficients. An
-    // entering load temperature of -1 F widens the pump's envelope to where
-    // its load-temperature curve gives less than 0, so that one is refused;
-    // a source curve's coefficient or a rating's temperature of -1 F moves
-    // the curves off the ratings, so those are refused too (the shipped
-    // pumps, whose curves hold negative coefficients, read: SampleCatalogue).
-    EXPECT_EQ(walk.tookNegative, (QSet<QString>{GetResourceText(18926), GetResourceText(18927)}));
+    // Below 0 only what can be: an entering load temperature of -1 F where
+    // the point's factor is what its curve gives there (a point the file held
+    // at 0, no point, taken as one). A correction curve's coefficient of -1
+    // moves its curve off its points, a source curve's coefficient or a
+    // rating's temperature of -1 F the curves off the ratings: refused (the
+    // shipped pumps, whose curves hold negative coefficients, read:
+    // SampleCatalogue).
+    EXPECT_EQ(walk.tookNegative, (QSet<QString>{GetResourceText(18928)}));
 }
 
 TEST_F(CatalogueFiles, EveryIndexNumberReadByItsRule) {

@@ -214,3 +214,78 @@ TEST_F(PumpDataChecks, AModeWithoutRatingsIsNeverEvaluated) {
         }
     EXPECT_EQ(evaluations, 10 * 2 * 4 * 3);
 }
+
+// A load-side correction curve that leaves its own correction points by more
+// than a fit may refuses the file, naming the line of the coefficient most to
+// blame and its field. NV-024's cooling capacity correction is
+// -0.11667 + 0.016667 T through its points 0.90 at 61 °F to 1.10 at 73 °F; its
+// heating power correction 0.58 + 0.006 T through 0.94 at 60 °F to 1.06 at
+// 80 °F (their T^2 and T^3 terms below 1E-11). The correction coefficients of
+// term i and mode m sit beside the source ones, on lines 114 + 4 (2 i + m)
+// (capacity) and 115 + 4 (2 i + m) (power); the load temperature points from
+// line 136, three lines a point and mode (temperature, capacity factor, power
+// factor).
+TEST_F(PumpDataChecks, ReaderRefusesCorrectionCurvesOffTheirPoints) {
+    const auto correctionLine = [](int i, int m, bool power) { return 114 + 4 * (2 * i + m) + (power ? 1 : 0); };
+    const auto pointLine = [](int k, int m, int what) { return 136 + 3 * (2 * k + m) + what; };
+    const struct {
+        const char* what;
+        std::map<int, QString> edits;
+        int line; // 0: any of the cooling capacity correction coefficients
+        const char* field;
+        const char* says;
+    } cases[] = {
+        // c1 0.02: -0.11667 + 0.02 x 61 = 1.103 at the first point, 0.900.
+        {"cooling capacity correction slope 0.02",
+         {{correctionLine(1, 0, false), "0.02"}},
+         correctionLine(1, 0, false),
+         "Capacity correction coefficient",
+         "cooling: at a load-side entering temperature of 61.0 °F its fitted capacity correction curve gives a "
+         "factor of 1.103 where its correction point is 0.900, more than the 5 %"},
+        // c0 0.68: 0.68 + 0.006 x 60 = 1.040 against 0.940.
+        {"heating power correction c0 0.68",
+         {{correctionLine(0, 1, true), "0.68"}},
+         correctionLine(0, 1, true),
+         "Power correction coefficient",
+         "heating: at a load-side entering temperature of 60.0 °F its fitted power correction curve gives a "
+         "factor of 1.040 where its correction point is 0.940"},
+        // The point at 73 °F moved to 1.3: the curve still gives 1.100 there.
+        {"cooling capacity point at 73 F moved to 1.3",
+         {{pointLine(4, 0, 1), "1.3"}},
+         0,
+         "Capacity correction coefficient",
+         "cooling: at a load-side entering temperature of 73.0 °F its fitted capacity correction curve gives a "
+         "factor of 1.100 where its correction point is 1.300"},
+        // Within the fit: 1.14 at 73 °F is 3.5 % from the curve's 1.10.
+        {"cooling capacity point at 73 F at 1.14", {{pointLine(4, 0, 1), "1.14"}}, -1, nullptr, nullptr},
+    };
+    const PumpFileLines lines = pumpSeriesFileLines(path);
+    std::set<int> coolingCapacityCorrection;
+    for (const FileField& f : lines.fields)
+        if (f.line < 14 + 154 && f.rule.name == QStringLiteral("Capacity correction coefficient"))
+            coolingCapacityCorrection.insert(f.line);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PumpSeriesFileContents read = readWith(c.edits);
+        if (c.line < 0) {
+            EXPECT_FALSE(read.error.refusal) << read.error.messageText.toStdString();
+            EXPECT_EQ(read.pumps.size(), 4u);
+            continue;
+        }
+        ASSERT_TRUE(read.error.refusal);
+        EXPECT_TRUE(read.pumps.empty());
+        EXPECT_EQ(read.error.refusal->file, QStringLiteral("NorvaleNV.hpd"));
+        if (c.line > 0) {
+            EXPECT_EQ(read.error.refusal->line, c.line) << read.error.messageText.toStdString();
+        } else {
+            EXPECT_TRUE(coolingCapacityCorrection.count(read.error.refusal->line))
+                << read.error.messageText.toStdString();
+        }
+        EXPECT_TRUE(read.error.refusal->what.startsWith(QString::fromUtf8(c.field) +
+                                                        QStringLiteral(": Heat pump \"NV-024\", ")))
+            << read.error.refusal->what.toStdString();
+        EXPECT_TRUE(read.error.refusal->what.contains(QString::fromUtf8(c.says)))
+            << read.error.refusal->what.toStdString();
+    }
+}
+

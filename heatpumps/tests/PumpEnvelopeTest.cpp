@@ -254,7 +254,8 @@ TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
     const QString path = PumpSeriesFilePath(QStringLiteral("NorvaleNV"));
     const QStringList original = readTextLines(path);
     // A source curve so changed leaves its own ratings first, and is refused
-    // for that: the value at the rating is named.
+    // for that: the value at the rating is named (a correction curve its
+    // points, the factor at the point).
     const struct {
         int line;
         const char* value;
@@ -265,9 +266,12 @@ TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
         {128, "-5", "Capacity coefficient: Heat pump \"NV-024\", cooling: at ", "capacity of -"},
         // c0 of the cooling power (i 0, mode 0): 16 + 96 + 1
         {113, "-50", "Power coefficient: Heat pump \"NV-024\", cooling: at ", "power of -"},
-        // c0 of the heating load-temperature correction of capacity (i 0, mode 1): 16 + 96 + 6
-        {118, "-100", "Capacity correction coefficient: with this value heat pump \"NV-024\"",
-         "capacity of -"},
+        // c0 of the heating load-temperature correction of capacity (i 0, mode 1): 16 + 96 + 6;
+        // a correction curve so changed leaves its own points first: 1.21 - 101.21 - 0.003 x 60
+        {118, "-100",
+         "Capacity correction coefficient: Heat pump \"NV-024\", heating: at a load-side entering temperature "
+         "of 60.0 °F",
+         "gives a factor of -100.180 where its correction point is 1.030"},
         // not a number at all
         {128, "abc", "Capacity coefficient: \"abc\" is not a number.", ""},
     };

@@ -934,3 +934,64 @@ TEST_F(HeatPumpEditor, SaveRefusesCurvesTheRatingsDoNotBack) {
     clearMsgBoxLog();
     EXPECT_TRUE(w.SaveCommand_Click()) << msgBoxLog().value(0).text.toStdString();
 }
+
+// Save refuses a correction point typed after its curve was fitted, as the
+// catalogue reader does: a new pump's corrections are the curve 1 through
+// points of 1 (load temperatures 61 to 73 °F in cooling, load flows of 80 to
+// 120 % of a nominal flow). A cooling factor of 1.2 at 61 °F, or a flow
+// factor of 0.5 at 100 % once a nominal flow is given, is more than 5 % off
+// the curve's 1.000; 1.04 is within it. The message names the mode, the
+// box's input and both values; the corrections tab shows with the box in
+// focus, and the file stays as it was.
+TEST_F(HeatPumpEditor, SaveRefusesCorrectionPointsTheCurvesLeave) {
+    frmHPEdit w;
+    ASSERT_NO_FATAL_FAILURE(openWithOnePump(w));
+    rateCurrentPump(w);
+    ASSERT_TRUE(w.SaveCommand_Click());
+    const QString path = PumpSeriesFilePath(QStringLiteral("heron"));
+    const auto named = [&](const QString& name) { return w.findChild<QLineEdit*>(name); };
+    const struct {
+        const char* what;
+        const char* box;
+        const char* value;
+        bool nominalFlow;
+        const char* says; // none: saved
+        int tab;          // 3 load temperature corrections, 4 load flow corrections
+    } cases[] = {
+        {"temperature point 1.2", "CoolingCorrectionsCapacityFactorText_0", "1.2", false,
+         "Cooling: Capacity correction factor: Heat pump \"Pump 1\", cooling: at a load-side entering "
+         "temperature of 61.0 °F its fitted capacity correction curve gives a factor of 1.000 where its "
+         "correction point is 1.200, more than the 5 %",
+         3},
+        {"flow point 0.5", "CoolingCorrectionsPowerFactorText_7", "0.5", true,
+         "Cooling: Power correction factor: Heat pump \"Pump 1\", cooling: at a load-side flow of 100 % its "
+         "fitted power correction curve gives a factor of 1.000 where its correction point is 0.500",
+         4},
+        {"temperature point 1.04, within the fit", "CoolingCorrectionsCapacityFactorText_2", "1.04", false,
+         nullptr, 0},
+        {"flow point 0.5 without a nominal flow", "CoolingCorrectionsPowerFactorText_7", "0.5", false, nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        type(named(QStringLiteral("NominalFlowText")), c.nominalFlow ? QStringLiteral("1000") : QStringLiteral("0"));
+        ASSERT_TRUE(w.SaveCommand_Click()) << msgBoxLog().value(0).text.toStdString();
+        const QByteArray saved = fileBytes(path);
+        get<QTabWidget>(w, "PumpDataTabs")->setCurrentIndex(0);
+        type(named(QString::fromLatin1(c.box)), QString::fromLatin1(c.value));
+        clearMsgBoxLog();
+        if (!c.says) {
+            EXPECT_TRUE(w.SaveCommand_Click()) << msgBoxLog().value(0).text.toStdString();
+        } else {
+            EXPECT_FALSE(w.SaveCommand_Click());
+            ASSERT_EQ(msgBoxLog().size(), 1);
+            EXPECT_TRUE(msgBoxLog()[0].text.startsWith(
+                QStringLiteral("The series was not saved: pump \"Pump 1\": ") + QString::fromUtf8(c.says)))
+                << msgBoxLog()[0].text.toStdString();
+            EXPECT_EQ(fileBytes(path), saved);
+            EXPECT_EQ(get<QTabWidget>(w, "PumpDataTabs")->currentIndex(), c.tab);
+            ASSERT_NE(w.focusWidget(), nullptr);
+            EXPECT_EQ(w.focusWidget()->objectName(), QString::fromLatin1(c.box));
+        }
+        type(named(QString::fromLatin1(c.box)), QStringLiteral("1"));
+    }
+}

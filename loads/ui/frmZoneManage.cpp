@@ -703,7 +703,7 @@ void frmZoneManage::makeBoxes() {
             m_HPPumpList->setFocus(Qt::OtherFocusReason);
             return true;
         };
-        box->afterLeave = [this] { loopBoxLeft(); };
+        box->afterLeave = [this, box] { loopBoxLeft(*box); };
         m_inletTempBox[m] = box;
     }
 
@@ -729,7 +729,7 @@ void frmZoneManage::makeBoxes() {
             m_HPPumpList->setFocus(Qt::OtherFocusReason);
             return true;
         };
-        m_flowBox->afterLeave = [this] { loopBoxLeft(); };
+        m_flowBox->afterLeave = [this] { loopBoxLeft(*m_flowBox); };
     }
 
     // Load-side entering temperatures of the heat-pump pane: 0..212 °F; 0 or
@@ -949,9 +949,12 @@ void frmZoneManage::makeBoxes() {
     }
 }
 
-void frmZoneManage::loopBoxLeft() {
+void frmZoneManage::loopBoxLeft(const NumericBox& box) {
     if (QApplication::focusWidget() == m_HPPumpList) return;
     enableSave();
+    // The focus only passing through changes no condition the pumps were
+    // chosen at: nothing to update, replace or tell.
+    if (!box.leftEntryStart()) return;
     LOUpdatePumpsCommand_Click();
 }
 

@@ -261,7 +261,8 @@ private:
     void focusChanged(QWidget* old, QWidget* now);
     void setLoadSideBoxesEnabled(bool on);
     void LOWorkingZoneText_LostFocus();
-    void loopBoxLeft();
+    // A loop box left: the zones' pumps updated for what the user entered there.
+    void loopBoxLeft(const cvn::NumericBox& box);
 
     // The selected zone (first selected entry of the list), or null.
     int selectedIndex() const;

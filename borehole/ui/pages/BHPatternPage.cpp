@@ -988,9 +988,10 @@ void BHPatternPage::SetPatternTabUnits() {
         const double length = perBoreLength(d().totalLength[0], d().totalLength[1], d().numberOfBoreholes);
         showLengthBoxes(length, true);
     }
-    if (d().energyPileMode)
-        showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth,
-                  QStringLiteral("###0.00"));
+    // Shown whatever the mode: a box hidden outside energy piles still holds
+    // what the design does, never an empty text its rule would refuse.
+    showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth,
+              QStringLiteral("###0.00"));
 }
 
 void BHPatternPage::applyView(bool residential) {

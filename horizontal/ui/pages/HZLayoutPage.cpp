@@ -139,16 +139,24 @@ void HZLayoutPage::buildControls() {
         c.metricPattern = QStringLiteral("###0");
         NumericBox* b = m_ctx.box(
             e, c,
-            [this, k] {
-                if (isSlinky(m_d.configurationType)) return k < 2 ? m_d.slinkyDimension[size_t(k)] : 0.0;
-                return k > 0 ? m_d.pipeSeparation[size_t(k - 1)] : 0.0;
+            // Each box edits one member whatever the arrangement shows: the
+            // loop pitch, the loop diameter or the vertical separation, the
+            // horizontal separation (a box hidden in an arrangement still
+            // holds its member, never a 0 of none).
+            [this, k]() -> double {
+                if (k == 0) return m_d.slinkyDimension[0];
+                if (k == 2) return m_d.pipeSeparation[1];
+                return isSlinky(m_d.configurationType) ? m_d.slinkyDimension[1] : m_d.pipeSeparation[0];
             },
             [this, k](double v) {
-                if (isSlinky(m_d.configurationType)) {
-                    if (k < 2) m_d.slinkyDimension[size_t(k)] = v;
-                } else if (k > 0) {
-                    m_d.pipeSeparation[size_t(k - 1)] = v;
-                }
+                if (k == 0)
+                    m_d.slinkyDimension[0] = v;
+                else if (k == 2)
+                    m_d.pipeSeparation[1] = v;
+                else if (isSlinky(m_d.configurationType))
+                    m_d.slinkyDimension[1] = v;
+                else
+                    m_d.pipeSeparation[0] = v;
             });
         m_inTrenchBoxes[size_t(k)] = b;
         b->afterLeave = [this, k] { inTrenchBoxLeft(k); };
@@ -460,9 +468,10 @@ void HZLayoutPage::showState() {
     // The pipes-in-trench boxes take the loop pitch and diameter, or the separations.
     for (int k = 0; k < 3; ++k)
         if (NumericBox* b = m_inTrenchBoxes[size_t(k)]) {
-            const HzInput input =
-                slinky ? (k == 0 ? HzInput::LoopPitch : HzInput::LoopDiameter)
-                       : (k == 1 ? HzInput::VerticalSeparation : HzInput::HorizontalSeparation);
+            const HzInput input = k == 0   ? HzInput::LoopPitch
+                                  : k == 2 ? HzInput::HorizontalSeparation
+                                  : slinky ? HzInput::LoopDiameter
+                                           : HzInput::VerticalSeparation;
             const InputRule rule = horizontalRule(input);
             b->config().inputRule = rule;
             b->config().rangeDefault = rule.replacement.value_or(0.0);
