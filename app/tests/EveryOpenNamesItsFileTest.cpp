@@ -1,9 +1,11 @@
 // Every reader of the program and every window's open command, handed what a
 // user can pick that is no file of its kind: a path that leads to no file, a
 // folder, a named pipe, an empty file, a file cut in half, a file of NUL
-// bytes and a file larger than its kind can be. Each is refused with a
-// message that names the file and ends in no error number; no reader opens
-// the pipe (it would wait for a writer) or reads the large file. A walk over
+// bytes, a file larger than its kind can be and a file of gigabytes (a
+// file of the kind with a tail past 2 GB). Each is refused with a message
+// that names the file and ends in no error number, a large one naming the
+// bound of its kind; no reader opens the pipe (it would wait for a writer)
+// or reads a large file: the process's peak memory barely moves. A walk over
 // the sources fails on a source that opens a file to read it other than
 // through the one file-open helper (common/core/FileAccess.h).
 
@@ -82,7 +84,7 @@ namespace {
 
 // ---- What a user can pick --------------------------------------------------------------------
 
-enum class Pick { Missing, Folder, BrokenLink, Pipe, Empty, Cut, NulBytes, TooLarge };
+enum class Pick { Missing, Folder, BrokenLink, Pipe, Empty, Cut, NulBytes, TooLarge, Gigabytes };
 
 struct PickCase {
     Pick pick;
@@ -97,6 +99,41 @@ const PickCase kPicks[] = {
     {Pick::Cut, "a file cut in half"},
     {Pick::NulBytes, "a file of NUL bytes"},
     {Pick::TooLarge, "a file larger than its kind can be"},
+    {Pick::Gigabytes, "a file of its kind with a tail past 2 GB"},
+};
+
+// Past 2 GB: beyond what a 32-bit size or a QByteArray of Qt 5 could hold.
+constexpr qint64 kGigabytes = (qint64(2) << 30) + 4097;
+
+// The most a refusal before reading may add to the process's peak memory:
+// what a window, a message and their texts take, nothing of the file.
+constexpr qint64 kUnmovedKiB = 32 * 1024;
+
+// The rise of the process's peak resident memory over what was resident
+// when it was made: the kernel sets the peak back to the resident size on
+// "5" written to /proc/self/clear_refs.
+class PeakMemory {
+public:
+    PeakMemory() {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        m_measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        m_start = statusKiB("VmRSS:");
+    }
+    // In KiB; -1 where the peak cannot be set back.
+    qint64 grownKiB() const { return m_measured ? statusKiB("VmHWM:") - m_start : -1; }
+
+private:
+    static qint64 statusKiB(const char* field) {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+    bool m_measured = false;
+    qint64 m_start = 0;
 };
 
 QByteArray bytesOf(const QString& path) {
@@ -156,6 +193,14 @@ void place(Pick pick, const QString& path, const QString& seed, qint64 bound) {
         ASSERT_TRUE(f.resize(bound + 1));
         break;
     }
+    case Pick::Gigabytes: {
+        // A whole file of the kind, then a sparse tail of NUL bytes.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytesOf(seed));
+        ASSERT_TRUE(f.resize(kGigabytes)) << path.toStdString();
+        break;
+    }
     }
 }
 
@@ -206,8 +251,18 @@ QString tooLargeWords() {
     return GetResourceText(19734).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
 }
 
-// What every message about `path` must be; empty when it is.
-QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused) {
+// A size as the size refusal writes it ("64.0 MB").
+QString sizeWords(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+bool isLarge(Pick pick) {
+    return pick == Pick::TooLarge || pick == Pick::Gigabytes;
+}
+
+// What every message about `path` must be; empty when it is. A large file
+// is refused for its size, naming the bound of its kind.
+QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused, qint64 bound) {
     const QString name = QFileInfo(path).fileName();
     const bool mustRefuse = pick != Pick::Cut;
     if (mustRefuse && !refused) return QStringLiteral("read as if it were a file of its kind");
@@ -216,9 +271,19 @@ QString faultOf(const QStringList& messages, const QString& path, Pick pick, boo
         if (!m.contains(name)) return QStringLiteral("names no file: ") + m;
         if (endsInErrorNumber(m)) return QStringLiteral("ends in an error number: ") + m;
     }
-    if (pick == Pick::TooLarge && !messages.join(u'\n').contains(tooLargeWords()))
+    if (isLarge(pick) && !messages.join(u'\n').contains(tooLargeWords()))
         return QStringLiteral("not refused for its size: ") + messages.join(u'\n');
+    if (isLarge(pick) && !messages.join(u'\n').contains(QStringLiteral("(%1)").arg(sizeWords(bound))))
+        return QStringLiteral("names no bound of %1: ").arg(sizeWords(bound)) + messages.join(u'\n');
     return {};
+}
+
+// What a refusal before reading added to the peak memory; empty when it
+// barely moved.
+QString memoryFault(Pick pick, const PeakMemory& peak) {
+    const qint64 grown = peak.grownKiB();
+    if (!isLarge(pick) || grown <= kUnmovedKiB) return {};
+    return QStringLiteral("the peak memory rose by %1 before the refusal").arg(sizeWords(grown * 1024));
 }
 
 // The English texts, loaded once for the tests below.
@@ -412,6 +477,7 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
             place(pick.pick, path, seed, row.bound);
             Outcome o;
             bool openedPipe = false;
+            const PeakMemory peak;
             if (pick.pick == Pick::Pipe) {
                 PipeWatch watch(path);
                 o = row.read(path);
@@ -419,8 +485,9 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
             } else {
                 o = row.read(path);
             }
-            QString fault =
-                openedPipe ? QStringLiteral("opened the pipe") : faultOf({o.message}, path, pick.pick, !o.ok);
+            QString fault = openedPipe ? QStringLiteral("opened the pipe")
+                                       : faultOf({o.message}, path, pick.pick, !o.ok, row.bound);
+            if (fault.isEmpty()) fault = memoryFault(pick.pick, peak);
             if (o.ok && pick.pick == Pick::Cut) fault.clear();
             // A list of the user's own that is not there yet is no refusal.
             if (o.ok && row.fixedPath && (pick.pick == Pick::Missing || pick.pick == Pick::BrokenLink))
@@ -634,11 +701,14 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
             place(pick.pick, path, seedOf(command.seed), command.bound);
             setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
             messages.clear();
+            QString memory;
             {
                 std::unique_ptr<PipeWatch> watch;
                 if (pick.pick == Pick::Pipe) watch = std::make_unique<PipeWatch>(path);
+                const PeakMemory peak;
                 command.press(*main);
                 QApplication::processEvents();
+                memory = memoryFault(pick.pick, peak);
                 if (watch && watch->stop())
                     faults << QStringLiteral("%1 (%2), %3: opened the pipe")
                                   .arg(QString::fromLatin1(command.window), QString::fromLatin1(command.seed),
@@ -647,7 +717,8 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
             setFileDialogAnswerer(nullptr);
             // A cut file may still read (an older version wrote it that short); any message names it.
             const bool refused = pick.pick != Pick::Cut || !messages.isEmpty();
-            const QString fault = faultOf(messages, path, pick.pick, refused);
+            QString fault = faultOf(messages, path, pick.pick, refused, command.bound);
+            if (fault.isEmpty()) fault = memory;
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1 (%2), %3: %4")
                               .arg(QString::fromLatin1(command.window), QString::fromLatin1(command.seed),
