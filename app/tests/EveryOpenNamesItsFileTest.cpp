@@ -70,9 +70,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -110,11 +112,13 @@ constexpr qint64 kGigabytes = (qint64(2) << 30) + 4097;
 constexpr qint64 kUnmovedKiB = 32 * 1024;
 
 // The rise of the process's peak resident memory over what was resident
-// when it was made: the kernel sets the peak back to the resident size on
-// "5" written to /proc/self/clear_refs.
+// when it was made: the memory freed before is given back to the system
+// first (else a later read would reuse it unseen), and the kernel sets the
+// peak back to the resident size on "5" written to /proc/self/clear_refs.
 class PeakMemory {
 public:
     PeakMemory() {
+        ::malloc_trim(0);
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         m_measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
         clear.close();
@@ -499,6 +503,80 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The most a reader may hold of a file within its bound, as a multiple of
+// the file's size: a reader reading line by line holds the file's bytes and
+// where each line lies in them (16 bytes a line), a line decoded only when
+// it is read.
+constexpr double kHeldMultiple = 3.0;
+
+// Readers that take the file as a list of its lines first: every line is a
+// string of its own (24 bytes in the list, 16 of a header and two bytes a
+// character, rounded up, beside the bytes they came from: five times a file
+// of 24-byte lines), and what they make of the lines (a series' columns of
+// numbers) comes on top of that.
+constexpr double kHeldAsLinesMultiple = 8.0;
+const QSet<QString> kReadAsLines = {"borehole design",
+                                    "borehole defaults",
+                                    "horizontal design",
+                                    "horizontal defaults",
+                                    "surface water design",
+                                    "surface water defaults",
+                                    "conductivity project",
+                                    "test rig data",
+                                    "test rig models",
+                                    "finance project",
+                                    "finance defaults",
+                                    "grid file",
+                                    "grid file of the pattern page",
+                                    "Trane loads",
+                                    "loads table",
+                                    "result data",
+                                    "simulator output",
+                                    "hourly results for the export"};
+
+// Every reader handed a file of its kind with a long tail of short text
+// lines (a file within its bound that a user's tool made, or the lines of
+// another file pasted below): whether it is taken or refused, the peak of
+// the process's memory while it is read rises by no more than a small
+// multiple of the file.
+TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
+    QStringList faults;
+    const QByteArray line = QByteArrayLiteral("0.123456789,1.23456789\r\n");
+    const std::vector<ReaderRow> rows = readers(dir.path());
+    for (const ReaderRow& row : rows) {
+        const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const qint64 size = std::min<qint64>(row.bound / 2, 16 * fileBound::kMiB);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+            QByteArray tail = bytesOf(seedOf(row.seed));
+            const qint64 lines = (size - tail.size()) / line.size();
+            tail.reserve(size);
+            for (qint64 i = 0; i < lines; ++i)
+                tail += line;
+            f.write(tail);
+        }
+        const qint64 written = QFileInfo(path).size();
+        const PeakMemory peak;
+        (void)row.read(path);
+        const qint64 grown = peak.grownKiB();
+        unplace(path);
+        if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
+        const double multiple = double(grown) * 1024 / double(written);
+        const bool asLines = kReadAsLines.contains(QLatin1String(row.kind));
+        if (multiple > (asLines ? kHeldAsLinesMultiple : kHeldMultiple))
+            faults << QStringLiteral("%1: %2 for a file of %3 (%4 times)")
+                          .arg(QString::fromLatin1(row.kind), sizeWords(grown * 1024), sizeWords(written))
+                          .arg(multiple, 0, 'f', 1);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    for (const QString& kind : kReadAsLines)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const ReaderRow& r) { return kind == QLatin1String(r.kind); }))
+            << kind.toStdString() << " names no reader";
 }
 
 TEST_F(EveryReader, EveryFuzzedKindIsARowOrSaysWhyNot) {
