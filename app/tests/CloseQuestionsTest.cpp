@@ -3,9 +3,10 @@
 // the same results quits without a question, over every design kind; a
 // refused run marks nothing; unsaved loads are saved to the zone file the
 // loads window names, with no Save As box; every window with a file asks
-// nothing when it holds what its file holds; and a design, zone, piping or
-// finance file another running program holds is refused, naming where,
-// until that program is gone (a claim a killed program left included).
+// nothing when it holds what its file holds; and a design, zone, piping,
+// finance, builder or conductivity file another running program holds is
+// refused, naming where, until that program is gone (a claim a killed
+// program left included).
 
 #include "DesignWindowsFixture.h"
 #include "MainMenuItems.h"
@@ -15,6 +16,7 @@
 #include "common/core/FileClaim.h"
 #include "common/core/Resources.h"
 #include "common/tests/ClaimHolderProcess.h"
+#include "conductivity/ui/frmConductivity.h"
 #include "finance/ui/frmFinance.h"
 #include "piping/ui/frmPiping.h"
 
@@ -459,7 +461,16 @@ template <const char* command> void byCommand(QuestionsAtClose& t, QWidget* wind
     QApplication::processEvents();
 }
 constexpr char kLoSave[] = "LOSaveCommand", kLoOpen[] = "LOOpenCommand", kPiSave[] = "PISaveCommand",
-               kPiOpen[] = "PIOpenCommand", kFiSave[] = "FISaveCommand", kFiOpen[] = "FIOpenCommand";
+               kPiOpen[] = "PIOpenCommand", kFiSave[] = "FISaveCommand", kFiOpen[] = "FIOpenCommand",
+               kTcSave[] = "TCSaveCommand", kTcOpen[] = "TCOpenCommand";
+
+// A window of the menus with one of its boxes changed (its Save is on then).
+template <const char* item> QWidget* changedFromMenu(QuestionsAtClose& t) {
+    QWidget* window = fromMenu(t, QLatin1String(item));
+    if (QLineEdit* box = window ? firstBox(window) : nullptr) typeOver(box, box->text() + QLatin1Char('1'));
+    return window;
+}
+constexpr char kBuilderItem[] = "mnuPipingSystemBuilder", kConductivityItem[] = "mnuThermalConductivity";
 
 const WrittenFile kWrittenFiles[] = {
     {"borehole design", "claimed bh.cvn", newDesignOf<0>, saveDesign, openDesign, designFileOf},
@@ -483,11 +494,15 @@ const WrittenFile kWrittenFiles[] = {
      },
      byCommand<kFiSave>, byCommand<kFiOpen>,
      [](QWidget* f) { return dynamic_cast<fin::frmFinance&>(*f).model().financeFileName; }},
+    {"piping builder file", "claimed.qpb", changedFromMenu<kBuilderItem>, byCommand<kPiSave>, byCommand<kPiOpen>,
+     [](QWidget* b) { return QFileInfo(dynamic_cast<frmPipingSystemBuilder&>(*b).filePath()).fileName(); }},
+    {"conductivity project", "claimed.qtc", changedFromMenu<kConductivityItem>, byCommand<kTcSave>,
+     byCommand<kTcOpen>, [](QWidget* c) { return dynamic_cast<frmConductivity&>(*c).test().workingFileName; }},
 };
 
 } // namespace
 
-// A design, zone, piping or finance file that another running program holds
+// A design, zone, piping, finance, builder or conductivity file that another running program holds
 // is neither opened nor saved over here, and the message says where it is
 // open; once that program is killed, its claim left behind stops nothing.
 TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
