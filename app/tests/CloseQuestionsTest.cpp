@@ -3,24 +3,31 @@
 // the same results quits without a question, over every design kind; a
 // refused run marks nothing; unsaved loads are saved to the zone file the
 // loads window names, with no Save As box; every window with a file asks
-// nothing when it holds what its file holds; and a design, zone, piping or
-// finance file another running program holds is refused, naming where,
-// until that program is gone (a claim a killed program left included).
+// nothing when it holds what its file holds; and a design, zone, piping,
+// finance, builder or conductivity file another running program holds is
+// refused, naming where, until that program is gone (a claim a killed
+// program left included).
 
 #include "DesignWindowsFixture.h"
+#include "MainMenuItems.h"
 
 #include "app/ui/PipingWindows.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
-#include "finance/ui/frmFinance.h"
 #include "common/core/FileClaim.h"
 #include "common/core/Resources.h"
 #include "common/tests/ClaimHolderProcess.h"
+#include "conductivity/ui/frmConductivity.h"
+#include "finance/ui/frmFinance.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QComboBox>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 using namespace cvn;
 using namespace cvn::app::test;
@@ -145,27 +152,36 @@ TEST_F(QuestionsAtClose, ARefusedMonthlyRunLeavesNothingToAsk) {
 
 namespace {
 
-// A window the menus open that keeps its work in a file of its own: its
-// Save and Open commands, and a run that gives again what its file holds.
+// A window the menus open that keeps its work in a file of its own: the
+// menu item that opens it, its Save and Open commands, and a run that gives
+// again what its file holds.
 struct FileWindow {
-    const char* what;
-    QWidget* (*open)(QuestionsAtClose& t);
-    const char* save;
-    const char* reopen;
-    const char* file;
-    const char* rerun; // a command that recalculates what is shown, none when empty
-    const char* box = nullptr; // the box typed into; none: the first one shown
+    QString item; // the main menu's item that opens it
+    std::function<QWidget*(QuestionsAtClose& t)> open;
+    QString save;
+    QString reopen; // none when the window opens no file of its own
+    QString file;
+    QString rerun; // a command that recalculates what is shown, none when empty
+    QString box;   // the box typed into; none: the first one shown
+    // The change made after the window is opened again is worked out too
+    // (what the window holds changes only with its results).
+    bool rerunTheChange = false;
+    // What the window needs before its box is typed in (a choice made).
+    std::function<void(QWidget*)> prepare = {};
+    // What is typed, saved and typed again, then typed after the window is
+    // opened again; none: a digit added to what the box shows (1, then 2).
+    QString typedFirst = {}, typedThen = {};
 };
 
-QWidget* fromMenu(QuestionsAtClose& t, const char* item) {
-    t.trigger(item);
+QWidget* fromMenu(QuestionsAtClose& t, const QString& item) {
+    t.trigger(item.toLatin1().constData());
     QMdiSubWindow* sub = t.w->mdiArea()->currentSubWindow();
     return sub ? sub->widget() : nullptr;
 }
 
 // The piping window, with the five units of a builder's export.
 QWidget* pipingWithUnits(QuestionsAtClose& t) {
-    auto* b = dynamic_cast<frmPipingSystemBuilder*>(fromMenu(t, "mnuPipingSystemBuilder"));
+    auto* b = dynamic_cast<frmPipingSystemBuilder*>(fromMenu(t, QStringLiteral("mnuPipingSystemBuilder")));
     if (!b) return nullptr;
     psb::BuilderModel& m = b->model();
     m.systemFlowRate = 30;
@@ -183,25 +199,82 @@ QWidget* pipingWithUnits(QuestionsAtClose& t) {
     return p;
 }
 
-const FileWindow kFileWindows[] = {
-    {"Average Block Loads", [](QuestionsAtClose& t) { return fromMenu(t, "mnuAvgBlock"); }, "LOSaveCommand",
-     "LOOpenCommand", "block.zon", nullptr},
-    {"Zone Manager", [](QuestionsAtClose& t) { return fromMenu(t, "mnuZoneManage"); }, "LOSaveCommand",
-     "LOOpenCommand", "zones.zon", "LOUpdatePumpsCommand"},
-    {"finance", [](QuestionsAtClose& t) { return fromMenu(t, "mnuFinance"); }, "FISaveCommand", "FIOpenCommand",
-     "analysis.fin", "CACalculateCommand_0"},
-    {"thermal conductivity", [](QuestionsAtClose& t) { return fromMenu(t, "mnuThermalConductivity"); },
-     "TCSaveCommand", "TCOpenCommand", "test.qtc", "cmdCalculate"},
-    {"piping system builder", [](QuestionsAtClose& t) { return fromMenu(t, "mnuPipingSystemBuilder"); },
-     "PISaveCommand", "PIOpenCommand", "system.qpb", nullptr},
-    {"piping", pipingWithUnits, "PISaveCommand", "PIOpenCommand", "network.pip", "cmdCalculate_0",
-     "FLFlowRateText_0"},
+// How the walk below works the windows that need more than a box typed in
+// and saved: which box, which command works their results out again, which
+// file name their save dialog is answered with. Every other window with a
+// file is walked by its own commands, as found.
+std::vector<FileWindow> fileWindowRows() {
+    const auto menu = [](const char* item) {
+        return [item](QuestionsAtClose& t) { return fromMenu(t, QLatin1String(item)); };
+    };
+    return {
+        {"mnuAvgBlock", menu("mnuAvgBlock"), "LOSaveCommand", "LOOpenCommand", "block.zon", {}, {}},
+        {"mnuZoneManage",
+         menu("mnuZoneManage"),
+         "LOSaveCommand",
+         "LOOpenCommand",
+         "zones.zon",
+         "LOUpdatePumpsCommand",
+         {}},
+        {"mnuFinance",
+         menu("mnuFinance"),
+         "FISaveCommand",
+         "FIOpenCommand",
+         "analysis.fin",
+         "CACalculateCommand_0",
+         {}},
+        {"mnuThermalConductivity",
+         menu("mnuThermalConductivity"),
+         "TCSaveCommand",
+         "TCOpenCommand",
+         "test.qtc",
+         "cmdCalculate",
+         {}},
+        {"mnuPipingSystemBuilder",
+         menu("mnuPipingSystemBuilder"),
+         "PISaveCommand",
+         "PIOpenCommand",
+         "system.qpb",
+         {},
+         {}},
+        {"mnuPiping", pipingWithUnits, "PISaveCommand", "PIOpenCommand", "network.pip", "cmdCalculate_0",
+         "FLFlowRateText_0"},
+        // Holds the points its auto-build adds (a rectangle, moved by the
+        // offset typed); it opens files of the grid files folder only.
+        {"mnuGridBuilder", menu("mnuGridBuilder"), "cmdSaveFile", "cmdOpenFile", "Grid Files/walked.txt",
+         "cmdAutoBuild", "txtOffset_0", true,
+         [](QWidget* window) {
+             auto* pattern = window->findChild<QComboBox*>(QStringLiteral("cbxAutoBuild"));
+             if (pattern) pattern->setCurrentIndex(1);
+         },
+         "1", "2"},
+    };
+}
+
+// A window's command by the word of its name: Save or Open, alone or as a
+// command or file command (LOSaveCommand, cmdOpenFile, SaveCommand).
+QString commandOf(QWidget* window, const QString& word) {
+    const QRegularExpression name(QStringLiteral("^(cmd|[A-Z]{2})?%1(Command|File)?$").arg(word));
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (name.match(b->objectName()).hasMatch()) return b->objectName();
+    return {};
+}
+
+// Windows with a Save command that hold no file of their own, and why.
+const std::map<QString, const char*> kSavesNoFileOfItsOwn = {
+    {"cvn::frmEcGraph2D", "saves a picture of the graph shown; it opens no file"},
+};
+
+// Windows with a file of their own that still ask by a rule of their own, and why.
+const std::map<QString, const char*> kAsksByItsOwnRule = {
+    {"cvn::frmHPEdit", "asks while its Save is on, before comparing with its pump series file"},
 };
 
 // The window's first numeric box a user can type into.
 QLineEdit* firstBox(QWidget* window) {
     for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() && e->property("cvnNumericBox").isValid())
+        if (e->isEnabled() && e->isVisibleTo(window) && !e->isReadOnly() &&
+            e->property("cvnNumericBox").isValid())
             return e;
     return nullptr;
 }
@@ -218,73 +291,136 @@ void typeOver(QLineEdit* e, const QString& text) {
     QApplication::processEvents();
 }
 
+// Changed, its results worked out and saved, then the same value typed
+// again and its results worked out again, the window closes without a
+// question; opened again and changed, it asks, and Yes writes its own file
+// with no Save As box.
+void walkFileWindow(QuestionsAtClose& t, const FileWindow& k) {
+    const QString docs = documentsFolder();
+    QWidget* window = k.open(t);
+    ASSERT_NE(window, nullptr);
+    if (auto* zone = window->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) zone->click();
+    if (k.prepare) k.prepare(window);
+    QLineEdit* box = !k.box.isEmpty() ? window->findChild<QLineEdit*>(k.box) : firstBox(window);
+    ASSERT_NE(box, nullptr) << "no box to type into";
+    const QString typed = !k.typedFirst.isEmpty() ? k.typedFirst : box->text() + QLatin1Char('1');
+    const QString boxName = box->objectName();
+    auto rerun = [&] {
+        if (k.rerun.isEmpty()) return;
+        auto* command = window->findChild<QAbstractButton*>(k.rerun);
+        ASSERT_NE(command, nullptr) << k.rerun.toStdString();
+        command->click();
+        QApplication::processEvents();
+    };
+    typeOver(box, typed);
+    rerun();
+    t.dialogAnswer = docs + QLatin1Char('/') + k.file;
+    t.click(window, k.save.toLatin1().constData());
+    QApplication::processEvents();
+    ASSERT_TRUE(QFile::exists(t.dialogAnswer))
+        << boxName.toStdString() << ": nothing saved as the dialog said";
+    const QByteArray saved = t.bytes(t.dialogAnswer);
+
+    // What the file holds, entered again.
+    typeOver(box, typed);
+    rerun();
+    t.questions.clear();
+    t.dialogs = 0;
+    t.answers = {vbCancel}; // a question keeps the window open
+    const QPointer<QWidget> alive(window);
+    t.subOf(window)->close();
+    QApplication::processEvents();
+    EXPECT_EQ(t.questions.join(QStringLiteral(" | ")).toStdString(), "") << boxName.toStdString();
+    EXPECT_EQ(t.bytes(t.dialogAnswer), saved);
+    if (alive) t.subOf(window)->close();
+    QApplication::processEvents();
+    t.answers.clear();
+
+    // Opened again and changed: asked, and saved to its own file.
+    window = k.open(t);
+    ASSERT_NE(window, nullptr);
+    if (!k.reopen.isEmpty()) t.click(window, k.reopen.toLatin1().constData());
+    QApplication::processEvents();
+    if (k.prepare) k.prepare(window);
+    box = window->findChild<QLineEdit*>(boxName);
+    ASSERT_NE(box, nullptr);
+    typeOver(box, !k.typedThen.isEmpty() ? k.typedThen : box->text() + QLatin1Char('2'));
+    if (k.rerunTheChange) rerun();
+    t.questions.clear();
+    t.dialogs = 0;
+    t.answers = {vbYes};
+    t.messages.clear();
+    EXPECT_TRUE(t.subOf(window)->close()) << t.messages.join(QStringLiteral(" | ")).toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(t.questions.size(), 1) << t.messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(t.dialogs, 0) << "saved through a dialog";
+    EXPECT_NE(t.bytes(t.dialogAnswer), saved) << "the change is not in its file";
+    t.answers.clear();
+}
+
 } // namespace
 
-// Every window that keeps its work in a file: changed, its results worked
-// out and saved, then the same value typed again and its results worked out
-// again, it closes without a question; opened again and changed, it asks, and Yes writes its own file
-// with no Save As box.
-TEST_F(QuestionsAtClose, EveryWindowWithAFileAsksOnlyWhatItsFileDoesNotHold) {
-    const QString docs = documentsFolder();
+// Every window the main menu opens that keeps its work in a file (it has a
+// Save command) asks at close only what its file does not hold. The windows
+// are those the program's menus open, found by opening each item, not a list
+// kept here: a window added to the menus with a file and without the
+// comparison with its file fails here. The design windows are walked over
+// every kind above.
+TEST_F(QuestionsAtClose, EveryWindowOfTheMenusWithAFileAsksOnlyWhatItsFileDoesNotHold) {
     oneDialogAnswer = true;
-    for (const FileWindow& k : kFileWindows) {
-        SCOPED_TRACE(k.what);
-        QWidget* window = k.open(*this);
-        ASSERT_NE(window, nullptr);
-        if (auto* zone = window->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) zone->click();
-        QLineEdit* box = k.box ? window->findChild<QLineEdit*>(QLatin1String(k.box)) : firstBox(window);
-        ASSERT_NE(box, nullptr);
-        const QString typed = box->text() + QLatin1Char('1');
-        const QString boxName = box->objectName();
-        auto rerun = [&] {
-            if (!k.rerun) return;
-            auto* command = window->findChild<QAbstractButton*>(QLatin1String(k.rerun));
-            ASSERT_NE(command, nullptr) << k.rerun;
-            command->click();
-            QApplication::processEvents();
-        };
-        typeOver(box, typed);
-        rerun();
-        dialogAnswer = docs + QLatin1Char('/') + QLatin1String(k.file);
-        click(window, k.save);
-        QApplication::processEvents();
-        ASSERT_TRUE(QFile::exists(dialogAnswer)) << box->objectName().toStdString();
-        const QByteArray saved = bytes(dialogAnswer);
-
-        // What the file holds, entered again.
-        typeOver(box, typed);
-        rerun();
-        questions.clear();
-        dialogs = 0;
-        answers = {vbCancel}; // a question keeps the window open
-        const QPointer<QWidget> alive(window);
-        subOf(window)->close();
-        QApplication::processEvents();
-        EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "") << boxName.toStdString();
-        EXPECT_EQ(bytes(dialogAnswer), saved);
-        if (alive) subOf(window)->close();
-        QApplication::processEvents();
-        answers.clear();
-
-        // Opened again and changed: asked, and saved to its own file.
-        window = k.open(*this);
-        ASSERT_NE(window, nullptr);
-        click(window, k.reopen);
-        QApplication::processEvents();
-        box = window->findChild<QLineEdit*>(boxName);
-        ASSERT_NE(box, nullptr);
-        typeOver(box, box->text() + QLatin1Char('2'));
-        questions.clear();
-        dialogs = 0;
-        answers = {vbYes};
-        EXPECT_TRUE(subOf(window)->close());
-        QApplication::processEvents();
-        EXPECT_EQ(questions.size(), 1);
-        EXPECT_EQ(dialogs, 0) << "saved through a dialog";
-        EXPECT_NE(bytes(dialogAnswer), saved) << "the change is not in its file";
+    QSet<QString> notWindows;
+    for (const char* item : kMenuItemsNoWindow)
+        notWindows.insert(QLatin1String(item));
+    for (const char* item : kMenuDialogs)
+        notWindows.insert(QLatin1String(item));
+    QSet<QString> designKinds;
+    for (const DesignKindItem& k : kDesignKindItems)
+        designKinds.insert(QLatin1String(k.windowName));
+    const std::vector<FileWindow> rows = fileWindowRows();
+    QStringList walked, designs, exempt;
+    for (const QString& item : mainMenuItems(w->menuBar())) {
+        if (item.isEmpty() || notWindows.contains(item)) continue;
+        SCOPED_TRACE(item.toStdString());
+        closeAll();
+        QWidget* window = fromMenu(*this, item);
+        if (!window) continue; // a window of its own, outside the frame: none holds a file
+        if (D(window)) {
+            EXPECT_TRUE(designKinds.contains(D(window)->name()))
+                << D(window)->name().toStdString() << ": a design kind the walk above does not walk";
+            designs << item;
+            continue;
+        }
+        const QString save = commandOf(window, QStringLiteral("Save"));
+        if (save.isEmpty()) continue; // holds no file
+        const QString className = QLatin1String(window->metaObject()->className());
+        if (kSavesNoFileOfItsOwn.count(className) || kAsksByItsOwnRule.count(className)) {
+            exempt << className;
+            continue;
+        }
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const FileWindow& r) { return r.item == item; });
+        FileWindow k = row != rows.end() ? *row : FileWindow{};
+        if (row == rows.end()) {
+            k.item = item;
+            k.open = [item](QuestionsAtClose& t) { return fromMenu(t, item); };
+            k.save = save;
+            k.reopen = commandOf(window, QStringLiteral("Open"));
+            k.file = item + QStringLiteral(".file");
+        }
+        closeAll();
+        walked << item;
+        walkFileWindow(*this, k);
         answers.clear();
         closeAll();
     }
+    for (const FileWindow& r : rows)
+        EXPECT_TRUE(walked.contains(r.item))
+            << r.item.toStdString() << ": a row no menu window walked; walked "
+            << walked.join(QStringLiteral(", ")).toStdString();
+    for (const auto* list : {&kSavesNoFileOfItsOwn, &kAsksByItsOwnRule})
+        for (const auto& [name, why] : *list)
+            EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
+    EXPECT_GE(designs.size(), 3) << designs.join(QStringLiteral(", ")).toStdString();
 }
 
 // ---- One writer per file ------------------------------------------------------------------
@@ -325,7 +461,16 @@ template <const char* command> void byCommand(QuestionsAtClose& t, QWidget* wind
     QApplication::processEvents();
 }
 constexpr char kLoSave[] = "LOSaveCommand", kLoOpen[] = "LOOpenCommand", kPiSave[] = "PISaveCommand",
-               kPiOpen[] = "PIOpenCommand", kFiSave[] = "FISaveCommand", kFiOpen[] = "FIOpenCommand";
+               kPiOpen[] = "PIOpenCommand", kFiSave[] = "FISaveCommand", kFiOpen[] = "FIOpenCommand",
+               kTcSave[] = "TCSaveCommand", kTcOpen[] = "TCOpenCommand";
+
+// A window of the menus with one of its boxes changed (its Save is on then).
+template <const char* item> QWidget* changedFromMenu(QuestionsAtClose& t) {
+    QWidget* window = fromMenu(t, QLatin1String(item));
+    if (QLineEdit* box = window ? firstBox(window) : nullptr) typeOver(box, box->text() + QLatin1Char('1'));
+    return window;
+}
+constexpr char kBuilderItem[] = "mnuPipingSystemBuilder", kConductivityItem[] = "mnuThermalConductivity";
 
 const WrittenFile kWrittenFiles[] = {
     {"borehole design", "claimed bh.cvn", newDesignOf<0>, saveDesign, openDesign, designFileOf},
@@ -349,11 +494,15 @@ const WrittenFile kWrittenFiles[] = {
      },
      byCommand<kFiSave>, byCommand<kFiOpen>,
      [](QWidget* f) { return dynamic_cast<fin::frmFinance&>(*f).model().financeFileName; }},
+    {"piping builder file", "claimed.qpb", changedFromMenu<kBuilderItem>, byCommand<kPiSave>, byCommand<kPiOpen>,
+     [](QWidget* b) { return QFileInfo(dynamic_cast<frmPipingSystemBuilder&>(*b).filePath()).fileName(); }},
+    {"conductivity project", "claimed.qtc", changedFromMenu<kConductivityItem>, byCommand<kTcSave>,
+     byCommand<kTcOpen>, [](QWidget* c) { return dynamic_cast<frmConductivity&>(*c).test().workingFileName; }},
 };
 
 } // namespace
 
-// A design, zone, piping or finance file that another running program holds
+// A design, zone, piping, finance, builder or conductivity file that another running program holds
 // is neither opened nor saved over here, and the message says where it is
 // open; once that program is killed, its claim left behind stops nothing.
 TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
@@ -404,7 +553,8 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
         ASSERT_NE(window, nullptr);
         k.open(*this, window, path);
         EXPECT_FALSE(toldWhere());
-        EXPECT_EQ(k.held(w->ActiveForm()), QFileInfo(path).fileName()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(k.held(w->ActiveForm()), QFileInfo(path).fileName())
+            << messages.join(QStringLiteral(" | ")).toStdString();
         // This program holds it now: a second one is refused, naming this one.
         ClaimHolderProcess next(path);
         EXPECT_EQ(next.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()));

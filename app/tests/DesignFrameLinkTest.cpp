@@ -325,3 +325,39 @@ TEST_P(DesignFrameLink, ThePullAndThePushShowTheLoadsWindowsHoursAndDaysAsTheKin
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
+
+// A linked design named on the command line opens with its loads window
+// when the program starts: the design takes its loads as the main window is
+// first shown, and the showing goes on over every window it had made before.
+TEST_P(DesignFrameLink, ALinkedDesignNamedAtStartOpensWithItsLoadsWindow) {
+    const QString tag = QStringLiteral("started ") + QLatin1String(GetParam().newItem);
+    QWidget* block = blockWithLoads(41000);
+    L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
+    zoneFile = documentsFolder() + QLatin1Char('/') + tag + QStringLiteral(".zon");
+    click(block, "LOSaveCommand");
+    QWidget* design = newDesign(GetParam());
+    link(design);
+    calculate(design);
+    saveDesignAs(design, documentsFolder() + QLatin1Char('/') + tag + QStringLiteral(".cvn"));
+    ASSERT_TRUE(QFile::exists(designFile) && QFile::exists(zoneFile));
+    closeAll();
+    w->close();
+    w.reset();
+
+    // The program's own start: the window made and loaded, then shown.
+    w = std::make_unique<Corvane>();
+    w->setWindowManager(createWindowManager(*w));
+    w->Form_Load(optionsWithLibrary(1033, {designFile}));
+    w->show();
+    QApplication::processEvents();
+    QWidget *opened = nullptr, *loads = nullptr;
+    for (QMdiSubWindow* sub : w->mdiArea()->subWindowList()) {
+        if (D(sub->widget())) opened = sub->widget();
+        if (L(sub->widget())) loads = sub->widget();
+    }
+    ASSERT_NE(opened, nullptr) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(D(opened)->FileName(), QFileInfo(designFile).fileName());
+    ASSERT_NE(loads, nullptr) << "its loads window did not open";
+    EXPECT_EQ(L(loads)->workingZoneFile(), QFileInfo(zoneFile).fileName());
+    EXPECT_TRUE(opened->isVisible() && loads->isVisible());
+}

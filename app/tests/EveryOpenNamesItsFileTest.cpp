@@ -1,9 +1,11 @@
 // Every reader of the program and every window's open command, handed what a
 // user can pick that is no file of its kind: a path that leads to no file, a
 // folder, a named pipe, an empty file, a file cut in half, a file of NUL
-// bytes and a file larger than its kind can be. Each is refused with a
-// message that names the file and ends in no error number; no reader opens
-// the pipe (it would wait for a writer) or reads the large file. A walk over
+// bytes, a file larger than its kind can be and a file of gigabytes (a
+// file of the kind with a tail past 2 GB). Each is refused with a message
+// that names the file and ends in no error number, a large one naming the
+// bound of its kind; no reader opens the pipe (it would wait for a writer)
+// or reads a large file: the process's peak memory barely moves. A walk over
 // the sources fails on a source that opens a file to read it other than
 // through the one file-open helper (common/core/FileAccess.h).
 
@@ -68,9 +70,11 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <fcntl.h>
 #include <functional>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -82,7 +86,7 @@ namespace {
 
 // ---- What a user can pick --------------------------------------------------------------------
 
-enum class Pick { Missing, Folder, BrokenLink, Pipe, Empty, Cut, NulBytes, TooLarge };
+enum class Pick { Missing, Folder, BrokenLink, Pipe, Empty, Cut, NulBytes, TooLarge, Gigabytes };
 
 struct PickCase {
     Pick pick;
@@ -97,6 +101,43 @@ const PickCase kPicks[] = {
     {Pick::Cut, "a file cut in half"},
     {Pick::NulBytes, "a file of NUL bytes"},
     {Pick::TooLarge, "a file larger than its kind can be"},
+    {Pick::Gigabytes, "a file of its kind with a tail past 2 GB"},
+};
+
+// Past 2 GB: beyond what a 32-bit size or a QByteArray of Qt 5 could hold.
+constexpr qint64 kGigabytes = (qint64(2) << 30) + 4097;
+
+// The most a refusal before reading may add to the process's peak memory:
+// what a window, a message and their texts take, nothing of the file.
+constexpr qint64 kUnmovedKiB = 32 * 1024;
+
+// The rise of the process's peak resident memory over what was resident
+// when it was made: the memory freed before is given back to the system
+// first (else a later read would reuse it unseen), and the kernel sets the
+// peak back to the resident size on "5" written to /proc/self/clear_refs.
+class PeakMemory {
+public:
+    PeakMemory() {
+        ::malloc_trim(0);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        m_measured = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        m_start = statusKiB("VmRSS:");
+    }
+    // In KiB; -1 where the peak cannot be set back.
+    qint64 grownKiB() const { return m_measured ? statusKiB("VmHWM:") - m_start : -1; }
+
+private:
+    static qint64 statusKiB(const char* field) {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly)) return 0;
+        for (const QByteArray& line : f.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+        return 0;
+    }
+    bool m_measured = false;
+    qint64 m_start = 0;
 };
 
 QByteArray bytesOf(const QString& path) {
@@ -156,6 +197,14 @@ void place(Pick pick, const QString& path, const QString& seed, qint64 bound) {
         ASSERT_TRUE(f.resize(bound + 1));
         break;
     }
+    case Pick::Gigabytes: {
+        // A whole file of the kind, then a sparse tail of NUL bytes.
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytesOf(seed));
+        ASSERT_TRUE(f.resize(kGigabytes)) << path.toStdString();
+        break;
+    }
     }
 }
 
@@ -206,8 +255,18 @@ QString tooLargeWords() {
     return GetResourceText(19734).section(QStringLiteral("%1"), 1).section(QStringLiteral("%2"), 0, 0);
 }
 
-// What every message about `path` must be; empty when it is.
-QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused) {
+// A size as the size refusal writes it ("64.0 MB").
+QString sizeWords(qint64 bytes) {
+    return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+bool isLarge(Pick pick) {
+    return pick == Pick::TooLarge || pick == Pick::Gigabytes;
+}
+
+// What every message about `path` must be; empty when it is. A large file
+// is refused for its size, naming the bound of its kind.
+QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused, qint64 bound) {
     const QString name = QFileInfo(path).fileName();
     const bool mustRefuse = pick != Pick::Cut;
     if (mustRefuse && !refused) return QStringLiteral("read as if it were a file of its kind");
@@ -216,9 +275,19 @@ QString faultOf(const QStringList& messages, const QString& path, Pick pick, boo
         if (!m.contains(name)) return QStringLiteral("names no file: ") + m;
         if (endsInErrorNumber(m)) return QStringLiteral("ends in an error number: ") + m;
     }
-    if (pick == Pick::TooLarge && !messages.join(u'\n').contains(tooLargeWords()))
+    if (isLarge(pick) && !messages.join(u'\n').contains(tooLargeWords()))
         return QStringLiteral("not refused for its size: ") + messages.join(u'\n');
+    if (isLarge(pick) && !messages.join(u'\n').contains(QStringLiteral("(%1)").arg(sizeWords(bound))))
+        return QStringLiteral("names no bound of %1: ").arg(sizeWords(bound)) + messages.join(u'\n');
     return {};
+}
+
+// What a refusal before reading added to the peak memory; empty when it
+// barely moved.
+QString memoryFault(Pick pick, const PeakMemory& peak) {
+    const qint64 grown = peak.grownKiB();
+    if (!isLarge(pick) || grown <= kUnmovedKiB) return {};
+    return QStringLiteral("the peak memory rose by %1 before the refusal").arg(sizeWords(grown * 1024));
 }
 
 // The English texts, loaded once for the tests below.
@@ -412,6 +481,7 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
             place(pick.pick, path, seed, row.bound);
             Outcome o;
             bool openedPipe = false;
+            const PeakMemory peak;
             if (pick.pick == Pick::Pipe) {
                 PipeWatch watch(path);
                 o = row.read(path);
@@ -419,8 +489,9 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
             } else {
                 o = row.read(path);
             }
-            QString fault =
-                openedPipe ? QStringLiteral("opened the pipe") : faultOf({o.message}, path, pick.pick, !o.ok);
+            QString fault = openedPipe ? QStringLiteral("opened the pipe")
+                                       : faultOf({o.message}, path, pick.pick, !o.ok, row.bound);
+            if (fault.isEmpty()) fault = memoryFault(pick.pick, peak);
             if (o.ok && pick.pick == Pick::Cut) fault.clear();
             // A list of the user's own that is not there yet is no refusal.
             if (o.ok && row.fixedPath && (pick.pick == Pick::Missing || pick.pick == Pick::BrokenLink))
@@ -432,6 +503,80 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The most a reader may hold of a file within its bound, as a multiple of
+// the file's size: a reader reading line by line holds the file's bytes and
+// where each line lies in them (16 bytes a line), a line decoded only when
+// it is read.
+constexpr double kHeldMultiple = 3.0;
+
+// Readers that take the file as a list of its lines first: every line is a
+// string of its own (24 bytes in the list, 16 of a header and two bytes a
+// character, rounded up, beside the bytes they came from: five times a file
+// of 24-byte lines), and what they make of the lines (a series' columns of
+// numbers) comes on top of that.
+constexpr double kHeldAsLinesMultiple = 8.0;
+const QSet<QString> kReadAsLines = {"borehole design",
+                                    "borehole defaults",
+                                    "horizontal design",
+                                    "horizontal defaults",
+                                    "surface water design",
+                                    "surface water defaults",
+                                    "conductivity project",
+                                    "test rig data",
+                                    "test rig models",
+                                    "finance project",
+                                    "finance defaults",
+                                    "grid file",
+                                    "grid file of the pattern page",
+                                    "Trane loads",
+                                    "loads table",
+                                    "result data",
+                                    "simulator output",
+                                    "hourly results for the export"};
+
+// Every reader handed a file of its kind with a long tail of short text
+// lines (a file within its bound that a user's tool made, or the lines of
+// another file pasted below): whether it is taken or refused, the peak of
+// the process's memory while it is read rises by no more than a small
+// multiple of the file.
+TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
+    QStringList faults;
+    const QByteArray line = QByteArrayLiteral("0.123456789,1.23456789\r\n");
+    const std::vector<ReaderRow> rows = readers(dir.path());
+    for (const ReaderRow& row : rows) {
+        const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const qint64 size = std::min<qint64>(row.bound / 2, 16 * fileBound::kMiB);
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+            QByteArray tail = bytesOf(seedOf(row.seed));
+            const qint64 lines = (size - tail.size()) / line.size();
+            tail.reserve(size);
+            for (qint64 i = 0; i < lines; ++i)
+                tail += line;
+            f.write(tail);
+        }
+        const qint64 written = QFileInfo(path).size();
+        const PeakMemory peak;
+        (void)row.read(path);
+        const qint64 grown = peak.grownKiB();
+        unplace(path);
+        if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
+        const double multiple = double(grown) * 1024 / double(written);
+        const bool asLines = kReadAsLines.contains(QLatin1String(row.kind));
+        if (multiple > (asLines ? kHeldAsLinesMultiple : kHeldMultiple))
+            faults << QStringLiteral("%1: %2 for a file of %3 (%4 times)")
+                          .arg(QString::fromLatin1(row.kind), sizeWords(grown * 1024), sizeWords(written))
+                          .arg(multiple, 0, 'f', 1);
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    for (const QString& kind : kReadAsLines)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const ReaderRow& r) { return kind == QLatin1String(r.kind); }))
+            << kind.toStdString() << " names no reader";
 }
 
 TEST_F(EveryReader, EveryFuzzedKindIsARowOrSaysWhyNot) {
@@ -634,11 +779,14 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
             place(pick.pick, path, seedOf(command.seed), command.bound);
             setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
             messages.clear();
+            QString memory;
             {
                 std::unique_ptr<PipeWatch> watch;
                 if (pick.pick == Pick::Pipe) watch = std::make_unique<PipeWatch>(path);
+                const PeakMemory peak;
                 command.press(*main);
                 QApplication::processEvents();
+                memory = memoryFault(pick.pick, peak);
                 if (watch && watch->stop())
                     faults << QStringLiteral("%1 (%2), %3: opened the pipe")
                                   .arg(QString::fromLatin1(command.window), QString::fromLatin1(command.seed),
@@ -647,7 +795,8 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
             setFileDialogAnswerer(nullptr);
             // A cut file may still read (an older version wrote it that short); any message names it.
             const bool refused = pick.pick != Pick::Cut || !messages.isEmpty();
-            const QString fault = faultOf(messages, path, pick.pick, refused);
+            QString fault = faultOf(messages, path, pick.pick, refused, command.bound);
+            if (fault.isEmpty()) fault = memory;
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1 (%2), %3: %4")
                               .arg(QString::fromLatin1(command.window), QString::fromLatin1(command.seed),

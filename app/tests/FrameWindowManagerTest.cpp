@@ -23,6 +23,7 @@
 #include "reports/ui/frmPROptions.h"
 
 #include "AppTestSupport.h"
+#include "MainMenuItems.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -726,59 +727,6 @@ struct EveryWindow : WmFrame, ::testing::WithParamInterface<Look> {
         if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(picture(what));
     }
 };
-
-// Every window the main menu opens (the About box apart, which is modal and
-// has its own tests), and the borehole window's g-function map.
-const char* const kMenuWindows[] = {
-    "NewBorehole",   "NewHorizontal",          "NewEnergySlab",          "NewSurfaceWater",
-    "mnuFinance",    "mnuThermalConductivity", "mnuPipingSystemBuilder", "mnuPiping",
-    "mnuAvgBlock",   "mnuZoneManage",          "mnuMonthlyLoadsImport",  "EditAdd",
-    "mnuDiffCalc",   "mnuEqvHours",            "mnuPumpPowerCalc",       "mnuGraphData",
-    "mnuGridBuilder", "mnuCoaxialBTRCalculator", "FluidProperties",      "SoilProperties",
-    "PipeProperties", "Conversions",           "mnuDesignerInformation"};
-
-// The main menu's other items, each with why the walk above does not open
-// it: a new item is one of the walk's windows or says here why not.
-const char* const kMenuItemsNoWindow[] = {
-    // File dialogs (Qt's own, in the library's language: FramePictures) and
-    // what the active window does with the file chosen.
-    "mnuFileOpen", "mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject",
-    "mnuFileSave", "mnuFileSaveAs", "mnuFileExportIDF", "mnuExportAPS", "mnuExportHybridMonthly",
-    "mnuExportHybridHourly", "mnuExportACGFeet", "mnuExportACGInches", "mnuExportACGMeters",
-    "mnuExportACGcentimeters",
-    // The active design's print options and previews (DesignFrameFilesTest),
-    // Qt's printer set-up, and leaving the program.
-    "mnuFilePrint", "mnuFilePrintSetup", "mnuFileExit",
-    // Settings that show, hide or convert what is open.
-    "mnuShowToolbar", "mnuCommercial", "mnuResidential", "Metric", "English",
-    "mnuIncludeDesignerDetailsInProjects", "mnuUseCustomReportLogo", "mnuUnlink",
-    // Links the active design; its choice of loads window is walked below
-    // (the program's tests answer it without showing it).
-    "mnuLink",
-    // Web addresses and the manual open outside the program.
-    "mnuFeasibilityService", "mnuHelp", "mnuWebResources", "mnuOnlineForum", "mnuCheckForUpdates",
-    "mnuTutorial"};
-
-// Menu items that open a modal dialog, walked with a design window open.
-const char* const kMenuDialogs[] = {"mnuAbout"};
-
-// Every item of the main menu; the Window menu lists the windows open.
-QStringList mainMenuItems(QMenuBar* bar) {
-    QStringList names;
-    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator()) continue;
-            if (a->menu()) {
-                walk(a->menu());
-                continue;
-            }
-            names << a->objectName();
-        }
-    };
-    for (QAction* top : bar->actions())
-        if (top->menu() && top->objectName() != QLatin1String("Window")) walk(top->menu());
-    return names;
-}
 
 } // namespace
 

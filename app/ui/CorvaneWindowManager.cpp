@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 
 namespace cvn {
 
@@ -27,9 +28,29 @@ CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
       m_hosts(std::make_unique<MainWindowHosts>(*this)) {
     // A child window that becomes the active one runs its activation step
     // (the frame does not pass window activation to the windows inside it).
+    // A window made before the main window was first shown (a design named
+    // on the command line, with its loads window) is activated while Qt
+    // shows the main window's children, walking a list it took before. The
+    // activation may wait for events (a design's loads transfer does), and
+    // the layout's deferred deletions then delivered would remove children
+    // that list still holds: such an activation runs once the showing ends.
     if (QMdiArea* area = m_main.mdiArea())
         QObject::connect(area, &QMdiArea::subWindowActivated, m_watch.get(), [this](QMdiSubWindow* sub) {
-            if (sub && sub->widget()) Form_Activate(sub->widget());
+            if (!sub || !sub->widget()) return;
+            const QWindow* frame = m_main.windowHandle();
+            const bool beingShown = m_main.isVisible() && (!frame || !frame->isVisible());
+            if (!beingShown) {
+                Form_Activate(sub->widget());
+                return;
+            }
+            QMetaObject::invokeMethod(
+                m_watch.get(),
+                [this, active = QPointer<QMdiSubWindow>(sub)] {
+                    QMdiArea* a = m_main.mdiArea();
+                    if (active && active->widget() && a && a->activeSubWindow() == active)
+                        Form_Activate(active->widget());
+                },
+                Qt::QueuedConnection);
         });
 }
 

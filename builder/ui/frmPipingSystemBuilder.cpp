@@ -363,6 +363,7 @@ void frmPipingSystemBuilder::closeEvent(QCloseEvent* event) {
         return;
     }
     if (onUnload) onUnload();
+    m_fileClaim.release(); // a closed window holds no file
     event->accept();
 }
 
@@ -529,11 +530,18 @@ void frmPipingSystemBuilder::PISaveCommand_Click() {
 
 bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
     const QString docs = documentsPath();
+    // Never over a system file that another running copy of the program holds.
+    FileClaim claim = m_fileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
+        return false;
+    }
     QString error;
     if (!writeBuilderFile(m_b, path, &error)) {
         ShowErrorMessage(this, error); // names the file and why it was not written
         return false;
     }
+    m_fileClaim = claim;
     rememberSavedFile(m_b, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_unsaved = false;
@@ -549,6 +557,11 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     const QString proposed = m_b.builderFileKnown ? joinPath(folder, m_b.builderFileName) : folder;
     const QString path = GetOpenFileName(this, QString(), kBuilderFilter, proposed);
     if (path.isEmpty()) return;
+    // A system file open in another running copy of the program is written there.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
+        return;
+    }
     try {
         BuilderModel read = readBuilderFile(path, m_b);
         m_b = std::move(read);
@@ -573,6 +586,7 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     for (QWidget* w : m_noManifolds)
         w->setVisible(m_b.manifoldEntryCounter == 0);
     m_filePath = QFileInfo(path).absoluteFilePath();
+    m_fileClaim.claim(path);
     m_unsaved = false;
     m_save->setEnabled(true);
     m_clear->setEnabled(true);

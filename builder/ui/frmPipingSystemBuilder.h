@@ -10,6 +10,7 @@
 
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
+#include "common/core/FileClaim.h"
 #include "common/core/InputRules.h"
 #include "contracts/core/WindowKind.h"
 
@@ -60,6 +61,8 @@ public:
     // ---- Public members ---------------------------------------------------------------
     psb::BuilderModel& model() { return m_b; }
     const psb::BuilderModel& model() const { return m_b; }
+    // The system file this window holds (saved or opened), empty for none.
+    QString filePath() const { return m_filePath; }
     psb::ManifoldConstructor* manifold(int i) const { return m_b.manifold(i); }
     int GetManifoldUBound() const { return m_b.GetManifoldUBound(); }
     psb::ManifoldConstructor* preManifold() const { return m_b.preManifold(); }
@@ -149,6 +152,7 @@ private:
     void watchChanges();
     bool m_unsaved = false;
     QString m_filePath; // the system file saved or opened, whole; empty for none
+    cvn::FileClaim m_fileClaim; // that file, while this window holds it
 
     bool metric() const;
 protected:

@@ -1,12 +1,12 @@
 #pragma once
-// One writer per file. A window that holds a design, zone, piping or finance
-// file claims it while it holds it; another running copy of the program then
-// cannot open or save the same file and is told where it is open. The claim
-// is a small hidden file beside the file (".<name>.claim") naming the host,
-// the process and the program that holds it. A claim whose process is gone
-// (a program that was killed or crashed) is stale: the next claim takes it
-// over. Windows of one process share their claims, so the program's own
-// questions about a file open twice stay its own.
+// One writer per file. A window that holds a design, zone, piping, finance,
+// builder or conductivity file claims it while it holds it; another running
+// copy of the program then cannot open or save the same file and is told
+// where it is open. The claim is a small hidden file beside the file
+// (".<name>.claim") naming the host, the process and the program that holds
+// it. A claim whose process is gone (a program that was killed or crashed)
+// is stale: the next claim takes it over. Windows of one process share their
+// claims, so the program's own questions about a file open twice stay its own.
 
 #include <QString>
 #include <memory>

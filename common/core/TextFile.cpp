@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -62,34 +63,82 @@ namespace {
 
 constexpr int TextNulBytes = 19735; // the line holds NUL bytes, which no text file of the program holds.
 
-// The text of a file and where each of its lines lies in it (CR LF, CR or
-// LF ends a line; a last line without its end counts when not empty). Only
-// a regular file no larger than maxBytes is read (FileFailure); a NUL byte,
-// which no text file holds (a binary file, UTF-16, a tail of zeros), is
-// refused naming its line.
-QString readTextSpans(const QString& path, qint64 maxBytes,
-                      std::vector<std::pair<qsizetype, qsizetype>>& spans) {
-    QString text = decodeText(readFileBytes(path, maxBytes));
-    const qsizetype n = text.size();
-    const QChar* data = text.constData();
-    spans.clear();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = data[i];
-        if (c == QChar(0))
+// Whether the bytes are UTF-8 as decodeText takes them, found without
+// holding their text: decoded a piece at a time into one buffer, each
+// piece ending just after a byte below 0x80, which no UTF-8 sequence goes on past.
+bool isUtf8Text(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    const auto ascii = [p](qsizetype i) { return static_cast<unsigned char>(p[i]) < 0x80; };
+    std::vector<QChar> buffer;
+    for (qsizetype start = 0; start < n;) {
+        qsizetype cut = std::min<qsizetype>(n, start + 64 * 1024);
+        if (cut < n) {
+            qsizetype back = cut;
+            while (back > start && !ascii(back - 1))
+                --back;
+            if (back > start)
+                cut = back;
+            else
+                while (cut < n && !ascii(cut - 1))
+                    ++cut;
+        }
+        buffer.resize(static_cast<size_t>(utf8.requiredSpace(cut - start)));
+        utf8.appendToBuffer(buffer.data(), QByteArrayView(p + start, cut - start));
+        if (utf8.hasError()) return false;
+        start = cut;
+    }
+    return true;
+}
+
+// One line of a file's bytes as decodeText decodes it within the whole.
+QString decodeLine(const char* p, qsizetype length, bool utf8) {
+    if (utf8) return QString::fromUtf8(p, length);
+    QString out(length, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = 0; i < length; ++i) {
+        const auto b = static_cast<unsigned char>(p[i]);
+        o[i] = (b >= 0x80 && b <= 0x9F) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
+    }
+    return out;
+}
+
+// The bytes of a file and whether they are UTF-8. Only a regular file no
+// larger than maxBytes is read (FileFailure).
+QByteArray readTextFileBytes(const QString& path, qint64 maxBytes, bool& utf8) {
+    QByteArray bytes = readFileBytes(path, maxBytes);
+    utf8 = isUtf8Text(bytes);
+    return bytes;
+}
+
+// Hands each line's start and length in the bytes of the file at `path` to
+// `line` (CR LF, CR or LF ends a line; a last line without its end counts
+// when not empty). A NUL byte, which no text file holds (a binary file,
+// UTF-16, a tail of zeros), is refused naming its line. A UTF-8 byte order
+// mark is not part of the first line. The text is never held whole: a line
+// becomes a string only when it is read.
+template <class Line> void forEachLine(const QString& path, const QByteArray& bytes, bool utf8, Line&& line) {
+    const qsizetype n = bytes.size();
+    const char* data = bytes.constData();
+    qsizetype start = utf8 && bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    int lines = 0;
+    for (qsizetype i = start; i < n; ++i) {
+        const char c = data[i];
+        if (c == '\0')
             throw FileLineRefused(
                 ErrBadFileFormat,
                 InputRefusal{
-                    QFileInfo(path).fileName(), static_cast<int>(spans.size()) + 1,
+                    QFileInfo(path).fileName(), lines + 1,
                     ProgramText(TextNulBytes, QStringLiteral("the line holds NUL bytes, which no text "
                                                              "file of the program holds."))});
-        if (c != u'\r' && c != u'\n') continue;
-        spans.emplace_back(start, i - start);
-        if (c == u'\r' && i + 1 < n && data[i + 1] == u'\n') ++i;
+        if (c != '\r' && c != '\n') continue;
+        line(start, i - start);
+        ++lines;
+        if (c == '\r' && i + 1 < n && data[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < n) spans.emplace_back(start, n - start);
-    return text;
+    if (start < n) line(start, n - start);
 }
 
 } // namespace
@@ -99,36 +148,33 @@ QStringList readTextLines(const QString& path) {
 }
 
 QStringList readTextLines(const QString& path, qint64 maxBytes) {
-    std::vector<std::pair<qsizetype, qsizetype>> spans;
-    const QString text = readTextSpans(path, maxBytes, spans);
+    bool utf8 = true;
+    const QByteArray bytes = readTextFileBytes(path, maxBytes, utf8);
     QStringList lines;
-    lines.reserve(static_cast<qsizetype>(spans.size()));
-    for (const auto& [start, length] : spans)
-        lines.append(text.mid(start, length));
+    lines.reserve(static_cast<qsizetype>(std::count(bytes.cbegin(), bytes.cend(), '\n')) + 1);
+    forEachLine(path, bytes, utf8, [&](qsizetype start, qsizetype length) {
+        lines.append(decodeLine(bytes.constData() + start, length, utf8));
+    });
     return lines;
 }
 
 LineReader::LineReader(const QString& path) : LineReader(path, fileBound::Document) {}
 
 LineReader::LineReader(const QString& path, qint64 maxBytes) : m_fileName(QFileInfo(path).fileName()) {
-    m_text = readTextSpans(path, maxBytes, m_spans);
+    m_bytes = readTextFileBytes(path, maxBytes, m_utf8);
+    m_fromBytes = true;
+    m_spans.reserve(static_cast<size_t>(std::count(m_bytes.cbegin(), m_bytes.cend(), '\n')) + 1);
+    forEachLine(path, m_bytes, m_utf8,
+                [this](qsizetype start, qsizetype length) { m_spans.emplace_back(start, length); });
+    m_count = static_cast<qsizetype>(m_spans.size());
 }
 
-LineReader::LineReader(QStringList lines) {
-    qsizetype size = 0;
-    for (const QString& l : lines)
-        size += l.size();
-    m_text.reserve(size);
-    m_spans.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& l : lines) {
-        m_spans.emplace_back(m_text.size(), l.size());
-        m_text += l;
-    }
-}
+LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)), m_count(m_lines.size()) {}
 
 QString LineReader::lineAt(qsizetype i) const {
+    if (!m_fromBytes) return m_lines.at(i);
     const auto& [start, length] = m_spans[static_cast<size_t>(i)];
-    return m_text.mid(start, length);
+    return decodeLine(m_bytes.constData() + start, length, m_utf8);
 }
 
 namespace {

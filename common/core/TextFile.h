@@ -88,9 +88,9 @@ public:
     // naming the file and the line.
     [[noreturn]] void refuse(int number, int atLine = -1) const;
 
-    bool atEnd() const { return m_pos >= static_cast<qsizetype>(m_spans.size()); }
+    bool atEnd() const { return m_pos >= m_count; }
     int lineNumber() const { return static_cast<int>(m_pos); } // lines read so far
-    int lineCount() const { return static_cast<int>(m_spans.size()); }
+    int lineCount() const { return static_cast<int>(m_count); }
 
     QString line();                 // the next line as stored
     // The input the next line holds, by name: a reader whose file ends
@@ -112,10 +112,15 @@ public:
 
 private:
     QString lineAt(qsizetype i) const;
-    // The whole text and each line's start and length in it: a line becomes
-    // a string of its own only when it is read.
-    QString m_text;
+    // Read from a file: its bytes and each line's start and length in them,
+    // a line decoded only when it is read (the text is never held whole).
+    // Given lines: those lines, shared with whoever gave them.
+    QByteArray m_bytes;
+    bool m_fromBytes = false;
+    bool m_utf8 = true;
     std::vector<std::pair<qsizetype, qsizetype>> m_spans;
+    QStringList m_lines;
+    qsizetype m_count = 0;
     qsizetype m_pos = 0;
     bool m_strict = false;
     bool m_rangeChecks = true;

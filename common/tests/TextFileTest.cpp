@@ -218,3 +218,79 @@ TEST(TextFileTest, WhatIsNoTextFileIsRefusedNamingIt) {
     blanks.skip();
     EXPECT_NO_THROW(blanks.refuseLinesAfterEnd());
 }
+
+namespace {
+
+// The lines of `bytes` worked out the plain way: the whole text decoded,
+// then split at CR LF, CR or LF, a last line without its end counting when
+// not empty.
+QStringList splitWhole(const QByteArray& bytes) {
+    const QString text = decodeText(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n') continue;
+        lines << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+} // namespace
+
+// A file is read a line at a time from its bytes, never decoded whole: each
+// line is what the whole text decoded and split would give. Random files of
+// line ends, ASCII, UTF-8 sequences (whole, cut, before a line end), bytes
+// that are no UTF-8 and byte order marks, some longer than the 64 kB pieces
+// the UTF-8 check works in, with the sequence cut at a piece's end.
+TEST(TextFileTest, LinesReadFromTheBytesAreThoseOfTheWholeTextDecoded) {
+    QTemporaryDir dir;
+    const QString p = dir.filePath("random.txt");
+    const QByteArray pieces[] = {"a",
+                                 "7.5",
+                                 "\r",
+                                 "\n",
+                                 "\r\n",
+                                 "\xc3\xa9",
+                                 "\xe2\x82\xac",
+                                 "\xf0\x9f\x98\x80",
+                                 "\xc3",
+                                 "\xe2\x82",
+                                 "\xe9",
+                                 "\x80",
+                                 "\xef\xbb\xbf",
+                                 "\xed\xa0\x80",
+                                 "\xc0\x80",
+                                 ",",
+                                 " "};
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    int utf8Files = 0;
+    for (int file = 0; file < 400; ++file) {
+        QByteArray bytes;
+        // Some files carry a long run of one piece to cross the 64 kB pieces.
+        const int count = file % 25 == 0 ? 70000 : int(next() % 200);
+        const bool onlyValid = file % 2 == 0;
+        for (int i = 0; i < count; ++i) {
+            const QByteArray& piece = pieces[next() % (onlyValid ? 8 : std::size(pieces))];
+            bytes += piece;
+        }
+        if (file % 7 == 0) bytes.prepend("\xef\xbb\xbf");
+        writeRaw(p, bytes);
+        const QStringList expected = splitWhole(bytes);
+        utf8Files += QString::fromUtf8(bytes).toUtf8() == bytes ? 1 : 0;
+        EXPECT_EQ(readTextLines(p), expected) << "file " << file;
+        LineReader reader(p);
+        QStringList read;
+        while (!reader.atEnd())
+            read << reader.line();
+        EXPECT_EQ(read, expected) << "file " << file;
+    }
+    EXPECT_GT(utf8Files, 150) << "too few files read as UTF-8";
+    EXPECT_LT(utf8Files, 250) << "too few files read as Windows-1252";
+}

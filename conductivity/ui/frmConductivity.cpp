@@ -1304,12 +1304,19 @@ bool frmConductivity::TCSaveCommand_Click() {
 
 bool frmConductivity::saveProjectTo(const QString& path) {
     const QString docs = documentsPath();
+    // Never over a project file that another running copy of the program holds.
+    FileClaim claim = m_fileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
+        return false;
+    }
     QString error;
     if (!writeProjectFile(m_test, path, &error)) {
         MsgBox(this, error.isEmpty() ? VbError::standardDescription(ErrPathFileAccess) : error,
                vbExclamation);
         return false;
     }
+    m_fileClaim = claim;
     m_test.results.markSaved();
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
@@ -1329,6 +1336,11 @@ void frmConductivity::TCOpenCommand_Click() {
         "All Files (*.*)|*.*|Text Files(*.txt)|*.txt|Thermal Conductivity Files (*.qtc)|*.qtc");
     const QString path = GetOpenFileName(this, text(11502), filter, initial);
     if (path.isEmpty()) return;
+    // A project file open in another running copy of the program is written there.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
+        return;
+    }
 
     // Read into a new test; the window keeps its own until the file has been read whole.
     ConductivityTest fresh;
@@ -1347,6 +1359,7 @@ void frmConductivity::TCOpenCommand_Click() {
     m_test = std::move(fresh);
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
+    m_fileClaim.claim(path);
     m_test.metric = metric();
     m_updatingControls = true;
     showFileNames();
@@ -1398,6 +1411,7 @@ void frmConductivity::closeEvent(QCloseEvent* event) {
         m_unloaded = true;
         if (onUnload) onUnload();
     }
+    m_fileClaim.release(); // a closed window holds no file
     QWidget::closeEvent(event);
 }
 

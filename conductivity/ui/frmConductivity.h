@@ -3,6 +3,7 @@
 // results, bore, flow, diffusivity and project information pages, its
 // import, calculation, project file and report commands.
 
+#include "common/core/FileClaim.h"
 #include "conductivity/core/ConductivityTest.h"
 #include "conductivity/ui/frmEcGraph2DTC.h"
 
@@ -115,6 +116,7 @@ private:
     bool m_updatingControls = false;
     bool m_unloaded = false;
     QString m_filePath; // the project file saved or opened, whole; empty for none
+    FileClaim m_fileClaim; // that file, while this window holds it
     std::array<QImage, 4> m_picHold;
     QPointer<frmEcGraph2DTC> m_graph;
 

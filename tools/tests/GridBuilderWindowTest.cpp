@@ -27,6 +27,12 @@ using namespace cvn::tools;
 
 namespace {
 
+// What the file at `path` holds (nothing when there is none).
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 class GridBuilderWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -353,12 +359,14 @@ TEST_F(GridBuilderWindow, CloseAsksExactlyWhenPointsWouldBeLost) {
         const char* what;
         std::function<void(frmGridBuilder&)> make;
         bool asks;
+        bool hasFile = false; // Yes saves to it, with no dialog
     };
     const std::vector<State> states{
         {"fresh, no points", [](frmGridBuilder&) {}, false},
         {"two points, no file", [&](frmGridBuilder& w) { addPoint(w), addPoint(w); }, true},
-        {"points just saved", [&](frmGridBuilder& w) { addPoint(w), save(w); }, false},
-        {"a point added after the save", [&](frmGridBuilder& w) { addPoint(w), save(w), addPoint(w); }, true},
+        {"points just saved", [&](frmGridBuilder& w) { addPoint(w), save(w); }, false, true},
+        {"a point added after the save", [&](frmGridBuilder& w) { addPoint(w), save(w), addPoint(w); }, true,
+         true},
         {"the saved file opened again",
          [&](frmGridBuilder& w) {
              addPoint(w), addPoint(w), save(w);
@@ -366,12 +374,12 @@ TEST_F(GridBuilderWindow, CloseAsksExactlyWhenPointsWouldBeLost) {
              w.cmdOpenFile_Click();
              chosenPath.clear();
          },
-         false},
+         false, true},
         {"a moved point",
          [&](frmGridBuilder& w) {
              addPoint(w), save(w), type(box(w, "txtGridCoordinates", 0), QStringLiteral("7"));
          },
-         true},
+         true, true},
     };
     struct Way {
         const char* what;
@@ -386,21 +394,29 @@ TEST_F(GridBuilderWindow, CloseAsksExactlyWhenPointsWouldBeLost) {
             for (int given : {vbCancel, vbNo, vbYes}) {
                 const std::string where =
                     std::string(state.what) + ", " + way.what + ", answer " + std::to_string(given);
+                const QString file = gridFilesFolder(true) + QStringLiteral("/keep.txt");
+                QFile::remove(file);
                 QPointer<frmGridBuilder> w = new frmGridBuilder;
                 w->show();
                 state.make(*w);
                 const int points = w->pointCount();
+                const QByteArray before = fileBytes(file);
                 clearMsgBoxLog();
                 answer = given;
-                chosenPath.clear(); // Yes leads to a save dialog that is cancelled
+                chosenPath.clear(); // Yes without a file leads to a save dialog that is cancelled
                 way.close(*w);
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 const bool asked = !lastMessages(5).filter(question).isEmpty();
                 EXPECT_EQ(asked, state.asks) << where;
                 EXPECT_EQ(lastMessages(5).size(), asked ? 1 : 0)
                     << where << " " << lastMessages(5).join(" | ").toStdString();
-                const bool kept = state.asks && given != vbNo;
+                const bool kept = state.asks && (given == vbCancel || (given == vbYes && !state.hasFile));
                 EXPECT_EQ(!w.isNull(), kept) << where;
+                // Yes writes the points to the file they belong to.
+                if (state.asks && given == vbYes && state.hasFile)
+                    EXPECT_NE(fileBytes(file), before) << where;
+                else
+                    EXPECT_EQ(fileBytes(file), before) << where;
                 if (w) {
                     EXPECT_EQ(w->pointCount(), points) << where;
                     delete w.data();

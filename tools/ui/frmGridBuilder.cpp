@@ -908,12 +908,7 @@ void frmGridBuilder::lsvGrid_ColumnClick(int column) {
 
 bool frmGridBuilder::cmdSaveFile_Click() {
     // A layout whose file could not be opened again is not saved.
-    const GridBuilderSave save =
-        gridBuilderSave(m_points, metric(), TOOLS_VERSION_MAJOR, TOOLS_VERSION_MINOR, QDate::currentDate());
-    if (save.refusal) {
-        MsgBox(this, GetResourceText(16008).arg(save.refusal->line).arg(save.refusal->what), vbExclamation);
-        return false;
-    }
+    if (!savableGrid()) return false;
     const QString documents = documentsPath();
     QString initial;
     if (m_fileSaved) {
@@ -925,6 +920,29 @@ bool frmGridBuilder::cmdSaveFile_Click() {
     const QString path = GetSaveFileName(this, QString(), fileFilter(), initial);
     QDir::setCurrent(documents);
     if (path.isEmpty()) return false;
+    return writeGridFile(path);
+}
+
+bool frmGridBuilder::saveToOwnFile() {
+    return m_filePath.isEmpty() ? cmdSaveFile_Click() : writeGridFile(m_filePath);
+}
+
+bool frmGridBuilder::savableGrid() {
+    const GridBuilderSave save =
+        gridBuilderSave(m_points, metric(), TOOLS_VERSION_MAJOR, TOOLS_VERSION_MINOR, QDate::currentDate());
+    if (!save.refusal) return true;
+    MsgBox(this, GetResourceText(16008).arg(save.refusal->line).arg(save.refusal->what), vbExclamation);
+    return false;
+}
+
+bool frmGridBuilder::writeGridFile(const QString& path) {
+    const GridBuilderSave save =
+        gridBuilderSave(m_points, metric(), TOOLS_VERSION_MAJOR, TOOLS_VERSION_MINOR, QDate::currentDate());
+    if (save.refusal) {
+        MsgBox(this, GetResourceText(16008).arg(save.refusal->line).arg(save.refusal->what), vbExclamation);
+        return false;
+    }
+    const QString documents = documentsPath();
     TextFileWriter w;
     for (const QString& line : save.lines)
         w.line(line);
@@ -933,6 +951,7 @@ bool frmGridBuilder::cmdSaveFile_Click() {
         return false;
     }
     const QFileInfo info(path);
+    m_filePath = info.absoluteFilePath();
     m_saveFileName = info.fileName();
     if (!isInside(path, documents))
         m_saveFolder = QStringLiteral("Grid Files");
@@ -977,6 +996,7 @@ void frmGridBuilder::cmdOpenFile_Click() {
     }
     m_points = std::move(read.points);
     m_filePoints = m_points;
+    m_filePath = QFileInfo(path).absoluteFilePath();
     m_gridFile = name;
     txtGridFile->setText(m_gridFile);
     m_selectedPoint = 1;
@@ -1039,7 +1059,7 @@ void frmGridBuilder::cmdGridBuilder_Click(int index) {
 bool frmGridBuilder::mayClose() {
     if (!hasUnsavedChanges()) return true;
     const int answer = MsgBox(this, GetResourceText(6575) + QLatin1Char('?'), vbYesNoCancel | vbQuestion);
-    return answer == vbNo || (answer == vbYes && cmdSaveFile_Click());
+    return answer == vbNo || (answer == vbYes && saveToOwnFile());
 }
 
 // Every way of closing the window comes here: the Close button, the title

@@ -56,6 +56,9 @@ public:
     void cmdAutoBuild_Click();
     // False when nothing was written (cancelled or failed).
     bool cmdSaveFile_Click();
+    // The points written to the file they were opened from or last saved
+    // to, without a dialog; the Save dialog when they have none.
+    bool saveToOwnFile();
     void cmdOpenFile_Click();
     void cmdExportGrid_Click();
     void cmdPrint_Click();
@@ -108,6 +111,10 @@ private:
     QString m_saveFolder;
     QString m_saveFileName;
     bool m_fileSaved = false;
+    QString m_filePath; // the file opened or last saved; empty for none
+    // False, after a message, when the points would not make a file that opens again.
+    bool savableGrid();
+    bool writeGridFile(const QString& path);
     bool m_refreshing = false;
     bool m_sortAscending = false;
     bool m_closeAsked = false; // the Close button asked before the close
