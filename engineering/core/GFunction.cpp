@@ -465,7 +465,12 @@ std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, in
 // them; should they grow too many, every pair is taken in the pair order.
 // The counts are whole numbers, so the order of the counting does not
 // change the sums.
-std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress) {
+// With a reach, only the pairs closer than it are taken (as the plain pass
+// over those pairs alone takes them): the blocks of bores farther apart are
+// passed over, and the rows of a field much wider than the reach take only
+// the bores of the cells about their own.
+std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress,
+                                               double reach = std::numeric_limits<double>::infinity()) {
     const int n = field.count;
     std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -486,7 +491,30 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         y0 = std::min(y0, y[static_cast<size_t>(i)]);
         y1 = std::max(y1, y[static_cast<size_t>(i)]);
     }
-    const bool tablePays = 0.5 * n * (n - 1.0) >= 16.0 * 10.0 * std::hypot(x1 - x0, y1 - y0);
+    const bool tablePays = 0.5 * n * (n - 1.0) >= 16.0 * 10.0 * std::min(std::hypot(x1 - x0, y1 - y0), reach);
+    // The places of distances the table may count: those below the reach.
+    const double placeLimit = std::min(DistanceReaches::Limit, std::floor(reach * 10.0));
+    // Cells of side reach, where the field is that much wider: each row
+    // takes the bores of the nine cells about its bore's (by bore number
+    // within each cell).
+    const bool byCells = reach < std::max(x1 - x0, y1 - y0) / 3.0;
+    std::vector<std::pair<uint64_t, int>> cellBores; // (cell, bore), sorted
+    const auto cellOf = [&](double px, double py, int64_t dx, int64_t dy) {
+        const int64_t cx = static_cast<int64_t>(std::floor((px - x0) / reach)) + dx,
+                      cy = static_cast<int64_t>(std::floor((py - y0) / reach)) + dy;
+        return static_cast<uint64_t>(cx + 1) << 32 | static_cast<uint64_t>(cy + 1);
+    };
+    if (byCells) {
+        cellBores.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            cellBores.push_back({cellOf(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], 0, 0), i});
+        std::sort(cellBores.begin(), cellBores.end());
+    }
+    struct Near {
+        int j;
+        double distance;
+    };
+    std::vector<Near> nearRow;
     DistanceReaches cells(tablePays);
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
@@ -506,19 +534,50 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         }
         ++pairs[static_cast<size_t>(k)];
     };
-    // Row i in the pair order; gives the representatives it listed.
+    // Row i in the pair order; gives the representatives it listed and the
+    // pairs it took.
     const auto plainRow = [&](int i) {
         advance(50.0 * i / n);
         DistanceReaches::Lookup table = cells.lookup(pairs);
-        rowDistances(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], x.data(), y.data(), ds, ps,
-                     table.limit, i + 1, n);
         const size_t before = groups.size();
+        const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
+        if (byCells) {
+            nearRow.clear();
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const uint64_t cell = cellOf(xi, yi, dx, dy);
+                    auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
+                                               std::pair<uint64_t, int>{cell, i + 1});
+                    for (; it != cellBores.end() && it->first == cell; ++it) {
+                        const int j = it->second;
+                        const double dyj = yi - y[static_cast<size_t>(j)],
+                                     dxj = xi - x[static_cast<size_t>(j)];
+                        const double d = std::sqrt(dyj * dyj + dxj * dxj);
+                        if (d < reach) nearRow.push_back({j, d});
+                    }
+                }
+            std::sort(nearRow.begin(), nearRow.end(), [](const Near& a, const Near& b) { return a.j < b.j; });
+            for (const Near& e : nearRow) {
+                const double q = e.distance * 10.0;
+                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
+                    take(e.distance);
+                    table = cells.lookup(pairs);
+                }
+            }
+            return std::pair<size_t, int64_t>{groups.size() - before, static_cast<int64_t>(nearRow.size())};
+        }
+        rowDistances(xi, yi, x.data(), y.data(), ds, ps, placeLimit, i + 1, n);
+        int64_t taken = n - 1 - i;
         for (int j = i + 1; j < n; ++j)
             if (!table.count(ps[j])) {
+                if (!(ds[j] < reach)) {
+                    --taken;
+                    continue;
+                }
                 take(ds[j]);
                 table = cells.lookup(pairs); // the table and the counts may have grown
             }
-        return groups.size() - before;
+        return std::pair<size_t, int64_t>{groups.size() - before, taken};
     };
 
     // The first rows, until the last Window rows listed at most one
@@ -545,7 +604,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         auto& slot = recent[static_cast<size_t>(first % Window)];
         listedRecently -= slot.first;
         pairsRecently -= slot.second;
-        slot = {plainRow(first), n - 1 - first};
+        slot = plainRow(first);
         listedRecently += slot.first;
         pairsRecently += slot.second;
         ++first;
@@ -591,6 +650,30 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             std::vector<Aside> aside;
         };
         std::vector<Worker> others(static_cast<size_t>(workers - 1));
+        // Each block's bounding box: two blocks farther apart than the reach
+        // hold no pair to take (a margin far above the distances' rounding).
+        struct Box {
+            double x0, x1, y0, y1;
+        };
+        std::vector<Box> boxes(static_cast<size_t>(blockRows));
+        for (int r = 0; r < blockRows; ++r) {
+            Box& b = boxes[static_cast<size_t>(r)];
+            b = {sx[static_cast<size_t>(r * Block)], sx[static_cast<size_t>(r * Block)],
+                 sy[static_cast<size_t>(r * Block)], sy[static_cast<size_t>(r * Block)]};
+            for (int p = r * Block; p < std::min(m, (r + 1) * Block); ++p) {
+                b.x0 = std::min(b.x0, sx[static_cast<size_t>(p)]);
+                b.x1 = std::max(b.x1, sx[static_cast<size_t>(p)]);
+                b.y0 = std::min(b.y0, sy[static_cast<size_t>(p)]);
+                b.y1 = std::max(b.y1, sy[static_cast<size_t>(p)]);
+            }
+        }
+        const double apart = reach * (1.0 + 1e-9) + 1e-6;
+        const auto farApart = [&](int r, int s) {
+            const Box &a = boxes[static_cast<size_t>(r)], &b = boxes[static_cast<size_t>(s)];
+            const double gx = std::max({0.0, a.x0 - b.x1, b.x0 - a.x1}),
+                         gy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
+            return std::hypot(gx, gy) > apart;
+        };
         std::atomic<int> nextRow{0}, rowsDone{0};
         std::atomic<size_t> asideCount{0};
         std::atomic<bool> stop{false};
@@ -607,6 +690,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 const size_t before = put.size();
                 const int p0 = r * Block, p1 = std::min(p0 + Block, m);
                 for (int q0 = p0; q0 < m; q0 += Block) {
+                    if (farApart(r, q0 / Block)) continue;
                     const int q1 = std::min(q0 + Block, m);
                     for (int p = p0; p < p1; ++p) {
                         const int from = std::max(q0, p + 1);
@@ -617,6 +701,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         for (int e = 0; e < missing; ++e) {
                             const int q = missed[e];
                             const double d = rd[q];
+                            if (!(d < reach)) continue;
                             const int k = list.find(d);
                             if (k >= 0) {
                                 ++found[k];
@@ -635,6 +720,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         const uint32_t direct = cells.direct();
         const auto lookup = [&](DistanceReaches::Lookup table) {
             table.direct = direct;
+            table.limit = placeLimit;
             return table;
         };
         std::vector<std::thread> running;
@@ -972,14 +1058,79 @@ double BorePairGValue(double r, double H, double t, double alpha) {
 }
 
 namespace {
+// The distance (m) from which a pair's response is 0 at every time point of
+// the table for bores H deep: all its panels lie beyond the cut.
+double silentFrom(double H) {
+    const double h = std::fabs(H);
+    double r = h * std::sqrt(CutExponent) / std::exp(panelStart(0)) * (1.0 + 1e-9);
+    while (panelsNeeded(r / h) > 0)
+        r *= 1.0 + 1e-6;
+    return r;
+}
+
+// The groups of a field's pair distances as the plain pass gives them for
+// every distance below exactTo; each group it lists at exactTo or beyond
+// (and each the plain pass lists there) stands for pairs whose response is
+// nothing, so the sums are those of the plain pass's groups.
+struct NearGroups {
+    std::vector<DistanceGroup> groups;
+    double exactTo = std::numeric_limits<double>::infinity();
+};
+
+// The groups a table summed for bores H deep needs: those of pairs closer
+// than silent, where the response ends. A field much wider than that has
+// only the pairs closer than a reach somewhat beyond it grouped. The plain
+// pass over those pairs alone lists what the plain pass over all lists,
+// wherever no pair beyond the reach reached: a representative the two
+// could list differently lies within 0.1 m of one they listed differently
+// before it, so what differs spreads down from the reach by less than
+// 0.2 m with each representative listed near its front, in their order.
+// Where that front stops short of silent the groups below are the plain
+// pass's; where not, a reach twice as far is tried, up to the whole field.
+NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progress, double silent) {
+    NearGroups out;
+    if (field.isGrid() || field.count < 2) {
+        out.groups = GroupBoreDistances(field, progress);
+        return out;
+    }
+    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
+    for (int i = 1; i < field.count; ++i) {
+        x0 = std::min(x0, field.coordinates[static_cast<size_t>(i)][0]);
+        x1 = std::max(x1, field.coordinates[static_cast<size_t>(i)][0]);
+        y0 = std::min(y0, field.coordinates[static_cast<size_t>(i)][1]);
+        y1 = std::max(y1, field.coordinates[static_cast<size_t>(i)][1]);
+    }
+    const double widest = std::hypot(x1 - x0, y1 - y0);
+    std::optional<Onward> onward;
+    if (progress) onward.emplace(*progress);
+    GFunctionProgress* const shown = progress ? &*onward : nullptr;
+    // Far above the rounding of the distances and their comparisons.
+    constexpr double Margin = 1e-6;
+    for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0) {
+        std::vector<DistanceGroup> groups = groupIrregularField(field, shown, reach);
+        double front = reach - 0.1 - Margin; // pairs at or below it took what the plain pass gives them
+        for (const DistanceGroup& g : groups)
+            if (g.distance > front - Margin) front = std::min(front, g.distance - 0.2 - 2.0 * Margin);
+        if (front - 0.1 - Margin >= silent) {
+            out.groups = std::move(groups);
+            out.exactTo = front - 0.1 - Margin;
+            return out;
+        }
+    }
+    out.groups = GroupBoreDistances(field, shown);
+    return out;
+}
+
 // The groups of a field's pair distances depend on its bores alone, not on
 // the depth or the soil: a sizing that builds the field's table again at
 // each trial depth groups the same bores once. The bores last grouped on
-// this thread are kept with their groups.
-const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress) {
+// this thread are kept with their groups, good for the depths whose
+// response ends below the distance they are exact to.
+const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress,
+                                           double silent) {
     thread_local struct {
         BoreField field;
-        std::vector<DistanceGroup> groups;
+        NearGroups groups;
         bool held = false;
     } last;
     const auto sameBores = [&] {
@@ -991,13 +1142,13 @@ const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProg
                 return false;
         return true;
     };
-    if (!sameBores()) {
+    if (!sameBores() || !(silent <= last.groups.exactTo)) {
         last.held = false;
-        last.groups = GroupBoreDistances(field, progress);
+        last.groups = groupNearDistances(field, progress, silent);
         last.field = field;
         last.held = true;
     }
-    return last.groups;
+    return last.groups.groups;
 }
 } // namespace
 
@@ -1006,7 +1157,9 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
     const int n = field.count;
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
-    const std::vector<DistanceGroup>& groups = groupsOf(field, progress);
+    // Pairs from this far on add nothing; a table of no time scale sums no pairs.
+    const double silent = ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
+    const std::vector<DistanceGroup>& groups = groupsOf(field, progress, silent);
 
     // Pair responses by distance, built up from the latest time point back:
     // the value at row r is the sum of panels 40 - r and above.
