@@ -16,7 +16,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -175,7 +178,15 @@ private:
 class DistanceReaches {
 public:
     // An unused table holds no parts: every distance takes the list's search.
-    explicit DistanceReaches(bool used = true) : m_open(used) { resize(1024); }
+    // buckets: the bucket numbers the distances can take, where known: a
+    // table that holds them all from the start never has a bucket beyond
+    // its size wrap round onto the run of entries its held span fills.
+    explicit DistanceReaches(bool used = true, double buckets = 0.0) : m_open(used) {
+        size_t size = 1024;
+        while (size < buckets && size < (size_t(1) << 17))
+            size *= 2;
+        resize(size);
+    }
     // Buckets held at most; parts beyond them are left to the list's
     // search. The table doubles once three quarters of it are held, so it
     // ends at 2^21 entries (80 MB) whatever the field's extent; this fills
@@ -217,7 +228,7 @@ public:
     };
     Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
     // The same over a copy of the buckets (partsWithoutCounts).
-    Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
+    Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) const {
         return {m_keys.data(), buckets, m_bounds.data(), m_groups.data(), pairs.data(),
                 static_cast<uint32_t>(m_keys.size() - 1)};
     }
@@ -239,6 +250,19 @@ public:
     // buckets of a span of distances held whole sit each at its own entry
     // and in their order, and a bucket not held finds its entry empty.
     static uint32_t home(int32_t b) { return static_cast<uint32_t>(b); }
+    // The group of the part that holds the distance at place, or -1.
+    int groupAt(int32_t place) const {
+        if (place < 0) return -1;
+        const int32_t b = place >> 8;
+        const uint32_t mask = static_cast<uint32_t>(m_keys.size() - 1);
+        uint32_t h = home(b) & mask;
+        while (m_keys[h] != b) {
+            if (m_keys[h] < 0) return -1;
+            h = (h + 1) & mask;
+        }
+        const unsigned slot = slotOf(m_buckets[h], m_bounds[h], place);
+        return slot == Slots ? -1 : m_groups[h * Slots + slot];
+    }
     // Adds the pairs each part counted to its group's.
     void addCounts(std::vector<int64_t>& pairs) const { addCounts(pairs, m_buckets); }
     // The same from a copy of the buckets that counted by itself.
@@ -515,7 +539,10 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         double distance;
     };
     std::vector<Near> nearRow;
-    DistanceReaches cells(tablePays);
+    // The bucket numbers the distances below the reach can take.
+    const double bucketsReached =
+        std::min(std::hypot(x1 - x0, y1 - y0) * (1.0 + 1e-9) + 1.0, reach) * 10.0 + 2.0;
+    DistanceReaches cells(tablePays, bucketsReached);
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
     double* const ds = row.data();
@@ -621,8 +648,34 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     const int64_t left = int64_t(n - first) * (n - first - 1) / 2;
     const size_t mostAside =
         static_cast<size_t>(std::min<int64_t>(int64_t(1) << 20, std::max<int64_t>(1024, left / 16)));
-    bool tooMany = false;
+    bool tooMany = false, countedBlocks = false;
+    // The pairs the first rows' representatives leave, from a sample of the
+    // pairs after them: where they would put too many aside, the blocks are
+    // not counted at all.
     if (n - first >= 2) {
+        uint64_t state = 0x2545F4914F6CDD1Dull;
+        const auto below = [&state](int64_t bound) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            return static_cast<int64_t>((state >> 33) % static_cast<uint64_t>(bound));
+        };
+        constexpr int Samples = 4096;
+        int leftOut = 0;
+        for (int k = 0; k < Samples; ++k) {
+            const int64_t a = first + below(n - first), b = first + below(n - first);
+            if (a == b) continue;
+            const auto& p = field.coordinates[static_cast<size_t>(std::min(a, b))];
+            const auto& q = field.coordinates[static_cast<size_t>(std::max(a, b))];
+            const double dy = p[1] - q[1], dx = p[0] - q[0];
+            const double d = std::sqrt(dy * dy + dx * dx);
+            const double place = d * 10.0;
+            if (d < reach &&
+                cells.groupAt(place < placeLimit ? static_cast<int32_t>(place * 256.0) : -1) < 0 &&
+                list.find(d) < 0)
+                ++leftOut;
+        }
+        tooMany = static_cast<double>(leftOut) / Samples * static_cast<double>(left) > 0.5 * mostAside;
+    }
+    if (n - first >= 2 && !tooMany) {
         const std::vector<int> order = neighbourOrder(x.data(), y.data(), first, n);
         const int m = static_cast<int>(order.size());
         std::vector<double> sx(order.size()), sy(order.size());
@@ -734,22 +787,184 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         for (std::thread& t : running)
             t.join();
         tooMany = stop;
-        for (Worker& w : others) {
-            cells.addCounts(w.pairs, w.buckets);
-            for (size_t k = 0; k < pairs.size(); ++k)
-                pairs[k] += w.pairs[k];
-            aside.insert(aside.end(), w.aside.begin(), w.aside.end());
-        }
+        countedBlocks = true;
+        if (!tooMany)
+            for (Worker& w : others) {
+                cells.addCounts(w.pairs, w.buckets);
+                for (size_t k = 0; k < pairs.size(); ++k)
+                    pairs[k] += w.pairs[k];
+                aside.insert(aside.end(), w.aside.begin(), w.aside.end());
+            }
     }
     if (tooMany) {
-        // Every pair in the pair order, from the start.
+        // Every pair after the first rows in the pair order, row by row, as
+        // the plain pass takes them. A few threads count the pairs of runs
+        // of rows against the representatives listed before the run (a
+        // copy of the list and its parts, taken as the listing goes on):
+        // a pair within 0.1 m of one of them takes the first of those for
+        // good. The pairs they leave are listed here, in their order.
         aside = {};
-        list = DistanceList();
-        cells = DistanceReaches(tablePays);
-        groups.clear();
-        pairs.clear();
-        for (int i = 0; i < n; ++i)
-            plainRow(i);
+        if (countedBlocks) {
+            // The blocks' counts are let go: the first rows again.
+            list = DistanceList();
+            cells = DistanceReaches(tablePays, bucketsReached);
+            groups.clear();
+            pairs.clear();
+            for (int i = 0; i < first; ++i)
+                plainRow(i);
+        }
+        struct Listed {
+            DistanceList list;
+            DistanceReaches cells;
+            size_t groups;
+            uint32_t direct;
+        };
+        auto listed = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
+        constexpr int64_t RunPairs = int64_t(1) << 18;
+        std::vector<int> runRows{first};
+        for (int64_t inRun = 0, i = first; i < n; ++i) {
+            inRun += n - 1 - i;
+            if (inRun >= RunPairs || i == n - 1) {
+                runRows.push_back(static_cast<int>(i) + 1);
+                inRun = 0;
+            }
+        }
+        const int runs = static_cast<int>(runRows.size()) - 1;
+        const int counters =
+            static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2u, 4u)) - 1;
+        const int ahead = 2 * counters;
+        struct Run {
+            int run = -1;
+            std::vector<double> left; // the distances the counting left, in the pair order
+        };
+        // Each counting thread's counts of each group, handed over at the end.
+        std::vector<std::vector<int64_t>> counted(static_cast<size_t>(counters));
+        std::vector<Run> done(static_cast<size_t>(ahead));
+        std::mutex lock;
+        std::condition_variable changed;
+        int taken = 0; // runs listed here
+        std::atomic<int> nextRun{0};
+        const auto countRuns = [&](std::vector<int64_t>& total) {
+            std::vector<double> rowDs(static_cast<size_t>(n));
+            std::vector<int32_t> rowPs(static_cast<size_t>(n));
+            std::vector<int> missed(static_cast<size_t>(n));
+            std::vector<Near> near;
+            // The copy the thread counts against, with its buckets' counts
+            // and its groups' (taken into total when it takes another).
+            std::shared_ptr<const Listed> before;
+            std::vector<DistanceReaches::Bucket> buckets;
+            std::vector<int64_t> own;
+            DistanceReaches::Lookup table{};
+            const auto handOver = [&] {
+                if (!before) return;
+                before->cells.addCounts(own, buckets);
+                if (total.size() < own.size()) total.resize(own.size(), 0);
+                for (size_t k = 0; k < own.size(); ++k)
+                    total[k] += own[k];
+            };
+            for (int run; (run = nextRun++) < runs;) {
+                std::shared_ptr<const Listed> now;
+                {
+                    std::unique_lock<std::mutex> hold(lock);
+                    changed.wait(hold, [&] { return run < taken + ahead; });
+                    now = listed;
+                }
+                if (now != before) {
+                    handOver();
+                    before = std::move(now);
+                    buckets = before->cells.partsWithoutCounts();
+                    own.assign(before->groups, 0);
+                    table = before->cells.lookup(buckets.data(), own);
+                    table.direct = before->direct;
+                    table.limit = placeLimit;
+                }
+                Run out;
+                out.run = run;
+                for (int i = runRows[static_cast<size_t>(run)]; i < runRows[static_cast<size_t>(run) + 1];
+                     ++i) {
+                    const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
+                    if (byCells) {
+                        near.clear();
+                        for (int64_t dx = -1; dx <= 1; ++dx)
+                            for (int64_t dy = -1; dy <= 1; ++dy) {
+                                const uint64_t cell = cellOf(xi, yi, dx, dy);
+                                auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
+                                                           std::pair<uint64_t, int>{cell, i + 1});
+                                for (; it != cellBores.end() && it->first == cell; ++it) {
+                                    const int j = it->second;
+                                    const double dyj = yi - y[static_cast<size_t>(j)],
+                                                 dxj = xi - x[static_cast<size_t>(j)];
+                                    const double d = std::sqrt(dyj * dyj + dxj * dxj);
+                                    if (!(d < reach)) continue;
+                                    const double q = d * 10.0;
+                                    if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1))
+                                        continue;
+                                    const int k = before->list.find(d);
+                                    if (k >= 0)
+                                        ++own[static_cast<size_t>(k)];
+                                    else
+                                        near.push_back({j, d});
+                                }
+                            }
+                        std::sort(near.begin(), near.end(),
+                                  [](const Near& a, const Near& b) { return a.j < b.j; });
+                        for (const Near& e : near)
+                            out.left.push_back(e.distance);
+                        continue;
+                    }
+                    rowDistances(xi, yi, x.data(), y.data(), rowDs.data(), rowPs.data(), placeLimit, i + 1,
+                                 n);
+                    const int missing = table.countAll(rowPs.data(), i + 1, n, missed.data());
+                    for (int e = 0; e < missing; ++e) {
+                        const double d = rowDs[static_cast<size_t>(missed[static_cast<size_t>(e)])];
+                        if (!(d < reach)) continue;
+                        const int k = before->list.find(d);
+                        if (k >= 0)
+                            ++own[static_cast<size_t>(k)];
+                        else
+                            out.left.push_back(d);
+                    }
+                }
+                std::lock_guard<std::mutex> hold(lock);
+                done[static_cast<size_t>(run % ahead)] = std::move(out);
+                changed.notify_all();
+            }
+            handOver();
+        };
+        std::vector<std::thread> counting;
+        for (int t = 0; t < counters; ++t)
+            counting.emplace_back(countRuns, std::ref(counted[static_cast<size_t>(t)]));
+        for (int run = 0; run < runs; ++run) {
+            Run in;
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                changed.wait(hold, [&] { return done[static_cast<size_t>(run % ahead)].run == run; });
+                in = std::move(done[static_cast<size_t>(run % ahead)]);
+                done[static_cast<size_t>(run % ahead)].run = -1;
+            }
+            advance(50.0 * runRows[static_cast<size_t>(run)] / n);
+            DistanceReaches::Lookup table = cells.lookup(pairs);
+            for (const double d : in.left) {
+                const double q = d * 10.0;
+                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
+                    take(d);
+                    table = cells.lookup(pairs);
+                }
+            }
+            // A new copy once the list has grown by a sixteenth.
+            std::shared_ptr<const Listed> now;
+            if (groups.size() > listed->groups + listed->groups / 16)
+                now = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
+            std::lock_guard<std::mutex> hold(lock);
+            if (now) listed = std::move(now);
+            taken = run + 1;
+            changed.notify_all();
+        }
+        for (std::thread& t : counting)
+            t.join();
+        for (const std::vector<int64_t>& c : counted)
+            for (size_t k = 0; k < c.size(); ++k)
+                pairs[k] += c[k];
     } else {
         std::sort(aside.begin(), aside.end(), [](const Aside& a, const Aside& b) { return a.pair < b.pair; });
         for (const Aside& a : aside)
