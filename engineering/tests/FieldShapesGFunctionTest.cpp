@@ -203,6 +203,27 @@ TEST(FieldShapesGFunction, TablesOfEveryShapeAndDepthAreThoseOfEveryPair) {
     const BoreField wide = test::shapedField(FieldShape::Random, 2000, 100000);
     for (const size_t k : {8u, 1u, 10u, 9u, 1u, 8u})
         expectTable(wide, cases[k].H, expected[k]);
+    // Rings of 4 m with one bore 99 km off: wide, and its rings' long
+    // distances listed only in the rows of their outer bores.
+    BoreField ringsFar = test::shapedField(FieldShape::Rings, 2000, 4);
+    ringsFar.coordinates.back() = {99000.0, 0.0, 0.0};
+    ringsFar.count += 1;
+    ringsFar.coordinates.push_back({0.0, 0.0, 0.0});
+    static const Expected ringsFarExpected = {
+        "RingsFar",
+        2001,
+        {-1.1030703447838537,  -0.85307034478385368, -0.60307034478385368, -0.35307034478385368,
+         -0.10307034478385368, 0.14692965521614632,  0.39692965521614632,  0.64692965521614632,
+         0.89692965521614632,  1.1469296552161463,   1.3969296552161463,   1.6469296552161463,
+         1.8969296552161463,   2.146929655258774,    2.3969299496678582,   2.6470067049449342,
+         2.8996838627801411,   3.1761060199254709,   3.543238202939333,    4.1117157866856342,
+         5.0262522668600305,   6.497956059467219,    8.8555563864690363,   12.606192275409882,
+         18.514838593178165,   27.698623764400097,   41.709642299009722,   62.533356668130864,
+         92.338024463965738,   132.57474162043701,   182.64603167699514,   238.42563595074884,
+         292.44653028809194,   337.26160687846937,   369.25352773776291,   389.35527249640171,
+         400.81955281484079,   406.92907535789016,   410.04178660347515,   411.58263029013307,
+         412.33171563304506}};
+    expectTable(ringsFar, 91.44, ringsFarExpected);
 }
 
 // A field whose pairs beyond the reach of its near pairs change what is
