@@ -335,7 +335,7 @@ private:
     bool m_open; // takes parts
 };
 
-int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
+inline int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
     int m = 0;
     for (int j = from; j < to; ++j) {
         const int32_t place = ps[j];
@@ -820,7 +820,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             uint32_t direct;
         };
         auto listed = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
-        constexpr int64_t RunPairs = int64_t(1) << 18;
+        constexpr int64_t RunPairs = int64_t(1) << 17;
         std::vector<int> runRows{first};
         for (int64_t inRun = 0, i = first; i < n; ++i) {
             inRun += n - 1 - i;
@@ -832,10 +832,12 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         const int runs = static_cast<int>(runRows.size()) - 1;
         const int counters =
             static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2u, 4u)) - 1;
-        const int ahead = 2 * counters;
+        const int ahead = counters + 2;
         struct Run {
             int run = -1;
-            std::vector<double> left; // the distances the counting left, in the pair order
+            // The pairs the counting left, in the pair order: -1 - i before
+            // the first of row i, then j of each.
+            std::vector<int32_t> left;
         };
         // Each counting thread's counts of each group, handed over at the end.
         std::vector<std::vector<int64_t>> counted(static_cast<size_t>(counters));
@@ -908,21 +910,27 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                             }
                         std::sort(near.begin(), near.end(),
                                   [](const Near& a, const Near& b) { return a.j < b.j; });
+                        if (!near.empty()) out.left.push_back(-1 - i);
                         for (const Near& e : near)
-                            out.left.push_back(e.distance);
+                            out.left.push_back(e.j);
                         continue;
                     }
                     rowDistances(xi, yi, x.data(), y.data(), rowDs.data(), rowPs.data(), placeLimit, i + 1,
                                  n);
                     const int missing = table.countAll(rowPs.data(), i + 1, n, missed.data());
+                    bool rowLeft = false;
                     for (int e = 0; e < missing; ++e) {
-                        const double d = rowDs[static_cast<size_t>(missed[static_cast<size_t>(e)])];
+                        const int j = missed[static_cast<size_t>(e)];
+                        const double d = rowDs[static_cast<size_t>(j)];
                         if (!(d < reach)) continue;
                         const int k = before->list.find(d);
-                        if (k >= 0)
+                        if (k >= 0) {
                             ++own[static_cast<size_t>(k)];
-                        else
-                            out.left.push_back(d);
+                            continue;
+                        }
+                        if (!rowLeft) out.left.push_back(-1 - i);
+                        rowLeft = true;
+                        out.left.push_back(j);
                     }
                 }
                 std::lock_guard<std::mutex> hold(lock);
@@ -944,7 +952,16 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             }
             advance(50.0 * runRows[static_cast<size_t>(run)] / n);
             DistanceReaches::Lookup table = cells.lookup(pairs);
-            for (const double d : in.left) {
+            int i = 0;
+            for (const int32_t e : in.left) {
+                if (e < 0) {
+                    i = -1 - e;
+                    continue;
+                }
+                // The distance as the row gave it.
+                const double dy = y[static_cast<size_t>(i)] - y[static_cast<size_t>(e)],
+                             dx = x[static_cast<size_t>(i)] - x[static_cast<size_t>(e)];
+                const double d = std::sqrt(dy * dy + dx * dx);
                 const double q = d * 10.0;
                 if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
                     take(d);
