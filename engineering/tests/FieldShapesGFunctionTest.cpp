@@ -6,6 +6,8 @@
 #include "engineering/core/GFunction.h"
 #include "engineering/tests/FieldShapes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -16,6 +18,10 @@ using test::FieldShape;
 
 constexpr double Rb = 0.0762;                        // m, a 6 in bore
 constexpr double Alpha = 1.0 / 10.7639104 / 86400.0; // 1 ft2/day in m2/s
+
+// The tables agree to their last digits but for the order of the sums: a
+// far pair's response is small, but no pair is to be left out or taken twice.
+constexpr double Digits = 1e-13;
 
 struct Expected {
     const char* name;
@@ -30,7 +36,7 @@ void expectTable(const BoreField& field, double H, const Expected& e) {
     t.redim();
     modGFunction::SumFiniteLineSource(nullptr, t, field, Rb, H, Alpha);
     for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
-        EXPECT_NEAR(t.value(r, 1), e.g[r], 1e-9) << "row " << r;
+        EXPECT_NEAR(t.value(r, 1), e.g[r], Digits * std::max(1.0, std::fabs(e.g[r]))) << "row " << r;
 }
 
 // The shapes' fields at 91.44 m (300 ft) and one wide field at other depths,
