@@ -486,7 +486,10 @@ std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, in
 // (the distances of consecutive pairs are close, so the table is read where
 // it was just read). The pairs no listed representative reaches are kept
 // aside and taken at the end in the pair order, as the plain pass takes
-// them; should they grow too many, every pair is taken in the pair order.
+// them. Where they would grow too many (as a sample of the pairs tells
+// beforehand) or did, the pairs after the first rows are taken in the pair
+// order instead, counted side by side against the representatives listed
+// before them, the rest listed in their order.
 // The counts are whole numbers, so the order of the counting does not
 // change the sums.
 // With a reach, only the pairs closer than it are taken (as the plain pass
