@@ -971,9 +971,11 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                     table = cells.lookup(pairs);
                 }
             }
-            // A new copy once the list has grown by a sixteenth.
+            // A new copy once the list has grown by a 64th (a 16th where
+            // the table is large, each copy taking its size).
             std::shared_ptr<const Listed> now;
-            if (groups.size() > listed->groups + listed->groups / 16)
+            if (groups.size() >
+                listed->groups + listed->groups / (cells.entries() <= (size_t(1) << 14) ? 64 : 16))
                 now = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
             std::lock_guard<std::mutex> hold(lock);
             if (now) listed = std::move(now);
