@@ -16,7 +16,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -175,7 +178,15 @@ private:
 class DistanceReaches {
 public:
     // An unused table holds no parts: every distance takes the list's search.
-    explicit DistanceReaches(bool used = true) : m_open(used) { resize(1024); }
+    // buckets: the bucket numbers the distances can take, where known: a
+    // table that holds them all from the start never has a bucket beyond
+    // its size wrap round onto the run of entries its held span fills.
+    explicit DistanceReaches(bool used = true, double buckets = 0.0) : m_open(used) {
+        size_t size = 1024;
+        while (size < buckets && size < (size_t(1) << 17))
+            size *= 2;
+        resize(size);
+    }
     // Buckets held at most; parts beyond them are left to the list's
     // search. The table doubles once three quarters of it are held, so it
     // ends at 2^21 entries (80 MB) whatever the field's extent; this fills
@@ -217,7 +228,7 @@ public:
     };
     Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
     // The same over a copy of the buckets (partsWithoutCounts).
-    Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) {
+    Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) const {
         return {m_keys.data(), buckets, m_bounds.data(), m_groups.data(), pairs.data(),
                 static_cast<uint32_t>(m_keys.size() - 1)};
     }
@@ -239,6 +250,19 @@ public:
     // buckets of a span of distances held whole sit each at its own entry
     // and in their order, and a bucket not held finds its entry empty.
     static uint32_t home(int32_t b) { return static_cast<uint32_t>(b); }
+    // The group of the part that holds the distance at place, or -1.
+    int groupAt(int32_t place) const {
+        if (place < 0) return -1;
+        const int32_t b = place >> 8;
+        const uint32_t mask = static_cast<uint32_t>(m_keys.size() - 1);
+        uint32_t h = home(b) & mask;
+        while (m_keys[h] != b) {
+            if (m_keys[h] < 0) return -1;
+            h = (h + 1) & mask;
+        }
+        const unsigned slot = slotOf(m_buckets[h], m_bounds[h], place);
+        return slot == Slots ? -1 : m_groups[h * Slots + slot];
+    }
     // Adds the pairs each part counted to its group's.
     void addCounts(std::vector<int64_t>& pairs) const { addCounts(pairs, m_buckets); }
     // The same from a copy of the buckets that counted by itself.
@@ -311,7 +335,7 @@ private:
     bool m_open; // takes parts
 };
 
-int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
+inline int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
     int m = 0;
     for (int j = from; j < to; ++j) {
         const int32_t place = ps[j];
@@ -462,10 +486,18 @@ std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, in
 // (the distances of consecutive pairs are close, so the table is read where
 // it was just read). The pairs no listed representative reaches are kept
 // aside and taken at the end in the pair order, as the plain pass takes
-// them; should they grow too many, every pair is taken in the pair order.
+// them. Where they would grow too many (as a sample of the pairs tells
+// beforehand) or did, the pairs after the first rows are taken in the pair
+// order instead, counted side by side against the representatives listed
+// before them, the rest listed in their order.
 // The counts are whole numbers, so the order of the counting does not
 // change the sums.
-std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress) {
+// With a reach, only the pairs closer than it are taken (as the plain pass
+// over those pairs alone takes them): the blocks of bores farther apart are
+// passed over, and the rows of a field much wider than the reach take only
+// the bores of the cells about their own.
+std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress,
+                                               double reach = std::numeric_limits<double>::infinity()) {
     const int n = field.count;
     std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -486,8 +518,34 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         y0 = std::min(y0, y[static_cast<size_t>(i)]);
         y1 = std::max(y1, y[static_cast<size_t>(i)]);
     }
-    const bool tablePays = 0.5 * n * (n - 1.0) >= 16.0 * 10.0 * std::hypot(x1 - x0, y1 - y0);
-    DistanceReaches cells(tablePays);
+    const bool tablePays = 0.5 * n * (n - 1.0) >= 16.0 * 10.0 * std::min(std::hypot(x1 - x0, y1 - y0), reach);
+    // The places of distances the table may count: those below the reach.
+    const double placeLimit = std::min(DistanceReaches::Limit, std::floor(reach * 10.0));
+    // Cells of side reach, where the field is that much wider: each row
+    // takes the bores of the nine cells about its bore's (by bore number
+    // within each cell).
+    const bool byCells = reach < std::max(x1 - x0, y1 - y0) / 3.0;
+    std::vector<std::pair<uint64_t, int>> cellBores; // (cell, bore), sorted
+    const auto cellOf = [&](double px, double py, int64_t dx, int64_t dy) {
+        const int64_t cx = static_cast<int64_t>(std::floor((px - x0) / reach)) + dx,
+                      cy = static_cast<int64_t>(std::floor((py - y0) / reach)) + dy;
+        return static_cast<uint64_t>(cx + 1) << 32 | static_cast<uint64_t>(cy + 1);
+    };
+    if (byCells) {
+        cellBores.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            cellBores.push_back({cellOf(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], 0, 0), i});
+        std::sort(cellBores.begin(), cellBores.end());
+    }
+    struct Near {
+        int j;
+        double distance;
+    };
+    std::vector<Near> nearRow;
+    // The bucket numbers the distances below the reach can take.
+    const double bucketsReached =
+        std::min(std::hypot(x1 - x0, y1 - y0) * (1.0 + 1e-9) + 1.0, reach) * 10.0 + 2.0;
+    DistanceReaches cells(tablePays, bucketsReached);
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
     double* const ds = row.data();
@@ -506,19 +564,50 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         }
         ++pairs[static_cast<size_t>(k)];
     };
-    // Row i in the pair order; gives the representatives it listed.
+    // Row i in the pair order; gives the representatives it listed and the
+    // pairs it took.
     const auto plainRow = [&](int i) {
         advance(50.0 * i / n);
         DistanceReaches::Lookup table = cells.lookup(pairs);
-        rowDistances(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], x.data(), y.data(), ds, ps,
-                     table.limit, i + 1, n);
         const size_t before = groups.size();
+        const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
+        if (byCells) {
+            nearRow.clear();
+            for (int64_t dx = -1; dx <= 1; ++dx)
+                for (int64_t dy = -1; dy <= 1; ++dy) {
+                    const uint64_t cell = cellOf(xi, yi, dx, dy);
+                    auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
+                                               std::pair<uint64_t, int>{cell, i + 1});
+                    for (; it != cellBores.end() && it->first == cell; ++it) {
+                        const int j = it->second;
+                        const double dyj = yi - y[static_cast<size_t>(j)],
+                                     dxj = xi - x[static_cast<size_t>(j)];
+                        const double d = std::sqrt(dyj * dyj + dxj * dxj);
+                        if (d < reach) nearRow.push_back({j, d});
+                    }
+                }
+            std::sort(nearRow.begin(), nearRow.end(), [](const Near& a, const Near& b) { return a.j < b.j; });
+            for (const Near& e : nearRow) {
+                const double q = e.distance * 10.0;
+                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
+                    take(e.distance);
+                    table = cells.lookup(pairs);
+                }
+            }
+            return std::pair<size_t, int64_t>{groups.size() - before, static_cast<int64_t>(nearRow.size())};
+        }
+        rowDistances(xi, yi, x.data(), y.data(), ds, ps, placeLimit, i + 1, n);
+        int64_t taken = n - 1 - i;
         for (int j = i + 1; j < n; ++j)
             if (!table.count(ps[j])) {
+                if (!(ds[j] < reach)) {
+                    --taken;
+                    continue;
+                }
                 take(ds[j]);
                 table = cells.lookup(pairs); // the table and the counts may have grown
             }
-        return groups.size() - before;
+        return std::pair<size_t, int64_t>{groups.size() - before, taken};
     };
 
     // The first rows, until the last Window rows listed at most one
@@ -545,7 +634,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         auto& slot = recent[static_cast<size_t>(first % Window)];
         listedRecently -= slot.first;
         pairsRecently -= slot.second;
-        slot = {plainRow(first), n - 1 - first};
+        slot = plainRow(first);
         listedRecently += slot.first;
         pairsRecently += slot.second;
         ++first;
@@ -562,8 +651,34 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     const int64_t left = int64_t(n - first) * (n - first - 1) / 2;
     const size_t mostAside =
         static_cast<size_t>(std::min<int64_t>(int64_t(1) << 20, std::max<int64_t>(1024, left / 16)));
-    bool tooMany = false;
+    bool tooMany = false, countedBlocks = false;
+    // The pairs the first rows' representatives leave, from a sample of the
+    // pairs after them: where they would put too many aside, the blocks are
+    // not counted at all.
     if (n - first >= 2) {
+        uint64_t state = 0x2545F4914F6CDD1Dull;
+        const auto below = [&state](int64_t bound) {
+            state = state * 6364136223846793005ull + 1442695040888963407ull;
+            return static_cast<int64_t>((state >> 33) % static_cast<uint64_t>(bound));
+        };
+        constexpr int Samples = 4096;
+        int leftOut = 0;
+        for (int k = 0; k < Samples; ++k) {
+            const int64_t a = first + below(n - first), b = first + below(n - first);
+            if (a == b) continue;
+            const auto& p = field.coordinates[static_cast<size_t>(std::min(a, b))];
+            const auto& q = field.coordinates[static_cast<size_t>(std::max(a, b))];
+            const double dy = p[1] - q[1], dx = p[0] - q[0];
+            const double d = std::sqrt(dy * dy + dx * dx);
+            const double place = d * 10.0;
+            if (d < reach &&
+                cells.groupAt(place < placeLimit ? static_cast<int32_t>(place * 256.0) : -1) < 0 &&
+                list.find(d) < 0)
+                ++leftOut;
+        }
+        tooMany = static_cast<double>(leftOut) / Samples * static_cast<double>(left) > 0.5 * mostAside;
+    }
+    if (n - first >= 2 && !tooMany) {
         const std::vector<int> order = neighbourOrder(x.data(), y.data(), first, n);
         const int m = static_cast<int>(order.size());
         std::vector<double> sx(order.size()), sy(order.size());
@@ -591,6 +706,30 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             std::vector<Aside> aside;
         };
         std::vector<Worker> others(static_cast<size_t>(workers - 1));
+        // Each block's bounding box: two blocks farther apart than the reach
+        // hold no pair to take (a margin far above the distances' rounding).
+        struct Box {
+            double x0, x1, y0, y1;
+        };
+        std::vector<Box> boxes(static_cast<size_t>(blockRows));
+        for (int r = 0; r < blockRows; ++r) {
+            Box& b = boxes[static_cast<size_t>(r)];
+            b = {sx[static_cast<size_t>(r * Block)], sx[static_cast<size_t>(r * Block)],
+                 sy[static_cast<size_t>(r * Block)], sy[static_cast<size_t>(r * Block)]};
+            for (int p = r * Block; p < std::min(m, (r + 1) * Block); ++p) {
+                b.x0 = std::min(b.x0, sx[static_cast<size_t>(p)]);
+                b.x1 = std::max(b.x1, sx[static_cast<size_t>(p)]);
+                b.y0 = std::min(b.y0, sy[static_cast<size_t>(p)]);
+                b.y1 = std::max(b.y1, sy[static_cast<size_t>(p)]);
+            }
+        }
+        const double apart = reach * (1.0 + 1e-9) + 1e-6;
+        const auto farApart = [&](int r, int s) {
+            const Box &a = boxes[static_cast<size_t>(r)], &b = boxes[static_cast<size_t>(s)];
+            const double gx = std::max({0.0, a.x0 - b.x1, b.x0 - a.x1}),
+                         gy = std::max({0.0, a.y0 - b.y1, b.y0 - a.y1});
+            return std::hypot(gx, gy) > apart;
+        };
         std::atomic<int> nextRow{0}, rowsDone{0};
         std::atomic<size_t> asideCount{0};
         std::atomic<bool> stop{false};
@@ -607,6 +746,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 const size_t before = put.size();
                 const int p0 = r * Block, p1 = std::min(p0 + Block, m);
                 for (int q0 = p0; q0 < m; q0 += Block) {
+                    if (farApart(r, q0 / Block)) continue;
                     const int q1 = std::min(q0 + Block, m);
                     for (int p = p0; p < p1; ++p) {
                         const int from = std::max(q0, p + 1);
@@ -617,6 +757,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         for (int e = 0; e < missing; ++e) {
                             const int q = missed[e];
                             const double d = rd[q];
+                            if (!(d < reach)) continue;
                             const int k = list.find(d);
                             if (k >= 0) {
                                 ++found[k];
@@ -635,6 +776,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         const uint32_t direct = cells.direct();
         const auto lookup = [&](DistanceReaches::Lookup table) {
             table.direct = direct;
+            table.limit = placeLimit;
             return table;
         };
         std::vector<std::thread> running;
@@ -648,22 +790,203 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         for (std::thread& t : running)
             t.join();
         tooMany = stop;
-        for (Worker& w : others) {
-            cells.addCounts(w.pairs, w.buckets);
-            for (size_t k = 0; k < pairs.size(); ++k)
-                pairs[k] += w.pairs[k];
-            aside.insert(aside.end(), w.aside.begin(), w.aside.end());
-        }
+        countedBlocks = true;
+        if (!tooMany)
+            for (Worker& w : others) {
+                cells.addCounts(w.pairs, w.buckets);
+                for (size_t k = 0; k < pairs.size(); ++k)
+                    pairs[k] += w.pairs[k];
+                aside.insert(aside.end(), w.aside.begin(), w.aside.end());
+            }
     }
     if (tooMany) {
-        // Every pair in the pair order, from the start.
+        // Every pair after the first rows in the pair order, row by row, as
+        // the plain pass takes them. A few threads count the pairs of runs
+        // of rows against the representatives listed before the run (a
+        // copy of the list and its parts, taken as the listing goes on):
+        // a pair within 0.1 m of one of them takes the first of those for
+        // good. The pairs they leave are listed here, in their order.
         aside = {};
-        list = DistanceList();
-        cells = DistanceReaches(tablePays);
-        groups.clear();
-        pairs.clear();
-        for (int i = 0; i < n; ++i)
-            plainRow(i);
+        if (countedBlocks) {
+            // The blocks' counts are let go: the first rows again.
+            list = DistanceList();
+            cells = DistanceReaches(tablePays, bucketsReached);
+            groups.clear();
+            pairs.clear();
+            for (int i = 0; i < first; ++i)
+                plainRow(i);
+        }
+        struct Listed {
+            DistanceList list;
+            DistanceReaches cells;
+            size_t groups;
+            uint32_t direct;
+        };
+        auto listed = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
+        constexpr int64_t RunPairs = int64_t(1) << 17;
+        std::vector<int> runRows{first};
+        for (int64_t inRun = 0, i = first; i < n; ++i) {
+            inRun += n - 1 - i;
+            if (inRun >= RunPairs || i == n - 1) {
+                runRows.push_back(static_cast<int>(i) + 1);
+                inRun = 0;
+            }
+        }
+        const int runs = static_cast<int>(runRows.size()) - 1;
+        const int counters =
+            static_cast<int>(std::clamp<unsigned>(std::thread::hardware_concurrency(), 2u, 4u)) - 1;
+        const int ahead = counters + 2;
+        struct Run {
+            int run = -1;
+            // The pairs the counting left, in the pair order: -1 - i before
+            // the first of row i, then j of each.
+            std::vector<int32_t> left;
+        };
+        // Each counting thread's counts of each group, handed over at the end.
+        std::vector<std::vector<int64_t>> counted(static_cast<size_t>(counters));
+        std::vector<Run> done(static_cast<size_t>(ahead));
+        std::mutex lock;
+        std::condition_variable changed;
+        int taken = 0; // runs listed here
+        std::atomic<int> nextRun{0};
+        const auto countRuns = [&](std::vector<int64_t>& total) {
+            std::vector<double> rowDs(static_cast<size_t>(n));
+            std::vector<int32_t> rowPs(static_cast<size_t>(n));
+            std::vector<int> missed(static_cast<size_t>(n));
+            std::vector<Near> near;
+            // The copy the thread counts against, with its buckets' counts
+            // and its groups' (taken into total when it takes another).
+            std::shared_ptr<const Listed> before;
+            std::vector<DistanceReaches::Bucket> buckets;
+            std::vector<int64_t> own;
+            DistanceReaches::Lookup table{};
+            const auto handOver = [&] {
+                if (!before) return;
+                before->cells.addCounts(own, buckets);
+                if (total.size() < own.size()) total.resize(own.size(), 0);
+                for (size_t k = 0; k < own.size(); ++k)
+                    total[k] += own[k];
+            };
+            for (int run; (run = nextRun++) < runs;) {
+                std::shared_ptr<const Listed> now;
+                {
+                    std::unique_lock<std::mutex> hold(lock);
+                    changed.wait(hold, [&] { return run < taken + ahead; });
+                    now = listed;
+                }
+                if (now != before) {
+                    handOver();
+                    before = std::move(now);
+                    buckets = before->cells.partsWithoutCounts();
+                    own.assign(before->groups, 0);
+                    table = before->cells.lookup(buckets.data(), own);
+                    table.direct = before->direct;
+                    table.limit = placeLimit;
+                }
+                Run out;
+                out.run = run;
+                for (int i = runRows[static_cast<size_t>(run)]; i < runRows[static_cast<size_t>(run) + 1];
+                     ++i) {
+                    const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
+                    if (byCells) {
+                        near.clear();
+                        for (int64_t dx = -1; dx <= 1; ++dx)
+                            for (int64_t dy = -1; dy <= 1; ++dy) {
+                                const uint64_t cell = cellOf(xi, yi, dx, dy);
+                                auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
+                                                           std::pair<uint64_t, int>{cell, i + 1});
+                                for (; it != cellBores.end() && it->first == cell; ++it) {
+                                    const int j = it->second;
+                                    const double dyj = yi - y[static_cast<size_t>(j)],
+                                                 dxj = xi - x[static_cast<size_t>(j)];
+                                    const double d = std::sqrt(dyj * dyj + dxj * dxj);
+                                    if (!(d < reach)) continue;
+                                    const double q = d * 10.0;
+                                    if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1))
+                                        continue;
+                                    const int k = before->list.find(d);
+                                    if (k >= 0)
+                                        ++own[static_cast<size_t>(k)];
+                                    else
+                                        near.push_back({j, d});
+                                }
+                            }
+                        std::sort(near.begin(), near.end(),
+                                  [](const Near& a, const Near& b) { return a.j < b.j; });
+                        if (!near.empty()) out.left.push_back(-1 - i);
+                        for (const Near& e : near)
+                            out.left.push_back(e.j);
+                        continue;
+                    }
+                    rowDistances(xi, yi, x.data(), y.data(), rowDs.data(), rowPs.data(), placeLimit, i + 1,
+                                 n);
+                    const int missing = table.countAll(rowPs.data(), i + 1, n, missed.data());
+                    bool rowLeft = false;
+                    for (int e = 0; e < missing; ++e) {
+                        const int j = missed[static_cast<size_t>(e)];
+                        const double d = rowDs[static_cast<size_t>(j)];
+                        if (!(d < reach)) continue;
+                        const int k = before->list.find(d);
+                        if (k >= 0) {
+                            ++own[static_cast<size_t>(k)];
+                            continue;
+                        }
+                        if (!rowLeft) out.left.push_back(-1 - i);
+                        rowLeft = true;
+                        out.left.push_back(j);
+                    }
+                }
+                std::lock_guard<std::mutex> hold(lock);
+                done[static_cast<size_t>(run % ahead)] = std::move(out);
+                changed.notify_all();
+            }
+            handOver();
+        };
+        std::vector<std::thread> counting;
+        for (int t = 0; t < counters; ++t)
+            counting.emplace_back(countRuns, std::ref(counted[static_cast<size_t>(t)]));
+        for (int run = 0; run < runs; ++run) {
+            Run in;
+            {
+                std::unique_lock<std::mutex> hold(lock);
+                changed.wait(hold, [&] { return done[static_cast<size_t>(run % ahead)].run == run; });
+                in = std::move(done[static_cast<size_t>(run % ahead)]);
+                done[static_cast<size_t>(run % ahead)].run = -1;
+            }
+            advance(50.0 * runRows[static_cast<size_t>(run)] / n);
+            DistanceReaches::Lookup table = cells.lookup(pairs);
+            int i = 0;
+            for (const int32_t e : in.left) {
+                if (e < 0) {
+                    i = -1 - e;
+                    continue;
+                }
+                // The distance as the row gave it.
+                const double dy = y[static_cast<size_t>(i)] - y[static_cast<size_t>(e)],
+                             dx = x[static_cast<size_t>(i)] - x[static_cast<size_t>(e)];
+                const double d = std::sqrt(dy * dy + dx * dx);
+                const double q = d * 10.0;
+                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
+                    take(d);
+                    table = cells.lookup(pairs);
+                }
+            }
+            // A new copy once the list has grown by a 64th (a 16th where
+            // the table is large, each copy taking its size).
+            std::shared_ptr<const Listed> now;
+            if (groups.size() >
+                listed->groups + listed->groups / (cells.entries() <= (size_t(1) << 14) ? 64 : 16))
+                now = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
+            std::lock_guard<std::mutex> hold(lock);
+            if (now) listed = std::move(now);
+            taken = run + 1;
+            changed.notify_all();
+        }
+        for (std::thread& t : counting)
+            t.join();
+        for (const std::vector<int64_t>& c : counted)
+            for (size_t k = 0; k < c.size(); ++k)
+                pairs[k] += c[k];
     } else {
         std::sort(aside.begin(), aside.end(), [](const Aside& a, const Aside& b) { return a.pair < b.pair; });
         for (const Aside& a : aside)
@@ -972,14 +1295,79 @@ double BorePairGValue(double r, double H, double t, double alpha) {
 }
 
 namespace {
+// The distance (m) from which a pair's response is 0 at every time point of
+// the table for bores H deep: all its panels lie beyond the cut.
+double silentFrom(double H) {
+    const double h = std::fabs(H);
+    double r = h * std::sqrt(CutExponent) / std::exp(panelStart(0)) * (1.0 + 1e-9);
+    while (panelsNeeded(r / h) > 0)
+        r *= 1.0 + 1e-6;
+    return r;
+}
+
+// The groups of a field's pair distances as the plain pass gives them for
+// every distance below exactTo; each group it lists at exactTo or beyond
+// (and each the plain pass lists there) stands for pairs whose response is
+// nothing, so the sums are those of the plain pass's groups.
+struct NearGroups {
+    std::vector<DistanceGroup> groups;
+    double exactTo = std::numeric_limits<double>::infinity();
+};
+
+// The groups a table summed for bores H deep needs: those of pairs closer
+// than silent, where the response ends. A field much wider than that has
+// only the pairs closer than a reach somewhat beyond it grouped. The plain
+// pass over those pairs alone lists what the plain pass over all lists,
+// wherever no pair beyond the reach reached: a representative the two
+// could list differently lies within 0.1 m of one they listed differently
+// before it, so what differs spreads down from the reach by less than
+// 0.2 m with each representative listed near its front, in their order.
+// Where that front stops short of silent the groups below are the plain
+// pass's; where not, a reach twice as far is tried, up to the whole field.
+NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progress, double silent) {
+    NearGroups out;
+    if (field.isGrid() || field.count < 2) {
+        out.groups = GroupBoreDistances(field, progress);
+        return out;
+    }
+    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
+    for (int i = 1; i < field.count; ++i) {
+        x0 = std::min(x0, field.coordinates[static_cast<size_t>(i)][0]);
+        x1 = std::max(x1, field.coordinates[static_cast<size_t>(i)][0]);
+        y0 = std::min(y0, field.coordinates[static_cast<size_t>(i)][1]);
+        y1 = std::max(y1, field.coordinates[static_cast<size_t>(i)][1]);
+    }
+    const double widest = std::hypot(x1 - x0, y1 - y0);
+    std::optional<Onward> onward;
+    if (progress) onward.emplace(*progress);
+    GFunctionProgress* const shown = progress ? &*onward : nullptr;
+    // Far above the rounding of the distances and their comparisons.
+    constexpr double Margin = 1e-6;
+    for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0) {
+        std::vector<DistanceGroup> groups = groupIrregularField(field, shown, reach);
+        double front = reach - 0.1 - Margin; // pairs at or below it took what the plain pass gives them
+        for (const DistanceGroup& g : groups)
+            if (g.distance > front - Margin) front = std::min(front, g.distance - 0.2 - 2.0 * Margin);
+        if (front - 0.1 - Margin >= silent) {
+            out.groups = std::move(groups);
+            out.exactTo = front - 0.1 - Margin;
+            return out;
+        }
+    }
+    out.groups = GroupBoreDistances(field, shown);
+    return out;
+}
+
 // The groups of a field's pair distances depend on its bores alone, not on
 // the depth or the soil: a sizing that builds the field's table again at
 // each trial depth groups the same bores once. The bores last grouped on
-// this thread are kept with their groups.
-const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress) {
+// this thread are kept with their groups, good for the depths whose
+// response ends below the distance they are exact to.
+const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress,
+                                           double silent) {
     thread_local struct {
         BoreField field;
-        std::vector<DistanceGroup> groups;
+        NearGroups groups;
         bool held = false;
     } last;
     const auto sameBores = [&] {
@@ -991,13 +1379,13 @@ const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProg
                 return false;
         return true;
     };
-    if (!sameBores()) {
+    if (!sameBores() || !(silent <= last.groups.exactTo)) {
         last.held = false;
-        last.groups = GroupBoreDistances(field, progress);
+        last.groups = groupNearDistances(field, progress, silent);
         last.field = field;
         last.held = true;
     }
-    return last.groups;
+    return last.groups.groups;
 }
 } // namespace
 
@@ -1006,7 +1394,9 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
     const int n = field.count;
     const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
-    const std::vector<DistanceGroup>& groups = groupsOf(field, progress);
+    // Pairs from this far on add nothing; a table of no time scale sums no pairs.
+    const double silent = ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
+    const std::vector<DistanceGroup>& groups = groupsOf(field, progress, silent);
 
     // Pair responses by distance, built up from the latest time point back:
     // the value at row r is the sum of panels 40 - r and above.

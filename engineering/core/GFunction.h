@@ -90,7 +90,9 @@ double BorePairGValue(double r, double H, double t, double alpha);
 // m2/s. Bore distances within 0.1 m of an already listed one share its
 // response (at its distance, or rb for 0). The finite-line-source response
 // is evaluated once per representative distance for all 41 time points.
-// progress may be null.
+// No pair adds to the table from about 63 depths apart: a field much wider
+// than that has only its nearer pairs grouped, and its table is the one
+// every pair gives. progress may be null.
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
                          double H, double alpha);
 

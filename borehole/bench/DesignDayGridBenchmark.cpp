@@ -1,0 +1,214 @@
+// Design Day of a bore field read from a grid file, through the borehole
+// calculation as Calculate runs it, beside one field g-function of the same
+// field at the depth the sizing settled on: one of the two a process, so
+// that each process's CPU time, clock time and peak memory are its own.
+//
+//   borehole_designday_bench sizing|gfunction BORES SPACING_M [DEPTH_FT]
+//
+// The field: BORES at random over a square of SPACING_M a bore (no two
+// within 1 m), written in metres. The loads: the borehole tests' block zone
+// scaled to the bores (for 9 bores: 80 / 50 kBtu/h at the peak), in zones of
+// 1000 bores at most, 6 in
+// bores, 1.2 Btu/(h ft F), 0.75 ft2/day, 10 years, with the g-function.
+// "sizing" prints the depth it settled on; give it to "gfunction".
+#include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeDefaults.h"
+#include "common/core/Folders.h"
+#include "engineering/core/GFunction.h"
+#include "loads/core/Zone.h"
+
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <string>
+#include <sys/resource.h>
+#include <unordered_map>
+
+using namespace cvn;
+using namespace cvn::bh;
+
+namespace {
+
+struct Host : CalculationHost {
+    BoreholeDesign* design = nullptr;
+    QString folder;
+    int message(const QString& text, int) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return 6;
+    }
+    void animateLinkLights(int) override {}
+    void processEvents() override {}
+    bool zoneManagerOpen() const override { return false; }
+    bool averageBlockOpen() const override { return false; }
+    void transferLoadsVariablesIn() override {}
+    void sendInletTemperatures(double, double) override {}
+    LoadsModel* averageBlockLoads() override { return nullptr; }
+    QString workingZoneFile() override { return {}; }
+    CalcStatus recalculateBoreholeResistance() override { return CalcStatus::success(); }
+    void refreshFluidAndPatternPages() override {}
+    void checkHeatPumpInletRange() override {}
+    void writeEnergyPlusFile() override {}
+    void setExportApsEnabled(bool) override {}
+    bool stripGraphButtonVisible() const override { return false; }
+    QString documentsFolder() const override { return folder; }
+};
+
+struct View : CalculationView {
+    bool metric() const override { return false; }
+    void setResultsCaptions() override {}
+    void showResults() override {}
+    void highlightControllingSide(int) override {}
+    void highlightFixedLengthResults() override {}
+    void clearCalculationStale() override {}
+    void markCalculationStale() override {}
+    void hidePreviousTimeStepResults() override {}
+    void resetLoadBalanceControls() override {}
+    void arrangeTimeStepButtons(bool, bool, bool) override {}
+    void colourTimeStepResults() override {}
+    void showGraphButton() override {}
+    void setProcessing(bool) override {}
+    void setProgress(int, bool, double) override {}
+    void setProgressCaption(const QString&) override {}
+    void setCancelVisible(bool) override {}
+    void setInletBoxes(double, double) override {}
+    void setAnnualEnergy(double, double) override {}
+    void copyBoreholeNumberCaption() override {}
+    bool quendraInputBoxTicked() const override { return false; }
+    void setBusy(bool) override {}
+    void setDesignMethod(int) override {}
+    void showComparison() override {}
+};
+
+void writeField(int bores, double spacing) {
+    const double side = spacing * std::sqrt(static_cast<double>(bores));
+    uint64_t seed = 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(bores);
+    const auto uniform = [&seed] {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    std::unordered_multimap<uint64_t, std::pair<double, double>> cells;
+    const auto key = [](int64_t a, int64_t b) {
+        return static_cast<uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(b);
+    };
+    QFile f(documentsFile(QStringLiteral("\\Grid Files\\field.grd"), true));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write("Metric\r\n");
+    for (int placed = 0; placed < bores;) {
+        const double x = std::round(side * uniform() * 1000.0) / 1000.0,
+                     y = std::round(side * uniform() * 1000.0) / 1000.0;
+        const int64_t cx = static_cast<int64_t>(std::floor(x)), cy = static_cast<int64_t>(std::floor(y));
+        bool near = false;
+        for (int64_t a = cx - 1; a <= cx + 1 && !near; ++a)
+            for (int64_t b = cy - 1; b <= cy + 1 && !near; ++b) {
+                const auto range = cells.equal_range(key(a, b));
+                for (auto it = range.first; it != range.second && !near; ++it)
+                    near = std::hypot(it->second.first - x, it->second.second - y) < 1.0;
+            }
+        if (near) continue;
+        cells.emplace(key(cx, cy), std::pair{x, y});
+        char line[64];
+        f.write(line, std::snprintf(line, sizeof line, "%.3f,%.3f\r\n", x, y));
+        ++placed;
+    }
+}
+
+void design(BoreholeDesign& d, int bores, const QString& documents) {
+    applyBuiltInDefaults(d, false, documents);
+    d.borePipeDiameter[0] = {1.05, 0.824};
+    d.groutConductivity = 0.85;
+    d.pipeResistance[0] = 0.08;
+    // In zones of at most 1000 bores' loads each, which the loads' rules take.
+    const int zones = (bores + 999) / 1000;
+    const double scale = bores / 9.0 / zones;
+    d.ReDimZoneList(zones - 1);
+    d.zoneNumber = zones;
+    for (int k = 0; k < zones; ++k) {
+        auto z = newZoneWithPump();
+        const double cool[4] = {60, 80, 70, 20}, heat[4] = {40, 30, 35, 50};
+        for (int b = 0; b < 4; ++b) {
+            z->setGains(b, 0, cool[b] * scale);
+            z->setGains(b, 1, heat[b] * scale);
+        }
+        z->setDays(5);
+        z->setHours(0, 1000);
+        z->setHours(1, 800);
+        z->pump()->capacity[0] = 96 * scale;
+        z->pump()->capacity[1] = 72 * scale;
+        z->pump()->watts[0] = 7 * scale;
+        z->pump()->watts[1] = 6 * scale;
+        d.ZoneList[static_cast<size_t>(k)] = z;
+    }
+    d.flowRate = 3.0;
+    d.inletTemp = {90, 35};
+    d.fluidDensity = 62.4;
+    d.specificHeat = 1.0;
+    d.boreholeResistance = 0.2;
+    d.parallelLoop = 1;
+    d.groundTemp = 55;
+    d.boreholeDiameter = 6;
+    d.numberOfYears = 10;
+    d.soilDiffusivity = 0.75;
+    d.soilConductivity = 1.2;
+    d.diffusionLimit = 30;
+    d.separationDistance = 20;
+    d.useExternalGrid = 1;
+    d.gridFileName = QStringLiteral("field.grd");
+    d.numberOfBoreholes = bores;
+    // The penalty takes the bores as the pattern's rows times its columns.
+    d.patternRows = {static_cast<double>(bores), 1};
+    d.useGFunction = true;
+    d.timeModeValue = 0;
+    d.gFunctionStale = true;
+}
+
+double seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s sizing|gfunction BORES SPACING_M [DEPTH_FT]\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const int bores = std::atoi(argv[2]);
+    QTemporaryDir documents;
+    qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
+    writeField(bores, std::atof(argv[3]));
+
+    const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = seconds(CLOCK_MONOTONIC);
+    double depth = 0.0, g5 = 0.0;
+    if (mode == "sizing") {
+        BoreholeDesign d;
+        design(d, bores, documents.path());
+        Host host;
+        host.design = &d;
+        host.folder = documents.path();
+        View view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        if (!calc.lastRunCompleted()) return 1;
+        depth = std::max(d.totalLength[0], d.totalLength[1]) / bores;
+        g5 = d.gFunctionTable.empty() ? 0.0 : d.gFunctionTable.back()[1];
+    } else {
+        depth = argc > 4 ? std::atof(argv[4]) : 300.0;
+        GFunctionTable table;
+        int count = 0;
+        if (!modGFunction::CalculateGFunction(nullptr, table, depth, 0.75, 0.5, 0, 0, 20.0, true,
+                                              QStringLiteral("field.grd"), count))
+            return 1;
+        g5 = table.value(40, 1);
+    }
+    const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0, wall = seconds(CLOCK_MONOTONIC) - wall0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%s %d bores: depth %.6f ft g(5) %.12e cpu %.3f s clock %.3f s peak %.1f MB\n", mode.c_str(),
+                bores, depth, g5, cpu, wall, usage.ru_maxrss / 1024.0);
+    return 0;
+}
