@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
@@ -1426,7 +1427,99 @@ QString pageTexts(ReportDocument& doc) {
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// A short hourly run of the standard design: whole and halfway values,
+// negatives, zeros and wide numbers.
+void shortHourlyRun(FakeBoreholeWindow& window) {
+    standardDesign(window, false);
+    for (int h = 1; h <= 130; ++h) {
+        FakeBoreholeWindow::Step s = step(h, 0.0);
+        for (int k = 0; k < 8; ++k)
+            s.v[k] = (h % 7 == 0) ? 0.0 : (k % 2 ? -1 : 1) * (h * 12.345 + k * 0.005) + (k == 1 ? 40000 : 0);
+        window.steps.push_back(s);
+    }
+}
+
+// What each page of a PDF file the report writer made draws: its content
+// stream inflated, in page order (the writer writes the pages in order).
+QList<QByteArray> pageDrawings(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString pdf = QString::fromLatin1(f.readAll()); // one char a byte: offsets carry over
+    QList<QByteArray> pages;
+    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    for (auto it = contents.globalMatch(pdf); it.hasNext();) {
+        const QString object = QLatin1Char('\n') + it.next().captured(1) + QStringLiteral(" 0 obj");
+        const qsizetype at = pdf.indexOf(object);
+        const qsizetype start = at < 0 ? -1 : pdf.indexOf(QStringLiteral("stream\n"), at);
+        const qsizetype end = start < 0 ? -1 : pdf.indexOf(QStringLiteral("endstream"), start);
+        if (end < 0) return {};
+        const QByteArray data = pdf.mid(start + 7, end - start - 7).toLatin1();
+        if (!pdf.mid(at, start - at).contains(QStringLiteral("/FlateDecode"))) {
+            pages.append(data);
+            continue;
+        }
+        // qUncompress takes the size first (a guess: it grows as it needs).
+        const quint32 guess = quint32(std::min<qsizetype>(64 * data.size(), 1 << 26));
+        QByteArray sized(4, '\0');
+        for (int b = 0; b < 4; ++b)
+            sized[b] = char((guess >> (24 - 8 * b)) & 0xff);
+        pages.append(qUncompress(sized + data));
+    }
+    return pages;
+}
+
 } // namespace
+
+// The three temperature reports of a short hourly run drawn into a PDF file,
+// page by page, as the program drew them before its rows were drawn from
+// glyphs shaped once and their fields filled into their section's shape: the
+// same glyphs, fonts and places, operator for operator. The title pages
+// print today's date and are left out. (CORVANE_WRITE_PAGE_DRAWINGS names a
+// file to write this run's digests to.)
+TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
+    Language language(1033);
+    ASSERT_TRUE(language.loaded);
+    FakeBoreholeWindow window;
+    shortHourlyRun(window);
+    QTemporaryDir dir;
+    QStringList digests;
+    int compared = 0;
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
+        ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
+        ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
+        ReportDocument& doc = *prepared.document;
+        const QString pdf = dir.filePath(doc.layout().layoutName + QStringLiteral(".pdf"));
+        QString error;
+        ASSERT_TRUE(doc.exportPdf(pdf, &error)) << error.toStdString();
+        const QList<QByteArray> drawings = pageDrawings(pdf);
+        ASSERT_EQ(drawings.size(), doc.pageCount()) << doc.layout().layoutName.toStdString();
+        const QStringList texts = pageTexts(doc).split(QStringLiteral("-- page "));
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            if (texts.value(p + 1).contains(QStringLiteral("<today>"))) continue;
+            ASSERT_FALSE(drawings[p].isEmpty()) << "page " << p + 1;
+            digests << QStringLiteral("%1 page %2 %3")
+                           .arg(doc.layout().layoutName)
+                           .arg(p + 1)
+                           .arg(QString::fromLatin1(
+                               QCryptographicHash::hash(drawings[p], QCryptographicHash::Sha256).toHex()));
+            ++compared;
+        }
+    }
+    const QString got = digests.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (const QString out = qEnvironmentVariable("CORVANE_WRITE_PAGE_DRAWINGS"); !out.isEmpty()) {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(got.toUtf8());
+    }
+    QFile expected(QStringLiteral(CORVANE_SOURCE_DIR "/reports/tests/texts/hourly-temperature-drawings.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    const QStringList want = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'));
+    const QStringList have = got.split(QLatin1Char('\n'));
+    EXPECT_GE(compared, 10);
+    for (qsizetype i = 0; i < std::max(want.size(), have.size()); ++i)
+        EXPECT_EQ(have.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
+}
 
 // The three temperature reports of a short hourly run, page by page, as the
 // program printed them before their rows were kept compact and written row
@@ -1436,14 +1529,7 @@ TEST(RenderedReports, HourlyTemperatureReportsPrintTheTextsTheyPrintedBefore) {
     Language language(1033);
     ASSERT_TRUE(language.loaded);
     FakeBoreholeWindow window;
-    standardDesign(window, false);
-    // Whole and halfway values, negatives, zeros and wide numbers.
-    for (int h = 1; h <= 130; ++h) {
-        FakeBoreholeWindow::Step s = step(h, 0.0);
-        for (int k = 0; k < 8; ++k)
-            s.v[k] = (h % 7 == 0) ? 0.0 : (k % 2 ? -1 : 1) * (h * 12.345 + k * 0.005) + (k == 1 ? 40000 : 0);
-        window.steps.push_back(s);
-    }
+    shortHourlyRun(window);
     QString texts;
     for (ProjectReportKind kind :
          {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
