@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTransform>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QBuffer>
@@ -40,6 +41,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -1468,21 +1470,148 @@ QList<QByteArray> pageDrawings(const QString& path) {
     return pages;
 }
 
+// What a page's content stream shows, mark by mark in the order drawn: each
+// glyph (its font, size and place on the paper, its colour), each path
+// stroked or filled (its points on the paper, the pen or fill, and the clip
+// it is drawn within) and each picture. How the writer got there (saved and
+// restored states, a transformation or a clip set and undone, a text split
+// into pieces or not) is left out. Places are in points to 1/1000.
+QStringList pageMarks(const QByteArray& stream) {
+    struct State {
+        QTransform ctm;
+        QString fill = QStringLiteral("0 0 0"), stroke = QStringLiteral("0 0 0");
+        double lineWidth = 1;
+        QString cap = QStringLiteral("0"), join = QStringLiteral("0"), dash;
+        QString clip; // the clip paths in force, on the paper
+    };
+    const auto num = [](double v) { return QString::number(std::round(v * 1000) / 1000, 'f', 3); };
+    const auto at = [&](const QTransform& t, double x, double y) {
+        const QPointF p = t.map(QPointF(x, y));
+        return num(p.x()) + QLatin1Char(',') + num(p.y());
+    };
+    QStringList marks;
+    std::vector<State> saved;
+    State g;
+    QTransform textMatrix, lineMatrix;
+    QString font;
+    double fontSize = 0;
+    QStringList path; // of the path being built, on the paper
+    bool clipNext = false;
+    QStringList operands;
+    qsizetype i = 0;
+    const qsizetype n = stream.size();
+    const auto operand = [&](int k) { return operands.value(operands.size() - 1 - k).toDouble(); };
+    while (i < n) {
+        const char c = stream[i];
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        if (c == '<') {
+            while (j < n && stream[j] != '>') ++j;
+            operands << QString::fromLatin1(stream.mid(i, j + 1 - i));
+            i = j + 1;
+            continue;
+        }
+        if (c == '[') {
+            while (j < n && stream[j] != ']') ++j;
+            operands << QString::fromLatin1(stream.mid(i, j + 1 - i));
+            i = j + 1;
+            continue;
+        }
+        while (j < n && !QByteArray(" \n\r\t<[/").contains(stream[j])) ++j;
+        const QString token = QString::fromLatin1(stream.mid(i, j - i));
+        i = j;
+        if (c == '/' || c == '-' || c == '.' || (c >= '0' && c <= '9')) {
+            operands << token;
+            continue;
+        }
+        // An operator.
+        if (token == QLatin1String("q")) {
+            saved.push_back(g);
+        } else if (token == QLatin1String("Q")) {
+            if (!saved.empty()) {
+                g = saved.back();
+                saved.pop_back();
+            }
+        } else if (token == QLatin1String("cm")) {
+            g.ctm = QTransform(operand(5), operand(4), operand(3), operand(2), operand(1), operand(0)) * g.ctm;
+        } else if (token == QLatin1String("BT")) {
+            textMatrix = lineMatrix = QTransform();
+        } else if (token == QLatin1String("Tf")) {
+            font = operands.value(operands.size() - 2);
+            fontSize = operand(0);
+        } else if (token == QLatin1String("Tm")) {
+            textMatrix = lineMatrix =
+                QTransform(operand(5), operand(4), operand(3), operand(2), operand(1), operand(0));
+        } else if (token == QLatin1String("Td")) {
+            lineMatrix = QTransform::fromTranslate(operand(1), operand(0)) * lineMatrix;
+            textMatrix = lineMatrix;
+        } else if (token == QLatin1String("Tj")) {
+            const QTransform t = textMatrix * g.ctm;
+            marks << QStringLiteral("glyph %1 %2 %3 size %4 x%5 fill %6 clip %7")
+                         .arg(operands.value(operands.size() - 1), font, at(t, 0, 0), num(fontSize * t.m22()),
+                              num(fontSize * t.m11()), g.fill, g.clip);
+        } else if (token == QLatin1String("scn") || token == QLatin1String("rg")) {
+            g.fill = operands.mid(std::max<qsizetype>(0, operands.size() - 3)).join(QLatin1Char(' '));
+        } else if (token == QLatin1String("SCN") || token == QLatin1String("RG")) {
+            g.stroke = operands.mid(std::max<qsizetype>(0, operands.size() - 3)).join(QLatin1Char(' '));
+        } else if (token == QLatin1String("w")) {
+            g.lineWidth = operand(0);
+        } else if (token == QLatin1String("J")) {
+            g.cap = operands.value(operands.size() - 1);
+        } else if (token == QLatin1String("j")) {
+            g.join = operands.value(operands.size() - 1);
+        } else if (token == QLatin1String("d")) {
+            g.dash = operands.join(QLatin1Char(' '));
+        } else if (token == QLatin1String("m") || token == QLatin1String("l")) {
+            path << token + QLatin1Char(' ') + at(g.ctm, operand(1), operand(0));
+        } else if (token == QLatin1String("re")) {
+            path << QStringLiteral("re ") + at(g.ctm, operand(3), operand(2)) + QLatin1Char(' ') +
+                        at(g.ctm, operand(3) + operand(1), operand(2) + operand(0));
+        } else if (token == QLatin1String("c")) {
+            path << QStringLiteral("c ") + at(g.ctm, operand(5), operand(4)) + QLatin1Char(' ') +
+                        at(g.ctm, operand(3), operand(2)) + QLatin1Char(' ') + at(g.ctm, operand(1), operand(0));
+        } else if (token == QLatin1String("h")) {
+            path << token;
+        } else if (token == QLatin1String("W") || token == QLatin1String("W*")) {
+            clipNext = true;
+        } else if (token == QLatin1String("S") || token == QLatin1String("f") || token == QLatin1String("f*") ||
+                   token == QLatin1String("B") || token == QLatin1String("B*") || token == QLatin1String("n")) {
+            if (clipNext) g.clip += QLatin1Char('[') + path.join(QLatin1Char(' ')) + QLatin1Char(']');
+            clipNext = false;
+            if (token != QLatin1String("n")) {
+                const double width = g.lineWidth * std::sqrt(std::abs(g.ctm.determinant()));
+                marks << QStringLiteral("%1 %2 pen %3 w%4 cap %5 join %6 dash %7 fill %8 clip %9")
+                             .arg(token, path.join(QLatin1Char(' ')), g.stroke, num(width), g.cap, g.join,
+                                  g.dash, g.fill, g.clip);
+            }
+            path.clear();
+        } else if (token == QLatin1String("Do")) {
+            marks << QStringLiteral("picture %1 %2 %3 clip %4")
+                         .arg(operands.value(operands.size() - 1), at(g.ctm, 0, 0), at(g.ctm, 1, 1), g.clip);
+        }
+        operands.clear();
+    }
+    return marks;
+}
+
 } // namespace
 
 // The three temperature reports of a short hourly run drawn into a PDF file,
 // page by page, as the program drew them before its rows were drawn from
 // glyphs shaped once and their fields filled into their section's shape: the
-// same glyphs, fonts and places, operator for operator. The title pages
-// print today's date and are left out. (CORVANE_WRITE_PAGE_DRAWINGS names a
-// file to write this run's digests to.)
+// same glyphs, fonts, colours and places, the same rules and frames, mark
+// for mark (pageMarks). The title pages print today's date and are left out.
+// (CORVANE_WRITE_PAGE_DRAWINGS names a file to write this run's digests to.)
 TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
     Language language(1033);
     ASSERT_TRUE(language.loaded);
     FakeBoreholeWindow window;
     shortHourlyRun(window);
     QTemporaryDir dir;
-    QStringList digests;
+    QStringList digests, marks;
     int compared = 0;
     for (ProjectReportKind kind :
          {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
@@ -1498,11 +1627,14 @@ TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
         for (int p = 0; p < doc.pageCount(); ++p) {
             if (texts.value(p + 1).contains(QStringLiteral("<today>"))) continue;
             ASSERT_FALSE(drawings[p].isEmpty()) << "page " << p + 1;
-            digests << QStringLiteral("%1 page %2 %3")
-                           .arg(doc.layout().layoutName)
-                           .arg(p + 1)
-                           .arg(QString::fromLatin1(
-                               QCryptographicHash::hash(drawings[p], QCryptographicHash::Sha256).toHex()));
+            const QString page = QStringLiteral("%1 page %2").arg(doc.layout().layoutName).arg(p + 1);
+            const QStringList shown = pageMarks(drawings[p]);
+            marks << page << shown;
+            digests << page + QLatin1Char(' ') +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(shown.join(QLatin1Char('\n')).toUtf8(),
+                                                        QCryptographicHash::Sha256)
+                                   .toHex());
             ++compared;
         }
     }
@@ -1511,6 +1643,9 @@ TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
         QFile f(out);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(got.toUtf8());
+        QFile m(out + QStringLiteral(".marks")); // what the digests are of, to compare two runs by eye
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+        m.write(marks.join(QLatin1Char('\n')).toUtf8());
     }
     QFile expected(QStringLiteral(CORVANE_SOURCE_DIR "/reports/tests/texts/hourly-temperature-drawings.txt"));
     ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
