@@ -311,6 +311,61 @@ struct ReportDrawnText {
     }
 };
 
+// The glyphs of a PDF page's texts, gathered as they are met and drawn
+// together while their face and colour stay the same: a table row's texts,
+// and row after row, go to the file as one text rather than a text, a state
+// and a transformation each. Each glyph keeps its place on the paper (twips).
+struct PageGlyphs {
+    QRawFont face;
+    QColor colour;
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+
+    void draw(QPainter& painter) {
+        if (glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(places);
+        painter.setPen(colour);
+        painter.drawGlyphRun(QPointF(), run);
+        glyphs.clear();
+        places.clear();
+    }
+
+    // The lines of `drawn` whose tops lie in band coordinates [from, to), its
+    // first line's box at `origin` on the paper (as drawText draws them).
+    void add(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF origin, int from, int to,
+             const QColor& ink, PrintedGlyphs* printed) {
+        for (int i = 0; i < drawn.layout.lineCount(); ++i) {
+            const double top = r.top() + drawn.lines.lines[size_t(i)].top();
+            if (top < from - 0.5 || top >= to - 0.5) continue;
+            if (printed) drawn.notePrinted(i, *printed);
+            const QList<QGlyphRun>& runs = drawn.runsOf(i);
+            if (runs.isEmpty() || drawn.lineRuled[size_t(i)]) {
+                draw(painter);
+                painter.setPen(ink);
+                drawn.layout.lineAt(i).draw(&painter, origin);
+                continue;
+            }
+            for (const QGlyphRun& run : runs) {
+                if (run.isRightToLeft()) {
+                    draw(painter);
+                    painter.setPen(ink);
+                    painter.drawGlyphRun(origin, run);
+                    continue;
+                }
+                if (!glyphs.isEmpty() && (!(run.rawFont() == face) || colour != ink)) draw(painter);
+                face = run.rawFont();
+                colour = ink;
+                glyphs += run.glyphIndexes();
+                for (const QPointF& p : run.positions())
+                    places.append(p + origin);
+            }
+        }
+    }
+};
+
 namespace {
 
 // The rows of a long report lay out and print the same texts page after page
@@ -1202,10 +1257,41 @@ bool ReportDocument::findControl(const QString& name, int* page, QRect* paperRec
 
 void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, int from, int to, int pageTop,
                                     int page) {
+    const auto shows = [&](const PlacedControl& pc) {
+        const QRect& r = pc.rect;
+        return !(r.bottom() < from && r.height() > 0) && r.top() < to;
+    };
+    const int count = int(m_pages.size());
+    // The text a control prints: as it was placed, unless it shows page numbers.
+    const auto drawnOf = [&](const PlacedControl& pc) {
+        const ReportControl& c = *pc.control;
+        if (pc.drawn && !pc.text.contains(QLatin1Char('%'))) return pc.drawn;
+        const QString shown = pageText(pc.text, page, count);
+        return drawnText(pc.font, shown, wrapWidth(c, pc.font, shown), c.alignment);
+    };
+    const auto offsetOf = [](const PlacedControl& pc, const ReportDrawnText& drawn) {
+        const ReportControl& c = *pc.control;
+        return QPointF((c.border ? FramePadding : 0) + (textWidth(c) - drawn.width) / 2.0,
+                       pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top());
+    };
+    // A slice that shows texts only (no rule, frame or picture, which the
+    // slice clips) needs no state of its own: its glyphs join the page's.
+    if (m_pageGlyphs && std::none_of(band.controls.begin(), band.controls.end(), [&](const PlacedControl& pc) {
+            return shows(pc) && (!pc.control->isText() || pc.control->border);
+        })) {
+        const QPointF shift(m_layout.marginLeft, pageTop - from);
+        for (const auto& pc : band.controls) {
+            if (!shows(pc) || pc.text.isEmpty()) continue;
+            const std::shared_ptr<const ReportDrawnText> drawn = drawnOf(pc);
+            m_pageGlyphs->add(painter, *drawn, pc.rect, QPointF(pc.rect.topLeft()) + offsetOf(pc, *drawn) + shift,
+                              from, to, pc.control->foreColor, m_printed);
+        }
+        return;
+    }
+    if (m_pageGlyphs) m_pageGlyphs->draw(painter);
     painter.save();
     painter.setClipRect(QRect(0, pageTop, m_paperWidth, to - from));
     painter.translate(m_layout.marginLeft, pageTop - from);
-    const int count = int(m_pages.size());
     // Texts print unclipped, the rest within the slice: the clip is switched
     // only where that changes (a PDF page states it anew at each switch).
     bool clipped = true;
@@ -1270,18 +1356,8 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
             clip(false);
             painter.setPen(c.foreColor);
             if (!pc.text.isEmpty()) {
-                // A text without page numbers prints as it was placed.
-                std::shared_ptr<const ReportDrawnText> drawn;
-                if (pc.drawn && !pc.text.contains(QLatin1Char('%'))) {
-                    drawn = pc.drawn;
-                } else {
-                    const QString shown = pageText(pc.text, page, count);
-                    drawn = drawnText(pc.font, shown, wrapWidth(c, pc.font, shown), c.alignment);
-                }
-                drawText(painter, *drawn, r,
-                         QPointF((c.border ? FramePadding : 0) + (textWidth(c) - drawn->width) / 2.0,
-                                 pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
-                         from, to, m_printed);
+                const std::shared_ptr<const ReportDrawnText> drawn = drawnOf(pc);
+                drawText(painter, *drawn, r, offsetOf(pc, *drawn), from, to, m_printed);
             }
             break;
         }
@@ -1293,11 +1369,17 @@ void ReportDocument::paintPage(QPainter& painter, int page) {
     paginate();
     if (page < 0 || page >= int(m_pages.size())) return;
     PlacedBand scratch; // one for every row: the rows of a table share its texts' storage
+    // A PDF page gathers its texts' glyphs (a picture or an image draws each text as it comes).
+    PageGlyphs glyphs;
+    const bool gathered = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    if (gathered) m_pageGlyphs = &glyphs;
     for (const auto& slice : m_pages[size_t(page)].slices)
         for (int r = 0; r < slice.rows; ++r) {
             const PlacedBand& band = bandAt(slice.band, slice.row + r, scratch);
             paintBandSlice(painter, band, slice.from, slice.to, slice.pageTop + r * band.height, page);
         }
+    glyphs.draw(painter);
+    m_pageGlyphs = nullptr;
 }
 
 bool ReportDocument::print(QPagedPaintDevice& device) {

@@ -108,6 +108,7 @@ struct ReportPage {
 };
 
 class PrintedGlyphs;
+struct PageGlyphs;
 
 class ReportDocument {
 public:
@@ -191,6 +192,7 @@ private:
     int m_pageFooterBand = -1;
     std::vector<ReportPage> m_pages;
     PrintedGlyphs* m_printed = nullptr; // while a PDF file is written: what its pages print
+    PageGlyphs* m_pageGlyphs = nullptr; // while a PDF page is painted: its texts' glyphs not yet drawn
 };
 
 // Counts the pages of a PDF file written by exportPdf (tests, checks).
