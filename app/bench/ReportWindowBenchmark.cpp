@@ -10,6 +10,7 @@
 // count, the process's peak memory after the calculation, after the preview
 // and after the PDF, and the growth of each time and of the memory the
 // report adds with N (time ~ N^k).
+// With REPORT_BENCH_PDF=path the PDF is kept there (the last length's).
 // Run by hand: build-dir/app/bench/app_report_window_bench [years,years,...]
 #include "HourlyDesignSetup.h"
 #include "WindowBenchSupport.h"
@@ -19,6 +20,7 @@
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 
+#include <QFile>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +75,11 @@ Result run(int years, int argc, char** argv) {
     if (!preview->rowsWritten()) r.pdf = -1; // the database must hold the rows by then
     r.pdfMb = peakMegabytes();
     r.pdfPages = cvn::pdfPageCount(pdf);
+    // REPORT_BENCH_PDF=path keeps a copy of the PDF (to compare two builds' pages).
+    if (const QString keep = qEnvironmentVariable("REPORT_BENCH_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(pdf, keep);
+    }
     preview->close();
     delete preview;
     return r;

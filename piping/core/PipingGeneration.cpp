@@ -14,7 +14,10 @@
 namespace cvn::piping {
 
 QString twoDigits(int number) {
-    return Format(number, u"00");
+    // The numbers of thousands of units: written straight (the pattern's
+    // digits, never a locale's separators), as Format(number, "00") writes them.
+    if (number < 0) return Format(number, u"00");
+    return QString::number(number).rightJustified(2, u'0');
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "piping/core/PipingCalculation.h"
 #include "piping/tests/PipingTestSupport.h"
 
+#include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -552,6 +553,21 @@ TEST_F(GenerationTest, AModuleOrSubheaderLargerThanADesignHoldsIsRefusedWhole) {
     EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
     EXPECT_EQ(net.pipingUnitCount(), 32767);
     EXPECT_EQ(r.addedKeys.size(), 32767);
+}
+
+// The numbers in unit names ("Circuit #07"): two digits at least, no
+// separators at any size or in any language.
+TEST(UnitNames, NumbersTakeTwoDigitsAtLeast) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "00"}, {1, "01"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, "100"}, {4000, "4000"}, {32767, "32767"},
+    };
+    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("ja_JP")}) {
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        for (const auto& [number, text] : cases)
+            EXPECT_EQ(twoDigits(number).toStdString(), text) << language.toStdString();
+        QLocale::setDefault(before);
+    }
 }
 
 TEST(HeaderSpacing, CircuitsPerSectionAndSectionLength) {

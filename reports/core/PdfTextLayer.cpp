@@ -5,10 +5,16 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
 namespace cvn {
+
+quint64 PrintedGlyphs::nextSerial() {
+    static std::atomic<quint64> serial{0};
+    return ++serial;
+}
 
 void PrintedGlyphs::addText(const QString& text) {
     for (char32_t c : text.toUcs4())

@@ -24,6 +24,9 @@ namespace cvn {
 // What a document printed: its texts, and the faces their glyphs came from.
 class PrintedGlyphs {
 public:
+    // Tells one document's glyphs from another's (a text noted in it once
+    // need not be noted again).
+    quint64 serial() const { return m_serial; }
     void addText(const QString& text);
     void addFont(const QRawFont& font);
     // The printed character that one of the faces draws with the glyph of
@@ -31,6 +34,8 @@ public:
     char32_t printedTwin(char32_t c) const;
 
 private:
+    quint64 m_serial = nextSerial();
+    static quint64 nextSerial();
     QSet<char32_t> m_chars;
     QList<QRawFont> m_fonts;
     // Per face, the printed character of each glyph (made when first asked).

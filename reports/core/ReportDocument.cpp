@@ -246,36 +246,134 @@ void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin)
     }
 }
 
+} // namespace
+
 // A text laid out for drawing, with what each of its lines prints: its
 // characters and the faces of its glyphs.
-struct DrawnText {
+struct ReportDrawnText {
     QTextLayout layout;
     ReportTextLines lines;
+    int width = 0; // the width its lines break at
     // Worked out when first printed into a PDF file.
     mutable std::vector<QString> lineTexts;
     mutable std::vector<QList<QRawFont>> lineFaces;
+    // Per line, the document (PrintedGlyphs::serial) it was last noted in.
+    mutable std::vector<quint64> notedIn;
+    // Per line, its glyphs as drawn (made when first asked for), and
+    // whether the line is underlined or struck out.
+    mutable std::vector<QList<QGlyphRun>> lineRuns;
+    mutable std::vector<bool> lineRuled;
+
+    const QList<QGlyphRun>& runsOf(int i) const {
+        if (lineRuns.empty()) {
+            for (int l = 0; l < layout.lineCount(); ++l) {
+                lineRuns.push_back(layout.lineAt(l).glyphRuns());
+                const QList<QGlyphRun>& runs = lineRuns.back();
+                lineRuled.push_back(std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
+                    return run.underline() || run.strikeOut() || run.overline();
+                }));
+            }
+        }
+        return lineRuns[size_t(i)];
+    }
 
     void notePrinted(int line, PrintedGlyphs& printed) const {
-        if (lineTexts.empty())
+        if (lineTexts.empty()) {
             for (int i = 0; i < layout.lineCount(); ++i) {
                 const QTextLine l = layout.lineAt(i);
                 lineTexts.push_back(layout.text().mid(l.textStart(), l.textLength()));
                 QList<QRawFont> faces;
-                for (const QGlyphRun& run : l.glyphRuns())
+                for (const QGlyphRun& run : runsOf(i))
                     faces.append(run.rawFont());
                 lineFaces.push_back(std::move(faces));
             }
+            notedIn.assign(lineTexts.size(), 0);
+        }
+        // The same text printed again adds nothing to what the document printed.
+        if (notedIn[size_t(line)] == printed.serial()) return;
+        notedIn[size_t(line)] = printed.serial();
         printed.addText(lineTexts[size_t(line)]);
         for (const QRawFont& face : lineFaces[size_t(line)])
             printed.addFont(face);
     }
+
+    // Draws line `i` with its first line's box at `origin`, as QTextLine::draw
+    // draws it, from glyphs shaped once. An underlined or struck-out line is
+    // drawn by the line itself (its rule's length is the line's own).
+    void drawLine(QPainter& painter, int i, QPointF origin) const {
+        const QList<QGlyphRun>& runs = runsOf(i);
+        if (runs.isEmpty() || lineRuled[size_t(i)]) {
+            layout.lineAt(i).draw(&painter, origin);
+            return;
+        }
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(origin, run);
+    }
 };
+
+// The glyphs of a PDF page's texts, gathered as they are met and drawn
+// together while their face and colour stay the same: a table row's texts,
+// and row after row, go to the file as one text rather than a text, a state
+// and a transformation each. Each glyph keeps its place on the paper (twips).
+struct PageGlyphs {
+    QRawFont face;
+    QColor colour;
+    QList<quint32> glyphs;
+    QList<QPointF> places;
+
+    void draw(QPainter& painter) {
+        if (glyphs.isEmpty()) return;
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(places);
+        painter.setPen(colour);
+        painter.drawGlyphRun(QPointF(), run);
+        glyphs.clear();
+        places.clear();
+    }
+
+    // The lines of `drawn` whose tops lie in band coordinates [from, to), its
+    // first line's box at `origin` on the paper (as drawText draws them).
+    void add(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF origin, int from, int to,
+             const QColor& ink, PrintedGlyphs* printed) {
+        for (int i = 0; i < drawn.layout.lineCount(); ++i) {
+            const double top = r.top() + drawn.lines.lines[size_t(i)].top();
+            if (top < from - 0.5 || top >= to - 0.5) continue;
+            if (printed) drawn.notePrinted(i, *printed);
+            const QList<QGlyphRun>& runs = drawn.runsOf(i);
+            if (runs.isEmpty() || drawn.lineRuled[size_t(i)]) {
+                draw(painter);
+                painter.setPen(ink);
+                drawn.layout.lineAt(i).draw(&painter, origin);
+                continue;
+            }
+            for (const QGlyphRun& run : runs) {
+                if (run.isRightToLeft()) {
+                    draw(painter);
+                    painter.setPen(ink);
+                    painter.drawGlyphRun(origin, run);
+                    continue;
+                }
+                if (!glyphs.isEmpty() && (!(run.rawFont() == face) || colour != ink)) draw(painter);
+                face = run.rawFont();
+                colour = ink;
+                glyphs += run.glyphIndexes();
+                for (const QPointF& p : run.positions())
+                    places.append(p + origin);
+            }
+        }
+    }
+};
+
+namespace {
 
 // The rows of a long report lay out and print the same texts page after page
 // (the same temperatures hour after hour): the layouts of the texts met last
 // are kept, so each is shaped once, for its place and its drawing alike,
 // rather than at every row it prints on.
-const DrawnText& drawnText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
+std::shared_ptr<const ReportDrawnText> drawnText(const ReportFont& font, const QString& text, int width,
+                                                 ReportAlign align) {
     struct Key {
         QString text, languageFace;
         ReportFont font;
@@ -290,24 +388,24 @@ const DrawnText& drawnText(const ReportFont& font, const QString& text, int widt
                                   (k.font.underline ? 32 : 0));
         }
     };
-    static std::unordered_map<Key, std::unique_ptr<DrawnText>, KeyHash> known;
+    static std::unordered_map<Key, std::shared_ptr<const ReportDrawnText>, KeyHash> known;
     Key key{text, ResourceTextOr(1103, QString()), font, width, align};
-    if (const auto it = known.find(key); it != known.end()) return *it->second;
-    auto drawn = std::make_unique<DrawnText>();
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    auto drawn = std::make_shared<ReportDrawnText>();
     drawn->layout.setText(lineBreaksAsSeparators(text));
     drawn->layout.setFont(qtFont(font));
     drawn->lines = layOut(drawn->layout, width, align, linePitch(font));
+    drawn->width = width;
     if (known.size() >= 4096) known.clear();
-    return *known.emplace(std::move(key), std::move(drawn)).first->second;
+    return known.emplace(std::move(key), std::move(drawn)).first->second;
 }
 
 // Draws the lines of a text whose tops lie in band coordinates [from, to):
 // a text broken across pages prints each line once, whole.
 // `offset`: where the first line stands in the box (padding, centring).
 // `printed` (none: not asked) takes each text drawn and the faces of its glyphs.
-void drawText(QPainter& painter, const ReportFont& font, const QString& text, const QRect& r, int width,
-              ReportAlign align, QPointF offset, int from, int to, PrintedGlyphs* printed) {
-    const DrawnText& drawn = drawnText(font, text, width, align);
+void drawText(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF offset, int from,
+              int to, PrintedGlyphs* printed) {
     const QTextLayout& layout = drawn.layout;
     const QPointF origin = QPointF(r.topLeft()) + offset;
     // A recording of the page (the print preview's) keeps a text as its
@@ -317,15 +415,14 @@ void drawText(QPainter& painter, const ReportFont& font, const QString& text, co
     // the page was laid out in.
     const bool recorded = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
     for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
         const double top = r.top() + drawn.lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
         if (printed) drawn.notePrinted(i, *printed);
         if (!recorded) {
-            line.draw(&painter, origin);
+            drawn.drawLine(painter, i, origin);
             continue;
         }
-        drawGlyphOutlines(painter, line, origin);
+        drawGlyphOutlines(painter, layout.lineAt(i), origin);
     }
 }
 
@@ -336,7 +433,7 @@ QFont reportQFont(const ReportFont& font) {
 }
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
-    return drawnText(font, text, width, align).lines;
+    return drawnText(font, text, width, align)->lines;
 }
 
 QRectF PlacedControl::inkRect() const {
@@ -457,9 +554,13 @@ int wrapWidth(const ReportControl& c, const ReportFont& font, const QString& tex
     return hi;
 }
 
-ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const QString& text) {
+// `drawn` (none: not asked) takes the layout the lines come from.
+ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const QString& text,
+                          std::shared_ptr<const ReportDrawnText>* drawn = nullptr) {
     const int width = wrapWidth(c, font, text);
-    ReportTextLines t = layoutReportText(font, text, width, c.alignment);
+    std::shared_ptr<const ReportDrawnText> laid = drawnText(font, text, width, c.alignment);
+    ReportTextLines t = laid->lines;
+    if (drawn) *drawn = std::move(laid);
     const double dx = (c.border ? FramePadding : 0) + (textWidth(c) - width) / 2.0;
     const double dy = !c.canGrow && t.height > c.height ? (c.height - t.height) / 2 : 0;
     for (QRectF& line : t.lines)
@@ -537,7 +638,32 @@ std::vector<int> ReportDocument::rowPathOf(int b, int row) const {
 const PlacedBand& ReportDocument::bandAt(int b, int row, PlacedBand& scratch) const {
     const PlacedBand& band = m_bands[size_t(b)];
     if (!band.thin) return band;
-    scratch = placedBand(band.section, rowPathOf(b, row));
+    // A thin band's section has no text that grows: its controls stand where
+    // the section's shape has them, its labels print as there, and only its
+    // fields are filled and fitted for the row (as placedBand fits them).
+    const PlacedBand& shape = *m_shapes[size_t(band.section)];
+    if (scratch.section != band.section || scratch.controls.size() != shape.controls.size() ||
+        !scratch.thin)
+        scratch = shape;
+    scratch.thin = true; // marks the scratch as made from the shape
+    scratch.rowPath = rowPathOf(b, row);
+    for (size_t i = 0; i < shape.controls.size(); ++i) {
+        const ReportControl& c = *shape.controls[i].control;
+        if (c.kind != ReportControlKind::TextBox) continue;
+        PlacedControl& pc = scratch.controls[i];
+        pc.font = c.font;
+        pc.text = fieldText(c, scratch.rowPath);
+        pc.lines = {};
+        pc.drawn.reset();
+        pc.overflows = false;
+        if (pc.text.isEmpty() || c.width <= 0) continue;
+        pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99), &pc.drawn);
+        while (!fits(pc.lines, c) && pc.font.size > c.font.size * 0.5 + 0.01) {
+            pc.font.size = std::max(c.font.size * 0.5, pc.font.size - 0.25);
+            pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99), &pc.drawn);
+        }
+        pc.overflows = !fits(pc.lines, c);
+    }
     return scratch;
 }
 
@@ -632,7 +758,7 @@ PlacedBand ReportDocument::placedBand(int sectionIndex, const std::vector<int>& 
             if (pc.text.isEmpty() || c.width <= 0) continue;
             // A text that does not fit its box prints smaller, down to half
             // its size; one that still does not fit is flagged, never cut.
-            pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99));
+            pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99), &pc.drawn);
             // A one-line heading that may grow prints a little smaller on
             // one line rather than broken over two, where that is enough.
             if (c.canGrow && pc.lines.lines.size() > 1 &&
@@ -648,12 +774,12 @@ PlacedBand ReportDocument::placedBand(int sectionIndex, const std::vector<int>& 
                 }
                 if (fits(t, oneLine)) {
                     pc.font = smaller;
-                    pc.lines = placeText(c, smaller, pageText(pc.text, 99, 99));
+                    pc.lines = placeText(c, smaller, pageText(pc.text, 99, 99), &pc.drawn);
                 }
             }
             while (!fits(pc.lines, c) && pc.font.size > c.font.size * 0.5 + 0.01) {
                 pc.font.size = std::max(c.font.size * 0.5, pc.font.size - 0.25);
-                pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99));
+                pc.lines = placeText(c, pc.font, pageText(pc.text, 99, 99), &pc.drawn);
             }
             pc.overflows = !fits(pc.lines, c);
             if (c.canGrow) {
@@ -1131,10 +1257,41 @@ bool ReportDocument::findControl(const QString& name, int* page, QRect* paperRec
 
 void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, int from, int to, int pageTop,
                                     int page) {
+    const auto shows = [&](const PlacedControl& pc) {
+        const QRect& r = pc.rect;
+        return !(r.bottom() < from && r.height() > 0) && r.top() < to;
+    };
+    const int count = int(m_pages.size());
+    // The text a control prints: as it was placed, unless it shows page numbers.
+    const auto drawnOf = [&](const PlacedControl& pc) {
+        const ReportControl& c = *pc.control;
+        if (pc.drawn && !pc.text.contains(QLatin1Char('%'))) return pc.drawn;
+        const QString shown = pageText(pc.text, page, count);
+        return drawnText(pc.font, shown, wrapWidth(c, pc.font, shown), c.alignment);
+    };
+    const auto offsetOf = [](const PlacedControl& pc, const ReportDrawnText& drawn) {
+        const ReportControl& c = *pc.control;
+        return QPointF((c.border ? FramePadding : 0) + (textWidth(c) - drawn.width) / 2.0,
+                       pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top());
+    };
+    // A slice that shows texts only (no rule, frame or picture, which the
+    // slice clips) needs no state of its own: its glyphs join the page's.
+    if (m_pageGlyphs && std::none_of(band.controls.begin(), band.controls.end(), [&](const PlacedControl& pc) {
+            return shows(pc) && (!pc.control->isText() || pc.control->border);
+        })) {
+        const QPointF shift(m_layout.marginLeft, pageTop - from);
+        for (const auto& pc : band.controls) {
+            if (!shows(pc) || pc.text.isEmpty()) continue;
+            const std::shared_ptr<const ReportDrawnText> drawn = drawnOf(pc);
+            m_pageGlyphs->add(painter, *drawn, pc.rect, QPointF(pc.rect.topLeft()) + offsetOf(pc, *drawn) + shift,
+                              from, to, pc.control->foreColor, m_printed);
+        }
+        return;
+    }
+    if (m_pageGlyphs) m_pageGlyphs->draw(painter);
     painter.save();
     painter.setClipRect(QRect(0, pageTop, m_paperWidth, to - from));
     painter.translate(m_layout.marginLeft, pageTop - from);
-    const int count = int(m_pages.size());
     // Texts print unclipped, the rest within the slice: the clip is switched
     // only where that changes (a PDF page states it anew at each switch).
     bool clipped = true;
@@ -1199,12 +1356,8 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
             clip(false);
             painter.setPen(c.foreColor);
             if (!pc.text.isEmpty()) {
-                const QString shown = pageText(pc.text, page, count);
-                const int width = wrapWidth(c, pc.font, shown);
-                drawText(painter, pc.font, shown, r, width, c.alignment,
-                         QPointF((c.border ? FramePadding : 0) + (textWidth(c) - width) / 2.0,
-                                 pc.lines.lines.empty() ? 0.0 : pc.lines.lines.front().top()),
-                         from, to, m_printed);
+                const std::shared_ptr<const ReportDrawnText> drawn = drawnOf(pc);
+                drawText(painter, *drawn, r, offsetOf(pc, *drawn), from, to, m_printed);
             }
             break;
         }
@@ -1215,12 +1368,18 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
 void ReportDocument::paintPage(QPainter& painter, int page) {
     paginate();
     if (page < 0 || page >= int(m_pages.size())) return;
+    PlacedBand scratch; // one for every row: the rows of a table share its texts' storage
+    // A PDF page gathers its texts' glyphs (a picture or an image draws each text as it comes).
+    PageGlyphs glyphs;
+    const bool gathered = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+    if (gathered) m_pageGlyphs = &glyphs;
     for (const auto& slice : m_pages[size_t(page)].slices)
         for (int r = 0; r < slice.rows; ++r) {
-            PlacedBand scratch;
             const PlacedBand& band = bandAt(slice.band, slice.row + r, scratch);
             paintBandSlice(painter, band, slice.from, slice.to, slice.pageTop + r * band.height, page);
         }
+    glyphs.draw(painter);
+    m_pageGlyphs = nullptr;
 }
 
 bool ReportDocument::print(QPagedPaintDevice& device) {

@@ -45,6 +45,9 @@ QFont reportQFont(const ReportFont& font);
 // ("\n" and "\r\n" break lines) - the same way the page is painted.
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align);
 
+// A text as laid out for printing (shaped once, kept while it is met again).
+struct ReportDrawnText;
+
 // One control of one printed band, with its text resolved and its geometry
 // after growing (twips, band coordinates).
 struct PlacedControl {
@@ -57,6 +60,9 @@ struct PlacedControl {
     ReportFont font;
     ReportTextLines lines;
     bool overflows = false;
+    // The layout `lines` came from, drawn again as it is when the page is
+    // painted (a text with no page number in it).
+    std::shared_ptr<const ReportDrawnText> drawn;
 
     // Where the lines of a text lie in band coordinates (empty for other controls).
     QRectF inkRect() const;
@@ -102,6 +108,7 @@ struct ReportPage {
 };
 
 class PrintedGlyphs;
+struct PageGlyphs;
 
 class ReportDocument {
 public:
@@ -185,6 +192,7 @@ private:
     int m_pageFooterBand = -1;
     std::vector<ReportPage> m_pages;
     PrintedGlyphs* m_printed = nullptr; // while a PDF file is written: what its pages print
+    PageGlyphs* m_pageGlyphs = nullptr; // while a PDF page is painted: its texts' glyphs not yet drawn
 };
 
 // Counts the pages of a PDF file written by exportPdf (tests, checks).

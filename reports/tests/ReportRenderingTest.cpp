@@ -27,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTransform>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QBuffer>
 #include <QFile>
@@ -39,6 +41,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -1426,7 +1429,232 @@ QString pageTexts(ReportDocument& doc) {
     return out.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+// A short hourly run of the standard design: whole and halfway values,
+// negatives, zeros and wide numbers.
+void shortHourlyRun(FakeBoreholeWindow& window) {
+    standardDesign(window, false);
+    for (int h = 1; h <= 130; ++h) {
+        FakeBoreholeWindow::Step s = step(h, 0.0);
+        for (int k = 0; k < 8; ++k)
+            s.v[k] = (h % 7 == 0) ? 0.0 : (k % 2 ? -1 : 1) * (h * 12.345 + k * 0.005) + (k == 1 ? 40000 : 0);
+        window.steps.push_back(s);
+    }
+}
+
+// What each page of a PDF file the report writer made draws: its content
+// stream inflated, in page order (the writer writes the pages in order).
+QList<QByteArray> pageDrawings(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString pdf = QString::fromLatin1(f.readAll()); // one char a byte: offsets carry over
+    QList<QByteArray> pages;
+    static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
+    for (auto it = contents.globalMatch(pdf); it.hasNext();) {
+        const QString object = QLatin1Char('\n') + it.next().captured(1) + QStringLiteral(" 0 obj");
+        const qsizetype at = pdf.indexOf(object);
+        const qsizetype start = at < 0 ? -1 : pdf.indexOf(QStringLiteral("stream\n"), at);
+        const qsizetype end = start < 0 ? -1 : pdf.indexOf(QStringLiteral("endstream"), start);
+        if (end < 0) return {};
+        const QByteArray data = pdf.mid(start + 7, end - start - 7).toLatin1();
+        if (!pdf.mid(at, start - at).contains(QStringLiteral("/FlateDecode"))) {
+            pages.append(data);
+            continue;
+        }
+        // qUncompress takes the size first (a guess: it grows as it needs).
+        const quint32 guess = quint32(std::min<qsizetype>(64 * data.size(), 1 << 26));
+        QByteArray sized(4, '\0');
+        for (int b = 0; b < 4; ++b)
+            sized[b] = char((guess >> (24 - 8 * b)) & 0xff);
+        pages.append(qUncompress(sized + data));
+    }
+    return pages;
+}
+
+// What a page's content stream shows, mark by mark in the order drawn: each
+// glyph (its font, size and place on the paper, its colour), each path
+// stroked or filled (its points on the paper, the pen or fill, and the clip
+// it is drawn within) and each picture. How the writer got there (saved and
+// restored states, a transformation or a clip set and undone, a text split
+// into pieces or not) is left out. Places are in points to 1/1000.
+QStringList pageMarks(const QByteArray& stream) {
+    struct State {
+        QTransform ctm;
+        QString fill = QStringLiteral("0 0 0"), stroke = QStringLiteral("0 0 0");
+        double lineWidth = 1;
+        QString cap = QStringLiteral("0"), join = QStringLiteral("0"), dash;
+        QString clip; // the clip paths in force, on the paper
+    };
+    const auto num = [](double v) { return QString::number(std::round(v * 1000) / 1000, 'f', 3); };
+    const auto at = [&](const QTransform& t, double x, double y) {
+        const QPointF p = t.map(QPointF(x, y));
+        return num(p.x()) + QLatin1Char(',') + num(p.y());
+    };
+    QStringList marks;
+    std::vector<State> saved;
+    State g;
+    QTransform textMatrix, lineMatrix;
+    QString font;
+    double fontSize = 0;
+    QStringList path; // of the path being built, on the paper
+    bool clipNext = false;
+    QStringList operands;
+    qsizetype i = 0;
+    const qsizetype n = stream.size();
+    const auto operand = [&](int k) { return operands.value(operands.size() - 1 - k).toDouble(); };
+    while (i < n) {
+        const char c = stream[i];
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        if (c == '<') {
+            while (j < n && stream[j] != '>') ++j;
+            operands << QString::fromLatin1(stream.mid(i, j + 1 - i));
+            i = j + 1;
+            continue;
+        }
+        if (c == '[') {
+            while (j < n && stream[j] != ']') ++j;
+            operands << QString::fromLatin1(stream.mid(i, j + 1 - i));
+            i = j + 1;
+            continue;
+        }
+        while (j < n && !QByteArray(" \n\r\t<[/").contains(stream[j])) ++j;
+        const QString token = QString::fromLatin1(stream.mid(i, j - i));
+        i = j;
+        if (c == '/' || c == '-' || c == '.' || (c >= '0' && c <= '9')) {
+            operands << token;
+            continue;
+        }
+        // An operator.
+        if (token == QLatin1String("q")) {
+            saved.push_back(g);
+        } else if (token == QLatin1String("Q")) {
+            if (!saved.empty()) {
+                g = saved.back();
+                saved.pop_back();
+            }
+        } else if (token == QLatin1String("cm")) {
+            g.ctm = QTransform(operand(5), operand(4), operand(3), operand(2), operand(1), operand(0)) * g.ctm;
+        } else if (token == QLatin1String("BT")) {
+            textMatrix = lineMatrix = QTransform();
+        } else if (token == QLatin1String("Tf")) {
+            font = operands.value(operands.size() - 2);
+            fontSize = operand(0);
+        } else if (token == QLatin1String("Tm")) {
+            textMatrix = lineMatrix =
+                QTransform(operand(5), operand(4), operand(3), operand(2), operand(1), operand(0));
+        } else if (token == QLatin1String("Td")) {
+            lineMatrix = QTransform::fromTranslate(operand(1), operand(0)) * lineMatrix;
+            textMatrix = lineMatrix;
+        } else if (token == QLatin1String("Tj")) {
+            const QTransform t = textMatrix * g.ctm;
+            marks << QStringLiteral("glyph %1 %2 %3 size %4 x%5 fill %6 clip %7")
+                         .arg(operands.value(operands.size() - 1), font, at(t, 0, 0), num(fontSize * t.m22()),
+                              num(fontSize * t.m11()), g.fill, g.clip);
+        } else if (token == QLatin1String("scn") || token == QLatin1String("rg")) {
+            g.fill = operands.mid(std::max<qsizetype>(0, operands.size() - 3)).join(QLatin1Char(' '));
+        } else if (token == QLatin1String("SCN") || token == QLatin1String("RG")) {
+            g.stroke = operands.mid(std::max<qsizetype>(0, operands.size() - 3)).join(QLatin1Char(' '));
+        } else if (token == QLatin1String("w")) {
+            g.lineWidth = operand(0);
+        } else if (token == QLatin1String("J")) {
+            g.cap = operands.value(operands.size() - 1);
+        } else if (token == QLatin1String("j")) {
+            g.join = operands.value(operands.size() - 1);
+        } else if (token == QLatin1String("d")) {
+            g.dash = operands.join(QLatin1Char(' '));
+        } else if (token == QLatin1String("m") || token == QLatin1String("l")) {
+            path << token + QLatin1Char(' ') + at(g.ctm, operand(1), operand(0));
+        } else if (token == QLatin1String("re")) {
+            path << QStringLiteral("re ") + at(g.ctm, operand(3), operand(2)) + QLatin1Char(' ') +
+                        at(g.ctm, operand(3) + operand(1), operand(2) + operand(0));
+        } else if (token == QLatin1String("c")) {
+            path << QStringLiteral("c ") + at(g.ctm, operand(5), operand(4)) + QLatin1Char(' ') +
+                        at(g.ctm, operand(3), operand(2)) + QLatin1Char(' ') + at(g.ctm, operand(1), operand(0));
+        } else if (token == QLatin1String("h")) {
+            path << token;
+        } else if (token == QLatin1String("W") || token == QLatin1String("W*")) {
+            clipNext = true;
+        } else if (token == QLatin1String("S") || token == QLatin1String("f") || token == QLatin1String("f*") ||
+                   token == QLatin1String("B") || token == QLatin1String("B*") || token == QLatin1String("n")) {
+            if (clipNext) g.clip += QLatin1Char('[') + path.join(QLatin1Char(' ')) + QLatin1Char(']');
+            clipNext = false;
+            if (token != QLatin1String("n")) {
+                const double width = g.lineWidth * std::sqrt(std::abs(g.ctm.determinant()));
+                marks << QStringLiteral("%1 %2 pen %3 w%4 cap %5 join %6 dash %7 fill %8 clip %9")
+                             .arg(token, path.join(QLatin1Char(' ')), g.stroke, num(width), g.cap, g.join,
+                                  g.dash, g.fill, g.clip);
+            }
+            path.clear();
+        } else if (token == QLatin1String("Do")) {
+            marks << QStringLiteral("picture %1 %2 %3 clip %4")
+                         .arg(operands.value(operands.size() - 1), at(g.ctm, 0, 0), at(g.ctm, 1, 1), g.clip);
+        }
+        operands.clear();
+    }
+    return marks;
+}
+
 } // namespace
+
+// The three temperature reports of a short hourly run drawn into a PDF file,
+// page by page, as the program drew them before its rows were drawn from
+// glyphs shaped once and their fields filled into their section's shape: the
+// same glyphs, fonts, colours and places, the same rules and frames, mark
+// for mark (pageMarks). The title pages print today's date and are left out.
+// (CORVANE_WRITE_PAGE_DRAWINGS names a file to write this run's digests to.)
+TEST(RenderedReports, HourlyTemperatureReportsDrawThePagesTheyDrewBefore) {
+    Language language(1033);
+    ASSERT_TRUE(language.loaded);
+    FakeBoreholeWindow window;
+    shortHourlyRun(window);
+    QTemporaryDir dir;
+    QStringList digests, marks;
+    int compared = 0;
+    for (ProjectReportKind kind :
+         {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
+        ReportPreparation prepared = prepareBoreholeReport(kind, window, ReportLogo{}, 12000);
+        ASSERT_TRUE(prepared.document) << prepared.databaseError.toStdString();
+        ReportDocument& doc = *prepared.document;
+        const QString pdf = dir.filePath(doc.layout().layoutName + QStringLiteral(".pdf"));
+        QString error;
+        ASSERT_TRUE(doc.exportPdf(pdf, &error)) << error.toStdString();
+        const QList<QByteArray> drawings = pageDrawings(pdf);
+        ASSERT_EQ(drawings.size(), doc.pageCount()) << doc.layout().layoutName.toStdString();
+        const QStringList texts = pageTexts(doc).split(QStringLiteral("-- page "));
+        for (int p = 0; p < doc.pageCount(); ++p) {
+            if (texts.value(p + 1).contains(QStringLiteral("<today>"))) continue;
+            ASSERT_FALSE(drawings[p].isEmpty()) << "page " << p + 1;
+            const QString page = QStringLiteral("%1 page %2").arg(doc.layout().layoutName).arg(p + 1);
+            const QStringList shown = pageMarks(drawings[p]);
+            marks << page << shown;
+            digests << page + QLatin1Char(' ') +
+                           QString::fromLatin1(
+                               QCryptographicHash::hash(shown.join(QLatin1Char('\n')).toUtf8(),
+                                                        QCryptographicHash::Sha256)
+                                   .toHex());
+            ++compared;
+        }
+    }
+    const QString got = digests.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (const QString out = qEnvironmentVariable("CORVANE_WRITE_PAGE_DRAWINGS"); !out.isEmpty()) {
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(got.toUtf8());
+        QFile m(out + QStringLiteral(".marks")); // what the digests are of, to compare two runs by eye
+        ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+        m.write(marks.join(QLatin1Char('\n')).toUtf8());
+    }
+    QFile expected(QStringLiteral(CORVANE_SOURCE_DIR "/reports/tests/texts/hourly-temperature-drawings.txt"));
+    ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+    const QStringList want = QString::fromUtf8(expected.readAll()).split(QLatin1Char('\n'));
+    const QStringList have = got.split(QLatin1Char('\n'));
+    EXPECT_GE(compared, 10);
+    for (qsizetype i = 0; i < std::max(want.size(), have.size()); ++i)
+        EXPECT_EQ(have.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
+}
 
 // The three temperature reports of a short hourly run, page by page, as the
 // program printed them before their rows were kept compact and written row
@@ -1436,14 +1664,7 @@ TEST(RenderedReports, HourlyTemperatureReportsPrintTheTextsTheyPrintedBefore) {
     Language language(1033);
     ASSERT_TRUE(language.loaded);
     FakeBoreholeWindow window;
-    standardDesign(window, false);
-    // Whole and halfway values, negatives, zeros and wide numbers.
-    for (int h = 1; h <= 130; ++h) {
-        FakeBoreholeWindow::Step s = step(h, 0.0);
-        for (int k = 0; k < 8; ++k)
-            s.v[k] = (h % 7 == 0) ? 0.0 : (k % 2 ? -1 : 1) * (h * 12.345 + k * 0.005) + (k == 1 ? 40000 : 0);
-        window.steps.push_back(s);
-    }
+    shortHourlyRun(window);
     QString texts;
     for (ProjectReportKind kind :
          {ProjectReportKind::BHTemp, ProjectReportKind::BHTemp2, ProjectReportKind::BHLoadsTemps}) {
