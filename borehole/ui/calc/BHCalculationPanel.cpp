@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -1267,6 +1268,13 @@ LoadsModule* BHCalculationPanel::linkedLoads() const {
 }
 
 void BHCalculationPanel::transferLoadsVariablesIn() {
+    w.TransferLoadsVariablesIn();
+}
+
+void BHCalculationPanel::transferLoadsVariablesInWithoutPause() {
+    const int pause = w.transferPauseMs();
+    const auto restore = qScopeGuard([&] { w.setTransferPauseMs(pause); });
+    w.setTransferPauseMs(0);
     w.TransferLoadsVariablesIn();
 }
 
