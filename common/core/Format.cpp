@@ -3,9 +3,12 @@
 #include "common/core/DecimalDigits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace cvn {
@@ -29,7 +32,13 @@ struct Section {
     int expZeros = 0; // minimum exponent digits
     bool percent = false;
     int scale = 0; // thousands scaling by ',' before the point
+    // For the quick path of fixed-point sections (see fixedUnits):
+    bool quick = false;                // fixed-point with decimals the quick path takes
+    double zeroBelow = 0;              // values below it show as 0
+    QByteArray prefixUtf8, suffixUtf8; // the literals as lines of bytes take them
 };
+
+double zeroBelow(int decimals);
 
 Section parseSection(QStringView p) {
     Section s;
@@ -101,6 +110,10 @@ Section parseSection(QStringView p) {
     }
     if (pendingCommas && seenDigit && !afterPoint) s.scale += pendingCommas;
     // In "#,##0" every placeholder left of the first '0' is optional.
+    s.quick = !s.scientific && s.fracPlaceholders <= 18;
+    s.zeroBelow = zeroBelow(s.fracPlaceholders);
+    s.prefixUtf8 = s.prefix.toUtf8();
+    s.suffixUtf8 = s.suffix.toUtf8();
     return s;
 }
 
@@ -121,9 +134,12 @@ qsizetype sectionBound(const Section& s, int intDigits) {
     return literals + ip + ip / 3 + 1 + s.fracPlaceholders;
 }
 
-// Appends the text of a value under one section to text: the digits are
-// written in place into room made once, not appended one by one.
-void formatSection(QString& text, double value, const Section& s, QChar point, QChar group, bool showSign) {
+// Appends the text of a value under one section to text, through the
+// value's decimal digits: the way every section's text is worked out, and the
+// measure of the quick path below. The digits are written in place into room
+// made once, not appended one by one.
+void formatSectionByDigits(QString& text, double value, const Section& s, QChar point, QChar group,
+                           bool showSign) {
     double v = std::fabs(value);
     if (s.percent) v *= 100;
     for (int k = 0; k < s.scale; ++k) v /= 1000;
@@ -192,6 +208,171 @@ void formatSection(QString& text, double value, const Section& s, QChar point, Q
     text.resize(start + (out - begin));
 }
 
+// ---- the quick path of fixed-point sections ----------------------------------
+//
+// formatSection rounds a value in two steps: to its 15 significant digits
+// (correctly rounded, halves to even, as to_chars gives them), then half away
+// from zero at the section's last decimal. For a fixed-point section and a
+// value below 1E+15 both steps are done here on whole numbers: the double is
+// m / 2^shift exactly, so its 15 digits are m * 10^s / 2^shift rounded, in
+// 128 bits. The result is the value in units of the last decimal; the digits
+// then go straight into place, with no string of digits in between.
+
+using Wide = unsigned __int128;
+
+constexpr int WidePowers = 23; // 10^22 * 2^53 < 2^128
+constexpr std::array<Wide, WidePowers> widePowers = [] {
+    std::array<Wide, WidePowers> p{};
+    p[0] = 1;
+    for (int k = 1; k < WidePowers; ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// Below this a value shows as 0 under `decimals` places: 15 digits of a value
+// below 10^-(decimals + 1) round to at most 10^-(decimals + 1), whose first
+// digit, 1, rounds down at the last decimal. The margin keeps the bound's own
+// rounding from mattering.
+double zeroBelow(int decimals) {
+    return 0.9 * std::pow(10.0, -decimals - 1);
+}
+
+// |value| (v, finite, not negative) in units of 10^-decimals, rounded as
+// formatSection rounds it; none where the units pass 10^19 or the value is too
+// small for the 128-bit product (formatSection's own way serves those).
+std::optional<uint64_t> fixedUnits(double v, int decimals, double zeroBelowValue) {
+    if (v < zeroBelowValue) return 0; // 0 itself too
+    if (!(v < 1e15)) return std::nullopt;
+    int e = 0;
+    const double fraction = std::frexp(v, &e); // v = fraction * 2^e, fraction in [0.5, 1)
+    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53)); // exact: v = m / 2^shift
+    const int shift = 53 - e;                                       // at least 3 below 1E+15
+    // The leading digit's power: floor(log10 v) is that of 2^(e - 1) or one more.
+    int p = static_cast<int>(std::floor((e - 1) * 0.30102999566398120));
+    if (p < 14 - (WidePowers - 1)) return std::nullopt;
+    Wide a = Wide(m) * widePowers[14 - p];
+    Wide n = a >> shift;
+    if (n >= widePowers[15]) {
+        ++p;
+        a = Wide(m) * widePowers[14 - p];
+        n = a >> shift;
+    }
+    // To 15 digits, halves to even.
+    const Wide rest = a - (n << shift);
+    const Wide half = Wide(1) << (shift - 1);
+    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
+    if (n == widePowers[15]) {
+        n = widePowers[14];
+        ++p;
+    }
+    auto digits = static_cast<uint64_t>(n); // 15 digits, the last at power p - 14
+    const int toUnits = p - 14 + decimals;
+    if (toUnits >= 0) {
+        if (p + 1 + decimals > 19) return std::nullopt;
+        return digits * static_cast<uint64_t>(widePowers[toUnits]);
+    }
+    // Halves away from zero at the last decimal: the first digit dropped decides.
+    const int dropped = -toUnits;
+    if (dropped > 15) return 0;
+    const auto unit = static_cast<uint64_t>(widePowers[dropped]);
+    uint64_t units = digits / unit;
+    if (digits % unit >= unit / 2) ++units;
+    return units;
+}
+
+// A section's literals in the form a line of each kind takes.
+template <typename Ch> struct Literals;
+template <> struct Literals<char16_t> {
+    static char16_t* write(char16_t* out, const Section& s, bool suffix) {
+        return writeLiteral(out, suffix ? QStringView(s.suffix) : QStringView(s.prefix));
+    }
+};
+template <> struct Literals<char> {
+    static char* write(char* out, const Section& s, bool suffix) {
+        const QByteArray& text = suffix ? s.suffixUtf8 : s.prefixUtf8;
+        if (!text.isEmpty()) std::memcpy(out, text.constData(), static_cast<size_t>(text.size()));
+        return out + text.size();
+    }
+};
+
+// The text of a value of `units` (of the section's last decimal) under a
+// fixed-point section, as formatSection lays out the same digits.
+template <typename Ch>
+Ch* writeFixed(Ch* out, uint64_t units, const Section& s, Ch point, Ch group, bool minus) {
+    const auto unit = static_cast<uint64_t>(widePowers[s.fracPlaceholders]);
+    const uint64_t whole = units / unit;
+    uint64_t fraction = units % unit;
+    char wholeDigits[20];
+    const int wholeCount =
+        whole == 0 ? 0
+                   : static_cast<int>(std::to_chars(wholeDigits, wholeDigits + 20, whole).ptr - wholeDigits);
+    if (minus && units != 0) *out++ = Ch('-');
+    out = Literals<Ch>::write(out, s, false);
+    const int ip = std::max(wholeCount, s.intZeros);
+    for (int i = 0; i < ip; ++i) {
+        if (s.grouping && i > 0 && (ip - i) % 3 == 0) *out++ = group;
+        const int k = i - (ip - wholeCount); // the digit's place among the whole part's digits
+        *out++ = k < 0 ? Ch('0') : Ch(wholeDigits[k]);
+    }
+    if (s.hasPoint) {
+        *out++ = point;
+        // The decimals down to the last shown: trailing zeros go unless a '0'
+        // placeholder holds them.
+        int last = s.fracPlaceholders;
+        while (last > s.fracZeros && fraction % 10 == 0) {
+            fraction /= 10;
+            --last;
+        }
+        for (int k = last - 1; k >= 0; --k) {
+            out[k] = Ch('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += last;
+    }
+    return Literals<Ch>::write(out, s, true);
+}
+
+// The value's section scaled as formatSection scales it, in units of its
+// last decimal; none where the quick path does not serve.
+std::optional<uint64_t> quickUnits(double value, const Section& s) {
+    if (!s.quick) return std::nullopt;
+    double v = std::fabs(value);
+    if (s.percent) v *= 100;
+    for (int k = 0; k < s.scale; ++k)
+        v /= 1000;
+    return fixedUnits(v, s.fracPlaceholders, s.zeroBelow);
+}
+
+// Appends the text of a value under one section to text.
+void formatSection(QString& text, double value, const Section& s, QChar point, QChar group, bool showSign) {
+    const std::optional<uint64_t> units = quickUnits(value, s);
+    if (!units) return formatSectionByDigits(text, value, s, point, group, showSign);
+    const int wholeDigits = *units < widePowers[s.fracPlaceholders] ? 0 : 19; // room enough
+    const qsizetype start = text.size();
+    text.resize(start + sectionBound(s, wholeDigits));
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
+    char16_t* const end =
+        writeFixed<char16_t>(begin, *units, s, point.unicode(), group.unicode(), showSign && value < 0);
+    text.resize(start + (end - begin));
+}
+
+// The same text appended to a line of UTF-8 bytes; false (and nothing
+// appended) where the quick path does not serve.
+bool formatSectionBytes(QByteArray& bytes, double value, const Section& s, char point, char group,
+                        bool showSign) {
+    const std::optional<uint64_t> units = quickUnits(value, s);
+    if (!units) return false;
+    const int wholeDigits = *units < widePowers[s.fracPlaceholders] ? 0 : 19;
+    const qsizetype bound =
+        sectionBound(s, wholeDigits) + s.prefixUtf8.size() + s.suffixUtf8.size(); // literals of any width
+    const qsizetype start = bytes.size();
+    bytes.resize(start + bound);
+    char* const begin = bytes.data() + start;
+    char* const end = writeFixed<char>(begin, *units, s, point, group, showSign && value < 0);
+    bytes.resize(start + (end - begin));
+    return true;
+}
+
 QString namedPattern(QStringView pattern) {
     const QString p = pattern.toString().toLower();
     if (p == u"fixed") return QStringLiteral("0.00");
@@ -209,15 +390,35 @@ struct NumberPattern::Compiled {
     QChar point, group;
     std::vector<Section> sections; // "pos;neg;zero", as written
     bool negative = false, zero = false; // a negative or zero section of its own
+    bool byDigits = false;               // every number through its decimal digits
+    bool asciiSeparators = false;        // point and group are one byte each in UTF-8
+
+    // The section a value is shown under, and whether it shows a '-'.
+    const Section& sectionOf(double value, bool& showSign) const {
+        showSign = false;
+        if (value < 0 && negative) return sections[1];
+        if (value == 0 && zero) return sections[2];
+        showSign = true;
+        return sections[0];
+    }
 };
 
-NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale) {
+NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale)
+    : NumberPattern(pattern, locale, false) {}
+
+NumberPattern NumberPattern::byDigits(QStringView pattern, const QLocale& locale) {
+    return NumberPattern(pattern, locale, true);
+}
+
+NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale, bool byDigits) {
     auto compiled = std::make_shared<Compiled>();
     m_d = compiled;
     Compiled& c = *compiled;
     c.locale = locale;
+    c.byDigits = byDigits;
     c.point = locale.decimalPoint().isEmpty() ? QChar(u'.') : locale.decimalPoint().at(0);
     c.group = locale.groupSeparator().isEmpty() ? QChar(u',') : locale.groupSeparator().at(0);
+    c.asciiSeparators = c.point.unicode() < 0x80 && c.group.unicode() < 0x80;
     if (pattern.isEmpty() || pattern.compare(u"General Number", Qt::CaseInsensitive) == 0) {
         c.general = true;
         return;
@@ -251,16 +452,32 @@ QString NumberPattern::operator()(double value) const {
 
 void NumberPattern::appendTo(QString& text, double value) const {
     const Compiled& c = *m_d;
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         text += QString::number(value);
-    else if (c.general)
+    } else if (c.general) {
         text += generalNumber(value, c.locale);
-    else if (value < 0 && c.negative)
-        formatSection(text, value, c.sections[1], c.point, c.group, false);
-    else if (value == 0 && c.zero)
-        formatSection(text, value, c.sections[2], c.point, c.group, false);
-    else
-        formatSection(text, value, c.sections[0], c.point, c.group, true);
+    } else {
+        bool showSign = false;
+        const Section& s = c.sectionOf(value, showSign);
+        if (c.byDigits)
+            formatSectionByDigits(text, value, s, c.point, c.group, showSign);
+        else
+            formatSection(text, value, s, c.point, c.group, showSign);
+    }
+}
+
+void NumberPattern::appendTo(QByteArray& bytes, double value) const {
+    const Compiled& c = *m_d;
+    if (std::isfinite(value) && !c.general && !c.byDigits && c.asciiSeparators) {
+        bool showSign = false;
+        const Section& s = c.sectionOf(value, showSign);
+        if (formatSectionBytes(bytes, value, s, static_cast<char>(c.point.unicode()),
+                               static_cast<char>(c.group.unicode()), showSign))
+            return;
+    }
+    QString text;
+    appendTo(text, value);
+    bytes += text.toUtf8();
 }
 
 QString Format(double value, QStringView pattern, const QLocale& locale) {
