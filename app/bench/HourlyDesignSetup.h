@@ -1,5 +1,5 @@
-// What the hourly window benchmarks share: the program started off-screen,
-// an Average Block Loads window with a year of hourly loads, a borehole
+// What the hourly window benchmarks share: the program started (off-screen,
+// or on the display a bench asks for), an Average Block Loads window with a year of hourly loads, a borehole
 // design linked to it and sized by Design Day, then switched to the Hourly
 // method over N years and calculated through its Calculate button.
 #pragma once

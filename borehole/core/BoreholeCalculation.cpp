@@ -301,11 +301,15 @@ void BoreholeCalculation::calculateRun(int index) {
                 m_host.sendInletTemperatures(kStartInletTemp[0], kStartInletTemp[1]);
             }
         }
-        // 3. Pull the loads.
-        if (d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen())
-            m_host.transferLoadsVariablesIn();
-        else if (linkedAverageBlock())
-            m_host.transferLoadsVariablesIn();
+        // 3. Pull the loads. An hourly run animates the link lights from its
+        // first hours on: the pull's lit lights are not held for their pause,
+        // which would hold the run (and the user) as long.
+        if ((d.linkKind() == WindowKind::ZoneManager && m_host.zoneManagerOpen()) || linkedAverageBlock()) {
+            if (d.timeModeValue == 2)
+                m_host.transferLoadsVariablesInWithoutPause();
+            else
+                m_host.transferLoadsVariablesIn();
+        }
         // Loads a zone file, an import or a design file let through outside
         // their rules are refused before any step, naming the zone and the input.
         if (!loadsSound()) return fail();

@@ -90,6 +90,9 @@ public:
     virtual bool averageBlockOpen() const = 0;
     // TransferLoadsVariablesIn.
     virtual void transferLoadsVariablesIn() = 0;
+    // The same pull without the quarter-second pause its lights are held lit
+    // for: the run that follows lights them itself from its first steps.
+    virtual void transferLoadsVariablesInWithoutPause() { transferLoadsVariablesIn(); }
     // The loads window takes the design inlet temperatures (F), re-evaluates
     // its heat pumps, enables its Save command and refreshes its design page.
     virtual void sendInletTemperatures(double cooling, double heating) = 0;

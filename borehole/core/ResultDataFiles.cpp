@@ -6,8 +6,11 @@
 #include "common/core/Units.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <algorithm>
 #include <charconv>
+
+#include <fcntl.h>
 
 namespace cvn::bh {
 
@@ -304,14 +307,24 @@ ResultFileWriter::ResultFileWriter(const QString& folder, const QString& name, c
     if (!QDir().mkpath(folder)) return;
     m_file = std::make_unique<AtomicFileWriter>(m_path);
     const ResultLines head(header);
-    m_file->write(head.bytes());
+    writeOut(head.bytes());
 }
 
 ResultFileWriter::~ResultFileWriter() = default;
 
 void ResultFileWriter::writeHeld() {
-    if (m_file) m_file->write(m_held.bytes());
+    if (m_file) writeOut(m_held.bytes());
     m_held.clear();
+}
+
+void ResultFileWriter::writeOut(QByteArrayView bytes) {
+    m_file->write(bytes);
+    // The disk starts on the block now, while the next rows are formed: the
+    // commit's wait for the whole file to be on the disk only waits for the
+    // last blocks then.
+    if (auto* f = qobject_cast<QFileDevice*>(m_file->device()); f && f->handle() >= 0)
+        ::sync_file_range(f->handle(), m_written, bytes.size(), SYNC_FILE_RANGE_WRITE);
+    m_written += bytes.size();
 }
 
 void ResultFileWriter::append(QStringView row) {
@@ -324,7 +337,7 @@ void ResultFileWriter::append(QStringView row) {
 void ResultFileWriter::append(const ResultLines& rows) {
     // Rows already held are written straight from where they are.
     writeHeld();
-    if (m_file) m_file->write(rows.bytes());
+    if (m_file) writeOut(rows.bytes());
 }
 
 bool ResultFileWriter::commit(QString* error) {

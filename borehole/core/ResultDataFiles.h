@@ -125,9 +125,11 @@ public:
 
 private:
     void writeHeld();
+    void writeOut(QByteArrayView bytes);
     QString m_folder, m_path;
     std::unique_ptr<AtomicFileWriter> m_file; // none: the folder could not be created
     ResultLines m_held;                       // rows not yet written
+    qint64 m_written = 0;                     // bytes written so far
 };
 
 } // namespace cvn::bh

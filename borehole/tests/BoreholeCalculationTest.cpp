@@ -60,7 +60,9 @@ struct FakeHost : CalculationHost {
     }
     bool zoneManagerOpen() const override { return false; }
     bool averageBlockOpen() const override { return avgOpen; }
-    void transferLoadsVariablesIn() override {}
+    std::vector<bool> pulls; // each pull of the loads: true when it held its lights' pause
+    void transferLoadsVariablesIn() override { pulls.push_back(true); }
+    void transferLoadsVariablesInWithoutPause() override { pulls.push_back(false); }
     void sendInletTemperatures(double c, double h) override { sentInlets.push_back({c, h}); }
     LoadsModel* averageBlockLoads() override { return avgOpen ? &block : nullptr; }
     QString workingZoneFile() override { return QStringLiteral("block.zon"); }
@@ -406,6 +408,26 @@ TEST(BoreholeCalculation, MonthlyMethodPublishesTheSeriesAndTheResultFile) {
     // the run's inlet temperatures.
     ASSERT_EQ(host.sentInlets.size(), 2u);
     EXPECT_DOUBLE_EQ(host.sentInlets.back().first, d.inletPkMaxMin[0][0]);
+}
+
+// A Calculate pulls the linked loads once, with the pause that holds its
+// lights lit, except before an hourly run: that run lights them itself, and
+// the pause would only hold it.
+TEST(BoreholeCalculation, OnlyTheHourlyRunPullsItsLoadsWithoutThePause) {
+    for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        BoreholeDesign d = blockDesign();
+        d.numberOfYears = 1;
+        FakeHost host;
+        FakeView view;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        if (method != 0) calc.selectDesignMethod(method);
+        host.pulls.clear();
+        calc.calculate(0);
+        EXPECT_EQ(host.pulls, std::vector<bool>{method != 2});
+        EXPECT_EQ(view.stale, 0); // the run gave its results
+    }
 }
 
 TEST(BoreholeCalculation, HourlyRunCanBeCancelledAndCannotBeReentered) {

@@ -248,3 +248,79 @@ TEST(ResultDataFiles, ARowByRowFileHoldsTheRowsFormedWhole) {
     EXPECT_TRUE(rowError.contains(QStringLiteral("f.txt")));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("r.txt")});
 }
+
+namespace {
+
+// A run of a few hundred hours whose values take every form the rows meet:
+// smooth temperatures and loads, numbers of every magnitude and sign, values
+// halfway between two hundredths, zeros of both signs, 15-digit values with a
+// half after them, and values that carry into a new digit or a new group.
+HourlyRunResult variedRun(long hours) {
+    HourlyRunResult run;
+    run.hours = hours;
+    const std::size_t n = std::size_t(hours) + 3;
+    std::vector<std::vector<double>*> series = {&run.Q,  &run.P,   &run.P0,   &run.P1,       &run.Tb,
+                                                &run.Tf, &run.EWT, &run.ExWT, &run.EWTpkmin, &run.EWTpkmax};
+    for (auto* v : series)
+        v->resize(n);
+    uint64_t state = 20261228;
+    const auto next = [&state] { // a fixed sequence of 64-bit numbers (splitmix64)
+        uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+        return z ^ (z >> 31);
+    };
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t k = 0; k < series.size(); ++k) {
+            const uint64_t r = next();
+            const double sign = (r & 1) ? -1.0 : 1.0;
+            const double unit = double(r >> 11) * 0x1p-53; // [0, 1)
+            double v = 0;
+            switch ((i + k) % 8) {
+            case 0:
+                v = 50.0 + 5.0 * std::sin(double(i) / 30.0 + double(k));
+                break;
+            case 1:
+                v = sign * (1.0 + 9.0 * unit) * std::pow(10.0, int(r % 23) - 8);
+                break;
+            case 2:
+                v = sign * (double(r % 100000000) / 100.0 + 0.005);
+                break;
+            case 3:
+                v = (r & 2) ? 0.0 : -0.0;
+                break;
+            case 4:
+                v = sign * (double(r % 900000000000000ULL + 100000000000000ULL) + 0.5);
+                break;
+            case 5:
+                v = sign * (999.995 + double(r % 7) * 1000.0 * 1000.0);
+                break;
+            case 6:
+                v = sign * 40.0 * std::sin(double(i) / 300.0) * 3.412;
+                break;
+            default:
+                v = double(r % 1000) / 8.0;
+                break;
+            }
+            (*series[k])[i] = v;
+        }
+    return run;
+}
+
+} // namespace
+
+// The rows of a run, in English and metric units, hold the bytes they were
+// first written with.
+TEST(ResultDataFiles, HourlyRowsKeepTheirBytes) {
+    const HourlyRunResult run = variedRun(200);
+    QByteArray rows;
+    for (bool metric : {false, true}) {
+        QTemporaryDir dir;
+        const ResultFileHeader h{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), metric};
+        ResultFileWriter file(dir.path(), QStringLiteral("h.txt"), hourlyResultHeader(h, englishText));
+        publishHourly(run, metric, {}, [&file](QStringView row) { file.append(row); });
+        ASSERT_TRUE(file.commit(nullptr));
+        rows += written(dir.path(), QStringLiteral("h.txt"));
+    }
+    EXPECT_EQ(rows, fixture("HourlyData_rows.txt"));
+}

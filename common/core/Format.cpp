@@ -3,9 +3,12 @@
 #include "common/core/DecimalDigits.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace cvn {
@@ -29,7 +32,13 @@ struct Section {
     int expZeros = 0; // minimum exponent digits
     bool percent = false;
     int scale = 0; // thousands scaling by ',' before the point
+    // For the quick path of fixed-point sections (see fixedUnits):
+    bool quick = false;                // fixed-point with decimals the quick path takes
+    double zeroBelow = 0;              // values below it show as 0
+    QByteArray prefixUtf8, suffixUtf8; // the literals as lines of bytes take them
 };
+
+double zeroBelow(int decimals);
 
 Section parseSection(QStringView p) {
     Section s;
@@ -101,6 +110,10 @@ Section parseSection(QStringView p) {
     }
     if (pendingCommas && seenDigit && !afterPoint) s.scale += pendingCommas;
     // In "#,##0" every placeholder left of the first '0' is optional.
+    s.quick = !s.scientific && s.fracPlaceholders <= 18;
+    s.zeroBelow = zeroBelow(s.fracPlaceholders);
+    s.prefixUtf8 = s.prefix.toUtf8();
+    s.suffixUtf8 = s.suffix.toUtf8();
     return s;
 }
 
@@ -121,9 +134,12 @@ qsizetype sectionBound(const Section& s, int intDigits) {
     return literals + ip + ip / 3 + 1 + s.fracPlaceholders;
 }
 
-// Appends the text of a value under one section to text: the digits are
-// written in place into room made once, not appended one by one.
-void formatSection(QString& text, double value, const Section& s, QChar point, QChar group, bool showSign) {
+// Appends the text of a value under one section to text, through the
+// value's decimal digits: the way every section's text is worked out, and the
+// measure of the quick path below. The digits are written in place into room
+// made once, not appended one by one.
+void formatSectionByDigits(QString& text, double value, const Section& s, QChar point, QChar group,
+                           bool showSign) {
     double v = std::fabs(value);
     if (s.percent) v *= 100;
     for (int k = 0; k < s.scale; ++k) v /= 1000;
@@ -192,6 +208,213 @@ void formatSection(QString& text, double value, const Section& s, QChar point, Q
     text.resize(start + (out - begin));
 }
 
+// ---- the quick path of fixed-point sections ----------------------------------
+//
+// formatSection rounds a value in two steps: to its 15 significant digits
+// (correctly rounded, halves to even, as to_chars gives them), then half away
+// from zero at the section's last decimal. For a fixed-point section and a
+// value below 1E+15 both steps are done here on whole numbers: the double is
+// m / 2^shift exactly, so its 15 digits are m * 10^s / 2^shift rounded, in
+// 128 bits. The result is the value in units of the last decimal; the digits
+// then go straight into place, with no string of digits in between.
+
+using Wide = unsigned __int128;
+
+constexpr int WidePowers = 23; // 10^22 * 2^53 < 2^128
+constexpr std::array<Wide, WidePowers> widePowers = [] {
+    std::array<Wide, WidePowers> p{};
+    p[0] = 1;
+    for (int k = 1; k < WidePowers; ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
+constexpr int NarrowPowers = 20; // 10^19 < 2^64
+constexpr std::array<uint64_t, NarrowPowers> powers = [] {
+    std::array<uint64_t, NarrowPowers> p{};
+    p[0] = 1;
+    for (int k = 1; k < NarrowPowers; ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
+
+// Below this a value shows as 0 under `decimals` places: 15 digits of a value
+// below 10^-(decimals + 1) round to at most 10^-(decimals + 1), whose first
+// digit, 1, rounds down at the last decimal. The margin keeps the bound's own
+// rounding from mattering.
+double zeroBelow(int decimals) {
+    return 0.9 * std::pow(10.0, -decimals - 1);
+}
+
+// 10^k near enough for a guess at a value's leading power, k = GuessFrom .. 15.
+constexpr int GuessFrom = 14 - (WidePowers - 1);
+constexpr std::array<double, 16 - GuessFrom> guessPowers = [] {
+    std::array<double, 16 - GuessFrom> p{};
+    for (int k = GuessFrom; k <= 15; ++k) {
+        double t = 1;
+        for (int i = 0; i < (k < 0 ? -k : k); ++i)
+            t *= 10;
+        p[k - GuessFrom] = k < 0 ? 1 / t : t;
+    }
+    return p;
+}();
+
+// m * 10^power (power 0 .. 22), exactly.
+inline Wide timesPowerOfTen(uint64_t m, int power) {
+    return power < NarrowPowers ? Wide(m) * powers[power] : Wide(m) * widePowers[power];
+}
+
+// |value| (v, finite, not negative) in units of 10^-decimals, rounded as
+// formatSection rounds it, into units; false where the units pass 10^19 or
+// the value is too small for the 128-bit product (formatSection's own way
+// serves those).
+inline bool fixedUnits(double v, int decimals, double zeroBelowValue, uint64_t& units) {
+    if (v < zeroBelowValue) { // 0 itself too
+        units = 0;
+        return true;
+    }
+    if (!(v < 1e15)) return false;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52); // normal and positive here
+    const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int shift = 1075 - biased; // v = m / 2^shift, shift at least 3 below 1E+15
+    // The leading digit's power: floor(log10 v) is that of 2^(biased - 1023)
+    // or one more; a wrong guess shows in the digits' count and is mended.
+    int p = ((biased - 1023) * 78913) >> 18;
+    if (14 - p >= WidePowers) return false;
+    if (v >= guessPowers[p + 1 - GuessFrom]) ++p;
+    Wide a = timesPowerOfTen(m, 14 - p);
+    Wide n = a >> shift;
+    if (n >= widePowers[15]) {
+        ++p;
+        a = timesPowerOfTen(m, 14 - p);
+        n = a >> shift;
+    } else if (n < widePowers[14]) {
+        --p;
+        if (14 - p >= WidePowers) return false;
+        a = timesPowerOfTen(m, 14 - p);
+        n = a >> shift;
+    }
+    // To 15 digits, halves to even.
+    const Wide rest = a - (n << shift);
+    const Wide half = Wide(1) << (shift - 1);
+    auto digits = static_cast<uint64_t>(n);
+    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    if (digits == powers[15]) {
+        digits = powers[14];
+        ++p;
+    }
+    // The 15 digits, the last at power p - 14, in units of the last decimal.
+    const int toUnits = p - 14 + decimals;
+    if (toUnits >= 0) {
+        if (p + 1 + decimals > 19) return false;
+        units = digits * powers[toUnits];
+        return true;
+    }
+    // Halves away from zero at the last decimal: the first digit dropped decides.
+    const int dropped = -toUnits;
+    if (dropped > 15) {
+        units = 0;
+        return true;
+    }
+    const uint64_t unit = powers[dropped];
+    units = digits / unit;
+    if (digits - units * unit >= unit / 2) ++units;
+    return true;
+}
+
+// A section's literals in the form a line of each kind takes.
+template <typename Ch> struct Literals;
+template <> struct Literals<char16_t> {
+    static char16_t* write(char16_t* out, const Section& s, bool suffix) {
+        return writeLiteral(out, suffix ? QStringView(s.suffix) : QStringView(s.prefix));
+    }
+};
+template <> struct Literals<char> {
+    static char* write(char* out, const Section& s, bool suffix) {
+        const QByteArray& text = suffix ? s.suffixUtf8 : s.prefixUtf8;
+        if (!text.isEmpty()) std::memcpy(out, text.constData(), static_cast<size_t>(text.size()));
+        return out + text.size();
+    }
+};
+
+// The text of a value of `units` (of the section's last decimal) under a
+// fixed-point section, as formatSection lays out the same digits.
+template <typename Ch>
+Ch* writeFixed(Ch* out, uint64_t units, const Section& s, Ch point, Ch group, bool minus) {
+    const uint64_t unit = powers[s.fracPlaceholders];
+    const uint64_t whole = units / unit;
+    uint64_t fraction = units % unit;
+    char wholeDigits[20];
+    const int wholeCount =
+        whole == 0 ? 0
+                   : static_cast<int>(std::to_chars(wholeDigits, wholeDigits + 20, whole).ptr - wholeDigits);
+    if (minus && units != 0) *out++ = Ch('-');
+    out = Literals<Ch>::write(out, s, false);
+    const int ip = std::max(wholeCount, s.intZeros);
+    for (int i = 0; i < ip; ++i) {
+        if (s.grouping && i > 0 && (ip - i) % 3 == 0) *out++ = group;
+        const int k = i - (ip - wholeCount); // the digit's place among the whole part's digits
+        *out++ = k < 0 ? Ch('0') : Ch(wholeDigits[k]);
+    }
+    if (s.hasPoint) {
+        *out++ = point;
+        // The decimals down to the last shown: trailing zeros go unless a '0'
+        // placeholder holds them.
+        int last = s.fracPlaceholders;
+        while (last > s.fracZeros && fraction % 10 == 0) {
+            fraction /= 10;
+            --last;
+        }
+        for (int k = last - 1; k >= 0; --k) {
+            out[k] = Ch('0' + fraction % 10);
+            fraction /= 10;
+        }
+        out += last;
+    }
+    return Literals<Ch>::write(out, s, true);
+}
+
+// The value's section scaled as formatSection scales it, in units of its
+// last decimal; false where the quick path does not serve.
+inline bool quickUnits(double value, const Section& s, uint64_t& units) {
+    if (!s.quick) return false;
+    double v = std::fabs(value);
+    if (s.percent) v *= 100;
+    for (int k = 0; k < s.scale; ++k)
+        v /= 1000;
+    return fixedUnits(v, s.fracPlaceholders, s.zeroBelow, units);
+}
+
+// Room for the text of `units` under a fixed-point section.
+inline qsizetype quickBound(const Section& s, uint64_t units) {
+    return sectionBound(s, units < powers[s.fracPlaceholders] ? 0 : 19);
+}
+
+// Appends the text of a value under one section to text.
+void formatSection(QString& text, double value, const Section& s, QChar point, QChar group, bool showSign) {
+    uint64_t units = 0;
+    if (!quickUnits(value, s, units)) return formatSectionByDigits(text, value, s, point, group, showSign);
+    const qsizetype start = text.size();
+    text.resize(start + quickBound(s, units));
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
+    char16_t* const end =
+        writeFixed<char16_t>(begin, units, s, point.unicode(), group.unicode(), showSign && value < 0);
+    text.resize(start + (end - begin));
+}
+
+// The same text's UTF-8 bytes written at out, where `room` bytes are free;
+// the end of them, or nullptr where the quick path does not serve or the
+// room could be too small (nothing written then).
+char* writeSectionUtf8(char* out, qsizetype room, double value, const Section& s, char point, char group,
+                       bool showSign) {
+    uint64_t units = 0;
+    if (!quickUnits(value, s, units)) return nullptr;
+    // The literals may take more than a byte a character.
+    if (quickBound(s, units) + s.prefixUtf8.size() + s.suffixUtf8.size() > room) return nullptr;
+    return writeFixed<char>(out, units, s, point, group, showSign && value < 0);
+}
+
 QString namedPattern(QStringView pattern) {
     const QString p = pattern.toString().toLower();
     if (p == u"fixed") return QStringLiteral("0.00");
@@ -209,15 +432,35 @@ struct NumberPattern::Compiled {
     QChar point, group;
     std::vector<Section> sections; // "pos;neg;zero", as written
     bool negative = false, zero = false; // a negative or zero section of its own
+    bool byDigits = false;               // every number through its decimal digits
+    bool asciiSeparators = false;        // point and group are one byte each in UTF-8
+
+    // The section a value is shown under, and whether it shows a '-'.
+    const Section& sectionOf(double value, bool& showSign) const {
+        showSign = false;
+        if (value < 0 && negative) return sections[1];
+        if (value == 0 && zero) return sections[2];
+        showSign = true;
+        return sections[0];
+    }
 };
 
-NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale) {
+NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale)
+    : NumberPattern(pattern, locale, false) {}
+
+NumberPattern NumberPattern::byDigits(QStringView pattern, const QLocale& locale) {
+    return NumberPattern(pattern, locale, true);
+}
+
+NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale, bool byDigits) {
     auto compiled = std::make_shared<Compiled>();
     m_d = compiled;
     Compiled& c = *compiled;
     c.locale = locale;
+    c.byDigits = byDigits;
     c.point = locale.decimalPoint().isEmpty() ? QChar(u'.') : locale.decimalPoint().at(0);
     c.group = locale.groupSeparator().isEmpty() ? QChar(u',') : locale.groupSeparator().at(0);
+    c.asciiSeparators = c.point.unicode() < 0x80 && c.group.unicode() < 0x80;
     if (pattern.isEmpty() || pattern.compare(u"General Number", Qt::CaseInsensitive) == 0) {
         c.general = true;
         return;
@@ -251,16 +494,46 @@ QString NumberPattern::operator()(double value) const {
 
 void NumberPattern::appendTo(QString& text, double value) const {
     const Compiled& c = *m_d;
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         text += QString::number(value);
-    else if (c.general)
+    } else if (c.general) {
         text += generalNumber(value, c.locale);
-    else if (value < 0 && c.negative)
-        formatSection(text, value, c.sections[1], c.point, c.group, false);
-    else if (value == 0 && c.zero)
-        formatSection(text, value, c.sections[2], c.point, c.group, false);
-    else
-        formatSection(text, value, c.sections[0], c.point, c.group, true);
+    } else {
+        bool showSign = false;
+        const Section& s = c.sectionOf(value, showSign);
+        if (c.byDigits)
+            formatSectionByDigits(text, value, s, c.point, c.group, showSign);
+        else
+            formatSection(text, value, s, c.point, c.group, showSign);
+    }
+}
+
+void NumberPattern::appendTo(QByteArray& bytes, double value) const {
+    const qsizetype start = bytes.size();
+    for (qsizetype room = 64;; room *= 2) {
+        bytes.resize(start + room);
+        if (char* const end = writeUtf8(bytes.data() + start, room, value)) {
+            bytes.resize(end - bytes.constData());
+            return;
+        }
+    }
+}
+
+char* NumberPattern::writeUtf8(char* out, qsizetype room, double value) const {
+    const Compiled& c = *m_d;
+    if (std::isfinite(value) && !c.general && !c.byDigits && c.asciiSeparators) {
+        bool showSign = false;
+        const Section& s = c.sectionOf(value, showSign);
+        if (char* const end = writeSectionUtf8(out, room, value, s, static_cast<char>(c.point.unicode()),
+                                               static_cast<char>(c.group.unicode()), showSign))
+            return end;
+    }
+    QString text;
+    appendTo(text, value);
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > room) return nullptr;
+    std::memcpy(out, bytes.constData(), static_cast<size_t>(bytes.size()));
+    return out + bytes.size();
 }
 
 QString Format(double value, QStringView pattern, const QLocale& locale) {

@@ -34,8 +34,21 @@ public:
     QString operator()(double value) const;
     // The same text appended to text, for lines formed of many numbers.
     void appendTo(QString& text, double value) const;
+    // The same text's UTF-8 bytes appended to a line of bytes.
+    void appendTo(QByteArray& bytes, double value) const;
+    // For lines formed in room of their own: the same bytes written at out,
+    // where `room` bytes are free. Returns the end of them, or nullptr (and
+    // nothing written) when they need more room.
+    char* writeUtf8(char* out, qsizetype room, double value) const;
+
+    // The same texts worked out the long way: every number through its
+    // decimal digits, as the general formatter does for any pattern. Format
+    // takes a quicker way for fixed-point patterns; this is what it must
+    // equal, byte for byte.
+    static NumberPattern byDigits(QStringView pattern, const QLocale& locale = displayLocale());
 
 private:
+    NumberPattern(QStringView pattern, const QLocale& locale, bool byDigits);
     struct Compiled;
     std::shared_ptr<const Compiled> m_d;
 };
@@ -45,7 +58,8 @@ enum class LeadingZero { Keep, Drop };
 // General text of a number: at most 15 significant digits, no trailing zeros,
 // whole values without a point, exponent form ("3.73849E-05", "1E+15") below
 // 1E-04 and from 1E+15 on. The locale's decimal separator, no grouping.
-QString generalNumber(double value, const QLocale& locale = displayLocale(), LeadingZero lz = LeadingZero::Keep);
+QString generalNumber(double value, const QLocale& locale = displayLocale(),
+                      LeadingZero lz = LeadingZero::Keep);
 
 // A number as it is written to data and settings files: the general text in
 // the C locale ('.' whatever the user's locale), with more than 15 significant

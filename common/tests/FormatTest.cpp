@@ -318,3 +318,133 @@ TEST(FormatTest, NonZeroValuesNeverShowAsZero) {
         EXPECT_EQ(FormatNonZero(k.value, QString::fromLatin1(k.pattern), c), QString::fromLatin1(k.expected))
             << k.value << " " << k.pattern;
 }
+
+namespace {
+
+// Values of every form a pattern meets: random bit patterns (every
+// magnitude, subnormals), random magnitudes from 1E-20 to 1E+20, halves of
+// the last decimal at 0 to 7 decimals (near them and exactly, in binary),
+// 16-digit values ending in 5, 15-digit whole values with a half after them
+// (the 15-digit rounding's own halves), carries into a new digit, values at
+// the edge of showing 0 under each count of decimals, zeros of both signs,
+// the extremes, infinities and NaN.
+std::vector<double> valuesOfEveryForm() {
+    std::mt19937_64 random(20261228);
+    std::vector<double> values = {0,
+                                  -0.0,
+                                  1e15,
+                                  -1e15,
+                                  999999999999999.5,
+                                  999999999999999.4,
+                                  99999999999999.95,
+                                  0.95,
+                                  9.995,
+                                  999999.995,
+                                  -99.5,
+                                  2.675,
+                                  1.005,
+                                  0.125,
+                                  1e300,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    for (int i = 0; i < 2000; ++i) {
+        const uint64_t bits = random();
+        double v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        values.push_back(v);
+    }
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> power(-20, 20);
+    for (int i = 0; i < 2000; ++i)
+        values.push_back((random() & 1 ? -1 : 1) * mantissa(random) * std::pow(10.0, power(random)));
+    for (int decimals = 0; decimals <= 7; ++decimals) {
+        const double unit = std::pow(10.0, -decimals);
+        for (int i = 0; i < 150; ++i) {
+            const double whole = double(random() % 10000000) * unit;
+            values.push_back(whole + 0.5 * unit);  // as near the half as a double comes
+            values.push_back(-whole - 0.5 * unit); // the same, negative
+            values.push_back(
+                std::ldexp(double(random() % 100000) * 2 + 1, -decimals - 1)); // halves in binary
+            const double edge = unit / 10 * (0.85 + 0.3 * double(i) / 150);    // about 10^-(decimals + 1)
+            values.push_back(edge);
+            values.push_back(-edge);
+        }
+        // Half a unit of the last decimal and the doubles just below it, whose
+        // 15 digits round up to the half.
+        for (double v = 0.5 * unit, k = 0; k < 4; ++k, v = std::nextafter(v, 0.0))
+            values.insert(values.end(), {v, -v, 3 * v, 1 + v, 1e6 * unit + v});
+        values.push_back(0.5 * unit * (1 - 1e-15));
+    }
+    for (int i = 0; i < 1000; ++i) {
+        const long long digits = 100000000000000LL + static_cast<long long>(random() % 900000000000000ULL);
+        values.push_back(std::strtod(
+            (std::to_string(digits) + "5e" + std::to_string(int(random() % 30) - 22)).c_str(), nullptr));
+        values.push_back(double(digits) + 0.5); // exactly halfway at the 16th digit
+        values.push_back(double(digits / 10) + 0.25 * double(random() % 4));
+        values.push_back(std::ldexp(double((random() >> 14) | 1), -int(random() % 48))); // binary fractions
+    }
+    return values;
+}
+
+} // namespace
+
+// Format takes a quicker way for fixed-point sections than through each
+// value's decimal digits. Over every pattern the program formats with (the
+// named ones, those FormatNonZero makes, and sections with literals, scales,
+// percent and signs of their own), in locales with one-byte and wider
+// separators, the quick way gives the same text as the long way, character
+// for character, as a string, appended to a line and as UTF-8 bytes.
+TEST(FormatTest, QuickFixedPointTextEqualsTheDigitsWay) {
+    // clang-format off
+    const char* const programPatterns[] = {
+        "###0.0", "0.0", "###0.00", "0", "###0", "###0.000", "0.00", "###,##0.00", "##0.00", "##0.0", "####0.0",
+        "#,##0.0", "#0", "####0", "###0.00000", "###,###.##", "##0.000", "###0.0000", "##0", "#####", "##", "00",
+        "000", "0.00#E-#", "0.0%", "0.00%", "#.00E+0", "0.0000E+00", "0.0E+00", "0.00E+00", "0.00E+0",
+        "#,###,##0.00", "###0.0#", "##0.0000", "###,##0.000000", "###,##0", "#,##0", "#,###,##0.00;(#,###,##0.00)",
+        "###0.0000000", "###0.000000", "###,###", "#########0", "####", "###", "000,000.00", "#.00", "#,##0.000",
+        "#,###,##0.0", "#,###,##0", "#,###,###,#0.0", "###,##0.####00", "###,###,##0.0", "######0.0", "######0",
+        "Fixed", "Standard", "Percent", "Scientific", "General Number", ""};
+    // clang-format on
+    std::vector<QString> patterns;
+    for (const char* p : programPatterns)
+        patterns.push_back(QString::fromLatin1(p));
+    for (int zeros = 1; zeros <= 15; ++zeros) // FormatNonZero's "0.0#" ... "0.000000000000000#"
+        patterns.push_back(QStringLiteral("0.") + QString(zeros, u'0') + u'#');
+    for (const char16_t* p :
+         {u"0.0;-0.0;\"zero\"", u"0;(0)", u"\"$\"#,##0.00", u"#,##0,", u"0.0,,", u"#,##0.00 \"kW\"",
+          u"0.0 \"\u00b0C\"", u"\\[0.00\\]", u"0.00;;\"none\"", u"#,##0.0%"})
+        patterns.push_back(QString::fromUtf16(p));
+    const std::vector<double> values = valuesOfEveryForm();
+    const QLocale locales[] = {
+        QLocale::c(), QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::German, QLocale::Switzerland), QLocale(QLocale::Arabic, QLocale::Egypt)};
+    for (const QLocale& locale : locales) {
+        // All patterns in the C locale, in which the files are written; in the
+        // others those whose text holds both separators and a sign section.
+        for (const QString& pattern : patterns) {
+            if (locale != QLocale::c() && pattern != u"###,###.##" && pattern != u"000,000.00" &&
+                pattern != u"#,###,##0.00;(#,###,##0.00)")
+                continue;
+            const NumberPattern quick(pattern, locale);
+            const NumberPattern digits = NumberPattern::byDigits(pattern, locale);
+            for (double v : values) {
+                char shown[32];
+                std::snprintf(shown, sizeof shown, "%.17g", v);
+                const std::string where = std::string(shown) + " under \"" + pattern.toStdString() +
+                                          "\" in " + locale.name().toStdString();
+                const QString expected = digits(v);
+                ASSERT_EQ(quick(v).toStdString(), expected.toStdString()) << where;
+                QString line = QStringLiteral("x ");
+                quick.appendTo(line, v);
+                ASSERT_EQ(line.toStdString(), "x " + expected.toStdString()) << where;
+                QByteArray bytes = "x ";
+                quick.appendTo(bytes, v);
+                ASSERT_EQ(bytes.toStdString(), "x " + expected.toStdString()) << where;
+            }
+        }
+    }
+}

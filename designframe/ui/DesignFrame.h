@@ -73,6 +73,7 @@ public:
     // windows without a user set it to 0).
     static int defaultTransferPauseMs();
     void setTransferPauseMs(int ms) { m_pauseMs = ms; }
+    int transferPauseMs() const { return m_pauseMs; }
 
     // ---- Lifecycle ----
     // The window's load: the kind's part (its pages, the design file opened

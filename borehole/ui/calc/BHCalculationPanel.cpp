@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -1264,6 +1265,13 @@ LoadsModule* BHCalculationPanel::linkedLoads() const {
 }
 
 void BHCalculationPanel::transferLoadsVariablesIn() {
+    w.TransferLoadsVariablesIn();
+}
+
+void BHCalculationPanel::transferLoadsVariablesInWithoutPause() {
+    const int pause = w.transferPauseMs();
+    const auto restore = qScopeGuard([&] { w.setTransferPauseMs(pause); });
+    w.setTransferPauseMs(0);
     w.TransferLoadsVariablesIn();
 }
 

@@ -100,6 +100,7 @@ public:
     bool zoneManagerOpen() const override;
     bool averageBlockOpen() const override;
     void transferLoadsVariablesIn() override;
+    void transferLoadsVariablesInWithoutPause() override;
     void sendInletTemperatures(double cooling, double heating) override;
     LoadsModel* averageBlockLoads() override;
     std::optional<std::array<double, 2>> loadsInletTemperatures() override;
