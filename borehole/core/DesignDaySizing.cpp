@@ -212,7 +212,11 @@ CalcStatus DesignDaySizing::updateTemperaturePenalty(ModeValues* unclamped) {
         if (unclamped) *unclamped = d.temperaturePenalty;
         return CalcStatus::success();
     }
-    const int a = CInt(d.patternRows[0]), b = CInt(d.patternRows[1]);
+    // The penalty's bore depth is the field's length over its bores: a grid
+    // file's own count, not the rows the pattern page last held.
+    const bool gridFile = d.useExternalGrid != 0 && d.numberOfBoreholes > 0;
+    const int a = gridFile ? int(d.numberOfBoreholes) : CInt(d.patternRows[0]);
+    const int b = gridFile ? 1 : CInt(d.patternRows[1]);
     CalcStatus st;
     if (d.useGFunction) {
         st = CalculateTemperaturePenaltyGFunction(

@@ -1,4 +1,5 @@
 #include "borehole/core/DesignDaySizing.h"
+#include "borehole/core/GridFiles.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/Resources.h"
 
@@ -7,6 +8,9 @@
 #include "loads/core/Zone.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cmath>
@@ -1118,4 +1122,43 @@ TEST(DesignDaySizing, ASteppedDesignPeriodStaysWithinTheLimitsOfTheSizedField) {
             EXPECT_LT(shorter.firstJanuary, heatLimit);
         }
     }
+}
+
+// A grid file's field is sized as the same field laid out by the pattern
+// page: the g-function and the penalty both take the file's bores, whatever
+// rows the pattern page held before the file was chosen.
+TEST(DesignDaySizing, AGridFileFieldIsSizedAsTheSamePatternField) {
+    QTemporaryDir docs;
+    ASSERT_TRUE(docs.isValid());
+    const QByteArray oldDocs = qgetenv("CORVANE_DOCUMENTS");
+    qputenv("CORVANE_DOCUMENTS", docs.path().toLocal8Bit());
+    ASSERT_TRUE(QDir(docs.path()).mkpath(QStringLiteral("Grid Files")));
+    ASSERT_TRUE(writeRectangularGridFile(docs.path() + QStringLiteral("/Grid Files/field3x4.txt"), 3, 4, 15, false));
+
+    for (const auto& [coolingHours, heatingHours] : {std::pair{2000.0, 600.0}, std::pair{300.0, 2500.0}}) {
+        SCOPED_TRACE(coolingHours);
+        BoreholeDesign pattern = fieldDesign(coolingHours, heatingHours, 85, 15);
+        pattern.patternRows = {3, 4};
+        pattern.numberOfBoreholes = 12;
+        pattern.useGFunction = true;
+        const Sized byPattern = size(pattern);
+
+        BoreholeDesign grid = fieldDesign(coolingHours, heatingHours, 85, 15);
+        grid.patternRows = {10, 10}; // what the pattern page held before the file
+        grid.useExternalGrid = 1;
+        grid.gridFileName = QStringLiteral("field3x4.txt");
+        grid.numberOfBoreholes = 12;
+        grid.useGFunction = true;
+        const Sized byGrid = size(grid);
+
+        for (int m = 0; m < 2; ++m) {
+            EXPECT_NEAR(byGrid.length[m], byPattern.length[m], 1e-6 * std::max(1.0, byPattern.length[m])) << m;
+            EXPECT_NEAR(byGrid.penalty[m], byPattern.penalty[m], 1e-9 + 1e-6 * std::abs(byPattern.penalty[m])) << m;
+        }
+        EXPECT_GT(std::max(byPattern.length[0], byPattern.length[1]), 100.0);
+    }
+    if (oldDocs.isNull())
+        qunsetenv("CORVANE_DOCUMENTS");
+    else
+        qputenv("CORVANE_DOCUMENTS", oldDocs);
 }
