@@ -64,10 +64,6 @@ struct RoadMethod {
     // system), before the boxes are typed.
     void (*vary)(DesignWindows& t, QWidget* design, std::mt19937& rng) = nullptr;
     bool pumpChosen = false; // the block's heat pump chosen from the sample catalogue
-    // The efficiencies are the coaxial simulators' own, from curves of their
-    // own rather than the units' bounded evaluation: held only to what a heat
-    // pump reaches (an EER of 60, a COP of 18).
-    bool simulatorEfficiency = false;
 };
 
 void chooseMethod(DesignWindows& t, QWidget* design, int method) {
@@ -147,9 +143,9 @@ const RoadMethod kRoadMethods[] = {
     // field; each run starts them once per mode. With the probe's preset
     // resistance, and with the resistance the simulator works out.
     {"frmBHDesign", "Quendra", "NewBorehole", [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, false); },
-     10, false, nullptr, nullptr, true, true},
+     10, false, nullptr, nullptr, true},
     {"frmBHDesign", "QuendraWorkedOut", "NewBorehole",
-     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 6, false, nullptr, nullptr, true, true},
+     [](DesignWindows& t, QWidget* d) { quendraProbe(t, d, true); }, 6, false, nullptr, nullptr, true},
     // Heat pumps of the catalogue chosen: what is shown of them is held to
     // what their ratings allow, in each kind and in a time-step method.
     {"frmBHDesign", "DesignDayUnits", "NewBorehole", [](DesignWindows&, QWidget*) {}, 10, false, nullptr,
@@ -468,10 +464,6 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
             choosePump(*this, block, &model);
             chosenUnits = unitsBoundOf(model, kUnitsChosen);
             if (!chosenUnits) return nullptr;
-            if (m.simulatorEfficiency) {
-                chosenUnits->mostCOP[0] = 60 / units::KbtuhPerKw;
-                chosenUnits->mostCOP[1] = 18;
-            }
         }
         L(block)->setInletTemp(1, 38); // below the winter water of a surface water design
         if (m.hourlyLoads) {
