@@ -447,6 +447,8 @@ TEST(HorizontalCalculate, ThreeTrenchesCountTheirNeighbours) {
 // length: the run is refused before any step, naming the ground at the
 // pipes' depth and what sets it, and no length is written.
 TEST(HorizontalCalculate, TemperaturesOnTheWrongSideAreRefused) {
+    // The refusal's words are the frame's texts, read from the library.
+    ASSERT_EQ(loadResourceLibrary(1033), 1033) << "the language libraries must be built";
     HorizontalDesign d = standardDesign();
     d.inletTemp[0] = 45; // a cooling inlet below the ground temperature
     d.requiredLength = {111, 222};
