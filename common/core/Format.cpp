@@ -228,6 +228,14 @@ constexpr std::array<Wide, WidePowers> widePowers = [] {
         p[k] = p[k - 1] * 10;
     return p;
 }();
+constexpr int NarrowPowers = 20; // 10^19 < 2^64
+constexpr std::array<uint64_t, NarrowPowers> powers = [] {
+    std::array<uint64_t, NarrowPowers> p{};
+    p[0] = 1;
+    for (int k = 1; k < NarrowPowers; ++k)
+        p[k] = p[k - 1] * 10;
+    return p;
+}();
 
 // Below this a value shows as 0 under `decimals` places: 15 digits of a value
 // below 10^-(decimals + 1) round to at most 10^-(decimals + 1), whose first
@@ -237,47 +245,82 @@ double zeroBelow(int decimals) {
     return 0.9 * std::pow(10.0, -decimals - 1);
 }
 
+// 10^k near enough for a guess at a value's leading power, k = GuessFrom .. 15.
+constexpr int GuessFrom = 14 - (WidePowers - 1);
+constexpr std::array<double, 16 - GuessFrom> guessPowers = [] {
+    std::array<double, 16 - GuessFrom> p{};
+    for (int k = GuessFrom; k <= 15; ++k) {
+        double t = 1;
+        for (int i = 0; i < (k < 0 ? -k : k); ++i)
+            t *= 10;
+        p[k - GuessFrom] = k < 0 ? 1 / t : t;
+    }
+    return p;
+}();
+
+// m * 10^power (power 0 .. 22), exactly.
+inline Wide timesPowerOfTen(uint64_t m, int power) {
+    return power < NarrowPowers ? Wide(m) * powers[power] : Wide(m) * widePowers[power];
+}
+
 // |value| (v, finite, not negative) in units of 10^-decimals, rounded as
-// formatSection rounds it; none where the units pass 10^19 or the value is too
-// small for the 128-bit product (formatSection's own way serves those).
-std::optional<uint64_t> fixedUnits(double v, int decimals, double zeroBelowValue) {
-    if (v < zeroBelowValue) return 0; // 0 itself too
-    if (!(v < 1e15)) return std::nullopt;
-    int e = 0;
-    const double fraction = std::frexp(v, &e); // v = fraction * 2^e, fraction in [0.5, 1)
-    const auto m = static_cast<uint64_t>(std::ldexp(fraction, 53)); // exact: v = m / 2^shift
-    const int shift = 53 - e;                                       // at least 3 below 1E+15
-    // The leading digit's power: floor(log10 v) is that of 2^(e - 1) or one more.
-    int p = static_cast<int>(std::floor((e - 1) * 0.30102999566398120));
-    if (p < 14 - (WidePowers - 1)) return std::nullopt;
-    Wide a = Wide(m) * widePowers[14 - p];
+// formatSection rounds it, into units; false where the units pass 10^19 or
+// the value is too small for the 128-bit product (formatSection's own way
+// serves those).
+inline bool fixedUnits(double v, int decimals, double zeroBelowValue, uint64_t& units) {
+    if (v < zeroBelowValue) { // 0 itself too
+        units = 0;
+        return true;
+    }
+    if (!(v < 1e15)) return false;
+    uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52); // normal and positive here
+    const uint64_t m = (bits & ((uint64_t(1) << 52) - 1)) | (uint64_t(1) << 52);
+    const int shift = 1075 - biased; // v = m / 2^shift, shift at least 3 below 1E+15
+    // The leading digit's power: floor(log10 v) is that of 2^(biased - 1023)
+    // or one more; a wrong guess shows in the digits' count and is mended.
+    int p = ((biased - 1023) * 78913) >> 18;
+    if (14 - p >= WidePowers) return false;
+    if (v >= guessPowers[p + 1 - GuessFrom]) ++p;
+    Wide a = timesPowerOfTen(m, 14 - p);
     Wide n = a >> shift;
     if (n >= widePowers[15]) {
         ++p;
-        a = Wide(m) * widePowers[14 - p];
+        a = timesPowerOfTen(m, 14 - p);
+        n = a >> shift;
+    } else if (n < widePowers[14]) {
+        --p;
+        if (14 - p >= WidePowers) return false;
+        a = timesPowerOfTen(m, 14 - p);
         n = a >> shift;
     }
     // To 15 digits, halves to even.
     const Wide rest = a - (n << shift);
     const Wide half = Wide(1) << (shift - 1);
-    if (rest > half || (rest == half && (n & 1) != 0)) ++n;
-    if (n == widePowers[15]) {
-        n = widePowers[14];
+    auto digits = static_cast<uint64_t>(n);
+    if (rest > half || (rest == half && (digits & 1) != 0)) ++digits;
+    if (digits == powers[15]) {
+        digits = powers[14];
         ++p;
     }
-    auto digits = static_cast<uint64_t>(n); // 15 digits, the last at power p - 14
+    // The 15 digits, the last at power p - 14, in units of the last decimal.
     const int toUnits = p - 14 + decimals;
     if (toUnits >= 0) {
-        if (p + 1 + decimals > 19) return std::nullopt;
-        return digits * static_cast<uint64_t>(widePowers[toUnits]);
+        if (p + 1 + decimals > 19) return false;
+        units = digits * powers[toUnits];
+        return true;
     }
     // Halves away from zero at the last decimal: the first digit dropped decides.
     const int dropped = -toUnits;
-    if (dropped > 15) return 0;
-    const auto unit = static_cast<uint64_t>(widePowers[dropped]);
-    uint64_t units = digits / unit;
-    if (digits % unit >= unit / 2) ++units;
-    return units;
+    if (dropped > 15) {
+        units = 0;
+        return true;
+    }
+    const uint64_t unit = powers[dropped];
+    units = digits / unit;
+    if (digits - units * unit >= unit / 2) ++units;
+    return true;
 }
 
 // A section's literals in the form a line of each kind takes.
@@ -299,7 +342,7 @@ template <> struct Literals<char> {
 // fixed-point section, as formatSection lays out the same digits.
 template <typename Ch>
 Ch* writeFixed(Ch* out, uint64_t units, const Section& s, Ch point, Ch group, bool minus) {
-    const auto unit = static_cast<uint64_t>(widePowers[s.fracPlaceholders]);
+    const uint64_t unit = powers[s.fracPlaceholders];
     const uint64_t whole = units / unit;
     uint64_t fraction = units % unit;
     char wholeDigits[20];
@@ -333,44 +376,43 @@ Ch* writeFixed(Ch* out, uint64_t units, const Section& s, Ch point, Ch group, bo
 }
 
 // The value's section scaled as formatSection scales it, in units of its
-// last decimal; none where the quick path does not serve.
-std::optional<uint64_t> quickUnits(double value, const Section& s) {
-    if (!s.quick) return std::nullopt;
+// last decimal; false where the quick path does not serve.
+inline bool quickUnits(double value, const Section& s, uint64_t& units) {
+    if (!s.quick) return false;
     double v = std::fabs(value);
     if (s.percent) v *= 100;
     for (int k = 0; k < s.scale; ++k)
         v /= 1000;
-    return fixedUnits(v, s.fracPlaceholders, s.zeroBelow);
+    return fixedUnits(v, s.fracPlaceholders, s.zeroBelow, units);
+}
+
+// Room for the text of `units` under a fixed-point section.
+inline qsizetype quickBound(const Section& s, uint64_t units) {
+    return sectionBound(s, units < powers[s.fracPlaceholders] ? 0 : 19);
 }
 
 // Appends the text of a value under one section to text.
 void formatSection(QString& text, double value, const Section& s, QChar point, QChar group, bool showSign) {
-    const std::optional<uint64_t> units = quickUnits(value, s);
-    if (!units) return formatSectionByDigits(text, value, s, point, group, showSign);
-    const int wholeDigits = *units < widePowers[s.fracPlaceholders] ? 0 : 19; // room enough
+    uint64_t units = 0;
+    if (!quickUnits(value, s, units)) return formatSectionByDigits(text, value, s, point, group, showSign);
     const qsizetype start = text.size();
-    text.resize(start + sectionBound(s, wholeDigits));
+    text.resize(start + quickBound(s, units));
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + start;
     char16_t* const end =
-        writeFixed<char16_t>(begin, *units, s, point.unicode(), group.unicode(), showSign && value < 0);
+        writeFixed<char16_t>(begin, units, s, point.unicode(), group.unicode(), showSign && value < 0);
     text.resize(start + (end - begin));
 }
 
-// The same text appended to a line of UTF-8 bytes; false (and nothing
-// appended) where the quick path does not serve.
-bool formatSectionBytes(QByteArray& bytes, double value, const Section& s, char point, char group,
-                        bool showSign) {
-    const std::optional<uint64_t> units = quickUnits(value, s);
-    if (!units) return false;
-    const int wholeDigits = *units < widePowers[s.fracPlaceholders] ? 0 : 19;
-    const qsizetype bound =
-        sectionBound(s, wholeDigits) + s.prefixUtf8.size() + s.suffixUtf8.size(); // literals of any width
-    const qsizetype start = bytes.size();
-    bytes.resize(start + bound);
-    char* const begin = bytes.data() + start;
-    char* const end = writeFixed<char>(begin, *units, s, point, group, showSign && value < 0);
-    bytes.resize(start + (end - begin));
-    return true;
+// The same text's UTF-8 bytes written at out, where `room` bytes are free;
+// the end of them, or nullptr where the quick path does not serve or the
+// room could be too small (nothing written then).
+char* writeSectionUtf8(char* out, qsizetype room, double value, const Section& s, char point, char group,
+                       bool showSign) {
+    uint64_t units = 0;
+    if (!quickUnits(value, s, units)) return nullptr;
+    // The literals may take more than a byte a character.
+    if (quickBound(s, units) + s.prefixUtf8.size() + s.suffixUtf8.size() > room) return nullptr;
+    return writeFixed<char>(out, units, s, point, group, showSign && value < 0);
 }
 
 QString namedPattern(QStringView pattern) {
@@ -467,17 +509,31 @@ void NumberPattern::appendTo(QString& text, double value) const {
 }
 
 void NumberPattern::appendTo(QByteArray& bytes, double value) const {
+    const qsizetype start = bytes.size();
+    for (qsizetype room = 64;; room *= 2) {
+        bytes.resize(start + room);
+        if (char* const end = writeUtf8(bytes.data() + start, room, value)) {
+            bytes.resize(end - bytes.constData());
+            return;
+        }
+    }
+}
+
+char* NumberPattern::writeUtf8(char* out, qsizetype room, double value) const {
     const Compiled& c = *m_d;
     if (std::isfinite(value) && !c.general && !c.byDigits && c.asciiSeparators) {
         bool showSign = false;
         const Section& s = c.sectionOf(value, showSign);
-        if (formatSectionBytes(bytes, value, s, static_cast<char>(c.point.unicode()),
-                               static_cast<char>(c.group.unicode()), showSign))
-            return;
+        if (char* const end = writeSectionUtf8(out, room, value, s, static_cast<char>(c.point.unicode()),
+                                               static_cast<char>(c.group.unicode()), showSign))
+            return end;
     }
     QString text;
     appendTo(text, value);
-    bytes += text.toUtf8();
+    const QByteArray bytes = text.toUtf8();
+    if (bytes.size() > room) return nullptr;
+    std::memcpy(out, bytes.constData(), static_cast<size_t>(bytes.size()));
+    return out + bytes.size();
 }
 
 QString Format(double value, QStringView pattern, const QLocale& locale) {

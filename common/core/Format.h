@@ -36,6 +36,10 @@ public:
     void appendTo(QString& text, double value) const;
     // The same text's UTF-8 bytes appended to a line of bytes.
     void appendTo(QByteArray& bytes, double value) const;
+    // For lines formed in room of their own: the same bytes written at out,
+    // where `room` bytes are free. Returns the end of them, or nullptr (and
+    // nothing written) when they need more room.
+    char* writeUtf8(char* out, qsizetype room, double value) const;
 
     // The same texts worked out the long way: every number through its
     // decimal digits, as the general formatter does for any pattern. Format
