@@ -108,7 +108,7 @@ void calculate(benchmark::State& state, double years) {
         const HourlyRunResult r = runHourlySimulation(in);
         ResultFileWriter file(folder.path(), QStringLiteral("hourly.txt"), hourlyResultHeader(header, text));
         const HourlyPublication pub =
-            publishHourly(r, false, {}, [&file](QStringView row) { file.append(row); });
+            publishHourly(r, false, {}, [&file](QByteArrayView row) { file.appendUtf8(row); });
         const bool written = file.commit(nullptr);
         benchmark::DoNotOptimize(written);
         benchmark::DoNotOptimize(pub.series.EWTIn.back());

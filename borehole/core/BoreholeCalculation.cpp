@@ -1245,7 +1245,7 @@ bool BoreholeCalculation::runHourly() {
     ResultFileWriter hourlyFile(QDir(m_host.documentsFolder()).filePath(QStringLiteral("Hourly Data")), name,
                                 hourlyResultHeader(header, m_texts));
     HourlyPublication pub =
-        publishHourly(r, metric, rowsDone, [&hourlyFile](QStringView row) { hourlyFile.append(row); });
+        publishHourly(r, metric, rowsDone, [&hourlyFile](QByteArrayView row) { hourlyFile.appendUtf8(row); });
     if (pub.stopped) return cancelled();
     std::optional<QStringList> apsRows;
     if (apsFile) {

@@ -9,6 +9,8 @@
 #include <QFileDevice>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <string>
 
 #include <fcntl.h>
 
@@ -132,6 +134,48 @@ void toNextZone(QString& row) {
     row.resize((row.size() / 14 + 1) * 14, QLatin1Char(' '));
 }
 
+// A row as the bytes written (ASCII, a byte a column), formed as startRow
+// and toNextZone form it, in room that is kept from row to row and grows
+// for a row of very long numbers.
+class RowBytes {
+public:
+    explicit RowBytes(int fields) : m_room(static_cast<size_t>(2 * rowWidth(fields)), ' ') {}
+    void start(long step) {
+        m_size = 0;
+        room(24);
+        m_room[0] = ' ';
+        char* const end = std::to_chars(m_room.data() + 1, m_room.data() + 22, step).ptr;
+        *end = ' ';
+        m_size = end + 1 - m_room.data();
+    }
+    void toNextZone() {
+        const qsizetype to = (m_size / 14 + 1) * 14;
+        room(to - m_size);
+        std::memset(m_room.data() + m_size, ' ', static_cast<size_t>(to - m_size));
+        m_size = to;
+    }
+    void append(const NumberPattern& p, double value) {
+        for (;;) {
+            const qsizetype free = static_cast<qsizetype>(m_room.size()) - m_size;
+            if (char* const end = p.writeUtf8(m_room.data() + m_size, free, value)) {
+                m_size = end - m_room.data();
+                return;
+            }
+            room(free + 1);
+        }
+    }
+    QByteArrayView bytes() const { return {m_room.data(), m_size}; }
+
+private:
+    // Room for n more bytes.
+    void room(qsizetype n) {
+        if (m_size + n > static_cast<qsizetype>(m_room.size()))
+            m_room.resize(std::max<size_t>(2 * m_room.size(), static_cast<size_t>(m_size + n)));
+    }
+    std::string m_room;
+    qsizetype m_size = 0;
+};
+
 } // namespace
 
 QString resultRow(long step, const QStringList& fields) {
@@ -199,7 +243,7 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
     ResultLines rows;
     rows.reserve(run.hours * (rowWidth(10) + 2));
     HourlyPublication pub =
-        publishHourly(run, metric, rowsDone, [&rows](QStringView row) { rows.append(row); });
+        publishHourly(run, metric, rowsDone, [&rows](QByteArrayView row) { rows.appendUtf8(row); });
     pub.rows = std::move(rows);
     return pub;
 }
@@ -213,8 +257,7 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
     // Read once: ten numbers a row over a year of hours.
     const NumberPattern p(u"###,###.##", QLocale::c());
     const RowReporter report(rowsDone, N);
-    QString row; // formed here, kept as bytes
-    row.reserve(rowWidth(10));
+    RowBytes row(10);
     for (long i = 1; i <= N; ++i) {
         TimeStepSeries& s = pub.series;
         s.timeCountIn[i] = static_cast<int32_t>(i);
@@ -227,13 +270,13 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
         s.MaxEWTIn[i] = temperatureOut(run.EWTpkmax[i], metric);
         s.PowerIn[i] = run.P[i];
         // The row as resultRow forms it, each number formatted straight into it.
-        startRow(row, i);
+        row.start(i);
         for (double v : {s.Qin[i], run.P[i], run.P0[i], run.P1[i], s.TBoreIn[i], s.TfIn[i], s.ExWTIn[i],
                          s.EWTIn[i], s.MinEWTIn[i], s.MaxEWTIn[i]}) {
-            toNextZone(row);
-            p.appendTo(row, v);
+            row.toNextZone();
+            row.append(p, v);
         }
-        rows(row);
+        rows(row.bytes());
         if (!report(i)) {
             pub.stopped = true;
             break;
@@ -269,6 +312,16 @@ std::optional<QStringList> apsDataRows(const HourlyRunResult& run, const RowProg
     return rows;
 }
 
+void ResultLines::appendUtf8(QByteArrayView line) {
+    const qsizetype at = m_bytes.size(), n = line.size();
+    m_bytes.resize(at + n + 2);
+    char* const out = m_bytes.data() + at;
+    if (n > 0) std::memcpy(out, line.data(), static_cast<size_t>(n));
+    out[n] = '\r';
+    out[n + 1] = '\n';
+    ++m_count;
+}
+
 void ResultLines::append(QStringView line) {
     const char16_t* const text = line.utf16();
     const qsizetype n = line.size();
@@ -302,9 +355,13 @@ bool writeResultFile(const QString& folder, const QString& name, const QStringLi
     return file.commit(error);
 }
 
+// Rows are gathered into blocks of about a megabyte, each written at once.
+constexpr qsizetype WriteBlock = 1 << 20;
+
 ResultFileWriter::ResultFileWriter(const QString& folder, const QString& name, const QStringList& header)
     : m_folder(folder), m_path(QDir(folder).filePath(name)) {
     if (!QDir().mkpath(folder)) return;
+    m_held.reserve(WriteBlock + 4096); // one block's room, kept from block to block
     m_file = std::make_unique<AtomicFileWriter>(m_path);
     const ResultLines head(header);
     writeOut(head.bytes());
@@ -328,10 +385,13 @@ void ResultFileWriter::writeOut(QByteArrayView bytes) {
 }
 
 void ResultFileWriter::append(QStringView row) {
-    // Rows are gathered into blocks of about a megabyte, each written at once.
-    constexpr qsizetype Block = 1 << 20;
     m_held.append(row);
-    if (m_held.bytes().size() >= Block) writeHeld();
+    if (m_held.bytes().size() >= WriteBlock) writeHeld();
+}
+
+void ResultFileWriter::appendUtf8(QByteArrayView row) {
+    m_held.appendUtf8(row);
+    if (m_held.bytes().size() >= WriteBlock) writeHeld();
 }
 
 void ResultFileWriter::append(const ResultLines& rows) {

@@ -67,9 +67,11 @@ public:
     ResultLines(const QStringList& lines); // not explicit: rows held as strings are written alike
     void reserve(qsizetype bytes) { m_bytes.reserve(bytes); }
     void append(QStringView line);
+    void appendUtf8(QByteArrayView line); // a line already in UTF-8
     qsizetype size() const { return m_count; }
     const QByteArray& bytes() const { return m_bytes; }
-    void clear() { m_bytes.clear(); } // the bytes only: size() keeps counting
+    // The bytes only (size() keeps counting); their room is kept for the next.
+    void clear() { m_bytes.resize(0); }
 
 private:
     QByteArray m_bytes;
@@ -96,8 +98,9 @@ struct HourlyPublication {
 };
 HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone = {});
 // The same with each row handed to rows as it is formed instead of kept in
-// the publication (whose rows stay empty).
-using RowSink = std::function<void(QStringView row)>;
+// the publication (whose rows stay empty): its UTF-8 bytes, without the line
+// end.
+using RowSink = std::function<void(QByteArrayView row)>;
 HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const RowProgress& rowsDone,
                                 const RowSink& rows);
 
@@ -120,6 +123,7 @@ public:
     ResultFileWriter(const QString& folder, const QString& name, const QStringList& header);
     ~ResultFileWriter();
     void append(QStringView row);
+    void appendUtf8(QByteArrayView row);
     void append(const ResultLines& rows);
     bool commit(QString* error);
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace cvn::bh;
 
@@ -224,7 +225,7 @@ TEST(ResultDataFiles, ARowByRowFileHoldsTheRowsFormedWhole) {
     {
         ResultFileWriter file(folder, QStringLiteral("r.txt"), header);
         const HourlyPublication pub =
-            publishHourly(run, false, {}, [&file](QStringView row) { file.append(row); });
+            publishHourly(run, false, {}, [&file](QByteArrayView row) { file.appendUtf8(row); });
         EXPECT_EQ(pub.rows.size(), 0);
         EXPECT_EQ(pub.series.EWTIn, whole.series.EWTIn);
         QString error;
@@ -234,7 +235,7 @@ TEST(ResultDataFiles, ARowByRowFileHoldsTheRowsFormedWhole) {
 
     {
         ResultFileWriter dropped(folder, QStringLiteral("dropped.txt"), header);
-        publishHourly(run, false, {}, [&dropped](QStringView row) { dropped.append(row); });
+        publishHourly(run, false, {}, [&dropped](QByteArrayView row) { dropped.appendUtf8(row); });
     }
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("r.txt")});
 
@@ -242,7 +243,7 @@ TEST(ResultDataFiles, ARowByRowFileHoldsTheRowsFormedWhole) {
     QString wholeError, rowError;
     EXPECT_FALSE(writeResultFile(folder, QStringLiteral("f.txt"), header, whole.rows, &wholeError));
     ResultFileWriter failing(folder, QStringLiteral("f.txt"), header);
-    publishHourly(run, false, {}, [&failing](QStringView row) { failing.append(row); });
+    publishHourly(run, false, {}, [&failing](QByteArrayView row) { failing.appendUtf8(row); });
     EXPECT_FALSE(failing.commit(&rowError));
     EXPECT_EQ(rowError, wholeError);
     EXPECT_TRUE(rowError.contains(QStringLiteral("f.txt")));
@@ -318,9 +319,33 @@ TEST(ResultDataFiles, HourlyRowsKeepTheirBytes) {
         QTemporaryDir dir;
         const ResultFileHeader h{{}, {}, {}, QDateTime(QDate(2027, 1, 2), QTime(3, 4, 5)), metric};
         ResultFileWriter file(dir.path(), QStringLiteral("h.txt"), hourlyResultHeader(h, englishText));
-        publishHourly(run, metric, {}, [&file](QStringView row) { file.append(row); });
+        publishHourly(run, metric, {}, [&file](QByteArrayView row) { file.appendUtf8(row); });
         ASSERT_TRUE(file.commit(nullptr));
         rows += written(dir.path(), QStringLiteral("h.txt"));
     }
     EXPECT_EQ(rows, fixture("HourlyData_rows.txt"));
+}
+
+// A row of very long numbers (a 1E+300 shows 301 digits and their groups) is
+// formed whole, each number in its zone, as resultRow places the fields'
+// texts.
+TEST(ResultDataFiles, RowsOfVeryLongNumbersAreFormedWhole) {
+    HourlyRunResult run = variedRun(3);
+    const double longValues[] = {1e300, -std::numeric_limits<double>::max(), 1e20,
+                                 std::numeric_limits<double>::infinity()};
+    for (auto* v : {&run.Q, &run.P, &run.P0, &run.P1, &run.Tb, &run.Tf, &run.EWT, &run.ExWT, &run.EWTpkmin,
+                    &run.EWTpkmax})
+        for (std::size_t i = 1; i <= 3; ++i)
+            if ((i + std::size_t(v - &run.Q)) % 2 == 0) (*v)[i] = longValues[(i * 7 + v->size()) % 4];
+    const HourlyPublication pub = publishHourly(run, false);
+    QByteArray expected;
+    for (long i = 1; i <= 3; ++i) {
+        QStringList fields;
+        for (double v : {run.Q[i], run.P[i], run.P0[i], run.P1[i], run.Tb[i], run.Tf[i], run.ExWT[i],
+                         run.EWT[i], run.EWTpkmin[i], run.EWTpkmax[i]})
+            fields << fileField(v, "###,###.##");
+        expected += resultRow(i, fields).toUtf8() + "\r\n";
+    }
+    EXPECT_GT(expected.size(), 3 * 1000);
+    EXPECT_EQ(pub.rows.bytes(), expected);
 }

@@ -448,3 +448,27 @@ TEST(FormatTest, QuickFixedPointTextEqualsTheDigitsWay) {
         }
     }
 }
+
+// A number's bytes written into room of their own: all of them where the room
+// holds them, nothing (and no end) where it is a byte short, whatever way the
+// text is worked out.
+TEST(FormatTest, BytesAreWrittenOnlyWhereTheRoomHoldsThem) {
+    const double values[] = {1234.5, -0.005, 0, 1e300, -std::numeric_limits<double>::infinity(), 6.02e23};
+    for (const char16_t* pattern : {u"###,###.##", u"0.0 \"\u00b0C\"", u"0.00E+00", u""}) {
+        const NumberPattern p(QStringView{pattern}, QLocale::c());
+        for (double v : values) {
+            const QByteArray text = p(v).toUtf8();
+            for (qsizetype room = 0; room <= text.size() + 1; ++room) {
+                std::string buffer(static_cast<size_t>(text.size()) + 8, '#');
+                const char* const end = p.writeUtf8(buffer.data(), room, v);
+                if (room < text.size()) {
+                    EXPECT_EQ(end, nullptr) << v << " in " << room;
+                    EXPECT_EQ(buffer, std::string(buffer.size(), '#'));
+                } else {
+                    ASSERT_EQ(end, buffer.data() + text.size()) << v << " in " << room;
+                    EXPECT_EQ(buffer, text.toStdString() + std::string(8, '#'));
+                }
+            }
+        }
+    }
+}
