@@ -10,25 +10,25 @@ function(corvane_test_compile_options name)
   set_property(GLOBAL APPEND PROPERTY CORVANE_TEST_TARGETS ${name})
 endfunction()
 
-# The tests' own sources compile in batches of eight, one translation unit a
-# batch (CMake's unity build): each source alone spends most of its time on
-# what all of them share, loading the precompiled header and compiling the
-# same GoogleTest and Qt templates again. Only the sources listed in
-# cmake/unity-tests.txt join a batch: a batch shares one scope, so two
-# sources with helpers of the same name, or one with a using-directive the
-# next does not expect, cannot share one. A source not listed compiles on its
-# own, so a new test file never breaks the build by its names; list it once
-# it builds beside the others. GCC only: the sanitizer and fuzz builds
-# (clang) compile each source on its own, as before.
-function(corvane_unity_tests)
-  if(NOT CORVANE_UNITY_TESTS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    return()
-  endif()
-  set(_list ${CMAKE_SOURCE_DIR}/cmake/unity-tests.txt)
-  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_list})
-  file(STRINGS ${_list} _together REGEX "^[^#]")
-  get_property(_targets GLOBAL PROPERTY CORVANE_TEST_TARGETS)
+# Sources compile in batches of eight, one translation unit a batch (CMake's
+# unity build): each source alone spends much of its time on what all of
+# them share, loading the precompiled header, instantiating the templates
+# its headers use and compiling the same GoogleTest and Qt code again. Only
+# the sources listed join a batch: the tests' in cmake/unity-tests.txt, the
+# libraries' in cmake/unity-libraries.txt. A batch shares one scope, so two
+# sources with helpers of the same name, one with a using-directive or a
+# macro the next does not expect, or one with options of its own, cannot
+# share one. A source not listed compiles on its own, so a new source never
+# breaks the build by its names; list it once it builds beside the others.
+# GCC only: the sanitizer and fuzz builds (clang) compile each source on its
+# own, as before.
+function(corvane_unity_batches dir together)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS _targets)
+    get_target_property(_type ${t} TYPE)
+    if(NOT _type MATCHES "STATIC_LIBRARY|EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY")
+      continue()
+    endif()
     get_target_property(_sources ${t} SOURCES)
     get_target_property(_dir ${t} SOURCE_DIR)
     set(_batched 0)
@@ -38,7 +38,7 @@ function(corvane_unity_tests)
       endif()
       get_filename_component(_abs ${src} ABSOLUTE BASE_DIR ${_dir})
       file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${_abs})
-      if(_rel IN_LIST _together)
+      if(_rel IN_LIST together)
         math(EXPR _batched "${_batched} + 1")
       else()
         set_source_files_properties(${_abs} TARGET_DIRECTORY ${t} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
@@ -51,6 +51,24 @@ function(corvane_unity_tests)
       target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
     endif()
   endforeach()
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS _subdirs)
+    corvane_unity_batches(${s} "${together}")
+  endforeach()
+endfunction()
+
+function(corvane_unity_sources)
+  if(NOT CORVANE_UNITY_TESTS OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    return()
+  endif()
+  set(_together "")
+  foreach(_name unity-tests.txt unity-libraries.txt)
+    set(_list ${CMAKE_SOURCE_DIR}/cmake/${_name})
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_list})
+    file(STRINGS ${_list} _lines REGEX "^[^#]")
+    list(APPEND _together ${_lines})
+  endforeach()
+  corvane_unity_batches(${CMAKE_SOURCE_DIR} "${_together}")
 endfunction()
 
 function(corvane_add_test name)
@@ -207,5 +225,51 @@ function(corvane_precompile_headers dir)
   get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(s IN LISTS _subdirs)
     corvane_precompile_headers(${s})
+  endforeach()
+endfunction()
+
+# The meta-object compiler only for targets that need it: a target none of
+# whose sources (nor the headers of their names) declares a Qt meta-object
+# gets no moc step, and no empty source of the moc's output to compile with
+# the precompiled header (about a second each, for every core library and
+# test program).
+function(corvane_automoc_where_needed dir)
+  get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS _targets)
+    get_target_property(_type ${t} TYPE)
+    if(NOT _type MATCHES "STATIC_LIBRARY|EXECUTABLE|SHARED_LIBRARY|MODULE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(_automoc ${t} AUTOMOC)
+    if(NOT _automoc)
+      continue()
+    endif()
+    get_target_property(_sources ${t} SOURCES)
+    get_target_property(_dir ${t} SOURCE_DIR)
+    set(_needs FALSE)
+    foreach(src IN LISTS _sources)
+      get_filename_component(_abs ${src} ABSOLUTE BASE_DIR ${_dir})
+      get_filename_component(_stem ${_abs} NAME_WLE)
+      get_filename_component(_folder ${_abs} DIRECTORY)
+      foreach(f IN ITEMS ${_abs} ${_folder}/${_stem}.h ${_folder}/${_stem}.hpp)
+        if(EXISTS ${f} AND NOT IS_DIRECTORY ${f})
+          file(STRINGS ${f} _hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA" LIMIT_COUNT 1)
+          if(_hits)
+            set(_needs TRUE)
+            break()
+          endif()
+        endif()
+      endforeach()
+      if(_needs)
+        break()
+      endif()
+    endforeach()
+    if(NOT _needs)
+      set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    endif()
+  endforeach()
+  get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(s IN LISTS _subdirs)
+    corvane_automoc_where_needed(${s})
   endforeach()
 endfunction()

@@ -12,11 +12,11 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/ui/LinkLights.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -50,11 +50,8 @@ void frmBHDesign::GMapButton_Click() {
         auto step = [this](int light, int ms) {
             for (int l : {0, 2, 4, 6})
                 setImgLinkLight(l, l == light);
-            QElapsedTimer t;
-            t.start();
-            do
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            while (t.elapsed() < ms);
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            waitProcessingEvents(ms / 1000.0);
         };
         for (int l : {0, 2, 4, 6})
             step(l, 30);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 
@@ -14,8 +15,16 @@ void waitProcessingEvents(double seconds) {
     QElapsedTimer clock;
     clock.start();
     const qint64 end = static_cast<qint64>(seconds * 1000.0);
-    while (clock.elapsed() < end)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Between events the wait blocks instead of asking for more in a loop,
+    // which kept a processor busy for the whole wait: a timer ends the
+    // block when the time is up.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    for (qint64 left = end - clock.elapsed(); left > 0; left = end - clock.elapsed()) {
+        wake.start(static_cast<int>(left));
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
 }
 
 void AnimateLinkLights(QWidget* window, int mode, const std::function<void(double)>& wait) {

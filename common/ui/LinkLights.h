@@ -11,8 +11,9 @@ class QWidget;
 
 namespace cvn {
 
-// Waits the given seconds while the user interface processes its events
-// (no sleep: it reads a steady clock until the time has passed).
+// Waits the given seconds while the user interface processes its events as
+// they come (no sleep that would hold them up, and no busy processor: it
+// blocks until the next event or the end of the wait on a steady clock).
 void waitProcessingEvents(double seconds);
 
 // Mode 0: lights 0, 2, 4, 6 in turn, each shown for 0.03 s; mode 1: lights

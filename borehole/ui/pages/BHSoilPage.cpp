@@ -6,12 +6,12 @@
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/VbError.h"
+#include "common/ui/LinkLights.h"
 #include "engineering/core/Soils.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -605,12 +605,10 @@ void BHSoilPage::chkUseLayerCalculator_Click() {
     const bool open = chkUseLayerCalculator->isChecked();
     d().chkUseLayerCalculator = open ? 1 : 0;
     const int remembered = SOConductivityLayerList->currentRow();
+    // Events are handled at least once, also without a pause.
     auto pause = [this] {
-        QElapsedTimer t;
-        t.start();
-        do {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, m_animationPauseMs);
-        } while (t.elapsed() < m_animationPauseMs);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        waitProcessingEvents(m_animationPauseMs / 1000.0);
     };
     if (open) {
         setFrameHeight(0);
