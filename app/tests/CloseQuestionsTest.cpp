@@ -18,6 +18,7 @@
 #include "common/tests/ClaimHolderProcess.h"
 #include "conductivity/ui/frmConductivity.h"
 #include "finance/ui/frmFinance.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QComboBox>
@@ -171,6 +172,9 @@ struct FileWindow {
     // What is typed, saved and typed again, then typed after the window is
     // opened again; none: a digit added to what the box shows (1, then 2).
     QString typedFirst = {}, typedThen = {};
+    // The file its Save writes with no dialog (a file it always has); none:
+    // the one its save dialog is answered with.
+    std::function<QString()> savedTo = {};
 };
 
 QWidget* fromMenu(QuestionsAtClose& t, const QString& item) {
@@ -248,6 +252,19 @@ std::vector<FileWindow> fileWindowRows() {
              if (pattern) pattern->setCurrentIndex(1);
          },
          "1", "2"},
+        // Edits a series of the catalogue, saved to its series file.
+        {"EditAdd", menu("EditAdd"), "SaveCommand", {}, {}, {}, {}, false,
+         [](QWidget* window) {
+             for (const auto& [combo, text] : {std::pair{"MfgCombo", " Brightwater Climate"},
+                                               std::pair{"SeriesCombo", " BW Split"}}) {
+                 auto* c = window->findChild<QComboBox*>(QLatin1String(combo));
+                 const int i = c ? c->findText(QLatin1String(text)) : -1;
+                 if (i < 0) return;
+                 c->setCurrentIndex(i);
+                 emit c->activated(i);
+             }
+         },
+         {}, {}, [] { return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS")); }},
     };
 }
 
@@ -263,11 +280,6 @@ QString commandOf(QWidget* window, const QString& word) {
 // Windows with a Save command that hold no file of their own, and why.
 const std::map<QString, const char*> kSavesNoFileOfItsOwn = {
     {"cvn::frmEcGraph2D", "saves a picture of the graph shown; it opens no file"},
-};
-
-// Windows with a file of their own that still ask by a rule of their own, and why.
-const std::map<QString, const char*> kAsksByItsOwnRule = {
-    {"cvn::frmHPEdit", "asks while its Save is on, before comparing with its pump series file"},
 };
 
 // The window's first numeric box a user can type into.
@@ -314,7 +326,7 @@ void walkFileWindow(QuestionsAtClose& t, const FileWindow& k) {
     };
     typeOver(box, typed);
     rerun();
-    t.dialogAnswer = docs + QLatin1Char('/') + k.file;
+    t.dialogAnswer = k.savedTo ? k.savedTo() : docs + QLatin1Char('/') + k.file;
     t.click(window, k.save.toLatin1().constData());
     QApplication::processEvents();
     ASSERT_TRUE(QFile::exists(t.dialogAnswer))
@@ -393,7 +405,7 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusWithAFileAsksOnlyWhatItsFileDoesNo
         const QString save = commandOf(window, QStringLiteral("Save"));
         if (save.isEmpty()) continue; // holds no file
         const QString className = QLatin1String(window->metaObject()->className());
-        if (kSavesNoFileOfItsOwn.count(className) || kAsksByItsOwnRule.count(className)) {
+        if (kSavesNoFileOfItsOwn.count(className)) {
             exempt << className;
             continue;
         }
@@ -409,17 +421,27 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusWithAFileAsksOnlyWhatItsFileDoesNo
         }
         closeAll();
         walked << item;
-        walkFileWindow(*this, k);
-        answers.clear();
-        closeAll();
+        {
+            // A file of the program's own (a catalogue series) is put back.
+            struct Restore {
+                QString path;
+                QByteArray kept;
+                ~Restore() {
+                    QFile f(path);
+                    if (!path.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(kept);
+                }
+            } restore{k.savedTo ? k.savedTo() : QString(), k.savedTo ? bytes(k.savedTo()) : QByteArray()};
+            walkFileWindow(*this, k);
+            answers.clear();
+            closeAll();
+        }
     }
     for (const FileWindow& r : rows)
         EXPECT_TRUE(walked.contains(r.item))
             << r.item.toStdString() << ": a row no menu window walked; walked "
             << walked.join(QStringLiteral(", ")).toStdString();
-    for (const auto* list : {&kSavesNoFileOfItsOwn, &kAsksByItsOwnRule})
-        for (const auto& [name, why] : *list)
-            EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
+    for (const auto& [name, why] : kSavesNoFileOfItsOwn)
+        EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
     EXPECT_GE(designs.size(), 3) << designs.join(QStringLiteral(", ")).toStdString();
 }
 
