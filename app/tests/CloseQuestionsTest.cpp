@@ -19,6 +19,7 @@
 #include "conductivity/ui/frmConductivity.h"
 #include "finance/ui/frmFinance.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/ui/frmHPEdit.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QComboBox>
@@ -443,6 +444,51 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusWithAFileAsksOnlyWhatItsFileDoesNo
     for (const auto& [name, why] : kSavesNoFileOfItsOwn)
         EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
     EXPECT_GE(designs.size(), 3) << designs.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every series of the shipped catalogue, opened in the heat pump editor, a
+// value typed and the one it had typed back: its file holds that, and the
+// editor closes without a question, the file as it was.
+TEST_F(QuestionsAtClose, AShippedPumpSeriesTypedBackAsItWasClosesWithoutAQuestion) {
+    const PumpCatalogueIndex shipped = [this] {
+        auto* editor = dynamic_cast<frmHPEdit*>(fromMenu(*this, QStringLiteral("EditAdd")));
+        return editor ? editor->catalogue : PumpCatalogueIndex{};
+    }();
+    closeAll();
+    int walked = 0;
+    for (int i = 0; i < shipped.mfgCount; ++i)
+        for (int j = 0; j < shipped.mfgList[i].seriesCount; ++j) {
+            const PumpSeriesInfo& series = shipped.mfgList[i].seriesInfo[j];
+            SCOPED_TRACE(series.seriesName.toStdString());
+            const QByteArray kept = bytes(PumpSeriesFilePath(series.FileName));
+            auto* editor = dynamic_cast<frmHPEdit*>(fromMenu(*this, QStringLiteral("EditAdd")));
+            ASSERT_NE(editor, nullptr);
+            for (const auto& [combo, text] :
+                 {std::pair{"MfgCombo", PumpCatalogueIndex::listText(shipped.mfgList[i].mfgInfo.mfgName)},
+                  std::pair{"SeriesCombo", PumpCatalogueIndex::listText(series.seriesName)}}) {
+                auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+                ASSERT_NE(c, nullptr);
+                const int at = c->findText(text);
+                ASSERT_GE(at, 0) << text.toStdString();
+                c->setCurrentIndex(at);
+                emit c->activated(at);
+            }
+            QLineEdit* box = firstBox(editor);
+            ASSERT_NE(box, nullptr);
+            const QString was = box->text();
+            typeOver(box, was + QLatin1Char('1'));
+            typeOver(box, was);
+            questions.clear();
+            answers = {vbCancel}; // a question keeps the editor open
+            EXPECT_TRUE(subOf(editor)->close()) << box->objectName().toStdString();
+            QApplication::processEvents();
+            answers.clear();
+            EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "");
+            EXPECT_EQ(bytes(PumpSeriesFilePath(series.FileName)), kept);
+            closeAll();
+            ++walked;
+        }
+    EXPECT_GE(walked, 3);
 }
 
 // ---- One writer per file ------------------------------------------------------------------
