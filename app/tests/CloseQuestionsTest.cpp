@@ -18,6 +18,8 @@
 #include "common/tests/ClaimHolderProcess.h"
 #include "conductivity/ui/frmConductivity.h"
 #include "finance/ui/frmFinance.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/ui/frmHPEdit.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QComboBox>
@@ -171,6 +173,9 @@ struct FileWindow {
     // What is typed, saved and typed again, then typed after the window is
     // opened again; none: a digit added to what the box shows (1, then 2).
     QString typedFirst = {}, typedThen = {};
+    // The file its Save writes with no dialog (a file it always has); none:
+    // the one its save dialog is answered with.
+    std::function<QString()> savedTo = {};
 };
 
 QWidget* fromMenu(QuestionsAtClose& t, const QString& item) {
@@ -248,6 +253,19 @@ std::vector<FileWindow> fileWindowRows() {
              if (pattern) pattern->setCurrentIndex(1);
          },
          "1", "2"},
+        // Edits a series of the catalogue, saved to its series file.
+        {"EditAdd", menu("EditAdd"), "SaveCommand", {}, {}, {}, {}, false,
+         [](QWidget* window) {
+             for (const auto& [combo, text] : {std::pair{"MfgCombo", " Brightwater Climate"},
+                                               std::pair{"SeriesCombo", " BW Split"}}) {
+                 auto* c = window->findChild<QComboBox*>(QLatin1String(combo));
+                 const int i = c ? c->findText(QLatin1String(text)) : -1;
+                 if (i < 0) return;
+                 c->setCurrentIndex(i);
+                 emit c->activated(i);
+             }
+         },
+         {}, {}, [] { return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS")); }},
     };
 }
 
@@ -263,11 +281,6 @@ QString commandOf(QWidget* window, const QString& word) {
 // Windows with a Save command that hold no file of their own, and why.
 const std::map<QString, const char*> kSavesNoFileOfItsOwn = {
     {"cvn::frmEcGraph2D", "saves a picture of the graph shown; it opens no file"},
-};
-
-// Windows with a file of their own that still ask by a rule of their own, and why.
-const std::map<QString, const char*> kAsksByItsOwnRule = {
-    {"cvn::frmHPEdit", "asks while its Save is on, before comparing with its pump series file"},
 };
 
 // The window's first numeric box a user can type into.
@@ -314,7 +327,7 @@ void walkFileWindow(QuestionsAtClose& t, const FileWindow& k) {
     };
     typeOver(box, typed);
     rerun();
-    t.dialogAnswer = docs + QLatin1Char('/') + k.file;
+    t.dialogAnswer = k.savedTo ? k.savedTo() : docs + QLatin1Char('/') + k.file;
     t.click(window, k.save.toLatin1().constData());
     QApplication::processEvents();
     ASSERT_TRUE(QFile::exists(t.dialogAnswer))
@@ -393,7 +406,7 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusWithAFileAsksOnlyWhatItsFileDoesNo
         const QString save = commandOf(window, QStringLiteral("Save"));
         if (save.isEmpty()) continue; // holds no file
         const QString className = QLatin1String(window->metaObject()->className());
-        if (kSavesNoFileOfItsOwn.count(className) || kAsksByItsOwnRule.count(className)) {
+        if (kSavesNoFileOfItsOwn.count(className)) {
             exempt << className;
             continue;
         }
@@ -409,18 +422,73 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusWithAFileAsksOnlyWhatItsFileDoesNo
         }
         closeAll();
         walked << item;
-        walkFileWindow(*this, k);
-        answers.clear();
-        closeAll();
+        {
+            // A file of the program's own (a catalogue series) is put back.
+            struct Restore {
+                QString path;
+                QByteArray kept;
+                ~Restore() {
+                    QFile f(path);
+                    if (!path.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(kept);
+                }
+            } restore{k.savedTo ? k.savedTo() : QString(), k.savedTo ? bytes(k.savedTo()) : QByteArray()};
+            walkFileWindow(*this, k);
+            answers.clear();
+            closeAll();
+        }
     }
     for (const FileWindow& r : rows)
         EXPECT_TRUE(walked.contains(r.item))
             << r.item.toStdString() << ": a row no menu window walked; walked "
             << walked.join(QStringLiteral(", ")).toStdString();
-    for (const auto* list : {&kSavesNoFileOfItsOwn, &kAsksByItsOwnRule})
-        for (const auto& [name, why] : *list)
-            EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
+    for (const auto& [name, why] : kSavesNoFileOfItsOwn)
+        EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
     EXPECT_GE(designs.size(), 3) << designs.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every series of the shipped catalogue, opened in the heat pump editor, a
+// value typed and the one it had typed back: its file holds that, and the
+// editor closes without a question, the file as it was.
+TEST_F(QuestionsAtClose, AShippedPumpSeriesTypedBackAsItWasClosesWithoutAQuestion) {
+    const PumpCatalogueIndex shipped = [this] {
+        auto* editor = dynamic_cast<frmHPEdit*>(fromMenu(*this, QStringLiteral("EditAdd")));
+        return editor ? editor->catalogue : PumpCatalogueIndex{};
+    }();
+    closeAll();
+    int walked = 0;
+    for (int i = 0; i < shipped.mfgCount; ++i)
+        for (int j = 0; j < shipped.mfgList[i].seriesCount; ++j) {
+            const PumpSeriesInfo& series = shipped.mfgList[i].seriesInfo[j];
+            SCOPED_TRACE(series.seriesName.toStdString());
+            const QByteArray kept = bytes(PumpSeriesFilePath(series.FileName));
+            auto* editor = dynamic_cast<frmHPEdit*>(fromMenu(*this, QStringLiteral("EditAdd")));
+            ASSERT_NE(editor, nullptr);
+            for (const auto& [combo, text] :
+                 {std::pair{"MfgCombo", PumpCatalogueIndex::listText(shipped.mfgList[i].mfgInfo.mfgName)},
+                  std::pair{"SeriesCombo", PumpCatalogueIndex::listText(series.seriesName)}}) {
+                auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+                ASSERT_NE(c, nullptr);
+                const int at = c->findText(text);
+                ASSERT_GE(at, 0) << text.toStdString();
+                c->setCurrentIndex(at);
+                emit c->activated(at);
+            }
+            QLineEdit* box = firstBox(editor);
+            ASSERT_NE(box, nullptr);
+            const QString was = box->text();
+            typeOver(box, was + QLatin1Char('1'));
+            typeOver(box, was);
+            questions.clear();
+            answers = {vbCancel}; // a question keeps the editor open
+            EXPECT_TRUE(subOf(editor)->close()) << box->objectName().toStdString();
+            QApplication::processEvents();
+            answers.clear();
+            EXPECT_EQ(questions.join(QStringLiteral(" | ")).toStdString(), "");
+            EXPECT_EQ(bytes(PumpSeriesFilePath(series.FileName)), kept);
+            closeAll();
+            ++walked;
+        }
+    EXPECT_GE(walked, 3);
 }
 
 // ---- One writer per file ------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
@@ -267,6 +268,23 @@ bool frmHPEdit::SaveCommand_Click() {
     return WritePumpFile(m.seriesInfo[activeSeriesIndex[1]].FileName);
 }
 
+bool frmHPEdit::holdsUnsavedChanges() {
+    if (!SaveCommand->isEnabled()) return false;
+    const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
+    const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
+    // Compared as its Save would write it: a set its Save would refuse
+    // writes nothing, and is asked about.
+    const bool asks = asksBeforeClosing(true, PumpSeriesFilePath(s.FileName), [&](const QString& to) {
+        if (seriesReadIncomplete) return false;
+        std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + pumpCount());
+        if (pumpSeriesRefusalAt(pumps, metric())) return false;
+        return WritePumpSeriesFile(to, m.mfgInfo, s, pumps);
+    });
+    // Its file holds the set as it is: nothing to save.
+    if (!asks) SaveCommand->setEnabled(false);
+    return asks;
+}
+
 bool frmHPEdit::askSaveFirst() {
     const int answer = MsgBox(this, GetResourceText(4523), vbYesNoCancel | vbQuestion, GetResourceText(1205));
     if (answer == vbCancel) return false;
@@ -275,7 +293,7 @@ bool frmHPEdit::askSaveFirst() {
 }
 
 void frmHPEdit::closeEvent(QCloseEvent* event) {
-    if (!m_unloaded && SaveCommand->isEnabled() && !askSaveFirst()) {
+    if (!m_unloaded && holdsUnsavedChanges() && !askSaveFirst()) {
         event->ignore();
         return;
     }
@@ -363,7 +381,7 @@ void frmHPEdit::FillSeriesCombo(const QString& text) {
 }
 
 void frmHPEdit::MfgCombo_Click() {
-    if (SaveCommand->isEnabled() && PumpDataPicture->isVisibleTo(this) && !askSaveFirst()) return;
+    if (PumpDataPicture->isVisibleTo(this) && holdsUnsavedChanges() && !askSaveFirst()) return;
     if (fillingControls) return;
     const QString text = MfgCombo->currentText();
     fillingControls = true;
@@ -381,7 +399,7 @@ void frmHPEdit::MfgCombo_Click() {
 }
 
 void frmHPEdit::SeriesCombo_Click() {
-    if (SaveCommand->isEnabled() && PumpDataPicture->isVisibleTo(this) && !askSaveFirst()) return;
+    if (PumpDataPicture->isVisibleTo(this) && holdsUnsavedChanges() && !askSaveFirst()) return;
     if (fillingControls) return;
     const QString text = SeriesCombo->currentText();
     for (int i = 0; i < catalogue.mfgCount; ++i) {
@@ -705,7 +723,7 @@ void frmHPEdit::DeleteSeriesCommand_Click() {
 }
 
 void frmHPEdit::ExitCommand_Click() {
-    if (SaveCommand->isEnabled() && !askSaveFirst()) return;
+    if (holdsUnsavedChanges() && !askSaveFirst()) return;
     SaveCommand->setEnabled(false);
     showPanels(true, false, false, false);
     FillManufacturerCombos();

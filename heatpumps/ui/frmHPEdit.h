@@ -162,6 +162,9 @@ private:
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
     void afterSeriesStored();
     void refillManufacturerLists();
+    // Save is on and the series file does not hold what Save would write
+    // (Save goes off when it does).
+    bool holdsUnsavedChanges();
     bool askSaveFirst(); // false: Cancel
     void markOutOfDate(QPushButton* button, bool red);
     static void write(QLineEdit* box, const QString& text);
