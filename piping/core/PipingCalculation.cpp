@@ -1609,7 +1609,7 @@ bool PipingCalculation::solveNetworkFlows() {
                 outcome = np.net.solve(inlet, inflow, m_options.firstPassReynoldsNumber, step);
                 if (outcome == HydraulicNetwork::Outcome::Solved) {
                     if (kept.size() == MostSolvedNetworks) kept.erase(kept.begin());
-                    kept.push_back(np.net);
+                    kept.push_back(np.net.solutionRecord());
                 }
             }
             lastPassCount += np.net.iterations();
