@@ -1,14 +1,24 @@
 // The piping system builder and the piping window driven as a user drives
-// them, off-screen: for a module of N circuits (the builder's circuits, 3 gpm
-// each) on one reverse-return header of the largest pipe an import takes, the CPU time of the builder's
-// Export button (the piping window opens, imports the network and
-// calculates it) and of the piping window's Calculate button, the process's
-// peak memory, and the growth of each time with N (time ~ N^k). Each size runs
-// in a process of its own.
-// The layout (second argument): "module", one module of N circuits (the
-// default); "manifolds", manifolds of 10 modules of 20 circuits each;
-// "manifold", one manifold of modules of 20 circuits; "direct", as
-// "manifolds" with direct-return modules.
+// them, off-screen: for N of the builder's circuits laid out as the builder
+// lays them out, the CPU time of the builder's Export button (the piping
+// window opens, imports the network and calculates it) and of the piping
+// window's Calculate button, the process's peak memory, and the growth of
+// each time with N (time ~ N^k). Each size runs in a process of its own.
+// The layout (second argument): "module", one reverse-return module of N
+// circuits (the default); "manifolds", manifolds of 10 modules of 20
+// circuits each; "manifold", one manifold of modules of 20 circuits;
+// "direct", as "manifolds" with direct-return modules.
+// Each layout is given inputs under which its export is sound at every size
+// up to 4000 circuits, so that the time is that of an export which ends with
+// results: every circuit carries 3 gpm in the calculated modes, and the
+// headers are such that the purging flow reaches every circuit without a
+// purge pump beyond its limit. Manifolds that hang below no pre-manifold are
+// systems of their own, each taking the system flow: the system flow is then
+// that of one manifold's circuits. One manifold of up to 200 modules takes
+// the largest pipe an import takes for its header and runout, and one module
+// of N circuits, a header of that pipe with its circuits 0.25 ft apart (at 20
+// ft, beyond some 1500 circuits the header loses so much more than the
+// circuits that the middle ones carry next to nothing).
 // "both" runs "direct" and then "manifolds", at 1000, 2000 and 4000 circuits
 // unless sizes are given. Each size also prints the start of the SHA-256 of
 // the calculated piping file the export leaves (data file, then tree file),
@@ -66,6 +76,36 @@ void digestFiles(const QString& data, const QString& tree, Result& r) {
 
 using Layout = cvn::test::BuilderLayout;
 
+constexpr double CircuitFlow = 3.0;             // gpm
+constexpr int LargestImportPipeSize = 22;       // the largest pipe an import takes
+constexpr double ModuleCircuitSeparation = 0.25; // ft, for one module of all circuits
+
+// Lays the circuits out as the export tests do, then sets the inputs under
+// which the layout's export is sound (see the top of this file).
+bool layOutSoundly(cvn::psb::BuilderModel& m, Layout layout, int circuits) {
+    if (!cvn::test::layOutBuilder(m, layout, circuits)) return false;
+    if (layout == Layout::Module) {
+        m.manifold(0)->module(0)->circuitSeparation = ModuleCircuitSeparation;
+        return true;
+    }
+    if (layout == Layout::OneManifold) {
+        cvn::psb::ManifoldConstructor& manifold = *m.manifold(0);
+        manifold.pipeSize = manifold.runouts()->pipeSize = LargestImportPipeSize;
+        manifold.pipeType = manifold.runouts()->pipeType = 1;
+        return true;
+    }
+    // Each manifold is a system of its own: the flow is one manifold's.
+    int largest = 0;
+    for (int i = 0; i < m.GetManifoldUBound(); ++i) {
+        const cvn::psb::ManifoldConstructor& manifold = *m.manifold(i);
+        int manifoldCircuits = 0;
+        for (int j = 0; j < manifold.GetModuleUBound(); ++j) manifoldCircuits += manifold.module(j)->circuitNumber;
+        largest = std::max(largest, manifoldCircuits);
+    }
+    m.systemFlowRate = CircuitFlow * largest;
+    return true;
+}
+
 Result run(int circuits, Layout layout, int argc, char** argv) {
     QTemporaryDir documents, appdata;
     qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
@@ -83,7 +123,7 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     auto* builder = dynamic_cast<cvn::frmPipingSystemBuilder*>(main.ActiveForm());
     if (!builder) return {};
     cvn::psb::BuilderModel& m = builder->model();
-    if (!cvn::test::layOutBuilder(m, layout, circuits)) return {};
+    if (!layOutSoundly(m, layout, circuits)) return {};
     Result r;
     double t0 = cpuSeconds();
     builder->findChild<QPushButton*>(QStringLiteral("btnExport"))->click();

@@ -162,6 +162,25 @@ void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, con
     }
 }
 
+HydraulicNetwork HydraulicNetwork::solutionRecord() const {
+    HydraulicNetwork record;
+    record.iterationLimit = iterationLimit;
+    record.relativeTolerance = relativeTolerance;
+    record.m_solvedInlet = m_solvedInlet;
+    record.m_solvedInflow = m_solvedInflow;
+    record.m_solvedStart = m_solvedStart;
+    record.m_solved = m_solved;
+    record.m_rank = m_rank;
+    record.m_from = m_from;
+    record.m_to = m_to;
+    record.m_runs = m_runs;
+    record.m_elementsAt.clear();
+    record.m_flow = m_flow;
+    record.m_head = m_head;
+    record.m_iterations = m_iterations;
+    return record;
+}
+
 bool HydraulicNetwork::takeSolutionOf(const HydraulicNetwork& solved, int inlet, double inflow,
                                       double startReynoldsNumber) {
     if (!solved.m_solved || solved.m_solvedInlet != inlet || solved.m_solvedInflow != inflow ||

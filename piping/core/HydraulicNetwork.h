@@ -57,6 +57,10 @@ public:
     // inflow and start: the solve is a function of these alone, so its flows,
     // heads and iteration count are those this network's solve would give.
     bool takeSolutionOf(const HydraulicNetwork& solved, int inlet, double inflow, double startReynoldsNumber);
+    // A copy of this network and its last solution that serves only as what
+    // takeSolutionOf takes from: without the lists and work space a solve
+    // uses (nothing is to be added to it or solved in it).
+    HydraulicNetwork solutionRecord() const;
 
     // Results of the last solve: element flows (gpm) and node heads.
     const std::vector<double>& flows() const { return m_flow; }

@@ -283,12 +283,17 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     m_inRun = reuseSettledCycles;
     keptCycleCount = 0;
     alikeRootCount = 0;
-    // Whatever ends the run, no cycle is kept beyond it.
+    takenSolutionCount = 0;
+    for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
+    m_keepSolutions = reuseSolvedNetworks;
+    // Whatever ends the run, no cycle or solution is kept beyond it.
     struct EndOfRun {
         PipingCalculation& calc;
         ~EndOfRun() {
             calc.m_inRun = false;
             calc.m_settledCycle.reset();
+            calc.m_keepSolutions = false;
+            for (std::vector<HydraulicNetwork>& solved : calc.m_solvedNetworks) solved = {};
         }
     } endOfRun{*this};
     try {
@@ -1555,10 +1560,9 @@ bool PipingCalculation::solveNetworkFlows() {
         yieldToEvents();
         return !stopCalculation;
     };
-    // The last networks solved, per mode; a few suffice for roots laid out
-    // in turn, and comparing against them stays cheap.
-    constexpr size_t MostSolvedAlike = 4;
-    std::array<std::vector<HydraulicNetwork>, kFlowModeCount> solvedAlike;
+    // Unless the Run keeps them, only this solution's roots take each other's.
+    if (!m_keepSolutions)
+        for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
     m_rootSteps.assign(m_roots.size(), 0);
     for (size_t r = 0; r < m_roots.size(); ++r) {
         if (takesFromAlikeRoot(r)) {
@@ -1591,19 +1595,21 @@ bool PipingCalculation::solveNetworkFlows() {
             const double flow = m_design.flowRate[m];
             const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
             // Roots laid out alike (manifolds of equal modules) pose one
-            // problem: it is solved once and its solution taken by the others.
-            std::vector<HydraulicNetwork>& kept = solvedAlike[static_cast<size_t>(m)];
+            // problem, and so does a mode the cycle before solved as it
+            // stands: it is solved once and its solution taken after.
+            std::vector<HydraulicNetwork>& kept = m_solvedNetworks[static_cast<size_t>(m)];
             HydraulicNetwork::Outcome outcome = HydraulicNetwork::Outcome::Solved;
             const auto same = std::find_if(kept.begin(), kept.end(), [&](const HydraulicNetwork& solved) {
                 return np.net.takeSolutionOf(solved, inlet, inflow, m_options.firstPassReynoldsNumber);
             });
             if (same != kept.end()) {
+                ++takenSolutionCount;
                 if (!step()) return false;
             } else {
                 outcome = np.net.solve(inlet, inflow, m_options.firstPassReynoldsNumber, step);
                 if (outcome == HydraulicNetwork::Outcome::Solved) {
-                    if (kept.size() == MostSolvedAlike) kept.erase(kept.begin());
-                    kept.push_back(np.net);
+                    if (kept.size() == MostSolvedNetworks) kept.erase(kept.begin());
+                    kept.push_back(np.net.solutionRecord());
                 }
             }
             lastPassCount += np.net.iterations();

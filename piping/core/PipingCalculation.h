@@ -13,6 +13,7 @@
 // points at which a window may handle its pending events (and so a Stop
 // click) go through the hooks. Units: gpm, ft, ft of head, ft/s, hp, in.
 
+#include "piping/core/HydraulicNetwork.h"
 #include "piping/core/PipingDesign.h"
 
 #include <QHash>
@@ -133,6 +134,16 @@ public:
     bool reuseAlikeRoots = true;
     // Roots the last Run's calculations found alike a root before them.
     int alikeRootCount = 0;
+
+    // Within a Run, a network solution (one root, one flow mode) whose
+    // network, inlet, inflow and start equal bit for bit those of one solved
+    // before in the Run takes that solution instead of solving again: the
+    // purge flow's adjustment runs cycle after cycle in which the other
+    // modes' networks do not change.
+    bool reuseSolvedNetworks = true;
+    // Network solutions the last Run took from one solved before (the roots
+    // alike of one solution take each other's whatever this says).
+    int takenSolutionCount = 0;
 
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last
@@ -255,6 +266,11 @@ private:
     std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
     std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
     std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
+    // The last networks solved in the Run, per mode (the roots alike are
+    // laid out in turn: a few suffice, and comparing against them stays cheap).
+    static constexpr size_t MostSolvedNetworks = 4;
+    std::array<std::vector<HydraulicNetwork>, kFlowModeCount> m_solvedNetworks;
+    bool m_keepSolutions = false; // from one solution to the next, while a Run lasts
     // The network solution of every root and flow mode (Newton on the whole
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
     // Reynolds number and keeps each ladder's flows. False when stopped.

@@ -7,6 +7,8 @@
 // file's second line is the day it was saved: it is checked to be today and
 // left out of the digest, which would otherwise hold on one day only (with
 // that day's date put back, these files give the digests first taken).
+// The Run that takes the network solutions it solved before writes the
+// bytes of the Run that solves every network again.
 #include "builder/core/BuilderModel.h"
 #include "builder/tests/BuilderLayouts.h"
 #include "piping/core/PipingCalculation.h"
@@ -79,22 +81,31 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
     };
     test::loadPipingTexts();
     for (const Case& c : cases) {
-        QTemporaryDir dir;
-        PipingDesign design;
-        GHXBuilderSettings settings;
-        const PipingImportResult imported = ImportPipingSystem(
-            design, settings, builderLayout(c.kind, c.circuits), QStringLiteral("Field"), QString(), 1);
-        ASSERT_EQ(imported.status, PipingImportResult::Imported) << c.layout;
-        HydraulicOptions options;
-        PipingCalculation calc(design, options);
-        ASSERT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
-            << c.layout;
-        const QString data = dir.filePath(QStringLiteral("field.qfd"));
-        savePipingDesign(design, data);
-        const QString tree = dir.filePath(QStringLiteral("field.xml"));
-        ASSERT_TRUE(QFile::exists(tree)) << c.layout;
-        EXPECT_EQ(digestWithoutDateOf(data).toStdString(), c.dataDigest) << c.layout;
-        EXPECT_EQ(digestOf(tree).toStdString(), c.treeDigest) << c.layout;
+        // With and without taking the solutions a Run solved before: the
+        // same bytes, and taken solutions in the Run that keeps them.
+        int taken[2] = {0, 0};
+        for (const bool reuse : {false, true}) {
+            const std::string what = std::string(c.layout) + (reuse ? "" : ", every network solved");
+            QTemporaryDir dir;
+            PipingDesign design;
+            GHXBuilderSettings settings;
+            const PipingImportResult imported = ImportPipingSystem(
+                design, settings, builderLayout(c.kind, c.circuits), QStringLiteral("Field"), QString(), 1);
+            ASSERT_EQ(imported.status, PipingImportResult::Imported) << what;
+            HydraulicOptions options;
+            PipingCalculation calc(design, options);
+            calc.reuseSolvedNetworks = reuse;
+            ASSERT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
+                << what;
+            taken[reuse] = calc.takenSolutionCount;
+            const QString data = dir.filePath(QStringLiteral("field.qfd"));
+            savePipingDesign(design, data);
+            const QString tree = dir.filePath(QStringLiteral("field.xml"));
+            ASSERT_TRUE(QFile::exists(tree)) << what;
+            EXPECT_EQ(digestWithoutDateOf(data).toStdString(), c.dataDigest) << what;
+            EXPECT_EQ(digestOf(tree).toStdString(), c.treeDigest) << what;
+        }
+        EXPECT_GT(taken[true], taken[false]) << c.layout;
     }
 }
 
