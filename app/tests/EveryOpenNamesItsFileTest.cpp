@@ -541,7 +541,23 @@ const QSet<QString> kReadAsLines = {"borehole design",
 // another file pasted below): whether it is taken or refused, the peak of
 // the process's memory while it is read rises by no more than a small
 // multiple of the file.
+// A build with the address sanitizer (the developer's check) pads every
+// block and keeps freed ones in quarantine: what a reader holds is not what
+// the process's peak shows there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPaddedAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPaddedAllocator = true;
+#else
+constexpr bool kPaddedAllocator = false;
+#endif
+#else
+constexpr bool kPaddedAllocator = false;
+#endif
+
 TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
+    if (kPaddedAllocator) GTEST_SKIP() << "the address sanitizer's allocator pads and keeps what is freed";
     QStringList faults;
     const QByteArray line = QByteArrayLiteral("0.123456789,1.23456789\r\n");
     const std::vector<ReaderRow> rows = readers(dir.path());
