@@ -54,9 +54,13 @@ inline BoreField shapedField(FieldShape shape, int bores, double size) {
             const double x = size * (uniform() - 0.5), y = size * (uniform() - 0.5);
             const int own = bores / 16 + (c < bores % 16 ? 1 : 0);
             const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(own))));
-            for (int k = 0; k < own; ++k)
-                add(x + 5.0 * (k % columns) + 2.0 * (uniform() - 0.5),
-                    y + 5.0 * (k / columns) + 2.0 * (uniform() - 0.5));
+            for (int k = 0; k < own; ++k) {
+                // Drawn in statements of their own (the order of a call's
+                // arguments is the compiler's): y's jitter first, then x's.
+                const double jy = 2.0 * (uniform() - 0.5);
+                const double jx = 2.0 * (uniform() - 0.5);
+                add(x + 5.0 * (k % columns) + jx, y + 5.0 * (k / columns) + jy);
+            }
         }
         break;
     case FieldShape::LatticeFar: // a lattice of 5 m and one bore size off
