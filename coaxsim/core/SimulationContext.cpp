@@ -180,6 +180,24 @@ SUNLinearSolver newBandLu(SUNContext ctx) {
     return S;
 }
 
+// The weighted norms of the integrator's error and Newton tests, for the
+// same reason as the band LU and with the same order of the sums.
+sunrealtype weightedSquareSum(N_Vector x, N_Vector w) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = N_VGetArrayPointer(x);
+    const sunrealtype* wd = N_VGetArrayPointer(w);
+    sunrealtype sum = 0.0;
+    for (sunindextype i = 0; i < n; ++i) {
+        const sunrealtype v = xd[i] * wd[i];
+        sum += v * v;
+    }
+    return sum;
+}
+sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
+    const sunrealtype mean = weightedSquareSum(x, w) / static_cast<sunrealtype>(N_VGetLength(x));
+    return mean <= 0.0 ? 0.0 : std::sqrt(mean);
+}
+
 // Silences the integrator's own error printing: failures are reported by
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
@@ -265,6 +283,12 @@ bool SimulationContext::initialize() {
     const sunindextype n = state::Count;
     s.y = N_VNew_Serial(n, s.ctx);
     s.yp = N_VNew_Serial(n, s.ctx);
+    // The integrator's work vectors are clones of these and take their norms.
+    for (N_Vector v : {s.y, s.yp})
+        if (v) {
+            v->ops->nvwsqrsumlocal = weightedSquareSum;
+            v->ops->nvwrmsnorm = weightedRmsNorm;
+        }
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
     if (!s.y || !s.yp || !s.ida || !s.A) {
