@@ -5,10 +5,12 @@
 #include <ida/ida.h>
 #include <nvector/nvector_serial.h>
 #include <sundials/sundials_context.h>
-#include <sunlinsol/sunlinsol_band.h>
+#include <sundials/sundials_linearsolver.h>
 #include <sunmatrix/sunmatrix_band.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace cvn::coaxsim {
 
@@ -42,6 +44,160 @@ int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* u
     return static_cast<SimulationContext*>(user)->residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                            N_VGetArrayPointer(r));
 }
+// The banded LU factorisation and solve (partial pivoting by columns, the
+// multipliers kept below the diagonal), compiled with this program: the
+// system library's own band solver is built without optimisation and took
+// half of a run's time. The arithmetic is the same, step for step, so the
+// results do not change. Column j of the band matrix holds A(i, j) at
+// cols[j][i - j + smu] for i - j in -mu .. ml; the rows above the upper
+// band (smu - mu of them) take the fill-in of the row swaps.
+struct BandLu {
+    std::vector<sunindextype> pivots;
+    sunindextype lastFlag = 0;
+};
+
+BandLu& bandLu(SUNLinearSolver S) {
+    return *static_cast<BandLu*>(S->content);
+}
+
+// Factors the n x n band matrix in place; 0, or the 1-based step at which
+// a pivot was zero.
+sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunindextype ml, sunindextype smu,
+                        sunindextype* p) {
+    for (sunindextype c = 0; c < n; ++c)
+        std::fill(a[c], a[c] + (smu - mu), 0.0);
+    for (sunindextype k = 0; k < n - 1; ++k) {
+        sunrealtype* diag = a[k] + smu;
+        const sunindextype lastRow = std::min(n - 1, k + ml);
+        sunindextype l = k;
+        sunrealtype largest = std::abs(*diag);
+        for (sunindextype i = k + 1; i <= lastRow; ++i)
+            if (std::abs(diag[i - k]) > largest) {
+                l = i;
+                largest = std::abs(diag[i - k]);
+            }
+        p[k] = l;
+        if (diag[l - k] == 0.0) return k + 1;
+        const bool swap = l != k;
+        if (swap) std::swap(diag[l - k], *diag);
+        const sunrealtype mult = -1.0 / *diag;
+        for (sunindextype i = k + 1; i <= lastRow; ++i)
+            diag[i - k] *= mult;
+        const sunindextype lastCol = std::min(k + smu, n - 1);
+        for (sunindextype j = k + 1; j <= lastCol; ++j) {
+            sunrealtype* colj = a[j] + smu - j; // colj[i] is A(i, j)
+            const sunrealtype akj = colj[l];
+            if (swap) {
+                colj[l] = colj[k];
+                colj[k] = akj;
+            }
+            if (akj != 0.0)
+                for (sunindextype i = k + 1; i <= lastRow; ++i)
+                    colj[i] += akj * diag[i - k];
+        }
+    }
+    p[n - 1] = n - 1;
+    return a[n - 1][smu] == 0.0 ? n : 0;
+}
+
+void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype ml, const sunindextype* p,
+               sunrealtype* b) {
+    for (sunindextype k = 0; k < n - 1; ++k) {
+        const sunindextype l = p[k];
+        const sunrealtype mult = b[l];
+        if (l != k) {
+            b[l] = b[k];
+            b[k] = mult;
+        }
+        const sunrealtype* diag = a[k] + smu;
+        const sunindextype lastRow = std::min(n - 1, k + ml);
+        for (sunindextype i = k + 1; i <= lastRow; ++i)
+            b[i] += mult * diag[i - k];
+    }
+    for (sunindextype k = n - 1; k >= 0; --k) {
+        const sunrealtype* diag = a[k] + smu;
+        const sunindextype firstRow = std::max<sunindextype>(0, k - smu);
+        b[k] /= *diag;
+        const sunrealtype mult = -b[k];
+        for (sunindextype i = firstRow; i <= k - 1; ++i)
+            b[i] += mult * diag[i - k];
+    }
+}
+
+SUNLinearSolver_Type bandLuType(SUNLinearSolver) {
+    return SUNLINEARSOLVER_DIRECT;
+}
+SUNLinearSolver_ID bandLuId(SUNLinearSolver) {
+    return SUNLINEARSOLVER_CUSTOM;
+}
+int bandLuInitialize(SUNLinearSolver S) {
+    bandLu(S).lastFlag = 0;
+    return SUNLS_SUCCESS;
+}
+int bandLuSetup(SUNLinearSolver S, SUNMatrix A) {
+    BandLu& lu = bandLu(S);
+    const sunindextype n = SUNBandMatrix_Columns(A);
+    const sunindextype mu = SUNBandMatrix_UpperBandwidth(A), ml = SUNBandMatrix_LowerBandwidth(A);
+    const sunindextype smu = SUNBandMatrix_StoredUpperBandwidth(A);
+    if (smu < std::min(n - 1, mu + ml)) {
+        lu.lastFlag = SUNLS_MEM_FAIL;
+        return SUNLS_MEM_FAIL;
+    }
+    lu.pivots.resize(static_cast<std::size_t>(n));
+    lu.lastFlag = factorBand(SUNBandMatrix_Cols(A), n, mu, ml, smu, lu.pivots.data());
+    return lu.lastFlag > 0 ? SUNLS_LUFACT_FAIL : SUNLS_SUCCESS;
+}
+int bandLuSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, sunrealtype) {
+    BandLu& lu = bandLu(S);
+    N_VScale(1.0, b, x);
+    solveBand(SUNBandMatrix_Cols(A), SUNBandMatrix_Columns(A), SUNBandMatrix_StoredUpperBandwidth(A),
+              SUNBandMatrix_LowerBandwidth(A), lu.pivots.data(), N_VGetArrayPointer(x));
+    lu.lastFlag = SUNLS_SUCCESS;
+    return SUNLS_SUCCESS;
+}
+sunindextype bandLuLastFlag(SUNLinearSolver S) {
+    return bandLu(S).lastFlag;
+}
+int bandLuFree(SUNLinearSolver S) {
+    if (!S) return SUNLS_SUCCESS;
+    delete static_cast<BandLu*>(S->content);
+    S->content = nullptr;
+    SUNLinSolFreeEmpty(S);
+    return SUNLS_SUCCESS;
+}
+
+SUNLinearSolver newBandLu(SUNContext ctx) {
+    SUNLinearSolver S = SUNLinSolNewEmpty(ctx);
+    if (!S) return nullptr;
+    S->content = new BandLu;
+    S->ops->gettype = bandLuType;
+    S->ops->getid = bandLuId;
+    S->ops->initialize = bandLuInitialize;
+    S->ops->setup = bandLuSetup;
+    S->ops->solve = bandLuSolve;
+    S->ops->lastflag = bandLuLastFlag;
+    S->ops->free = bandLuFree;
+    return S;
+}
+
+// The weighted norms of the integrator's error and Newton tests, for the
+// same reason as the band LU and with the same order of the sums.
+sunrealtype weightedSquareSum(N_Vector x, N_Vector w) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = N_VGetArrayPointer(x);
+    const sunrealtype* wd = N_VGetArrayPointer(w);
+    sunrealtype sum = 0.0;
+    for (sunindextype i = 0; i < n; ++i) {
+        const sunrealtype v = xd[i] * wd[i];
+        sum += v * v;
+    }
+    return sum;
+}
+sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
+    const sunrealtype mean = weightedSquareSum(x, w) / static_cast<sunrealtype>(N_VGetLength(x));
+    return mean <= 0.0 ? 0.0 : std::sqrt(mean);
+}
+
 // Silences the integrator's own error printing: failures are reported by
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
@@ -127,13 +283,19 @@ bool SimulationContext::initialize() {
     const sunindextype n = state::Count;
     s.y = N_VNew_Serial(n, s.ctx);
     s.yp = N_VNew_Serial(n, s.ctx);
+    // The integrator's work vectors are clones of these and take their norms.
+    for (N_Vector v : {s.y, s.yp})
+        if (v) {
+            v->ops->nvwsqrsumlocal = weightedSquareSum;
+            v->ops->nvwrmsnorm = weightedRmsNorm;
+        }
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
     if (!s.y || !s.yp || !s.ida || !s.A) {
         m_errorLines += "Out of memory\n";
         return false;
     }
-    s.LS = SUNLinSol_Band(s.y, s.A, s.ctx);
+    s.LS = newBandLu(s.ctx);
     std::copy(m_y.begin(), m_y.end(), N_VGetArrayPointer(s.y));
     std::copy(m_yp.begin(), m_yp.end(), N_VGetArrayPointer(s.yp));
     if (!s.LS || IDAInit(s.ida, residualFunction, m_time, s.y, s.yp) != IDA_SUCCESS ||

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -96,6 +97,40 @@ TEST(EnergyBalance, OneYearClosesOnThePlantAndTheGroundBoundaries) {
     // Closes within 0.2 % of the heat the plant moved.
     EXPECT_NEAR(stored, plantHeat + boundaryHeat, 2e-3 * plantHeatMagnitude)
         << "stored " << stored << " plant " << plantHeat << " boundary " << boundaryHeat;
+}
+
+TEST(StateCoupling, TheDerivativesReadExactlyTheSolverBand) {
+    // The integrator forms its Jacobian by difference quotients over the
+    // band, one residual per band column group: a state read from outside
+    // the band would give a wrong Jacobian, a band wider than the widest
+    // coupling costs residuals for nothing. Each state is moved alone and
+    // the derivatives that change are the ones that read it; in the
+    // long-term phase and in a recorded year (the monthly loads).
+    const std::vector<double> lines = test::referenceInputLines(1);
+    const std::vector<double> u(lines.begin() + 5, lines.end());
+    ProbeModel model(computeProbeParameters(ModelInputs(u), GapVariant::Correlation));
+    const double TL = model.parameters().t_end_longterm;
+    std::vector<double> y = model.startValues();
+    for (std::size_t i = 0; i < y.size(); ++i) // no state equal to its neighbour
+        y[i] *= 1.0 + 1e-3 * std::sin(1.0 + static_cast<double>(i));
+    for (double t : {0.5 * TL, TL + 0.5 * SecondsPerYear}) {
+        model.updateMode(t);
+        std::vector<double> dy0(y.size()), dy(y.size());
+        model.derivatives(t, y.data(), dy0.data());
+        int upper = 0, lower = 0;
+        for (int j = 0; j < state::Count; ++j) {
+            std::vector<double> moved = y;
+            moved[static_cast<std::size_t>(j)] += 1e-4 * std::max(1.0, std::abs(y[static_cast<std::size_t>(j)]));
+            model.derivatives(t, moved.data(), dy.data());
+            for (int i = 0; i < state::Count; ++i)
+                if (dy[static_cast<std::size_t>(i)] != dy0[static_cast<std::size_t>(i)]) {
+                    upper = std::max(upper, j - i);
+                    lower = std::max(lower, i - j);
+                }
+        }
+        EXPECT_EQ(upper, state::Bandwidth) << "upper, time " << t;
+        EXPECT_EQ(lower, state::Bandwidth) << "lower, time " << t;
+    }
 }
 
 TEST(MonthlyResults, RowsFromTheRecordsOfTheThreePhases) {
