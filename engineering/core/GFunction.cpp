@@ -537,6 +537,22 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             cellBores.push_back({cellOf(x[static_cast<size_t>(i)], y[static_cast<size_t>(i)], 0, 0), i});
         std::sort(cellBores.begin(), cellBores.end());
     }
+    // Each bore after bore i in the nine cells about its cell that lies
+    // within the reach, with its distance, cell by cell.
+    const auto eachNearBore = [&](int i, double xi, double yi, auto&& visit) {
+        for (int64_t dx = -1; dx <= 1; ++dx)
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const uint64_t cell = cellOf(xi, yi, dx, dy);
+                auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
+                                           std::pair<uint64_t, int>{cell, i + 1});
+                for (; it != cellBores.end() && it->first == cell; ++it) {
+                    const int j = it->second;
+                    const double dyj = yi - y[static_cast<size_t>(j)], dxj = xi - x[static_cast<size_t>(j)];
+                    const double d = std::sqrt(dyj * dyj + dxj * dxj);
+                    if (d < reach) visit(j, d);
+                }
+            }
+    };
     struct Near {
         int j;
         double distance;
@@ -573,19 +589,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
         if (byCells) {
             nearRow.clear();
-            for (int64_t dx = -1; dx <= 1; ++dx)
-                for (int64_t dy = -1; dy <= 1; ++dy) {
-                    const uint64_t cell = cellOf(xi, yi, dx, dy);
-                    auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
-                                               std::pair<uint64_t, int>{cell, i + 1});
-                    for (; it != cellBores.end() && it->first == cell; ++it) {
-                        const int j = it->second;
-                        const double dyj = yi - y[static_cast<size_t>(j)],
-                                     dxj = xi - x[static_cast<size_t>(j)];
-                        const double d = std::sqrt(dyj * dyj + dxj * dxj);
-                        if (d < reach) nearRow.push_back({j, d});
-                    }
-                }
+            eachNearBore(i, xi, yi, [&](int j, double d) { nearRow.push_back({j, d}); });
             std::sort(nearRow.begin(), nearRow.end(), [](const Near& a, const Near& b) { return a.j < b.j; });
             for (const Near& e : nearRow) {
                 const double q = e.distance * 10.0;
@@ -890,27 +894,15 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                     const double xi = x[static_cast<size_t>(i)], yi = y[static_cast<size_t>(i)];
                     if (byCells) {
                         near.clear();
-                        for (int64_t dx = -1; dx <= 1; ++dx)
-                            for (int64_t dy = -1; dy <= 1; ++dy) {
-                                const uint64_t cell = cellOf(xi, yi, dx, dy);
-                                auto it = std::lower_bound(cellBores.begin(), cellBores.end(),
-                                                           std::pair<uint64_t, int>{cell, i + 1});
-                                for (; it != cellBores.end() && it->first == cell; ++it) {
-                                    const int j = it->second;
-                                    const double dyj = yi - y[static_cast<size_t>(j)],
-                                                 dxj = xi - x[static_cast<size_t>(j)];
-                                    const double d = std::sqrt(dyj * dyj + dxj * dxj);
-                                    if (!(d < reach)) continue;
-                                    const double q = d * 10.0;
-                                    if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1))
-                                        continue;
-                                    const int k = before->list.find(d);
-                                    if (k >= 0)
-                                        ++own[static_cast<size_t>(k)];
-                                    else
-                                        near.push_back({j, d});
-                                }
-                            }
+                        eachNearBore(i, xi, yi, [&](int j, double d) {
+                            const double q = d * 10.0;
+                            if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) return;
+                            const int k = before->list.find(d);
+                            if (k >= 0)
+                                ++own[static_cast<size_t>(k)];
+                            else
+                                near.push_back({j, d});
+                        });
                         std::sort(near.begin(), near.end(),
                                   [](const Near& a, const Near& b) { return a.j < b.j; });
                         if (!near.empty()) out.left.push_back(-1 - i);
