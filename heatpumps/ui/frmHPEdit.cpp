@@ -1,3 +1,4 @@
+// The heat pump catalogue editor: its wiring, catalogue and series commands.
 #include "heatpumps/ui/frmHPEdit.h"
 
 #include "common/core/FileAccess.h"

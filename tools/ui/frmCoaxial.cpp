@@ -1,3 +1,4 @@
+// The coaxial borehole resistance calculator window: layout, wiring and recalculation.
 #include "tools/ui/frmCoaxial.h"
 
 #include "common/core/Format.h"

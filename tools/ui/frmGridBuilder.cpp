@@ -1,3 +1,4 @@
+// The Grid Builder window: its layout, the point list and its commands.
 #include "tools/ui/frmGridBuilder.h"
 
 #include "borehole/core/GridFiles.h"
