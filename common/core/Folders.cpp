@@ -1,7 +1,7 @@
 #include "common/core/Folders.h"
 
 #include "common/core/InputRules.h"
-#include "common/core/Resources.h"
+#include "common/core/ResourceText.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "common/core/InputRules.h"
 
 #include "common/core/Format.h"
-#include "common/core/Resources.h"
+#include "common/core/ResourceText.h"
 
 #include <QRegularExpression>
 #include <charconv>

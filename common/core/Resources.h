@@ -2,6 +2,8 @@
 // Texts and pictures of the user interface, fetched by number from the
 // language library loaded at start-up.
 
+#include "common/core/ResourceText.h"
+
 #include <QImage>
 #include <QLocale>
 #include <QString>
@@ -33,16 +35,6 @@ int loadedResourceLcid();
 // The file of the loaded library (empty when none is loaded), so that a
 // program this one starts can load the same library.
 QString loadedResourceLibraryFile();
-
-// The text of a resource id; "Error : No Local Data" when no library is
-// loaded. An id without a text raises error 326 (resource not found).
-QString GetResourceText(int id);
-// The text, or an empty string when the id has none (for optional texts).
-QString ResourceTextOr(int id, const QString& fallback = QString());
-// A text the program itself added to the libraries (ids from 15000): the
-// library's text, or the English given here when no library is loaded or
-// the library lacks the id.
-QString ProgramText(int id, const QString& english);
 
 // The help and table pages of the loaded language. A page's path: the
 // application-data folder, the language's help folder (text 1100) and its

@@ -1,6 +1,6 @@
 #include "common/core/VbError.h"
 
-#include "common/core/Resources.h"
+#include "common/core/ResourceText.h"
 
 #include <iterator>
 

@@ -1,3 +1,4 @@
+// The choice of menu access keys, the same way in every language.
 #include "common/ui/AccessKeys.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// The open and save dialogs, their filters and the tests' answers to them.
 #include "common/ui/FileDialogs.h"
 
 #include "common/core/Folders.h"

@@ -1,3 +1,4 @@
+// The walk over a window's input controls and the watch that marks its design changed.
 #include "common/ui/InputWidgets.h"
 
 #include "common/ui/NumericBox.h"

@@ -1,3 +1,4 @@
+// The language font set-up every window and dialog runs when it loads.
 #include "common/ui/LanguageFonts.h"
 
 #include "common/core/Resources.h"

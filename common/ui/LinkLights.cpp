@@ -1,3 +1,4 @@
+// The link lights that run while a design or loads window works.
 #include "common/ui/LinkLights.h"
 
 #include "common/core/VbError.h"

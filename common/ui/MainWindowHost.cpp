@@ -1,3 +1,4 @@
+// The main window's face for child windows that cannot include it.
 #include "common/ui/MainWindowHost.h"
 
 namespace cvn {

@@ -1,3 +1,4 @@
+// Message boxes with the program's return codes, answerable by tests.
 #include "common/ui/MessageBox.h"
 
 #include <QMessageBox>

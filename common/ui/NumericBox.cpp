@@ -1,3 +1,4 @@
+// The numeric input box: reading, checking, storing and showing one numeric member.
 #include "common/ui/NumericBox.h"
 
 #include "common/core/Format.h"

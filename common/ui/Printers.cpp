@@ -1,3 +1,4 @@
+// The printer of a print command: the print dialog or the default printer.
 #include "common/ui/Printers.h"
 
 #include <QPrintDialog>

@@ -1,3 +1,4 @@
+// The rule held over an edit that its window reads by steps of its own.
 #include "common/ui/RuleGuard.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// Starting another program and waiting for it with the link lights running.
 #include "common/ui/StartProgram.h"
 
 #include "common/core/VbError.h"

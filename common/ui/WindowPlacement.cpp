@@ -1,3 +1,4 @@
+// Placing windows inside the room their screen or the main frame gives them.
 #include "common/ui/WindowPlacement.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The word-wrapped note label whose minimum height follows its width.
 #include "common/ui/WrappedNote.h"
 
 #include <QLayout>

@@ -5,7 +5,7 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
-#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/SoilDiffusivity.h"
 
 #include <cmath>
 

@@ -49,14 +49,6 @@ std::optional<double> boreholeResistance(double interceptF, double q, double k, 
     return resistance;
 }
 
-double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, double moisturePercent) {
-    const double m = moisturePercent;
-    const double cw = (m * 1.0 + drySpecificHeat * (100.0 - m)) / 100.0; // water at 1 Btu/(lb °F)
-    const double rhow = (m * 62.4 + dryDensity * (100.0 - m)) / 100.0;   // water at 62.4 lb/ft³
-    if (rhow == 0 || cw == 0) return 0.0;
-    return k / (rhow * cw) * 24.0;
-}
-
 QString noGroundTemperatureText(bool prompted) {
     const QString ask =
         ResourceTextOr(6582, QStringLiteral("Please set an undisturbed ground temperature or select "
@@ -355,11 +347,6 @@ void CalculateLoopFlowRates(ConductivityTest& t) {
         const double dp = std::fabs(t.rows[i].rigPressure[1] - t.rows[i].rigPressure[0]);
         t.rows[i].loopFlowRate = (c0 + dp * c1) + dp * (dp * c2);
     }
-}
-
-std::optional<double> GraphDataTable::cell(int row, int column) const {
-    if (row < 1 || row >= static_cast<int>(rows.size()) || column < 0 || column > 7) return std::nullopt;
-    return rows[row].cells[column];
 }
 
 void FillGraphDataTable(ConductivityTest& t) {

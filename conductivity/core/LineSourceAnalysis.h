@@ -4,6 +4,7 @@
 // graph table.
 
 #include "conductivity/core/ConductivityTest.h"
+#include "conductivity/core/SoilDiffusivity.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,10 +33,6 @@ LineSourceValues lineSourceValues(double slopeF, double averagePowerBtuh, double
 // (ft²/day); nullopt when any of q, k and the diffusivity is 0.
 std::optional<double> boreholeResistance(double interceptF, double q, double k, double diffusivityFt2Day,
                                          double boreholeDiameterIn);
-
-// Thermal diffusivity (ft²/day) of a moist soil from its conductivity, dry
-// specific heat, dry density and moisture (percent); 0 when not computable.
-double thermalDiffusivity(double k, double drySpecificHeat, double dryDensity, double moisturePercent);
 
 struct AnalysisOutcome {
     // Only Evaluated is a completed run: it alone puts new results in the

@@ -4,7 +4,7 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
-#include "conductivity/core/ConductivityTest.h"
+#include "conductivity/core/TestData.h"
 
 #include <QString>
 #include <QStringList>

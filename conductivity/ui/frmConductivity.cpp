@@ -1,3 +1,4 @@
+// The thermal conductivity window: its layout, its page refreshes and its commands.
 #include "conductivity/ui/frmConductivity.h"
 
 #include "common/core/FileAccess.h"
@@ -20,6 +21,10 @@
 #include "conductivity/core/PolyFit.h"
 #include "conductivity/core/TestRigDataFile.h"
 #include "conductivity/core/TestRigModels.h"
+#include "conductivity/ui/ConductivityControls.h"
+#include "conductivity/ui/ConductivityDiffusivityPane.h"
+#include "conductivity/ui/ConductivityInfoPane.h"
+#include "conductivity/ui/ConductivityResultsPane.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QCloseEvent>
@@ -47,65 +52,7 @@
 namespace cvn {
 
 using namespace conductivity;
-
-namespace {
-
-QString text(int id) {
-    return GetResourceText(id);
-}
-QString colon(int id) {
-    return GetResourceText(id) + QLatin1Char(':');
-}
-
-const QColor StaleColour(255, 136, 136);
-
-QLabel* label(QWidget* parent, const QString& name, const QString& caption = QString()) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name, int width = 80) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setFixedWidth(width);
-    return e;
-}
-
-// The fixed 16 x 16 pass and fail marks.
-QPixmap mark(bool pass) {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (pass) {
-        p.setPen(QPen(QColor(34, 255, 0), 3));
-        p.drawLine(QPointF(2, 9), QPointF(6, 13));
-        p.drawLine(QPointF(6, 13), QPointF(14, 3));
-    } else {
-        p.setPen(QPen(QColor(255, 0, 0), 3));
-        p.drawLine(QPointF(3, 3), QPointF(13, 13));
-        p.drawLine(QPointF(13, 3), QPointF(3, 13));
-    }
-    return pm;
-}
-
-QLabel* picture(QWidget* parent, const QString& name, bool pass) {
-    auto* l = label(parent, name);
-    l->setPixmap(mark(pass));
-    l->setFixedSize(16, 16);
-    return l;
-}
-
-void setButtonColour(QPushButton* b, const QColor& colour, bool on) {
-    QPalette p = b->palette();
-    p.setColor(QPalette::Button, on ? colour : b->style()->standardPalette().color(QPalette::Button));
-    b->setPalette(p);
-    b->setAutoFillBackground(on);
-    b->setStyleSheet(on ? QStringLiteral("background-color: %1;").arg(colour.name()) : QString());
-}
-
-} // namespace
+using namespace conductivity_ui;
 
 frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmConductivity"));
@@ -187,11 +134,20 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     m_metricCheck->setChecked(mainWindowHost().metricMenuChecked());
     m_metricCheck->blockSignals(false);
 
-    buildResultsPage(pages[0]);
+    const BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
+                             [this] { markResultsStale(); }};
+    m_results = new ConductivityResultsPane(pages[0], m_test, context,
+                                            {[this] { cmdCalculate_Click(); }, [this] { cmdGrphButton_Click(); }},
+                                            this);
     buildBorePage(pages[1]);
     buildFlowPage(pages[2]);
-    buildDiffusivityPage(pages[3]);
-    buildInformationPage(pages[4]);
+    m_diffusivity = new ConductivityDiffusivityPane(
+        pages[3], m_test, context,
+        [this] {
+            if (showSoilTables) showSoilTables();
+        },
+        this);
+    m_information = new ConductivityInfoPane(pages[4], m_test.info, this);
 
     m_updatingControls = true;
     InitializeConductivityDefaults();
@@ -229,147 +185,6 @@ QString frmConductivity::dataFolder() const {
 }
 
 // ---- Pages -------------------------------------------------------------------------------------
-
-void frmConductivity::buildResultsPage(QWidget* page) {
-    auto* g = new QGridLayout;
-    const int captions[7] = {2445, 11511, 11512, 11510, 5139, 11531, 6540};
-    for (int k = 0; k < 7; ++k) {
-        g->addWidget(label(page, QStringLiteral("lblResults_%1").arg(k), text(captions[k])), k, 0);
-        m_resultValues[k] = label(page, QStringLiteral("lblResultValues_%1").arg(k));
-        m_resultValues[k]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_resultValues[k]->setFrameShape(QFrame::StyledPanel);
-        // Wide enough for "not computed" in the window's language as well as for a number.
-        m_resultValues[k]->setText(text(18703));
-        m_resultValues[k]->setMinimumWidth(std::max(70, m_resultValues[k]->sizeHint().width()));
-        m_resultValues[k]->clear();
-        m_resultUnits[k] = label(page, QStringLiteral("lblResultUnits_%1").arg(k));
-        g->addWidget(m_resultValues[k], k, 1);
-        g->addWidget(m_resultUnits[k], k, 2);
-    }
-    // The bore length the heat flux and conductivity were worked out over,
-    // whatever the Bore page holds now.
-    g->addWidget(label(page, QStringLiteral("lblBoreholeLengthUsed"), colon(18702)), 7, 0);
-    m_lengthUsedValue = label(page, QStringLiteral("lblBoreholeLengthUsedValue"));
-    m_lengthUsedValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lengthUsedValue->setFrameShape(QFrame::StyledPanel);
-    m_lengthUsedUnits = label(page, QStringLiteral("lblBoreholeLengthUsedUnits"));
-    g->addWidget(m_lengthUsedValue, 7, 1);
-    g->addWidget(m_lengthUsedUnits, 7, 2);
-    m_notComputedNote = new WrappedNote(text(18704), page);
-    m_notComputedNote->setObjectName(QStringLiteral("lblNotComputedNote"));
-    m_notComputedNote->hide();
-
-    auto* quality = new QGridLayout;
-    quality->addWidget(label(page, QStringLiteral("lblDataQuality_0"), text(11513)), 0, 0);
-    quality->addWidget(label(page, QStringLiteral("lblThreshold"), text(11530)), 0, 2, 1, 3);
-    quality->setColumnStretch(5, 1);
-    for (int i = 0; i < 4; ++i) {
-        m_picPower[i] = picture(page, QStringLiteral("picPowerQuality_%1").arg(i), i % 2 == 0);
-        m_picSlope[i] = picture(page, QStringLiteral("picSlopeQuality_%1").arg(i), i == 0 || i == 3);
-    }
-    for (int i = 0; i < 2; ++i) {
-        m_picTemperature[i] = picture(page, QStringLiteral("picTemperatureQuality_%1").arg(i), i == 0);
-        m_picFlow[i] = picture(page, QStringLiteral("picFlowRateQuality_%1").arg(i), i == 0);
-    }
-    BoxContext thresholdContext{[this] { return metric(); }, [this] { return m_updatingControls; },
-                                [this] { markResultsStale(); }};
-    // Rows: caption index, pass and fail pictures, threshold entry (row, column).
-    const struct {
-        int caption, captionText;
-        QLabel *pass, *fail;
-        int row, column;
-        const char* boxName;
-    } rows[] = {
-        {1, 11551, m_picPower[0], m_picPower[1], 0, 0, "txtQualityThreshold_0"},
-        {5, 11552, m_picPower[2], m_picPower[3], 0, 1, "txtQualityThreshold1_0"},
-        {2, 11520, m_picTemperature[0], m_picTemperature[1], 1, 0, "txtQualityThreshold_1"},
-        {3, 3213, m_picFlow[0], m_picFlow[1], 2, 0, "txtQualityThreshold_2"},
-        {4, 11536, m_picSlope[0], m_picSlope[1], 3, 0, "txtQualityThreshold_3"},
-        {6, 11537, m_picSlope[3], m_picSlope[2], 3, 1, "txtQualityThreshold1_3"},
-    };
-    int line = 1;
-    for (const auto& r : rows) {
-        quality->addWidget(
-            label(page, QStringLiteral("lblDataQuality_%1").arg(r.caption), text(r.captionText)), line, 0);
-        auto* marks = new QHBoxLayout;
-        marks->addWidget(r.pass);
-        marks->addWidget(r.fail);
-        quality->addLayout(marks, line, 1);
-        quality->addWidget(label(page, QString(), QStringLiteral("+/-")), line, 2);
-        QLineEdit* e = box(page, QString::fromLatin1(r.boxName), 60);
-        quality->addWidget(e, line, 3);
-        quality->addWidget(label(page, QString(), QStringLiteral("%")), line, 4);
-        BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
-        c.pattern = QStringLiteral("###0.00");
-        c.minValue = 0;
-        c.maxValue = 100;
-        c.rangeDefault = 5.0;
-        c.inputRule = conductivityInputRules().qualityThreshold;
-        c.variants = VariantZ;
-        const int row = r.row, column = r.column;
-        auto* nb = new NumericBox(
-            e, c, thresholdContext, [this, row, column] { return m_test.qualityThreshold[row][column]; },
-            [this, row, column](double v) { m_test.qualityThreshold[row][column] = v; }, this);
-        nb->afterLeave = [nb, this, row, column] {
-            if (m_test.qualityThreshold[row][column] == 0) nb->show();
-        };
-        m_thresholdBoxes.push_back(nb);
-        ++line;
-    }
-
-    auto* interval = new QGroupBox(text(11514), page);
-    interval->setObjectName(QStringLiteral("frmTCCalcInterval"));
-    auto* il = new QGridLayout(interval);
-    BoxContext intervalContext{[this] { return metric(); }, [] { return false; },
-                               [this] { markResultsStale(); }};
-    for (int i = 0; i < 2; ++i) {
-        il->addWidget(label(interval, QStringLiteral("lblCalculationInterval_%1").arg(i),
-                            colon(i == 0 ? 11518 : 11519)),
-                      i, 0);
-        QLineEdit* e = box(interval, QStringLiteral("txtCalculationInterval_%1").arg(i), 60);
-        il->addWidget(e, i, 1);
-        il->addWidget(label(interval, QStringLiteral("lblCalculationIntervalUnits_%1").arg(i), text(5111)), i,
-                      2);
-        BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
-        c.pattern = QStringLiteral("###0.0");
-        c.minValue = 0;
-        c.maxValue = 1000;
-        c.rangeDefault = 12.0;
-        c.inputRule = conductivityInputRules().intervalTime;
-        c.variants = VariantZ | VariantG;
-        m_intervalBox[i] = new NumericBox(
-            e, c, intervalContext, [this, i] { return m_test.intervalTime[i]; },
-            [this, i](double v) { m_test.intervalTime[i] = v; }, this);
-    }
-
-    m_calculate = new QPushButton(text(2002), page); // Calculate
-    m_calculate->setObjectName(QStringLiteral("cmdCalculate"));
-    connect(m_calculate, &QPushButton::clicked, this, &frmConductivity::cmdCalculate_Click);
-    auto* graph = new QPushButton(text(6528), page);
-    graph->setObjectName(QStringLiteral("cmdGrphButton"));
-    connect(graph, &QPushButton::clicked, this, &frmConductivity::cmdGrphButton_Click);
-    m_saveGraphData = new QCheckBox(text(11562), page);
-    m_saveGraphData->setObjectName(QStringLiteral("TCSaveGraphDataCheck"));
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(interval);
-    side->addWidget(m_calculate);
-    side->addWidget(graph);
-    side->addStretch();
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(g, 1);
-    upper->addLayout(side);
-    auto* v = new QVBoxLayout(page);
-    v->addLayout(upper);
-    // The note takes the page's whole width, so that it wraps into the fewest lines.
-    v->addWidget(m_notComputedNote);
-    v->addSpacing(8);
-    v->addLayout(quality);
-    v->addWidget(m_saveGraphData);
-    v->addStretch();
-}
 
 void frmConductivity::buildBorePage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
@@ -557,189 +372,6 @@ void frmConductivity::buildFlowPage(QWidget* page) {
     v->addStretch();
 }
 
-void frmConductivity::buildDiffusivityPage(QWidget* page) {
-    auto* v = new QVBoxLayout(page);
-    v->addWidget(label(page, QStringLiteral("TCTitleLabel_3")));
-    m_flAuto = new QCheckBox(page);
-    m_flAuto->setObjectName(QStringLiteral("FLAutoEntryCheck"));
-    connect(m_flAuto, &QCheckBox::toggled, this, &frmConductivity::FLAutoEntryCheck_Click);
-    v->addWidget(m_flAuto);
-    auto* g = new QGridLayout;
-    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
-                       [this] { markResultsStale(); }};
-    struct Row {
-        UnitConversion unit;
-        const char* pattern;
-        const char* metricPattern;
-        double max, rangeDefault, zeroDefault;
-        double ConductivityTest::*member;
-        const InputRule* rule;
-    };
-    const ConductivityInputRules& rules = conductivityInputRules();
-    const Row rows[5] = {
-        {UnitConversion::scale(1.0 / units::SqftPerSqm), "###0.00", "###0.000", 1000, 0.75, 0,
-         &ConductivityTest::thermalDiffusivity, &rules.thermalDiffusivity},
-        {UnitConversion::scale(units::WmkPerBtuhftF), "###0.00", "###0.00", 1000, 1.3, 1.3,
-         &ConductivityTest::thermalConductivity, &rules.soilConductivity},
-        {UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "###0.000", "###0.000",
-         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat, &rules.soilSpecificHeat},
-        {UnitConversion::scale(units::KgM3PerLbFt3), "###0.0", "###0.0", 10000, 165, 100,
-         &ConductivityTest::soilDryDensity, &rules.soilDryDensity},
-        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture,
-         &rules.soilMoisture},
-    };
-    for (int i = 0; i < 5; ++i) {
-        m_diffCaptions[i] = label(page, QStringLiteral("lblDiffCalc_%1").arg(i));
-        m_diffBoxes[i] = box(page, QStringLiteral("txtDiffCalc_%1").arg(i));
-        m_diffUnits[i] = label(page, QStringLiteral("lblDiffCalcUnits_%1").arg(i));
-        g->addWidget(m_diffCaptions[i], i, 0);
-        g->addWidget(m_diffBoxes[i], i, 1);
-        g->addWidget(m_diffUnits[i], i, 2);
-        BoxConfig c;
-        c.unit = rows[i].unit;
-        c.pattern = QString::fromLatin1(rows[i].pattern);
-        c.metricPattern = QString::fromLatin1(rows[i].metricPattern);
-        c.minValue = 0;
-        c.maxValue = rows[i].max;
-        c.rangeDefault = rows[i].rangeDefault;
-        c.zeroDefault = rows[i].zeroDefault;
-        c.inputRule = *rows[i].rule;
-        c.variants = (i == 0 || i == 4) ? VariantZ | VariantU : VariantU;
-        double ConductivityTest::*member = rows[i].member;
-        m_diffBox[i] = new NumericBox(
-            m_diffBoxes[i], c, context, [this, member] { return m_test.*member; },
-            [this, member](double v) { m_test.*member = v; }, this);
-        if (i > 0) {
-            m_diffBox[i]->afterStore = [this] { CalculateThermalDiffusivity(); };
-            const InputRule typed = *rows[i].rule;
-            m_diffBox[i]->afterLeave = [this, i, member, typed] {
-                // A property that takes the estimated diffusivity past what the
-                // project file holds is refused, naming it, and put back.
-                const std::optional<double> was = m_diffBox[i]->leftEntryStart();
-                if (const auto why = estimatedDiffusivityRefusal(m_test, typed, m_test.*member, metric());
-                    why && was) {
-                    m_test.*member = *was;
-                    m_diffBox[i]->show();
-                    CalculateThermalDiffusivity();
-                    MsgBox(this, *why, vbExclamation);
-                }
-                // Shown as a bare 0, which is no edit of the user's.
-                if (i == 4 && m_test.soilMoisture == 0) m_diffBox[4]->setTextQuietly(QStringLiteral("0"));
-                CalculateThermalDiffusivity();
-            };
-        }
-    }
-    m_diffUnits[4]->setText(QStringLiteral("%"));
-    v->addLayout(g);
-    auto* soil = new QPushButton(page);
-    soil->setObjectName(QStringLiteral("cmdDiffCalc_1"));
-    soil->setText(text(2311));
-    connect(soil, &QPushButton::clicked, this, [this] {
-        if (showSoilTables) showSoilTables();
-    });
-    v->addWidget(soil, 0, Qt::AlignLeft);
-    v->addStretch();
-}
-
-void frmConductivity::buildInformationPage(QWidget* page) {
-    auto* v = new QVBoxLayout(page);
-    v->addWidget(label(page, QStringLiteral("TCTitleLabel_0")));
-    auto* g = new QGridLayout;
-    using P = ProjectInfo;
-    const struct {
-        const char* box;
-        const char* caption;
-        QString P::*member;
-    } fields[] = {
-        {"INProjectNameText", "INProjectNameLabel", &P::projectName},
-        {"INProjectAddressText", "INProjectAddressLabel", &P::projectAddress},
-        {"INProjectCityText", "INProjectCityLabel", &P::projectCity},
-        {"INProjectStateText", "INProjectStateLabel", &P::projectState},
-        {"INProjectZipText", "INProjectZipLabel", &P::projectZip},
-        {"INDesignerNameText", "INDesignerNameLabel", &P::designerName},
-        {"INDesignerEmailText", "INDesignerEmailLabel", &P::designerEmail},
-        {"INDesignerPhoneText", "INDesignerPhoneLabel", &P::designerPhone},
-        {"INClientNameText", "INClientNameLabel", &P::clientName},
-        {"INAddressLine1Text", "INAddressLine1Label", &P::addressLine1},
-        {"INAddressLine2Text", "INAddressLine2Label", &P::addressLine2},
-        {"INCityText", "INCityLabel", &P::city},
-        {"INStateText", "INStateLabel", &P::State},
-        {"INZipText", "INZipLabel", &P::zip},
-        {"INPhoneText", "INPhoneLabel", &P::phone},
-        {"INFaxText", "INFaxLabel", &P::fax},
-        {"INEmailText", "INEmailLabel", &P::email},
-    };
-    int r = 0;
-    for (const auto& f : fields) {
-        g->addWidget(label(page, QString::fromLatin1(f.caption)), r, 0);
-        auto* e = new QLineEdit(page);
-        e->setObjectName(QString::fromLatin1(f.box));
-        g->addWidget(e, r, 1, 1, 3);
-        QString P::*member = f.member;
-        connect(e, &QLineEdit::textChanged, this,
-                [this, member](const QString& t) { m_test.info.*member = t; });
-        m_infoBoxes.emplace_back(e, member);
-        ++r;
-        if (QByteArray(f.box) == "INDesignerPhoneText") {
-            // The drill date and the test dates.
-            const char* names[3] = {"INDateDTPicker", "INStartDateDTPicker", "INEndDateDTPicker"};
-            for (int i = 0; i < 3; ++i) {
-                m_dates[i] = newDateBox(page, QString::fromLatin1(names[i]));
-                connect(m_dates[i], &QDateEdit::dateChanged, this, [this, i](const QDate& d) {
-                    QDate P::*dm = i == 0   ? &P::currentDate
-                                   : i == 1 ? &P::projectStartDate
-                                            : &P::projectEndDate;
-                    m_test.info.*dm = d;
-                });
-            }
-            g->addWidget(label(page, QStringLiteral("INDateLabel")), r, 0);
-            g->addWidget(m_dates[0], r, 1);
-            ++r;
-            g->addWidget(label(page, QStringLiteral("INProjectStartDateLabel")), r, 0);
-            g->addWidget(m_dates[1], r, 1);
-            g->addWidget(label(page, QStringLiteral("Label3"), QStringLiteral("-->")), r, 2);
-            g->addWidget(m_dates[2], r, 3);
-            ++r;
-        }
-    }
-    g->addWidget(label(page, QStringLiteral("INCommentsLabel")), r, 0, Qt::AlignTop);
-    m_comments = new QPlainTextEdit(page);
-    m_comments->setObjectName(QStringLiteral("INCommentsRichTextBox"));
-    m_comments->setMinimumHeight(48);
-    m_comments->setMaximumHeight(70);
-    connect(m_comments, &QPlainTextEdit::textChanged, this,
-            [this] { m_test.info.comments = m_comments->toPlainText(); });
-    g->addWidget(m_comments, r, 1, 1, 3);
-    // Enter moves to the next box in the page's order.
-    const std::vector<std::pair<const char*, const char*>> enterOrder = {
-        {"INProjectNameText", "INProjectAddressText"},
-        {"INProjectAddressText", "INProjectCityText"},
-        {"INProjectCityText", "INProjectStateText"},
-        {"INProjectStateText", "INProjectZipText"},
-        {"INProjectZipText", "INDesignerNameText"},
-        {"INDesignerNameText", "INDesignerEmailText"},
-        {"INDesignerEmailText", "INDesignerPhoneText"},
-        {"INDesignerPhoneText", "INDateDTPicker"},
-        {"INClientNameText", "INAddressLine1Text"},
-        {"INAddressLine1Text", "INAddressLine2Text"},
-        {"INAddressLine2Text", "INCityText"},
-        {"INCityText", "INStateText"},
-        {"INStateText", "INZipText"},
-        {"INZipText", "INPhoneText"},
-        {"INPhoneText", "INFaxText"},
-        {"INFaxText", "INEmailText"},
-        {"INEmailText", "INCommentsRichTextBox"}};
-    for (const auto& [from, to] : enterOrder) {
-        auto* e = page->findChild<QLineEdit*>(QString::fromLatin1(from));
-        const QString target = QString::fromLatin1(to);
-        connect(e, &QLineEdit::returnPressed, this, [page, target] {
-            if (auto* w = page->findChild<QWidget*>(target)) w->setFocus();
-        });
-    }
-    v->addLayout(g);
-    v->addStretch();
-}
-
 // ---- Defaults and panes ----------------------------------------------------------------------
 
 void frmConductivity::InitializeConductivityDefaults() {
@@ -770,110 +402,31 @@ void frmConductivity::InitializeConductivityDefaults() {
 void frmConductivity::refreshAll() {
     const bool was = m_updatingControls;
     m_updatingControls = true;
-    SetResultsPaneVariables();
-    SetResultsPaneUnits();
+    m_results->SetResultsPaneVariables();
+    m_results->SetResultsPaneUnits();
     SetBorePaneVariables();
     SetBorePaneSwitchVariables();
     SetFlowRateCaptions();
     SetFlowRateUnits();
-    SetDiffusivityPaneVariables();
-    SetDiffusivityPaneSwitchVariables();
-    SetProjectInformationPaneVariables();
+    m_diffusivity->SetDiffusivityPaneVariables();
+    m_diffusivity->SetDiffusivityPaneSwitchVariables();
+    m_information->SetProjectInformationPaneVariables();
     {
-        const QSignalBlocker b1(m_gtAuto), b2(m_flAuto);
+        const QSignalBlocker b1(m_gtAuto);
         m_gtAuto->setChecked(m_test.groundTemperatureEstimator);
-        m_flAuto->setChecked(m_test.diffusivityEstimator);
     }
+    m_diffusivity->showEstimator();
     findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"))->setEnabled(!m_test.groundTemperatureEstimator);
-    for (int i = 1; i < 5; ++i)
-        for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
-                           static_cast<QWidget*>(m_diffUnits[i])})
-            w->setVisible(m_test.diffusivityEstimator);
     for (QWidget* w : m_fitInputs)
         w->setEnabled(m_test.testRigModelIndex == 0);
     m_updatingControls = was;
 }
 
-void frmConductivity::SetResultsPaneVariables() {
-    for (int i = 0; i < 2; ++i)
-        m_intervalBox[i]->show();
-    for (NumericBox* b : m_thresholdBoxes)
-        b->show();
-    // The pane shows the record: nothing while there is none; its numbers,
-    // current or marked out of date on the Calculate button, otherwise.
-    const bool has = m_test.results.hasResults();
-    const ConductivityResults& r = m_test.results.value();
-    m_resultValues[5]->setText(has ? Format(r.averagePower, u"####0.0") : QString());
-    m_resultUnits[5]->setText(text(11532));
-    setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
-    const auto& q = r.qualityPassed;
-    const struct {
-        QLabel *pass, *fail;
-        bool verdict;
-    } marks[] = {{m_picPower[0], m_picPower[1], q[0]},
-                 {m_picPower[2], m_picPower[3], q[4]},
-                 {m_picTemperature[0], m_picTemperature[1], q[1]},
-                 {m_picFlow[0], m_picFlow[1], q[2]},
-                 {m_picSlope[0], m_picSlope[1], q[3]},
-                 {m_picSlope[3], m_picSlope[2], q[5]}};
-    for (const auto& m : marks) {
-        m.pass->setVisible(has && m.verdict);
-        m.fail->setVisible(has && !m.verdict);
-    }
-}
-
-void frmConductivity::SetResultsPaneUnits() {
-    const bool metricUnits = mainWindowHost().metricMenuChecked();
-    const ConductivityResults& t = m_test.results.value();
-    const double resistance = t.boreholeResistance;
-    const double slope = t.temperatureSlope;
-    if (metricUnits) {
-        m_resultUnits[0]->setText(text(2306));
-        m_resultValues[0]->setText(Format(t.thermalConductivity / units::BtuhftFPerWmk, u"###0.00"));
-        m_resultUnits[1]->setText(text(11521));
-        m_resultValues[1]->setText(Format(t.averageHeatFlux / units::MetrePerFoot, u"###0.0"));
-        m_resultUnits[2]->setText(text(2873));
-        m_resultValues[2]->setText(Format(t.averageFlowRate * LitresPerSecondPerGpm, u"###0.0#"));
-        m_resultValues[3]->setText(Format(t.temperatureSlopeMetric, u"###0.00"));
-        m_resultUnits[4]->setText(text(2309));
-        m_resultValues[4]->setText(Format(t.thermalDiffusivity / units::SqftPerSqm, u"###0.000"));
-        m_resultUnits[6]->setText(text(2404));
-        m_resultValues[6]->setText(Format(resistance * units::BtuhftFPerWmk, u"###0.00"));
-    } else {
-        m_resultUnits[0]->setText(text(2428));
-        m_resultValues[0]->setText(Format(t.thermalConductivity, u"###0.00"));
-        m_resultUnits[1]->setText(text(11522));
-        m_resultValues[1]->setText(Format(t.averageHeatFlux, u"###0.0"));
-        m_resultUnits[2]->setText(text(3215));
-        m_resultValues[2]->setText(Format(t.averageFlowRate, u"###0.0#"));
-        m_resultValues[3]->setText(Format(slope, u"###0.00"));
-        m_resultUnits[4]->setText(text(2310));
-        m_resultValues[4]->setText(Format(t.thermalDiffusivity, u"###0.00"));
-        m_resultUnits[6]->setText(text(2405));
-        m_resultValues[6]->setText(Format(resistance, u"###0.00"));
-    }
-    m_resultUnits[3]->clear();
-    const double length = t.boreholeLengthUsed();
-    m_lengthUsedValue->setText(Format(metricUnits ? length * units::MetrePerFoot : length, u"###0.0"));
-    m_lengthUsedUnits->setText(text(metricUnits ? 3306 : 3307));
-    // A value the run could not work out says so rather than showing 0.
-    const bool has = m_test.results.hasResults();
-    if (has && !t.diffusivityComputed())
-        for (int row : {4, 6})
-            m_resultValues[row]->setText(text(18703));
-    m_notComputedNote->setVisible(has && !t.diffusivityComputed());
-    if (!has) {
-        for (QLabel* value : m_resultValues)
-            value->clear();
-        m_lengthUsedValue->clear();
-    }
-}
-
 QString frmConductivity::resultValueText(int row) const {
-    return m_resultValues[row]->text();
+    return m_results->resultValueText(row);
 }
 QString frmConductivity::resultUnitText(int row) const {
-    return m_resultUnits[row]->text();
+    return m_results->resultUnitText(row);
 }
 
 void frmConductivity::SetBorePaneVariables() {
@@ -944,76 +497,14 @@ void frmConductivity::SetFlowRateUnits() {
     }
 }
 
-void frmConductivity::SetDiffusivityPaneVariables() {
-    findChild<QLabel*>(QStringLiteral("TCTitleLabel_3"))->setText(QStringLiteral(" ") + text(5135));
-    m_flAuto->setText(text(11560));
-    m_diffCaptions[0]->setText(colon(5139));
-    m_diffCaptions[1]->setText(colon(2445));
-    m_diffCaptions[2]->setText(colon(5136));
-    m_diffCaptions[3]->setText(colon(5137));
-    m_diffCaptions[4]->setText(text(5138) + QStringLiteral(" (0-20):"));
-    m_diffBox[4]->show();
-}
-
-void frmConductivity::SetDiffusivityPaneSwitchVariables() {
-    const bool m = metric();
-    m_diffUnits[0]->setText(m ? text(2309) : text(2310));
-    m_diffUnits[1]->setText(m ? text(2306) : text(2428));
-    m_diffUnits[2]->setText(m ? text(2217) : text(2218));
-    m_diffUnits[3]->setText(m ? text(2220) : text(2221));
-    for (int i = 0; i < 4; ++i)
-        m_diffBox[i]->show();
-}
-
-void frmConductivity::SetProjectInformationPaneVariables() {
-    findChild<QLabel*>(QStringLiteral("TCTitleLabel_0"))->setText(QStringLiteral("  ") + text(2901));
-    const struct {
-        const char* name;
-        QString caption;
-    } captions[] = {{"INProjectNameLabel", text(2902)},
-                    {"INProjectAddressLabel", colon(11561)},
-                    {"INDesignerNameLabel", text(2916)},
-                    {"INDateLabel", colon(11558)},
-                    {"INProjectStartDateLabel", colon(11559)},
-                    {"INClientNameLabel", text(2906)},
-                    {"INAddressLine1Label", text(2907)},
-                    {"INAddressLine2Label", text(2908)},
-                    {"INProjectCityLabel", text(2909)},
-                    {"INCityLabel", text(2909)},
-                    {"INProjectStateLabel", text(2910)},
-                    {"INStateLabel", text(2910)},
-                    {"INProjectZipLabel", text(2911)},
-                    {"INZipLabel", text(2911)},
-                    {"INPhoneLabel", text(2912)},
-                    {"INDesignerPhoneLabel", text(2912)},
-                    {"INFaxLabel", text(2913)},
-                    {"INEmailLabel", text(2914)},
-                    {"INDesignerEmailLabel", text(2914)},
-                    {"INCommentsLabel", text(2915)}};
-    for (const auto& c : captions)
-        if (auto* l = findChild<QLabel*>(QString::fromLatin1(c.name))) l->setText(c.caption);
-    const ProjectInfo info = m_test.info; // the boxes store back what they show
-    for (auto& [e, member] : m_infoBoxes)
-        e->setText(info.*member);
-    m_dates[0]->setDate(info.currentDate);
-    m_dates[1]->setDate(info.projectStartDate);
-    m_dates[2]->setDate(info.projectEndDate);
-    {
-        // The test's own notes shown, not an edit.
-        const QSignalBlocker quiet(m_comments);
-        m_comments->setPlainText(info.comments);
-    }
-    m_test.info = info;
-}
-
 // ---- Handlers -------------------------------------------------------------------------------
 
 void frmConductivity::MetricCheck_Click() {
     const bool was = m_updatingControls;
     m_updatingControls = true;
     SetBorePaneSwitchVariables();
-    SetDiffusivityPaneSwitchVariables();
-    SetResultsPaneUnits();
+    m_diffusivity->SetDiffusivityPaneSwitchVariables();
+    m_results->SetResultsPaneUnits();
     m_updatingControls = was;
 }
 
@@ -1030,31 +521,6 @@ void frmConductivity::GTAutoEntryCheck_Click() {
         m_test.groundTemperature = 0;
     }
     m_groundBox->show();
-}
-
-void frmConductivity::FLAutoEntryCheck_Click() {
-    markResultsStale();
-    const bool on = m_flAuto->isChecked();
-    m_test.diffusivityEstimator = on;
-    for (int i = 1; i < 5; ++i)
-        for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
-                           static_cast<QWidget*>(m_diffUnits[i])})
-            w->setVisible(on);
-    m_diffBoxes[0]->setFrame(!on);
-    m_diffBoxes[0]->setStyleSheet(on ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
-    if (on) {
-        CalculateThermalDiffusivity();
-        SetDiffusivityPaneSwitchVariables();
-    } else {
-        m_test.thermalDiffusivity = 0;
-        m_diffBox[0]->setTextQuietly(QStringLiteral("0.00"));
-    }
-}
-
-void frmConductivity::CalculateThermalDiffusivity() {
-    m_test.thermalDiffusivity = thermalDiffusivity(m_test.thermalConductivity, m_test.soilSpecificHeat,
-                                                   m_test.soilDryDensity, m_test.soilMoisture);
-    m_diffBox[0]->show();
 }
 
 void frmConductivity::groundTemperatureLeft() {
@@ -1115,7 +581,7 @@ void frmConductivity::markResultsStale() {
     if (m_updatingControls) return;
     const bool wasCurrent = m_test.results.isCurrent();
     m_test.results.markStale(); // the project unsaved whatever the state
-    if (wasCurrent) setButtonColour(m_calculate, StaleColour, true);
+    if (wasCurrent) m_results->showStale(true);
 }
 
 void frmConductivity::setCoefficientsStale(bool stale) {
@@ -1136,8 +602,7 @@ void frmConductivity::TCImportCommand_Click() {
     if (m_test.importFileName.isEmpty()) {
         m_test.intervalTime[1] = 40.0;
         m_test.intervalTime[0] = 12.0;
-        for (NumericBox* b : m_intervalBox)
-            b->show();
+        m_results->showIntervals();
     }
     if (m_test.groundTemperature == 0 && !m_test.groundTemperatureEstimator &&
         m_test.groundTemperaturePrompted == 0) {
@@ -1190,7 +655,7 @@ void frmConductivity::TCImportCommand_Click() {
     const bool dataChanged = reopening && !storedChecksum.isEmpty() && storedChecksum != data.checksum;
     if (!reopening || dataChanged) {
         m_test.results.markStale();
-        setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
+        m_results->showStale(m_test.results.isStale());
     }
     if (dataChanged) MsgBox(this, text(18200).arg(QFileInfo(path).fileName()), vbExclamation);
 
@@ -1210,7 +675,7 @@ void frmConductivity::TCImportCommand_Click() {
     FillGraphDataTable(m_test);
     if (!reopening) cmdCalculate_Click();
     if (m_graph) m_graph->chkGROption(2)->setChecked(false);
-    m_calculate->setEnabled(true);
+    m_results->calculateButton()->setEnabled(true);
     m_test.groundTemperaturePrompted = 0;
 }
 
@@ -1231,17 +696,13 @@ void frmConductivity::cmdCalculate_Click() {
     m_test = std::move(run);
     SetFlowRateUnits();
     setCoefficientsStale(false);
-    if (m_test.diffusivityEstimator)
-        SetDiffusivityPaneSwitchVariables();
-    else
-        m_diffBox[0]->show();
-    m_diffBox[1]->show();
+    m_diffusivity->showCalculated();
     const bool was = m_updatingControls;
     m_updatingControls = true;
-    SetResultsPaneVariables();
-    SetResultsPaneUnits();
+    m_results->SetResultsPaneVariables();
+    m_results->SetResultsPaneUnits();
     m_updatingControls = was;
-    if (m_saveGraphData->isChecked()) {
+    if (m_results->saveGraphData()) {
         QString error;
         if (!writeGraphDataFile(m_test, QDateTime::currentDateTime(), &error))
             MsgBox(this, error, vbExclamation);

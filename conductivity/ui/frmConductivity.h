@@ -25,6 +25,9 @@ class QTabWidget;
 
 namespace cvn {
 
+class ConductivityDiffusivityPane;
+class ConductivityInfoPane;
+class ConductivityResultsPane;
 class NumericBox;
 
 class frmConductivity : public QWidget {
@@ -80,30 +83,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildResultsPage(QWidget* page);
     void buildBorePage(QWidget* page);
     void buildFlowPage(QWidget* page);
-    void buildDiffusivityPage(QWidget* page);
-    void buildInformationPage(QWidget* page);
 
     void InitializeConductivityDefaults();
     void refreshAll();
-    void SetResultsPaneVariables();
-    void SetResultsPaneUnits();
     void SetBorePaneVariables();
     void SetBorePaneSwitchVariables();
     void SetFlowRateCaptions();
     void SetFlowRateUnits();
-    void SetDiffusivityPaneVariables();
-    void SetDiffusivityPaneSwitchVariables();
-    void SetProjectInformationPaneVariables();
     void MetricCheck_Click();
     void GTAutoEntryCheck_Click();
-    void FLAutoEntryCheck_Click();
     void cbxModelName_Click();
     void cbxPipeDiameter_Click();
     bool CheckPipesFitBorehole();
-    void CalculateThermalDiffusivity();
     void groundTemperatureLeft();
     void showFileNames();
     // An input changed: current results become out of date.
@@ -124,15 +117,9 @@ private:
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_importName = nullptr;
     QLineEdit* m_projectName = nullptr;
-    // Results
-    std::array<QLabel*, 7> m_resultValues{}, m_resultUnits{};
-    QLabel* m_lengthUsedValue = nullptr;  // the bore length the results were worked out over
-    QLabel* m_lengthUsedUnits = nullptr;
-    QLabel* m_notComputedNote = nullptr; // why the diffusivity and resistance have no value
-    std::array<QLabel*, 4> m_picPower{}, m_picSlope{};
-    std::array<QLabel*, 2> m_picTemperature{}, m_picFlow{};
-    QPushButton* m_calculate = nullptr;
-    QCheckBox* m_saveGraphData = nullptr;
+    ConductivityResultsPane* m_results = nullptr;
+    ConductivityDiffusivityPane* m_diffusivity = nullptr;
+    ConductivityInfoPane* m_information = nullptr;
     // Bore
     QCheckBox* m_gtAuto = nullptr;
     QComboBox* m_pipe = nullptr;
@@ -144,21 +131,10 @@ private:
     std::array<QLabel*, 4> m_fitDescriptor{};
     QPushButton* m_calcCoefficients = nullptr;
     std::vector<QWidget*> m_fitInputs;
-    // Diffusivity
-    QCheckBox* m_flAuto = nullptr;
-    std::array<QLabel*, 5> m_diffCaptions{}, m_diffUnits{};
-    std::array<QLineEdit*, 5> m_diffBoxes{};
     // Numeric boxes by member
     NumericBox *m_groundBox = nullptr, *m_lengthBox = nullptr, *m_diameterBox = nullptr,
                *m_groutBox = nullptr, *m_drillingTimeBox = nullptr;
-    std::array<NumericBox*, 5> m_diffBox{};
-    std::array<NumericBox*, 2> m_intervalBox{};
-    std::vector<NumericBox*> m_thresholdBoxes;
     std::array<NumericBox*, 3> m_fitFlowBox{}, m_fitDropBox{};
-    // Information
-    std::vector<std::pair<QLineEdit*, QString conductivity::ProjectInfo::*>> m_infoBoxes;
-    QPlainTextEdit* m_comments = nullptr;
-    std::array<QDateEdit*, 3> m_dates{};
 };
 
 } // namespace cvn

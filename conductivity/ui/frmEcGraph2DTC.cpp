@@ -1,3 +1,4 @@
+// The conductivity test graph window: its four charts drawn from the hourly graph table.
 #include "conductivity/ui/frmEcGraph2DTC.h"
 
 #include "common/core/Folders.h"

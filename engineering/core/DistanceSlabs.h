@@ -6,7 +6,7 @@
 // A slab's state stays in the processor's caches whatever the field's
 // extent, and the slabs are taken side by side on several threads.
 
-#include "engineering/core/GFunction.h"
+#include "engineering/core/BoreField.h"
 
 #include <cstdint>
 #include <vector>

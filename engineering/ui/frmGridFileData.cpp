@@ -1,3 +1,4 @@
+// The grid data list window: the points of a grid file, shown modally.
 #include "engineering/ui/frmGridFileData.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// The heat pump catalogue editor: its wiring, catalogue and series commands.
 #include "heatpumps/ui/frmHPEdit.h"
 
 #include "common/core/FileAccess.h"
@@ -46,8 +47,34 @@ QString sp(int id) {
 frmHPEdit::frmHPEdit(QWidget* parent) : QWidget(parent), m_fitter(*this) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("frmHPEdit"));
-    buildWindow();
-    bindDataBoxes();
+    Commands commands;
+    commands.mfg = [this] { MfgCombo_Click(); };
+    commands.series = [this] { SeriesCombo_Click(); };
+    commands.metric = [this] { MetricCheck_Click(); };
+    commands.selectMfg = [this] { SelectMfgCombo_Click(); };
+    commands.proceed = [this] { ProceedCommand_Click(); };
+    commands.cancel = [this] { CancelCommand_Click(); };
+    commands.pumpChosen = [this] { PumpNamesList_Click(); };
+    commands.newPump = [this] { NewCommand_Click(); };
+    commands.copy = [this] { CopyCommand_Click(); };
+    commands.remove = [this] { RemoveCommand_Click(); };
+    commands.reorder = [this] { ReorderCommand_Click(); };
+    commands.clear = [this] { ClearCommand_Click(); };
+    commands.save = [this] { SaveCommand_Click(); };
+    commands.editSeries = [this] { EditSeriesCommand_Click(); };
+    commands.deleteSeries = [this] { DeleteSeriesCommand_Click(); };
+    commands.exit = [this] { ExitCommand_Click(); };
+    commands.pumpModelEdited = [this] { PumpModelText_Change(); };
+    commands.pumpType = [this] { PumpTypeOption_Click(); };
+    commands.test = [this] { TestCommand_Click(); };
+    commands.calculateCoefficients = [this](int mode) { CalculateCoefficientsCommand_Click(mode); };
+    commands.coefficientsCalculate = [this](int set) { CoefficientsCalculateCommand_Click(set); };
+    commands.zeroZap = [this](int index) { cmdZeroZap_Click(index); };
+    setupUi(this, std::move(commands), this);
+    m_data = new HPEditDataPane(*this, *this, fillingControls, switchingUnits,
+                                {[this] { return metric(); }, [this] { return currentPump(); },
+                                 [this]() -> const std::vector<pump>& { return seriesPumps; }},
+                                this);
     // At load: the start panel, the list commands that need a pump disabled.
     showPanels(true, false, false, false);
     for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand, SaveCommand})
@@ -75,18 +102,40 @@ void frmHPEdit::showPumpMessage(const QString& text, PumpMessageStyle style, con
     MsgBox(this, text, vbOKOnly | (style == PumpMessageStyle::Warning ? vbExclamation : 0), title);
 }
 
-void frmHPEdit::write(QLineEdit* box, const QString& text) {
-    const QSignalBlocker block(box);
-    box->setText(text);
-}
-
 bool frmHPEdit::isMarkedOutOfDate(const QPushButton* button) {
     return button && button->property("outOfDate").toBool();
 }
 
-void frmHPEdit::markOutOfDate(QPushButton* button, bool red) {
-    button->setProperty("outOfDate", red);
-    button->setStyleSheet(red ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
+// ---- The data pane's commands, by the window's names ----
+
+void frmHPEdit::SetPumpInfoFrameVariables() {
+    m_data->SetPumpInfoFrameVariables();
+}
+void frmHPEdit::SetPumpDataTabsVariables() {
+    m_data->SetPumpDataTabsVariables();
+}
+void frmHPEdit::SetPumpDataTabsSwitchVariables() {
+    m_data->SetPumpDataTabsSwitchVariables();
+}
+void frmHPEdit::ShowPumpData(int index) {
+    m_data->ShowPumpData(index);
+}
+void frmHPEdit::PumpTypeOption_Click() {
+    m_data->PumpTypeOption_Click();
+}
+void frmHPEdit::cmdZeroZap_Click(int index) {
+    m_data->cmdZeroZap_Click(index);
+}
+
+// The pump's name follows its model box, in the list too.
+void frmHPEdit::PumpModelText_Change() {
+    if (fillingControls) return;
+    pump* p = currentPump();
+    if (!p) return;
+    p->name = PumpModelText->text();
+    QListWidgetItem* item = PumpNamesList->currentItem();
+    if (item && item->text() != p->name) item->setText(p->name);
+    SaveCommand->setEnabled(true);
 }
 
 void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData) {
@@ -249,7 +298,7 @@ void frmHPEdit::showRefusedEntry(const PumpSeriesRefused& refused) {
     if (refused.pump < 0 || refused.pump >= pumpCount()) return;
     if (PumpNamesList->currentRow() != refused.pump) selectPumpRow(refused.pump);
     if (!refused.number) return;
-    for (const auto& [bound, member] : m_pumpBoxes) {
+    for (const auto& [bound, member] : m_data->pumpBoxes()) {
         if (member() != refused.number) continue;
         QLineEdit* box = bound;
         // A rated flow shows on both source tabs: the one of the mode refused.
@@ -865,7 +914,7 @@ void frmHPEdit::CalculateCoefficientsCommand_Click(int index) {
     pump* p = currentPump();
     if (!p) return;
     m_fitter.FitSourceCoefficients(*p, index);
-    showCoefficients(*p);
+    m_data->showCoefficients(*p);
     for (int k = 0; k < 2; ++k)
         write(FlowFactorText[index][k], cvn::FlowFactorText(p->flowCf[k][index]));
     SaveCommand->setEnabled(true);
@@ -877,7 +926,7 @@ void frmHPEdit::CoefficientsCalculateCommand_Click(int index) {
     pump* p = currentPump();
     if (!p) return;
     const bool fitted = m_fitter.FitCorrectionCoefficients(*p, index);
-    showCoefficients(*p);
+    m_data->showCoefficients(*p);
     if (!fitted) markOutOfDate(CoefficientsCalculateCommand[index], true);
     SaveCommand->setEnabled(true);
 }
@@ -891,7 +940,7 @@ void frmHPEdit::TestCommand_Click() {
         testCapacity[m] = r.capacity;
         testPower[m] = r.power;
         testCOP[m] = PumpTestCOP(testCapacity[m], testPower[m]);
-        applyTestLabels(m);
+        m_data->applyTestLabels(m);
     }
 }
 

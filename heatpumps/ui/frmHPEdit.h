@@ -11,6 +11,8 @@
 #include "heatpumps/core/PumpCatalogueRules.h"
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
+#include "heatpumps/ui/HPEditDataPane.h"
+#include "heatpumps/ui/HPEditLayout.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -35,7 +37,8 @@ namespace cvn {
 
 class NumericBox;
 
-class frmHPEdit : public QWidget, private PumpMessageSink {
+// The Test tab's entries (testSourceEWT and the rest) are the window's own, as PumpTestEntries.
+class frmHPEdit : public QWidget, public PumpTestEntries, private PumpMessageSink, private HPEditLayout {
     Q_OBJECT
 public:
     explicit frmHPEdit(QWidget* parent = nullptr);
@@ -58,14 +61,6 @@ public:
     // pumps not read, so it is refused.
     bool seriesReadIncomplete = false;
     int pumpCounter = 0; // running number of the default names of new pumps
-    // The Test tab, per mode (0 cooling, 1 heating), English units.
-    double testSourceEWT[2] = {0, 0};       // °F
-    double testSourceFlow[2] = {0, 0};      // gpm
-    double testLoadTemperature[2] = {0, 0}; // °F
-    double testLoadFlow[2] = {0, 0};        // cfm or gpm, as the nominal flow
-    double testCapacity[2] = {0, 0};        // kBtu/h
-    double testPower[2] = {0, 0};           // kW
-    double testCOP[2] = {0, 0};
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const;
@@ -149,14 +144,7 @@ private:
     void restoreSnapshot(const CatalogueSnapshot& snapshot);
 
     void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
-    void buildWindow();
-    QWidget* buildGeneralTab();
-    QWidget* buildSourceTab(int mode);
-    QWidget* buildCorrectionsTab(int set);
-    QWidget* buildTestTab();
-    // A data box named name_index (name alone for index -1); its entry
-    // handling is bound by bindDataBoxes.
-    QLineEdit* dataBox(const QString& name, int index, bool readOnly = false);
+    void PumpModelText_Change();
     void setComboItems(QComboBox* combo, const QStringList& items);
     void setInfoBoxesEditable(bool editable);
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
@@ -166,115 +154,18 @@ private:
     // (Save goes off when it does).
     bool holdsUnsavedChanges();
     bool askSaveFirst(); // false: Cancel
-    void markOutOfDate(QPushButton* button, bool red);
-    static void write(QLineEdit* box, const QString& text);
     void selectPumpRow(int row);
     void setListCommands(bool enabled);
-    void applyTestLabels(int mode);
-    void showTestInputs();
-    void showCoefficients(const cvn::pump& p);
-    void typeLabels(const cvn::pump& p);
     PumpManufacturerInfo frameManufacturer() const;
     PumpSeriesInfo frameSeries() const;
     int pumpCount() const;
 
-    // The numeric boxes of the data tabs, each under the rule of the number
-    // it edits (`member`: none while no pump is selected), and what leaving
-    // one does besides.
-    void bindDataBoxes();
-    NumericBox* ruleBox(QLineEdit* edit, PumpField field, std::function<double*()> member,
-                        std::function<const UnitConversion&()> unit, const char16_t* pattern,
-                        std::function<void()> afterLeave, bool zeroOutOfUse = false);
-
-    // The boxes bound to a number of the selected pump, with that number.
-    std::vector<std::pair<QLineEdit*, std::function<double*()>>> m_pumpBoxes;
     // After a refused save: the refused pump selected, and the box holding
     // the number its refusal names shown on its tab with the focus.
     void showRefusedEntry(const PumpSeriesRefused& refused);
 
     CoefficientFitter m_fitter;
-    QCheckBox* m_metricCheck = nullptr;
-    QWidget* PumpStylePicture = nullptr;
-    QWidget* NoInfoPicture = nullptr;
-    QWidget* PumpInfoPicture = nullptr;
-    QWidget* InsidePumpInfoPicture = nullptr;
-    QWidget* PumpDataPicture = nullptr;
-    QComboBox* MfgCombo = nullptr;
-    QComboBox* SeriesCombo = nullptr;
-    QComboBox* SelectMfgCombo = nullptr;
-    QGroupBox* PumpInfoFrame = nullptr;
-    QGroupBox* ManufacturerAddressFrame = nullptr;
-    QGroupBox* SeriesInfoFrame = nullptr;
-    QLineEdit* ManufacturerAddressText[5] = {};
-    QLabel* ManufacturerAddressLabel[5] = {};
-    QLineEdit* SeriesInfoText[2] = {};
-    QLabel* SeriesInfoLabel[3] = {};
-    QDateEdit* SeriesInfoDTPicker = nullptr;
-    QPushButton* ProceedCommand = nullptr;
-    QPushButton* CancelCommand = nullptr;
-    QLabel* NoPumpInfoLabel = nullptr;
-    QListWidget* PumpNamesList = nullptr;
-    QPushButton* NewCommand = nullptr;
-    QPushButton* CopyCommand = nullptr;
-    QPushButton* RemoveCommand = nullptr;
-    QPushButton* ReorderCommand = nullptr;
-    QPushButton* ClearCommand = nullptr;
-    QPushButton* SaveCommand = nullptr;
-    QPushButton* EditSeriesCommand = nullptr;
-    QPushButton* DeleteSeriesCommand = nullptr;
-    QPushButton* ExitCommand = nullptr;
-    QTabWidget* PumpDataTabs = nullptr;
-    QLabel* PumpDataNoPumpsLabel = nullptr;
-
-    // General tab
-    QLineEdit* PumpModelText = nullptr;
-    QRadioButton* PumpTypeOption[2] = {};
-    QLineEdit* txtRecommendedFlow[2] = {};
-    QLineEdit* txtRecommendedPressureDrop[2] = {};
-    QLabel* lblRecommend[6] = {};
-    QGroupBox* PumpTabsFrame[4] = {};
-    QGroupBox* PumpModelFrame = nullptr;
-    QGroupBox* PumpTypeFrame = nullptr;
-    QGroupBox* frmManufacturersRecommendations = nullptr;
-    // Source tabs [mode]
-    QLineEdit* FlowRateText[2][2] = {};    // Cooling/HeatingFlowRateText
-    QLineEdit* EWTText[2][3] = {};         // Cooling/HeatingEWTText
-    QLineEdit* CapacityText[2][2][3] = {}; // [mode][flow][row] FR1/FR2 capacity
-    QLineEdit* PowerText[2][2][3] = {};
-    QLineEdit* FlowFactorText[2][2] = {};
-    QLineEdit* CoefficientsCapacityText[2][3] = {};
-    QLineEdit* CoefficientsPowerText[2][3] = {};
-    QPushButton* CalculateCoefficientsCommand[2] = {};
-    // Correction tabs [mode]
-    QLineEdit* ELTText[2][5] = {};
-    QLineEdit* PercentNominalText[2][5] = {};
-    QLineEdit* CorrectionsCapacityFactorText[2][10] = {};
-    QLineEdit* CorrectionsPowerFactorText[2][10] = {};
-    QLineEdit* CorrectionsCapacityCoefficientsText[2][8] = {};
-    QLineEdit* CorrectionsPowerCoefficientsText[2][8] = {};
-    QLineEdit* NominalFlowText = nullptr;
-    QPushButton* CoefficientsCalculateCommand[2] = {};
-    QPushButton* cmdZeroZap[8] = {};
-    QGroupBox* CorrectionsFrame[2] = {};
-    // Test tab [mode]
-    QLineEdit* TestSourceEWTText[2] = {};
-    QLineEdit* TestSourceFlowText[2] = {};
-    QLineEdit* TestLoadELTText[2] = {};
-    QLineEdit* TestLoadFlowText[2] = {};
-    QLabel* TestCapacityLabel[2] = {};
-    QLabel* TestPowerLabel[2] = {};
-    QLabel* TestCOPLabel[2] = {};
-    QPushButton* TestCommand = nullptr;
-    // Captions and unit labels, by their names
-    QLabel* ELTLabel[4] = {};
-    QLabel* NominalFlowRateLabel[3] = {};
-    QLabel* FlowRateUnitsLabel[5] = {};
-    QLabel* EWTUnitsLabel[3] = {};
-    QLabel* ELTUnitsLabel[4] = {};
-    QLabel* CapacityUnitsLabel[5] = {};
-    QLabel* PowerUnitsLabel[3] = {};
-    QLabel* COPLabel[2] = {};
-    QList<QPair<QWidget*, int>> m_captions; // control and resource id, set by the caption routines
+    HPEditDataPane* m_data = nullptr; // the pump data tabs
 
     bool m_unloaded = false;
 };

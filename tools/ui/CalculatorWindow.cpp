@@ -1,3 +1,4 @@
+// What the three calculator windows share: units check box, loading guard, result box.
 #include "tools/ui/CalculatorWindow.h"
 
 #include "common/core/Format.h"

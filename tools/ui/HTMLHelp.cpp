@@ -1,3 +1,4 @@
+// The help viewer wrapper: topics, panes, lookups, pop-ups and help files.
 #include "tools/ui/HTMLHelp.h"
 
 #include "common/core/Folders.h"

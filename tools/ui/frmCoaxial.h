@@ -6,6 +6,7 @@
 
 #include "tools/core/CoaxialCalculator.h"
 #include "tools/ui/CalculatorWindow.h"
+#include "tools/ui/CoaxialLayout.h"
 
 #include <array>
 
@@ -22,7 +23,7 @@ class NumericBox;
 
 namespace cvn::tools {
 
-class frmCoaxial : public CalculatorWindow {
+class frmCoaxial : public CalculatorWindow, private CoaxialLayout {
     Q_OBJECT
 public:
     explicit frmCoaxial(QWidget* parent = nullptr);
@@ -58,7 +59,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildControls();
+    // The signals of the controls setupUi made, to the window's handlers.
+    void wireControls();
     void makeBoxes();
     void InitializeVariables();
     void SetCoaxialBTRVariables();
@@ -102,45 +104,6 @@ private:
     double m_antifreezeSpecificGravity = 1.0;
     bool m_fluidDataAvailable = true;
     bool m_updatingControls = false;
-
-    QTabWidget* sstCoaxial = nullptr;
-    // Pipe tab
-    std::array<QLabel*, 4> lblCOTitle{};
-    QLabel *lblInnerPipe = nullptr, *lblOuterPipe = nullptr, *lblPipeType = nullptr, *lblPipeSize = nullptr,
-           *lblOuterDiameter = nullptr, *lblInnerDiameter = nullptr, *lblThermalConductivity = nullptr,
-           *lblThermalResistance = nullptr;
-    std::array<QComboBox*, 2> cbxPipeType{}, cbxPipeSize{};
-    std::array<QLineEdit*, 2> txtOuterDiameter{}, txtInnerDiameter{}, txtPipeThermalConductivity{};
-    std::array<QLabel*, 2> lblPipeThermalResistanceText{}, lblPipeConductivityUnits{},
-        lblPipeThermalResistanceUnits{};
-    std::array<QLabel*, 4> PIPipeDiameterUnitsLabel{};
-    // Bore tab
-    QLabel *lblSingleBoreholeDepth = nullptr, *lblSingleBoreholeDepthUnits = nullptr,
-           *PIBoreholeDiameterLabel = nullptr, *PIBoreholeDiameterUnitsLabel = nullptr,
-           *lblGapWidth = nullptr, *lblGapWidthText = nullptr, *lblGapWidthUnits = nullptr,
-           *PIGroutConductivityLabel = nullptr, *PIGroutThermalConductivityUnitsLabel = nullptr;
-    QLineEdit *txtSingleBoreholeDepth = nullptr, *PIBoreholeDiameterText = nullptr,
-              *PIGroutConductivityText = nullptr;
-    // Fluid tab
-    QLabel *lblSingleBoreFlowRate = nullptr, *FLFlowRateUnitsLabel = nullptr,
-           *lblPipeReynoldsNumber = nullptr, *FLFluidTypeLabel = nullptr, *FLPercentLabel = nullptr,
-           *FLDesignTemperatureLabel = nullptr, *FLDesignTemperatureUnitsLabel = nullptr,
-           *FLSpecificHeatLabel = nullptr, *FLSpecificHeatUnitsLabel = nullptr, *FLDensityLabel = nullptr,
-           *FLDensityUnitsLabel = nullptr, *FLViscosityLabel = nullptr, *FLViscosityUnitsLabel = nullptr,
-           *lblNDAvail = nullptr;
-    std::array<QLabel*, 2> lblPipe{}, lblPipeReynoldsNumbersText{};
-    std::array<QLabel*, 3> FLFreezingPointLabel{};
-    QLineEdit *txtSingleBoreFlowRate = nullptr, *FLPercentAntifreezeText = nullptr,
-              *FLDesignTemperatureText = nullptr, *FLSpecificHeatText = nullptr,
-              *FLFluidDensityText = nullptr, *FLViscosityText = nullptr;
-    QComboBox *FLFluidTypeCombo = nullptr, *FLFreezePointCombo = nullptr, *PIDesignTemperatureCombo = nullptr;
-    QScrollBar* FLPercentAntifreezeUpDown = nullptr;
-    std::array<QRadioButton*, 2> optPercent{};
-    QCheckBox* FLAutoEntryCheck = nullptr;
-    QGroupBox *FLFrame4 = nullptr, *FLFrameNDA = nullptr;
-    // Result
-    QLabel *lblBoreholeThermalResistance = nullptr, *lblBoreholeThermalResistanceText = nullptr,
-           *PIThermalResistanceUnitsLabel = nullptr, *lblResultNote = nullptr;
 
     std::array<NumericBox*, 2> m_outerBoxes{}, m_innerBoxes{}, m_conductivityBoxes{};
     NumericBox *m_boreBox = nullptr, *m_groutBox = nullptr, *m_designTempBox = nullptr,

@@ -1,3 +1,4 @@
+// The diffusivity calculator window: layout and recalculation.
 #include "tools/ui/frmDiffusivityCalc.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// The equivalent full-load hours calculator window: layout and recalculation.
 #include "tools/ui/frmEqvHoursCalc.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// The Grid Builder window: its layout, the point list and its commands.
 #include "tools/ui/frmGridBuilder.h"
 
 #include "borehole/core/GridFiles.h"
@@ -47,15 +48,6 @@ namespace cvn::tools {
 namespace {
 
 constexpr double Ft = units::MetrePerFoot;
-
-QColor groupColour(int group) {
-    static const std::array<QColor, 10> colours{
-        QColor(75, 0, 130),  QColor(255, 0, 0),     QColor(0, 128, 0),     QColor(153, 50, 204),
-        QColor(255, 0, 255), QColor(127, 255, 212), QColor(255, 228, 181), QColor(0, 139, 139),
-        QColor(0, 255, 127), QColor(255, 192, 203)};
-    if (group >= 1 && group <= 10) return colours[static_cast<size_t>(group - 1)];
-    return QColor(0, 0, 0);
-}
 
 // A number of the user's locale; 0 for a text that is not one, none for a
 // number beyond a double.
@@ -268,6 +260,7 @@ void frmGridBuilder::buildControls() {
     ecGraph1->setRenderHint(QPainter::Antialiasing);
     ecGraph1->setMinimumWidth(380);
     pic->addWidget(ecGraph1, 1);
+    m_views = std::make_unique<GridPointViews>(ecGraph1, lsvGrid);
 
     // Bottom row.
     auto* bottom = new QHBoxLayout;
@@ -470,66 +463,7 @@ void frmGridBuilder::showAutoBuildLengths(bool circle) {
 }
 
 void frmGridBuilder::PlotGridPoints() {
-    QChart* chart = ecGraph1->chart();
-    chart->removeAllSeries();
-    for (QAbstractAxis* axis : chart->axes())
-        chart->removeAxis(axis);
-    chart->setTitle(GetResourceText(14224));
-    chart->setBackgroundBrush(QColor(224, 255, 255));
-    chart->setPlotAreaBackgroundBrush(Qt::white);
-    chart->setPlotAreaBackgroundVisible(true);
-    chart->legend()->setVisible(false);
-    const QString u = unitText();
-    auto* xAxis = new QValueAxis;
-    xAxis->setTitleText(GetResourceText(14204) + QStringLiteral(" (") + u + QLatin1Char(')'));
-    auto* yAxis = new QValueAxis;
-    yAxis->setTitleText(GetResourceText(14205) + QStringLiteral(" (") + u + QLatin1Char(')'));
-    xAxis->setTickCount(5);
-    yAxis->setTickCount(5);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    if (m_points.empty()) return;
-
-    double minX = 100000, minY = 100000, maxX = -100000, maxY = -100000;
-    for (const GridPoint& p : m_points) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    const double f = lengthFactor();
-    minX *= f;
-    maxX *= f;
-    minY *= f;
-    maxY *= f;
-    int maxGroup = 0;
-    for (const GridPoint& p : m_points)
-        maxGroup = std::max<int>(maxGroup, p.group);
-    for (int g = 1; g <= maxGroup; ++g) {
-        QScatterSeries* series = nullptr;
-        for (const GridPoint& p : m_points) {
-            if (p.group != g) continue;
-            if (!series) {
-                series = new QScatterSeries;
-                series->setName(Format(g, u"000"));
-                series->setColor(groupColour(g));
-                series->setBorderColor(groupColour(g));
-                series->setMarkerSize(9);
-            }
-            series->append(p.x * f, p.y * f);
-        }
-        if (!series) continue;
-        chart->addSeries(series);
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
-    double rangeX = maxX - minX;
-    double rangeY = maxY - minY;
-    if (rangeX == 0) rangeX = 2.0;
-    if (rangeY == 0) rangeY = 2.0;
-    // The axes reach the four margin corners a tenth of the range outside the points.
-    xAxis->setRange(minX - 0.1 * rangeX, maxX + 0.1 * rangeX);
-    yAxis->setRange(minY - 0.1 * rangeY, maxY + 0.1 * rangeY);
+    m_views->plot(m_points, lengthFactor(), unitText());
 }
 
 void frmGridBuilder::ShowValuesInUnits() {
@@ -875,33 +809,11 @@ void frmGridBuilder::cmdReview_Click() {
 }
 
 void frmGridBuilder::FillReviewList() {
-    lsvGrid->clear();
-    lsvGrid->setSortingEnabled(false);
-    const QString u = unitText();
-    lsvGrid->setHeaderLabels(
-        {GetResourceText(9072), GetResourceText(14204) + QStringLiteral(" (") + u + QLatin1Char(')'),
-         GetResourceText(14205) + QStringLiteral(" (") + u + QLatin1Char(')'), GetResourceText(14203)});
-    const double f = lengthFactor();
-    for (int i = 1; i <= pointCount(); ++i) {
-        const GridPoint& p = m_points[size_t(i - 1)];
-        auto* item = new QTreeWidgetItem(lsvGrid);
-        item->setText(0, QString::number(i));
-        item->setText(1, Format(p.x * f, u"###0.0"));
-        item->setText(2, Format(p.y * f, u"###0.0"));
-        item->setText(3, Format(p.group, u"###0"));
-    }
-    const int width = std::max(lsvGrid->viewport()->width(), 200) / 4;
-    for (int c = 0; c < 4; ++c)
-        lsvGrid->setColumnWidth(c, width);
-    lsvGrid->clearSelection();
-    lsvGrid->scrollToTop();
+    m_views->fillReview(m_points, lengthFactor(), unitText());
 }
 
 void frmGridBuilder::lsvGrid_ColumnClick(int column) {
-    // One direction for all columns: every click reverses the last one. The
-    // rows are ordered by their texts.
-    m_sortAscending = !m_sortAscending;
-    lsvGrid->sortItems(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_views->sortByColumn(column);
 }
 
 // ---- Files ------------------------------------------------------------------------------------------
@@ -1031,18 +943,7 @@ void frmGridBuilder::cmdExportGrid_Click() {
 
 void frmGridBuilder::cmdPrint_Click() {
     if (m_points.empty()) return;
-    if (MsgBox(this, GetResourceText(6511) + QLatin1Char('?'), vbOKCancel) != vbOK) return;
-    QPrinter printer;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        MsgBox(this, GetResourceText(16817), vbExclamation);
-        return;
-    }
-    const QRect page = painter.viewport();
-    const QPixmap plot = ecGraph1->grab();
-    const QSize size = plot.size().scaled(page.size(), Qt::KeepAspectRatio);
-    painter.drawPixmap(QRect(page.topLeft(), size), plot);
-    painter.end();
+    m_views->printPlot(this);
 }
 
 void frmGridBuilder::cmdGridBuilder_Click(int index) {

@@ -6,9 +6,11 @@
 
 #include "tools/core/GridBuilder.h"
 #include "tools/ui/CalculatorWindow.h"
+#include "tools/ui/GridPointViews.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QChartView;
@@ -116,11 +118,11 @@ private:
     bool savableGrid();
     bool writeGridFile(const QString& path);
     bool m_refreshing = false;
-    bool m_sortAscending = false;
     bool m_closeAsked = false; // the Close button asked before the close
 
     QWidget* picGrid = nullptr;
     QChartView* ecGraph1 = nullptr;
+    std::unique_ptr<GridPointViews> m_views; // the plot and the review list
     QTreeWidget* lsvGrid = nullptr;
     QGroupBox* frmGrid = nullptr;
     std::array<QLabel*, 2> lblGridTitle{};

@@ -1,3 +1,4 @@
+// The pump power calculator window: layout and recalculation.
 #include "tools/ui/frmPumpPowerCalc.h"
 
 #include "common/core/Format.h"

@@ -1,5 +1,5 @@
 // The controls of the heat pump editor and their places.
-#include "heatpumps/ui/frmHPEdit.h"
+#include "heatpumps/ui/HPEditLayout.h"
 
 #include "common/core/Resources.h"
 #include "common/ui/DateBox.h"
@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -37,8 +38,8 @@ QLabel* label(QWidget* parent, const QString& name, const QString& text = QStrin
 
 } // namespace
 
-QLineEdit* frmHPEdit::dataBox(const QString& name, int index, bool readOnly) {
-    auto* box = new QLineEdit(this);
+QLineEdit* HPEditLayout::dataBox(const QString& name, int index, bool readOnly) {
+    auto* box = new QLineEdit(m_form);
     box->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
     box->setAlignment(Qt::AlignRight);
     box->setMinimumWidth(48);
@@ -51,12 +52,14 @@ QLineEdit* frmHPEdit::dataBox(const QString& name, int index, bool readOnly) {
     return box;
 }
 
-void frmHPEdit::buildWindow() {
-    auto* outer = new QVBoxLayout(this);
+void HPEditLayout::setupUi(QWidget* window, Commands commands, QObject* entryFilter) {
+    m_form = window;
+    m_commands = std::move(commands);
+    auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(6, 6, 6, 6);
 
     // Manufacturer and series choice, always shown.
-    PumpStylePicture = named(new QWidget(this), QStringLiteral("PumpStylePicture"));
+    PumpStylePicture = named(new QWidget(m_form), QStringLiteral("PumpStylePicture"));
     auto* style = new QHBoxLayout(PumpStylePicture);
     style->setContentsMargins(0, 0, 0, 0);
     MfgCombo = named(new QComboBox(PumpStylePicture), QStringLiteral("MfgCombo"));
@@ -70,14 +73,14 @@ void frmHPEdit::buildWindow() {
     style->addWidget(MfgCombo, 0);
     style->addWidget(SeriesCombo, 1);
     outer->addWidget(PumpStylePicture);
-    connect(MfgCombo, &QComboBox::activated, this, [this] { MfgCombo_Click(); });
-    connect(SeriesCombo, &QComboBox::activated, this, [this] { SeriesCombo_Click(); });
+    QObject::connect(MfgCombo, &QComboBox::activated, window, [this] { m_commands.mfg(); });
+    QObject::connect(SeriesCombo, &QComboBox::activated, window, [this] { m_commands.series(); });
 
     auto* stack = new QGridLayout;
     outer->addLayout(stack, 1);
 
     // Nothing chosen.
-    NoInfoPicture = named(new QWidget(this), QStringLiteral("NoInfoPicture"));
+    NoInfoPicture = named(new QWidget(m_form), QStringLiteral("NoInfoPicture"));
     auto* noInfo = new QVBoxLayout(NoInfoPicture);
     NoPumpInfoLabel = label(NoInfoPicture, QStringLiteral("NoPumpInfoLabel"));
     NoPumpInfoLabel->setAlignment(Qt::AlignCenter);
@@ -87,18 +90,18 @@ void frmHPEdit::buildWindow() {
     m_metricCheck =
         named(new QCheckBox(QStringLiteral("Metric"), NoInfoPicture), QStringLiteral("MetricCheck"));
     m_metricCheck->hide(); // the main window's Units menu sets it
-    connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
+    QObject::connect(m_metricCheck, &QCheckBox::toggled, window, [this] { m_commands.metric(); });
     stack->addWidget(NoInfoPicture, 0, 0);
 
     // The pump information frame.
-    PumpInfoPicture = named(new QWidget(this), QStringLiteral("PumpInfoPicture"));
+    PumpInfoPicture = named(new QWidget(m_form), QStringLiteral("PumpInfoPicture"));
     auto* infoOuter = new QVBoxLayout(PumpInfoPicture);
     infoOuter->setContentsMargins(0, 0, 0, 0);
     PumpInfoFrame = named(new QGroupBox(PumpInfoPicture), QStringLiteral("PumpInfoFrame"));
     infoOuter->addWidget(PumpInfoFrame);
     auto* frame = new QVBoxLayout(PumpInfoFrame);
     SelectMfgCombo = named(new QComboBox(PumpInfoFrame), QStringLiteral("SelectMfgCombo"));
-    connect(SelectMfgCombo, &QComboBox::activated, this, [this] { SelectMfgCombo_Click(); });
+    QObject::connect(SelectMfgCombo, &QComboBox::activated, window, [this] { m_commands.selectMfg(); });
     frame->addWidget(SelectMfgCombo);
     InsidePumpInfoPicture = named(new QWidget(PumpInfoFrame), QStringLiteral("InsidePumpInfoPicture"));
     frame->addWidget(InsidePumpInfoPicture, 1);
@@ -123,7 +126,7 @@ void frmHPEdit::buildWindow() {
     }
     for (int i = 0; i < 2; ++i) {
         SeriesInfoText[i] = named(new QLineEdit(SeriesInfoFrame), indexed("SeriesInfoText", i));
-        SeriesInfoText[i]->installEventFilter(this);
+        SeriesInfoText[i]->installEventFilter(entryFilter);
         seriesGrid->addWidget(SeriesInfoText[i], i, 1);
     }
     SeriesInfoDTPicker = newDateBox(SeriesInfoFrame, QStringLiteral("SeriesInfoDTPicker"));
@@ -132,8 +135,8 @@ void frmHPEdit::buildWindow() {
     auto* proceedRow = new QHBoxLayout;
     ProceedCommand = named(new QPushButton(InsidePumpInfoPicture), QStringLiteral("ProceedCommand"));
     CancelCommand = named(new QPushButton(InsidePumpInfoPicture), QStringLiteral("CancelCommand"));
-    connect(ProceedCommand, &QPushButton::clicked, this, [this] { ProceedCommand_Click(); });
-    connect(CancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+    QObject::connect(ProceedCommand, &QPushButton::clicked, window, [this] { m_commands.proceed(); });
+    QObject::connect(CancelCommand, &QPushButton::clicked, window, [this] { m_commands.cancel(); });
     proceedRow->addStretch();
     proceedRow->addWidget(ProceedCommand);
     proceedRow->addWidget(CancelCommand);
@@ -143,13 +146,13 @@ void frmHPEdit::buildWindow() {
     stack->addWidget(PumpInfoPicture, 0, 0);
 
     // The pumps of the open series.
-    PumpDataPicture = named(new QWidget(this), QStringLiteral("PumpDataPicture"));
+    PumpDataPicture = named(new QWidget(m_form), QStringLiteral("PumpDataPicture"));
     auto* data = new QGridLayout(PumpDataPicture);
     data->setContentsMargins(0, 0, 0, 0);
     PumpNamesList = named(new QListWidget(PumpDataPicture), QStringLiteral("PumpNamesList"));
     PumpNamesList->setMaximumWidth(150);
-    connect(PumpNamesList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) PumpNamesList_Click();
+    QObject::connect(PumpNamesList, &QListWidget::currentRowChanged, window, [this](int row) {
+        if (row >= 0) m_commands.pumpChosen();
     });
     data->addWidget(PumpNamesList, 0, 0);
     auto* buttons = new QGridLayout;
@@ -157,28 +160,27 @@ void frmHPEdit::buildWindow() {
         QPushButton** button;
         const char* name;
         int text; // library text of the caption
-        void (frmHPEdit::*handler)();
+        std::function<void()> handler;
     };
     const B list[] = {
-        {&NewCommand, "NewCommand", 16803, &frmHPEdit::NewCommand_Click},
-        {&CopyCommand, "CopyCommand", 4215, &frmHPEdit::CopyCommand_Click},
-        {&RemoveCommand, "RemoveCommand", 16804, &frmHPEdit::RemoveCommand_Click},
-        {&ReorderCommand, "ReorderCommand", 12020, &frmHPEdit::ReorderCommand_Click},
-        {&ClearCommand, "ClearCommand", 2833, &frmHPEdit::ClearCommand_Click},
-        {&SaveCommand, "SaveCommand", 1007, nullptr},
-        {&EditSeriesCommand, "EditSeriesCommand", 16805, &frmHPEdit::EditSeriesCommand_Click},
-        {&DeleteSeriesCommand, "DeleteSeriesCommand", 16806, &frmHPEdit::DeleteSeriesCommand_Click},
-        {&ExitCommand, "ExitCommand", 1011, &frmHPEdit::ExitCommand_Click},
+        {&NewCommand, "NewCommand", 16803, m_commands.newPump},
+        {&CopyCommand, "CopyCommand", 4215, m_commands.copy},
+        {&RemoveCommand, "RemoveCommand", 16804, m_commands.remove},
+        {&ReorderCommand, "ReorderCommand", 12020, m_commands.reorder},
+        {&ClearCommand, "ClearCommand", 2833, m_commands.clear},
+        {&SaveCommand, "SaveCommand", 1007, m_commands.save},
+        {&EditSeriesCommand, "EditSeriesCommand", 16805, m_commands.editSeries},
+        {&DeleteSeriesCommand, "DeleteSeriesCommand", 16806, m_commands.deleteSeries},
+        {&ExitCommand, "ExitCommand", 1011, m_commands.exit},
     };
     int k = 0;
     for (const B& b : list) {
         *b.button =
             named(new QPushButton(GetResourceText(b.text), PumpDataPicture), QString::fromLatin1(b.name));
-        if (b.handler) connect(*b.button, &QPushButton::clicked, this, b.handler);
+        if (b.handler) QObject::connect(*b.button, &QPushButton::clicked, window, [h = b.handler] { h(); });
         buttons->addWidget(*b.button, k / 3, k % 3);
         ++k;
     }
-    connect(SaveCommand, &QPushButton::clicked, this, [this] { SaveCommand_Click(); });
     data->addLayout(buttons, 0, 1, Qt::AlignTop);
     PumpDataTabs = named(new QTabWidget(PumpDataPicture), QStringLiteral("PumpDataTabs"));
     // Every tab reads whole: the window widens to the tabs' words rather than
@@ -199,8 +201,8 @@ void frmHPEdit::buildWindow() {
     stack->addWidget(PumpDataPicture, 0, 0);
 }
 
-QWidget* frmHPEdit::buildGeneralTab() {
-    auto* page = new QWidget(this);
+QWidget* HPEditLayout::buildGeneralTab() {
+    auto* page = new QWidget(m_form);
     auto* v = new QVBoxLayout(page);
     PumpTabsFrame[0] = named(new QGroupBox(page), indexed("PumpTabsFrame", 0));
     v->addWidget(PumpTabsFrame[0]);
@@ -208,15 +210,7 @@ QWidget* frmHPEdit::buildGeneralTab() {
     PumpModelFrame = named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("PumpModelFrame"));
     auto* model = new QHBoxLayout(PumpModelFrame);
     PumpModelText = named(new QLineEdit(PumpModelFrame), QStringLiteral("PumpModelText"));
-    connect(PumpModelText, &QLineEdit::textChanged, this, [this] {
-        if (fillingControls) return;
-        pump* p = currentPump();
-        if (!p) return;
-        p->name = PumpModelText->text();
-        QListWidgetItem* item = PumpNamesList->currentItem();
-        if (item && item->text() != p->name) item->setText(p->name);
-        SaveCommand->setEnabled(true);
-    });
+    QObject::connect(PumpModelText, &QLineEdit::textChanged, m_form, [this] { m_commands.pumpModelEdited(); });
     model->addWidget(PumpModelText);
     f->addWidget(PumpModelFrame);
     PumpTypeFrame = named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("PumpTypeFrame"));
@@ -224,7 +218,7 @@ QWidget* frmHPEdit::buildGeneralTab() {
     for (int i = 0; i < 2; ++i) {
         PumpTypeOption[i] = named(new QRadioButton(PumpTypeFrame), indexed("PumpTypeOption", i));
         type->addWidget(PumpTypeOption[i]);
-        connect(PumpTypeOption[i], &QRadioButton::clicked, this, [this] { PumpTypeOption_Click(); });
+        QObject::connect(PumpTypeOption[i], &QRadioButton::clicked, m_form, [this] { m_commands.pumpType(); });
     }
     f->addWidget(PumpTypeFrame);
     frmManufacturersRecommendations =
@@ -248,9 +242,9 @@ QWidget* frmHPEdit::buildGeneralTab() {
     return page;
 }
 
-QWidget* frmHPEdit::buildSourceTab(int mode) {
+QWidget* HPEditLayout::buildSourceTab(int mode) {
     const QString side = mode == 0 ? QStringLiteral("Cooling") : QStringLiteral("Heating");
-    auto* page = new QWidget(this);
+    auto* page = new QWidget(m_form);
     auto* v = new QVBoxLayout(page);
     PumpTabsFrame[1 + mode] = named(new QGroupBox(page), indexed("PumpTabsFrame", 1 + mode));
     v->addWidget(PumpTabsFrame[1 + mode]);
@@ -323,15 +317,15 @@ QWidget* frmHPEdit::buildSourceTab(int mode) {
     CalculateCoefficientsCommand[mode] =
         named(new QPushButton(page), indexed("CalculateCoefficientsCommand", mode));
     m_captions.append({CalculateCoefficientsCommand[mode], 4239});
-    connect(CalculateCoefficientsCommand[mode], &QPushButton::clicked, this,
-            [this, mode] { CalculateCoefficientsCommand_Click(mode); });
+    QObject::connect(CalculateCoefficientsCommand[mode], &QPushButton::clicked, m_form,
+                     [this, mode] { m_commands.calculateCoefficients(mode); });
     g->addWidget(CalculateCoefficientsCommand[mode], 10, 3, 1, 2);
     v->addStretch();
     return page;
 }
 
-QWidget* frmHPEdit::buildCorrectionsTab(int set) {
-    auto* page = new QWidget(this);
+QWidget* HPEditLayout::buildCorrectionsTab(int set) {
+    auto* page = new QWidget(m_form);
     auto* v = new QVBoxLayout(page);
     CorrectionsFrame[set] = named(new QGroupBox(page), indexed("CorrectionsFrame", set));
     v->addWidget(CorrectionsFrame[set]);
@@ -404,7 +398,7 @@ QWidget* frmHPEdit::buildCorrectionsTab(int set) {
                 cmdZeroZap[zap] =
                     named(new QPushButton(QStringLiteral("0"), page), indexed("cmdZeroZap", zap));
                 cmdZeroZap[zap]->setMaximumWidth(24);
-                connect(cmdZeroZap[zap], &QPushButton::clicked, this, [this, zap] { cmdZeroZap_Click(zap); });
+                QObject::connect(cmdZeroZap[zap], &QPushButton::clicked, m_form, [this, zap] { m_commands.zeroZap(zap); });
                 g->addWidget(cmdZeroZap[zap], 3 + i, 3);
             }
         }
@@ -425,15 +419,15 @@ QWidget* frmHPEdit::buildCorrectionsTab(int set) {
     CoefficientsCalculateCommand[set] =
         named(new QPushButton(page), indexed("CoefficientsCalculateCommand", set));
     m_captions.append({CoefficientsCalculateCommand[set], 4239});
-    connect(CoefficientsCalculateCommand[set], &QPushButton::clicked, this,
-            [this, set] { CoefficientsCalculateCommand_Click(set); });
+    QObject::connect(CoefficientsCalculateCommand[set], &QPushButton::clicked, m_form,
+                     [this, set] { m_commands.coefficientsCalculate(set); });
     outer->addWidget(CoefficientsCalculateCommand[set], 0, Qt::AlignRight);
     v->addStretch();
     return page;
 }
 
-QWidget* frmHPEdit::buildTestTab() {
-    auto* page = new QWidget(this);
+QWidget* HPEditLayout::buildTestTab() {
+    auto* page = new QWidget(m_form);
     auto* v = new QVBoxLayout(page);
     PumpTabsFrame[3] = named(new QGroupBox(page), indexed("PumpTabsFrame", 3));
     v->addWidget(PumpTabsFrame[3]);
@@ -507,10 +501,20 @@ QWidget* frmHPEdit::buildTestTab() {
     }
     TestCommand = named(new QPushButton(page), QStringLiteral("TestCommand"));
     m_captions.append({TestCommand, 4260});
-    connect(TestCommand, &QPushButton::clicked, this, [this] { TestCommand_Click(); });
+    QObject::connect(TestCommand, &QPushButton::clicked, m_form, [this] { m_commands.test(); });
     g->addWidget(TestCommand, 6, 5, 1, 3);
     v->addStretch();
     return page;
+}
+
+void HPEditLayout::write(QLineEdit* box, const QString& text) {
+    const QSignalBlocker block(box);
+    box->setText(text);
+}
+
+void HPEditLayout::markOutOfDate(QPushButton* button, bool red) {
+    button->setProperty("outOfDate", red);
+    button->setStyleSheet(red ? QStringLiteral("background-color: rgb(255, 0, 0);") : QString());
 }
 
 } // namespace cvn

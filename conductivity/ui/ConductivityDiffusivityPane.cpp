@@ -1,0 +1,170 @@
+// The conductivity window's Diffusivity page: the soil diffusivity, typed or
+// estimated from the soil's conductivity, specific heat, density and moisture.
+#include "conductivity/ui/ConductivityDiffusivityPane.h"
+
+#include "common/ui/MessageBox.h"
+#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/ui/ConductivityControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace cvn {
+
+using namespace conductivity;
+using namespace conductivity_ui;
+
+ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, ConductivityTest& test, BoxContext boxContext,
+                                                         std::function<void()> showSoilTables, QWidget* owner)
+    : QObject(owner), m_test(test), m_context(std::move(boxContext)), m_showSoilTables(std::move(showSoilTables)),
+      m_owner(owner), m_page(page) {
+    auto* v = new QVBoxLayout(page);
+    v->addWidget(label(page, QStringLiteral("TCTitleLabel_3")));
+    m_flAuto = new QCheckBox(page);
+    m_flAuto->setObjectName(QStringLiteral("FLAutoEntryCheck"));
+    connect(m_flAuto, &QCheckBox::toggled, this, &ConductivityDiffusivityPane::FLAutoEntryCheck_Click);
+    v->addWidget(m_flAuto);
+    auto* g = new QGridLayout;
+    const BoxContext& context = m_context;
+    struct Row {
+        UnitConversion unit;
+        const char* pattern;
+        const char* metricPattern;
+        double max, rangeDefault, zeroDefault;
+        double ConductivityTest::*member;
+        const InputRule* rule;
+    };
+    const ConductivityInputRules& rules = conductivityInputRules();
+    const Row rows[5] = {
+        {UnitConversion::scale(1.0 / units::SqftPerSqm), "###0.00", "###0.000", 1000, 0.75, 0,
+         &ConductivityTest::thermalDiffusivity, &rules.thermalDiffusivity},
+        {UnitConversion::scale(units::WmkPerBtuhftF), "###0.00", "###0.00", 1000, 1.3, 1.3,
+         &ConductivityTest::thermalConductivity, &rules.soilConductivity},
+        {UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "###0.000", "###0.000",
+         10000, 0.2, 0.2, &ConductivityTest::soilSpecificHeat, &rules.soilSpecificHeat},
+        {UnitConversion::scale(units::KgM3PerLbFt3), "###0.0", "###0.0", 10000, 165, 100,
+         &ConductivityTest::soilDryDensity, &rules.soilDryDensity},
+        {UnitConversion::none(), "###0.0", "###0.0", 100, 0, 0, &ConductivityTest::soilMoisture,
+         &rules.soilMoisture},
+    };
+    for (int i = 0; i < 5; ++i) {
+        m_diffCaptions[i] = label(page, QStringLiteral("lblDiffCalc_%1").arg(i));
+        m_diffBoxes[i] = box(page, QStringLiteral("txtDiffCalc_%1").arg(i));
+        m_diffUnits[i] = label(page, QStringLiteral("lblDiffCalcUnits_%1").arg(i));
+        g->addWidget(m_diffCaptions[i], i, 0);
+        g->addWidget(m_diffBoxes[i], i, 1);
+        g->addWidget(m_diffUnits[i], i, 2);
+        BoxConfig c;
+        c.unit = rows[i].unit;
+        c.pattern = QString::fromLatin1(rows[i].pattern);
+        c.metricPattern = QString::fromLatin1(rows[i].metricPattern);
+        c.minValue = 0;
+        c.maxValue = rows[i].max;
+        c.rangeDefault = rows[i].rangeDefault;
+        c.zeroDefault = rows[i].zeroDefault;
+        c.inputRule = *rows[i].rule;
+        c.variants = (i == 0 || i == 4) ? VariantZ | VariantU : VariantU;
+        double ConductivityTest::*member = rows[i].member;
+        m_diffBox[i] = new NumericBox(
+            m_diffBoxes[i], c, context, [this, member] { return m_test.*member; },
+            [this, member](double v) { m_test.*member = v; }, this);
+        if (i > 0) {
+            m_diffBox[i]->afterStore = [this] { CalculateThermalDiffusivity(); };
+            const InputRule typed = *rows[i].rule;
+            m_diffBox[i]->afterLeave = [this, i, member, typed] {
+                // A property that takes the estimated diffusivity past what the
+                // project file holds is refused, naming it, and put back.
+                const std::optional<double> was = m_diffBox[i]->leftEntryStart();
+                if (const auto why = estimatedDiffusivityRefusal(m_test, typed, m_test.*member, m_context.metric());
+                    why && was) {
+                    m_test.*member = *was;
+                    m_diffBox[i]->show();
+                    CalculateThermalDiffusivity();
+                    MsgBox(m_owner, *why, vbExclamation);
+                }
+                // Shown as a bare 0, which is no edit of the user's.
+                if (i == 4 && m_test.soilMoisture == 0) m_diffBox[4]->setTextQuietly(QStringLiteral("0"));
+                CalculateThermalDiffusivity();
+            };
+        }
+    }
+    m_diffUnits[4]->setText(QStringLiteral("%"));
+    v->addLayout(g);
+    auto* soil = new QPushButton(page);
+    soil->setObjectName(QStringLiteral("cmdDiffCalc_1"));
+    soil->setText(text(2311));
+    connect(soil, &QPushButton::clicked, this, [this] {
+        if (m_showSoilTables) m_showSoilTables();
+    });
+    v->addWidget(soil, 0, Qt::AlignLeft);
+    v->addStretch();
+}
+
+void ConductivityDiffusivityPane::SetDiffusivityPaneVariables() {
+    m_page->findChild<QLabel*>(QStringLiteral("TCTitleLabel_3"))->setText(QStringLiteral(" ") + text(5135));
+    m_flAuto->setText(text(11560));
+    m_diffCaptions[0]->setText(colon(5139));
+    m_diffCaptions[1]->setText(colon(2445));
+    m_diffCaptions[2]->setText(colon(5136));
+    m_diffCaptions[3]->setText(colon(5137));
+    m_diffCaptions[4]->setText(text(5138) + QStringLiteral(" (0-20):"));
+    m_diffBox[4]->show();
+}
+
+void ConductivityDiffusivityPane::SetDiffusivityPaneSwitchVariables() {
+    const bool m = m_context.metric();
+    m_diffUnits[0]->setText(m ? text(2309) : text(2310));
+    m_diffUnits[1]->setText(m ? text(2306) : text(2428));
+    m_diffUnits[2]->setText(m ? text(2217) : text(2218));
+    m_diffUnits[3]->setText(m ? text(2220) : text(2221));
+    for (int i = 0; i < 4; ++i)
+        m_diffBox[i]->show();
+}
+
+void ConductivityDiffusivityPane::FLAutoEntryCheck_Click() {
+    m_context.markStale();
+    const bool on = m_flAuto->isChecked();
+    m_test.diffusivityEstimator = on;
+    for (int i = 1; i < 5; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
+                           static_cast<QWidget*>(m_diffUnits[i])})
+            w->setVisible(on);
+    m_diffBoxes[0]->setFrame(!on);
+    m_diffBoxes[0]->setStyleSheet(on ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
+    if (on) {
+        CalculateThermalDiffusivity();
+        SetDiffusivityPaneSwitchVariables();
+    } else {
+        m_test.thermalDiffusivity = 0;
+        m_diffBox[0]->setTextQuietly(QStringLiteral("0.00"));
+    }
+}
+
+void ConductivityDiffusivityPane::CalculateThermalDiffusivity() {
+    m_test.thermalDiffusivity = thermalDiffusivity(m_test.thermalConductivity, m_test.soilSpecificHeat,
+                                                   m_test.soilDryDensity, m_test.soilMoisture);
+    m_diffBox[0]->show();
+}
+
+void ConductivityDiffusivityPane::showEstimator() {
+    {
+        const QSignalBlocker b(m_flAuto);
+        m_flAuto->setChecked(m_test.diffusivityEstimator);
+    }
+    for (int i = 1; i < 5; ++i)
+        for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
+                           static_cast<QWidget*>(m_diffUnits[i])})
+            w->setVisible(m_test.diffusivityEstimator);
+}
+
+void ConductivityDiffusivityPane::showCalculated() {
+    if (m_test.diffusivityEstimator)
+        SetDiffusivityPaneSwitchVariables();
+    else
+        m_diffBox[0]->show();
+    m_diffBox[1]->show();
+}
+
+} // namespace cvn

@@ -1,0 +1,48 @@
+#pragma once
+// The conductivity window's Diffusivity page: the soil's thermal diffusivity,
+// typed or estimated from its conductivity, dry specific heat, dry density
+// and moisture. It edits the test it is handed and tells the window through
+// the box context; the soil tables button runs the hook it is given.
+
+#include "common/ui/NumericBox.h"
+#include "conductivity/core/ConductivityTest.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace cvn {
+
+class ConductivityDiffusivityPane : public QObject {
+public:
+    // Builds the page's controls into page; messages are shown over owner.
+    ConductivityDiffusivityPane(QWidget* page, conductivity::ConductivityTest& test, BoxContext context,
+                                std::function<void()> showSoilTables, QWidget* owner);
+
+    void SetDiffusivityPaneVariables();
+    void SetDiffusivityPaneSwitchVariables();
+    void FLAutoEntryCheck_Click();
+    void CalculateThermalDiffusivity();
+    // The estimator switch and the property rows as the test has them.
+    void showEstimator();
+    // After a completed run: the diffusivity and conductivity it gave.
+    void showCalculated();
+
+private:
+    conductivity::ConductivityTest& m_test;
+    BoxContext m_context;
+    std::function<void()> m_showSoilTables;
+    QWidget* m_owner;
+    QWidget* m_page;
+    QCheckBox* m_flAuto = nullptr;
+    std::array<QLabel*, 5> m_diffCaptions{}, m_diffUnits{};
+    std::array<QLineEdit*, 5> m_diffBoxes{};
+    std::array<NumericBox*, 5> m_diffBox{};
+};
+
+} // namespace cvn
