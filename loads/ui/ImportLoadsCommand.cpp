@@ -1,3 +1,4 @@
+// The Import command of both loads windows.
 #include "loads/ui/ImportLoadsCommand.h"
 
 #include "common/core/FileAccess.h"

@@ -1,3 +1,4 @@
+// The loads host: the installed one, and the stand-in without a main window.
 #include "loads/ui/LoadsHost.h"
 
 #include "loads/ui/LoadsTransfers.h"

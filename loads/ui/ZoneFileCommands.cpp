@@ -1,3 +1,4 @@
+// The zone file commands of both loads windows: open, save, clear, the hourly data file.
 #include "loads/ui/ZoneFileCommands.h"
 
 #include "common/core/FileAccess.h"

@@ -1,3 +1,4 @@
+// The zone manager's host: the installed one, and the stand-in without a main window.
 #include "loads/ui/ZoneManageHost.h"
 
 #include "loads/ui/LoadsHost.h"

@@ -1,3 +1,4 @@
+// The zone manager window: its controls, boxes, heat pumps, summary, zone files and hybrid split.
 #include "loads/ui/frmZoneManage.h"
 
 #include "common/core/Folders.h"
