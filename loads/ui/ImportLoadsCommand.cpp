@@ -10,6 +10,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
