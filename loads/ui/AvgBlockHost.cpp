@@ -2,6 +2,7 @@
 #include "loads/ui/AvgBlockHost.h"
 
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 namespace cvn {
 

@@ -1,5 +1,5 @@
-// The loads host: the installed one, and the stand-in without a main window.
-#include "loads/ui/LoadsHost.h"
+// The loads host without a main window, and the one loadsHost() gives.
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/frmImport1.h"
