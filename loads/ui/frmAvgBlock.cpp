@@ -18,6 +18,7 @@
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
+#include "loads/ui/ImportLoadsCommand.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace cvn {
 
@@ -49,6 +51,19 @@ void setTextColour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
+// A copy of a zone with its own heat pump, to tell afterwards whether a command changed it.
+Zone snapshot(const Zone& z) {
+    Zone copy = z;
+    if (z.pump()) copy.setPump(std::make_shared<MiniPump>(*z.pump()));
+    return copy;
+}
+
+// The design these loads are linked to undoes its hybrid split (and with it
+// this window's), whatever its kind.
+void resetLinkedHybrids(int designLinkID) {
+    if (designLinkID != 0) avgBlockHost().HybridReset(designLinkID);
+}
+
 } // namespace
 
 frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
@@ -58,7 +73,25 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
     return w;
 }
 
-frmAvgBlock::frmAvgBlock(QWidget* parent) : QWidget(parent) {
+frmAvgBlock::frmAvgBlock(QWidget* parent)
+    : QWidget(parent),
+      m_zoneFiles(*this, *this,
+                  {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
+                   [](int id) { avgBlockHost().TransferCall(id); },
+                   [this] {
+                       // Outside hybrid mode the next split keeps the block loads afresh; in
+                       // hybrid mode the kept loads as entered stay (the working loads are split).
+                       if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
+                   },
+                   [](bool on) { avgBlockHost().setSaveCancelled(on); }, false}),
+      m_hybrid(this, m_data, m_pane, m_loads, m_project, m_fraImport,
+               {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
+                [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
+                [this] { return LOCustomPumpCheck(); },
+                [this] {
+                    LOSelectCommand_Click();
+                    LOSelectPumpCommand_Click();
+                }}) {
     m_pumpMessages = std::make_unique<MsgBoxPumpMessages>(this);
     buildControls();
     connectBoxes();
@@ -789,6 +822,83 @@ void frmAvgBlock::rangeCheck() {
     }
     m_outOfRangeErrorCool = out[0];
     m_outOfRangeErrorHeat = out[1];
+}
+
+// ---------------------------------------------------------------- zone files
+
+// Open read a file: the loads as entered are the new ones, the split undone.
+void frmAvgBlock::takeOpenedLoads() {
+    if (LOZoneListCount() == 0) return;
+    calculateTotalsAndPeakMax();
+    createOrigGains();
+    createOrigLoads();
+    m_loads.noMonthlyLoads = false;
+    if (!m_data.includesHourlyData) cvn::setEnabled(m_cmdImport[1], true);
+    resetLinkedHybrids(m_designLinkID);
+    // No design window undid the split: the new loads are not split.
+    if (m_data.hybridModeOn) cmdResetLoads_Click();
+}
+
+// What an opened zone file shows: one block zone, whatever the file held.
+void frmAvgBlock::showOpenedZones() {
+    const bool read = m_zoneFiles.lastOpenRead();
+    if (LOZoneListCount() >= 1) {
+        cvn::SelectZone(*this, 0);
+        showNumberOfUnits();
+        cvn::setEnabled(m_pane.LONewCommand, false);
+        cvn::setEnabled(m_pane.LOPrintCommand, true);
+        cvn::setEnabled(m_pane.LOImportCommand, true);
+        if (!m_data.includesHourlyData) setCbxHourlyData(0);
+        SetFluidsTabbedPaneSwitchVariables();
+        if (read) createOrigGains();
+
+        // One block zone, whatever the file held: say so when it held more.
+        if (read && m_data.zonesInFileRead > 1)
+            MsgBox(this, R(16501).arg(m_data.workingZoneFile).arg(m_data.zonesInFileRead),
+                   vbOKOnly | vbInformation);
+        m_data.zoneCount = 1;
+        m_data.zoneNumber = 1;
+        {
+            const QSignalBlocker block(m_pane.LOZoneList);
+            m_pane.LOZoneList->clear();
+            m_pane.LOZoneList->addItem(QStringLiteral(" "));
+        }
+        m_data.ReDimPreserveZoneList(1);
+        m_pane.LOZoneList->setCurrentRow(0);
+    }
+    showHoursAndDaysControls();
+}
+
+void frmAvgBlock::LOImportCommand_Click() {
+    if (m_data.hybridModeOn) {
+        hybridRefusal();
+        return;
+    }
+    Zone* z = blockZone();
+    const bool hadHourly = m_data.includesHourlyData;
+    std::optional<Zone> before;
+    if (z) before = snapshot(*z);
+    ImportLoadsFile(*this);
+    z = blockZone();
+    // A cancelled or refused import changed nothing: nothing more happens.
+    if (!z || (before && z->sameValues(*before) && hadHourly == m_data.includesHourlyData)) return;
+
+    DisplayZone(0);
+    LOClearPumpsCommand_Click();
+    m_data.workingFileCheck = false;
+    m_data.workingZoneFile = R(1204) + QStringLiteral(".zon");
+    setText(m_pane.LOWorkingZoneText, m_data.workingZoneFile);
+    createOrigGains();
+    createOrigLoads();
+    m_loads.noMonthlyLoads = false;
+    if (!m_data.includesHourlyData) cvn::setEnabled(m_cmdImport[1], true);
+    resetLinkedHybrids(m_designLinkID);
+}
+
+void frmAvgBlock::LOPrintCommand_Click() {
+    calculateTotalsAndPeakMax();
+    AvgBlockHost& host = avgBlockHost();
+    if (host.reportsAvailable()) host.PrintLoadsReport(this);
 }
 
 } // namespace cvn

@@ -24,8 +24,10 @@
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
+#include "loads/ui/AvgBlockHybridCommands.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsWindow.h"
+#include "loads/ui/LoadsZoneFilesPane.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -145,21 +147,29 @@ public:
     void setCommandEnabled(cvn::LoadsCommand command, bool enabled) override;
     void showHoursAndDaysControls() override;
     void hideHoursAndDaysControls() override;
-    void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
-    void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override;
-    void LOSaveCommand_Click() override;
+    void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override {
+        m_hybrid.setDesignLoadsFrameLook(caption, rgb, bold);
+    }
+    void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override {
+        m_hybrid.setImportFrameLook(caption, rgb, bold);
+    }
+    void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads that the zone file the window names does not hold as they are.
-    bool holdsUnsavedZones() const override;
-    void saveZonesToTheirFile() override;
+    bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
     void LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorkingZoneDirectory,
-                        const QString& InWorkingZoneFile) override;
+                        const QString& InWorkingZoneFile) override {
+        m_zoneFiles.LOOpenZoneFile(InWorkingFileCheck, InWorkingZoneDirectory, InWorkingZoneFile);
+    }
     void LOUpdatePumpsCommand_Click() override;
     void updatePumpsForDesignRun() override;
-    void createOrigGains() override;
-    void createOrigLoads() override;
-    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override;
+    void createOrigGains() override { m_hybrid.createOrigGains(); }
+    void createOrigLoads() override { m_hybrid.createOrigLoads(); }
+    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override {
+        m_hybrid.createNewLoads(dDMode, totalPercent, peakPercent);
+    }
     using cvn::LoadsModule::createNewLoads;
-    void cmdResetLoads_Click() override;
+    void cmdResetLoads_Click() override { m_hybrid.cmdResetLoads_Click(); }
     void ResetLoadsModule() override;
     bool ClearLoadsModule() override;
     void SelectZone(int index) override;
@@ -175,7 +185,9 @@ public:
     double yearTotal(int mode) const { return m_data.yearTotal[checkedMode(mode)]; }
     void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
                     double coolingLoad, double heatingLoad);
-    void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override;
+    void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override {
+        m_hybrid.ExportHybridFile(peakPcnt0, peakPcnt1, totalPcnt0, totalPcnt1);
+    }
     double TotalLoadsGraph(int month, int mode) const override;
     double PeakLoadsGraph(int month, int mode) const override;
     double outputTotalArray(int series, int month, int mode) const override {
@@ -195,7 +207,7 @@ public:
     }
 
     // ---- Other public members ----
-    int checkZoneFile();
+    int checkZoneFile() { return m_zoneFiles.checkZoneFile(); }
     const cvn::AvgBlockLoads& blockLoads() const { return m_loads; }
     bool settingUnits() const { return m_data.settingUnits; }
     bool rangeCheckPumpSet() const { return m_rangeCheckPumpSet; }
@@ -221,7 +233,7 @@ public slots:
     void loadsGraphCommand_Click();
     void cmdUpdateLoads_Click() {}
     // Files.
-    void LOOpenCommand_Click();
+    void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
     void LOImportCommand_Click();
     void LOPrintCommand_Click();
 
@@ -231,8 +243,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The Save command's save (toItsFile: to the zone file the window names).
-    void saveZones(bool toItsFile);
+    // What an opened zone file shows, and what Open does with the loads it read.
+    void showOpenedZones();
+    void takeOpenedLoads();
     static int checkedMode(int mode);
     // Layout and binding of the controls.
     void buildControls();
@@ -255,7 +268,7 @@ private:
     void showNumberOfUnits();
     void SetLoadsTabbedPaneVariables();
     void rangeCheck();
-    int CheckForSave() override;
+    int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
 
     // Pump panel helpers.
     cvn::PumpMessageSink& pumpMessages();
@@ -286,7 +299,6 @@ private:
                                            bool metric);
     void PasteMonthlyTable();
     void deriveDesignDayFromTable();
-    void hybridLook(bool hybrid);
 
     // Members of the window (US units throughout).
     // The loads the window edits and hands to its design windows; m_data,
@@ -302,7 +314,6 @@ private:
     int m_designLinkID = 0;
     QString m_directoryName;
     bool m_currentFileCheck = false;
-    bool m_zoneSaveCancelled = false;
     double m_temporaryInletFlow[2] = {0, 0};
     bool m_outOfRangeErrorCool = false;
     bool m_outOfRangeErrorHeat = false;
@@ -320,7 +331,6 @@ private:
     double m_selectUnits = 1; // the units typed in the selection panel
     cvn::pump m_rangeCheckPump;
     bool m_rangeCheckPumpSet = false;
-    bool m_lastOpenRead = false;
     int m_editorQuiet = 0;
 
     // Controls beyond the shared loads-pane set.
@@ -338,6 +348,10 @@ private:
     std::vector<cvn::NumericBox*> m_boxes;
     cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
     cvn::NumericBox* m_flowBox = nullptr;
+
+    // Open, save and the save questions: the pane both loads windows share.
+    cvn::LoadsZoneFilesPane m_zoneFiles;
+    cvn::AvgBlockHybridCommands m_hybrid;
 };
 
 } // namespace cvn

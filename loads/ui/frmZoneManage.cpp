@@ -84,7 +84,11 @@ frmZoneManage::frmZoneManage(QWidget* parent)
       m_summaryPane(m_data, m_pane, m_c), m_hybrid(this, *this, m_data, m_pane, m_split, m_pumps, [this] {
           LOZoneList_Click();
       }),
-      m_files(this, *this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}) {
+      m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
+      m_zoneFiles(*this, *this,
+                  {[this] { showOpenedZones(); }, [this] { m_hybrid.runHybridResets(); },
+                   [](int id) { zoneManageHost().TransferCall(id); }, {},
+                   [](bool on) { zoneManageHost().setSaveCancelled(on); }, true}) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -722,7 +726,7 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
         MsgBox(this, R(18700), vbInformation);
         return;
     }
-    if (m_files.refusedWhileSplit()) return;
+    if (m_import.refusedWhileSplit()) return;
     if (!calculator) {
         TransferValuesFromImport1ToLoadsModule(*import, *this);
         return;
@@ -764,6 +768,18 @@ void frmZoneManage::LOEqvHoursCommand_Click(int index) {
 void frmZoneManage::LOPrintCommand_Click() {
     ZoneManageHost& host = zoneManageHost();
     if (host.zoneReportsAvailable()) host.PrintLoadsReport(*this);
+}
+
+void frmZoneManage::showOpenedZones() {
+    if (listCount() > 0) {
+        cvn::SelectZone(*this, 0);
+        cvn::setEnabled(m_pane.LOPrintCommand, true);
+        cvn::setEnabled(m_pane.LOImportCommand, true);
+        m_data.includesHourlyData = false;
+        setCbxHourlyData(0);
+        SetFluidsTabbedPaneSwitchVariables();
+    }
+    if (!loadsHost().residentialView()) showHoursAndDaysControls();
 }
 
 // ---------------------------------------------------------------------------

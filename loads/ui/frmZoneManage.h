@@ -19,12 +19,13 @@
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
 #include "loads/ui/LoadsWindow.h"
+#include "loads/ui/LoadsZoneFilesPane.h"
 #include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/ZoneManageControls.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
 #include "loads/ui/ZoneManagePumpPane.h"
 #include "loads/ui/ZoneManageSummaryPane.h"
-#include "loads/ui/ZoneManageZoneFiles.h"
+#include "loads/ui/ZoneManageImport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -124,13 +125,13 @@ public:
     void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void setImportFrameLook(const QString&, unsigned, bool) override {}
 
-    void LOSaveCommand_Click() override { m_files.LOSaveCommand_Click(); }
+    void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads that the zone file the window names does not hold as they are.
-    bool holdsUnsavedZones() const override { return m_files.holdsUnsavedZones(); }
-    void saveZonesToTheirFile() override { m_files.saveZonesToTheirFile(); }
+    bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
     void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
                         const QString& workingZoneFile) override {
-        m_files.LOOpenZoneFile(workingFileCheck, workingZoneDirectory, workingZoneFile);
+        m_zoneFiles.LOOpenZoneFile(workingFileCheck, workingZoneDirectory, workingZoneFile);
     }
     void InitializeVariables() override;
     void LOUpdatePumpsCommand_Click() override { m_pumps.LOUpdatePumpsCommand_Click(); }
@@ -198,9 +199,9 @@ public:
     // The best model of the series in use for the selected zone (its index), or 10000.
     int AutoFindBestPump() { return m_pumps.AutoFindBestPump(); }
     // 7 nothing to save or No, 6 Yes, 2 Cancel.
-    int checkZoneFile() { return m_files.checkZoneFile(); }
+    int checkZoneFile() { return m_zoneFiles.checkZoneFile(); }
     // -1 when the user cancelled the save question (or the save), else 0.
-    int CheckForSave() override { return m_files.CheckForSave(); }
+    int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
     // The summary values of the last summary.
     const cvn::ZoneSummaryValues& summaryValues() const { return m_summaryPane.summaryValues(); }
 
@@ -234,9 +235,9 @@ public slots:
     void LOSummaryCommand_Click() { m_summaryPane.LOSummaryCommand_Click(); }
     void LOReturnFromSummaryCommand_Click() { m_summaryPane.LOReturnFromSummaryCommand_Click(); }
     // Files.
-    void LOOpenCommand_Click() { m_files.LOOpenCommand_Click(); }
-    void LOImportCommand_Click() { m_files.LOImportCommand_Click(); }
-    void cmdImport_Click(int index) { m_files.cmdImport_Click(index); }
+    void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
+    void LOImportCommand_Click() { m_import.LOImportCommand_Click(); }
+    void cmdImport_Click(int index) { m_import.cmdImport_Click(index); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -250,6 +251,8 @@ private:
     void SetLoadsTabbedPaneVariables();
     void ShowZone(int index);
     void applyView();
+    // What an opened zone file shows: its first zone, the commands it enables.
+    void showOpenedZones();
     void enableSave();
     void focusChanged(QWidget* old, QWidget* now);
     void LOWorkingZoneText_LostFocus();
@@ -284,7 +287,8 @@ private:
     cvn::ZoneManagePumpPane m_pumps;
     cvn::ZoneManageSummaryPane m_summaryPane;
     cvn::ZoneManageHybridCommands m_hybrid;
-    cvn::ZoneManageZoneFiles m_files;
+    cvn::ZoneManageImport m_import;
+    cvn::LoadsZoneFilesPane m_zoneFiles;
 };
 
 } // namespace cvn

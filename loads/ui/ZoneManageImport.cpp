@@ -1,6 +1,5 @@
-// The zone manager's zone files: open, save and the save questions, the
-// import of loads and the residential loads pasted into a zone.
-#include "loads/ui/ZoneManageZoneFiles.h"
+// The zone manager's import of loads and the residential loads pasted into a zone.
+#include "loads/ui/ZoneManageImport.h"
 
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -10,10 +9,7 @@
 #include "loads/core/Zone.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsHost.h"
-#include "loads/ui/ZoneFileCommands.h"
-#include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/ZoneManageBoxes.h"
-#include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
 #include "loads/ui/ZoneManagePaste.h"
 
@@ -34,60 +30,12 @@ constexpr double kHoursPerPercent = 87.6;
 
 } // namespace
 
-ZoneManageZoneFiles::ZoneManageZoneFiles(QWidget* window, LoadsWindow& loads, LoadsModule& module,
-                                         ZoneLoadSplit& split, ZoneManageBoxes& boxes,
-                                         ZoneManageHybridCommands& hybrid, Hooks hooks)
-    : m_window(window), m_loads(loads), m_module(module), m_data(loads.loadsData()), m_pane(loads.loadsPane()),
+ZoneManageImport::ZoneManageImport(QWidget* window, LoadsWindow& loads, ZoneLoadSplit& split,
+                                   ZoneManageBoxes& boxes, ZoneManageHybridCommands& hybrid, Hooks hooks)
+    : m_window(window), m_loads(loads), m_data(loads.loadsData()), m_pane(loads.loadsPane()),
       m_sel(m_pane, m_data), m_split(split), m_boxes(boxes), m_hybrid(hybrid), m_hooks(std::move(hooks)) {}
 
-void ZoneManageZoneFiles::LOOpenCommand_Click() {
-    // A cancelled question, a cancelled dialog or a file that could not be
-    // read leaves everything as it was: split loads stay split, with their
-    // loads from before the split kept.
-    if (CheckForSave() == -1) return;
-    LOOpenZoneFile(m_data.workingFileCheck, m_data.workingZoneDirectory, m_data.workingZoneFile);
-    if (!m_lastOpenRead) return;
-    m_hybrid.runHybridResets();
-}
-
-void ZoneManageZoneFiles::LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
-                                   const QString& workingZoneFile) {
-    m_data.workingFileCheck = workingFileCheck;
-    m_data.workingZoneDirectory = workingZoneDirectory;
-    m_data.workingZoneFile = workingZoneFile;
-    m_lastOpenRead = false;
-    m_lastOpenRead = OpenZoneFile(m_loads);
-    if (listCount() > 0) {
-        cvn::SelectZone(m_loads, 0);
-        cvn::setEnabled(m_pane.LOPrintCommand, true);
-        cvn::setEnabled(m_pane.LOImportCommand, true);
-        m_data.includesHourlyData = false;
-        m_module.setCbxHourlyData(0);
-        m_loads.SetFluidsTabbedPaneSwitchVariables();
-    }
-    if (!loadsHost().residentialView()) m_module.showHoursAndDaysControls();
-}
-
-void ZoneManageZoneFiles::LOSaveCommand_Click() {
-    saveZones(false);
-}
-
-void ZoneManageZoneFiles::saveZonesToTheirFile() {
-    saveZones(true);
-}
-
-bool ZoneManageZoneFiles::holdsUnsavedZones() const {
-    return zonesDifferFromFile(m_loads);
-}
-
-void ZoneManageZoneFiles::saveZones(bool toItsFile) {
-    // The design window whose loads are shown takes the saved loads and the
-    // file that now holds them.
-    if (SaveZoneFile(m_loads, toItsFile) && m_module.designLinkID() != 0)
-        zoneManageHost().TransferCall(m_module.designLinkID());
-}
-
-void ZoneManageZoneFiles::LOImportCommand_Click() {
+void ZoneManageImport::LOImportCommand_Click() {
     // What the zones hold before the import, each with its own copy of its heat pump.
     const ZoneRefs held = zones();
     std::vector<Zone> before;
@@ -128,18 +76,18 @@ void ZoneManageZoneFiles::LOImportCommand_Click() {
     m_hybrid.runHybridResets();
 }
 
-void ZoneManageZoneFiles::cmdImport_Click(int index) {
+void ZoneManageImport::cmdImport_Click(int index) {
     if (index == 0) PasteZoneLoads();
 }
 
 // Loads written into split zones would be lost when the split is undone.
-bool ZoneManageZoneFiles::refusedWhileSplit() {
+bool ZoneManageImport::refusedWhileSplit() {
     if (!m_data.hybridModeOn) return false;
     MsgBox(m_window, R(12883), vbOKOnly);
     return true;
 }
 
-void ZoneManageZoneFiles::PasteZoneLoads() {
+void ZoneManageImport::PasteZoneLoads() {
     PastedZoneLoads pasted;
     try {
         pasted = parsePastedZoneLoads(QGuiApplication::clipboard()->text());
@@ -182,50 +130,6 @@ void ZoneManageZoneFiles::PasteZoneLoads() {
     m_hooks.showZone(i);
     enableSave();
     if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
-}
-
-int ZoneManageZoneFiles::CheckForSave() {
-    if (m_data.zoneNumber == 0) return 0;
-    const QString file =
-        !m_data.workingZoneFile.isEmpty() ? m_data.workingZoneFile : zoneFileNameFor(m_data.FileName);
-    // Unsaved zones are always asked about (the main window's mark of an
-    // abandoned design save answers another question), unless their zone
-    // file holds them as they are.
-    if (!holdsUnsavedZones()) return 0;
-    const int answer = MsgBox(m_window, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
-                              vbYesNoCancel | vbQuestion, R(1205));
-    if (answer == vbCancel) return -1;
-    if (answer == vbYes) {
-        saveZonesToTheirFile();
-        if (m_zoneSaveCancelled) {
-            m_zoneSaveCancelled = false;
-            return -1;
-        }
-        // A save cancelled in its dialog, or one that failed, keeps the zones.
-        if (cvn::isEnabled(m_pane.LOSaveCommand)) return -1;
-    }
-    return 0;
-}
-
-int ZoneManageZoneFiles::checkZoneFile() {
-    if (!holdsUnsavedZones()) return vbNo;
-    const int answer = MsgBox(m_window, R(1206), vbYesNoCancel);
-    if (answer == vbCancel) {
-        MsgBox(m_window, R(1207), vbOKOnly | vbExclamation);
-        zoneManageHost().setSaveCancelled(true);
-        return vbCancel;
-    }
-    if (answer == vbYes) {
-        saveZonesToTheirFile();
-        m_zoneSaveCancelled = false;
-        if (cvn::isEnabled(m_pane.LOSaveCommand)) {
-            MsgBox(m_window, R(1207), vbOKOnly | vbExclamation);
-            m_zoneSaveCancelled = true;
-            zoneManageHost().setSaveCancelled(true);
-        }
-        return vbYes;
-    }
-    return vbNo;
 }
 
 } // namespace cvn
