@@ -91,8 +91,10 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                 [this] {
                     LOSelectCommand_Click();
                     LOSelectPumpCommand_Click();
-                }}) {
-    m_pumpMessages = std::make_unique<MsgBoxPumpMessages>(this);
+                }}),
+      m_pumps(this, *this, m_model, m_pane, {m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo},
+              {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
+               [this] { clearRangeError(); }}) {
     buildControls();
     connectBoxes();
     Form_Load();
@@ -116,7 +118,7 @@ int frmAvgBlock::checkedMode(int mode) {
 
 void frmAvgBlock::Form_Load() {
     m_data.settingUnits = true;
-    m_rangeCheckPumpSet = false;
+    m_pumps.forgetRangeCheckPump();
     InitializeHeatPumpLists();
     InitializeVariables();
     m_data.settingUnits = false;
@@ -143,13 +145,13 @@ void frmAvgBlock::InitializeVariables() {
     // The first series of the index (of the first manufacturer that has one).
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
         if (m_catalogue.cvnPumpNames(i).seriesCount > 0) {
-            m_data.activeSeries = seriesKey(i, 0);
+            m_data.activeSeries = m_pumps.seriesKey(i, 0);
             break;
         }
     m_data.FileName.clear();
     m_directoryName.clear();
     m_currentFileCheck = false;
-    m_updating = m_samePumpUpdated = m_returningFromDetails = m_selectingPump = false;
+    m_pumps.resetFlags();
     m_data.inletTemp[0] = 90;
     m_data.inletTemp[1] = 40;
     m_data.flowRate = 3.0;
@@ -164,7 +166,7 @@ void frmAvgBlock::InitializeVariables() {
     m_data.workingZoneFile.clear();
     m_data.workingFileCheck = false;
     m_data.workingZoneDirectory = QStringLiteral("zones");
-    m_beenHere = false;
+    m_pumps.forgetSelectionPanel();
     m_loads.initialise();
     m_project = ProjectInfo{};
     m_project.currentDate = QDate::currentDate();
@@ -215,18 +217,11 @@ void frmAvgBlock::TransferCall(int incomingID) {
 // ---------------------------------------------------------------- small helpers
 
 int frmAvgBlock::selectedZone() const {
-    const QListWidget* list = m_pane.LOZoneList;
-    if (!list) return -1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (!list->item(i)->isSelected()) continue;
-        return m_data.ZoneList.contains(i) && m_data.ZoneList[i] ? i : -1;
-    }
-    return -1;
+    return m_pumps.selectedZone();
 }
 
 Zone* frmAvgBlock::zone(int index) const {
-    if (index < 0 || !m_data.ZoneList.contains(index)) return nullptr;
-    return m_data.ZoneList[index].get();
+    return m_pumps.zone(index);
 }
 
 void frmAvgBlock::enableSave() {
@@ -807,13 +802,25 @@ void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
     // The values are shown, never read back from their rounded texts.
     for (NumericBox* b : {m_inletTempBox[0], m_inletTempBox[1], m_flowBox})
         if (b) b->show();
-    if (m_rangeCheckPumpSet) rangeCheck();
+    if (m_pumps.rangeCheckPumpSet()) rangeCheck();
+}
+
+void frmAvgBlock::clearRangeError() {
+    if (!m_rangeErrorLbl->isHidden()) {
+        m_rangeErrorLbl->setVisible(false);
+        for (QLineEdit* e : m_LOInletTempText) {
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Text, QColor(0, 0, 0));
+            e->setPalette(pal);
+        }
+        m_outOfRangeErrorCool = m_outOfRangeErrorHeat = false;
+    }
 }
 
 void frmAvgBlock::rangeCheck() {
-    if (!m_rangeCheckPumpSet) return;
-    const double upper = m_rangeCheckPump.ewt[5].temperature;
-    const double lower = m_rangeCheckPump.ewt[0].temperature;
+    if (!m_pumps.rangeCheckPumpSet()) return;
+    const double upper = m_pumps.rangeCheckPump().ewt[5].temperature;
+    const double lower = m_pumps.rangeCheckPump().ewt[0].temperature;
     const bool out[2] = {m_data.inletTemp[0] > upper, m_data.inletTemp[1] < lower};
     if (!out[0] && !out[1]) m_rangeErrorLbl->setVisible(false);
     for (int mode = 0; mode < 2; ++mode) {

@@ -25,6 +25,7 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
+#include "loads/ui/AvgBlockPumpPanel.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
@@ -84,7 +85,7 @@ public:
     void SetFluidsTabbedPaneVariables() override;
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
-    void InitializeHeatPumpLists() override;
+    void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
 
     // ---- cvn::ProjectInformation ----
     cvn::ProjectInfo projectInformation() const override { return m_project; }
@@ -161,8 +162,8 @@ public:
                         const QString& InWorkingZoneFile) override {
         m_zoneFiles.LOOpenZoneFile(InWorkingFileCheck, InWorkingZoneDirectory, InWorkingZoneFile);
     }
-    void LOUpdatePumpsCommand_Click() override;
-    void updatePumpsForDesignRun() override;
+    void LOUpdatePumpsCommand_Click() override { m_pumps.LOUpdatePumpsCommand_Click(); }
+    void updatePumpsForDesignRun() override { m_pumps.updatePumpsForDesignRun(); }
     void createOrigGains() override { m_hybrid.createOrigGains(); }
     void createOrigLoads() override { m_hybrid.createOrigLoads(); }
     void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override {
@@ -174,17 +175,19 @@ public:
     bool ClearLoadsModule() override;
     void SelectZone(int index) override;
     // The model with the zone list's selection as it stands.
-    cvn::LoadsModel& model() override;
-    void LOSelectCommand_Click();
-    void LOCancelCommand_Click();
-    bool LOGetActivePump(cvn::pump& target);
-    int LOCustomPumpCheck() const;
+    cvn::LoadsModel& model() override { return m_pumps.model(); }
+    void LOSelectCommand_Click() { m_pumps.LOSelectCommand_Click(); }
+    void LOCancelCommand_Click() { m_pumps.LOCancelCommand_Click(); }
+    bool LOGetActivePump(cvn::pump& target) { return m_pumps.LOGetActivePump(target); }
+    int LOCustomPumpCheck() const { return m_pumps.LOCustomPumpCheck(); }
 
     // ---- cvn::AvgBlockLoadsSource ----
     void calculateTotalsAndPeakMax();
     double yearTotal(int mode) const { return m_data.yearTotal[checkedMode(mode)]; }
     void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
-                    double coolingLoad, double heatingLoad);
+                    double coolingLoad, double heatingLoad) {
+        m_pumps.LOGetWatts(inPump, outPump, internalIndex, inInletTemp, coolingLoad, heatingLoad);
+    }
     void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override {
         m_hybrid.ExportHybridFile(peakPcnt0, peakPcnt1, totalPcnt0, totalPcnt1);
     }
@@ -210,7 +213,7 @@ public:
     int checkZoneFile() { return m_zoneFiles.checkZoneFile(); }
     const cvn::AvgBlockLoads& blockLoads() const { return m_loads; }
     bool settingUnits() const { return m_data.settingUnits; }
-    bool rangeCheckPumpSet() const { return m_rangeCheckPumpSet; }
+    bool rangeCheckPumpSet() const { return m_pumps.rangeCheckPumpSet(); }
 
 public slots:
     // Design-day pane.
@@ -218,13 +221,13 @@ public slots:
     void LOClearCommand_Click();
     void LOZoneList_Click();
     // Pump panel.
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
-    void LOSelectPumpCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOClearPumpsCommand_Click();
-    void LOCustomPumpCheck_Click();
+    void LOMfgCombo_Click() { m_pumps.LOMfgCombo_Click(); }
+    void LOSeriesCombo_Click() { m_pumps.LOSeriesCombo_Click(); }
+    void LOSelectPumpCommand_Click() { m_pumps.LOSelectPumpCommand_Click(); }
+    void LODetailsCommand_Click() { m_pumps.LODetailsCommand_Click(); }
+    void LOReturnCommand_Click() { m_pumps.LOReturnCommand_Click(); }
+    void LOClearPumpsCommand_Click() { m_pumps.LOClearPumpsCommand_Click(); }
+    void LOCustomPumpCheck_Click() { m_pumps.LOCustomPumpCheck_Click(); }
     // Monthly table and tools.
     void cmdImport_Click(int Index);
     void lblTotal_Click(int Index);
@@ -270,16 +273,8 @@ private:
     void rangeCheck();
     int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
 
-    // Pump panel helpers.
-    cvn::PumpMessageSink& pumpMessages();
-    void readSeries(int mfg, int series, int side);
-    QString seriesKey(int mfg, int series);
-    void fillManufacturerCombo(bool setText, int entry);
-    void SetUpLoadsSeriesList(const QString& pumpManufacturerName);
-    void showLoadsPumps(int internalIndex);
-    void SetPumpValues(const cvn::pump& model, int number, int internalIndex);
-    bool loadZoneSeries(int zoneIndex, int& found);
-    static int16_t leadingUnits(const QString& text);
+    // The entering-water range notice taken away.
+    void clearRangeError();
 
     // Monthly table helpers.
     struct EditorCell {
@@ -309,12 +304,10 @@ private:
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::AvgBlockLoads& m_loads = m_model.hybrid;
     cvn::ProjectInfo m_project;
-    std::unique_ptr<cvn::PumpMessageSink> m_pumpMessages;
 
     int m_designLinkID = 0;
     QString m_directoryName;
     bool m_currentFileCheck = false;
-    double m_temporaryInletFlow[2] = {0, 0};
     bool m_outOfRangeErrorCool = false;
     bool m_outOfRangeErrorHeat = false;
     double m_totalLoadsGraph[13][3] = {};
@@ -322,15 +315,7 @@ private:
     double m_savedTotalLoads[13][2] = {};
     double m_savedPeakLoads[13][2] = {};
     double m_savedHours[2] = {0, 0};
-    bool m_beenHere = false;
-    bool m_updating = false;
-    bool m_samePumpUpdated = false;
-    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
-    bool m_returningFromDetails = false;
-    bool m_selectingPump = false;
     double m_selectUnits = 1; // the units typed in the selection panel
-    cvn::pump m_rangeCheckPump;
-    bool m_rangeCheckPumpSet = false;
     int m_editorQuiet = 0;
 
     // Controls beyond the shared loads-pane set.
@@ -352,6 +337,7 @@ private:
     // Open, save and the save questions: the pane both loads windows share.
     cvn::LoadsZoneFilesPane m_zoneFiles;
     cvn::AvgBlockHybridCommands m_hybrid;
+    cvn::AvgBlockPumpPanel m_pumps;
 };
 
 } // namespace cvn
