@@ -94,7 +94,11 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                 }}),
       m_pumps(this, *this, m_model, m_pane, {m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo},
               {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
-               [this] { clearRangeError(); }}) {
+               [this] { clearRangeError(); }}),
+      m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_cmdImport, m_fraImport},
+                {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
+                 [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
+                 [this](int v) { setCbxHourlyData(v); }}) {
     buildControls();
     connectBoxes();
     Form_Load();
@@ -384,12 +388,12 @@ void frmAvgBlock::SelectZone(int index) {
 
 double frmAvgBlock::TotalLoadsGraph(int month, int mode) const {
     if (month < 0 || month > 12 || mode < 0 || mode > 2) cvn::raise(ErrSubscript);
-    return m_totalLoadsGraph[month][mode];
+    return m_monthly.totalLoadsGraph(month, mode);
 }
 
 double frmAvgBlock::PeakLoadsGraph(int month, int mode) const {
     if (month < 0 || month > 12 || mode < 0 || mode > 2) cvn::raise(ErrSubscript);
-    return m_peakLoadsGraph[month][mode];
+    return m_monthly.peakLoadsGraph(month, mode);
 }
 
 namespace {
@@ -699,7 +703,7 @@ void frmAvgBlock::connectBoxes() {
     connect(m_cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
     connect(m_loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
     connect(m_pane.txtImport1, &QLineEdit::textChanged, this,
-            [this](const QString& t) { txtImport1_Change(t); });
+            [this](const QString& t) { m_monthly.txtImport1_Change(t); });
     m_pane.txtImport1->installEventFilter(this);
 }
 
@@ -717,15 +721,15 @@ bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
     }
     if (watched == m_pane.txtImport1) {
         if (e->type() == QEvent::FocusOut) {
-            txtImport1_LostFocus();
+            m_monthly.txtImport1_LostFocus();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                txtImport1_KeyPress(13);
+                m_monthly.txtImport1_KeyPress(13);
                 return true;
             }
             if (k->matches(QKeySequence::Paste)) {
-                txtImport1_KeyPress(22);
+                m_monthly.txtImport1_KeyPress(22);
                 return true;
             }
         }

@@ -25,6 +25,7 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
+#include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPanel.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsWindow.h"
@@ -182,7 +183,7 @@ public:
     int LOCustomPumpCheck() const { return m_pumps.LOCustomPumpCheck(); }
 
     // ---- cvn::AvgBlockLoadsSource ----
-    void calculateTotalsAndPeakMax();
+    void calculateTotalsAndPeakMax() { m_monthly.calculateTotalsAndPeakMax(); }
     double yearTotal(int mode) const { return m_data.yearTotal[checkedMode(mode)]; }
     void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
                     double coolingLoad, double heatingLoad) {
@@ -229,11 +230,11 @@ public slots:
     void LOClearPumpsCommand_Click() { m_pumps.LOClearPumpsCommand_Click(); }
     void LOCustomPumpCheck_Click() { m_pumps.LOCustomPumpCheck_Click(); }
     // Monthly table and tools.
-    void cmdImport_Click(int Index);
-    void lblTotal_Click(int Index);
-    void lblPeak_Click(int Index);
-    void LOEqvHoursCommand_Click(int Index);
-    void loadsGraphCommand_Click();
+    void cmdImport_Click(int Index) { m_monthly.cmdImport_Click(Index); }
+    void lblTotal_Click(int Index) { m_monthly.lblTotal_Click(Index); }
+    void lblPeak_Click(int Index) { m_monthly.lblPeak_Click(Index); }
+    void LOEqvHoursCommand_Click(int Index) { m_monthly.LOEqvHoursCommand_Click(Index); }
+    void loadsGraphCommand_Click() { m_monthly.loadsGraphCommand_Click(); }
     void cmdUpdateLoads_Click() {}
     // Files.
     void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
@@ -276,24 +277,6 @@ private:
     // The entering-water range notice taken away.
     void clearRangeError();
 
-    // Monthly table helpers.
-    struct EditorCell {
-        enum Column { None, Total, Peak } column = None;
-        int mode = 0;
-        int row = 0;
-    };
-    EditorCell findEditorCell() const;
-    void txtImport1_Change(const QString& text);
-    void txtImport1_LostFocus();
-    void txtImport1_KeyPress(int key);
-    void placeEditor(QLabel* cell);
-    void setEditorTextQuietly(const QString& text);
-    void PasteMonthlyColumn();
-    // The cell's value; the refusal when its rule refused it (the cell is then 0).
-    std::optional<QString> storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
-                                           bool metric);
-    void PasteMonthlyTable();
-    void deriveDesignDayFromTable();
 
     // Members of the window (US units throughout).
     // The loads the window edits and hands to its design windows; m_data,
@@ -310,13 +293,7 @@ private:
     bool m_currentFileCheck = false;
     bool m_outOfRangeErrorCool = false;
     bool m_outOfRangeErrorHeat = false;
-    double m_totalLoadsGraph[13][3] = {};
-    double m_peakLoadsGraph[13][3] = {};
-    double m_savedTotalLoads[13][2] = {};
-    double m_savedPeakLoads[13][2] = {};
-    double m_savedHours[2] = {0, 0};
     double m_selectUnits = 1; // the units typed in the selection panel
-    int m_editorQuiet = 0;
 
     // Controls beyond the shared loads-pane set.
     std::array<QPointer<QLineEdit>, 2> m_LOInletTempText;
@@ -338,6 +315,7 @@ private:
     cvn::LoadsZoneFilesPane m_zoneFiles;
     cvn::AvgBlockHybridCommands m_hybrid;
     cvn::AvgBlockPumpPanel m_pumps;
+    cvn::AvgBlockMonthlyPane m_monthly;
 };
 
 } // namespace cvn
