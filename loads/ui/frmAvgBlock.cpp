@@ -84,7 +84,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                        if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
                    },
                    [](bool on) { avgBlockHost().setSaveCancelled(on); }, false}),
-      m_hybrid(this, m_data, m_pane, m_loads, m_project, m_fraImport,
+      m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
                 [this] { return LOCustomPumpCheck(); },
@@ -92,14 +92,17 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                     LOSelectCommand_Click();
                     LOSelectPumpCommand_Click();
                 }}),
-      m_pumps(this, *this, m_model, m_pane, {m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo},
+      m_pumps(this, *this, m_model, m_pane, {m_c.LOMfgCombo, m_c.LOSeriesCombo, m_c.LOPumpNameCombo},
               {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
                [this] { clearRangeError(); }}),
-      m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_cmdImport, m_fraImport},
+      m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_c.cmdImport, m_c.fraImport},
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
                  [this](int v) { setCbxHourlyData(v); }}) {
-    buildControls();
+    AvgBlockLayout(this, m_pane, m_c,
+                   {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
+                    [this](int i) { cmdImport_Click(i); }})
+        .buildControls();
     connectBoxes();
     Form_Load();
 }
@@ -136,10 +139,10 @@ void frmAvgBlock::Form_Load() {
     cvn::setEnabled(m_pane.LOSaveCommand, false);
     cvn::setEnabled(m_pane.LOPrintCommand, false);
     cvn::setEnabled(m_pane.LOImportCommand, false);
-    m_loadsGraphCommand1->setToolTip(R(6602));
-    m_cmdImport[3]->setToolTip(R(12491));
-    m_loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
-    m_rangeErrorLbl->setText(R(6612));
+    m_c.loadsGraphCommand1->setToolTip(R(6602));
+    m_c.cmdImport[3]->setToolTip(R(12491));
+    m_c.loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
+    m_c.rangeErrorLbl->setText(R(6612));
     // Longer words of other languages: the hand-placed pane grows to show them whole.
     widenToFitTexts(this);
 }
@@ -191,7 +194,7 @@ void frmAvgBlock::Form_Activate() {
     m_data.settingUnits = true;
     SetFluidsTabbedPaneSwitchVariables();
     QWidget* f = focusWidget();
-    if ((!f || f == m_LOInletTempText[0] || f == m_LOInletTempText[1] || f == m_FLFlowRateText) &&
+    if ((!f || f == m_c.LOInletTempText[0] || f == m_c.LOInletTempText[1] || f == m_c.FLFlowRateText) &&
         cvn::isEnabled(m_pane.LOPrintCommand))
         m_pane.LOPrintCommand->setFocus();
     m_data.settingUnits = false;
@@ -266,12 +269,12 @@ void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
 
 bool frmAvgBlock::imgLinkLight(int index) const {
     if (index < 0 || index > 7) cvn::raise(ErrSubscript);
-    return m_imgLinkLight[index] && !m_imgLinkLight[index]->isHidden();
+    return m_c.imgLinkLight[index] && !m_c.imgLinkLight[index]->isHidden();
 }
 
 void frmAvgBlock::setImgLinkLight(int index, bool visible) {
     if (index < 0 || index > 7) cvn::raise(ErrSubscript);
-    if (m_imgLinkLight[index]) m_imgLinkLight[index]->setVisible(visible);
+    if (m_c.imgLinkLight[index]) m_c.imgLinkLight[index]->setVisible(visible);
 }
 
 void frmAvgBlock::SetFocus() {
@@ -514,7 +517,7 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
         c.variants = VariantT;
         auto* b = add(
-            m_LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
+            m_c.LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
             [=, this](double v) { m_data.inletTemp[m] = v; });
         m_inletTempBox[m] = b;
         b->afterLeave = [this, b] {
@@ -543,7 +546,7 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(LoadsInput::LoopFlow);
         c.zeroDefault = 3.0;
         m_flowBox = add(
-            m_FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
+            m_c.FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
             [this](double v) { m_data.flowRate = v; });
         m_flowBox->afterLeave = [this] {
             enableSave();
@@ -693,15 +696,15 @@ void frmAvgBlock::connectBoxes() {
     connect(m_pane.LOClearPumpsCommand, &QAbstractButton::clicked, this,
             &frmAvgBlock::LOClearPumpsCommand_Click);
     connect(m_pane.LOCustomPumpCheck, &QCheckBox::toggled, this, &frmAvgBlock::LOCustomPumpCheck_Click);
-    connect(m_LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
-    connect(m_LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
+    connect(m_c.LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
+    connect(m_c.LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(m_pane.LOEqvHoursCommand[i], &QAbstractButton::clicked, this,
                 [this, i] { LOEqvHoursCommand_Click(i); });
-    connect(m_LOEqvHoursCommand2, &QAbstractButton::clicked, this, [this] { LOEqvHoursCommand_Click(2); });
-    connect(m_cmdResetLoads, &QAbstractButton::clicked, this, [this] { cmdResetLoads_Click(); });
-    connect(m_cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
-    connect(m_loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
+    connect(m_c.LOEqvHoursCommand2, &QAbstractButton::clicked, this, [this] { LOEqvHoursCommand_Click(2); });
+    connect(m_c.cmdResetLoads, &QAbstractButton::clicked, this, [this] { cmdResetLoads_Click(); });
+    connect(m_c.cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
+    connect(m_c.loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
     connect(m_pane.txtImport1, &QLineEdit::textChanged, this,
             [this](const QString& t) { m_monthly.txtImport1_Change(t); });
     m_pane.txtImport1->installEventFilter(this);
@@ -770,24 +773,24 @@ void frmAvgBlock::MetricCheck_Click() {
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {
-    setText(m_LOFlowRateLabel, R(3213));
-    setText(m_LOEqvHoursCommand2, R(9067));
-    setText(m_lblHourlyData, R(11802));
-    if (m_lblHourlyData) {
+    setText(m_c.LOFlowRateLabel, R(3213));
+    setText(m_c.LOEqvHoursCommand2, R(9067));
+    setText(m_c.lblHourlyData, R(11802));
+    if (m_c.lblHourlyData) {
         // The mark's caption takes the width of its text in every language;
         // the link lights follow it, and the window widens where they need it.
-        m_lblHourlyData->resize(m_lblHourlyData->sizeHint().width(), m_lblHourlyData->height());
-        const int lights = std::max(380, m_lblHourlyData->geometry().right() + 4);
-        for (const QPointer<QLabel>& light : m_imgLinkLight)
+        m_c.lblHourlyData->resize(m_c.lblHourlyData->sizeHint().width(), m_c.lblHourlyData->height());
+        const int lights = std::max(380, m_c.lblHourlyData->geometry().right() + 4);
+        for (const QPointer<QLabel>& light : m_c.imgLinkLight)
             if (light) light->move(lights, light->y());
         if (width() < lights + 18) resize(lights + 18, height());
     }
-    if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
-        m_fraImport->setTitle(R(9064));
-    setText(m_cmdImport[1], R(9065));
-    setText(m_cmdImport[2], R(2861));
-    setText(m_lblEqvHours[0], R(2839));
-    setText(m_lblEqvHours[14], R(2840));
+    if (m_c.fraImport && m_c.fraImport->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
+        m_c.fraImport->setTitle(R(9064));
+    setText(m_c.cmdImport[1], R(9065));
+    setText(m_c.cmdImport[2], R(2861));
+    setText(m_c.lblEqvHours[0], R(2839));
+    setText(m_c.lblEqvHours[14], R(2840));
     for (int i : {0, 4})
         setText(m_pane.lblTitle[i], R(1511));
     for (int i : {2, 6})
@@ -795,14 +798,14 @@ void frmAvgBlock::SetFluidsTabbedPaneVariables() {
     for (int i : {8, 9})
         setText(m_pane.lblTitle[i], R(9017));
     for (int month = 0; month < 12; ++month)
-        setText(m_lblEqvHours[month + 1], R(5113 + month));
-    setText(m_lblEqvHours[13], R(1511) + QLatin1Char(':'));
+        setText(m_c.lblEqvHours[month + 1], R(5113 + month));
+    setText(m_c.lblEqvHours[13], R(1511) + QLatin1Char(':'));
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
     const bool metric = m_pane.metric();
-    setText(m_LOSpecLabel5, R(metric ? 2109 : 2110));
-    setText(m_LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
+    setText(m_c.LOSpecLabel5, R(metric ? 2109 : 2110));
+    setText(m_c.LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
     // The values are shown, never read back from their rounded texts.
     for (NumericBox* b : {m_inletTempBox[0], m_inletTempBox[1], m_flowBox})
         if (b) b->show();
@@ -810,9 +813,9 @@ void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
 }
 
 void frmAvgBlock::clearRangeError() {
-    if (!m_rangeErrorLbl->isHidden()) {
-        m_rangeErrorLbl->setVisible(false);
-        for (QLineEdit* e : m_LOInletTempText) {
+    if (!m_c.rangeErrorLbl->isHidden()) {
+        m_c.rangeErrorLbl->setVisible(false);
+        for (QLineEdit* e : m_c.LOInletTempText) {
             QPalette pal = e->palette();
             pal.setColor(QPalette::Text, QColor(0, 0, 0));
             e->setPalette(pal);
@@ -826,10 +829,10 @@ void frmAvgBlock::rangeCheck() {
     const double upper = m_pumps.rangeCheckPump().ewt[5].temperature;
     const double lower = m_pumps.rangeCheckPump().ewt[0].temperature;
     const bool out[2] = {m_data.inletTemp[0] > upper, m_data.inletTemp[1] < lower};
-    if (!out[0] && !out[1]) m_rangeErrorLbl->setVisible(false);
+    if (!out[0] && !out[1]) m_c.rangeErrorLbl->setVisible(false);
     for (int mode = 0; mode < 2; ++mode) {
-        if (out[mode]) m_rangeErrorLbl->setVisible(true);
-        setTextColour(m_LOInletTempText[mode], out[mode] ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        if (out[mode]) m_c.rangeErrorLbl->setVisible(true);
+        setTextColour(m_c.LOInletTempText[mode], out[mode] ? QColor(255, 0, 0) : QColor(0, 0, 0));
     }
     m_outOfRangeErrorCool = out[0];
     m_outOfRangeErrorHeat = out[1];
@@ -844,7 +847,7 @@ void frmAvgBlock::takeOpenedLoads() {
     createOrigGains();
     createOrigLoads();
     m_loads.noMonthlyLoads = false;
-    if (!m_data.includesHourlyData) cvn::setEnabled(m_cmdImport[1], true);
+    if (!m_data.includesHourlyData) cvn::setEnabled(m_c.cmdImport[1], true);
     resetLinkedHybrids(m_designLinkID);
     // No design window undid the split: the new loads are not split.
     if (m_data.hybridModeOn) cmdResetLoads_Click();
@@ -902,7 +905,7 @@ void frmAvgBlock::LOImportCommand_Click() {
     createOrigGains();
     createOrigLoads();
     m_loads.noMonthlyLoads = false;
-    if (!m_data.includesHourlyData) cvn::setEnabled(m_cmdImport[1], true);
+    if (!m_data.includesHourlyData) cvn::setEnabled(m_c.cmdImport[1], true);
     resetLinkedHybrids(m_designLinkID);
 }
 

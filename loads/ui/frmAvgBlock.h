@@ -25,6 +25,7 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
+#include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPanel.h"
 #include "loads/ui/LoadsPaneControls.h"
@@ -251,11 +252,7 @@ private:
     void showOpenedZones();
     void takeOpenedLoads();
     static int checkedMode(int mode);
-    // Layout and binding of the controls.
-    void buildControls();
-    void buildDesignDayPane(QGroupBox* zoneFrame);
-    void buildPumpPanel(QGroupBox* zoneFrame);
-    void buildMonthlyPane();
+    // Binding of the controls.
     void connectBoxes();
     // A box of the pumps' conditions left: the pumps evaluated again at what
     // it holds, telling what lies outside their ratings only when the user
@@ -296,16 +293,7 @@ private:
     double m_selectUnits = 1; // the units typed in the selection panel
 
     // Controls beyond the shared loads-pane set.
-    std::array<QPointer<QLineEdit>, 2> m_LOInletTempText;
-    QPointer<QLineEdit> m_FLFlowRateText;
-    QPointer<QLabel> m_LOFlowRateLabel, m_LOFlowRateUnitsLabel, m_LOSpecLabel5, m_rangeErrorLbl,
-        m_lblHourlyData;
-    QPointer<QComboBox> m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo;
-    QPointer<QPushButton> m_LOEqvHoursCommand2, m_cmdResetLoads, m_cmdUpdateLoads, m_loadsGraphCommand1;
-    QPointer<QGroupBox> m_fraImport;
-    std::array<QPointer<QPushButton>, 8> m_cmdImport; // 1..7 used
-    std::array<QPointer<QLabel>, 15> m_lblEqvHours;
-    std::array<QPointer<QLabel>, 8> m_imgLinkLight;
+    cvn::AvgBlockControls m_c;
 
     std::vector<cvn::NumericBox*> m_boxes;
     cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
