@@ -36,7 +36,8 @@ AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsM
                                      const Combos& combos, Hooks hooks)
     : m_window(window), m_loads(loads), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
       m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series), m_LOPumpNameCombo(combos.pumpName),
-      m_hooks(std::move(hooks)), m_pumpMessages(std::make_unique<MsgBoxPumpMessages>(window)) {}
+      m_hooks(std::move(hooks)), m_pumpMessages(std::make_unique<MsgBoxPumpMessages>(window)),
+      m_notices(window) {}
 
 AvgBlockPumpPanel::~AvgBlockPumpPanel() = default;
 
@@ -407,9 +408,7 @@ void AvgBlockPumpPanel::SetPumpValues(const pump& model, int number, int interna
     }
     m_hooks.displayZone(internalIndex);
     enableSave();
-    if (!notes.empty() && !m_quietPumpNotes) {
-        MsgBox(m_window, pumpNotesText(notes), vbOKOnly | vbExclamation);
-    }
+    m_notices.tell(notes);
     m_rangeCheckPump = model;
     m_rangeCheckPumpSet = true;
 }
@@ -447,9 +446,7 @@ void AvgBlockPumpPanel::LOUpdatePumpsCommand_Click() {
 }
 
 void AvgBlockPumpPanel::updatePumpsForDesignRun() {
-    const bool was = std::exchange(m_quietPumpNotes, true);
-    LOUpdatePumpsCommand_Click();
-    m_quietPumpNotes = was;
+    m_notices.quietly([this] { LOUpdatePumpsCommand_Click(); });
 }
 
 bool AvgBlockPumpPanel::LOGetActivePump(pump& target) {

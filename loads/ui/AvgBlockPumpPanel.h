@@ -11,6 +11,7 @@
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsPumpNotices.h"
 
 #include <QPointer>
 #include <QString>
@@ -101,12 +102,12 @@ private:
     const QPointer<QComboBox>& m_LOPumpNameCombo;
     Hooks m_hooks;
     std::unique_ptr<PumpMessageSink> m_pumpMessages;
+    LoadsPumpNotices m_notices;
 
     double m_temporaryInletFlow[2] = {0, 0};
     bool m_beenHere = false;
     bool m_updating = false;
     bool m_samePumpUpdated = false;
-    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
     bool m_returningFromDetails = false;
     bool m_selectingPump = false;
     pump m_rangeCheckPump;

@@ -38,7 +38,7 @@ ZoneManagePumpPane::ZoneManagePumpPane(QWidget* window, LoadsWindowData& data, P
                                        LoadsPaneControls& pane, ZoneManageControls& controls,
                                        ZoneManageBoxes& boxes, Hooks hooks)
     : m_window(window), m_data(data), m_catalogue(catalogue), m_pane(pane), m_c(controls), m_boxes(boxes),
-      m_sel(pane, data), m_hooks(std::move(hooks)) {}
+      m_sel(pane, data), m_hooks(std::move(hooks)), m_notices(window) {}
 
 void ZoneManagePumpPane::resetForNewLoads() {
     m_flags = PumpEvaluationFlags{};
@@ -175,8 +175,7 @@ void ZoneManagePumpPane::SetPumpValues(const pump& model, int numberOfUnits, int
 }
 
 void ZoneManagePumpPane::tellPumpNotes(const std::vector<QString>& notes) {
-    if (notes.empty() || m_quietPumpNotes) return;
-    MsgBox(m_window, pumpNotesText(notes), vbOKOnly | vbExclamation);
+    m_notices.tell(notes);
 }
 
 int ZoneManagePumpPane::AutoFindBestPump() {
@@ -218,9 +217,7 @@ void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
 }
 
 void ZoneManagePumpPane::updatePumpsForDesignRun() {
-    const bool was = std::exchange(m_quietPumpNotes, true);
-    LOUpdatePumpsCommand_Click();
-    m_quietPumpNotes = was;
+    m_notices.quietly([this] { LOUpdatePumpsCommand_Click(); });
 }
 
 void ZoneManagePumpPane::LOUpdatePumpsCommand_Click() {

@@ -11,6 +11,7 @@
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/ZoneManagePumps.h"
+#include "loads/ui/LoadsPumpNotices.h"
 #include "loads/ui/ZoneManageControls.h"
 
 #include <QString>
@@ -95,10 +96,10 @@ private:
     ZoneManageBoxes& m_boxes;
     ZoneManageSelection m_sel;
     Hooks m_hooks;
+    LoadsPumpNotices m_notices;
     PumpEvaluationFlags m_flags;
     bool m_settingItems = false;
     bool m_beenHere = false;
-    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
 };
 
 } // namespace cvn
