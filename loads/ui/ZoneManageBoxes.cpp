@@ -24,13 +24,10 @@ namespace {
 
 constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
 constexpr double kLitresPerMinutePerGpm = cvn::units::LitrePerGallon;
-constexpr double kLitresPerSecondPerCfm = cvn::units::LitreSecondPerCfm;
 constexpr double kEerPerCop = cvn::units::KbtuhPerKw;
 constexpr double kHoursPerPercent = 87.6;
-constexpr int kTwipsPerPixel = 15;
 
-// Design-condition defaults: loop entering water, load-side air and water (°F).
-constexpr double kInletTempDefault[2] = {90, 40};
+// Load-side entering air and water defaults (°F).
 constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
 constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
                                            LoadsInput::LoadWaterCooling, LoadsInput::LoadWaterHeating};

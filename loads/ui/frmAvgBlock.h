@@ -15,6 +15,12 @@
 // the charts through its host (AvgBlockHost::openLoadsChart, openHybridChart),
 // which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
+//
+// The window is a frame of panes, each with its own header: its controls
+// (AvgBlockLayout, into AvgBlockControls), the heat pump (AvgBlockPumpPanel),
+// the monthly table (AvgBlockMonthlyPane), the hybrid split
+// (AvgBlockHybridCommands), and the zone-file commands and pump notices it
+// shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
 
 #include "contracts/core/GraphSources.h"
 #include "contracts/core/LoadsModule.h"

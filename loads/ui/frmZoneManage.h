@@ -11,6 +11,15 @@
 // the window takes the unit system of the main window's Units menu. The
 // window is only of use when cvnTotalSeriesCount() is not 0 (the catalogue
 // lists at least one series).
+//
+// The window is a frame of panes, each with its own header: its controls
+// (ZoneManageLayout, into ZoneManageControls), the numeric boxes
+// (ZoneManageBoxes), the heat pumps (ZoneManagePumpPane), the summary
+// (ZoneManageSummaryPane), the hybrid split (ZoneManageHybridCommands), the
+// import and pasted loads (ZoneManageImport), and the zone-file commands and
+// pump notices it shares with the Average Block (LoadsZoneFilesPane,
+// LoadsPumpNotices). The window keeps the lifecycle, the contracts and the
+// wiring; its members below forward to the panes under their old names.
 
 #include "contracts/core/LoadsModule.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
