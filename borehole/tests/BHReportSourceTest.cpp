@@ -14,6 +14,7 @@
 #include "common/ui/MessageBox.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "reports/core/ReportPreparation.h"
 

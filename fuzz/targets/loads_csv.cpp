@@ -6,6 +6,7 @@
 #include "fuzz/ZoneRoundTrip.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"

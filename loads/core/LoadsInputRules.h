@@ -5,6 +5,7 @@
 // units its limits are shown in). The boxes of both windows, the zone file
 // reader and the check before the loads reach a design all consult this one
 // table, so a value one of them refuses cannot reach a design another way.
+// The checks of a whole window's loads and of a zone are in LoadsInputChecks.
 //
 // The ranges are those the sizing engines compute over: a block load beyond
 // 100 000 kBtu/h (8 333 tons) or a loop flow below 1 gpm per ton makes the
@@ -15,9 +16,6 @@
 #include <optional>
 
 namespace cvn {
-
-struct LoadsWindowData;
-class Zone;
 
 enum class LoadsInput {
     CoolingInlet,  // loop entering water in cooling, F
@@ -46,17 +44,6 @@ enum class LoadsInput {
 
 // The rule of an input, with its name in the user's language.
 InputRule loadsRule(LoadsInput input);
-
-// The check before the loads of a window reach an engine: the first input
-// of the loop conditions or of a zone whose rule refuses it, as the message
-// that says why (a zone's input after the zone's name); none when every
-// input passes.
-std::optional<QString> loadsInputRefusal(const LoadsWindowData& loads, bool metric = false);
-
-// The same check of one zone (its loads, hours and days), as the message
-// that names the zone and the input: what an import must pass before the
-// zone takes its loads, since the zone file reads nothing else back.
-std::optional<QString> zoneInputRefusal(const Zone& zone, bool metric = false);
 
 // The message of an import whose loads a rule refuses: "The loads of
 // "file" were not taken: why".

@@ -7,6 +7,7 @@
 #include "heatpumps/core/PumpMessages.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/AvgBlockTotals.h"
+#include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManagePumps.h"

@@ -5,7 +5,7 @@
 // design conditions, the hourly-data and hybrid state and the unit guard.
 
 #include "loads/core/Zone.h"
-#include "loads/core/ZoneFile.h"
+#include "loads/core/ZoneFileConditions.h"
 
 #include "common/core/FileClaim.h"
 #include "common/core/VbArray.h"

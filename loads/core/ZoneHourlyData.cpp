@@ -6,6 +6,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 

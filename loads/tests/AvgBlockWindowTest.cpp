@@ -14,6 +14,7 @@
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,6 +7,7 @@
 #include "loads/core/LoadsIO.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/frmImport1.h"
 

@@ -3,6 +3,7 @@
 #include "FakeLoadsWindow.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include <QFont>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsTransfer.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/frmImport1.h"
 

@@ -1,4 +1,5 @@
 #include "loads/ui/ZoneFileCommands.h"
+#include "loads/core/ZoneFileRules.h"
 
 #include "FakeLoadsWindow.h"
 #include "common/core/Folders.h"
@@ -9,6 +10,7 @@
 #include "loads/core/LoadsIO.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/ZoneListOperations.h"
 
 #include <QTemporaryDir>

@@ -3,6 +3,7 @@
 #include "FakeLoadsWindow.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "loads/core/Zone.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManagePaste.h"
 

@@ -4,6 +4,7 @@
 #include "common/ui/MessageBox.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include <QApplication>
 #include <QClipboard>

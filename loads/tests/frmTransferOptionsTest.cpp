@@ -1,6 +1,7 @@
 #include "loads/ui/frmTransferOptions.h"
 
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,6 +1,8 @@
+// The Average Block Loads window's host: the installed one, and the stand-in without a main window.
 #include "loads/ui/AvgBlockHost.h"
 
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 namespace cvn {
 

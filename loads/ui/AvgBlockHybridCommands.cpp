@@ -1,19 +1,21 @@
 // The Average Block Loads window's hybrid split: the copies of the loads as
 // entered, the split with the design window's fractions and its reset, the
 // hybrid look of the load frames, and the hybrid export.
-#include "loads/ui/frmAvgBlock.h"
+#include "loads/ui/AvgBlockHybridCommands.h"
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/AvgBlockHybridExport.h"
+#include "loads/core/Zone.h"
 #include "loads/ui/AvgBlockHost.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
+#include <utility>
 
 namespace cvn {
 
@@ -36,12 +38,18 @@ void frameLook(QGroupBox* g, const QString& caption, const QColor& colour, bool 
 
 } // namespace
 
-void frmAvgBlock::createOrigGains() {
-    if (Zone* z = blockZone()) m_loads.createOrigGains(*z);
+AvgBlockHybridCommands::AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
+                                               AvgBlockLoads& loads, const ProjectInfo& project,
+                                               const QPointer<QGroupBox>& fraImport, Hooks hooks)
+    : m_window(window), m_data(data), m_pane(pane), m_loads(loads), m_project(project), m_fraImport(fraImport),
+      m_hooks(std::move(hooks)) {}
+
+void AvgBlockHybridCommands::createOrigGains() {
+    if (Zone* z = m_hooks.blockZone()) m_loads.createOrigGains(*z);
 }
 
-void frmAvgBlock::createOrigLoads() {
-    if (Zone* z = blockZone()) {
+void AvgBlockHybridCommands::createOrigLoads() {
+    if (Zone* z = m_hooks.blockZone()) {
         try {
             m_loads.createOrigLoads(*z, m_data.includesHourlyData);
         } catch (const VbError&) {
@@ -51,7 +59,7 @@ void frmAvgBlock::createOrigLoads() {
     hybridLook(false);
 }
 
-void frmAvgBlock::hybridLook(bool hybrid) {
+void AvgBlockHybridCommands::hybridLook(bool hybrid) {
     const QColor normal = QApplication::palette().color(QPalette::WindowText);
     const QColor red(255, 0, 0);
     const QString prefix = hybrid ? R(12866) : QString();
@@ -59,17 +67,17 @@ void frmAvgBlock::hybridLook(bool hybrid) {
     frameLook(m_fraImport, prefix + R(9064), hybrid ? red : normal, hybrid);
 }
 
-void frmAvgBlock::setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) {
+void AvgBlockHybridCommands::setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) {
     frameLook(m_pane.LODesignLoadsFrame, caption, QColor::fromRgb(rgb), bold);
 }
 
-void frmAvgBlock::setImportFrameLook(const QString& caption, unsigned rgb, bool bold) {
+void AvgBlockHybridCommands::setImportFrameLook(const QString& caption, unsigned rgb, bool bold) {
     frameLook(m_fraImport, caption, QColor::fromRgb(rgb), bold);
 }
 
-void frmAvgBlock::createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) {
-    Zone* z = blockZone();
-    if (LOZoneListCount() == 0 || !z) return;
+void AvgBlockHybridCommands::createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) {
+    Zone* z = m_hooks.blockZone();
+    if (m_hooks.zoneCount() == 0 || !z) return;
     m_loads.designDayMode = dDMode;
     if (dDMode && !m_loads.originalGainsKept) {
         for (int mode = 0; mode < 2; ++mode) {
@@ -89,30 +97,27 @@ void frmAvgBlock::createNewLoads(bool dDMode, const double totalPercent[2], cons
         m_data.hybridModeOn = m_loads.HybridSplitLoads(*z, m_data.includesHourlyData, totalPercent[0],
                                                        totalPercent[1], peakPercent[0], peakPercent[1]);
     } catch (const VbError& e) {
-        MsgBox(this, e.messageText(), vbOKOnly | vbExclamation);
+        MsgBox(m_window, e.messageText(), vbOKOnly | vbExclamation);
         return;
     }
     avgBlockHost().setExportHybridHourlyEnabled(m_data.includesHourlyData);
     avgBlockHost().setExportHybridMonthlyEnabled(true);
-    calculateTotalsAndPeakMax();
-    cmdImport_Click(8);
+    m_hooks.calculateTotals();
+    m_hooks.showMonthlyTable();
     hybridLook(true);
     if (!m_loads.cappedMonths.empty()) {
         QStringList months;
         for (const auto& [month, mode] : m_loads.cappedMonths)
             months << GetResourceText(5113 + month) + QStringLiteral(" (") +
                           GetResourceText(mode == 0 ? 2839 : 2840) + QLatin1Char(')');
-        MsgBox(this, GetResourceText(16506).arg(months.join(QStringLiteral(", "))), vbOKOnly | vbInformation);
+        MsgBox(m_window, GetResourceText(16506).arg(months.join(QStringLiteral(", "))), vbOKOnly | vbInformation);
     }
-    if (LOCustomPumpCheck() != 1) {
-        LOSelectCommand_Click();
-        LOSelectPumpCommand_Click();
-    }
+    if (m_hooks.customPumpCheck() != 1) m_hooks.selectPumpAgain();
 }
 
-void frmAvgBlock::cmdResetLoads_Click() {
-    Zone* z = blockZone();
-    if (LOZoneListCount() == 0 || !z) return;
+void AvgBlockHybridCommands::cmdResetLoads_Click() {
+    Zone* z = m_hooks.blockZone();
+    if (m_hooks.zoneCount() == 0 || !z) return;
     for (int mode = 0; mode < 2; ++mode) {
         m_loads.resetTotalFraction[mode] = 1.0;
         m_loads.resetPeakFraction[mode] = 1.0;
@@ -124,22 +129,19 @@ void frmAvgBlock::cmdResetLoads_Click() {
             *z, m_data.includesHourlyData, m_loads.resetTotalFraction[0], m_loads.resetTotalFraction[1],
             m_loads.resetPeakFraction[0], m_loads.resetPeakFraction[1]);
     } catch (const VbError& e) {
-        MsgBox(this, e.messageText(), vbOKOnly | vbExclamation);
+        MsgBox(m_window, e.messageText(), vbOKOnly | vbExclamation);
         return;
     }
     avgBlockHost().setExportHybridHourlyEnabled(m_data.includesHourlyData);
     avgBlockHost().setExportHybridMonthlyEnabled(true);
-    calculateTotalsAndPeakMax();
-    cmdImport_Click(8);
+    m_hooks.calculateTotals();
+    m_hooks.showMonthlyTable();
     hybridLook(false);
     avgBlockHost().setExportHybridEnabled(false);
-    if (LOCustomPumpCheck() != 1) {
-        LOSelectCommand_Click();
-        LOSelectPumpCommand_Click();
-    }
+    if (m_hooks.customPumpCheck() != 1) m_hooks.selectPumpAgain();
 }
 
-void frmAvgBlock::ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) {
+void AvgBlockHybridCommands::ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) {
     HybridExportInput in;
     in.peakPercent[0] = peakPcnt0;
     in.peakPercent[1] = peakPcnt1;

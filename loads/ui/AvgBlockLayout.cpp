@@ -1,9 +1,10 @@
 // The controls of the Average Block Loads window: the design-day pane, the
 // design conditions, the heat pump panel and the monthly table, each named as
 // the loads procedures and the other windows find it.
+#include "loads/ui/AvgBlockLayout.h"
+
 #include "common/core/Resources.h"
 #include "loads/ui/ImportCell.h"
-#include "loads/ui/frmAvgBlock.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 
 namespace cvn {
 
@@ -120,39 +122,42 @@ void backColour(QWidget* w, const QColor& c) {
 
 } // namespace
 
-void frmAvgBlock::buildControls() {
-    setObjectName(QStringLiteral("frmAvgBlock"));
-    resize(px(5970), px(7170));
+AvgBlockLayout::AvgBlockLayout(QWidget* window, LoadsPaneControls& pane, AvgBlockControls& controls, Hooks hooks)
+    : m_window(window), m_pane(pane), m_c(controls), m_hooks(std::move(hooks)) {}
 
-    auto* metric = make<QCheckBox>(this, QStringLiteral("MetricCheck"), 300, 458, 90, 18);
+void AvgBlockLayout::buildControls() {
+    m_window->setObjectName(QStringLiteral("frmAvgBlock"));
+    m_window->resize(px(5970), px(7170));
+
+    auto* metric = make<QCheckBox>(m_window, QStringLiteral("MetricCheck"), 300, 458, 90, 18);
     metric->setText(QStringLiteral("Metric"));
     metric->setVisible(false); // the main window's Units menu switches it
 
-    tool(this, QStringLiteral("LONewCommand"), 4, QStyle::SP_FileIcon);
-    tool(this, QStringLiteral("LOOpenCommand"), 32, QStyle::SP_DialogOpenButton);
-    tool(this, QStringLiteral("LOSaveCommand"), 60, QStyle::SP_DialogSaveButton);
-    tool(this, QStringLiteral("LOPrintCommand"), 88, QStyle::SP_FileDialogDetailedView);
-    tool(this, QStringLiteral("LOClearCommand"), 116, QStyle::SP_DialogResetButton);
-    tool(this, QStringLiteral("LOImportCommand"), 144, QStyle::SP_ArrowDown);
-    auto* working = make<QLineEdit>(this, QStringLiteral("LOWorkingZoneText"), 176, 6, 110, 20);
+    tool(m_window, QStringLiteral("LONewCommand"), 4, QStyle::SP_FileIcon);
+    tool(m_window, QStringLiteral("LOOpenCommand"), 32, QStyle::SP_DialogOpenButton);
+    tool(m_window, QStringLiteral("LOSaveCommand"), 60, QStyle::SP_DialogSaveButton);
+    tool(m_window, QStringLiteral("LOPrintCommand"), 88, QStyle::SP_FileDialogDetailedView);
+    tool(m_window, QStringLiteral("LOClearCommand"), 116, QStyle::SP_DialogResetButton);
+    tool(m_window, QStringLiteral("LOImportCommand"), 144, QStyle::SP_ArrowDown);
+    auto* working = make<QLineEdit>(m_window, QStringLiteral("LOWorkingZoneText"), 176, 6, 110, 20);
     working->setFocusPolicy(Qt::ClickFocus);
-    auto* hourly = make<QCheckBox>(this, QStringLiteral("cbxHourlyData"), 290, 8, 18, 18);
+    auto* hourly = make<QCheckBox>(m_window, QStringLiteral("cbxHourlyData"), 290, 8, 18, 18);
     hourly->setEnabled(false); // a mark of the loads, not a switch
-    m_lblHourlyData = label(this, QStringLiteral("lblHourlyData"), 308, 8, 70);
+    m_c.lblHourlyData = label(m_window, QStringLiteral("lblHourlyData"), 308, 8, 70);
     for (int i = 0; i < 8; ++i) {
-        m_imgLinkLight[i] = label(this, indexed("imgLinkLight", i), 380, 8, 14, 14);
-        m_imgLinkLight[i]->setPixmap(lightPicture(i == 6 ? QColor(200, 40, 40) : QColor(40, 180, 60)));
-        m_imgLinkLight[i]->setVisible(false);
+        m_c.imgLinkLight[i] = label(m_window, indexed("imgLinkLight", i), 380, 8, 14, 14);
+        m_c.imgLinkLight[i]->setPixmap(lightPicture(i == 6 ? QColor(200, 40, 40) : QColor(40, 180, 60)));
+        m_c.imgLinkLight[i]->setVisible(false);
     }
 
-    auto* list = make<QListWidget>(this, QStringLiteral("LOZoneList"), 4, 34, 60, 20);
+    auto* list = make<QListWidget>(m_window, QStringLiteral("LOZoneList"), 4, 34, 60, 20);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setVisible(false); // the window holds its one block zone
 
-    auto* noLoads = label(this, QStringLiteral("LONoLoadsEnteredLabel"), 12, 60, 370, 40);
+    auto* noLoads = label(m_window, QStringLiteral("LONoLoadsEnteredLabel"), 12, 60, 370, 40);
     noLoads->setWordWrap(true);
 
-    auto* zoneFrame = make<QGroupBox>(this, QStringLiteral("LOZoneFrame"), 2, 32, 394, 424);
+    auto* zoneFrame = make<QGroupBox>(m_window, QStringLiteral("LOZoneFrame"), 2, 32, 394, 424);
     zoneFrame->setAutoFillBackground(true); // over the no-loads note
     buildDesignDayPane(zoneFrame);
     buildPumpPanel(zoneFrame);
@@ -163,7 +168,7 @@ void frmAvgBlock::buildControls() {
     // The two load frames take a caption colour and weight of their own in
     // hybrid mode; the controls inside them keep theirs.
     for (const char* frame : {"LODesignLoadsFrame", "fraImport"})
-        for (QWidget* w : findChild<QWidget*>(QLatin1String(frame))->findChildren<QWidget*>()) {
+        for (QWidget* w : m_window->findChild<QWidget*>(QLatin1String(frame))->findChildren<QWidget*>()) {
             QFont f = w->font();
             f.setResolveMask(QFont::AllPropertiesResolved);
             w->setFont(f);
@@ -172,10 +177,10 @@ void frmAvgBlock::buildControls() {
             w->setPalette(p);
         }
 
-    m_pane.bind(this);
+    m_pane.bind(m_window);
 }
 
-void frmAvgBlock::buildDesignDayPane(QGroupBox* z) {
+void AvgBlockLayout::buildDesignDayPane(QGroupBox* z) {
     label(z, indexed("LOLoadsLabel", 0), 8, 20, 110);
     make<QLineEdit>(z, QStringLiteral("LOZoneReferenceText"), 120, 18, 262, 20);
 
@@ -198,32 +203,32 @@ void frmAvgBlock::buildDesignDayPane(QGroupBox* z) {
     label(f, indexed("LOLoadsLabel", 2), 0, 0, 0, 0)->setVisible(false);
     button(f, indexed("LOEqvHoursCommand", 0), 290, 16, 88);
     button(f, indexed("LOEqvHoursCommand", 1), 290, 42, 88);
-    m_LOEqvHoursCommand2 = button(f, indexed("LOEqvHoursCommand", 2), 290, 68, 88);
+    m_c.LOEqvHoursCommand2 = button(f, indexed("LOEqvHoursCommand", 2), 290, 68, 88);
     label(f, indexed("LODaysperWeekLabel", 0), 290, 100, 88);
     box(f, QStringLiteral("LODaysperWeekText"), 290, 118, 60);
-    m_cmdResetLoads = button(f, QStringLiteral("cmdResetLoads"), 294, 144, 40);
-    m_cmdResetLoads->setText(QStringLiteral("RST"));
-    m_cmdResetLoads->setVisible(false);
-    m_cmdUpdateLoads = button(f, QStringLiteral("cmdUpdateLoads"), 336, 144, 40);
-    m_cmdUpdateLoads->setText(QStringLiteral("UP"));
-    m_cmdUpdateLoads->setVisible(false);
+    m_c.cmdResetLoads = button(f, QStringLiteral("cmdResetLoads"), 294, 144, 40);
+    m_c.cmdResetLoads->setText(QStringLiteral("RST"));
+    m_c.cmdResetLoads->setVisible(false);
+    m_c.cmdUpdateLoads = button(f, QStringLiteral("cmdUpdateLoads"), 336, 144, 40);
+    m_c.cmdUpdateLoads->setText(QStringLiteral("UP"));
+    m_c.cmdUpdateLoads->setVisible(false);
 
     // Design conditions: loop entering water per mode and the loop flow.
-    m_LOSpecLabel5 = label(z, indexed("LOSpecLabel", 5), 14, 220, 118);
-    m_LOInletTempText[0] = box(z, indexed("LOInletTempText", 0), 136, 218);
-    m_LOInletTempText[1] = box(z, indexed("LOInletTempText", 1), 220, 218);
-    m_LOFlowRateLabel = label(z, QStringLiteral("LOFlowRateLabel"), 14, 244, 118);
-    m_FLFlowRateText = box(z, QStringLiteral("FLFlowRateText"), 136, 242);
-    m_LOFlowRateUnitsLabel = label(z, QStringLiteral("LOFlowRateUnitsLabel"), 210, 244, 90);
-    m_rangeErrorLbl = label(z, QStringLiteral("rangeErrorLbl"), 296, 212, 94, 54);
-    m_rangeErrorLbl->setWordWrap(true);
-    QPalette red = m_rangeErrorLbl->palette();
+    m_c.LOSpecLabel5 = label(z, indexed("LOSpecLabel", 5), 14, 220, 118);
+    m_c.LOInletTempText[0] = box(z, indexed("LOInletTempText", 0), 136, 218);
+    m_c.LOInletTempText[1] = box(z, indexed("LOInletTempText", 1), 220, 218);
+    m_c.LOFlowRateLabel = label(z, QStringLiteral("LOFlowRateLabel"), 14, 244, 118);
+    m_c.FLFlowRateText = box(z, QStringLiteral("FLFlowRateText"), 136, 242);
+    m_c.LOFlowRateUnitsLabel = label(z, QStringLiteral("LOFlowRateUnitsLabel"), 210, 244, 90);
+    m_c.rangeErrorLbl = label(z, QStringLiteral("rangeErrorLbl"), 296, 212, 94, 54);
+    m_c.rangeErrorLbl->setWordWrap(true);
+    QPalette red = m_c.rangeErrorLbl->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-    m_rangeErrorLbl->setPalette(red);
-    m_rangeErrorLbl->setVisible(false);
+    m_c.rangeErrorLbl->setPalette(red);
+    m_c.rangeErrorLbl->setVisible(false);
 }
 
-void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
+void AvgBlockLayout::buildPumpPanel(QGroupBox* z) {
     const QRect panel(6, 266, 382, 154);
 
     auto* spec = make<QGroupBox>(z, QStringLiteral("LOSpecificationsFrame"), panel.x(), panel.y(),
@@ -248,12 +253,12 @@ void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
 
     auto* select = make<QGroupBox>(z, QStringLiteral("LOSelectFrame"), panel.x(), panel.y(), panel.width(),
                                    panel.height());
-    backColour(select, palette().color(QPalette::Window));
-    m_LOMfgCombo = make<QComboBox>(select, QStringLiteral("LOMfgCombo"), 8, 20, 180, 22);
-    m_LOSeriesCombo = make<QComboBox>(select, QStringLiteral("LOSeriesCombo"), 194, 20, 180, 22);
+    backColour(select, m_window->palette().color(QPalette::Window));
+    m_c.LOMfgCombo = make<QComboBox>(select, QStringLiteral("LOMfgCombo"), 8, 20, 180, 22);
+    m_c.LOSeriesCombo = make<QComboBox>(select, QStringLiteral("LOSeriesCombo"), 194, 20, 180, 22);
     label(select, indexed("LOPumpNameLabel", 1), 8, 50, 80);
-    m_LOPumpNameCombo = make<QComboBox>(select, QStringLiteral("LOPumpNameCombo"), 90, 48, 180, 22);
-    for (QComboBox* c : {m_LOMfgCombo.data(), m_LOSeriesCombo.data(), m_LOPumpNameCombo.data()})
+    m_c.LOPumpNameCombo = make<QComboBox>(select, QStringLiteral("LOPumpNameCombo"), 90, 48, 180, 22);
+    for (QComboBox* c : {m_c.LOMfgCombo.data(), m_c.LOSeriesCombo.data(), m_c.LOPumpNameCombo.data()})
         c->setEditable(true);
     label(select, indexed("LONumberOfUnitsLabel", 1), 8, 80, 110)
         ->setText(ResourceTextOr(2838, QStringLiteral("Number of Units")) + QLatin1Char(':'));
@@ -264,7 +269,7 @@ void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
 
     auto* details = make<QGroupBox>(z, QStringLiteral("LODetailsFrame"), panel.x(), panel.y(), panel.width(),
                                     panel.height());
-    backColour(details, palette().color(QPalette::Window));
+    backColour(details, m_window->palette().color(QPalette::Window));
     for (int i = 0; i < 3; ++i) {
         label(details, indexed("LODetailsLabel", 2 * i), 8, 18 + 18 * i, 120);
         label(details, indexed("LODetailsLabel", 2 * i + 1), 130, 18 + 18 * i, 244);
@@ -285,11 +290,11 @@ void frmAvgBlock::buildPumpPanel(QGroupBox* z) {
     details->setVisible(false);
 }
 
-void frmAvgBlock::buildMonthlyPane() {
-    auto* pane = make<QWidget>(this, QStringLiteral("LOMonthlyLoadsFrame"), 2, 32, 394, 424);
+void AvgBlockLayout::buildMonthlyPane() {
+    auto* pane = make<QWidget>(m_window, QStringLiteral("LOMonthlyLoadsFrame"), 2, 32, 394, 424);
     pane->setAutoFillBackground(true);
     auto* f = make<QGroupBox>(pane, QStringLiteral("fraImport"), px(110), 0, px(5565), px(5300));
-    m_fraImport = f;
+    m_c.fraImport = f;
 
     const QColor coolBack(224, 224, 255);
     const QColor heatBack(255, 208, 208);
@@ -317,8 +322,8 @@ void frmAvgBlock::buildMonthlyPane() {
                 peak->setAutoFillBackground(false);
                 peak->setVisible(false);
             }
-            connect(total, &cvn::ImportCell::clicked, this, [this, i] { lblTotal_Click(i); });
-            connect(peak, &cvn::ImportCell::clicked, this, [this, i] { lblPeak_Click(i); });
+            QObject::connect(total, &cvn::ImportCell::clicked, m_window, [hook = m_hooks.totalClicked, i] { hook(i); });
+            QObject::connect(peak, &cvn::ImportCell::clicked, m_window, [hook = m_hooks.peakClicked, i] { hook(i); });
         }
     }
     for (int mode = 0; mode < 2; ++mode) {
@@ -330,19 +335,19 @@ void frmAvgBlock::buildMonthlyPane() {
         h->raise();
     }
     for (int month = 0; month < 12; ++month)
-        m_lblEqvHours[month + 1] =
+        m_c.lblEqvHours[month + 1] =
             label(f, indexed("lblEqvHours", month + 1), px(120), px(1080 + 315 * month), 76);
-    m_lblEqvHours[13] = label(f, indexed("lblEqvHours", 13), px(120), px(4875), 76);
-    m_lblEqvHours[13]->setFont(arial(9, true));
-    m_lblEqvHours[0] = label(f, indexed("lblEqvHours", 0), px(1680), px(195), 90);
-    m_lblEqvHours[14] = label(f, indexed("lblEqvHours", 14), px(3960), px(200), 90);
+    m_c.lblEqvHours[13] = label(f, indexed("lblEqvHours", 13), px(120), px(4875), 76);
+    m_c.lblEqvHours[13]->setFont(arial(9, true));
+    m_c.lblEqvHours[0] = label(f, indexed("lblEqvHours", 0), px(1680), px(195), 90);
+    m_c.lblEqvHours[14] = label(f, indexed("lblEqvHours", 14), px(3960), px(200), 90);
     for (int i : {0, 14}) {
-        QFont b = m_lblEqvHours[i]->font();
+        QFont b = m_c.lblEqvHours[i]->font();
         b.setBold(true);
-        m_lblEqvHours[i]->setFont(b);
-        QPalette p = m_lblEqvHours[i]->palette();
+        m_c.lblEqvHours[i]->setFont(b);
+        QPalette p = m_c.lblEqvHours[i]->palette();
         p.setColor(QPalette::WindowText, i == 0 ? QColor(48, 48, 136) : QColor(187, 80, 80));
-        m_lblEqvHours[i]->setPalette(p);
+        m_c.lblEqvHours[i]->setPalette(p);
     }
     // Column heads: 4 to 7 over the cooling columns, 0 to 3 over the heating columns.
     const int headLeft[8] = {left[2], left[2], left[3], left[3], left[0], left[0], left[1], left[1]};
@@ -356,22 +361,22 @@ void frmAvgBlock::buildMonthlyPane() {
         t->setFont(arial(7));
     }
 
-    m_cmdImport[1] = button(f, indexed("cmdImport", 1), px(120), px(300), px(1065), px(315));
-    m_cmdImport[2] = button(f, indexed("cmdImport", 2), px(120), px(640), px(1065), px(315));
-    m_cmdImport[3] = button(f, indexed("cmdImport", 3), px(5280), px(140), px(285), px(285));
-    m_cmdImport[3]->setIcon(QIcon(pastePicture()));
+    m_c.cmdImport[1] = button(f, indexed("cmdImport", 1), px(120), px(300), px(1065), px(315));
+    m_c.cmdImport[2] = button(f, indexed("cmdImport", 2), px(120), px(640), px(1065), px(315));
+    m_c.cmdImport[3] = button(f, indexed("cmdImport", 3), px(5280), px(140), px(285), px(285));
+    m_c.cmdImport[3]->setIcon(QIcon(pastePicture()));
     const int clearLeft[4] = {px(1980), px(3060), px(4185), px(5280)};
     for (int k = 0; k < 4; ++k) {
-        m_cmdImport[4 + k] = button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680),
+        m_c.cmdImport[4 + k] = button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680),
                                     k == 1 ? px(210) : px(225), px(255));
-        m_cmdImport[4 + k]->setText(QStringLiteral("0"));
+        m_c.cmdImport[4 + k]->setText(QStringLiteral("0"));
     }
     for (int i = 1; i <= 7; ++i) {
-        QPushButton* b = m_cmdImport[i];
-        connect(b, &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
+        QPushButton* b = m_c.cmdImport[i];
+        QObject::connect(b, &QPushButton::clicked, m_window, [hook = m_hooks.importClicked, i] { hook(i); });
     }
-    m_loadsGraphCommand1 = button(f, indexed("loadsGraphCommand", 1), px(3240), px(150), 24, 20);
-    m_loadsGraphCommand1->setIcon(QIcon(graphPicture()));
+    m_c.loadsGraphCommand1 = button(f, indexed("loadsGraphCommand", 1), px(3240), px(150), 24, 20);
+    m_c.loadsGraphCommand1->setIcon(QIcon(graphPicture()));
 
     auto* editor = box(f, QStringLiteral("txtImport1"), left[0], px(990), px(915), px(360));
     editor->setFont(arial(9.75));

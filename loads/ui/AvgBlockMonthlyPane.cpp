@@ -1,8 +1,9 @@
 // The Average Block Loads window's monthly table: its cell editor, keyboard
 // entry and clipboard pastes, its commands, the totals and design-day loads
 // derived from it, and the tool commands of the design-day pane.
+#include "loads/ui/AvgBlockMonthlyPane.h"
+
 #include "common/core/Units.h"
-#include "loads/ui/frmAvgBlock.h"
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -12,7 +13,9 @@
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/Zone.h"
 #include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/AvgBlockHybridCommands.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
@@ -28,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <utility>
 
 namespace cvn {
 
@@ -48,10 +52,16 @@ double pastedNumber(const QString& text) {
 
 } // namespace
 
+AvgBlockMonthlyPane::AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data,
+                                         LoadsPaneControls& pane, AvgBlockLoads& loads, AvgBlockHybridCommands& hybrid,
+                                         const Controls& controls, Hooks hooks)
+    : m_window(window), m_loadsWindow(loadsWindow), m_data(data), m_pane(pane), m_loads(loads), m_hybrid(hybrid),
+      m_cmdImport(controls.cmdImport), m_fraImport(controls.fraImport), m_hooks(std::move(hooks)) {}
+
 // ---------------------------------------------------------------- totals
 
-void frmAvgBlock::calculateTotalsAndPeakMax() {
-    const AvgBlockTableFigures f = calculateTableTotals(blockZone());
+void AvgBlockMonthlyPane::calculateTotalsAndPeakMax() {
+    const AvgBlockTableFigures f = calculateTableTotals(m_hooks.zone(0));
     const bool metric = m_pane.metric();
     for (int mode = 0; mode < 2; ++mode) {
         m_data.yearTotal[mode] = f.yearTotal[mode];
@@ -60,10 +70,10 @@ void frmAvgBlock::calculateTotalsAndPeakMax() {
     }
 }
 
-void frmAvgBlock::deriveDesignDayFromTable() {
-    const int z = selectedZone();
+void AvgBlockMonthlyPane::deriveDesignDayFromTable() {
+    const int z = m_hooks.selectedZone();
     if (z < 0) return;
-    Zone& zn = *zone(z);
+    Zone& zn = *m_hooks.zone(z);
     const AvgBlockTableFigures f = tableFigures(&zn);
     for (int mode = 0; mode < 2; ++mode) {
         m_data.yearTotal[mode] = f.yearTotal[mode];
@@ -71,12 +81,12 @@ void frmAvgBlock::deriveDesignDayFromTable() {
     }
     const double hours[2] = {GetImportedEquivalentHours(0), GetImportedEquivalentHours(1)};
     deriveBlockLoadsFromTable(zn, hours);
-    DisplayZone(z);
+    m_hooks.displayZone(z);
 }
 
 // ---------------------------------------------------------------- the cell editor
 
-frmAvgBlock::EditorCell frmAvgBlock::findEditorCell() const {
+AvgBlockMonthlyPane::EditorCell AvgBlockMonthlyPane::findEditorCell() const {
     EditorCell c;
     const QLineEdit* e = m_pane.txtImport1;
     if (!e) return c;
@@ -92,16 +102,16 @@ frmAvgBlock::EditorCell frmAvgBlock::findEditorCell() const {
     return c;
 }
 
-void frmAvgBlock::setEditorTextQuietly(const QString& text) {
+void AvgBlockMonthlyPane::setEditorTextQuietly(const QString& text) {
     ++m_editorQuiet;
     setText(m_pane.txtImport1, text);
     --m_editorQuiet;
 }
 
-void frmAvgBlock::txtImport1_Change(const QString& text) {
+void AvgBlockMonthlyPane::txtImport1_Change(const QString& text) {
     if (m_editorQuiet) return;
     const EditorCell c = findEditorCell();
-    Zone* z = blockZone();
+    Zone* z = m_hooks.zone(0);
     if (!z || c.column == EditorCell::None) return;
     if (c.column == EditorCell::Total && c.row == 12) return;
     QLabel* cell = c.column == EditorCell::Total ? m_pane.lblTotal[c.row + 13 * c.mode]
@@ -123,8 +133,8 @@ void frmAvgBlock::txtImport1_Change(const QString& text) {
     setText(cell, shown);
 }
 
-void frmAvgBlock::txtImport1_LostFocus() {
-    Zone* z = blockZone();
+void AvgBlockMonthlyPane::txtImport1_LostFocus() {
+    Zone* z = m_hooks.zone(0);
     if (!z) return;
     const EditorCell c = findEditorCell();
     // A cell beyond what a month can hold is refused, saying why.
@@ -137,7 +147,7 @@ void frmAvgBlock::txtImport1_LostFocus() {
                 z->setTotalLoads(c.row, c.mode, 0);
             else
                 z->setPeakLoads(c.row, c.mode, 0);
-            MsgBox(this, rule.refusal(v), vbExclamation);
+            MsgBox(m_window, rule.refusal(v), vbExclamation);
         }
     }
     if (c.column == EditorCell::Total && c.row < 12 && !(z->totalLoads(c.row, c.mode) > 0)) {
@@ -148,10 +158,10 @@ void frmAvgBlock::txtImport1_LostFocus() {
         setEditorTextQuietly(QStringLiteral("0"));
     }
     calculateTotalsAndPeakMax();
-    DisplayZone(0);
+    m_hooks.displayZone(0);
 }
 
-void frmAvgBlock::placeEditor(QLabel* cell) {
+void AvgBlockMonthlyPane::placeEditor(QLabel* cell) {
     QLineEdit* e = m_pane.txtImport1;
     if (!e || !cell) return;
     QPalette p = e->palette();
@@ -168,9 +178,9 @@ void frmAvgBlock::placeEditor(QLabel* cell) {
     e->selectAll();
 }
 
-void frmAvgBlock::lblTotal_Click(int Index) {
+void AvgBlockMonthlyPane::lblTotal_Click(int Index) {
     if (m_data.hybridModeOn) {
-        hybridRefusal();
+        m_hooks.hybridRefusal();
         return;
     }
     if (Index == 12 || Index == 25) return;
@@ -178,9 +188,9 @@ void frmAvgBlock::lblTotal_Click(int Index) {
     placeEditor(m_pane.lblTotal[Index]);
 }
 
-void frmAvgBlock::lblPeak_Click(int Index) {
+void AvgBlockMonthlyPane::lblPeak_Click(int Index) {
     if (m_data.hybridModeOn) {
-        hybridRefusal();
+        m_hooks.hybridRefusal();
         return;
     }
     if (Index == 12 || Index == 25) return; // the hours-at-peak cells of the annual row
@@ -188,7 +198,7 @@ void frmAvgBlock::lblPeak_Click(int Index) {
     placeEditor(m_pane.lblPeak[Index]);
 }
 
-void frmAvgBlock::txtImport1_KeyPress(int key) {
+void AvgBlockMonthlyPane::txtImport1_KeyPress(int key) {
     const EditorCell c = findEditorCell();
     if (key == 13) {
         const int next = c.row >= 11 ? 13 * c.mode : c.row + 1 + 13 * c.mode;
@@ -209,7 +219,7 @@ static double asTyped(double stored) {
 
 // The cells of the table in the order of a pasted row: cooling total,
 // cooling peak, heating total, heating peak.
-std::optional<QString> frmAvgBlock::storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
+std::optional<QString> AvgBlockMonthlyPane::storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
                                                     bool metric) {
     const int mode = column / 2;
     const bool peak = column % 2 == 1;
@@ -228,12 +238,12 @@ std::optional<QString> frmAvgBlock::storePastedCell(cvn::Zone& z, int month, int
     return refused;
 }
 
-void frmAvgBlock::PasteMonthlyColumn() {
+void AvgBlockMonthlyPane::PasteMonthlyColumn() {
     const EditorCell c = findEditorCell();
     const QClipboard* clip = QGuiApplication::clipboard();
     const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
     if (lines.isEmpty()) return;
-    Zone* z = blockZone();
+    Zone* z = m_hooks.zone(0);
     if (!z || c.column == EditorCell::None) return;
     // Each line fills the editor's month and the ones after it; a line of
     // several cells (tab-separated) spreads to the cells on the right, in
@@ -250,16 +260,16 @@ void frmAvgBlock::PasteMonthlyColumn() {
                 refused = *why;
     }
     calculateTotalsAndPeakMax();
-    DisplayZone(0);
+    m_hooks.displayZone(0);
     cvn::setVisible(m_pane.txtImport1, false);
-    if (!refused.isEmpty()) MsgBox(this, refused, vbExclamation);
+    if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 
-void frmAvgBlock::PasteMonthlyTable() {
+void AvgBlockMonthlyPane::PasteMonthlyTable() {
     const QClipboard* clip = QGuiApplication::clipboard();
     const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
     if (lines.isEmpty()) return;
-    Zone* z = blockZone();
+    Zone* z = m_hooks.zone(0);
     if (!z) return;
     const bool metric = m_pane.metric();
     QString refused; // the first cell refused
@@ -271,21 +281,21 @@ void frmAvgBlock::PasteMonthlyTable() {
                 refused = *why;
     }
     calculateTotalsAndPeakMax();
-    DisplayZone(0);
+    m_hooks.displayZone(0);
     cvn::setVisible(m_pane.txtImport1, false);
     cvn::setEnabled(m_cmdImport[1], true);
-    if (!refused.isEmpty()) MsgBox(this, refused, vbExclamation);
+    if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 
 // ---------------------------------------------------------------- the table's commands
 
-void frmAvgBlock::cmdImport_Click(int Index) {
-    Zone* z = blockZone();
+void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
+    Zone* z = m_hooks.zone(0);
     switch (Index) {
     case 1: { // Update
         if (m_data.includesHourlyData) {
             cvn::setEnabled(m_cmdImport[1], false);
-            MsgBox(this, R(11800), vbOKOnly);
+            MsgBox(m_window, R(11800), vbOKOnly);
             return;
         }
         cvn::setVisible(m_pane.LOZoneFrame, true);
@@ -295,11 +305,11 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         const double peaks = sumOfMonthlyPeaks(*z);
         deriveDesignDayFromTable();
         m_loads.noMonthlyLoads = !(peaks > 0 || totals > 0);
-        createOrigLoads();
+        m_hybrid.createOrigLoads();
         m_loads.originalGainsKept = false;
         m_loads.skipNextSplit = true;
         const double full[2] = {1.0, 1.0};
-        createNewLoads(true, full, full);
+        m_hybrid.createNewLoads(true, full, full);
         cvn::setEnabled(m_cmdImport[1], true);
         return;
     }
@@ -321,12 +331,12 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         }
         // The design-day pane shows what is held again.
         calculateTotalsAndPeakMax();
-        DisplayZone(0);
+        m_hooks.displayZone(0);
         return;
     }
     case 3: // paste a table
         if (m_data.hybridModeOn) {
-            hybridRefusal();
+            m_hooks.hybridRefusal();
             return;
         }
         PasteMonthlyTable();
@@ -339,7 +349,7 @@ void frmAvgBlock::cmdImport_Click(int Index) {
     case 6:
     case 7: { // clear a column
         if (m_data.hybridModeOn) {
-            hybridRefusal();
+            m_hooks.hybridRefusal();
             return;
         }
         if (!z) return;
@@ -360,7 +370,7 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         if (m_data.includesHourlyData) {
             z->ReDimHourlyLoads(1);
             z->ReDimOrigHourlyLoads(1);
-            setCbxHourlyData(0);
+            m_hooks.setCbxHourlyData(0);
             m_data.includesHourlyData = false;
         }
         calculateTotalsAndPeakMax();
@@ -374,13 +384,13 @@ void frmAvgBlock::cmdImport_Click(int Index) {
         cvn::setVisible(m_pane.LOMonthlyLoadsFrame, false);
         if (!z) return;
         if (m_data.includesHourlyData) {
-            DisplayZone(0);
+            m_hooks.displayZone(0);
             return;
         }
         if (sumOfMonthlyPeaks(*z) > 0 || sumOfMonthlyTotals(*z) > 0) m_loads.noMonthlyLoads = false;
         if (m_loads.noMonthlyLoads || m_loads.designDayMode) {
             m_loads.designDayMode = true;
-            DisplayZone(0);
+            m_hooks.displayZone(0);
         } else {
             deriveDesignDayFromTable();
             m_loads.designDayMode = false;
@@ -394,7 +404,7 @@ void frmAvgBlock::cmdImport_Click(int Index) {
 
 // ---------------------------------------------------------------- tool commands
 
-void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
+void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
     if (Index == 0) {
         loadsHost().mnuEqvHours_Click();
         return;
@@ -402,7 +412,7 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
     if (Index == 1) {
         // A transfer writes the loads: refused while they are split.
         if (m_data.hybridModeOn) {
-            hybridRefusal();
+            m_hooks.hybridRefusal();
             return;
         }
         LoadsHost& host = loadsHost();
@@ -410,7 +420,7 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
         frmImport1* importWindow = host.importWindow();
         bool fromCalculator = false;
         if (calculator && importWindow) {
-            const int option = frmTransferOptions::ask(this, [](frmTransferOptions& d) {
+            const int option = frmTransferOptions::ask(m_window, [](frmTransferOptions& d) {
                 d.lblTransferSelect(0)->setText(R(2835) + QLatin1Char(':'));
                 for (int i = 0; i < 2; ++i) {
                     QRadioButton* o = d.optMode(i);
@@ -425,38 +435,38 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
                 d.optMode(1)->setText(R(1501));
             });
             if (option == 1)
-                TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
+                TransferValuesFromImport1ToLoadsModule(*importWindow, m_loadsWindow);
             else if (option == 0)
                 fromCalculator = true;
         } else if (importWindow) {
-            TransferValuesFromImport1ToLoadsModule(*importWindow, *this);
+            TransferValuesFromImport1ToLoadsModule(*importWindow, m_loadsWindow);
         } else if (calculator) {
             fromCalculator = true;
         } else {
             // Nothing open to transfer from: say where the loads come from.
-            MsgBox(this, R(18700), vbInformation);
+            MsgBox(m_window, R(18700), vbInformation);
             return;
         }
         if (fromCalculator) {
-            const int option = frmTransferOptions::ask(this, [](frmTransferOptions& d) {
+            const int option = frmTransferOptions::ask(m_window, [](frmTransferOptions& d) {
                 for (int i = 0; i < 2; ++i) {
                     QRadioButton* o = d.optMode(i);
                     o->setGeometry(o->x() + 500 / 15, o->y(), 1500 / 15, o->height());
                 }
             });
             if (option == 100) return;
-            avgBlockHost().TransferEqvHourCalcValues(*this);
+            avgBlockHost().TransferEqvHourCalcValues(m_loadsWindow);
         }
         // The transferred loads are the loads as entered from now on.
-        if (blockZone()) {
-            createOrigGains();
-            createOrigLoads();
-            enableSave();
+        if (m_hooks.zone(0)) {
+            m_hybrid.createOrigGains();
+            m_hybrid.createOrigLoads();
+            cvn::setEnabled(m_pane.LOSaveCommand, true);
         }
         return;
     }
     if (Index == 2) { // the monthly table
-        Zone* z = blockZone();
+        Zone* z = m_hooks.zone(0);
         if (!z) return;
         cvn::setVisible(m_pane.LOZoneFrame, false);
         cvn::setVisible(m_pane.LOMonthlyLoadsFrame, true);
@@ -486,18 +496,18 @@ void frmAvgBlock::LOEqvHoursCommand_Click(int Index) {
                 cvn::setEnabled(m_cmdImport[i], true);
         }
         calculateTotalsAndPeakMax();
-        DisplayZone(0);
+        m_hooks.displayZone(0);
     }
 }
 
-void frmAvgBlock::loadsGraphCommand_Click() {
+void AvgBlockMonthlyPane::loadsGraphCommand_Click() {
     AvgBlockHost& host = avgBlockHost();
     if (!host.chartsAvailable()) return;
     if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) == QColor(255, 0, 0)) {
-        host.openHybridChart(this);
+        host.openHybridChart(m_window);
         return;
     }
-    if (Zone* z = blockZone()) {
+    if (Zone* z = m_hooks.zone(0)) {
         for (int mode = 0; mode < 2; ++mode)
             for (int month = 0; month < 12; ++month) {
                 // The table's Cancel keeps the loads it had when it was opened.
@@ -505,7 +515,7 @@ void frmAvgBlock::loadsGraphCommand_Click() {
                 m_peakLoadsGraph[month][mode] = z->peakLoads(month, mode);
             }
     }
-    host.openLoadsChart(this);
+    host.openLoadsChart(m_window);
 }
 
 } // namespace cvn

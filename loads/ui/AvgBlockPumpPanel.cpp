@@ -1,7 +1,7 @@
 // The Average Block Loads window's heat pump: the catalogue lists, the
 // selection and details panels, the custom pump, and the evaluation of the
 // representative pump at the design conditions.
-#include "loads/ui/frmAvgBlock.h"
+#include "loads/ui/AvgBlockPumpPanel.h"
 
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -10,12 +10,15 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <utility>
 
 namespace cvn {
@@ -29,22 +32,58 @@ QString blank(const QString& s) {
 }
 } // namespace
 
-PumpMessageSink& frmAvgBlock::pumpMessages() {
+AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
+                                     const Combos& combos, Hooks hooks)
+    : m_window(window), m_loads(loads), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
+      m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series), m_LOPumpNameCombo(combos.pumpName),
+      m_hooks(std::move(hooks)), m_pumpMessages(std::make_unique<MsgBoxPumpMessages>(window)),
+      m_notices(window) {}
+
+AvgBlockPumpPanel::~AvgBlockPumpPanel() = default;
+
+void AvgBlockPumpPanel::resetFlags() {
+    m_updating = m_samePumpUpdated = m_returningFromDetails = m_selectingPump = false;
+}
+
+int AvgBlockPumpPanel::selectedZone() const {
+    const QListWidget* list = m_pane.LOZoneList;
+    if (!list) return -1;
+    for (int i = 0; i < list->count(); ++i) {
+        if (!list->item(i)->isSelected()) continue;
+        return m_data.ZoneList.contains(i) && m_data.ZoneList[i] ? i : -1;
+    }
+    return -1;
+}
+
+Zone* AvgBlockPumpPanel::zone(int index) const {
+    if (index < 0 || !m_data.ZoneList.contains(index)) return nullptr;
+    return m_data.ZoneList[index].get();
+}
+
+int AvgBlockPumpPanel::LOZoneListCount() const {
+    return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0;
+}
+
+void AvgBlockPumpPanel::enableSave() {
+    cvn::setEnabled(m_pane.LOSaveCommand, true);
+}
+
+PumpMessageSink& AvgBlockPumpPanel::pumpMessages() {
     return *m_pumpMessages;
 }
 
-QString frmAvgBlock::seriesKey(int mfg, int series) {
+QString AvgBlockPumpPanel::seriesKey(int mfg, int series) {
     const PumpList& m = m_catalogue.cvnPumpNames(mfg);
     return m.mfgInfo.mfgName + m.seriesInfo[series].seriesName;
 }
 
-void frmAvgBlock::readSeries(int mfg, int series, int side) {
+void AvgBlockPumpPanel::readSeries(int mfg, int series, int side) {
     const PumpList& m = m_catalogue.cvnPumpNames(mfg);
     if (series >= m.seriesCount) return; // a manufacturer without that series: nothing to read
     ReadPumpSeriesFile(m.seriesInfo[series].FileName, side, m_catalogue, pumpMessages());
 }
 
-int16_t frmAvgBlock::leadingUnits(const QString& text) {
+int16_t AvgBlockPumpPanel::leadingUnits(const QString& text) {
     try {
         const int16_t n = CInt(Val(text));
         return n < 0 ? int16_t(0) : n;
@@ -55,11 +94,11 @@ int16_t frmAvgBlock::leadingUnits(const QString& text) {
 
 // ---------------------------------------------------------------- catalogue lists
 
-void frmAvgBlock::InitializeHeatPumpLists() {
+void AvgBlockPumpPanel::InitializeHeatPumpLists() {
     m_catalogue.setcvnTotalSeriesCount(0);
     const QString path = PumpListFilePath();
     if (!pumpFileExists(path)) {
-        MsgBox(this, R(2455) + QStringLiteral("\r\r") + path, vbOKOnly | vbExclamation);
+        MsgBox(m_window, R(2455) + QStringLiteral("\r\r") + path, vbOKOnly | vbExclamation);
         return;
     }
     ReadPumpManufacturerList(m_catalogue, pumpMessages());
@@ -99,14 +138,14 @@ void frmAvgBlock::InitializeHeatPumpLists() {
     m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(s));
 }
 
-void frmAvgBlock::fillManufacturerCombo(bool setText, int entry) {
+void AvgBlockPumpPanel::fillManufacturerCombo(bool setText, int entry) {
     m_LOMfgCombo->clear();
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
         m_LOMfgCombo->addItem(blank(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
     if (setText) m_LOMfgCombo->setEditText(m_LOMfgCombo->itemText(entry));
 }
 
-void frmAvgBlock::SetUpLoadsSeriesList(const QString& pumpManufacturerName) {
+void AvgBlockPumpPanel::SetUpLoadsSeriesList(const QString& pumpManufacturerName) {
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i) {
         const PumpList& mfg = m_catalogue.cvnPumpNames(i);
         if (blank(mfg.mfgInfo.mfgName) != pumpManufacturerName) continue;
@@ -118,7 +157,7 @@ void frmAvgBlock::SetUpLoadsSeriesList(const QString& pumpManufacturerName) {
     m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(0));
 }
 
-void frmAvgBlock::showLoadsPumps(int internalIndex) {
+void AvgBlockPumpPanel::showLoadsPumps(int internalIndex) {
     m_LOPumpNameCombo->clear();
     const Zone* z = zone(internalIndex);
     int c = 0;
@@ -135,7 +174,7 @@ void frmAvgBlock::showLoadsPumps(int internalIndex) {
 
 // ---------------------------------------------------------------- selection panel
 
-void frmAvgBlock::LOSelectCommand_Click() {
+void AvgBlockPumpPanel::LOSelectCommand_Click() {
     cvn::setVisible(m_pane.LOSelectFrame, true);
     if (m_pane.LOSelectFrame) m_pane.LOSelectFrame->raise();
     const int z = selectedZone();
@@ -179,7 +218,7 @@ void frmAvgBlock::LOSelectCommand_Click() {
     showLoadsPumps(z);
 }
 
-void frmAvgBlock::LOMfgCombo_Click() {
+void AvgBlockPumpPanel::LOMfgCombo_Click() {
     const int z = selectedZone();
     if (z < 0) return;
     const QString text = m_LOMfgCombo->currentText();
@@ -191,7 +230,7 @@ void frmAvgBlock::LOMfgCombo_Click() {
     }
 }
 
-void frmAvgBlock::LOSeriesCombo_Click() {
+void AvgBlockPumpPanel::LOSeriesCombo_Click() {
     const int z = selectedZone();
     if (z < 0) return;
     const QString text = m_LOSeriesCombo->currentText();
@@ -204,7 +243,7 @@ void frmAvgBlock::LOSeriesCombo_Click() {
         }
 }
 
-void frmAvgBlock::LOSelectPumpCommand_Click() {
+void AvgBlockPumpPanel::LOSelectPumpCommand_Click() {
     cvn::setVisible(m_pane.LOSelectFrame, false);
     m_beenHere = true;
     const int z = selectedZone();
@@ -233,17 +272,17 @@ void frmAvgBlock::LOSelectPumpCommand_Click() {
             m_selectingPump = false;
         }
     }
-    SetFluidsTabbedPaneSwitchVariables();
+    m_loads.SetFluidsTabbedPaneSwitchVariables();
 }
 
-void frmAvgBlock::LOCancelCommand_Click() {
+void AvgBlockPumpPanel::LOCancelCommand_Click() {
     cvn::setVisible(m_pane.LOSelectFrame, false);
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
         for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j)
             if (seriesKey(i, j) == m_data.activeSeries) readSeries(i, j, 1);
 }
 
-void frmAvgBlock::LODetailsCommand_Click() {
+void AvgBlockPumpPanel::LODetailsCommand_Click() {
     cvn::setVisible(m_pane.LODetailsFrame, true);
     if (m_pane.LODetailsFrame) m_pane.LODetailsFrame->raise();
     const int z = selectedZone();
@@ -260,7 +299,7 @@ void frmAvgBlock::LODetailsCommand_Click() {
             if (seriesKey(i, j) == p.mfgName + p.seriesName) readSeries(i, j, 1);
 }
 
-void frmAvgBlock::LOReturnCommand_Click() {
+void AvgBlockPumpPanel::LOReturnCommand_Click() {
     cvn::setVisible(m_pane.LODetailsFrame, false);
     for (int k = 0; k < 4; ++k)
         cvn::setEnabled(m_pane.LOInletLoadsTempText[k], true);
@@ -289,7 +328,7 @@ void frmAvgBlock::LOReturnCommand_Click() {
             if (seriesKey(i, j) == m_data.activeSeries) readSeries(i, j, 1);
 }
 
-void frmAvgBlock::LOClearPumpsCommand_Click() {
+void AvgBlockPumpPanel::LOClearPumpsCommand_Click() {
     const int z = selectedZone();
     if (z >= 0) {
         MiniPump& p = *zone(z)->pump();
@@ -309,23 +348,15 @@ void frmAvgBlock::LOClearPumpsCommand_Click() {
         }
         p.elt[0] = 67;
         p.elt[1] = 70;
-        DisplayZone(z); // a blank custom pump: empty name, "0.0" and "0.00" in the boxes
+        m_hooks.displayZone(z); // a blank custom pump: empty name, "0.0" and "0.00" in the boxes
         enableSave();
     }
     m_rangeCheckPumpSet = false;
-    if (!m_rangeErrorLbl->isHidden()) {
-        m_rangeErrorLbl->setVisible(false);
-        for (QLineEdit* e : m_LOInletTempText) {
-            QPalette pal = e->palette();
-            pal.setColor(QPalette::Text, QColor(0, 0, 0));
-            e->setPalette(pal);
-        }
-        m_outOfRangeErrorCool = m_outOfRangeErrorHeat = false;
-    }
-    calculateTotalsAndPeakMax();
+    m_hooks.clearRangeError();
+    m_hooks.calculateTotals();
 }
 
-void frmAvgBlock::LOCustomPumpCheck_Click() {
+void AvgBlockPumpPanel::LOCustomPumpCheck_Click() {
     if (m_data.settingUnits) return;
     const int z = selectedZone();
     if (z < 0) return;
@@ -345,13 +376,13 @@ void frmAvgBlock::LOCustomPumpCheck_Click() {
     enableSave();
 }
 
-int frmAvgBlock::LOCustomPumpCheck() const {
+int AvgBlockPumpPanel::LOCustomPumpCheck() const {
     return m_pane.LOCustomPumpCheck && m_pane.LOCustomPumpCheck->isChecked() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- evaluation
 
-void frmAvgBlock::SetPumpValues(const pump& model, int number, int internalIndex) {
+void AvgBlockPumpPanel::SetPumpValues(const pump& model, int number, int internalIndex) {
     Zone* z = zone(internalIndex);
     if (!z) return;
     AvgBlockConditions c;
@@ -372,25 +403,23 @@ void frmAvgBlock::SetPumpValues(const pump& model, int number, int internalIndex
     try {
         notes = avgBlockSetPumpValues(model, number, *z, c);
     } catch (const VbError& e) {
-        MsgBox(this, e.messageText(), vbOKOnly | vbExclamation);
+        MsgBox(m_window, e.messageText(), vbOKOnly | vbExclamation);
         return;
     }
-    DisplayZone(internalIndex);
+    m_hooks.displayZone(internalIndex);
     enableSave();
-    if (!notes.empty() && !m_quietPumpNotes) {
-        MsgBox(this, pumpNotesText(notes), vbOKOnly | vbExclamation);
-    }
+    m_notices.tell(notes);
     m_rangeCheckPump = model;
     m_rangeCheckPumpSet = true;
 }
 
-bool frmAvgBlock::loadZoneSeries(int zoneIndex, int& found) {
+bool AvgBlockPumpPanel::loadZoneSeries(int zoneIndex, int& found) {
     m_model.pumpMessages = &pumpMessages();
     found = m_model.findZonePump(zoneIndex);
     return found >= 0;
 }
 
-LoadsModel& frmAvgBlock::model() {
+LoadsModel& AvgBlockPumpPanel::model() {
     m_model.pumpMessages = &pumpMessages();
     m_model.selectedZones.clear();
     if (const QListWidget* list = m_pane.LOZoneList)
@@ -399,7 +428,7 @@ LoadsModel& frmAvgBlock::model() {
     return m_model;
 }
 
-void frmAvgBlock::LOUpdatePumpsCommand_Click() {
+void AvgBlockPumpPanel::LOUpdatePumpsCommand_Click() {
     for (int i = 0; i < LOZoneListCount(); ++i) {
         Zone* z = zone(i);
         if (!z || z->pump()->customPump == 1) continue;
@@ -409,20 +438,18 @@ void frmAvgBlock::LOUpdatePumpsCommand_Click() {
             SetPumpValues(m_catalogue.PumpList(0, k), z->pump()->number, i);
             m_updating = m_samePumpUpdated = false;
         } else {
-            MsgBox(this, R(2815) + QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + R(2875),
+            MsgBox(m_window, R(2815) + QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + R(2875),
                    vbOKOnly);
         }
         enableSave();
     }
 }
 
-void frmAvgBlock::updatePumpsForDesignRun() {
-    const bool was = std::exchange(m_quietPumpNotes, true);
-    LOUpdatePumpsCommand_Click();
-    m_quietPumpNotes = was;
+void AvgBlockPumpPanel::updatePumpsForDesignRun() {
+    m_notices.quietly([this] { LOUpdatePumpsCommand_Click(); });
 }
 
-bool frmAvgBlock::LOGetActivePump(pump& target) {
+bool AvgBlockPumpPanel::LOGetActivePump(pump& target) {
     cvn::setVisible(m_pane.LOSelectFrame, false);
     const QListWidget* list = m_pane.LOZoneList;
     for (int i = 0; list && i < list->count(); ++i) {
@@ -437,7 +464,7 @@ bool frmAvgBlock::LOGetActivePump(pump& target) {
     return false;
 }
 
-void frmAvgBlock::LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
+void AvgBlockPumpPanel::LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
                              double coolingLoad, double heatingLoad) {
     Zone* z = zone(internalIndex);
     if (!z) return;

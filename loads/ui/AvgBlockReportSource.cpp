@@ -1,3 +1,4 @@
+// The Average Block Loads window as the zone and project reports read it.
 #include "loads/ui/AvgBlockReportSource.h"
 
 #include "common/ui/WindowControlText.h"

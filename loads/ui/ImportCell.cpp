@@ -1,3 +1,4 @@
+// A label that reports a click: the cells of the Import Loads window's grid.
 #include "loads/ui/ImportCell.h"
 
 #include <QMouseEvent>

@@ -1,3 +1,4 @@
+// The Import command of both loads windows.
 #include "loads/ui/ImportLoadsCommand.h"
 
 #include "common/core/FileAccess.h"
@@ -9,6 +10,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"

@@ -1,3 +1,4 @@
+// Message boxes for the messages of the loads and catalogue core code.
 #include "loads/ui/LoadsMessages.h"
 
 #include "common/ui/MessageBox.h"

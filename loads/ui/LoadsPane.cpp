@@ -1,3 +1,4 @@
+// The loads pane of both loads windows: captions, tool tips, unit labels, one zone shown.
 #include "loads/ui/LoadsPane.h"
 
 #include "common/core/Format.h"

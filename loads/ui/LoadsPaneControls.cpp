@@ -1,3 +1,4 @@
+// The controls of the loads pane that the shared loads procedures write.
 #include "loads/ui/LoadsPaneControls.h"
 
 namespace cvn {

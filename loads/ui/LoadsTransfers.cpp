@@ -1,3 +1,4 @@
+// The hand-overs of loads between the imported-loads buffers and the loads windows.
 #include "loads/ui/LoadsTransfers.h"
 
 #include "loads/core/ImportedLoads.h"

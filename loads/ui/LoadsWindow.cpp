@@ -1,3 +1,4 @@
+// What the procedures shared by the two loads windows need of the window they work on.
 #include "loads/ui/LoadsWindow.h"
 
 namespace cvn {

@@ -1,3 +1,4 @@
+// Lines of pasted clipboard text, whatever ends them.
 #include "loads/ui/PastedText.h"
 
 namespace cvn {

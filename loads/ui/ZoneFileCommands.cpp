@@ -1,4 +1,7 @@
+// The zone file commands of both loads windows: open, save, clear, the hourly data file.
 #include "loads/ui/ZoneFileCommands.h"
+
+#include "loads/core/ZoneFile.h"
 
 #include "common/core/FileAccess.h"
 #include "common/core/FileClaim.h"

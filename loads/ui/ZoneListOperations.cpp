@@ -1,3 +1,4 @@
+// The zone list of a loads window: new, copy, remove, renumber, select and reset.
 #include "loads/ui/ZoneListOperations.h"
 
 #include "common/core/Resources.h"

@@ -1,6 +1,8 @@
+// The zone manager's host: the installed one, and the stand-in without a main window.
 #include "loads/ui/ZoneManageHost.h"
 
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 
 namespace cvn {
 

@@ -1,3 +1,4 @@
+// The residential loads pasted into a zone of the zone manager.
 #include "loads/ui/ZoneManagePaste.h"
 
 #include "common/core/NumberText.h"

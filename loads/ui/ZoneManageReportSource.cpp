@@ -1,3 +1,4 @@
+// The zone manager as the zone and project reports read it.
 #include "loads/ui/ZoneManageReportSource.h"
 
 #include "loads/ui/AvgBlockReportSource.h"

@@ -18,6 +18,7 @@
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
+#include "loads/ui/ImportLoadsCommand.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -29,6 +30,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace cvn {
 
@@ -49,6 +51,19 @@ void setTextColour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
+// A copy of a zone with its own heat pump, to tell afterwards whether a command changed it.
+Zone snapshot(const Zone& z) {
+    Zone copy = z;
+    if (z.pump()) copy.setPump(std::make_shared<MiniPump>(*z.pump()));
+    return copy;
+}
+
+// The design these loads are linked to undoes its hybrid split (and with it
+// this window's), whatever its kind.
+void resetLinkedHybrids(int designLinkID) {
+    if (designLinkID != 0) avgBlockHost().HybridReset(designLinkID);
+}
+
 } // namespace
 
 frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
@@ -58,9 +73,36 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
     return w;
 }
 
-frmAvgBlock::frmAvgBlock(QWidget* parent) : QWidget(parent) {
-    m_pumpMessages = std::make_unique<MsgBoxPumpMessages>(this);
-    buildControls();
+frmAvgBlock::frmAvgBlock(QWidget* parent)
+    : QWidget(parent),
+      m_zoneFiles(*this, *this,
+                  {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
+                   [](int id) { avgBlockHost().TransferCall(id); },
+                   [this] {
+                       // Outside hybrid mode the next split keeps the block loads afresh; in
+                       // hybrid mode the kept loads as entered stay (the working loads are split).
+                       if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
+                   },
+                   [](bool on) { avgBlockHost().setSaveCancelled(on); }, false}),
+      m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
+               {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
+                [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
+                [this] { return LOCustomPumpCheck(); },
+                [this] {
+                    LOSelectCommand_Click();
+                    LOSelectPumpCommand_Click();
+                }}),
+      m_pumps(this, *this, m_model, m_pane, {m_c.LOMfgCombo, m_c.LOSeriesCombo, m_c.LOPumpNameCombo},
+              {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
+               [this] { clearRangeError(); }}),
+      m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_c.cmdImport, m_c.fraImport},
+                {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
+                 [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
+                 [this](int v) { setCbxHourlyData(v); }}) {
+    AvgBlockLayout(this, m_pane, m_c,
+                   {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
+                    [this](int i) { cmdImport_Click(i); }})
+        .buildControls();
     connectBoxes();
     Form_Load();
 }
@@ -83,7 +125,7 @@ int frmAvgBlock::checkedMode(int mode) {
 
 void frmAvgBlock::Form_Load() {
     m_data.settingUnits = true;
-    m_rangeCheckPumpSet = false;
+    m_pumps.forgetRangeCheckPump();
     InitializeHeatPumpLists();
     InitializeVariables();
     m_data.settingUnits = false;
@@ -97,10 +139,10 @@ void frmAvgBlock::Form_Load() {
     cvn::setEnabled(m_pane.LOSaveCommand, false);
     cvn::setEnabled(m_pane.LOPrintCommand, false);
     cvn::setEnabled(m_pane.LOImportCommand, false);
-    m_loadsGraphCommand1->setToolTip(R(6602));
-    m_cmdImport[3]->setToolTip(R(12491));
-    m_loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
-    m_rangeErrorLbl->setText(R(6612));
+    m_c.loadsGraphCommand1->setToolTip(R(6602));
+    m_c.cmdImport[3]->setToolTip(R(12491));
+    m_c.loadsGraphCommand1->setEnabled(avgBlockHost().chartsAvailable());
+    m_c.rangeErrorLbl->setText(R(6612));
     // Longer words of other languages: the hand-placed pane grows to show them whole.
     widenToFitTexts(this);
 }
@@ -110,13 +152,13 @@ void frmAvgBlock::InitializeVariables() {
     // The first series of the index (of the first manufacturer that has one).
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
         if (m_catalogue.cvnPumpNames(i).seriesCount > 0) {
-            m_data.activeSeries = seriesKey(i, 0);
+            m_data.activeSeries = m_pumps.seriesKey(i, 0);
             break;
         }
     m_data.FileName.clear();
     m_directoryName.clear();
     m_currentFileCheck = false;
-    m_updating = m_samePumpUpdated = m_returningFromDetails = m_selectingPump = false;
+    m_pumps.resetFlags();
     m_data.inletTemp[0] = 90;
     m_data.inletTemp[1] = 40;
     m_data.flowRate = 3.0;
@@ -131,7 +173,7 @@ void frmAvgBlock::InitializeVariables() {
     m_data.workingZoneFile.clear();
     m_data.workingFileCheck = false;
     m_data.workingZoneDirectory = QStringLiteral("zones");
-    m_beenHere = false;
+    m_pumps.forgetSelectionPanel();
     m_loads.initialise();
     m_project = ProjectInfo{};
     m_project.currentDate = QDate::currentDate();
@@ -152,7 +194,7 @@ void frmAvgBlock::Form_Activate() {
     m_data.settingUnits = true;
     SetFluidsTabbedPaneSwitchVariables();
     QWidget* f = focusWidget();
-    if ((!f || f == m_LOInletTempText[0] || f == m_LOInletTempText[1] || f == m_FLFlowRateText) &&
+    if ((!f || f == m_c.LOInletTempText[0] || f == m_c.LOInletTempText[1] || f == m_c.FLFlowRateText) &&
         cvn::isEnabled(m_pane.LOPrintCommand))
         m_pane.LOPrintCommand->setFocus();
     m_data.settingUnits = false;
@@ -182,18 +224,11 @@ void frmAvgBlock::TransferCall(int incomingID) {
 // ---------------------------------------------------------------- small helpers
 
 int frmAvgBlock::selectedZone() const {
-    const QListWidget* list = m_pane.LOZoneList;
-    if (!list) return -1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (!list->item(i)->isSelected()) continue;
-        return m_data.ZoneList.contains(i) && m_data.ZoneList[i] ? i : -1;
-    }
-    return -1;
+    return m_pumps.selectedZone();
 }
 
 Zone* frmAvgBlock::zone(int index) const {
-    if (index < 0 || !m_data.ZoneList.contains(index)) return nullptr;
-    return m_data.ZoneList[index].get();
+    return m_pumps.zone(index);
 }
 
 void frmAvgBlock::enableSave() {
@@ -234,12 +269,12 @@ void frmAvgBlock::SetLoadsTabbedPaneSwitchVariables() {
 
 bool frmAvgBlock::imgLinkLight(int index) const {
     if (index < 0 || index > 7) cvn::raise(ErrSubscript);
-    return m_imgLinkLight[index] && !m_imgLinkLight[index]->isHidden();
+    return m_c.imgLinkLight[index] && !m_c.imgLinkLight[index]->isHidden();
 }
 
 void frmAvgBlock::setImgLinkLight(int index, bool visible) {
     if (index < 0 || index > 7) cvn::raise(ErrSubscript);
-    if (m_imgLinkLight[index]) m_imgLinkLight[index]->setVisible(visible);
+    if (m_c.imgLinkLight[index]) m_c.imgLinkLight[index]->setVisible(visible);
 }
 
 void frmAvgBlock::SetFocus() {
@@ -356,12 +391,12 @@ void frmAvgBlock::SelectZone(int index) {
 
 double frmAvgBlock::TotalLoadsGraph(int month, int mode) const {
     if (month < 0 || month > 12 || mode < 0 || mode > 2) cvn::raise(ErrSubscript);
-    return m_totalLoadsGraph[month][mode];
+    return m_monthly.totalLoadsGraph(month, mode);
 }
 
 double frmAvgBlock::PeakLoadsGraph(int month, int mode) const {
     if (month < 0 || month > 12 || mode < 0 || mode > 2) cvn::raise(ErrSubscript);
-    return m_peakLoadsGraph[month][mode];
+    return m_monthly.peakLoadsGraph(month, mode);
 }
 
 namespace {
@@ -482,7 +517,7 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
         c.variants = VariantT;
         auto* b = add(
-            m_LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
+            m_c.LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
             [=, this](double v) { m_data.inletTemp[m] = v; });
         m_inletTempBox[m] = b;
         b->afterLeave = [this, b] {
@@ -511,7 +546,7 @@ void frmAvgBlock::connectBoxes() {
         c.inputRule = loadsRule(LoadsInput::LoopFlow);
         c.zeroDefault = 3.0;
         m_flowBox = add(
-            m_FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
+            m_c.FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
             [this](double v) { m_data.flowRate = v; });
         m_flowBox->afterLeave = [this] {
             enableSave();
@@ -661,17 +696,17 @@ void frmAvgBlock::connectBoxes() {
     connect(m_pane.LOClearPumpsCommand, &QAbstractButton::clicked, this,
             &frmAvgBlock::LOClearPumpsCommand_Click);
     connect(m_pane.LOCustomPumpCheck, &QCheckBox::toggled, this, &frmAvgBlock::LOCustomPumpCheck_Click);
-    connect(m_LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
-    connect(m_LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
+    connect(m_c.LOMfgCombo, &QComboBox::activated, this, [this] { LOMfgCombo_Click(); });
+    connect(m_c.LOSeriesCombo, &QComboBox::activated, this, [this] { LOSeriesCombo_Click(); });
     for (int i = 0; i < 2; ++i)
         connect(m_pane.LOEqvHoursCommand[i], &QAbstractButton::clicked, this,
                 [this, i] { LOEqvHoursCommand_Click(i); });
-    connect(m_LOEqvHoursCommand2, &QAbstractButton::clicked, this, [this] { LOEqvHoursCommand_Click(2); });
-    connect(m_cmdResetLoads, &QAbstractButton::clicked, this, [this] { cmdResetLoads_Click(); });
-    connect(m_cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
-    connect(m_loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
+    connect(m_c.LOEqvHoursCommand2, &QAbstractButton::clicked, this, [this] { LOEqvHoursCommand_Click(2); });
+    connect(m_c.cmdResetLoads, &QAbstractButton::clicked, this, [this] { cmdResetLoads_Click(); });
+    connect(m_c.cmdUpdateLoads, &QAbstractButton::clicked, this, &frmAvgBlock::cmdUpdateLoads_Click);
+    connect(m_c.loadsGraphCommand1, &QAbstractButton::clicked, this, &frmAvgBlock::loadsGraphCommand_Click);
     connect(m_pane.txtImport1, &QLineEdit::textChanged, this,
-            [this](const QString& t) { txtImport1_Change(t); });
+            [this](const QString& t) { m_monthly.txtImport1_Change(t); });
     m_pane.txtImport1->installEventFilter(this);
 }
 
@@ -689,15 +724,15 @@ bool frmAvgBlock::eventFilter(QObject* watched, QEvent* e) {
     }
     if (watched == m_pane.txtImport1) {
         if (e->type() == QEvent::FocusOut) {
-            txtImport1_LostFocus();
+            m_monthly.txtImport1_LostFocus();
         } else if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                txtImport1_KeyPress(13);
+                m_monthly.txtImport1_KeyPress(13);
                 return true;
             }
             if (k->matches(QKeySequence::Paste)) {
-                txtImport1_KeyPress(22);
+                m_monthly.txtImport1_KeyPress(22);
                 return true;
             }
         }
@@ -738,24 +773,24 @@ void frmAvgBlock::MetricCheck_Click() {
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneVariables() {
-    setText(m_LOFlowRateLabel, R(3213));
-    setText(m_LOEqvHoursCommand2, R(9067));
-    setText(m_lblHourlyData, R(11802));
-    if (m_lblHourlyData) {
+    setText(m_c.LOFlowRateLabel, R(3213));
+    setText(m_c.LOEqvHoursCommand2, R(9067));
+    setText(m_c.lblHourlyData, R(11802));
+    if (m_c.lblHourlyData) {
         // The mark's caption takes the width of its text in every language;
         // the link lights follow it, and the window widens where they need it.
-        m_lblHourlyData->resize(m_lblHourlyData->sizeHint().width(), m_lblHourlyData->height());
-        const int lights = std::max(380, m_lblHourlyData->geometry().right() + 4);
-        for (const QPointer<QLabel>& light : m_imgLinkLight)
+        m_c.lblHourlyData->resize(m_c.lblHourlyData->sizeHint().width(), m_c.lblHourlyData->height());
+        const int lights = std::max(380, m_c.lblHourlyData->geometry().right() + 4);
+        for (const QPointer<QLabel>& light : m_c.imgLinkLight)
             if (light) light->move(lights, light->y());
         if (width() < lights + 18) resize(lights + 18, height());
     }
-    if (m_fraImport && m_fraImport->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
-        m_fraImport->setTitle(R(9064));
-    setText(m_cmdImport[1], R(9065));
-    setText(m_cmdImport[2], R(2861));
-    setText(m_lblEqvHours[0], R(2839));
-    setText(m_lblEqvHours[14], R(2840));
+    if (m_c.fraImport && m_c.fraImport->palette().color(QPalette::WindowText) != QColor(255, 0, 0))
+        m_c.fraImport->setTitle(R(9064));
+    setText(m_c.cmdImport[1], R(9065));
+    setText(m_c.cmdImport[2], R(2861));
+    setText(m_c.lblEqvHours[0], R(2839));
+    setText(m_c.lblEqvHours[14], R(2840));
     for (int i : {0, 4})
         setText(m_pane.lblTitle[i], R(1511));
     for (int i : {2, 6})
@@ -763,32 +798,121 @@ void frmAvgBlock::SetFluidsTabbedPaneVariables() {
     for (int i : {8, 9})
         setText(m_pane.lblTitle[i], R(9017));
     for (int month = 0; month < 12; ++month)
-        setText(m_lblEqvHours[month + 1], R(5113 + month));
-    setText(m_lblEqvHours[13], R(1511) + QLatin1Char(':'));
+        setText(m_c.lblEqvHours[month + 1], R(5113 + month));
+    setText(m_c.lblEqvHours[13], R(1511) + QLatin1Char(':'));
 }
 
 void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
     const bool metric = m_pane.metric();
-    setText(m_LOSpecLabel5, R(metric ? 2109 : 2110));
-    setText(m_LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
+    setText(m_c.LOSpecLabel5, R(metric ? 2109 : 2110));
+    setText(m_c.LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
     // The values are shown, never read back from their rounded texts.
     for (NumericBox* b : {m_inletTempBox[0], m_inletTempBox[1], m_flowBox})
         if (b) b->show();
-    if (m_rangeCheckPumpSet) rangeCheck();
+    if (m_pumps.rangeCheckPumpSet()) rangeCheck();
+}
+
+void frmAvgBlock::clearRangeError() {
+    if (!m_c.rangeErrorLbl->isHidden()) {
+        m_c.rangeErrorLbl->setVisible(false);
+        for (QLineEdit* e : m_c.LOInletTempText) {
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Text, QColor(0, 0, 0));
+            e->setPalette(pal);
+        }
+        m_outOfRangeErrorCool = m_outOfRangeErrorHeat = false;
+    }
 }
 
 void frmAvgBlock::rangeCheck() {
-    if (!m_rangeCheckPumpSet) return;
-    const double upper = m_rangeCheckPump.ewt[5].temperature;
-    const double lower = m_rangeCheckPump.ewt[0].temperature;
+    if (!m_pumps.rangeCheckPumpSet()) return;
+    const double upper = m_pumps.rangeCheckPump().ewt[5].temperature;
+    const double lower = m_pumps.rangeCheckPump().ewt[0].temperature;
     const bool out[2] = {m_data.inletTemp[0] > upper, m_data.inletTemp[1] < lower};
-    if (!out[0] && !out[1]) m_rangeErrorLbl->setVisible(false);
+    if (!out[0] && !out[1]) m_c.rangeErrorLbl->setVisible(false);
     for (int mode = 0; mode < 2; ++mode) {
-        if (out[mode]) m_rangeErrorLbl->setVisible(true);
-        setTextColour(m_LOInletTempText[mode], out[mode] ? QColor(255, 0, 0) : QColor(0, 0, 0));
+        if (out[mode]) m_c.rangeErrorLbl->setVisible(true);
+        setTextColour(m_c.LOInletTempText[mode], out[mode] ? QColor(255, 0, 0) : QColor(0, 0, 0));
     }
     m_outOfRangeErrorCool = out[0];
     m_outOfRangeErrorHeat = out[1];
+}
+
+// ---------------------------------------------------------------- zone files
+
+// Open read a file: the loads as entered are the new ones, the split undone.
+void frmAvgBlock::takeOpenedLoads() {
+    if (LOZoneListCount() == 0) return;
+    calculateTotalsAndPeakMax();
+    createOrigGains();
+    createOrigLoads();
+    m_loads.noMonthlyLoads = false;
+    if (!m_data.includesHourlyData) cvn::setEnabled(m_c.cmdImport[1], true);
+    resetLinkedHybrids(m_designLinkID);
+    // No design window undid the split: the new loads are not split.
+    if (m_data.hybridModeOn) cmdResetLoads_Click();
+}
+
+// What an opened zone file shows: one block zone, whatever the file held.
+void frmAvgBlock::showOpenedZones() {
+    const bool read = m_zoneFiles.lastOpenRead();
+    if (LOZoneListCount() >= 1) {
+        cvn::SelectZone(*this, 0);
+        showNumberOfUnits();
+        cvn::setEnabled(m_pane.LONewCommand, false);
+        cvn::setEnabled(m_pane.LOPrintCommand, true);
+        cvn::setEnabled(m_pane.LOImportCommand, true);
+        if (!m_data.includesHourlyData) setCbxHourlyData(0);
+        SetFluidsTabbedPaneSwitchVariables();
+        if (read) createOrigGains();
+
+        // One block zone, whatever the file held: say so when it held more.
+        if (read && m_data.zonesInFileRead > 1)
+            MsgBox(this, R(16501).arg(m_data.workingZoneFile).arg(m_data.zonesInFileRead),
+                   vbOKOnly | vbInformation);
+        m_data.zoneCount = 1;
+        m_data.zoneNumber = 1;
+        {
+            const QSignalBlocker block(m_pane.LOZoneList);
+            m_pane.LOZoneList->clear();
+            m_pane.LOZoneList->addItem(QStringLiteral(" "));
+        }
+        m_data.ReDimPreserveZoneList(1);
+        m_pane.LOZoneList->setCurrentRow(0);
+    }
+    showHoursAndDaysControls();
+}
+
+void frmAvgBlock::LOImportCommand_Click() {
+    if (m_data.hybridModeOn) {
+        hybridRefusal();
+        return;
+    }
+    Zone* z = blockZone();
+    const bool hadHourly = m_data.includesHourlyData;
+    std::optional<Zone> before;
+    if (z) before = snapshot(*z);
+    ImportLoadsFile(*this);
+    z = blockZone();
+    // A cancelled or refused import changed nothing: nothing more happens.
+    if (!z || (before && z->sameValues(*before) && hadHourly == m_data.includesHourlyData)) return;
+
+    DisplayZone(0);
+    LOClearPumpsCommand_Click();
+    m_data.workingFileCheck = false;
+    m_data.workingZoneFile = R(1204) + QStringLiteral(".zon");
+    setText(m_pane.LOWorkingZoneText, m_data.workingZoneFile);
+    createOrigGains();
+    createOrigLoads();
+    m_loads.noMonthlyLoads = false;
+    if (!m_data.includesHourlyData) cvn::setEnabled(m_c.cmdImport[1], true);
+    resetLinkedHybrids(m_designLinkID);
+}
+
+void frmAvgBlock::LOPrintCommand_Click() {
+    calculateTotalsAndPeakMax();
+    AvgBlockHost& host = avgBlockHost();
+    if (host.reportsAvailable()) host.PrintLoadsReport(this);
 }
 
 } // namespace cvn

@@ -15,6 +15,12 @@
 // the charts through its host (AvgBlockHost::openLoadsChart, openHybridChart),
 // which hands the charts this window as their LoadsGraphSource.
 // The main window creates it with frmAvgBlock::create (see there).
+//
+// The window is a frame of panes, each with its own header: its controls
+// (AvgBlockLayout, into AvgBlockControls), the heat pump (AvgBlockPumpPanel),
+// the monthly table (AvgBlockMonthlyPane), the hybrid split
+// (AvgBlockHybridCommands), and the zone-file commands and pump notices it
+// shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
 
 #include "contracts/core/GraphSources.h"
 #include "contracts/core/LoadsModule.h"
@@ -24,8 +30,13 @@
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
+#include "loads/ui/AvgBlockHybridCommands.h"
+#include "loads/ui/AvgBlockLayout.h"
+#include "loads/ui/AvgBlockMonthlyPane.h"
+#include "loads/ui/AvgBlockPumpPanel.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsWindow.h"
+#include "loads/ui/LoadsZoneFilesPane.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -82,7 +93,7 @@ public:
     void SetFluidsTabbedPaneVariables() override;
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
-    void InitializeHeatPumpLists() override;
+    void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
 
     // ---- cvn::ProjectInformation ----
     cvn::ProjectInfo projectInformation() const override { return m_project; }
@@ -145,37 +156,49 @@ public:
     void setCommandEnabled(cvn::LoadsCommand command, bool enabled) override;
     void showHoursAndDaysControls() override;
     void hideHoursAndDaysControls() override;
-    void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
-    void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override;
-    void LOSaveCommand_Click() override;
+    void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override {
+        m_hybrid.setDesignLoadsFrameLook(caption, rgb, bold);
+    }
+    void setImportFrameLook(const QString& caption, unsigned rgb, bool bold) override {
+        m_hybrid.setImportFrameLook(caption, rgb, bold);
+    }
+    void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads that the zone file the window names does not hold as they are.
-    bool holdsUnsavedZones() const override;
-    void saveZonesToTheirFile() override;
+    bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
     void LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorkingZoneDirectory,
-                        const QString& InWorkingZoneFile) override;
-    void LOUpdatePumpsCommand_Click() override;
-    void updatePumpsForDesignRun() override;
-    void createOrigGains() override;
-    void createOrigLoads() override;
-    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override;
+                        const QString& InWorkingZoneFile) override {
+        m_zoneFiles.LOOpenZoneFile(InWorkingFileCheck, InWorkingZoneDirectory, InWorkingZoneFile);
+    }
+    void LOUpdatePumpsCommand_Click() override { m_pumps.LOUpdatePumpsCommand_Click(); }
+    void updatePumpsForDesignRun() override { m_pumps.updatePumpsForDesignRun(); }
+    void createOrigGains() override { m_hybrid.createOrigGains(); }
+    void createOrigLoads() override { m_hybrid.createOrigLoads(); }
+    void createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) override {
+        m_hybrid.createNewLoads(dDMode, totalPercent, peakPercent);
+    }
     using cvn::LoadsModule::createNewLoads;
-    void cmdResetLoads_Click() override;
+    void cmdResetLoads_Click() override { m_hybrid.cmdResetLoads_Click(); }
     void ResetLoadsModule() override;
     bool ClearLoadsModule() override;
     void SelectZone(int index) override;
     // The model with the zone list's selection as it stands.
-    cvn::LoadsModel& model() override;
-    void LOSelectCommand_Click();
-    void LOCancelCommand_Click();
-    bool LOGetActivePump(cvn::pump& target);
-    int LOCustomPumpCheck() const;
+    cvn::LoadsModel& model() override { return m_pumps.model(); }
+    void LOSelectCommand_Click() { m_pumps.LOSelectCommand_Click(); }
+    void LOCancelCommand_Click() { m_pumps.LOCancelCommand_Click(); }
+    bool LOGetActivePump(cvn::pump& target) { return m_pumps.LOGetActivePump(target); }
+    int LOCustomPumpCheck() const { return m_pumps.LOCustomPumpCheck(); }
 
     // ---- cvn::AvgBlockLoadsSource ----
-    void calculateTotalsAndPeakMax();
+    void calculateTotalsAndPeakMax() { m_monthly.calculateTotalsAndPeakMax(); }
     double yearTotal(int mode) const { return m_data.yearTotal[checkedMode(mode)]; }
     void LOGetWatts(const cvn::pump& inPump, cvn::MiniPump& outPump, int internalIndex, double inInletTemp,
-                    double coolingLoad, double heatingLoad);
-    void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override;
+                    double coolingLoad, double heatingLoad) {
+        m_pumps.LOGetWatts(inPump, outPump, internalIndex, inInletTemp, coolingLoad, heatingLoad);
+    }
+    void ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) override {
+        m_hybrid.ExportHybridFile(peakPcnt0, peakPcnt1, totalPcnt0, totalPcnt1);
+    }
     double TotalLoadsGraph(int month, int mode) const override;
     double PeakLoadsGraph(int month, int mode) const override;
     double outputTotalArray(int series, int month, int mode) const override {
@@ -195,10 +218,10 @@ public:
     }
 
     // ---- Other public members ----
-    int checkZoneFile();
+    int checkZoneFile() { return m_zoneFiles.checkZoneFile(); }
     const cvn::AvgBlockLoads& blockLoads() const { return m_loads; }
     bool settingUnits() const { return m_data.settingUnits; }
-    bool rangeCheckPumpSet() const { return m_rangeCheckPumpSet; }
+    bool rangeCheckPumpSet() const { return m_pumps.rangeCheckPumpSet(); }
 
 public slots:
     // Design-day pane.
@@ -206,22 +229,22 @@ public slots:
     void LOClearCommand_Click();
     void LOZoneList_Click();
     // Pump panel.
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
-    void LOSelectPumpCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOClearPumpsCommand_Click();
-    void LOCustomPumpCheck_Click();
+    void LOMfgCombo_Click() { m_pumps.LOMfgCombo_Click(); }
+    void LOSeriesCombo_Click() { m_pumps.LOSeriesCombo_Click(); }
+    void LOSelectPumpCommand_Click() { m_pumps.LOSelectPumpCommand_Click(); }
+    void LODetailsCommand_Click() { m_pumps.LODetailsCommand_Click(); }
+    void LOReturnCommand_Click() { m_pumps.LOReturnCommand_Click(); }
+    void LOClearPumpsCommand_Click() { m_pumps.LOClearPumpsCommand_Click(); }
+    void LOCustomPumpCheck_Click() { m_pumps.LOCustomPumpCheck_Click(); }
     // Monthly table and tools.
-    void cmdImport_Click(int Index);
-    void lblTotal_Click(int Index);
-    void lblPeak_Click(int Index);
-    void LOEqvHoursCommand_Click(int Index);
-    void loadsGraphCommand_Click();
+    void cmdImport_Click(int Index) { m_monthly.cmdImport_Click(Index); }
+    void lblTotal_Click(int Index) { m_monthly.lblTotal_Click(Index); }
+    void lblPeak_Click(int Index) { m_monthly.lblPeak_Click(Index); }
+    void LOEqvHoursCommand_Click(int Index) { m_monthly.LOEqvHoursCommand_Click(Index); }
+    void loadsGraphCommand_Click() { m_monthly.loadsGraphCommand_Click(); }
     void cmdUpdateLoads_Click() {}
     // Files.
-    void LOOpenCommand_Click();
+    void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
     void LOImportCommand_Click();
     void LOPrintCommand_Click();
 
@@ -231,14 +254,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The Save command's save (toItsFile: to the zone file the window names).
-    void saveZones(bool toItsFile);
+    // What an opened zone file shows, and what Open does with the loads it read.
+    void showOpenedZones();
+    void takeOpenedLoads();
     static int checkedMode(int mode);
-    // Layout and binding of the controls.
-    void buildControls();
-    void buildDesignDayPane(QGroupBox* zoneFrame);
-    void buildPumpPanel(QGroupBox* zoneFrame);
-    void buildMonthlyPane();
+    // Binding of the controls.
     void connectBoxes();
     // A box of the pumps' conditions left: the pumps evaluated again at what
     // it holds, telling what lies outside their ratings only when the user
@@ -255,38 +275,11 @@ private:
     void showNumberOfUnits();
     void SetLoadsTabbedPaneVariables();
     void rangeCheck();
-    int CheckForSave() override;
+    int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
 
-    // Pump panel helpers.
-    cvn::PumpMessageSink& pumpMessages();
-    void readSeries(int mfg, int series, int side);
-    QString seriesKey(int mfg, int series);
-    void fillManufacturerCombo(bool setText, int entry);
-    void SetUpLoadsSeriesList(const QString& pumpManufacturerName);
-    void showLoadsPumps(int internalIndex);
-    void SetPumpValues(const cvn::pump& model, int number, int internalIndex);
-    bool loadZoneSeries(int zoneIndex, int& found);
-    static int16_t leadingUnits(const QString& text);
+    // The entering-water range notice taken away.
+    void clearRangeError();
 
-    // Monthly table helpers.
-    struct EditorCell {
-        enum Column { None, Total, Peak } column = None;
-        int mode = 0;
-        int row = 0;
-    };
-    EditorCell findEditorCell() const;
-    void txtImport1_Change(const QString& text);
-    void txtImport1_LostFocus();
-    void txtImport1_KeyPress(int key);
-    void placeEditor(QLabel* cell);
-    void setEditorTextQuietly(const QString& text);
-    void PasteMonthlyColumn();
-    // The cell's value; the refusal when its rule refused it (the cell is then 0).
-    std::optional<QString> storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
-                                           bool metric);
-    void PasteMonthlyTable();
-    void deriveDesignDayFromTable();
-    void hybridLook(bool hybrid);
 
     // Members of the window (US units throughout).
     // The loads the window edits and hands to its design windows; m_data,
@@ -297,47 +290,26 @@ private:
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::AvgBlockLoads& m_loads = m_model.hybrid;
     cvn::ProjectInfo m_project;
-    std::unique_ptr<cvn::PumpMessageSink> m_pumpMessages;
 
     int m_designLinkID = 0;
     QString m_directoryName;
     bool m_currentFileCheck = false;
-    bool m_zoneSaveCancelled = false;
-    double m_temporaryInletFlow[2] = {0, 0};
     bool m_outOfRangeErrorCool = false;
     bool m_outOfRangeErrorHeat = false;
-    double m_totalLoadsGraph[13][3] = {};
-    double m_peakLoadsGraph[13][3] = {};
-    double m_savedTotalLoads[13][2] = {};
-    double m_savedPeakLoads[13][2] = {};
-    double m_savedHours[2] = {0, 0};
-    bool m_beenHere = false;
-    bool m_updating = false;
-    bool m_samePumpUpdated = false;
-    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
-    bool m_returningFromDetails = false;
-    bool m_selectingPump = false;
     double m_selectUnits = 1; // the units typed in the selection panel
-    cvn::pump m_rangeCheckPump;
-    bool m_rangeCheckPumpSet = false;
-    bool m_lastOpenRead = false;
-    int m_editorQuiet = 0;
 
     // Controls beyond the shared loads-pane set.
-    std::array<QPointer<QLineEdit>, 2> m_LOInletTempText;
-    QPointer<QLineEdit> m_FLFlowRateText;
-    QPointer<QLabel> m_LOFlowRateLabel, m_LOFlowRateUnitsLabel, m_LOSpecLabel5, m_rangeErrorLbl,
-        m_lblHourlyData;
-    QPointer<QComboBox> m_LOMfgCombo, m_LOSeriesCombo, m_LOPumpNameCombo;
-    QPointer<QPushButton> m_LOEqvHoursCommand2, m_cmdResetLoads, m_cmdUpdateLoads, m_loadsGraphCommand1;
-    QPointer<QGroupBox> m_fraImport;
-    std::array<QPointer<QPushButton>, 8> m_cmdImport; // 1..7 used
-    std::array<QPointer<QLabel>, 15> m_lblEqvHours;
-    std::array<QPointer<QLabel>, 8> m_imgLinkLight;
+    cvn::AvgBlockControls m_c;
 
     std::vector<cvn::NumericBox*> m_boxes;
     cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
     cvn::NumericBox* m_flowBox = nullptr;
+
+    // Open, save and the save questions: the pane both loads windows share.
+    cvn::LoadsZoneFilesPane m_zoneFiles;
+    cvn::AvgBlockHybridCommands m_hybrid;
+    cvn::AvgBlockPumpPanel m_pumps;
+    cvn::AvgBlockMonthlyPane m_monthly;
 };
 
 } // namespace cvn

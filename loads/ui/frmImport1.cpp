@@ -1,3 +1,4 @@
+// The Import Loads window: a year of monthly building loads for cooling and heating.
 #include "loads/ui/frmImport1.h"
 
 #include "common/ui/LanguageFonts.h"

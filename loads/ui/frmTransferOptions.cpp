@@ -1,3 +1,4 @@
+// The Type of Transfer dialog: one question with two answers.
 #include "loads/ui/frmTransferOptions.h"
 
 #include "common/core/Resources.h"

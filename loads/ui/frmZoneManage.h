@@ -11,6 +11,15 @@
 // the window takes the unit system of the main window's Units menu. The
 // window is only of use when cvnTotalSeriesCount() is not 0 (the catalogue
 // lists at least one series).
+//
+// The window is a frame of panes, each with its own header: its controls
+// (ZoneManageLayout, into ZoneManageControls), the numeric boxes
+// (ZoneManageBoxes), the heat pumps (ZoneManagePumpPane), the summary
+// (ZoneManageSummaryPane), the hybrid split (ZoneManageHybridCommands), the
+// import and pasted loads (ZoneManageImport), and the zone-file commands and
+// pump notices it shares with the Average Block (LoadsZoneFilesPane,
+// LoadsPumpNotices). The window keeps the lifecycle, the contracts and the
+// wiring; its members below forward to the panes under their old names.
 
 #include "contracts/core/LoadsModule.h"
 #include "heatpumps/core/PumpCatalogueTarget.h"
@@ -19,6 +28,13 @@
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
 #include "loads/ui/LoadsWindow.h"
+#include "loads/ui/LoadsZoneFilesPane.h"
+#include "loads/ui/ZoneManageBoxes.h"
+#include "loads/ui/ZoneManageControls.h"
+#include "loads/ui/ZoneManageHybridCommands.h"
+#include "loads/ui/ZoneManagePumpPane.h"
+#include "loads/ui/ZoneManageSummaryPane.h"
+#include "loads/ui/ZoneManageImport.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -53,7 +69,7 @@ public:
     void SetFluidsTabbedPaneSwitchVariables() override;
     void SetHeatPumpTabbedPaneSwitchVariables() override;
     void SetLoadsTabbedPaneSwitchVariables() override;
-    void InitializeHeatPumpLists() override;
+    void InitializeHeatPumpLists() override { m_pumps.InitializeHeatPumpLists(); }
 
     // ---- LoadsModule: what the design windows and the main window use ----
     cvn::WindowKind kind() const override { return cvn::WindowKind::ZoneManager; }
@@ -118,26 +134,32 @@ public:
     void setDesignLoadsFrameLook(const QString& caption, unsigned rgb, bool bold) override;
     void setImportFrameLook(const QString&, unsigned, bool) override {}
 
-    void LOSaveCommand_Click() override;
+    void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads that the zone file the window names does not hold as they are.
-    bool holdsUnsavedZones() const override;
-    void saveZonesToTheirFile() override;
+    bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
     void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
-                        const QString& workingZoneFile) override;
+                        const QString& workingZoneFile) override {
+        m_zoneFiles.LOOpenZoneFile(workingFileCheck, workingZoneDirectory, workingZoneFile);
+    }
     void InitializeVariables() override;
-    void LOUpdatePumpsCommand_Click() override;
-    void updatePumpsForDesignRun() override;
+    void LOUpdatePumpsCommand_Click() override { m_pumps.LOUpdatePumpsCommand_Click(); }
+    void updatePumpsForDesignRun() override { m_pumps.updatePumpsForDesignRun(); }
     void createOrigGains() override;
     // The zone manager keeps no monthly copies: the same as createOrigGains.
     void createOrigLoads() override { createOrigGains(); }
     // A hybrid split by the ground shares of the design window: total and
     // peak fraction per mode (0 cooling, 1 heating), 1 - percent / 100.
-    void createNewLoads(const double totalFraction[2], const double peakFraction[2]);
+    void createNewLoads(const double totalFraction[2], const double peakFraction[2]) {
+        m_hybrid.createNewLoads(totalFraction, peakFraction);
+    }
     // The contract's split: the zone manager has no design-day flag of its
     // own and splits by the fractions alone.
-    void createNewLoads(bool dDMode, const double totalFraction[2], const double peakFraction[2]) override;
+    void createNewLoads(bool, const double totalFraction[2], const double peakFraction[2]) override {
+        createNewLoads(totalFraction, peakFraction);
+    }
     using cvn::LoadsModule::createNewLoads;
-    void cmdResetLoads_Click() override;
+    void cmdResetLoads_Click() override { m_hybrid.cmdResetLoads_Click(); }
     void cmdUpdateLoads_Click() {}
     void ResetLoadsModule() override;
     bool ClearLoadsModule() override;
@@ -145,9 +167,9 @@ public:
     // The Zone Manager offers no representative pump: its model has no
     // selected zones.
     cvn::LoadsModel& model() override { return m_model; }
-    void LOSelectCommand_Click();
-    void LOCancelCommand_Click();
-    int LOCustomPumpCheck() const;
+    void LOSelectCommand_Click() { m_pumps.LOSelectCommand_Click(); }
+    void LOCancelCommand_Click() { m_pumps.LOCancelCommand_Click(); }
+    int LOCustomPumpCheck() const { return m_pumps.LOCustomPumpCheck(); }
 
     cvn::ProjectInfo projectInformation() const override { return m_project; }
     void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
@@ -169,26 +191,28 @@ public:
     void setInletLoadWaterTemp(int mode, double f);
     int LOPrintOption() const { return m_printOption; }
     void setLOPrintOption(int option) { m_printOption = option; }
-    bool beenHere() const { return m_beenHere; }
+    bool beenHere() const { return m_pumps.beenHere(); }
     // The window's position in the main window (pixels), from the window count when it loaded.
     QPoint formPosition() const { return m_formPosition; }
     // Position (twips) of the n-th child window: 5000 + 300 k, 500 + 300 k.
     static QPoint formPositionTwips(int windowCounter);
 
     // Reads a series file into side 0 (series in use) or 1 (selection panel).
-    void readPumps(const QString& fileName, int side);
+    void readPumps(const QString& fileName, int side) { m_pumps.readPumps(fileName, side); }
     // Evaluates n units of a catalogue model for zone index at the design conditions.
-    void SetPumpValues(const cvn::pump& model, int numberOfUnits, int zoneIndex);
+    void SetPumpValues(const cvn::pump& model, int numberOfUnits, int zoneIndex) {
+        m_pumps.SetPumpValues(model, numberOfUnits, zoneIndex);
+    }
     // Tells what an evaluation met outside the pump's ratings.
-    void tellPumpNotes(const std::vector<QString>& notes);
+    void tellPumpNotes(const std::vector<QString>& notes) { m_pumps.tellPumpNotes(notes); }
     // The best model of the series in use for the selected zone (its index), or 10000.
-    int AutoFindBestPump();
+    int AutoFindBestPump() { return m_pumps.AutoFindBestPump(); }
     // 7 nothing to save or No, 6 Yes, 2 Cancel.
-    int checkZoneFile();
+    int checkZoneFile() { return m_zoneFiles.checkZoneFile(); }
     // -1 when the user cancelled the save question (or the save), else 0.
-    int CheckForSave() override;
+    int CheckForSave() override { return m_zoneFiles.CheckForSave(); }
     // The summary values of the last summary.
-    const cvn::ZoneSummaryValues& summaryValues() const { return m_summary; }
+    const cvn::ZoneSummaryValues& summaryValues() const { return m_summaryPane.summaryValues(); }
 
 public slots:
     void Form_Activate();
@@ -201,28 +225,28 @@ public slots:
     void LOZoneList_Click();
     void LOHelpRunTimeButton_Click();
     // Heat-pump pane.
-    void HPManufacturerCombo_Click();
-    void HPSeriesCombo_Click();
+    void HPManufacturerCombo_Click() { m_pumps.HPManufacturerCombo_Click(); }
+    void HPSeriesCombo_Click() { m_pumps.HPSeriesCombo_Click(); }
     // Zone heat pump.
-    void LOCustomPumpCheck_Click();
-    void LOAutoSelectCommand_Click();
-    void LOAutoSelectAllCommand_Click();
-    void LOClearPumpsCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOSelectPumpCommand_Click();
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
+    void LOCustomPumpCheck_Click() { m_pumps.LOCustomPumpCheck_Click(); }
+    void LOAutoSelectCommand_Click() { m_pumps.LOAutoSelectCommand_Click(); }
+    void LOAutoSelectAllCommand_Click() { m_pumps.LOAutoSelectAllCommand_Click(); }
+    void LOClearPumpsCommand_Click() { m_pumps.LOClearPumpsCommand_Click(); }
+    void LODetailsCommand_Click() { m_pumps.LODetailsCommand_Click(); }
+    void LOReturnCommand_Click() { m_pumps.LOReturnCommand_Click(); }
+    void LOSelectPumpCommand_Click() { m_pumps.LOSelectPumpCommand_Click(); }
+    void LOMfgCombo_Click() { m_pumps.LOMfgCombo_Click(); }
+    void LOSeriesCombo_Click() { m_pumps.LOSeriesCombo_Click(); }
     // Hours transfer and report.
     void LOEqvHoursCommand_Click(int index);
     void LOPrintCommand_Click();
     // Summary.
-    void LOSummaryCommand_Click();
-    void LOReturnFromSummaryCommand_Click();
+    void LOSummaryCommand_Click() { m_summaryPane.LOSummaryCommand_Click(); }
+    void LOReturnFromSummaryCommand_Click() { m_summaryPane.LOReturnFromSummaryCommand_Click(); }
     // Files.
-    void LOOpenCommand_Click();
-    void LOImportCommand_Click();
-    void cmdImport_Click(int index);
+    void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
+    void LOImportCommand_Click() { m_import.LOImportCommand_Click(); }
+    void cmdImport_Click(int index) { m_import.cmdImport_Click(index); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -230,36 +254,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The Save command's save (toItsFile: to the zone file the window names).
-    void saveZones(bool toItsFile);
-    void buildControls();
-    void buildHeatPumpPane(QWidget* page);
-    void buildLoadsPane(QWidget* page);
-    QWidget* buildZoneFrame();
-    QWidget* buildSpecificationsFrame();
-    QWidget* buildSelectFrame();
-    QWidget* buildDetailsFrame();
-    QWidget* buildSummaryPicture();
-    void makeBoxes();
+    void wireControls();
     void Form_Load();
     void SetHeatPumpTabbedPaneVariables();
     void SetLoadsTabbedPaneVariables();
     void ShowZone(int index);
     void applyView();
-    void SetUpHPSeriesList(const QString& manufacturerText);
-    void ShowHPPumpList();
-    void SetUpLoadsSeriesList(const QString& manufacturerText);
-    void showLoadsPumps(int zoneIndex);
-    void FillSummaryLists();
-    void PasteZoneLoads();
-    void runHybridResets();
-    bool refusedWhileSplit();
-    void refreshOpenSummary();
+    // What an opened zone file shows: its first zone, the commands it enables.
+    void showOpenedZones();
     void enableSave();
-    void markCustomPump();
-    void showCustomDetails();
     void focusChanged(QWidget* old, QWidget* now);
-    void setLoadSideBoxesEnabled(bool on);
     void LOWorkingZoneText_LostFocus();
     // A loop box left: the zones' pumps updated for what the user entered there.
     void loopBoxLeft(const cvn::NumericBox& box);
@@ -269,7 +273,6 @@ private:
     cvn::Zone* selectedZone() const;
     cvn::ZoneRefs zones() const;
     int listCount() const;
-    void readActiveSeriesInto(int side);
 
     // The loads the window edits and hands to its design windows.
     cvn::LoadsModel m_model;
@@ -277,63 +280,24 @@ private:
     cvn::LoadsPaneControls m_pane;
     cvn::PumpCatalogueLists& m_catalogue = m_model.catalogue;
     cvn::ZoneLoadSplit m_split;
-    cvn::ZoneSummaryValues m_summary;
-    cvn::PumpEvaluationFlags m_flags;
     cvn::ProjectInfo m_project;
     int m_designLinkID = 0;
     int m_printOption = 0;
     QString m_directoryName;
     bool m_currentFileCheck = false;
-    bool m_beenHere = false;
-    bool m_settingItems = false;
-    bool m_zoneSaveCancelled = false;
-    bool m_lastOpenRead = false; // the last LOOpenZoneFile read a file
     bool m_loaded = false;
     bool m_placed = false;
-    bool m_quietPumpNotes = false; // a design run updates the pumps and tells their notices itself
     QPoint m_formPosition;
 
-    // Controls the shared pane does not hold.
-    QTabWidget* m_tabLoads = nullptr;
-    QGroupBox* m_HPFrame[6] = {};
-    QComboBox* m_HPManufacturerCombo = nullptr;
-    QComboBox* m_HPSeriesCombo = nullptr;
-    QListWidget* m_HPPumpList = nullptr;
-    QLabel* m_HPLoadInletLabel[4] = {};
-    QLabel* m_HPLoadInletUnitsLabel[4] = {};
-    QLineEdit* m_HPLoadInletText[4] = {};
-    QLabel* m_LOSpecLabel5 = nullptr;
-    QLineEdit* m_LOInletTempText[2] = {};
-    QLabel* m_LOFlowRateLabel = nullptr;
-    QLabel* m_LOFlowRateUnitsLabel = nullptr;
-    QLineEdit* m_FLFlowRateText = nullptr;
-    QComboBox* m_LOMfgCombo = nullptr;
-    QComboBox* m_LOSeriesCombo = nullptr;
-    QComboBox* m_LOPumpNameCombo = nullptr;
-    QListWidget* m_LOZoneSummaryList[2] = {};
-    QWidget* m_LOHoursPanel = nullptr;
-    QPushButton* m_LOHelpRunTimeButton = nullptr;
-    QAbstractButton* m_cmdImport0 = nullptr;
-    QPushButton* m_cmdResetLoads = nullptr;
-    QPushButton* m_cmdUpdateLoads = nullptr;
-    QLabel* m_LODaysperWeekLabel1 = nullptr;
-    std::array<QLabel*, 8> m_imgLinkLight{};
-
-    // The numeric boxes.
-    cvn::NumericBox* m_inletTempBox[2] = {};
-    cvn::NumericBox* m_flowBox = nullptr;
-    cvn::NumericBox* m_hpLoadInletBox[4] = {};
-    cvn::NumericBox* m_gainsBox[8] = {};
-    cvn::NumericBox* m_hoursBox[2] = {};
-    cvn::NumericBox* m_daysBox = nullptr;
-    cvn::NumericBox* m_capacityBox[2] = {};
-    cvn::NumericBox* m_powerBox[2] = {};
-    cvn::NumericBox* m_copBox[2] = {};
-    cvn::NumericBox* m_sourceFlowBox[2] = {};
-    cvn::NumericBox* m_plfBox[2] = {};
-    cvn::NumericBox* m_unitsBox[2] = {};
-    cvn::NumericBox* m_loadTempBox[4] = {};
-    cvn::NumericBox* m_loadFlowBox[4] = {};
+    // The controls beyond the shared pane, and the window's panes over them.
+    cvn::ZoneManageControls m_c;
+    cvn::ZoneManageSelection m_sel{m_pane, m_data};
+    cvn::ZoneManageBoxes m_boxes;
+    cvn::ZoneManagePumpPane m_pumps;
+    cvn::ZoneManageSummaryPane m_summaryPane;
+    cvn::ZoneManageHybridCommands m_hybrid;
+    cvn::ZoneManageImport m_import;
+    cvn::LoadsZoneFilesPane m_zoneFiles;
 };
 
 } // namespace cvn

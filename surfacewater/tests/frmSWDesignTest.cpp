@@ -17,6 +17,7 @@
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/StandaloneLoadsHost.h"
 #include "loads/ui/frmAvgBlock.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"

@@ -1,4 +1,5 @@
-#include "loads/ui/LoadsHost.h"
+// The loads host without a main window, and the one loadsHost() gives.
+#include "loads/ui/StandaloneLoadsHost.h"
 
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/frmImport1.h"

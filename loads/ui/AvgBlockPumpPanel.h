@@ -1,0 +1,117 @@
+#pragma once
+// The Average Block Loads window's heat pump: the catalogue lists, the
+// selection and details panels, the custom pump, and the evaluation of the
+// block's representative pump at the window's design conditions, with the
+// notices of what an evaluation met outside the pump's ratings.
+//
+// Side 0 of the catalogue lists holds the series in use, side 1 the series of
+// the selection and details panels.
+
+#include "heatpumps/core/PumpMessages.h"
+#include "heatpumps/core/PumpRecords.h"
+#include "loads/core/LoadsModel.h"
+#include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsPumpNotices.h"
+
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QWidget;
+
+namespace cvn {
+
+class LoadsWindow;
+
+class AvgBlockPumpPanel {
+public:
+    // What the panel asks of the window.
+    struct Hooks {
+        std::function<void(int)> displayZone;  // shows the zone of this index
+        std::function<void()> calculateTotals; // the year's totals and peaks again
+        std::function<void()> clearRangeError; // the entering-water range notice taken away
+    };
+    // The selection panel's lists, made by the window's layout.
+    struct Combos {
+        const QPointer<QComboBox>& mfg;
+        const QPointer<QComboBox>& series;
+        const QPointer<QComboBox>& pumpName;
+    };
+
+    AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
+                      const Combos& combos, Hooks hooks);
+    ~AvgBlockPumpPanel();
+
+    // New loads: no evaluation under way, the selection panel filled afresh.
+    void resetFlags();
+    void forgetSelectionPanel() { m_beenHere = false; }
+    QString seriesKey(int mfg, int series);
+
+    // The first selected entry of the zone list with a zone, else -1.
+    int selectedZone() const;
+    Zone* zone(int index) const;
+
+    void InitializeHeatPumpLists();
+    void LOSelectCommand_Click();
+    void LOMfgCombo_Click();
+    void LOSeriesCombo_Click();
+    void LOSelectPumpCommand_Click();
+    void LOCancelCommand_Click();
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    void LOClearPumpsCommand_Click();
+    void LOCustomPumpCheck_Click();
+    int LOCustomPumpCheck() const;
+    void SetPumpValues(const pump& model, int number, int internalIndex);
+    // The model with the zone list's selection as it stands.
+    LoadsModel& model();
+    void LOUpdatePumpsCommand_Click();
+    // The update a design run asks for: it tells the notices itself.
+    void updatePumpsForDesignRun();
+    bool LOGetActivePump(pump& target);
+    void LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
+                    double coolingLoad, double heatingLoad);
+
+    // The pump the entering-water range is checked against.
+    bool rangeCheckPumpSet() const { return m_rangeCheckPumpSet; }
+    void forgetRangeCheckPump() { m_rangeCheckPumpSet = false; }
+    const pump& rangeCheckPump() const { return m_rangeCheckPump; }
+
+private:
+    PumpMessageSink& pumpMessages();
+    void readSeries(int mfg, int series, int side);
+    void fillManufacturerCombo(bool setText, int entry);
+    void SetUpLoadsSeriesList(const QString& pumpManufacturerName);
+    void showLoadsPumps(int internalIndex);
+    bool loadZoneSeries(int zoneIndex, int& found);
+    static int16_t leadingUnits(const QString& text);
+    int LOZoneListCount() const;
+    void enableSave();
+
+    QWidget* m_window;
+    LoadsWindow& m_loads;
+    LoadsModel& m_model;
+    LoadsWindowData& m_data;
+    PumpCatalogueLists& m_catalogue;
+    LoadsPaneControls& m_pane;
+    const QPointer<QComboBox>& m_LOMfgCombo;
+    const QPointer<QComboBox>& m_LOSeriesCombo;
+    const QPointer<QComboBox>& m_LOPumpNameCombo;
+    Hooks m_hooks;
+    std::unique_ptr<PumpMessageSink> m_pumpMessages;
+    LoadsPumpNotices m_notices;
+
+    double m_temporaryInletFlow[2] = {0, 0};
+    bool m_beenHere = false;
+    bool m_updating = false;
+    bool m_samePumpUpdated = false;
+    bool m_returningFromDetails = false;
+    bool m_selectingPump = false;
+    pump m_rangeCheckPump;
+    bool m_rangeCheckPumpSet = false;
+};
+
+} // namespace cvn

@@ -1,0 +1,342 @@
+// The zone manager's numeric boxes: their read rules, units, ranges and
+// defaults, and what each does when it is left.
+#include "loads/ui/ZoneManageBoxes.h"
+
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+#include "common/core/Units.h"
+#include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "loads/core/LoadsInputRules.h"
+#include "loads/core/Zone.h"
+#include "loads/core/ZoneFileRules.h"
+#include "loads/ui/LoadsHost.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <utility>
+
+namespace cvn {
+
+namespace {
+
+constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
+constexpr double kLitresPerMinutePerGpm = cvn::units::LitrePerGallon;
+constexpr double kEerPerCop = cvn::units::KbtuhPerKw;
+constexpr double kHoursPerPercent = 87.6;
+
+// Load-side entering air and water defaults (°F).
+constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
+constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
+                                           LoadsInput::LoadWaterCooling, LoadsInput::LoadWaterHeating};
+
+// "Load-side entering temperature: 32.0 °F is replaced by the default, 67.0 °F."
+QString replacedByDefault(const cvn::InputRule& rule, double was, double now, bool metric) {
+    constexpr int TextReplacedByDefault = 18936; // %1: %2 is replaced by the default, %3.
+    const auto shown = [&](double v) {
+        return cvn::Format(rule.unit.toDisplay(v, metric), u"###0.0") + u' ' +
+               QString::fromUtf8(metric ? rule.unitSuffixMetric : rule.unitSuffixUs);
+    };
+    return cvn::GetResourceText(TextReplacedByDefault).arg(rule.name, shown(was), shown(now));
+}
+
+} // namespace
+
+ZoneManageBoxes::ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
+                                 ZoneManageControls& controls)
+    : m_window(window), m_data(data), m_pane(pane), m_c(controls), m_sel(pane, data) {}
+
+void ZoneManageBoxes::makeBoxes(Hooks hooks) {
+    m_hooks = std::move(hooks);
+    const auto metric = [this] { return m_pane.metric(); };
+    const auto setting = [this] { return m_data.settingUnits; };
+    const auto saveWithZone = [this] {
+        if (selectedZone()) enableSave();
+    };
+    const auto zoneValue = [this](const std::function<double(const Zone&)>& read) {
+        return [this, read] {
+            const Zone* z = selectedZone();
+            return z ? read(*z) : 0.0;
+        };
+    };
+    const auto zoneStore = [this](const std::function<void(Zone&, double)>& write) {
+        return [this, write](double v) {
+            if (Zone* z = selectedZone()) write(*z, v);
+        };
+    };
+    const BoxContext noMark{metric, setting, {}};
+
+    // Loop entering water temperatures: 0..212 °F, defaults 90 and 40 (an
+    // emptied box takes its default too); a zero becomes 32 °F on Enter or
+    // on leaving.
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.unit = UnitConversion::temperature();
+        c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
+        c.variants = VariantT | VariantL;
+        auto* box = new NumericBox(
+            m_c.LOInletTempText[m], c, noMark, [this, m] { return m_data.inletTemp[m]; },
+            [this, m](double v) { m_data.inletTemp[m] = v; }, m_window);
+        box->onEnter = [this, m, box] {
+            if (!m_data.settingUnits) {
+                box->leave(); // the rule first: a refused entry is replaced, saying why
+                double& t = m_data.inletTemp[m];
+                if (t == 0 || t == 32) {
+                    const auto typed = parseLocaleNumber(m_c.LOInletTempText[m]->text(), displayLocale());
+                    if (!typed || *typed == 0) t = 32;
+                }
+                box->show();
+                enableSave();
+            }
+            m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
+            return true;
+        };
+        box->afterLeave = [this, box] { m_hooks.loopBoxLeft(*box); };
+        inletTempBox[m] = box;
+    }
+
+    // Loop flow per ton: 1..50 gpm/ton, default 3.
+    {
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
+        c.inputRule = loadsRule(LoadsInput::LoopFlow);
+        c.variants = VariantL;
+        c.zeroDefault = 3.0;
+        flowBox = new NumericBox(
+            m_c.FLFlowRateText, c, noMark, [this] { return m_data.flowRate; },
+            [this](double v) { m_data.flowRate = v; }, m_window);
+        flowBox->onEnter = [this] {
+            if (!m_data.settingUnits) {
+                flowBox->leave();
+                if (m_data.flowRate == 0) {
+                    m_data.flowRate = 3.0;
+                    flowBox->show();
+                }
+                enableSave();
+            }
+            m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
+            return true;
+        };
+        flowBox->afterLeave = [this] { m_hooks.loopBoxLeft(*flowBox); };
+    }
+
+    // Load-side entering temperatures of the heat-pump pane: 0..212 °F; 0 or
+    // 32 on leaving gives the box's default, saying so.
+    for (int k = 0; k < 4; ++k) {
+        double* member = k < 2 ? &m_data.inletLoadAirTemp[k] : &m_data.inletLoadWaterTemp[k - 2];
+        BoxConfig c;
+        c.unit = UnitConversion::temperature();
+        c.inputRule = loadsRule(kLoadInletInput[k]);
+        c.variants = VariantL;
+        c.zeroDefault = 32; // and 32 °F gives the default, saying so
+        const auto zonesMark = [this] {
+            if (listCount() > 0) enableSave();
+        };
+        auto* box = new NumericBox(
+            m_c.HPLoadInletText[k], c, BoxContext{metric, setting, zonesMark}, [member] { return *member; },
+            [member](double v) { *member = v; }, m_window);
+        box->afterLeave = [this, member, k, box, zonesMark] {
+            if (*member == 32) {
+                *member = kLoadInletDefault[k];
+                box->show();
+                MsgBox(m_window, replacedByDefault(*box->config().inputRule, 32, *member, m_pane.metric()),
+                       vbInformation);
+            }
+            zonesMark();
+        };
+        hpLoadInletBox[k] = box;
+    }
+
+    // Design-day block loads: kBtu/h (kW in metric), 0 to 100 000 kBtu/h.
+    for (int i = 0; i < 8; ++i) {
+        const int block = i % 4, mode = i / 4;
+        BoxConfig c;
+        c.unit = UnitConversion::scale(kKwPerKbtuh);
+        c.inputRule = loadsRule(LoadsInput::BlockLoad);
+        c.variants = VariantZ | VariantL;
+        auto* box = new NumericBox(m_pane.LOGainsText[i], c, BoxContext{metric, setting, saveWithZone},
+                                   zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
+                                   zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), m_window);
+        box->afterLeave = [this] {
+            if (!selectedZone()) return;
+            enableSave();
+            if (!m_data.hybridModeOn) cvn::createOrigGains(m_sel.zones());
+        };
+        gainsBox[i] = box;
+    }
+
+    // Equivalent full-load hours: 0..8760 h, or in the residential view the
+    // annual running time 0..100 % (x 87.6 h). The box works in the unit shown.
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.pattern = QStringLiteral("###0");
+        c.inputRule = loadsRule(LoadsInput::FullLoadHours);
+        c.variants = VariantL;
+        c.accepts = [](double shown) {
+            return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
+        };
+        auto* box = new NumericBox(
+            m_pane.LOHoursText[m], c, BoxContext{{}, setting, saveWithZone}, zoneValue([m](const Zone& z) {
+                return loadsHost().residentialView() ? z.hours(m) / kHoursPerPercent : z.hours(m);
+            }),
+            zoneStore([m](Zone& z, double shown) {
+                z.setHours(m, loadsHost().residentialView() ? shown * kHoursPerPercent : shown);
+            }),
+            m_window);
+        box->afterLeave = [this, m] {
+            Zone* z = selectedZone();
+            if (!z) return;
+            if (z->hours(m) == 0) hoursBox[m]->setTextQuietly(QStringLiteral("0"));
+            if (!m_data.hybridModeOn) cvn::createOrigGains(m_sel.zones());
+        };
+        hoursBox[m] = box;
+    }
+
+    // Days per week: 0..7, default 7.
+    {
+        BoxConfig c;
+        c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
+        c.mismatchValue = -1;
+        c.variants = VariantZ | VariantL;
+        daysBox = new NumericBox(m_pane.LODaysperWeekText, c, BoxContext{{}, setting, saveWithZone},
+                                   zoneValue([](const Zone& z) { return z.days(); }),
+                                   zoneStore([](Zone& z, double v) { z.setDays(v); }), m_window);
+        daysBox->afterLeave = [this] {
+            Zone* z = selectedZone();
+            if (z && z->days() == -1) {
+                z->setDays(7);
+                daysBox->show();
+            }
+        };
+    }
+
+    // The zone pump's specifications: typing makes the pump a custom pump.
+    const auto pumpValue = [zoneValue](VbArray<double> MiniPump::*member, int m) {
+        return zoneValue([member, m](const Zone& z) { return ((*z.pump()).*member)[m]; });
+    };
+    const auto pumpStore = [zoneStore](VbArray<double> MiniPump::*member, int m) {
+        return zoneStore([member, m](Zone& z, double v) { ((*z.pump()).*member)[m] = v; });
+    };
+    const auto custom = [this] {
+        if (selectedZone()) m_hooks.markCustomPump();
+    };
+    const BoxContext specContext{metric, setting, saveWithZone};
+    for (int m = 0; m < 2; ++m) {
+        BoxConfig c;
+        c.variants = VariantZ | VariantL;
+        c.inputRule = loadsRule(LoadsInput::PumpPower);
+
+        BoxConfig cap = c;
+        cap.unit = UnitConversion::scale(kKwPerKbtuh);
+        cap.inputRule = loadsRule(LoadsInput::PumpCapacity);
+        capacityBox[m] =
+            new NumericBox(m_pane.LOCapacityText[m], cap, specContext, pumpValue(&MiniPump::capacity, m),
+                           pumpStore(&MiniPump::capacity, m), m_window);
+
+        powerBox[m] = new NumericBox(m_pane.LOPowerText[m], c, specContext, pumpValue(&MiniPump::watts, m),
+                                       pumpStore(&MiniPump::watts, m), m_window);
+
+        // Cooling efficiency is typed as an EER in English units; the member holds the COP.
+        const bool eer = m == 0;
+        BoxConfig cop = c;
+        cop.inputRule = loadsRule(LoadsInput::PumpEfficiency);
+        copBox[m] = new NumericBox(m_pane.LOCOPText[m], cop, BoxContext{{}, setting, saveWithZone},
+                                     zoneValue([this, m, eer](const Zone& z) {
+                                         const double cop = z.pump()->efficiency[m];
+                                         return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
+                                     }),
+                                     zoneStore([this, m, eer](Zone& z, double v) {
+                                         z.pump()->efficiency[m] =
+                                             eer && !m_pane.metric() ? v / kEerPerCop : v;
+                                     }),
+                                     m_window);
+
+        BoxConfig flow = c;
+        flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
+        flow.inputRule = loadsRule(LoadsInput::PumpSourceFlow);
+        sourceFlowBox[m] =
+            new NumericBox(m_pane.LOFlowRateText[m], flow, specContext, pumpValue(&MiniPump::flowRate, m),
+                           pumpStore(&MiniPump::flowRate, m), m_window);
+
+        BoxConfig plf = c;
+        plf.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
+        plfBox[m] = new NumericBox(m_pane.LOPLFText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
+                                     pumpStore(&MiniPump::plf, m), m_window);
+
+        for (NumericBox* b : {capacityBox[m], powerBox[m], copBox[m], sourceFlowBox[m], plfBox[m]})
+            b->afterStore = custom;
+        // Part-load factors above 1 become 1.
+        plfBox[m]->afterStore = [this, m, custom] {
+            Zone* z = selectedZone();
+            if (z && z->pump()->plf[m] > 1) {
+                z->pump()->plf[m] = 1;
+                plfBox[m]->setTextQuietly(QStringLiteral("1.0"));
+            }
+            custom();
+        };
+        // Power and part-load factor show two decimals when left at 0.
+        const std::pair<NumericBox*, VbArray<double> MiniPump::*> twoDecimals[] = {
+            {powerBox[m], &MiniPump::watts}, {plfBox[m], &MiniPump::plf}};
+        for (const auto& [box, member] : twoDecimals)
+            box->afterLeave = [this, box = box, member = member, m] {
+                const Zone* z = selectedZone();
+                if (z && ((*z->pump()).*member)[m] == 0) box->setTextQuietly(Format(0.0, u"###0.00"));
+            };
+    }
+
+    // Number of units: the leading number, rounded halves to even; 1 and more.
+    for (int k = 0; k < 2; ++k) {
+        BoxConfig c;
+        c.rule = ReadRule::LeadingNumber;
+        c.pattern = QStringLiteral("###0");
+        c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
+        // The zone file holds a pump with a capacity only with units: so does
+        // the box, which rounds what it is given to a whole number itself.
+        c.inputRule = narrowedTo(loadsRule(LoadsInput::PumpUnits), zoneFileRules().unitsOfAPump);
+        c.inputRule->integer = false;
+        c.variants = VariantL;
+        unitsBox[k] =
+            new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
+                           zoneValue([](const Zone& z) { return double(z.pump()->number); }),
+                           zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), m_window);
+        if (k == 0) unitsBox[k]->afterStore = custom;
+    }
+
+    // Load-side entering temperatures and flows of the details panel.
+    for (int k = 0; k < 4; ++k) {
+        const int m = k % 2;
+        BoxConfig t;
+        t.unit = UnitConversion::temperature();
+        t.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
+        t.mismatchValue = -1;
+        t.variants = VariantZ | VariantR | VariantL;
+        loadTempBox[k] = new NumericBox(m_pane.LOInletLoadsTempText[k], t, specContext,
+                                          pumpValue(&MiniPump::elt, m), pumpStore(&MiniPump::elt, m), m_window);
+        loadTempBox[k]->afterLeave = [this, k, m] {
+            Zone* z = selectedZone();
+            if (z && z->pump()->elt[m] == -1) {
+                z->pump()->elt[m] = 67;
+                loadTempBox[k]->show();
+            }
+        };
+
+        BoxConfig f;
+        f.inputRule = loadsRule(LoadsInput::PumpLoadFlow);
+        f.mismatchValue = -1;
+        f.variants = VariantZ | VariantU | VariantL;
+        loadFlowBox[k] = new NumericBox(m_pane.LOInletLoadsFlowText[k], f, specContext,
+                                          pumpValue(&MiniPump::elf, m), pumpStore(&MiniPump::elf, m), m_window);
+        loadFlowBox[k]->afterLeave = [this, k, m] {
+            Zone* z = selectedZone();
+            if (z && z->pump()->elf[m] == -1) {
+                z->pump()->elf[m] = z->pump()->nominalFlow;
+                loadFlowBox[k]->show();
+            }
+        };
+    }
+}
+
+} // namespace cvn

@@ -1,0 +1,135 @@
+// The zone manager's import of loads and the residential loads pasted into a zone.
+#include "loads/ui/ZoneManageImport.h"
+
+#include "common/core/Resources.h"
+#include "common/core/VbError.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "loads/core/LoadsIO.h"
+#include "loads/core/Zone.h"
+#include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsHost.h"
+#include "loads/ui/ZoneManageBoxes.h"
+#include "loads/ui/ZoneManageHybridCommands.h"
+#include "loads/ui/ZoneManagePaste.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <cmath>
+#include <utility>
+
+namespace cvn {
+
+namespace {
+
+QString R(int id) {
+    return GetResourceText(id);
+}
+
+constexpr double kHoursPerPercent = 87.6;
+
+} // namespace
+
+ZoneManageImport::ZoneManageImport(QWidget* window, LoadsWindow& loads, ZoneLoadSplit& split,
+                                   ZoneManageBoxes& boxes, ZoneManageHybridCommands& hybrid, Hooks hooks)
+    : m_window(window), m_loads(loads), m_data(loads.loadsData()), m_pane(loads.loadsPane()),
+      m_sel(m_pane, m_data), m_split(split), m_boxes(boxes), m_hybrid(hybrid), m_hooks(std::move(hooks)) {}
+
+void ZoneManageImport::LOImportCommand_Click() {
+    // What the zones hold before the import, each with its own copy of its heat pump.
+    const ZoneRefs held = zones();
+    std::vector<Zone> before;
+    for (const auto& z : held) {
+        before.push_back(*z);
+        if (z->pump()) before.back().setPump(std::make_shared<MiniPump>(*z->pump()));
+    }
+    const ZoneLoadSplit splitBefore = m_split;
+    const bool hybridBefore = m_data.hybridModeOn;
+    const bool hourlyBefore = m_data.includesHourlyData;
+    // Split zones first get their loads from before the split back, so that
+    // the imported loads join unsplit ones.
+    if (m_data.hybridModeOn) {
+        m_split.resetLoads(zones());
+        m_data.hybridModeOn = false;
+    }
+    std::vector<Zone> unsplit;
+    for (const auto& z : held)
+        unsplit.push_back(*z);
+    ImportLoadsFile(m_loads);
+    bool changed = m_data.includesHourlyData != hourlyBefore || zones().size() != held.size();
+    for (size_t i = 0; !changed && i < held.size(); ++i)
+        changed = held[i] != zones()[i] || !held[i]->sameValues(unsplit[i]);
+    if (!changed) {
+        // A cancelled, refused or failed import changes nothing: split loads stay split.
+        for (size_t i = 0; i < held.size(); ++i) {
+            const std::shared_ptr<MiniPump> pump = held[i]->pump();
+            *held[i] = before[i];
+            if (pump && before[i].pump()) *pump = *before[i].pump();
+            held[i]->setPump(pump);
+        }
+        m_split = splitBefore;
+        m_data.hybridModeOn = hybridBefore;
+        if (selectedIndex() >= 0) m_hooks.showZone(selectedIndex());
+        return;
+    }
+    if (selectedIndex() >= 0) m_hooks.showZone(selectedIndex());
+    m_hybrid.runHybridResets();
+}
+
+void ZoneManageImport::cmdImport_Click(int index) {
+    if (index == 0) PasteZoneLoads();
+}
+
+// Loads written into split zones would be lost when the split is undone.
+bool ZoneManageImport::refusedWhileSplit() {
+    if (!m_data.hybridModeOn) return false;
+    MsgBox(m_window, R(12883), vbOKOnly);
+    return true;
+}
+
+void ZoneManageImport::PasteZoneLoads() {
+    PastedZoneLoads pasted;
+    try {
+        pasted = parsePastedZoneLoads(QGuiApplication::clipboard()->text());
+    } catch (const VbError& e) {
+        MsgBox(m_window, e.messageText(), vbOKOnly | vbExclamation);
+        return;
+    }
+    if (!pasted.present) return;
+    const int i = selectedIndex();
+    if (i < 0) return;
+    if (refusedWhileSplit()) return;
+    Zone& z = *m_data.ZoneList[i];
+    // Pasted values pass the rules of the boxes they would have been typed
+    // into: a value a rule refuses becomes the rule's replacement, and the
+    // window says why (the first value refused).
+    QString refused;
+    const auto accepted = [&refused](const BoxConfig& c, double v) {
+        bool ok = std::isfinite(v) && (!c.accepts || c.accepts(v));
+        if (c.inputRule) ok = ok && c.inputRule->accepts(v);
+        if (!ok && refused.isEmpty() && c.inputRule) refused = c.inputRule->refusal(v);
+        return ok;
+    };
+    const auto replacement = [](const BoxConfig& c) {
+        return c.inputRule ? c.inputRule->replacement.value_or(0.0) : c.rangeDefault;
+    };
+    const bool residential = loadsHost().residentialView();
+    for (int m = 0; m < 2; ++m) {
+        const BoxConfig& gains = m_boxes.gainsBox[1 + 4 * m]->config();
+        const double load = pasted.maximumLoad[m];
+        z.setGains(1, m, accepted(gains, load) ? load : replacement(gains));
+        // The hours box takes what it shows: the running time in percent in
+        // the residential view, hours otherwise.
+        const BoxConfig& hoursBox = m_boxes.hoursBox[m]->config();
+        const double hours = pasted.hours[m];
+        const double shown = residential ? hours / kHoursPerPercent : hours;
+        const double fallback =
+            residential ? replacement(hoursBox) * kHoursPerPercent : replacement(hoursBox);
+        z.setHours(m, accepted(hoursBox, shown) ? hours : fallback);
+    }
+    m_hooks.showZone(i);
+    enableSave();
+    if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
+}
+
+} // namespace cvn

@@ -1,0 +1,105 @@
+#pragma once
+// The zone manager's heat pumps: the catalogue lists of the heat-pump page
+// (manufacturer, series and models of the series in use), the selected zone's
+// pump (catalogue model and units, or a custom pump), its selection and
+// details panels, the choice of the best model for a zone or for all, and the
+// update of every zone's pump at the window's design conditions, with the
+// notices of what an evaluation met outside a pump's ratings.
+//
+// Side 0 of the catalogue lists holds the series in use, side 1 the series of
+// the selection and details panels.
+
+#include "heatpumps/core/PumpCatalogueTarget.h"
+#include "loads/core/ZoneManagePumps.h"
+#include "loads/ui/LoadsPumpNotices.h"
+#include "loads/ui/ZoneManageControls.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace cvn {
+
+class ZoneManageBoxes;
+
+class ZoneManagePumpPane {
+public:
+    // What the pane asks of the window.
+    struct Hooks {
+        // Shows the zone of this index (after its pump changed).
+        std::function<void(int)> showZone;
+        // Fills the zone summary again when it is open.
+        std::function<void()> refreshSummary;
+    };
+
+    ZoneManagePumpPane(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
+                       LoadsPaneControls& pane, ZoneManageControls& controls, ZoneManageBoxes& boxes,
+                       Hooks hooks);
+
+    // New loads: no evaluation under way, the selection panel filled afresh.
+    void resetForNewLoads();
+    bool beenHere() const { return m_beenHere; }
+
+    // Reads a series file into side 0 (series in use) or 1 (selection panel).
+    void readPumps(const QString& fileName, int side);
+    void readActiveSeriesInto(int side);
+    int LOCustomPumpCheck() const;
+
+    // The heat-pump page's lists.
+    void InitializeHeatPumpLists();
+    void HPManufacturerCombo_Click();
+    void HPSeriesCombo_Click();
+
+    // The selected zone's pump.
+    void LOCustomPumpCheck_Click();
+    void markCustomPump();
+    // Evaluates n units of a catalogue model for zone index at the design conditions.
+    void SetPumpValues(const pump& model, int numberOfUnits, int zoneIndex);
+    // Tells what an evaluation met outside the pump's ratings.
+    void tellPumpNotes(const std::vector<QString>& notes);
+    // The best model of the series in use for the selected zone (its index), or 10000.
+    int AutoFindBestPump();
+    void LOAutoSelectCommand_Click();
+    void LOAutoSelectAllCommand_Click();
+    // The update a design run asks for: it tells the notices itself.
+    void updatePumpsForDesignRun();
+    void LOUpdatePumpsCommand_Click();
+    void LOSelectCommand_Click();
+    void LOMfgCombo_Click();
+    void LOSeriesCombo_Click();
+    void LOSelectPumpCommand_Click();
+    void LOCancelCommand_Click();
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    void LOClearPumpsCommand_Click();
+
+private:
+    void SetUpHPSeriesList(const QString& manufacturerText);
+    void ShowHPPumpList();
+    void SetUpLoadsSeriesList(const QString& manufacturerText);
+    void showLoadsPumps(int zoneIndex);
+    void showCustomDetails();
+    void setLoadSideBoxesEnabled(bool on);
+
+    int listCount() const { return m_sel.listCount(); }
+    int selectedIndex() const { return m_sel.selectedIndex(); }
+    Zone* selectedZone() const { return m_sel.selectedZone(); }
+    void enableSave() const { m_sel.enableSave(); }
+
+    QWidget* m_window;
+    LoadsWindowData& m_data;
+    PumpCatalogueLists& m_catalogue;
+    LoadsPaneControls& m_pane;
+    ZoneManageControls& m_c;
+    ZoneManageBoxes& m_boxes;
+    ZoneManageSelection m_sel;
+    Hooks m_hooks;
+    LoadsPumpNotices m_notices;
+    PumpEvaluationFlags m_flags;
+    bool m_settingItems = false;
+    bool m_beenHere = false;
+};
+
+} // namespace cvn
