@@ -2,6 +2,7 @@
 #include "builder/ui/BuilderFluidPage.h"
 
 #include "builder/core/BuilderFluid.h"
+#include "builder/core/BuilderFluidChoices.h"
 #include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -252,8 +253,7 @@ void BuilderFluidPage::fluidTypeEdited(const QString& text) {
 void BuilderFluidPage::freezingPointChosen(int index) {
     if (updatingControls || index < 0) return;
     m_noData->hide();
-    static const double freezing[7] = {32, 30, 25, 20, 15, 10, 5};
-    m_b.freezingTemp = freezing[index];
+    m_b.freezingTemp = freezingPointOfEntry(index);
     if (index == 0 && m_b.fluidType != 0) {
         m_b.fluidType = 0;
         m_b.percentAntifreeze = 100.0;
@@ -279,8 +279,7 @@ void BuilderFluidPage::freezingPointChosen(int index) {
 }
 
 void BuilderFluidPage::designTemperatureChosen(int index) {
-    static const double temps[7] = {50, 40, 32, 30, 25, 20, 15};
-    if (index >= 0) m_b.designTemp = temps[index];
+    if (index >= 0) m_b.designTemp = designTemperatureOfEntry(index);
     try {
         lookUpFluidProperties(m_b, m_freezePoint->currentIndex(), index);
     } catch (const VbError& e) {
@@ -425,14 +424,7 @@ void BuilderFluidPage::FillFreezingPointList() {
     const bool m = metric();
     const QSignalBlocker block(m_freezePoint);
     m_freezePoint->clear();
-    if (m)
-        m_freezePoint->addItems({QStringLiteral("0"), QStringLiteral("-1.11"), QStringLiteral("-3.89"),
-                                 QStringLiteral("-6.67"), QStringLiteral("-9.44"), QStringLiteral("-12.22"),
-                                 QStringLiteral("-15.00")});
-    else
-        m_freezePoint->addItems({QStringLiteral("32"), QStringLiteral("30"), QStringLiteral("25"),
-                                 QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("10"),
-                                 QStringLiteral("5")});
+    m_freezePoint->addItems(freezingPointTexts(m));
     m_freezePoint->setCurrentIndex(0);
     SelectFreezingPoint();
 }
@@ -441,44 +433,18 @@ void BuilderFluidPage::FillDesignTemperatureList() {
     const bool m = metric();
     const QSignalBlocker block(m_designTemperature);
     m_designTemperature->clear();
-    if (m)
-        m_designTemperature->addItems(
-            {QStringLiteral("10.00"), QStringLiteral("4.44"), QStringLiteral("0.00"), QStringLiteral("-1.11"),
-             QStringLiteral("-3.89"), QStringLiteral("-6.67"), QStringLiteral("-9.44")});
-    else
-        m_designTemperature->addItems({QStringLiteral("50"), QStringLiteral("40"), QStringLiteral("32"),
-                                       QStringLiteral("30"), QStringLiteral("25"), QStringLiteral("20"),
-                                       QStringLiteral("15")});
+    m_designTemperature->addItems(designTemperatureTexts(m));
     SelectDesignTemperature();
 }
 
 void BuilderFluidPage::SelectFreezingPoint() {
-    static const double f[7] = {32, 30, 25, 20, 15, 10, 5};
-    static const double c[7] = {0, -1.11, -3.89, -6.67, -9.44, -12.22, -15.0};
-    int entry = 0;
-    for (int i = 0; i < 7; ++i)
-        if (m_b.freezingTemp == f[i]) {
-            entry = i;
-            break;
-        }
-    if (entry == 0 && m_b.freezingTemp != 32.0)
-        for (int i = 0; i < 7; ++i)
-            if (m_b.freezingTemp == c[i]) {
-                entry = i;
-                break;
-            }
+    const int entry = freezingPointEntry(m_b.freezingTemp);
     const QSignalBlocker block(m_freezePoint);
     m_freezePoint->setCurrentIndex(entry);
 }
 
 void BuilderFluidPage::SelectDesignTemperature() {
-    static const double f[7] = {50, 40, 32, 30, 25, 20, 15};
-    static const double c[7] = {10.0, 4.44, 0.0, -1.11, -3.89, -6.67, -9.44};
-    int entry = -1;
-    for (int i = 0; i < 7 && entry < 0; ++i)
-        if (m_b.designTemp == f[i]) entry = i;
-    for (int i = 0; i < 7 && entry < 0; ++i)
-        if (m_b.designTemp == c[i]) entry = i;
+    const int entry = designTemperatureEntry(m_b.designTemp);
     if (entry < 0) return;
     const QSignalBlocker block(m_designTemperature);
     m_designTemperature->setCurrentIndex(entry);

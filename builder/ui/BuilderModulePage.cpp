@@ -1,7 +1,7 @@
 // The builder window's Modules page: its controls, boxes, handlers and module commands.
 #include "builder/ui/BuilderModulePage.h"
 
-#include "builder/core/BuilderFluid.h"
+#include "builder/core/BuilderFluidChoices.h"
 #include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -244,7 +244,7 @@ void BuilderModulePage::moduleCircuitCountLeft() {
     }
     m_b.buildModuleCircuits(*m, n);
     h.reviewModuleDesign();
-    if (m->returnType == 0 && (n == 1 || n == 2)) {
+    if (reverseReturnTooFewCircuits(m->returnType, n)) {
         m->returnType = 1;
         const QSignalBlocker block(m_returnType);
         m_returnType->setCurrentIndex(1);
@@ -259,7 +259,7 @@ void BuilderModulePage::returnTypeClicked(int index) {
     if (!m || index < 0) return;
     m->returnType = index;
     if (updatingControls) return;
-    if (m->returnType == 0 && (m->circuitNumber == 1 || m->circuitNumber == 2)) {
+    if (reverseReturnTooFewCircuits(m->returnType, m->circuitNumber)) {
         m_returnType->setCurrentIndex(1); // stores 1 through this handler
         MsgBox(h.window,
                ResourceTextOr(13141,
