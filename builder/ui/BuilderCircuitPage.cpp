@@ -1,32 +1,19 @@
 // The builder window's Circuits page: its controls, boxes and handlers.
 #include "builder/ui/BuilderCircuitPage.h"
 
-#include "builder/core/BuilderFluid.h"
 #include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
-#include "common/core/NumberText.h"
-#include "common/core/Resources.h"
-#include "common/core/Units.h"
-#include "common/core/VbError.h"
-#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
-#include <QStackedLayout>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cvn {

@@ -5,7 +5,6 @@
 #include "builder/core/BuilderFluidChoices.h"
 #include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
-#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
@@ -17,17 +16,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
-#include <QStackedLayout>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cvn {
@@ -35,10 +28,6 @@ namespace cvn {
 using namespace psb;
 using namespace psbui;
 namespace rules = psb::rules;
-using modPipeDiameterList::GetPipeSizeIndex;
-using modPipeDiameterList::GetPipeSizeName;
-using modPipeDiameterList::GetPipeTypeIndex;
-using modPipeDiameterList::GetPipeTypeName;
 
 BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {

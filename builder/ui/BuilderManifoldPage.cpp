@@ -1,14 +1,7 @@
 // The builder window's Manifolds page: its controls, boxes, handlers and manifold commands.
 #include "builder/ui/BuilderManifoldPage.h"
 
-#include "builder/core/BuilderFluid.h"
-#include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
-#include "common/core/NumberText.h"
-#include "common/core/Resources.h"
-#include "common/core/Units.h"
-#include "common/core/VbError.h"
-#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -17,14 +10,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
 #include <QStackedLayout>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -33,7 +23,6 @@ namespace cvn {
 
 using namespace psb;
 using namespace psbui;
-namespace rules = psb::rules;
 using modPipeDiameterList::GetPipeSizeIndex;
 using modPipeDiameterList::GetPipeSizeName;
 using modPipeDiameterList::GetPipeTypeIndex;
@@ -51,27 +40,14 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     v->addLayout(top);
 
     auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* buttons = new QHBoxLayout;
-    m_manifoldNew = named(new QPushButton(QStringLiteral("+")), QStringLiteral("btnManifoldNew"));
-    m_manifoldCopy = named(new QPushButton(QStringLiteral("++")), QStringLiteral("btnManifoldCopy"));
-    m_manifoldRemove = named(new QPushButton(QStringLiteral("−")), QStringLiteral("btnManifoldRemove"));
-    m_manifoldSort = named(new QPushButton(QStringLiteral("A-Z")), QStringLiteral("btnManifoldRenumber"));
-    m_manifoldClear = named(new QPushButton(QStringLiteral("✕")), QStringLiteral("btnManifoldClear"));
-    m_manifoldSummaryButton =
-        named(new QPushButton(QStringLiteral("☰")), QStringLiteral("btnManifoldSummary"));
-    for (QPushButton* b : {m_manifoldNew, m_manifoldCopy, m_manifoldRemove, m_manifoldSort, m_manifoldClear,
-                           m_manifoldSummaryButton}) {
-        b->setFixedWidth(32);
-        buttons->addWidget(b);
-    }
-    // Packed close: the list column is no wider than its six buttons.
-    buttons->setSpacing(2);
-    buttons->addStretch();
-    left->addLayout(buttons);
-    m_manifoldList = named(new QListWidget, QStringLiteral("lstManifold"));
-    left->addWidget(m_manifoldList);
-    body->addLayout(left, 1);
+    const ListCommands commands = listColumn(body, QStringLiteral("Manifold"));
+    m_manifoldNew = commands.add;
+    m_manifoldCopy = commands.copy;
+    m_manifoldRemove = commands.remove;
+    m_manifoldSort = commands.sort;
+    m_manifoldClear = commands.clear;
+    m_manifoldSummaryButton = commands.summary;
+    m_manifoldList = commands.list;
 
     auto* stackHost = new QWidget;
     auto* stack = new QStackedLayout(stackHost);
@@ -140,16 +116,8 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     fg->addWidget(pipes, row++, 0, 1, 4);
     fg->setRowStretch(row, 1);
 
-    m_manifoldSummary = named(new QTreeWidget, QStringLiteral("lsvManifolds"));
-    m_manifoldSummary->setRootIsDecorated(false);
-    m_manifoldSummary->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_manifoldSummary->header()->setSortIndicator(0, Qt::AscendingOrder);
-    m_manifoldSummary->hide();
-    m_noManifolds = named(new QGroupBox, arrayName("frmNoManifolds", 0));
-    auto* nf = new QVBoxLayout(m_noManifolds);
-    nf->addWidget(named(new QLabel, arrayName("lblNoManifolds", 0)), 0, Qt::AlignCenter);
-    m_noManifolds->setAutoFillBackground(true);
-    m_noManifolds->hide();
+    m_manifoldSummary = summaryTable(QStringLiteral("lsvManifolds"));
+    m_noManifolds = nothingFrame(arrayName("frmNoManifolds", 0), arrayName("lblNoManifolds", 0));
     stack->addWidget(fields);
     stack->addWidget(m_manifoldSummary);
     stack->addWidget(m_noManifolds);

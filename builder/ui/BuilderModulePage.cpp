@@ -2,27 +2,20 @@
 #include "builder/ui/BuilderModulePage.h"
 
 #include "builder/core/BuilderFluidChoices.h"
-#include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
-#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
-#include "common/core/Units.h"
-#include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedLayout>
@@ -33,7 +26,6 @@ namespace cvn {
 
 using namespace psb;
 using namespace psbui;
-namespace rules = psb::rules;
 using modPipeDiameterList::GetPipeSizeIndex;
 using modPipeDiameterList::GetPipeSizeName;
 using modPipeDiameterList::GetPipeTypeIndex;
@@ -57,26 +49,14 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     v->addLayout(top);
 
     auto* body = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    auto* buttons = new QHBoxLayout;
-    m_moduleNew = named(new QPushButton(QStringLiteral("+")), QStringLiteral("btnModuleNew"));
-    m_moduleCopy = named(new QPushButton(QStringLiteral("++")), QStringLiteral("btnModuleCopy"));
-    m_moduleRemove = named(new QPushButton(QStringLiteral("−")), QStringLiteral("btnModuleRemove"));
-    m_moduleSort = named(new QPushButton(QStringLiteral("A-Z")), QStringLiteral("btnModuleRenumber"));
-    m_moduleClear = named(new QPushButton(QStringLiteral("✕")), QStringLiteral("btnModuleClear"));
-    m_moduleSummaryButton = named(new QPushButton(QStringLiteral("☰")), QStringLiteral("btnModuleSummary"));
-    for (QPushButton* b :
-         {m_moduleNew, m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleClear, m_moduleSummaryButton}) {
-        b->setFixedWidth(32);
-        buttons->addWidget(b);
-    }
-    // Packed close: the list column is no wider than its six buttons.
-    buttons->setSpacing(2);
-    buttons->addStretch();
-    left->addLayout(buttons);
-    m_moduleList = named(new QListWidget, QStringLiteral("lstModule"));
-    left->addWidget(m_moduleList);
-    body->addLayout(left, 1);
+    const ListCommands commands = listColumn(body, QStringLiteral("Module"));
+    m_moduleNew = commands.add;
+    m_moduleCopy = commands.copy;
+    m_moduleRemove = commands.remove;
+    m_moduleSort = commands.sort;
+    m_moduleClear = commands.clear;
+    m_moduleSummaryButton = commands.summary;
+    m_moduleList = commands.list;
 
     auto* stackHost = new QWidget;
     auto* stack = new QStackedLayout(stackHost);
@@ -121,21 +101,9 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     rg->addWidget(retExtra, 2, 3);
     fg->addWidget(runout, row++, 0, 1, 4);
     fg->setRowStretch(row, 1);
-    m_moduleSummary = named(new QTreeWidget, QStringLiteral("lsvModules"));
-    m_moduleSummary->setRootIsDecorated(false);
-    m_moduleSummary->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_moduleSummary->header()->setSortIndicator(0, Qt::AscendingOrder);
-    m_moduleSummary->hide();
-    m_noModules = named(new QGroupBox, QStringLiteral("frmNoModules"));
-    auto* nm = new QVBoxLayout(m_noModules);
-    nm->addWidget(named(new QLabel, QStringLiteral("lblNoModules")), 0, Qt::AlignCenter);
-    m_noModules->setAutoFillBackground(true);
-    m_noModules->hide();
-    m_noManifolds = named(new QGroupBox, arrayName("frmNoManifolds", 1));
-    auto* nf = new QVBoxLayout(m_noManifolds);
-    nf->addWidget(named(new QLabel, arrayName("lblNoManifolds", 1)), 0, Qt::AlignCenter);
-    m_noManifolds->setAutoFillBackground(true);
-    m_noManifolds->hide();
+    m_moduleSummary = summaryTable(QStringLiteral("lsvModules"));
+    m_noModules = nothingFrame(QStringLiteral("frmNoModules"), QStringLiteral("lblNoModules"));
+    m_noManifolds = nothingFrame(arrayName("frmNoManifolds", 1), arrayName("lblNoManifolds", 1));
     stack->addWidget(fields);
     stack->addWidget(m_moduleSummary);
     stack->addWidget(m_noModules);

@@ -1,63 +1,21 @@
 // The builder window's system overview: counts, lengths and the module design review.
 #include "builder/ui/BuilderOverviewPane.h"
 
-#include "builder/core/BuilderFluid.h"
-#include "builder/core/BuilderRules.h"
 #include "common/core/Format.h"
-#include "common/core/NumberText.h"
-#include "common/core/Resources.h"
 #include "common/core/Units.h"
-#include "common/core/VbError.h"
-#include "common/ui/MessageBox.h"
-#include "common/ui/NumericBox.h"
-#include "engineering/core/PipeDiameterList.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QSpinBox>
-#include <QStackedLayout>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cvn {
 
 using namespace psb;
 using namespace psbui;
-namespace rules = psb::rules;
-using modPipeDiameterList::GetPipeSizeIndex;
-using modPipeDiameterList::GetPipeSizeName;
-using modPipeDiameterList::GetPipeTypeIndex;
-using modPipeDiameterList::GetPipeTypeName;
-
-namespace {
-
-// Runs a function when a label is clicked.
-class LabelClick : public QObject {
-public:
-    LabelClick(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonRelease && m_f) m_f();
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-} // namespace
 
 BuilderOverviewPane::BuilderOverviewPane(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model) {
@@ -71,11 +29,11 @@ BuilderOverviewPane::BuilderOverviewPane(BuilderPageHooks& hooks)
     m_lblImport = named(new QLabel, QStringLiteral("lblImport"));
     m_lblManual = named(new QLabel, QStringLiteral("lblManual"));
     // The captions choose their mode as the options do.
-    new LabelClick(m_lblImport, [this] {
+    onEvent(m_lblImport, QEvent::MouseButtonRelease, [this] {
         importModeClicked(0);
         m_optImport[0]->setChecked(true);
     });
-    new LabelClick(m_lblManual, [this] {
+    onEvent(m_lblManual, QEvent::MouseButtonRelease, [this] {
         importModeClicked(1);
         m_optImport[1]->setChecked(true);
     });

@@ -13,30 +13,35 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 namespace cvn::psbui {
 
 namespace {
 
-// Runs a function when a widget loses the focus.
-class FocusLeave : public QObject {
+// Runs a function when its widget receives an event of a type.
+class EventHook : public QObject {
 public:
-    FocusLeave(QWidget* w, std::function<void()> f) : QObject(w), m_f(std::move(f)) {
+    EventHook(QWidget* w, QEvent::Type type, std::function<void()> f)
+        : QObject(w), m_type(type), m_f(std::move(f)) {
         w->installEventFilter(this);
     }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut && m_f) m_f();
+        if (e->type() == m_type && m_f) m_f();
         return QObject::eventFilter(o, e);
     }
 
 private:
+    QEvent::Type m_type;
     std::function<void()> m_f;
 };
 
@@ -67,8 +72,53 @@ void setTip(QWidget* window, const QString& name, const QString& text) {
     if (auto* w = window->findChild<QWidget*>(name)) w->setToolTip(text);
 }
 
-void onFocusLeave(QWidget* w, std::function<void()> f) {
-    new FocusLeave(w, std::move(f));
+void onEvent(QWidget* w, QEvent::Type type, std::function<void()> f) {
+    new EventHook(w, type, std::move(f));
+}
+
+ListCommands listColumn(QBoxLayout* into, const QString& stem) {
+    auto* left = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* face, const char* command) {
+        return named(new QPushButton(QString::fromUtf8(face)), QStringLiteral("btn") + stem + QLatin1String(command));
+    };
+    ListCommands c;
+    c.add = button("+", "New");
+    c.copy = button("++", "Copy");
+    c.remove = button("−", "Remove");
+    c.sort = button("A-Z", "Renumber");
+    c.clear = button("✕", "Clear");
+    c.summary = button("☰", "Summary");
+    for (QPushButton* b : {c.add, c.copy, c.remove, c.sort, c.clear, c.summary}) {
+        b->setFixedWidth(32);
+        buttons->addWidget(b);
+    }
+    // Packed close: the list column is no wider than its six buttons.
+    buttons->setSpacing(2);
+    buttons->addStretch();
+    left->addLayout(buttons);
+    c.list = named(new QListWidget, QStringLiteral("lst") + stem);
+    left->addWidget(c.list);
+    into->addLayout(left, 1);
+    return c;
+}
+
+QTreeWidget* summaryTable(const QString& name) {
+    auto* t = named(new QTreeWidget, name);
+    t->setRootIsDecorated(false);
+    t->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    t->header()->setSortIndicator(0, Qt::AscendingOrder);
+    t->hide();
+    return t;
+}
+
+QWidget* nothingFrame(const QString& frameName, const QString& labelName) {
+    auto* frame = named(new QGroupBox, frameName);
+    auto* l = new QVBoxLayout(frame);
+    l->addWidget(named(new QLabel, labelName), 0, Qt::AlignCenter);
+    frame->setAutoFillBackground(true);
+    frame->hide();
+    return frame;
 }
 
 std::optional<int> readCount(const QString& text) {

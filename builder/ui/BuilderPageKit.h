@@ -7,6 +7,7 @@
 #include "builder/core/BuilderModel.h"
 #include "common/core/InputRules.h"
 
+#include <QEvent>
 #include <QObject>
 #include <QList>
 #include <QString>
@@ -15,8 +16,10 @@
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QComboBox;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QTreeWidget;
 class QWidget;
@@ -76,8 +79,13 @@ QString unitWord(bool metric);
 // A caption over the window: a label's text, a frame's title or a button's text.
 void setLabel(QWidget* window, const QString& name, const QString& text);
 void setTip(QWidget* window, const QString& name, const QString& text);
+// Runs a function when a widget receives an event of a type (after the
+// widget's own handling has been offered it).
+void onEvent(QWidget* w, QEvent::Type type, std::function<void()> f);
 // Runs a function when a widget loses the focus.
-void onFocusLeave(QWidget* w, std::function<void()> f);
+inline void onFocusLeave(QWidget* w, std::function<void()> f) {
+    onEvent(w, QEvent::FocusOut, std::move(f));
+}
 // A count box's reading: the leading number rounded half to even; none when
 // it does not fit 16 bits.
 std::optional<int> readCount(const QString& text);
@@ -88,6 +96,18 @@ QStringList pipeSizeNames();
 // with the Japanese library.
 QStringList pipeTypeNames();
 void fillList(QComboBox* c, const QStringList& entries, const QString& shown);
+
+// A list with its six commands packed close above it: btn<stem>New, Copy,
+// Remove, Renumber, Clear and Summary, and the list lst<stem>.
+struct ListCommands {
+    QPushButton *add, *copy, *remove, *sort, *clear, *summary;
+    QListWidget* list;
+};
+ListCommands listColumn(QBoxLayout* into, const QString& stem);
+// A list's summary table, hidden until its Summary button shows it.
+QTreeWidget* summaryTable(const QString& name);
+// The frame that covers a page while it has nothing to show, hidden.
+QWidget* nothingFrame(const QString& frameName, const QString& labelName);
 
 // A list's summary shown or hidden by its Summary button: while it shows,
 // the list's New and other commands are off; with no entry chosen it hides.

@@ -1,14 +1,6 @@
 // The builder window's Pre Manifold page: its controls and boxes.
 #include "builder/ui/BuilderPreManifoldPage.h"
 
-#include "builder/core/BuilderFluid.h"
-#include "builder/core/BuilderRules.h"
-#include "common/core/Format.h"
-#include "common/core/NumberText.h"
-#include "common/core/Resources.h"
-#include "common/core/Units.h"
-#include "common/core/VbError.h"
-#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -16,24 +8,15 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QSpinBox>
-#include <QStackedLayout>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace cvn {
 
 using namespace psb;
 using namespace psbui;
-namespace rules = psb::rules;
 using modPipeDiameterList::GetPipeSizeIndex;
 using modPipeDiameterList::GetPipeSizeName;
 using modPipeDiameterList::GetPipeTypeIndex;

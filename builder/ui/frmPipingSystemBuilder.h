@@ -5,8 +5,11 @@
 // reopens it as a builder file. One instance, a child of the main window.
 //
 // Pages: Circuits, Modules, Manifolds, Pre Manifold, Fluid; beside them the
-// system overview with the module design review. The model is
-// psb::BuilderModel; the window shows it and calls it.
+// system overview with the module design review. Each is a class of its own
+// (BuilderCircuitPage, ..., BuilderOverviewPane) that reaches the rest
+// through the page hooks the window hands it; the window's members of the
+// same names forward to them. The model is psb::BuilderModel; the window
+// shows it and calls it.
 
 #include "builder/core/BuilderModel.h"
 #include "builder/core/DesignChecks.h"
