@@ -1,3 +1,4 @@
+// The builder's chooser of the design window to import from.
 #include "builder/ui/frmPipingSystemBuilderImport.h"
 
 #include "common/core/Resources.h"
@@ -13,7 +14,7 @@
 namespace cvn {
 
 frmPipingSystemBuilderImport::frmPipingSystemBuilderImport(
-    const QList<frmPipingSystemBuilder::DesignChoice>& choices, QWidget* parent)
+    const QList<BuilderDesignChoice>& choices, QWidget* parent)
     : QDialog(parent), m_choices(choices) {
     setObjectName(QStringLiteral("frmPipingSystemBuilderImport"));
     setWindowTitle(GetResourceText(12078));

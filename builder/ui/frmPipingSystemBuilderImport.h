@@ -5,9 +5,10 @@
 // type, slot), Cancel (-1, -1). With no design window open it says so and is
 // not shown.
 
-#include "builder/ui/frmPipingSystemBuilder.h"
+#include "builder/ui/BuilderDesignChoice.h"
 
 #include <QDialog>
+#include <QList>
 #include <array>
 
 class QListWidget;
@@ -17,7 +18,7 @@ namespace cvn {
 class frmPipingSystemBuilderImport : public QDialog {
     Q_OBJECT
 public:
-    frmPipingSystemBuilderImport(const QList<frmPipingSystemBuilder::DesignChoice>& choices,
+    frmPipingSystemBuilderImport(const QList<BuilderDesignChoice>& choices,
                                  QWidget* parent = nullptr);
 
     // False when there was nothing to choose (the message has been shown).
@@ -29,7 +30,7 @@ public:
     void cmdCancel_Click();
 
 private:
-    QList<frmPipingSystemBuilder::DesignChoice> m_choices;
+    QList<BuilderDesignChoice> m_choices;
     QListWidget* m_list = nullptr;
     std::array<int, 2> m_choice{-1, -1};
 };

@@ -1,3 +1,4 @@
+// The piping window's automation panel: the presets of the GHX module builder and the header auto-size pipes.
 #include "piping/ui/AutomationPane.h"
 
 #include "common/core/NumberText.h"

@@ -1,3 +1,4 @@
+// The piping window's Circulation Pumps tab: the pump list, its commands and the selected pump's values.
 #include "piping/ui/CirculationPumpPanel.h"
 
 #include "common/core/Format.h"

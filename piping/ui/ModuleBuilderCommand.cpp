@@ -1,3 +1,4 @@
+// The tree commands that run the GHX module builder dialog and generate its units.
 #include "piping/ui/ModuleBuilderCommand.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// The piping window's generation commands and the import of the piping system builder's network.
 #include "piping/ui/PipingAutomation.h"
 
 #include "common/core/Resources.h"
@@ -6,7 +7,7 @@
 #include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/ModuleBuilderCommand.h"
 #include "piping/ui/PipingFluidPanel.h"
-#include "piping/ui/frmPiping.h"
+#include "piping/ui/PipingWindowBase.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -20,7 +21,7 @@ namespace {
 constexpr int TextImportUndone = 18608; // the calculation did not complete: nothing imported
 } // namespace
 
-PipingAutomation::PipingAutomation(frmPiping& w) : QObject(&w), m_window(w) {
+PipingAutomation::PipingAutomation(PipingWindowBase& w) : QObject(&w), m_window(w) {
     setObjectName(QStringLiteral("PipingAutomation"));
     auto* scroll = new QScrollArea(w.PIDefaultValuesPage);
     scroll->setWidgetResizable(true);
@@ -28,8 +29,8 @@ PipingAutomation::PipingAutomation(frmPiping& w) : QObject(&w), m_window(w) {
     scroll->setWidget(pane);
     w.PIDefaultValuesPage->layout()->addWidget(scroll);
 
-    connect(&w, &frmPiping::panesNeedRefresh, this, [this] { refreshPane(true); });
-    connect(&w, &frmPiping::unitSystemChanged, this, [this] { refreshPane(false); });
+    connect(&w, &PipingWindowBase::panesNeedRefresh, this, [this] { refreshPane(true); });
+    connect(&w, &PipingWindowBase::unitSystemChanged, this, [this] { refreshPane(false); });
     w.importPipingSystem = [this](const QString& parentKey) { ImportPipingSystem(parentKey); };
     const std::pair<const char*, int16_t> commands[] = {{"Add GHX Module", GHXModuleType},
                                                         {"Add Subheader", SubheaderModuleType},
@@ -50,7 +51,7 @@ void PipingAutomation::refreshPane(bool captions) {
 }
 
 void PipingAutomation::showGenerated(const QString& topKey) {
-    frmPiping& w = m_window;
+    PipingWindowBase& w = m_window;
     w.RefreshTreeView();
     if (!topKey.isEmpty()) {
         w.selectNode(topKey);
@@ -62,7 +63,7 @@ void PipingAutomation::showGenerated(const QString& topKey) {
 }
 
 void PipingAutomation::addModule(int16_t moduleType) {
-    frmPiping& w = m_window;
+    PipingWindowBase& w = m_window;
     // With a node under the mouse the element goes below it; else it is a new root.
     const QString parent = w.design.network.tree.contains(w.popupNodeKey) ? w.popupNodeKey : QString();
     const GenerationResult r =
@@ -78,7 +79,7 @@ void PipingAutomation::addModule(int16_t moduleType) {
 }
 
 void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
-    frmPiping& w = m_window;
+    PipingWindowBase& w = m_window;
     const PipingSystemSource source = pipingSystemSource ? pipingSystemSource() : PipingSystemSource{};
     if (!source.model) {
         MsgBox(&w, GetResourceText(13123));

@@ -15,12 +15,12 @@ namespace cvn::piping {
 
 class AutomationPane;
 class frmGHXModuleOptions;
-class frmPiping;
+class PipingWindowBase;
 
 class PipingAutomation : public QObject {
     Q_OBJECT
 public:
-    explicit PipingAutomation(frmPiping& window);
+    explicit PipingAutomation(PipingWindowBase& window);
 
     // The open builder (its network and caption), set by the main window;
     // no model while no builder window is open.
@@ -41,7 +41,7 @@ private:
     void refreshPane(bool captions);
     void showGenerated(const QString& topKey);
 
-    frmPiping& m_window;
+    PipingWindowBase& m_window;
 };
 
 } // namespace cvn::piping

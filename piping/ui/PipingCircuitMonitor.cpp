@@ -1,3 +1,4 @@
+// The piping window's circuit monitor and flow-mode selector.
 #include "piping/ui/PipingCircuitMonitor.h"
 
 #include "common/core/NumberText.h"

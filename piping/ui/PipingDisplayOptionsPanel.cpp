@@ -1,3 +1,4 @@
+// The piping window's multi-select panel: its check boxes and value options list.
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// The piping window's Fluid tab: flows, purging velocities, fluid, freezing point and properties.
 #include "piping/ui/PipingFluidPanel.h"
 
 #include "common/core/Folders.h"

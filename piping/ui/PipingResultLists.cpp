@@ -1,3 +1,4 @@
+// The piping window's result lists: the review list and the required-pipe lists.
 #include "piping/ui/PipingResultLists.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// The piping window's results controller: the result views and what they show after a calculation.
 #include "piping/ui/PipingResultsController.h"
 
 #include "piping/ui/PipingCircuitMonitor.h"

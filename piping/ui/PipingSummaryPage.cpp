@@ -1,3 +1,4 @@
+// The piping window's results tabs: the overview, performance and required pipes.
 #include "piping/ui/PipingSummaryPage.h"
 
 #include "piping/ui/PipingResultLists.h"

@@ -1,3 +1,4 @@
+// The piping window's tree editing: selection, popup items, commands, renames and drag and drop.
 #include "piping/ui/PipingTreeController.h"
 
 #include "common/core/Resources.h"

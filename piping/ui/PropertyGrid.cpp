@@ -1,3 +1,4 @@
+// The piping window's property grid: named items in collapsible categories with a help text.
 #include "piping/ui/PropertyGrid.h"
 
 #include <QComboBox>

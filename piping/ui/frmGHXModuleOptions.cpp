@@ -1,3 +1,4 @@
+// The GHX module and manifold builder dialog: the dimensions of one module before its units are generated.
 #include "piping/ui/frmGHXModuleOptions.h"
 
 #include "common/core/Format.h"

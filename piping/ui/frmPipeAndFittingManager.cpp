@@ -1,3 +1,4 @@
+// The pipe and fitting manager dialog: the two pipes and the fittings of one piping unit.
 #include "piping/ui/frmPipeAndFittingManager.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// The piping window: its controls, tree, property grid, calculation, files and panes' wiring.
 #include "piping/ui/frmPiping.h"
 
 #include "common/ui/InputWidgets.h"
@@ -21,6 +22,8 @@
 #include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/PipingAutomation.h"
 #include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/PipingLayoutPage.h"
+#include "piping/ui/PipingPropertyPane.h"
 #include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
@@ -75,19 +78,9 @@ template <class W> W* named(W* w, const QString& name) {
     return w;
 }
 
-QString arrayName(const char* name, int i) {
-    return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i);
-}
-
-QPushButton* smallButton(QWidget* parent, const QString& name, const QString& text, int widthTwips) {
-    auto* b = named(new QPushButton(text, parent), name);
-    b->setFixedSize(px(widthTwips), px(300));
-    return b;
-}
-
 } // namespace
 
-frmPiping::frmPiping(QWidget* parent) : QWidget(parent) {
+frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
     setObjectName(QStringLiteral("frmPiping"));
     setAttribute(Qt::WA_DeleteOnClose);
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
@@ -176,7 +169,8 @@ void frmPiping::buildControls() {
     PITabs = named(new QTabWidget(pbxBottom), QStringLiteral("PITabs"));
     bottomLayout->addWidget(PITabs);
 
-    PITabs->addTab(buildLayoutPage(), QStringLiteral("Layout"));
+    PITabs->addTab(buildPipingLayoutPage(*this), QStringLiteral("Layout"));
+    connectLayoutPage();
     auto page = [](const QString& name) {
         auto* w = named(new QWidget, name);
         auto* l = new QVBoxLayout(w);
@@ -226,6 +220,7 @@ void frmPiping::buildControls() {
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
                                [this] { openPipeAndFittingManager(); });
+    m_properties = new PipingPropertyPane(*this);
     automation = new PipingAutomation(*this);
     // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
     connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
@@ -280,28 +275,11 @@ void frmPiping::connectTreeController() {
                                    [this, command] { treeController->TreeViewPopupMenuSelect(command); });
 }
 
-QWidget* frmPiping::buildLayoutPage() {
-    frmLayout = named(new QWidget, QStringLiteral("frmLayout"));
-    lblPipingTitle[4] = named(new QLabel(frmLayout), arrayName("lblPipingTitle", 4));
-    lblPipingTitle[4]->setGeometry(px(120), 0, px(6615), px(255));
-    frmCircuitMonitor = named(new QFrame(frmLayout), QStringLiteral("frmCircuitMonitor"));
-    frmCircuitMonitor->setFrameShape(QFrame::StyledPanel);
-    frmCircuitMonitor->setGeometry(0, px(320), px(6855), px(855));
-    Line1_0 = named(new QFrame(frmLayout), QStringLiteral("Line1_0"));
-    Line1_0->setFrameShape(QFrame::HLine);
-    Line1_0->setGeometry(0, px(1200), px(6720), 2);
-
-    // The page's size reaches it after the window's own resize: the panes follow the page.
+// The Layout page's commands, its tree and its grid; the page and its tree pane
+// follow their sizes.
+void frmPiping::connectLayoutPage() {
     frmLayout->installEventFilter(this);
-    pbTreeView = named(new QWidget(frmLayout), QStringLiteral("pbTreeView"));
-    pbTreeView->setGeometry(0, px(1280), px(6720), px(4935));
     pbTreeView->installEventFilter(this);
-
-    TreeView1 = named(new QTreeWidget(pbTreeView), QStringLiteral("TreeView1"));
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setColumnCount(1);
-    TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    TreeView1->setGeometry(0, px(360), px(3255), px(5535));
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { treeSelectionChanged(); });
     connect(TreeView1, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         QTreeWidgetItem* item = TreeView1->itemAt(pos);
@@ -310,18 +288,6 @@ QWidget* frmPiping::buildLayoutPage() {
     });
     m_treeViewport = TreeView1->viewport();
     m_treeViewport->installEventFilter(this);
-
-    lsvReview = named(new QTreeWidget(pbTreeView), QStringLiteral("lsvReview"));
-    lsvReview->setGeometry(px(1680), px(360), px(1575), px(4575));
-    lsvReview->hide();
-
-    pbBottom = named(new QWidget(pbTreeView), QStringLiteral("pbBottom"));
-    pbBottom->setGeometry(px(3360), 0, px(3375), px(5295));
-    FlowRateTypeCombo[0] = named(new QComboBox(pbBottom), arrayName("FlowRateTypeCombo", 0));
-    FlowRateTypeCombo[0]->addItems({QStringLiteral("Peak Load Flow Rate"),
-                                    QStringLiteral("Installed Capacity Flow Rate"),
-                                    QStringLiteral("Purging Flow Rate")});
-    FlowRateTypeCombo[0]->move(0, 0);
     connect(FlowRateTypeCombo[0], &QComboBox::currentIndexChanged, this, [this](int index) {
         if (updatingControls || index < 0) return;
         design.currentFlowMode = static_cast<int16_t>(index);
@@ -329,72 +295,13 @@ QWidget* frmPiping::buildLayoutPage() {
         if (!key.isEmpty()) ShowElementProperties(key);
         ResizeTreeViewPane();
     });
-    PropertyWindow1 = named(new PropertyGrid(pbBottom), QStringLiteral("PropertyWindow1"));
-    PropertyWindow1->setGeometry(0, px(360), px(3375), px(4830));
     connect(PropertyWindow1, &PropertyGrid::itemChanged, this, &frmPiping::PropertyWindow1_ItemChanged);
-
-    frmCalculate = named(new QFrame(pbTreeView), QStringLiteral("frmCalculate"));
-    frmCalculate->setGeometry(0, 0, px(3375), px(300));
-    cmdCalculate[0] =
-        named(new QPushButton(QStringLiteral("Calculate"), frmCalculate), arrayName("cmdCalculate", 0));
-    cmdCalculate[0]->setGeometry(0, 0, px(1455), px(300));
-    cmdReview = smallButton(frmCalculate, QStringLiteral("cmdReview"), QStringLiteral("R"), 375);
-    cmdDisplayOptions =
-        smallButton(frmCalculate, QStringLiteral("cmdDisplayOptions"), QStringLiteral("D"), 375);
-    cmdPurgingOptions =
-        smallButton(frmCalculate, QStringLiteral("cmdPurgingOptions"), QStringLiteral("P"), 375);
-    cmdExportReview = smallButton(frmCalculate, QStringLiteral("cmdExportReview"), QStringLiteral("E"), 375);
-    cmdPurgingOptions->hide();
-    // The second Calculate button sits on the summary page.
-    cmdCalculate[1] = named(new QPushButton(QStringLiteral("Calculate")), arrayName("cmdCalculate", 1));
     connect(cmdCalculate[0], &QPushButton::clicked, this, [this] { cmdCalculate_Click(0); });
     connect(cmdCalculate[1], &QPushButton::clicked, this, [this] { cmdCalculate_Click(1); });
-
-    cmdBalancingValve[0] =
-        smallButton(pbTreeView, arrayName("cmdBalancingValve", 0), QStringLiteral("BV"), 375);
-    cmdBalancingValve[0]->move(px(2640), 0);
-    cmdBalancingValve[0]->hide();
-
-    frmMultiSelect = named(new QFrame(pbTreeView), QStringLiteral("frmMultiSelect"));
-    frmMultiSelect->setFrameShape(QFrame::StyledPanel);
-    frmMultiSelect->setGeometry(0, px(1920), px(3255), px(3375));
-    frmMultiSelect->hide();
-
-    // The status frame of Calculate All, with its Stop button.
-    frmCalculateNotifications = named(new QFrame(this), QStringLiteral("frmCalculateNotifications"));
-    frmCalculateNotifications->setFrameShape(QFrame::Box);
-    frmCalculateNotifications->setAutoFillBackground(true);
-    frmCalculateNotifications->resize(px(5000), px(1200));
-    {
-        auto* l = new QVBoxLayout(frmCalculateNotifications);
-        lblCalcualteNotificationsStatus =
-            named(new QLabel(frmCalculateNotifications), QStringLiteral("lblCalcualteNotificationsStatus"));
-        lblCalcualteNotificationsStatus->setAlignment(Qt::AlignCenter);
-        cmdStopCalculation =
-            named(new QPushButton(frmCalculateNotifications), QStringLiteral("cmdStopCalculation"));
-        l->addWidget(lblCalcualteNotificationsStatus);
-        l->addWidget(cmdStopCalculation, 0, Qt::AlignCenter);
-        connect(cmdStopCalculation, &QPushButton::clicked, this, &frmPiping::cmdStopCalculation_Click);
-    }
-    frmCalculateNotifications->hide();
-    cmdShowCircuitMonitor =
-        named(new QPushButton(QStringLiteral("v"), frmLayout), QStringLiteral("cmdShowCircuitMonitor"));
-    cmdShowCircuitMonitor->setFixedSize(px(375), px(255));
-    cmdTreeViewPaneDirection =
-        named(new QPushButton(QStringLiteral("="), frmLayout), QStringLiteral("cmdTreeViewPaneDirection"));
-    cmdTreeViewPaneDirection->setFixedSize(px(375), px(255));
+    connect(cmdStopCalculation, &QPushButton::clicked, this, &frmPiping::cmdStopCalculation_Click);
     connect(cmdShowCircuitMonitor, &QPushButton::clicked, this, &frmPiping::cmdShowCircuitMonitor_Click);
     connect(cmdTreeViewPaneDirection, &QPushButton::clicked, this,
             &frmPiping::cmdTreeViewPaneDirection_Click);
-
-    // Stacking order in the tree pane, top to bottom.
-    frmCalculate->lower();
-    TreeView1->lower();
-    pbBottom->raise();
-    lsvReview->raise();
-    frmMultiSelect->raise();
-    cmdBalancingValve[0]->raise();
-    return frmLayout;
 }
 
 // ---- Life cycle ---------------------------------------------------------------------------
@@ -642,39 +549,8 @@ void frmPiping::PIImportCommand_Click() {
 // ---- Property grid --------------------------------------------------------------------------
 
 void frmPiping::ShowElementProperties(const QString& key) {
-    updatingPropertyGrid = true;
-    SelectPipingUnitByKey(key);
-    PipingUnit* unit = currentUnit();
-    if (!unit) {
-        PropertyWindow1->Clear();
-        updatingPropertyGrid = false;
-        return;
-    }
-    const bool metricShown = displayMetric();
-    PropertyWindow1->beginFill();
-    for (const PropertyRow& row : pipingPropertyRows(*unit, design.currentFlowMode, metricShown, catalogue)) {
-        QVariant value;
-        switch (row.kind) {
-        case RowKind::Text:
-            value = row.text;
-            break;
-        case RowKind::Bool:
-            value = row.flag;
-            break;
-        case RowKind::Choice:
-            value = row.choice;
-            break;
-        }
-        PropertyItem& item = PropertyWindow1->addItem(row.name, static_cast<ItemKind>(row.kind), row.category,
-                                                      value, row.title, row.description);
-        item.choices = row.choices;
-        item.editable = row.editable;
-        PropertyWindow1->setValue(row.name, value);
-    }
-    PropertyWindow1->endFill();
-    updatingPropertyGrid = false;
     // The grid pane takes the width its names and values need.
-    if (m_loaded) Form_Resize();
+    if (m_properties->show(key) && m_loaded) Form_Resize();
 }
 
 bool frmPiping::displayMetric() const {
@@ -682,80 +558,7 @@ bool frmPiping::displayMetric() const {
 }
 
 void frmPiping::PropertyWindow1_ItemChanged(const QString& itemName) {
-    PropertyItem* item = PropertyWindow1->item(itemName);
-    PipingUnit* unit = currentUnit();
-    if (!updatingPropertyGrid && item && unit && itemName == GetResourceText(12400) &&
-        static_cast<RowKind>(item->kind) == RowKind::Text) {
-        // The unit's name follows the tree's rule: no blank name, none another unit bears.
-        const QString key = unit->key;
-        const QString name = item->value.toString();
-        if (name != unit->name) {
-            if (design.network.RenameUnit(key, name)) {
-                for (const CirculationPumpPtr& pump : design.network.circPump)
-                    if (pump->associationKey == key) pumpPanel->SetCirculationPumpPaneVariables();
-                setChanged(true);
-            }
-            ShowElementProperties(key);
-        }
-        updatingControls = true;
-        emit captionsNeedRefresh();
-        updatingControls = false;
-        return;
-    }
-    if (!updatingPropertyGrid && item && unit) {
-        const bool metricShown = displayMetric();
-        const PropertyEditOutcome out = applyPropertyEdit(*unit, itemName, static_cast<RowKind>(item->kind),
-                                                          item->value, metricShown, catalogue);
-        if (!out.error.isEmpty()) {
-            MsgBox(this, out.error);
-            // The old value stands, in the record and in the grid.
-            ShowElementProperties(unit->key);
-            return;
-        }
-        if (!out.notice.isEmpty()) MsgBox(this, out.notice, vbExclamation);
-        if (out.renamePump) {
-            renameLinkedPump(*unit, out.pumpName);
-        } else {
-            // Derived values (diameters, volumes, catalogue values) in their rows.
-            updatingPropertyGrid = true;
-            const auto rows = pipingPropertyRows(*unit, design.currentFlowMode, metricShown, catalogue);
-            for (const QString& name : out.refreshRows)
-                for (const PropertyRow& row : rows)
-                    if (row.name == name) {
-                        PropertyWindow1->setValue(name, row.text);
-                        PropertyWindow1->setEditable(name, row.editable);
-                        PropertyWindow1->setModified(name, false);
-                    }
-            updatingPropertyGrid = false;
-            if (PropertyWindow1->item(itemName)) PropertyWindow1->setModified(itemName, true);
-        }
-        if (out.stored) {
-            setChanged(true);
-            MarkCalculationStale();
-        }
-    }
-    updatingControls = true;
-    emit captionsNeedRefresh();
-    updatingControls = false;
-}
-
-void frmPiping::renameLinkedPump(PipingUnit& unit, const QString& name) {
-    auto& pumps = design.network.circPump;
-    for (size_t i = 0; i < pumps.size(); ++i) {
-        if (pumps[i]->associationKey != unit.key) continue;
-        const bool taken = std::any_of(pumps.begin(), pumps.end(), [&](const CirculationPumpPtr& p) {
-            return p != pumps[i] && p->name == name;
-        });
-        if (!taken) {
-            design.network.RenamePump(static_cast<int>(i), name);
-            unit.circulationPumpName = name;
-            setChanged(true);
-        }
-        pumpPanel->SetCirculationPumpPaneVariables();
-        ShowElementProperties(unit.key);
-        if (taken) MsgBox(this, GetResourceText(12437));
-        return;
-    }
+    m_properties->itemChanged(itemName);
 }
 
 // ---- Panes ------------------------------------------------------------------------------------

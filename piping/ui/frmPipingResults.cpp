@@ -1,3 +1,4 @@
+// The piping window's results side put in place: the results views, menu items, Print and report source.
 #include "piping/ui/frmPipingResults.h"
 
 #include "common/core/Folders.h"
@@ -10,7 +11,7 @@
 #include "piping/ui/PipingResultLists.h"
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/PipingSummaryPage.h"
-#include "piping/ui/frmPiping.h"
+#include "piping/ui/PipingWindowBase.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -56,7 +57,7 @@ const char* const kDisplayItems[] = {"mnuDisplayPipePair",
 // The piping window as the piping report reads it.
 class WindowReportSource : public PipingReportSource {
 public:
-    explicit WindowReportSource(frmPiping& w) : m_w(w) {}
+    explicit WindowReportSource(PipingWindowBase& w) : m_w(w) {}
     QString name() const override { return QStringLiteral("frmPiping"); }
     int PIPrintOption() const override { return m_w.PIPrintOption; }
     void setPIPrintOption(int option) override { m_w.PIPrintOption = option; }
@@ -76,10 +77,10 @@ public:
     }
 
 private:
-    frmPiping& m_w;
+    PipingWindowBase& m_w;
 };
 
-PipingDisplayOptions menuOptions(const frmPiping& w) {
+PipingDisplayOptions menuOptions(const PipingWindowBase& w) {
     PipingDisplayOptions o;
     for (const char* item : kDisplayItems) {
         const QString name = QLatin1String(item);
@@ -101,7 +102,7 @@ template <typename Old, typename New> void replaceView(Old*& member, New* view) 
 
 } // namespace
 
-void installPipingResults(frmPiping& w) {
+void installPipingResults(PipingWindowBase& w) {
     PipingResultsController::RowButtons row;
     row.cmdReview = w.cmdReview;
     row.cmdDisplayOptions = w.cmdDisplayOptions;
@@ -155,18 +156,18 @@ void installPipingResults(frmPiping& w) {
     };
 
     // The captions come from the display options (after the skeleton's bare names).
-    QObject::connect(&w, &frmPiping::captionsNeedRefresh, c, [c] { c->DisplayPipingElementNames(); });
-    QObject::connect(&w, &frmPiping::panesNeedRefresh, c, [c, refreshSummary] {
+    QObject::connect(&w, &PipingWindowBase::captionsNeedRefresh, c, [c] { c->DisplayPipingElementNames(); });
+    QObject::connect(&w, &PipingWindowBase::panesNeedRefresh, c, [c, refreshSummary] {
         c->SetCircuitMonitorVariables();
         c->SetCircuitMonitorSwitchVariables();
         c->monitor->showRequired();
         refreshSummary();
     });
-    QObject::connect(&w, &frmPiping::unitSystemChanged, c, [c] {
+    QObject::connect(&w, &PipingWindowBase::unitSystemChanged, c, [c] {
         c->SetCircuitMonitorSwitchVariables();
         c->UpdateSummaryResults();
     });
-    QObject::connect(&w, &frmPiping::calculationFinished, c, [c, refreshSummary, arrangeButtons] {
+    QObject::connect(&w, &PipingWindowBase::calculationFinished, c, [c, refreshSummary, arrangeButtons] {
         const HydraulicResults* r = c->results();
         if (r && r->available)
             c->CalculateRequiredPipes();
@@ -180,7 +181,7 @@ void installPipingResults(frmPiping& w) {
         refreshSummary();
         c->DisplayPipingElementNames();
     });
-    QObject::connect(&w, &frmPiping::resultsStateChanged, c, [c, refreshSummary] {
+    QObject::connect(&w, &PipingWindowBase::resultsStateChanged, c, [c, refreshSummary] {
         c->summary->clearRequiredPipes();
         refreshSummary();
     });

@@ -7,8 +7,8 @@
 
 namespace cvn::piping {
 
-class frmPiping;
+class PipingWindowBase;
 
-void installPipingResults(frmPiping& window);
+void installPipingResults(PipingWindowBase& window);
 
 } // namespace cvn::piping

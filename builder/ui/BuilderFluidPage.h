@@ -1,0 +1,70 @@
+#pragma once
+// The builder window's Fluid page: the system's peak flow, the fluid and
+// its concentration (by hand, or from its freezing point and the design
+// temperature with automatic entry), and its specific heat, density and
+// viscosity.
+
+#include "builder/ui/BuilderPageKit.h"
+
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace cvn {
+
+class BuilderFluidPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BuilderFluidPage(BuilderPageHooks& hooks);
+
+    // The fluid tables button.
+    std::function<void()> openFluidTables;
+
+    void SetFluidsTabbedPaneVariables();
+    void SetFluidsTabbedPaneSwitchVariables();
+    void ShowFluidType();
+    void SetAutoFluidEntryLayout();
+    void FillFreezingPointList();
+    void FillDesignTemperatureList();
+    void SelectFreezingPoint();
+    void SelectDesignTemperature();
+    // The flow is typed only in manual entry; there the fluid lists are open.
+    void setManualEntry(bool manual);
+
+private:
+    bool metric() const { return h.metric(); }
+    void fluidTypeChosen(int index);
+    void fluidTypeEdited(const QString& text);
+    void freezingPointChosen(int index);
+    void designTemperatureChosen(int index);
+    void percentBasisClicked(int index);
+    void showFluidProperties();
+    void showConcentration();
+
+    BuilderPageHooks& h;
+    psb::BuilderModel& m_b;
+    bool& updatingControls;
+
+    QComboBox* m_fluidType = nullptr;
+    QComboBox* m_freezePoint = nullptr;
+    QComboBox* m_designTemperature = nullptr;
+    QCheckBox* m_autoEntry = nullptr;
+    std::array<QRadioButton*, 2> m_optPercent{};
+    QLineEdit* m_percent = nullptr;
+    QLineEdit* m_specificHeat = nullptr;
+    QLineEdit* m_density = nullptr;
+    QLineEdit* m_viscosity = nullptr;
+    QLineEdit* m_systemFlowRate = nullptr;
+    std::array<QLabel*, 3> m_freezingLabels{};
+    QWidget* m_noData = nullptr;
+    QWidget* m_propertyFrame = nullptr;
+    QList<NumericBox*> m_fluidBoxes;
+    NumericBox* m_flowBox = nullptr;
+};
+
+} // namespace cvn

@@ -1,0 +1,77 @@
+#pragma once
+// The builder window's Modules page: the manifold whose modules it shows,
+// the module list with its commands (New, Copy, Remove, Renumber, Clear,
+// Summary), and the chosen module's name, circuit count, return type,
+// circuit separation and runouts. What it needs of the rest of the window
+// arrives through the page hooks.
+
+#include "builder/ui/BuilderPageKit.h"
+
+#include <QWidget>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTreeWidget;
+
+namespace cvn {
+
+class BuilderModulePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit BuilderModulePage(BuilderPageHooks& hooks);
+
+    void btnModuleNew_Click();
+    void btnModuleCopy_Click();
+    void btnModuleRemove_Click();
+    void btnModuleRenumber_Click();
+    void btnModuleClear_Click();
+    void btnModuleSummary_Click();
+    void SetModuleTabbedPaneVariables();
+    void SetModuleTabbedPaneSwitchVariables();
+
+    QListWidget* list() const { return m_moduleList; }
+    // Module `module` of manifold `manifold` on show.
+    void showModule(int manifold, int module);
+    void showFirstModule();
+    void hideNoModules();
+    void hideSummary();
+    void setActiveManifoldName(const QString& name);
+    void showNoManifolds(bool shown);
+
+private:
+    bool metric() const { return h.metric(); }
+    void moduleListClicked();
+    void moduleCircuitCountChanged(const QString& text);
+    void moduleCircuitCountLeft();
+    void returnTypeClicked(int index);
+    void moduleManifoldChanged(int value);
+    void moduleNameChanged(const QString& text);
+    void fillModuleSummary();
+
+    BuilderPageHooks& h;
+    psb::BuilderModel& m_b;
+    bool& updatingControls;
+
+    QListWidget* m_moduleList = nullptr;
+    QTreeWidget* m_moduleSummary = nullptr;
+    QPushButton *m_moduleNew = nullptr, *m_moduleCopy = nullptr, *m_moduleRemove = nullptr,
+                *m_moduleSort = nullptr, *m_moduleClear = nullptr, *m_moduleSummaryButton = nullptr;
+    QWidget* m_noModules = nullptr;
+    QWidget* m_noManifolds = nullptr;
+    QLineEdit* m_moduleName = nullptr;
+    QLineEdit* m_moduleCircuitNumber = nullptr;
+    QComboBox* m_returnType = nullptr;
+    QComboBox* m_moduleRunoutSize = nullptr;
+    QComboBox* m_moduleRunoutType = nullptr;
+    QSpinBox* m_moduleManifold = nullptr;
+    QLabel* m_activeManifoldName = nullptr;
+    std::array<QLabel*, 1> m_numberOfModules{};
+    QList<NumericBox*> m_moduleBoxes;
+};
+
+} // namespace cvn
