@@ -773,30 +773,48 @@ ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const 
 
 } // namespace
 
+namespace {
+
+// The box of a glyph's outline in its face, kept per face: the texts of a
+// report's pages draw the same few glyphs again and again, and an outline
+// is worked out from the face's program each time it is asked for.
+QRectF glyphBounds(const QRawFont& face, quint32 glyph) {
+    struct Face {
+        QRawFont face;
+        QHash<quint32, QRectF> bounds;
+    };
+    static std::vector<Face> faces;
+    auto known = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.face == face; });
+    if (known == faces.end()) known = faces.insert(faces.end(), Face{face, {}});
+    if (const auto b = known->bounds.constFind(glyph); b != known->bounds.constEnd()) return b.value();
+    const QRectF r = face.pathForGlyph(glyph).boundingRect();
+    known->bounds.insert(glyph, r);
+    return r;
+}
+
+} // namespace
+
 QRectF PlacedControl::glyphInk() const {
     if (!control || !control->isText() || text.isEmpty() || lines.lines.empty()) return {};
     const QString shown = pageText(text, 99, 99);
     const int width = wrapWidth(*control, font, shown);
-    QTextLayout layout(lineBreaksAsSeparators(shown), qtFont(font));
-    layOut(layout, width, control->alignment, linePitch(font));
+    const std::shared_ptr<const ReportDrawnText> laid = drawnText(font, shown, width, control->alignment);
     // Painted at the same offset as paintBandSlice uses.
     const QPointF origin = QPointF(rect.topLeft()) +
                            QPointF((control->border ? FramePadding : 0) + (textWidth(*control) - width) / 2.0,
                                    lines.lines.front().top());
     QRectF ink;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        for (const QGlyphRun& run : line.glyphRuns()) {
+    for (int i = 0; i < laid->lineCount(); ++i)
+        for (const QGlyphRun& run : laid->runsOf(i)) {
             const QRawFont raw = run.rawFont();
             const auto indexes = run.glyphIndexes();
             const auto positions = run.positions();
             for (qsizetype g = 0; g < indexes.size(); ++g) {
-                const QRectF r = raw.pathForGlyph(indexes[g]).boundingRect();
+                const QRectF r = glyphBounds(raw, indexes[g]);
                 if (r.isEmpty()) continue;
                 ink |= r.translated(positions[g] + origin);
             }
         }
-    }
     return ink;
 }
 
