@@ -450,11 +450,17 @@ Problems check(ReportDocument& doc) {
     return p;
 }
 
-// Every page as a picture in the build folder (report-pages), for a look by eye.
+// Every page as a picture in the build folder (report-pages), for a look by
+// eye: the pages of the machine's own font setup. The runs under the build's
+// private setups (REPORTS_FONT_SET) must print the same pages, and writing
+// them again over these, side by side with this run, would show nothing new.
+// Written at the fastest compression (PNG quality 80: zlib level 1), which
+// for pages of text on white is about as small as the default and far quicker.
 void savePages(ReportDocument& doc, const QString& stem) {
+    if (qEnvironmentVariableIsSet("REPORTS_FONT_SET")) return;
     for (int page = 0; page < doc.pageCount(); ++page)
         doc.pageImage(page, 110).save(
-            QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1));
+            QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1), "PNG", 80);
 }
 
 struct LanguageRun {
