@@ -79,11 +79,18 @@ template <class T, class Make> T perReportFont(const ReportFont& f, Make make) {
         T value;
     };
     static std::vector<Known> known;
+    static size_t last = 0; // asked for again and again, row after row
     const QString languageFace = ResourceTextOr(1103, QString());
-    for (const Known& k : known)
-        if (k.font == f && k.languageFace == languageFace) return k.value;
+    const auto matches = [&](const Known& k) { return k.font == f && k.languageFace == languageFace; };
+    if (last < known.size() && matches(known[last])) return known[last].value;
+    for (size_t i = 0; i < known.size(); ++i)
+        if (matches(known[i])) {
+            last = i;
+            return known[i].value;
+        }
     T value = make();
     known.push_back({f, languageFace, value});
+    last = known.size() - 1;
     return value;
 }
 
@@ -252,7 +259,7 @@ void drawGlyphOutlines(QPainter& painter, const QList<QGlyphRun>& runs, QPointF 
 // A text laid out for drawing, with what each of its lines prints: its
 // characters and the faces of its glyphs.
 struct ReportDrawnText {
-    QTextLayout layout;
+    std::unique_ptr<QTextLayout> layout; // none for a text put together from its glyphs
     ReportTextLines lines;
     int width = 0; // the width its lines break at
     // Worked out when first printed into a PDF file.
@@ -266,13 +273,13 @@ struct ReportDrawnText {
     mutable std::vector<bool> lineRuled;
 
     // A text of digits and number signs is put together from its glyphs
-    // (NumberTexts) and has no layout: its one line is made whole at once.
+    // (NumberTexts): its one line is made whole at once.
     int lineCount() const { return int(lines.lines.size()); }
 
     const QList<QGlyphRun>& runsOf(int i) const {
         if (lineRuns.empty()) {
-            for (int l = 0; l < layout.lineCount(); ++l) {
-                lineRuns.push_back(layout.lineAt(l).glyphRuns());
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                lineRuns.push_back(layout->lineAt(l).glyphRuns());
                 const QList<QGlyphRun>& runs = lineRuns.back();
                 lineRuled.push_back(std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
                     return run.underline() || run.strikeOut() || run.overline();
@@ -282,11 +289,25 @@ struct ReportDrawnText {
         return lineRuns[size_t(i)];
     }
 
+    // A text put together from its glyphs: its one line's text (and the
+    // document it was last noted in).
+    QString composed;
+    mutable quint64 composedNotedIn = 0;
+
+    bool ruled(int i) const { return layout && lineRuled[size_t(i)]; }
+
     void notePrinted(int line, PrintedGlyphs& printed) const {
+        if (!layout) {
+            if (composedNotedIn == printed.serial()) return;
+            composedNotedIn = printed.serial();
+            printed.addText(composed);
+            printed.addFont(lineRuns.front().front().rawFont());
+            return;
+        }
         if (lineTexts.empty()) {
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine l = layout.lineAt(i);
-                lineTexts.push_back(layout.text().mid(l.textStart(), l.textLength()));
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine l = layout->lineAt(i);
+                lineTexts.push_back(layout->text().mid(l.textStart(), l.textLength()));
                 QList<QRawFont> faces;
                 for (const QGlyphRun& run : runsOf(i))
                     faces.append(run.rawFont());
@@ -307,8 +328,8 @@ struct ReportDrawnText {
     // drawn by the line itself (its rule's length is the line's own).
     void drawLine(QPainter& painter, int i, QPointF origin) const {
         const QList<QGlyphRun>& runs = runsOf(i);
-        if (runs.isEmpty() || lineRuled[size_t(i)]) {
-            layout.lineAt(i).draw(&painter, origin);
+        if (runs.isEmpty() || ruled(i)) {
+            layout->lineAt(i).draw(&painter, origin);
             return;
         }
         for (const QGlyphRun& run : runs)
@@ -347,10 +368,10 @@ struct PageGlyphs {
             if (top < from - 0.5 || top >= to - 0.5) continue;
             if (printed) drawn.notePrinted(i, *printed);
             const QList<QGlyphRun>& runs = drawn.runsOf(i);
-            if (runs.isEmpty() || drawn.lineRuled[size_t(i)]) {
+            if (runs.isEmpty() || drawn.ruled(i)) {
                 draw(painter);
                 painter.setPen(ink);
-                drawn.layout.lineAt(i).draw(&painter, origin);
+                drawn.layout->lineAt(i).draw(&painter, origin);
                 continue;
             }
             for (const QGlyphRun& run : runs) {
@@ -381,9 +402,8 @@ namespace {
 std::shared_ptr<ReportDrawnText> laidOutText(const ReportFont& font, const QString& text, int width,
                                              ReportAlign align) {
     auto drawn = std::make_shared<ReportDrawnText>();
-    drawn->layout.setText(lineBreaksAsSeparators(text));
-    drawn->layout.setFont(qtFont(font));
-    drawn->lines = layOut(drawn->layout, width, align, linePitch(font));
+    drawn->layout = std::make_unique<QTextLayout>(lineBreaksAsSeparators(text), qtFont(font));
+    drawn->lines = layOut(*drawn->layout, width, align, linePitch(font));
     drawn->width = width;
     return drawn;
 }
@@ -398,30 +418,7 @@ std::shared_ptr<ReportDrawnText> laidOutText(const ReportFont& font, const QStri
 // gives, to the last 1/64 of a twip (the layout's own fixed point).
 class NumberTexts {
 public:
-    explicit NumberTexts(const ReportFont& font) {
-        constexpr int Wide = 1 << 20;
-        const auto lineOf = [&](const QString& t, QList<QGlyphRun>* runs, double* natural,
-                                ReportAlign align = ReportAlign::Left) {
-            const std::shared_ptr<ReportDrawnText> d = laidOutText(font, t, Wide, align);
-            if (d->layout.lineCount() != 1) return false;
-            *runs = d->layout.lineAt(0).glyphRuns();
-            *natural = d->layout.lineAt(0).naturalTextWidth();
-            if (runs->size() != 1) return false;
-            const QGlyphRun& run = runs->front();
-            if (run.isRightToLeft() || run.underline() || run.strikeOut() || run.overline()) return false;
-            const QRectF line = d->lines.lines.front();
-            if (m_glyphY.has_value() && (line.top() != m_lineTop || line.height() != m_lineHeight))
-                return false;
-            if (!m_glyphY.has_value()) {
-                m_lineTop = line.top();
-                m_lineHeight = line.height();
-            }
-            return true;
-        };
-        const auto fixed = [](double v, qint64* out) {
-            *out = std::llround(v * 64);
-            return std::abs(v * 64 - double(*out)) < 1e-9;
-        };
+    explicit NumberTexts(const ReportFont& font) : m_font(font) {
         for (int a = 0; a < Signs; ++a) {
             QList<QGlyphRun> runs;
             double natural = 0;
@@ -446,24 +443,9 @@ public:
             m_glyph[a] = run.glyphIndexes().front();
             m_known[a] = true;
         }
-        for (int a = 0; a < Signs; ++a)
-            for (int b = 0; b < Signs; ++b) {
-                m_pair[a][b] = -1;
-                if (!m_known[a] || !m_known[b]) continue;
-                QList<QGlyphRun> runs;
-                double natural = 0;
-                if (!lineOf(QString(QLatin1Char(Alphabet[a])) + QLatin1Char(Alphabet[b]), &runs, &natural))
-                    continue;
-                const QGlyphRun& run = runs.front();
-                const QList<quint32> glyphs = run.glyphIndexes();
-                const QList<QPointF> places = run.positions();
-                qint64 step = 0, whole = 0;
-                if (!(run.rawFont() == m_face) || glyphs != QList<quint32>{m_glyph[a], m_glyph[b]} ||
-                    places[0] != QPointF(0, *m_glyphY) || places[1].y() != *m_glyphY ||
-                    !fixed(places[1].x(), &step) || !fixed(natural, &whole) || whole != step + m_advance[b])
-                    continue;
-                m_pair[a][b] = step;
-            }
+        for (auto& row : m_pair)
+            for (qint64& step : row)
+                step = Unmeasured;
     }
 
     // `text` laid out as layOut lays it out in a box `width` twips wide;
@@ -485,7 +467,7 @@ public:
             glyphs[i] = m_glyph[signs[i]];
             places[i] = QPointF(double(x), *m_glyphY); // made relative to the line's start below
             if (i + 1 < n) {
-                const qint64 step = m_pair[signs[i]][signs[i + 1]];
+                const qint64 step = pair(signs[i], signs[i + 1]);
                 if (step < 0) return nullptr;
                 x += step;
             }
@@ -516,14 +498,60 @@ public:
         run.setGlyphIndexes(glyphs);
         run.setPositions(places);
         drawn->lineRuns.push_back({run});
-        drawn->lineRuled.push_back(false);
-        drawn->lineTexts.push_back(text);
-        drawn->lineFaces.push_back({m_face});
-        drawn->notedIn.assign(1, 0);
+        drawn->composed = text;
         return drawn;
     }
 
 private:
+    static constexpr int Wide = 1 << 20;
+    static constexpr qint64 Unmeasured = -2;
+
+    static bool fixed(double v, qint64* out) {
+        *out = std::llround(v * 64);
+        return std::abs(v * 64 - double(*out)) < 1e-9;
+    }
+
+    // `t` laid out alone on one line of one run, as the first sign's line stands.
+    bool lineOf(const QString& t, QList<QGlyphRun>* runs, double* natural,
+                ReportAlign align = ReportAlign::Left) {
+        const std::shared_ptr<ReportDrawnText> d = laidOutText(m_font, t, Wide, align);
+        if (d->layout->lineCount() != 1) return false;
+        *runs = d->layout->lineAt(0).glyphRuns();
+        *natural = d->layout->lineAt(0).naturalTextWidth();
+        if (runs->size() != 1) return false;
+        const QGlyphRun& run = runs->front();
+        if (run.isRightToLeft() || run.underline() || run.strikeOut() || run.overline()) return false;
+        const QRectF line = d->lines.lines.front();
+        if (m_glyphY.has_value() && (line.top() != m_lineTop || line.height() != m_lineHeight)) return false;
+        if (!m_glyphY.has_value()) {
+            m_lineTop = line.top();
+            m_lineHeight = line.height();
+        }
+        return true;
+    }
+
+    // From sign a's glyph to sign b's after it (measured when first asked
+    // for: most faces print few of the pairs); -1 where not put together.
+    qint64 pair(int a, int b) const {
+        qint64& step = m_pair[a][b];
+        if (step != Unmeasured) return step;
+        step = -1;
+        QList<QGlyphRun> runs;
+        double natural = 0;
+        if (!const_cast<NumberTexts*>(this)->lineOf(
+                QString(QLatin1Char(Alphabet[a])) + QLatin1Char(Alphabet[b]), &runs, &natural))
+            return step;
+        const QGlyphRun& run = runs.front();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        qint64 x = 0, whole = 0;
+        if (run.rawFont() == m_face && glyphs == QList<quint32>{m_glyph[a], m_glyph[b]} &&
+            places[0] == QPointF(0, *m_glyphY) && places[1].y() == *m_glyphY && fixed(places[1].x(), &x) &&
+            fixed(natural, &whole) && whole == x + m_advance[b])
+            step = x;
+        return step;
+    }
+
     static bool unbreakable(const QString& text) {
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
         for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
@@ -549,6 +577,7 @@ private:
             return -1;
         }
     }
+    ReportFont m_font;
     QRawFont m_face;
     std::optional<double> m_glyphY;         // the baseline's place in the line's box
     double m_lineTop = 0, m_lineHeight = 0; // the line's box
@@ -556,7 +585,7 @@ private:
     quint32 m_glyph[Signs] = {};
     qint64 m_advance[Signs] = {}; // in 1/64 twip
     qint64 m_trail[Signs] = {};   // how much less the line is wide where it is aligned
-    qint64 m_pair[Signs][Signs];  // from a sign's glyph to the next's; -1: not put together
+    mutable qint64 m_pair[Signs][Signs]; // see pair()
 };
 
 std::shared_ptr<ReportDrawnText> composedText(const ReportFont& font, const QString& text, int width,
