@@ -472,9 +472,14 @@ struct LanguageRun {
 const LanguageRun Runs[] = {{1033, "en", false, "409"}, {1041, "ja", true, "411"}, {3082, "es", true, "C0A"},
                              {2052, "zh", true, "804"},  {1042, "ko", false, "412"}};
 
-std::map<int, QString> textTable(const char* table) {
-    std::map<int, QString> texts;
-    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/%1.tsv").arg(QLatin1String(table)));
+// The language's text table as its file holds it, read once per test program
+// (the files do not change while the tests run).
+const std::map<int, QString>& textTable(const char* table) {
+    static std::map<QString, std::map<int, QString>> read;
+    const QString name = QLatin1String(table);
+    if (const auto known = read.find(name); known != read.end()) return known->second;
+    std::map<int, QString>& texts = read[name];
+    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/%1.tsv").arg(name));
     if (!f.open(QIODevice::ReadOnly)) return texts;
     for (const QByteArray& raw : f.readAll().split('\n')) {
         QString line = QString::fromUtf8(raw);
@@ -495,12 +500,15 @@ QString captionKey(QString t) {
     return t.trimmed();
 }
 
-// The English library texts that the language of `run` words otherwise.
+// The English library texts that the language of `run` words otherwise
+// (worked out once per language and test program).
 QSet<QString> translatedEnglish(const LanguageRun& run) {
-    QSet<QString> out;
+    static std::map<int, QSet<QString>> known;
+    if (const auto it = known.find(run.lcid); it != known.end()) return it->second;
+    QSet<QString>& out = known[run.lcid];
     if (run.lcid == 1033) return out;
-    const auto english = textTable("409");
-    const auto own = textTable(run.table);
+    const auto& english = textTable("409");
+    const auto& own = textTable(run.table);
     QSet<QString> same;
     for (const auto& [id, text] : english) {
         const QString key = captionKey(text);
@@ -511,7 +519,8 @@ QSet<QString> translatedEnglish(const LanguageRun& run) {
         else
             out.insert(key);
     }
-    return out - same;
+    out -= same;
+    return out;
 }
 
 // Captions the layout carries as drawn (English) that the fill left as they were
