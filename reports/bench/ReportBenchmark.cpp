@@ -5,6 +5,8 @@
 // the page count and the process's peak memory, and the fitted growth of each
 // time with the rows (time ~ N^k).
 // Run by hand: build-dir/reports/bench/reports_long_report_bench [years,years,...]
+// CORVANE_BENCH_PDF=<folder> keeps each size's file there (<years>y.pdf), to
+// compare the pages two builds draw.
 #include "common/tests/GrowthFit.h"
 #include "common/core/Resources.h"
 #include "reports/core/ProjectReportLayouts.h"
@@ -13,6 +15,8 @@
 #include "reports/ui/ReportPreviewWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <sys/resource.h>
@@ -86,6 +90,11 @@ Result run(int years, int argc, char** argv) {
     QString error;
     if (!document->exportPdf(documents.filePath(QStringLiteral("report.pdf")), &error)) return r;
     r.pdf = cpuSeconds() - t0;
+    if (const QString keep = qEnvironmentVariable("CORVANE_BENCH_PDF"); !keep.isEmpty()) {
+        const QString kept = QDir(keep).filePath(QStringLiteral("%1y.pdf").arg(years));
+        QFile::remove(kept);
+        QFile::copy(documents.filePath(QStringLiteral("report.pdf")), kept);
+    }
     t0 = cpuSeconds();
     ReportPreviewWindow* preview = showReportPreview(std::move(document));
     QApplication::processEvents();

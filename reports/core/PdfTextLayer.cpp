@@ -17,8 +17,15 @@ quint64 PrintedGlyphs::nextSerial() {
 }
 
 void PrintedGlyphs::addText(const QString& text) {
-    for (char32_t c : text.toUcs4())
+    // Most texts are ASCII and hold nothing not printed before.
+    bool known = true;
+    for (QChar c : text)
+        if (c.unicode() >= 128 || !m_ascii[c.unicode()]) known = false;
+    if (known) return;
+    for (char32_t c : text.toUcs4()) {
         m_chars.insert(c);
+        if (c < 128) m_ascii[c] = true;
+    }
     m_glyphs.clear();
 }
 

@@ -17,6 +17,8 @@
 #include <QSet>
 #include <QString>
 
+#include <bitset>
+
 class QIODevice;
 
 namespace cvn {
@@ -37,6 +39,7 @@ private:
     quint64 m_serial = nextSerial();
     static quint64 nextSerial();
     QSet<char32_t> m_chars;
+    std::bitset<128> m_ascii; // the ASCII characters among them
     QList<QRawFont> m_fonts;
     // Per face, the printed character of each glyph (made when first asked).
     mutable QList<QHash<quint32, char32_t>> m_glyphs;

@@ -25,6 +25,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -78,11 +79,18 @@ template <class T, class Make> T perReportFont(const ReportFont& f, Make make) {
         T value;
     };
     static std::vector<Known> known;
+    static size_t last = 0; // asked for again and again, row after row
     const QString languageFace = ResourceTextOr(1103, QString());
-    for (const Known& k : known)
-        if (k.font == f && k.languageFace == languageFace) return k.value;
+    const auto matches = [&](const Known& k) { return k.font == f && k.languageFace == languageFace; };
+    if (last < known.size() && matches(known[last])) return known[last].value;
+    for (size_t i = 0; i < known.size(); ++i)
+        if (matches(known[i])) {
+            last = i;
+            return known[i].value;
+        }
     T value = make();
     known.push_back({f, languageFace, value});
+    last = known.size() - 1;
     return value;
 }
 
@@ -223,9 +231,9 @@ ReportTextLines layOut(QTextLayout& layout, int width, ReportAlign align,
 
 // One line of text as filled outlines of its glyphs, with its underline
 // and strike-out, in the pen's colour.
-void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin) {
+void drawGlyphOutlines(QPainter& painter, const QList<QGlyphRun>& runs, QPointF origin) {
     const QBrush ink = painter.pen().brush();
-    for (const QGlyphRun& run : line.glyphRuns()) {
+    for (const QGlyphRun& run : runs) {
         const QRawFont raw = run.rawFont();
         const auto indexes = run.glyphIndexes();
         const auto positions = run.positions();
@@ -251,7 +259,7 @@ void drawGlyphOutlines(QPainter& painter, const QTextLine& line, QPointF origin)
 // A text laid out for drawing, with what each of its lines prints: its
 // characters and the faces of its glyphs.
 struct ReportDrawnText {
-    QTextLayout layout;
+    std::unique_ptr<QTextLayout> layout; // none for a text put together from its glyphs
     ReportTextLines lines;
     int width = 0; // the width its lines break at
     // Worked out when first printed into a PDF file.
@@ -264,10 +272,14 @@ struct ReportDrawnText {
     mutable std::vector<QList<QGlyphRun>> lineRuns;
     mutable std::vector<bool> lineRuled;
 
+    // A text of digits and number signs is put together from its glyphs
+    // (NumberTexts): its one line is made whole at once.
+    int lineCount() const { return int(lines.lines.size()); }
+
     const QList<QGlyphRun>& runsOf(int i) const {
         if (lineRuns.empty()) {
-            for (int l = 0; l < layout.lineCount(); ++l) {
-                lineRuns.push_back(layout.lineAt(l).glyphRuns());
+            for (int l = 0; l < layout->lineCount(); ++l) {
+                lineRuns.push_back(layout->lineAt(l).glyphRuns());
                 const QList<QGlyphRun>& runs = lineRuns.back();
                 lineRuled.push_back(std::any_of(runs.cbegin(), runs.cend(), [](const QGlyphRun& run) {
                     return run.underline() || run.strikeOut() || run.overline();
@@ -277,11 +289,25 @@ struct ReportDrawnText {
         return lineRuns[size_t(i)];
     }
 
+    // A text put together from its glyphs: its one line's text (and the
+    // document it was last noted in).
+    QString composed;
+    mutable quint64 composedNotedIn = 0;
+
+    bool ruled(int i) const { return layout && lineRuled[size_t(i)]; }
+
     void notePrinted(int line, PrintedGlyphs& printed) const {
+        if (!layout) {
+            if (composedNotedIn == printed.serial()) return;
+            composedNotedIn = printed.serial();
+            printed.addText(composed);
+            printed.addFont(lineRuns.front().front().rawFont());
+            return;
+        }
         if (lineTexts.empty()) {
-            for (int i = 0; i < layout.lineCount(); ++i) {
-                const QTextLine l = layout.lineAt(i);
-                lineTexts.push_back(layout.text().mid(l.textStart(), l.textLength()));
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine l = layout->lineAt(i);
+                lineTexts.push_back(layout->text().mid(l.textStart(), l.textLength()));
                 QList<QRawFont> faces;
                 for (const QGlyphRun& run : runsOf(i))
                     faces.append(run.rawFont());
@@ -302,8 +328,8 @@ struct ReportDrawnText {
     // drawn by the line itself (its rule's length is the line's own).
     void drawLine(QPainter& painter, int i, QPointF origin) const {
         const QList<QGlyphRun>& runs = runsOf(i);
-        if (runs.isEmpty() || lineRuled[size_t(i)]) {
-            layout.lineAt(i).draw(&painter, origin);
+        if (runs.isEmpty() || ruled(i)) {
+            layout->lineAt(i).draw(&painter, origin);
             return;
         }
         for (const QGlyphRun& run : runs)
@@ -337,15 +363,15 @@ struct PageGlyphs {
     // first line's box at `origin` on the paper (as drawText draws them).
     void add(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF origin, int from, int to,
              const QColor& ink, PrintedGlyphs* printed) {
-        for (int i = 0; i < drawn.layout.lineCount(); ++i) {
+        for (int i = 0; i < drawn.lineCount(); ++i) {
             const double top = r.top() + drawn.lines.lines[size_t(i)].top();
             if (top < from - 0.5 || top >= to - 0.5) continue;
             if (printed) drawn.notePrinted(i, *printed);
             const QList<QGlyphRun>& runs = drawn.runsOf(i);
-            if (runs.isEmpty() || drawn.lineRuled[size_t(i)]) {
+            if (runs.isEmpty() || drawn.ruled(i)) {
                 draw(painter);
                 painter.setPen(ink);
-                drawn.layout.lineAt(i).draw(&painter, origin);
+                drawn.layout->lineAt(i).draw(&painter, origin);
                 continue;
             }
             for (const QGlyphRun& run : runs) {
@@ -372,8 +398,206 @@ namespace {
 // (the same temperatures hour after hour): the layouts of the texts met last
 // are kept, so each is shaped once, for its place and its drawing alike,
 // rather than at every row it prints on.
+// A text laid out by Qt's own layout (QTextLayout), as every text once was.
+std::shared_ptr<ReportDrawnText> laidOutText(const ReportFont& font, const QString& text, int width,
+                                             ReportAlign align) {
+    auto drawn = std::make_shared<ReportDrawnText>();
+    drawn->layout = std::make_unique<QTextLayout>(lineBreaksAsSeparators(text), qtFont(font));
+    drawn->lines = layOut(*drawn->layout, width, align, linePitch(font));
+    drawn->width = width;
+    return drawn;
+}
+
+// The cells of a long table are numbers, nearly every one a text not met
+// before (the hour, the heat of that hour), and laying each out in full is
+// most of the work of printing it. The report faces draw digits and number
+// signs from their own glyphs, each after the one before by its advance
+// and the pair's kerning, never shaped together: such a text, on one line,
+// is put together from what each sign and each pair of signs measured
+// when laid out alone - the glyphs, places and widths its full layout
+// gives, to the last 1/64 of a twip (the layout's own fixed point).
+class NumberTexts {
+public:
+    explicit NumberTexts(const ReportFont& font) : m_font(font) {
+        for (int a = 0; a < Signs; ++a) {
+            QList<QGlyphRun> runs;
+            double natural = 0;
+            if (!lineOf(QString(QLatin1Char(Alphabet[a])), &runs, &natural)) continue;
+            const QGlyphRun& run = runs.front();
+            if (run.glyphIndexes().size() != 1 || run.positions().front().x() != 0) continue;
+            if (!m_glyphY.has_value()) {
+                m_glyphY = run.positions().front().y();
+                m_face = run.rawFont();
+            }
+            if (!(run.rawFont() == m_face) || run.positions().front().y() != *m_glyphY) continue;
+            if (!fixed(natural, &m_advance[a])) continue;
+            // Aligned right, a line ends where its last glyph's ink ends
+            // where that overhangs its advance (an italic 7).
+            QList<QGlyphRun> right;
+            qint64 end = 0;
+            if (!lineOf(QString(QLatin1Char(Alphabet[a])), &right, &natural, ReportAlign::Right) ||
+                right.front().glyphIndexes().size() != 1 ||
+                !fixed(right.front().positions().front().x(), &end))
+                continue;
+            m_trail[a] = m_advance[a] - (qint64(Wide) * 64 - end);
+            m_glyph[a] = run.glyphIndexes().front();
+            m_known[a] = true;
+        }
+        for (auto& row : m_pair)
+            for (qint64& step : row)
+                step = Unmeasured;
+    }
+
+    // `text` laid out as layOut lays it out in a box `width` twips wide;
+    // none where it is not a number text this face puts together, or where
+    // it might not stand on one line.
+    std::shared_ptr<ReportDrawnText> compose(const QString& text, int width, ReportAlign align) const {
+        const qsizetype n = text.size();
+        if (n == 0 || n > MaxLength || width <= 0 || !m_glyphY.has_value()) return nullptr;
+        int signs[MaxLength];
+        for (qsizetype i = 0; i < n; ++i) {
+            const int a = signOf(text[i]);
+            if (a < 0 || !m_known[a]) return nullptr;
+            signs[i] = a;
+        }
+        QList<quint32> glyphs(n);
+        QList<QPointF> places(n);
+        qint64 x = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            glyphs[i] = m_glyph[signs[i]];
+            places[i] = QPointF(double(x), *m_glyphY); // made relative to the line's start below
+            if (i + 1 < n) {
+                const qint64 step = pair(signs[i], signs[i + 1]);
+                if (step < 0) return nullptr;
+                x += step;
+            }
+        }
+        const qint64 natural = x + m_advance[signs[n - 1]];
+        const qint64 box = qint64(width) * 64;
+        // Too wide for its box, it stays one line where it has no place to break.
+        if (natural > box && !unbreakable(text)) return nullptr;
+        // Where the line starts in its box, as the layout aligns it (in its
+        // fixed point, halves cut down).
+        const qint64 aligned = natural - m_trail[signs[n - 1]];
+        const qint64 start = align == ReportAlign::Right    ? box - aligned
+                             : align == ReportAlign::Center ? (box - aligned) / 2
+                                                            : 0;
+        for (QPointF& p : places)
+            p.setX((double(start) + p.x()) / 64.0);
+        auto drawn = std::make_shared<ReportDrawnText>();
+        const double w = double(natural) / 64.0;
+        const double left = align == ReportAlign::Right    ? width - w
+                            : align == ReportAlign::Center ? (width - w) / 2
+                                                           : 0;
+        drawn->lines.lines.push_back(QRectF(left, m_lineTop, w, m_lineHeight));
+        drawn->lines.height = m_lineHeight;
+        drawn->lines.maxWidth = w;
+        drawn->width = width;
+        QGlyphRun run;
+        run.setRawFont(m_face);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(places);
+        drawn->lineRuns.push_back({run});
+        drawn->composed = text;
+        return drawn;
+    }
+
+private:
+    static constexpr int Wide = 1 << 20;
+    static constexpr qint64 Unmeasured = -2;
+
+    static bool fixed(double v, qint64* out) {
+        *out = std::llround(v * 64);
+        return std::abs(v * 64 - double(*out)) < 1e-9;
+    }
+
+    // `t` laid out alone on one line of one run, as the first sign's line stands.
+    bool lineOf(const QString& t, QList<QGlyphRun>* runs, double* natural,
+                ReportAlign align = ReportAlign::Left) {
+        const std::shared_ptr<ReportDrawnText> d = laidOutText(m_font, t, Wide, align);
+        if (d->layout->lineCount() != 1) return false;
+        *runs = d->layout->lineAt(0).glyphRuns();
+        *natural = d->layout->lineAt(0).naturalTextWidth();
+        if (runs->size() != 1) return false;
+        const QGlyphRun& run = runs->front();
+        if (run.isRightToLeft() || run.underline() || run.strikeOut() || run.overline()) return false;
+        const QRectF line = d->lines.lines.front();
+        if (m_glyphY.has_value() && (line.top() != m_lineTop || line.height() != m_lineHeight)) return false;
+        if (!m_glyphY.has_value()) {
+            m_lineTop = line.top();
+            m_lineHeight = line.height();
+        }
+        return true;
+    }
+
+    // From sign a's glyph to sign b's after it (measured when first asked
+    // for: most faces print few of the pairs); -1 where not put together.
+    qint64 pair(int a, int b) const {
+        qint64& step = m_pair[a][b];
+        if (step != Unmeasured) return step;
+        step = -1;
+        QList<QGlyphRun> runs;
+        double natural = 0;
+        if (!const_cast<NumberTexts*>(this)->lineOf(
+                QString(QLatin1Char(Alphabet[a])) + QLatin1Char(Alphabet[b]), &runs, &natural))
+            return step;
+        const QGlyphRun& run = runs.front();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> places = run.positions();
+        qint64 x = 0, whole = 0;
+        if (run.rawFont() == m_face && glyphs == QList<quint32>{m_glyph[a], m_glyph[b]} &&
+            places[0] == QPointF(0, *m_glyphY) && places[1].y() == *m_glyphY && fixed(places[1].x(), &x) &&
+            fixed(natural, &whole) && whole == x + m_advance[b])
+            step = x;
+        return step;
+    }
+
+    static bool unbreakable(const QString& text) {
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary())
+            if (at < text.size()) return false;
+        return true;
+    }
+    static constexpr char Alphabet[] = "0123456789.,-+";
+    static constexpr int Signs = int(sizeof Alphabet) - 1;
+    static constexpr qsizetype MaxLength = 40;
+    static int signOf(QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9') return int(u - u'0');
+        switch (u) {
+        case u'.':
+            return 10;
+        case u',':
+            return 11;
+        case u'-':
+            return 12;
+        case u'+':
+            return 13;
+        default:
+            return -1;
+        }
+    }
+    ReportFont m_font;
+    QRawFont m_face;
+    std::optional<double> m_glyphY;         // the baseline's place in the line's box
+    double m_lineTop = 0, m_lineHeight = 0; // the line's box
+    bool m_known[Signs] = {};
+    quint32 m_glyph[Signs] = {};
+    qint64 m_advance[Signs] = {}; // in 1/64 twip
+    qint64 m_trail[Signs] = {};   // how much less the line is wide where it is aligned
+    mutable qint64 m_pair[Signs][Signs]; // see pair()
+};
+
+std::shared_ptr<ReportDrawnText> composedText(const ReportFont& font, const QString& text, int width,
+                                              ReportAlign align) {
+    const std::shared_ptr<const NumberTexts> numbers = perReportFont<std::shared_ptr<const NumberTexts>>(
+        font, [&] { return std::make_shared<NumberTexts>(font); });
+    return numbers->compose(text, width, align);
+}
+
 std::shared_ptr<const ReportDrawnText> drawnText(const ReportFont& font, const QString& text, int width,
                                                  ReportAlign align) {
+    if (std::shared_ptr<ReportDrawnText> composed = composedText(font, text, width, align)) return composed;
     struct Key {
         QString text, languageFace;
         ReportFont font;
@@ -391,11 +615,7 @@ std::shared_ptr<const ReportDrawnText> drawnText(const ReportFont& font, const Q
     static std::unordered_map<Key, std::shared_ptr<const ReportDrawnText>, KeyHash> known;
     Key key{text, ResourceTextOr(1103, QString()), font, width, align};
     if (const auto it = known.find(key); it != known.end()) return it->second;
-    auto drawn = std::make_shared<ReportDrawnText>();
-    drawn->layout.setText(lineBreaksAsSeparators(text));
-    drawn->layout.setFont(qtFont(font));
-    drawn->lines = layOut(drawn->layout, width, align, linePitch(font));
-    drawn->width = width;
+    std::shared_ptr<const ReportDrawnText> drawn = laidOutText(font, text, width, align);
     if (known.size() >= 4096) known.clear();
     return known.emplace(std::move(key), std::move(drawn)).first->second;
 }
@@ -406,7 +626,6 @@ std::shared_ptr<const ReportDrawnText> drawnText(const ReportFont& font, const Q
 // `printed` (none: not asked) takes each text drawn and the faces of its glyphs.
 void drawText(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF offset, int from,
               int to, PrintedGlyphs* printed) {
-    const QTextLayout& layout = drawn.layout;
     const QPointF origin = QPointF(r.topLeft()) + offset;
     // A recording of the page (the print preview's) keeps a text as its
     // font's name and draws it later with whatever face the machine gives
@@ -414,7 +633,7 @@ void drawText(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, Q
     // There the glyphs go in as their outlines, taken from the very face
     // the page was laid out in.
     const bool recorded = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Picture;
-    for (int i = 0; i < layout.lineCount(); ++i) {
+    for (int i = 0; i < drawn.lineCount(); ++i) {
         const double top = r.top() + drawn.lines.lines[size_t(i)].top();
         if (top < from - 0.5 || top >= to - 0.5) continue;
         if (printed) drawn.notePrinted(i, *printed);
@@ -422,7 +641,7 @@ void drawText(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, Q
             drawn.drawLine(painter, i, origin);
             continue;
         }
-        drawGlyphOutlines(painter, layout.lineAt(i), origin);
+        drawGlyphOutlines(painter, drawn.runsOf(i), origin);
     }
 }
 
@@ -434,6 +653,19 @@ QFont reportQFont(const ReportFont& font) {
 
 ReportTextLines layoutReportText(const ReportFont& font, const QString& text, int width, ReportAlign align) {
     return drawnText(font, text, width, align)->lines;
+}
+
+ReportTextGlyphs reportTextGlyphs(const ReportFont& font, const QString& text, int width, ReportAlign align,
+                                  bool fullLayout) {
+    std::shared_ptr<const ReportDrawnText> drawn;
+    ReportTextGlyphs out;
+    if (!fullLayout) drawn = composedText(font, text, width, align);
+    out.composed = drawn != nullptr;
+    if (!drawn) drawn = laidOutText(font, text, width, align);
+    out.lines = drawn->lines;
+    for (int i = 0; i < drawn->lineCount(); ++i)
+        out.runs.push_back(drawn->runsOf(i));
+    return out;
 }
 
 QRectF PlacedControl::inkRect() const {
@@ -570,30 +802,48 @@ ReportTextLines placeText(const ReportControl& c, const ReportFont& font, const 
 
 } // namespace
 
+namespace {
+
+// The box of a glyph's outline in its face, kept per face: the texts of a
+// report's pages draw the same few glyphs again and again, and an outline
+// is worked out from the face's program each time it is asked for.
+QRectF glyphBounds(const QRawFont& face, quint32 glyph) {
+    struct Face {
+        QRawFont face;
+        QHash<quint32, QRectF> bounds;
+    };
+    static std::vector<Face> faces;
+    auto known = std::find_if(faces.begin(), faces.end(), [&](const Face& f) { return f.face == face; });
+    if (known == faces.end()) known = faces.insert(faces.end(), Face{face, {}});
+    if (const auto b = known->bounds.constFind(glyph); b != known->bounds.constEnd()) return b.value();
+    const QRectF r = face.pathForGlyph(glyph).boundingRect();
+    known->bounds.insert(glyph, r);
+    return r;
+}
+
+} // namespace
+
 QRectF PlacedControl::glyphInk() const {
     if (!control || !control->isText() || text.isEmpty() || lines.lines.empty()) return {};
     const QString shown = pageText(text, 99, 99);
     const int width = wrapWidth(*control, font, shown);
-    QTextLayout layout(lineBreaksAsSeparators(shown), qtFont(font));
-    layOut(layout, width, control->alignment, linePitch(font));
+    const std::shared_ptr<const ReportDrawnText> laid = drawnText(font, shown, width, control->alignment);
     // Painted at the same offset as paintBandSlice uses.
     const QPointF origin = QPointF(rect.topLeft()) +
                            QPointF((control->border ? FramePadding : 0) + (textWidth(*control) - width) / 2.0,
                                    lines.lines.front().top());
     QRectF ink;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        for (const QGlyphRun& run : line.glyphRuns()) {
+    for (int i = 0; i < laid->lineCount(); ++i)
+        for (const QGlyphRun& run : laid->runsOf(i)) {
             const QRawFont raw = run.rawFont();
             const auto indexes = run.glyphIndexes();
             const auto positions = run.positions();
             for (qsizetype g = 0; g < indexes.size(); ++g) {
-                const QRectF r = raw.pathForGlyph(indexes[g]).boundingRect();
+                const QRectF r = glyphBounds(raw, indexes[g]);
                 if (r.isEmpty()) continue;
                 ink |= r.translated(positions[g] + origin);
             }
         }
-    }
     return ink;
 }
 

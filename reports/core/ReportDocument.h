@@ -19,6 +19,8 @@
 #include "reports/core/ReportLayout.h"
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -47,6 +49,18 @@ ReportTextLines layoutReportText(const ReportFont& font, const QString& text, in
 
 // A text as laid out for printing (shaped once, kept while it is met again).
 struct ReportDrawnText;
+
+// A text's lines and the glyphs each draws, as the report prints them in a
+// box `width` twips wide; with `fullLayout`, laid out in full by Qt's text
+// layout, as every text once was. `composed` says whether the text was put
+// together from its glyphs (number texts) instead. For checks.
+struct ReportTextGlyphs {
+    ReportTextLines lines;
+    std::vector<QList<QGlyphRun>> runs;
+    bool composed = false;
+};
+ReportTextGlyphs reportTextGlyphs(const ReportFont& font, const QString& text, int width, ReportAlign align,
+                                  bool fullLayout);
 
 // One control of one printed band, with its text resolved and its geometry
 // after growing (twips, band coordinates).

@@ -41,8 +41,10 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <set>
 
 using namespace cvn;
@@ -448,11 +450,17 @@ Problems check(ReportDocument& doc) {
     return p;
 }
 
-// Every page as a picture in the build folder (report-pages), for a look by eye.
+// Every page as a picture in the build folder (report-pages), for a look by
+// eye: the pages of the machine's own font setup. The runs under the build's
+// private setups (REPORTS_FONT_SET) must print the same pages, and writing
+// them again over these, side by side with this run, would show nothing new.
+// Written at the fastest compression (PNG quality 80: zlib level 1), which
+// for pages of text on white is about as small as the default and far quicker.
 void savePages(ReportDocument& doc, const QString& stem) {
+    if (qEnvironmentVariableIsSet("REPORTS_FONT_SET")) return;
     for (int page = 0; page < doc.pageCount(); ++page)
         doc.pageImage(page, 110).save(
-            QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1));
+            QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1), "PNG", 80);
 }
 
 struct LanguageRun {
@@ -464,9 +472,14 @@ struct LanguageRun {
 const LanguageRun Runs[] = {{1033, "en", false, "409"}, {1041, "ja", true, "411"}, {3082, "es", true, "C0A"},
                              {2052, "zh", true, "804"},  {1042, "ko", false, "412"}};
 
-std::map<int, QString> textTable(const char* table) {
-    std::map<int, QString> texts;
-    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/%1.tsv").arg(QLatin1String(table)));
+// The language's text table as its file holds it, read once per test program
+// (the files do not change while the tests run).
+const std::map<int, QString>& textTable(const char* table) {
+    static std::map<QString, std::map<int, QString>> read;
+    const QString name = QLatin1String(table);
+    if (const auto known = read.find(name); known != read.end()) return known->second;
+    std::map<int, QString>& texts = read[name];
+    QFile f(QStringLiteral(CORVANE_SOURCE_DIR "/resources/text/%1.tsv").arg(name));
     if (!f.open(QIODevice::ReadOnly)) return texts;
     for (const QByteArray& raw : f.readAll().split('\n')) {
         QString line = QString::fromUtf8(raw);
@@ -487,12 +500,15 @@ QString captionKey(QString t) {
     return t.trimmed();
 }
 
-// The English library texts that the language of `run` words otherwise.
+// The English library texts that the language of `run` words otherwise
+// (worked out once per language and test program).
 QSet<QString> translatedEnglish(const LanguageRun& run) {
-    QSet<QString> out;
+    static std::map<int, QSet<QString>> known;
+    if (const auto it = known.find(run.lcid); it != known.end()) return it->second;
+    QSet<QString>& out = known[run.lcid];
     if (run.lcid == 1033) return out;
-    const auto english = textTable("409");
-    const auto own = textTable(run.table);
+    const auto& english = textTable("409");
+    const auto& own = textTable(run.table);
     QSet<QString> same;
     for (const auto& [id, text] : english) {
         const QString key = captionKey(text);
@@ -503,7 +519,8 @@ QSet<QString> translatedEnglish(const LanguageRun& run) {
         else
             out.insert(key);
     }
-    return out - same;
+    out -= same;
+    return out;
 }
 
 // Captions the layout carries as drawn (English) that the fill left as they were
@@ -1684,4 +1701,152 @@ TEST(RenderedReports, HourlyTemperatureReportsPrintTheTextsTheyPrintedBefore) {
     const QStringList got = texts.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < std::max(want.size(), got.size()); ++i)
         ASSERT_EQ(got.value(i).toStdString(), want.value(i).toStdString()) << "line " << i + 1;
+}
+
+// Number texts (digits and number signs, the cells of the long tables) are
+// put together from the glyphs their signs and pairs of signs measured alone
+// rather than laid out in full. In every face and size a layout prints in
+// (and the smaller sizes a text too wide for its box falls to), in every
+// language, at every alignment and in boxes narrow and wide, such a text
+// must give the lines, glyphs, faces and places to the last bit that the
+// full layout gives, and any other text must still be laid out in full.
+namespace {
+
+// A text's lines and glyphs, to the last bit, for a failure's message.
+std::string describe(const ReportTextGlyphs& g) {
+    const auto num = [](double v) { return QString::number(v, 'g', 17); };
+    QString out;
+    for (const QRectF& l : g.lines.lines)
+        out += QStringLiteral("[%1 %2 %3 %4]").arg(num(l.x()), num(l.y()), num(l.width()), num(l.height()));
+    out += QStringLiteral(" height %1 widest %2").arg(num(g.lines.height), num(g.lines.maxWidth));
+    for (const QList<QGlyphRun>& runs : g.runs)
+        for (const QGlyphRun& run : runs) {
+            out += QStringLiteral(" {%1 %2:").arg(run.rawFont().familyName()).arg(int(run.flags()));
+            for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+                out += QStringLiteral(" %1@%2,%3")
+                           .arg(run.glyphIndexes()[i])
+                           .arg(num(run.positions()[i].x()), num(run.positions()[i].y()));
+            out += QLatin1Char('}');
+        }
+    return out.toStdString();
+}
+
+} // namespace
+
+TEST(RenderedReports, NumberTextsPutTogetherDrawAsTheirFullLayout) {
+    std::vector<ReportLayout> layouts;
+    for (int k = int(ProjectReportKind::BHShort); k <= int(ProjectReportKind::SWResidential); ++k)
+        layouts.push_back(buildProjectReportLayout(ProjectReportKind(k)));
+    for (int k = int(ZoneReportKind::Concise); k <= int(ZoneReportKind::Names); ++k)
+        layouts.push_back(buildZoneReportLayout(ZoneReportKind(k)));
+    for (int k = int(FinanceReportKind::Concise); k <= int(FinanceReportKind::Analysis); ++k)
+        layouts.push_back(buildFinanceReportLayout(FinanceReportKind(k)));
+    layouts.push_back(buildPipingReportLayout());
+    std::vector<ReportFont> fonts;
+    for (const ReportLayout& layout : layouts)
+        for (const ReportSection& section : layout.sections)
+            for (const ReportControl& c : section.controls) {
+                if (!c.isText()) continue;
+                // The layout's size, one step smaller and the smallest a text falls to.
+                for (double size : {c.font.size, c.font.size - 0.25, c.font.size * 0.5}) {
+                    ReportFont f = c.font;
+                    f.size = size;
+                    if (std::find(fonts.begin(), fonts.end(), f) == fonts.end()) fonts.push_back(f);
+                }
+            }
+    ASSERT_GE(fonts.size(), 6u);
+    const QString signs = QStringLiteral("0123456789.,-+");
+    QStringList texts;
+    for (QChar a : signs) {
+        texts << QString(a);
+        for (QChar b : signs)
+            texts << QString(a) + b;
+    }
+    std::mt19937 draw(20220);
+    for (int i = 0; i < 150; ++i) {
+        QString t;
+        const int n = 1 + int(draw() % 16);
+        for (int k = 0; k < n; ++k)
+            t += signs[int(draw() % uint32_t(signs.size()))];
+        texts << t;
+    }
+    texts << QStringLiteral("876000") << QStringLiteral("-1,234.56") << QStringLiteral("+0.01")
+          << QStringLiteral("111111111111");
+    // Texts that are not number texts, or that would break over lines.
+    const QStringList others = {QStringLiteral("12 34"),  QStringLiteral("1.5E+3"), QStringLiteral("°F"),
+                                QStringLiteral("12\n34"), QStringLiteral("N/A"),    QStringLiteral("１２")};
+    const int widths[] = {1, 200, 735, 1440, 4000};
+    const ReportAlign aligns[] = {ReportAlign::Left, ReportAlign::Right, ReportAlign::Center};
+    const auto same = [](const ReportTextGlyphs& a, const ReportTextGlyphs& b) {
+        if (a.lines.lines != b.lines.lines || a.lines.height != b.lines.height ||
+            a.lines.maxWidth != b.lines.maxWidth || a.runs.size() != b.runs.size())
+            return false;
+        for (size_t l = 0; l < a.runs.size(); ++l) {
+            if (a.runs[l].size() != b.runs[l].size()) return false;
+            for (qsizetype r = 0; r < a.runs[l].size(); ++r) {
+                const QGlyphRun &x = a.runs[l][r], &y = b.runs[l][r];
+                if (!(x.rawFont() == y.rawFont()) || x.glyphIndexes() != y.glyphIndexes() ||
+                    x.positions() != y.positions() || x.flags() != y.flags())
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (const LanguageRun& run : Runs) {
+        Language language(run.lcid);
+        ASSERT_TRUE(language.loaded) << run.lcid;
+        int composed = 0, differ = 0;
+        for (const ReportFont& font : fonts) {
+            int i = 0;
+            for (const QString& text : texts) {
+                const int width = widths[i % 5];
+                const ReportAlign align = aligns[(i / 5) % 3];
+                ++i;
+                const ReportTextGlyphs full = reportTextGlyphs(font, text, width, align, true);
+                const ReportTextGlyphs made = reportTextGlyphs(font, text, width, align, false);
+                if (!made.composed) continue;
+                ++composed;
+                if (!same(made, full) && ++differ <= 10)
+                    ADD_FAILURE() << run.tag << " " << font.name.toStdString() << " " << font.size
+                                  << (font.bold ? " bold" : "") << (font.italic ? " italic" : "") << ": \""
+                                  << text.toStdString() << "\" at " << width << " twips, alignment "
+                                  << int(align) << ": " << describe(made)
+                                  << "\n  full layout: " << describe(full);
+            }
+            for (const QString& text : others)
+                EXPECT_FALSE(reportTextGlyphs(font, text, 4000, ReportAlign::Left, false).composed)
+                    << text.toStdString();
+        }
+        // Where the report faces are loaded, the number texts of every
+        // face that is not underlined are put together.
+        if (loadReportFaces()) EXPECT_GT(composed, int(texts.size()) * 2) << run.tag;
+    }
+    // Every three signs in each face and style at its layout size, at each
+    // alignment, in a box whose width is odd (a centred line's halves).
+    Language english(1033);
+    std::vector<ReportFont> styles;
+    for (const ReportFont& font : fonts)
+        if (std::none_of(styles.begin(), styles.end(), [&](const ReportFont& f) {
+                return f.name == font.name && f.bold == font.bold && f.italic == font.italic &&
+                       f.underline == font.underline;
+            }))
+            styles.push_back(font);
+    int checked = 0, expected = 0;
+    for (const ReportFont& font : styles) {
+        if (!font.underline) expected += 3 * int(std::pow(signs.size(), 3));
+        for (QChar a : signs)
+            for (QChar b : signs)
+                for (QChar c : signs)
+                    for (ReportAlign align : aligns) {
+                        const QString text = QString(a) + b + c;
+                        const ReportTextGlyphs made = reportTextGlyphs(font, text, 1441, align, false);
+                        if (!made.composed) continue;
+                        ++checked;
+                        const ReportTextGlyphs full = reportTextGlyphs(font, text, 1441, align, true);
+                        EXPECT_TRUE(same(made, full))
+                            << font.name.toStdString() << " \"" << text.toStdString() << "\" alignment "
+                            << int(align) << ": " << describe(made) << "\n  full layout: " << describe(full);
+                    }
+    }
+    if (loadReportFaces()) EXPECT_EQ(checked, expected);
 }
