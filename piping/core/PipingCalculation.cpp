@@ -669,8 +669,6 @@ bool PipingCalculation::rootState(int root, StateSink& put, RootValues& values) 
             pending.push_back(children[i]);
         const int index = m_nodes[static_cast<size_t>(node)].unit;
         PipingUnit& u = unitAt(index);
-        // A ladder's values depend on records kept beside the units.
-        if (isReverseReturn(u)) return false;
         whole(u.unitType);
         for (int16_t specifier : u.unitTypeSpecifier)
             whole(specifier);
