@@ -2098,8 +2098,9 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
                                           : PipingCalculation::RunKind::CalculateAllModes);
         // A circuit moved out of a reverse-return module's ladder breaks its
         // layout: that run is refused alike, with the same messages.
-        if (returnType == 1 || seen.isEmpty() || !seen.front().startsWith(QStringLiteral("Reverse")))
+        if (returnType == 1 || seen.isEmpty() || !seen.front().startsWith(QStringLiteral("Reverse"))) {
             EXPECT_EQ(outcome, CalculationOutcome::Completed) << returns << ": " << seen.join('|').toStdString();
+        }
         if (alike) *alike = calc.alikeRootCount;
         std::vector<uint64_t> v = everyUnitValue(design, calc.results);
         v.push_back(static_cast<uint64_t>(outcome));
