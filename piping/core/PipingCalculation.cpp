@@ -876,9 +876,13 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
     struct Frame {
         int node;
         size_t next;
-        std::vector<double> branches;
+        size_t branches; // where its children's coefficients start in `branches`
     };
     std::vector<Frame> stack;
+    // The coefficients of the open frames' children, frame after frame: one
+    // list kept for every walk rather than one made for each node.
+    std::vector<double>& branches = m_walkBranches;
+    branches.clear();
     double result = 0.0;
     // Pushes a frame for a node with children; otherwise sets its result.
     auto open = [&](int node) {
@@ -889,7 +893,8 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
             if (!isCircuit(unitOf(node))) reportOpenLoop(node);
             return false;
         }
-        stack.push_back({node, 0, std::vector<double>(children.size(), 0.0)});
+        stack.push_back({node, 0, branches.size()});
+        branches.resize(branches.size() + children.size(), 0.0);
         return true;
     };
     // The child at f.next has returned `result`.
@@ -898,16 +903,18 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
         PipingUnit& unit = unitOf(childrenOf(f.node)[i]);
         unit.childEquivalentResistanceCoefficient[mode] = result;
         if (isReverseReturn(unit)) unit.childEquivalentResistanceCoefficient[mode] = 0.0;
-        f.branches[i] =
-            unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
-        unit.totalEquivalentResistanceCoefficient[mode] = f.branches[i];
+        double& branch = branches[f.branches + i];
+        branch = unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
+        unit.totalEquivalentResistanceCoefficient[mode] = branch;
     };
     if (!open(top)) return result;
     while (!stack.empty()) {
         Frame& f = stack.back();
         const std::vector<int>& children = childrenOf(f.node);
         if (f.next == children.size()) {
-            result = CombineParallelResistanceCoefficients(f.branches);
+            result = CombineParallelResistanceCoefficients(
+                std::span<const double>(branches.data() + f.branches, children.size()));
+            branches.resize(f.branches);
             stack.pop_back();
             if (!stack.empty()) close(stack.back());
             continue;

@@ -299,6 +299,7 @@ private:
     void ladderCoefficients(int mode, int head, int pairCount, std::vector<double>& S, std::vector<double>& R,
                             std::vector<double>& G) const;
     double resistanceWalk(int node, bool ladderPass, int mode, bool useLocal);
+    std::vector<double> m_walkBranches; // the resistance walk's work space
     double pressureWalk(int node, int mode);
     void branchTotalWalk(int node, int mode);
     void reportOpenLoop(int node);
