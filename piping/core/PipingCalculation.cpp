@@ -1727,8 +1727,8 @@ void PipingCalculation::distributeReverseReturnFlows() {
                             const double supply =
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(L + 1)][0];
                             unit.localEquivalentFlowRate[m] = supply;
-                            pipeFlow(unit, 0, m).flowRate = supply;
-                            pipeFlow(unit, 1, m).flowRate =
+                            pipeFlowOf(u, 0, m).flowRate = supply;
+                            pipeFlowOf(u, 1, m).flowRate =
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
                         }
                         next = child;
@@ -1742,8 +1742,8 @@ void PipingCalculation::distributeReverseReturnFlows() {
                         else if (kc > 0.0 && D > 0.0)
                             flow = std::sqrt(D / kc);
                         unit.localEquivalentFlowRate[m] = flow;
-                        pipeFlow(unit, 0, m).flowRate = flow;
-                        pipeFlow(unit, 1, m).flowRate = flow;
+                        pipeFlowOf(u, 0, m).flowRate = flow;
+                        pipeFlowOf(u, 1, m).flowRate = flow;
                         ++member;
                     }
                     unit.branchTotalPressureDrop[m] = 0.0;
@@ -1856,13 +1856,14 @@ bool PipingCalculation::AutoAdjustPurgeFlowRate() {
     if (m_design.network.pipingUnitCount() == 0 || !m_options.autoFlow) return false;
     double smallest = NoCircuitVelocity;
     const PipingUnit* slowest = nullptr;
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-        if (!isCircuit(*u)) continue;
-        const double v0 = pipeFlow(*u, 0, PurgeMode).velocity;
-        const double v1 = pipeFlow(*u, 1, PurgeMode).velocity;
+    for (int i = 0; i < m_design.network.pipingUnitCount(); ++i) {
+        const PipingUnit& u = unitAt(i);
+        if (!isCircuit(u)) continue;
+        const double v0 = pipeFlowOf(i, 0, PurgeMode).velocity;
+        const double v1 = pipeFlowOf(i, 1, PurgeMode).velocity;
         if (slowest == nullptr || std::min(v0, v1) < smallest) {
             smallest = std::min(v0, v1);
-            slowest = u.get();
+            slowest = &u;
         }
     }
     // Without a circuit there is no velocity to aim at.
