@@ -411,7 +411,6 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_fittingsOfUnit.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
-            calc.m_placements.clear();
         }
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
@@ -503,7 +502,6 @@ CalculationOutcome PipingCalculation::Calculate() {
             m_settledCycle.reset();
             lastCycleSettled = false;
             AutoSizeHeaders();
-            m_placements.clear(); // the sizes are the runs' bores
             headersSized = true;
             alikeRootsFound = false; // the sizes may have made roots differ
             if (!stopCalculation) continue;
@@ -1401,7 +1399,6 @@ bool PipingCalculation::applyLadderFlows(int firstLadder) {
 
 struct PipingCalculation::NetworkPlacement {
     HydraulicNetwork net;
-    int inlet = -1; // the network node the root's flow enters at
     bool ladders = false;
     struct Placed {
         int node;
@@ -1586,25 +1583,19 @@ bool PipingCalculation::solveNetworkFlows() {
             for (int p = 0; p < 2; ++p)
                 setPipe(rootUnit, p, m, m_design.flowRate[m]);
         if (childrenOf(root).empty()) continue;
-        if (m_placements.size() != m_roots.size()) m_placements.assign(m_roots.size(), {});
-        std::array<std::shared_ptr<NetworkPlacement>, 2>& placements = m_placements[r];
+        NetworkPlacement np;
+        np.ladders = m_rootUsesLadders[r];
+        const int inlet = np.net.addNode();
+        placeSubtree(np, root, inlet, 0);
+        np.net.iterationLimit = flowPassLimit;
         for (int m = 0; m < kFlowModeCount; ++m) {
             // A mode's runs depend only on whether it purges (water, and no
-            // balancing valve).
-            std::shared_ptr<NetworkPlacement>& placement = placements[m == PurgeMode ? 1 : 0];
-            if (placement && placement->ladders != m_rootUsesLadders[r]) placement.reset();
-            if (!placement) {
-                placement = std::make_shared<NetworkPlacement>();
-                NetworkPlacement& built = *placement;
-                built.ladders = m_rootUsesLadders[r];
-                built.inlet = built.net.addNode();
-                placeSubtree(built, root, built.inlet, 0);
-                for (size_t i = 0; i < built.placed.size(); ++i)
-                    addUnitRuns(built, static_cast<int>(i), m);
+            // balancing valve): a mode that runs as the one before keeps them.
+            if (m == 0 || (m == PurgeMode) != (m - 1 == PurgeMode)) {
+                np.net.clearRuns();
+                for (size_t i = 0; i < np.placed.size(); ++i)
+                    addUnitRuns(np, static_cast<int>(i), m);
             }
-            NetworkPlacement& np = *placement;
-            const int inlet = np.inlet;
-            np.net.iterationLimit = flowPassLimit;
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
             const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;

@@ -22,7 +22,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -285,13 +284,6 @@ private:
     void placeChildren(NetworkPlacement& net, const PlacementStep& step, std::vector<PlacementStep>& pending);
     void placeLadder(NetworkPlacement& net, int head, int in, int out, std::vector<PlacementStep>& pending);
     void addUnitRuns(NetworkPlacement& net, int node, int mode) const;
-    // Each root's network as its solution placed it, with the runs of the
-    // flow modes that do not purge [0] and of the purging one [1]. What the
-    // placement and the runs read (the tree, the ladders, the pipes, the
-    // fittings and the fluid) changes within a calculation only when the
-    // headers are sized: the cycles of the purge flow's adjustment solve
-    // the networks the cycle before placed.
-    std::vector<std::array<std::shared_ptr<NetworkPlacement>, 2>> m_placements;
     // The ladder's shares and equivalent coefficient from the network solution.
     bool applyLadderFlows(int firstLadder);
     // Coefficients of a ladder's supply sides S, return sides R (1..n) and
