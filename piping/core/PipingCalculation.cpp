@@ -669,8 +669,6 @@ bool PipingCalculation::rootState(int root, StateSink& put, RootValues& values) 
             pending.push_back(children[i]);
         const int index = m_nodes[static_cast<size_t>(node)].unit;
         PipingUnit& u = unitAt(index);
-        // A ladder's values depend on records kept beside the units.
-        if (isReverseReturn(u)) return false;
         whole(u.unitType);
         for (int16_t specifier : u.unitTypeSpecifier)
             whole(specifier);
@@ -876,9 +874,13 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
     struct Frame {
         int node;
         size_t next;
-        std::vector<double> branches;
+        size_t branches; // where its children's coefficients start in `branches`
     };
     std::vector<Frame> stack;
+    // The coefficients of the open frames' children, frame after frame: one
+    // list kept for every walk rather than one made for each node.
+    std::vector<double>& branches = m_walkBranches;
+    branches.clear();
     double result = 0.0;
     // Pushes a frame for a node with children; otherwise sets its result.
     auto open = [&](int node) {
@@ -889,7 +891,8 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
             if (!isCircuit(unitOf(node))) reportOpenLoop(node);
             return false;
         }
-        stack.push_back({node, 0, std::vector<double>(children.size(), 0.0)});
+        stack.push_back({node, 0, branches.size()});
+        branches.resize(branches.size() + children.size(), 0.0);
         return true;
     };
     // The child at f.next has returned `result`.
@@ -898,16 +901,18 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
         PipingUnit& unit = unitOf(childrenOf(f.node)[i]);
         unit.childEquivalentResistanceCoefficient[mode] = result;
         if (isReverseReturn(unit)) unit.childEquivalentResistanceCoefficient[mode] = 0.0;
-        f.branches[i] =
-            unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
-        unit.totalEquivalentResistanceCoefficient[mode] = f.branches[i];
+        double& branch = branches[f.branches + i];
+        branch = unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
+        unit.totalEquivalentResistanceCoefficient[mode] = branch;
     };
     if (!open(top)) return result;
     while (!stack.empty()) {
         Frame& f = stack.back();
         const std::vector<int>& children = childrenOf(f.node);
         if (f.next == children.size()) {
-            result = CombineParallelResistanceCoefficients(f.branches);
+            result = CombineParallelResistanceCoefficients(
+                std::span<const double>(branches.data() + f.branches, children.size()));
+            branches.resize(f.branches);
             stack.pop_back();
             if (!stack.empty()) close(stack.back());
             continue;
@@ -1713,8 +1718,8 @@ void PipingCalculation::distributeReverseReturnFlows() {
                             const double supply =
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(L + 1)][0];
                             unit.localEquivalentFlowRate[m] = supply;
-                            pipeFlow(unit, 0, m).flowRate = supply;
-                            pipeFlow(unit, 1, m).flowRate =
+                            pipeFlowOf(u, 0, m).flowRate = supply;
+                            pipeFlowOf(u, 1, m).flowRate =
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
                         }
                         next = child;
@@ -1728,8 +1733,8 @@ void PipingCalculation::distributeReverseReturnFlows() {
                         else if (kc > 0.0 && D > 0.0)
                             flow = std::sqrt(D / kc);
                         unit.localEquivalentFlowRate[m] = flow;
-                        pipeFlow(unit, 0, m).flowRate = flow;
-                        pipeFlow(unit, 1, m).flowRate = flow;
+                        pipeFlowOf(u, 0, m).flowRate = flow;
+                        pipeFlowOf(u, 1, m).flowRate = flow;
                         ++member;
                     }
                     unit.branchTotalPressureDrop[m] = 0.0;
@@ -1842,13 +1847,14 @@ bool PipingCalculation::AutoAdjustPurgeFlowRate() {
     if (m_design.network.pipingUnitCount() == 0 || !m_options.autoFlow) return false;
     double smallest = NoCircuitVelocity;
     const PipingUnit* slowest = nullptr;
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-        if (!isCircuit(*u)) continue;
-        const double v0 = pipeFlow(*u, 0, PurgeMode).velocity;
-        const double v1 = pipeFlow(*u, 1, PurgeMode).velocity;
+    for (int i = 0; i < m_design.network.pipingUnitCount(); ++i) {
+        const PipingUnit& u = unitAt(i);
+        if (!isCircuit(u)) continue;
+        const double v0 = pipeFlowOf(i, 0, PurgeMode).velocity;
+        const double v1 = pipeFlowOf(i, 1, PurgeMode).velocity;
         if (slowest == nullptr || std::min(v0, v1) < smallest) {
             smallest = std::min(v0, v1);
-            slowest = u.get();
+            slowest = &u;
         }
     }
     // Without a circuit there is no velocity to aim at.

@@ -124,13 +124,15 @@ public:
     // Cycles the last Run kept instead of running them again.
     int keptCycleCount = 0;
 
-    // Within a calculation, a root with no reverse-return pair below it
-    // whose units, their pipes and fittings hold, place for place and bit
+    // Within a calculation, a root whose units, their pipes and fittings
+    // hold, place for place and bit
     // for bit, what those of a root before it hold when the calculation
     // first walks them (and again after the headers are sized) is not
     // walked or solved: at the end of each cycle it takes the values that
     // root's units hold. The manifolds of a field are often alike, and each
-    // root's values follow from its own units' alone.
+    // root's values follow from its own units' alone (its reverse-return
+    // ladders are recorded, solved and spread within the root, from what
+    // its units hold, and are not read once the cycle ends).
     bool reuseAlikeRoots = true;
     // Roots the last Run's calculations found alike a root before them.
     int alikeRootCount = 0;
@@ -251,8 +253,8 @@ private:
     };
     // Everything a root's passes and solution read of its units into `put`,
     // and the places of what they write; false (nothing alike) for a root
-    // without children or with a reverse-return pair below it, or when
-    // `put` finds the state differs from the one it compares with.
+    // without children, or when `put` finds the state differs from the one
+    // it compares with.
     bool rootState(int root, StateSink& put, RootValues& values) const;
     // Which root each root is alike (itself when none before it is).
     void findAlikeRoots();
@@ -289,6 +291,7 @@ private:
     void ladderCoefficients(int mode, int head, int pairCount, std::vector<double>& S, std::vector<double>& R,
                             std::vector<double>& G) const;
     double resistanceWalk(int node, bool ladderPass, int mode, bool useLocal);
+    std::vector<double> m_walkBranches; // the resistance walk's work space
     double pressureWalk(int node, int mode);
     void branchTotalWalk(int node, int mode);
     void reportOpenLoop(int node);

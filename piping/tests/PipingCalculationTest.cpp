@@ -2007,7 +2007,8 @@ TEST(PipingCalculation, ACycleIsReusedOnlyWhileEveryInputItReadsHolds) {
 // manifolds before the run or between its purge runs and its peak run, must
 // be seen: the run that may take values from a root alike ends with every
 // value, bit for bit, and the same cycles and Newton steps, as the run that
-// never does.
+// never does. So for modules of either return: a reverse-return module's
+// ladder is recorded, solved and spread within its root.
 TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItReadsHolds) {
     loadTexts();
     using Change = std::function<void(PipingDesign&)>;
@@ -2028,6 +2029,15 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
         return *circuit(d).fittingList[SupplyFittings]->fitting[1];
     };
     auto header = [&](PipingDesign& d) -> PipingUnit& { return unitOf(d, rootKey(d, 1)); };
+    // A section of a module's own header (a reverse-return pair in a
+    // reverse-return module).
+    auto moduleHeader = [&](PipingDesign& d) -> PipingUnit& {
+        for (const QString& key : d.network.tree.subtreeKeys(rootKey(d, 1))) {
+            PipingUnit& u = unitOf(d, key);
+            if (u.unitType != CircuitUnit && u.unitTypeSpecifier[0] == 1 && u.unitTypeSpecifier[1] == 1) return u;
+        }
+        return header(d);
+    };
     const std::pair<const char*, Change> changes[] = {
         {"nothing", [](PipingDesign&) {}},
         {"pipe length", [&](PipingDesign& d) { circuit(d).pipeSection[0]->Length += 50; }},
@@ -2037,6 +2047,7 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
          [&](PipingDesign& d) { circuit(d).pipeSection[0]->pipeDiameter[0] *= 1.1; }},
         {"pipe volume", [&](PipingDesign& d) { circuit(d).pipeSection[0]->pipeFluidVolume += 1; }},
         {"header pipe length", [&](PipingDesign& d) { header(d).pipeSection[1]->Length += 40; }},
+        {"module header pipe length", [&](PipingDesign& d) { moduleHeader(d).pipeSection[0]->Length += 15; }},
         {"fitting equivalent length", [&](PipingDesign& d) { fitting(d).eqvLength += 10; }},
         {"fitting volume", [&](PipingDesign& d) { fitting(d).volume += 0.5; }},
         {"fitting kind", [&](PipingDesign& d) { fitting(d).fittingTypeID = kBalancingValveFitting; }},
@@ -2061,9 +2072,11 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
     // Calculate All, the change made before it or between its purge runs and
     // its peak run, or one Calculate after the change.
     enum When { Before, MidRun, OneCalculate };
+    int returnType = 1;
+    const char* returns = "direct return";
     auto calculated = [&](const Change& change, When when, bool reuse, int* alike) {
         const bool midRun = when == MidRun;
-        PipingDesign design = importedManifolds(4, 2, 1);
+        PipingDesign design = importedManifolds(4, 2, returnType);
         // In both manifolds, a coaxial circuit (whose volume reads its inner
         // pipe's outer diameter) with a fitting of its own.
         for (int root = 0; root < 2; ++root) {
@@ -2075,35 +2088,50 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
         HydraulicOptions options;
         PipingCalculation calc(design, options);
         calc.reuseAlikeRoots = reuse;
+        QStringList seen;
+        calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
         calc.showStatus = [&](const QString& status) {
             if (midRun && status.contains(QStringLiteral("PEAK"))) change(design);
         };
-        EXPECT_EQ(calc.Run(when == OneCalculate ? PipingCalculation::RunKind::Calculate
-                                                : PipingCalculation::RunKind::CalculateAllModes),
-                  CalculationOutcome::Completed);
+        const CalculationOutcome outcome =
+            calc.Run(when == OneCalculate ? PipingCalculation::RunKind::Calculate
+                                          : PipingCalculation::RunKind::CalculateAllModes);
+        // A circuit moved out of a reverse-return module's ladder breaks its
+        // layout: that run is refused alike, with the same messages.
+        if (returnType == 1 || seen.isEmpty() || !seen.front().startsWith(QStringLiteral("Reverse"))) {
+            EXPECT_EQ(outcome, CalculationOutcome::Completed) << returns << ": " << seen.join('|').toStdString();
+        }
         if (alike) *alike = calc.alikeRootCount;
         std::vector<uint64_t> v = everyUnitValue(design, calc.results);
+        v.push_back(static_cast<uint64_t>(outcome));
+        for (const QString& t : seen)
+            v.push_back(qHash(t));
         v.push_back(static_cast<uint64_t>(calc.lastCycleCount));
         v.push_back(static_cast<uint64_t>(calc.lastPassCount));
         return v;
     };
-    int alike = 0;
-    const std::vector<uint64_t> unchanged = calculated(changes[0].second, Before, false, &alike);
-    EXPECT_EQ(alike, 0);
-    EXPECT_EQ(calculated(changes[0].second, Before, true, &alike), unchanged);
-    // Found alike in the first purge calculation and after the sizing; the
-    // other two calculations keep the cycle before them and walk nothing.
-    EXPECT_EQ(alike, 2);
     const char* const whens[] = {", before the run", ", between the purge and the peak runs",
                                  ", one Calculate"};
-    for (const When when : {Before, MidRun, OneCalculate}) {
-        const std::vector<uint64_t> same = calculated(changes[0].second, when, false, nullptr);
-        for (const auto& [what, change] : changes) {
-            const std::vector<uint64_t> fresh = calculated(change, when, false, nullptr);
-            if (std::string_view(what) != "nothing") {
-                EXPECT_NE(fresh, same) << what << whens[when] << ": the change moves no value, so it proves nothing";
+    for (const int type : {1, 0}) {
+        returnType = type;
+        returns = type == 1 ? "direct return" : "reverse return";
+        int alike = 0;
+        const std::vector<uint64_t> unchanged = calculated(changes[0].second, Before, false, &alike);
+        EXPECT_EQ(alike, 0) << returns;
+        EXPECT_EQ(calculated(changes[0].second, Before, true, &alike), unchanged) << returns;
+        // Found alike in the first purge calculation and after the sizing; the
+        // other two calculations keep the cycle before them and walk nothing.
+        EXPECT_EQ(alike, 2) << returns;
+        for (const When when : {Before, MidRun, OneCalculate}) {
+            const std::vector<uint64_t> same = calculated(changes[0].second, when, false, nullptr);
+            for (const auto& [what, change] : changes) {
+                const std::vector<uint64_t> fresh = calculated(change, when, false, nullptr);
+                if (std::string_view(what) != "nothing") {
+                    EXPECT_NE(fresh, same) << returns << ", " << what << whens[when]
+                                           << ": the change moves no value, so it proves nothing";
+                }
+                EXPECT_EQ(calculated(change, when, true, nullptr), fresh) << returns << ", " << what << whens[when];
             }
-            EXPECT_EQ(calculated(change, when, true, nullptr), fresh) << what << whens[when];
         }
     }
 }
