@@ -48,7 +48,7 @@ bool isGridUnitLine(const QString& line) {
     return isGridUnitWord(line);
 }
 
-GridReadResult parseGridLines(const QStringList& lines, const QString& fileName) {
+GridReadResult parseGridLines(const TextLines& lines, const QString& fileName) {
     // One reader and one rule set for every grid file of the program.
     GridReadResult r;
     try {
@@ -67,9 +67,9 @@ GridReadResult parseGridLines(const QStringList& lines, const QString& fileName)
 }
 
 GridReadResult readGridFile(const QString& path) {
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(path);
+        lines = TextLines::fromFile(path);
     } catch (const VbError& e) {
         GridReadResult r;
         r.detail = fileFailureText(path, e);

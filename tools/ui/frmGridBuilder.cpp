@@ -982,7 +982,7 @@ void frmGridBuilder::cmdOpenFile_Click() {
         QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(QFileInfo(path).canonicalFilePath());
     GridBuilderReadResult read;
     try {
-        read = parseGridBuilderLines(readTextLines(path), QFileInfo(path).fileName());
+        read = parseGridBuilderLines(TextLines::fromFile(path), QFileInfo(path).fileName());
     } catch (const VbError& e) {
         read.status = GridBuilderReadStatus::Rejected;
         read.message = fileFailureText(path, e);
