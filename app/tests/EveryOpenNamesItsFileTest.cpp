@@ -511,7 +511,10 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
 // line), a line decoded only when it is read. What a reader makes of the
 // lines (a loads table's rows, a series' columns) comes on top of that; a
 // reader of a series reads every row before it makes its columns.
-constexpr double kHeldMultiple = 3.0;
+constexpr double kHeldMultiple = 2.0;
+// Readers that return a row for every line, and the most they may hold: a
+// loads table's row is 40 bytes, beside each 24-byte line of the file.
+const std::map<QString, double> kHeldWithRows = {{"loads table", 3.0}};
 
 // Every reader handed a file of its kind with a long tail of short text
 // lines (a file within its bound that a user's tool made, or the lines of
@@ -559,12 +562,17 @@ TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
         unplace(path);
         if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
         const double multiple = double(grown) * 1024 / double(written);
-        if (multiple > kHeldMultiple)
+        const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
+        if (multiple > (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple))
             faults << QStringLiteral("%1: %2 for a file of %3 (%4 times)")
                           .arg(QString::fromLatin1(row.kind), sizeWords(grown * 1024), sizeWords(written))
                           .arg(multiple, 0, 'f', 1);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+    for (const auto& [kind, multiple] : kHeldWithRows)
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const ReaderRow& r) { return kind == QLatin1String(r.kind); }))
+            << kind.toStdString() << " names no reader";
 }
 
 TEST_F(EveryReader, EveryFuzzedKindIsARowOrSaysWhyNot) {
