@@ -54,7 +54,7 @@ TEST(GridBuilderWindowReplay, OpenThenExportNeverEndsTheProgram) {
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         tools::GridBuilderReadResult read;
         try {
-            read = tools::parseGridBuilderLines(readTextLines(path), QStringLiteral("Replay.txt"));
+            read = tools::parseGridBuilderLines(TextLines::fromFile(path), QStringLiteral("Replay.txt"));
         } catch (const VbError&) {
             read.status = tools::GridBuilderReadStatus::Rejected;
         }

@@ -54,11 +54,11 @@ bool recordValue(const QString& token, double& value) {
 } // namespace
 
 ApsReadResult readAPSTempData(const QString& path, ApsResults& results) {
-    const QStringList lines = readTextLines(path, fileBound::Series); // 53 or 75 when it cannot be read
+    const TextLines lines = TextLines::fromFile(path, fileBound::Series); // 53 or 75 when it cannot be read
     results = ApsResults();
     const QString name = QFileInfo(path).fileName();
     if (lines.size() < 6) throw FileEndsEarly(name, int(lines.size()) + 1, {});
-    const QString& unitsLine = lines[5];
+    const QString unitsLine = lines[5];
     const qsizetype colon = unitsLine.indexOf(u':');
     const QString designation = colon < 0 ? QString() : unitsLine.mid(colon + 1).trimmed();
     if (designation != QLatin1String("English") && designation != QLatin1String("Metric"))
@@ -69,8 +69,6 @@ ApsReadResult readAPSTempData(const QString& path, ApsResults& results) {
     if (count == 0) throw FileEndsEarly(name, int(lines.size()) + 1, {});
 
     results.recordCount = count;
-    for (auto& column : results.columns)
-        column.assign(static_cast<size_t>(count) + 1, 0.0);
     const bool metric = designation == QLatin1String("Metric");
     results.units = {QStringLiteral("kW"),
                      QStringLiteral("kW"),
@@ -78,15 +76,26 @@ ApsReadResult readAPSTempData(const QString& path, ApsResults& results) {
                      QStringLiteral(" "),
                      metric ? QStringLiteral("C") : QStringLiteral("F"),
                      metric ? QStringLiteral("C") : QStringLiteral("F")};
-    for (int r = 1; r <= count; ++r) {
+    // Record r's six values; false for a record that holds no numbers there.
+    const auto recordValues = [&lines](int r, std::array<double, 6>& values) {
         const std::array<QString, 8> t = apsRecordTokens(lines[9 + r]);
         double hour = 0;
-        if (!recordValue(t[1], hour)) return ApsReadResult::Failed;
-        for (int i = 0; i < 6; ++i) {
-            double v = 0;
-            if (!recordValue(t[size_t(i) + 2], v)) return ApsReadResult::Failed;
-            results.columns[size_t(i)][size_t(r)] = v;
-        }
+        if (!recordValue(t[1], hour)) return false;
+        for (int i = 0; i < 6; ++i)
+            if (!recordValue(t[size_t(i) + 2], values[size_t(i)])) return false;
+        return true;
+    };
+    // Every record is read before the columns are made: a file refused on
+    // a record holds nothing of the columns it would have filled.
+    std::array<double, 6> values{};
+    for (int r = 1; r <= count; ++r)
+        if (!recordValues(r, values)) return ApsReadResult::Failed;
+    for (auto& column : results.columns)
+        column.assign(static_cast<size_t>(count) + 1, 0.0);
+    for (int r = 1; r <= count; ++r) {
+        (void)recordValues(r, values);
+        for (size_t i = 0; i < 6; ++i)
+            results.columns[i][size_t(r)] = values[i];
     }
     return ApsReadResult::Ok;
 }

@@ -4,7 +4,7 @@
 // refused run marks nothing; unsaved loads are saved to the zone file the
 // loads window names, with no Save As box; every window with a file asks
 // nothing when it holds what its file holds; and a design, zone, piping,
-// finance, builder or conductivity file another running program holds is
+// finance, builder, conductivity or grid file another running program holds is
 // refused, naming where, until that program is gone (a claim a killed
 // program left included).
 
@@ -21,6 +21,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/ui/frmHPEdit.h"
 #include "piping/ui/frmPiping.h"
+#include "tools/ui/frmGridBuilder.h"
 
 #include <QComboBox>
 #include <QPointer>
@@ -539,6 +540,18 @@ template <const char* item> QWidget* changedFromMenu(QuestionsAtClose& t) {
     return window;
 }
 constexpr char kBuilderItem[] = "mnuPipingSystemBuilder", kConductivityItem[] = "mnuThermalConductivity";
+constexpr char kGbSave[] = "cmdSaveFile", kGbOpen[] = "cmdOpenFile";
+
+// The Grid Builder holding the points of a pattern it built (its Save has a
+// layout to write then).
+QWidget* gridBuilderWithPoints(QuestionsAtClose& t) {
+    QWidget* window = fromMenu(t, QStringLiteral("mnuGridBuilder"));
+    if (!window) return nullptr;
+    if (auto* pattern = window->findChild<QComboBox*>(QStringLiteral("cbxAutoBuild"))) pattern->setCurrentIndex(1);
+    t.click(window, "cmdAutoBuild");
+    QApplication::processEvents();
+    return window;
+}
 
 const WrittenFile kWrittenFiles[] = {
     {"borehole design", "claimed bh.cvn", newDesignOf<0>, saveDesign, openDesign, designFileOf},
@@ -551,6 +564,16 @@ const WrittenFile kWrittenFiles[] = {
      },
      byCommand<kLoSave>, byCommand<kLoOpen>,
      [](QWidget* block) { return QuestionsAtClose::L(block)->workingZoneFile(); }},
+    {"zone file of the zone manager", "claimed zones.zon",
+     [](QuestionsAtClose& t) {
+         QWidget* zones = fromMenu(t, "mnuZoneManage");
+         if (!zones) return zones;
+         t.click(zones, "LONewCommand");
+         if (QLineEdit* box = firstBox(zones)) typeOver(box, box->text() + QLatin1Char('1'));
+         return zones;
+     },
+     byCommand<kLoSave>, byCommand<kLoOpen>,
+     [](QWidget* zones) { return QuestionsAtClose::L(zones) ? QuestionsAtClose::L(zones)->workingZoneFile() : QString(); }},
     {"piping file", "claimed.pip", pipingWithUnits, byCommand<kPiSave>, byCommand<kPiOpen>,
      [](QWidget* p) { return QFileInfo(dynamic_cast<piping::frmPiping&>(*p).pipingFileName).fileName(); }},
     {"finance file", "claimed.fin",
@@ -566,11 +589,22 @@ const WrittenFile kWrittenFiles[] = {
      [](QWidget* b) { return QFileInfo(dynamic_cast<frmPipingSystemBuilder&>(*b).filePath()).fileName(); }},
     {"conductivity project", "claimed.qtc", changedFromMenu<kConductivityItem>, byCommand<kTcSave>,
      byCommand<kTcOpen>, [](QWidget* c) { return dynamic_cast<frmConductivity&>(*c).test().workingFileName; }},
+    // Opened from the grid files folder only; held by its name there.
+    {"grid file", "Grid Files/claimed.txt", gridBuilderWithPoints, byCommand<kGbSave>, byCommand<kGbOpen>,
+     [](QWidget* g) {
+         auto* builder = dynamic_cast<tools::frmGridBuilder*>(g);
+         return builder ? builder->gridFile() : QString();
+     }},
+};
+
+// Windows of the menus that save a file of their own no claim guards yet, and why.
+const std::map<QString, const char*> kWritesUnclaimed = {
+    {"cvn::frmHPEdit", "edits the series files of the heat pump catalogue, which no claim guards yet"},
 };
 
 } // namespace
 
-// A design, zone, piping, finance, builder or conductivity file that another running program holds
+// A design, zone, piping, finance, builder, conductivity or grid file that another running program holds
 // is neither opened nor saved over here, and the message says where it is
 // open; once that program is killed, its claim left behind stops nothing.
 TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
@@ -628,4 +662,46 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
         EXPECT_EQ(next.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()));
         closeAll();
     }
+}
+
+// Every window the main menu opens that saves a file of its own (it has a
+// Save command) is the window of a kind of file above, whose claim is proved
+// there; a window found by opening the menus, not a list kept here, so one
+// added with a file and no claim fails.
+TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
+    oneDialogAnswer = true;
+    QSet<QString> claimed;
+    for (const WrittenFile& k : kWrittenFiles) {
+        closeAll();
+        QWidget* window = k.window(*this);
+        ASSERT_NE(window, nullptr) << k.what;
+        claimed.insert(QLatin1String(window->metaObject()->className()));
+        closeAll();
+    }
+    QSet<QString> notWindows;
+    for (const char* item : kMenuItemsNoWindow)
+        notWindows.insert(QLatin1String(item));
+    for (const char* item : kMenuDialogs)
+        notWindows.insert(QLatin1String(item));
+    QStringList unclaimed, exempt;
+    int saving = 0;
+    for (const QString& item : mainMenuItems(w->menuBar())) {
+        if (item.isEmpty() || notWindows.contains(item)) continue;
+        closeAll();
+        QWidget* window = fromMenu(*this, item);
+        if (!window || commandOf(window, QStringLiteral("Save")).isEmpty()) continue;
+        const QString className = QLatin1String(window->metaObject()->className());
+        closeAll();
+        if (kSavesNoFileOfItsOwn.count(className)) continue;
+        ++saving;
+        if (kWritesUnclaimed.count(className))
+            exempt << className;
+        else if (!claimed.contains(className))
+            unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
+    }
+    EXPECT_TRUE(unclaimed.isEmpty()) << "save a file no claim guards:\n  "
+                                     << unclaimed.join(QStringLiteral("\n  ")).toStdString();
+    for (const auto& [name, why] : kWritesUnclaimed)
+        EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
+    EXPECT_GE(saving, 8);
 }

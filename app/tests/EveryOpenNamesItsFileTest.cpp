@@ -506,35 +506,15 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
 }
 
 // The most a reader may hold of a file within its bound, as a multiple of
-// the file's size: a reader reading line by line holds the file's bytes and
-// where each line lies in them (16 bytes a line), a line decoded only when
-// it is read.
-constexpr double kHeldMultiple = 3.0;
-
-// Readers that take the file as a list of its lines first: every line is a
-// string of its own (24 bytes in the list, 16 of a header and two bytes a
-// character, rounded up, beside the bytes they came from: five times a file
-// of 24-byte lines), and what they make of the lines (a series' columns of
-// numbers) comes on top of that.
-constexpr double kHeldAsLinesMultiple = 8.0;
-const QSet<QString> kReadAsLines = {"borehole design",
-                                    "borehole defaults",
-                                    "horizontal design",
-                                    "horizontal defaults",
-                                    "surface water design",
-                                    "surface water defaults",
-                                    "conductivity project",
-                                    "test rig data",
-                                    "test rig models",
-                                    "finance project",
-                                    "finance defaults",
-                                    "grid file",
-                                    "grid file of the pattern page",
-                                    "Trane loads",
-                                    "loads table",
-                                    "result data",
-                                    "simulator output",
-                                    "hourly results for the export"};
+// the file's size: every reader reads the file's lines through TextLines or
+// LineReader, which hold its bytes and where each line starts (4 bytes a
+// line), a line decoded only when it is read. What a reader makes of the
+// lines (a loads table's rows, a series' columns) comes on top of that; a
+// reader of a series reads every row before it makes its columns.
+constexpr double kHeldMultiple = 2.0;
+// Readers that return a row for every line, and the most they may hold: a
+// loads table's row is 40 bytes, beside each 24-byte line of the file.
+const std::map<QString, double> kHeldWithRows = {{"loads table", 3.0}};
 
 // Every reader handed a file of its kind with a long tail of short text
 // lines (a file within its bound that a user's tool made, or the lines of
@@ -582,14 +562,14 @@ TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
         unplace(path);
         if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
         const double multiple = double(grown) * 1024 / double(written);
-        const bool asLines = kReadAsLines.contains(QLatin1String(row.kind));
-        if (multiple > (asLines ? kHeldAsLinesMultiple : kHeldMultiple))
+        const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
+        if (multiple > (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple))
             faults << QStringLiteral("%1: %2 for a file of %3 (%4 times)")
                           .arg(QString::fromLatin1(row.kind), sizeWords(grown * 1024), sizeWords(written))
                           .arg(multiple, 0, 'f', 1);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
-    for (const QString& kind : kReadAsLines)
+    for (const auto& [kind, multiple] : kHeldWithRows)
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
                                 [&](const ReaderRow& r) { return kind == QLatin1String(r.kind); }))
             << kind.toStdString() << " names no reader";
@@ -646,6 +626,30 @@ TEST(EveryReaderOpensThroughTheHelper, NoSourceOpensAFileToReadItOtherwise) {
     }
     EXPECT_GT(scanned, 200);
     EXPECT_TRUE(found.isEmpty()) << "open files to read them without readFileBytes or readTextLines:\n  "
+                                 << found.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// No source of the program reads a file as a list of its lines (a string
+// and a list entry a line, five times the file and more): readers read
+// through TextLines or LineReader, which decode a line only when it is read.
+TEST(EveryReaderOpensThroughTheHelper, NoSourceReadsAFileAsAListOfItsLines) {
+    const QDir root(QStringLiteral(CORVANE_SOURCE_DIR));
+    const QRegularExpression readsAsList(QStringLiteral("\\breadTextLines\\s*\\("));
+    QStringList found;
+    int scanned = 0;
+    QDirIterator it(root.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString rel = root.relativeFilePath(it.next());
+        // The program's windows and cores; not its tests, benchmarks or build tools.
+        if (!rel.contains(QLatin1String("/core/")) && !rel.contains(QLatin1String("/ui/"))) continue;
+        if (rel.startsWith(QLatin1String("build")) || rel.startsWith(QLatin1String("common/core/TextFile.")))
+            continue;
+        ++scanned;
+        if (readsAsList.match(QString::fromUtf8(bytesOf(root.filePath(rel)))).hasMatch()) found << rel;
+    }
+    EXPECT_GT(scanned, 200);
+    EXPECT_TRUE(found.isEmpty()) << "read a file as a list of its lines (readTextLines):\n  "
                                  << found.join(QStringLiteral("\n  ")).toStdString();
 }
 

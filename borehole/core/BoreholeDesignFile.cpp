@@ -678,7 +678,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
 
 } // namespace
 
-DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
+DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign& d,
                                          const QString& documentsFolder, const QString& fileName,
                                          bool checkRanges, std::optional<InputRefusal>* refused) {
     // A refused first line: not a file of this kind or version.
@@ -703,12 +703,12 @@ DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesig
 
 DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
                                         const QString& documentsFolder) {
-    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+    return readFileLines<DesignFileResult>(path, [&](const TextLines& lines, const QString& fileName) {
         return readBoreholeDesignLines(lines, d, documentsFolder, fileName);
     });
 }
 
-FileFields boreholeDesignFileFields(const QStringList& lines) {
+FileFields boreholeDesignFileFields(const TextLines& lines) {
     FileFields fields;
     FileFields* const before = std::exchange(listedNumbers, &fields);
     BoreholeDesign d;
@@ -717,7 +717,7 @@ FileFields boreholeDesignFileFields(const QStringList& lines) {
     return fields;
 }
 
-TextFileFields boreholeDesignFileTextFields(const QStringList& lines) {
+TextFileFields boreholeDesignFileTextFields(const TextLines& lines) {
     TextFileFields fields;
     TextFileFields* const before = std::exchange(listedTexts, &fields);
     BoreholeDesign d;

@@ -57,10 +57,10 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d);
 // The number lines of the file read by a rule, head and body (FileFields.h),
 // as the reader reads them, up to the first it refuses. Lines of any number
 // (stored results, check values) are not among them.
-FileFields boreholeDesignFileFields(const QStringList& lines);
+FileFields boreholeDesignFileFields(const TextLines& lines);
 // The text lines of the body read by a rule (the loads digest), as the
 // reader reads them, up to the first it refuses.
-TextFileFields boreholeDesignFileTextFields(const QStringList& lines);
+TextFileFields boreholeDesignFileTextFields(const TextLines& lines);
 
 // Writes the design file whole, or leaves the previous file as it was; a
 // design whose lines the reader would refuse is not written (the message
@@ -79,7 +79,7 @@ DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,
 // fileName names the file in messages. checkRanges false reads the layout
 // alone (number lines must still hold numbers), as the layout tests do. With
 // `refused`, a line a rule refused gives its file, line and input there.
-DesignFileResult readBoreholeDesignLines(const QStringList& lines, BoreholeDesign& d,
+DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign& d,
                                          const QString& documentsFolder, const QString& fileName = {},
                                          bool checkRanges = true,
                                          std::optional<InputRefusal>* refused = nullptr);

@@ -95,7 +95,7 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
                                             std::optional<InputRefusal>* refused) {
     const SettingsFileResult r = readFileLines<SettingsFileResult>(
         path,
-        [&](const QStringList& lines, const QString& fileName) {
+        [&](const TextLines& lines, const QString& fileName) {
             return readBoreholeSettingsLines(lines, d, fileName, refused);
         },
         fileBound::Settings);
@@ -104,7 +104,7 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
     return r;
 }
 
-SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeDesign& d,
+SettingsFileResult readBoreholeSettingsLines(const TextLines& lines, BoreholeDesign& d,
                                              const QString& fileName, std::optional<InputRefusal>* refused) {
     constexpr int maxCount = designRange::maxCount;
     // The file is read into a copy that replaces the design only when every
@@ -178,7 +178,7 @@ SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeD
     });
 }
 
-FileFields boreholeSettingsFileFields(const QStringList& lines) {
+FileFields boreholeSettingsFileFields(const TextLines& lines) {
     FileFields fields;
     FileFields* const before = std::exchange(listedNumbers, &fields);
     BoreholeDesign d;

@@ -33,12 +33,12 @@ SettingsFileResult readBoreholeSettingsFile(const QString& path, BoreholeDesign&
                                             std::optional<InputRefusal>* refused = nullptr);
 
 // The same from lines already read; fileName names the file in messages.
-SettingsFileResult readBoreholeSettingsLines(const QStringList& lines, BoreholeDesign& d,
+SettingsFileResult readBoreholeSettingsLines(const TextLines& lines, BoreholeDesign& d,
                                              const QString& fileName,
                                              std::optional<InputRefusal>* refused = nullptr);
 
 // The number lines of cvnbh.ini read by a rule (FileFields.h), as the reader
 // reads them, up to the first it refuses.
-FileFields boreholeSettingsFileFields(const QStringList& lines);
+FileFields boreholeSettingsFileFields(const TextLines& lines);
 
 } // namespace cvn

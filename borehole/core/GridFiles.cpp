@@ -3,6 +3,7 @@
 #include "engineering/core/GridFileReader.h"
 
 #include "common/core/FileAccess.h"
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -48,7 +49,7 @@ bool isGridUnitLine(const QString& line) {
     return isGridUnitWord(line);
 }
 
-GridReadResult parseGridLines(const QStringList& lines, const QString& fileName) {
+GridReadResult parseGridLines(const TextLines& lines, const QString& fileName) {
     // One reader and one rule set for every grid file of the program.
     GridReadResult r;
     try {
@@ -67,9 +68,9 @@ GridReadResult parseGridLines(const QStringList& lines, const QString& fileName)
 }
 
 GridReadResult readGridFile(const QString& path) {
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(path);
+        lines = TextLines::fromFile(path);
     } catch (const VbError& e) {
         GridReadResult r;
         r.detail = fileFailureText(path, e);
@@ -91,6 +92,11 @@ QStringList rectangularGridLines(double rowsAcross, double rowsDown, double sepa
 
 bool writeRectangularGridFile(const QString& path, double rowsAcross, double rowsDown, double separationFt,
                               bool metric, QString* error) {
+    // Never over a grid file that another running copy of the program holds.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        if (error) *error = claimedAtSaveText(path, *holder);
+        return false;
+    }
     TextFileWriter w;
     for (const QString& l : rectangularGridLines(rowsAcross, rowsDown, separationFt, metric))
         w.line(l);

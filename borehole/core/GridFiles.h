@@ -5,6 +5,7 @@
 // Builder writes, and then one "x,y[,...]" line per borehole. Positions are
 // held in metres; feet are converted with 0.304799 m per ft.
 
+#include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include <QLocale>
 #include <QString>
@@ -72,7 +73,7 @@ bool isGridUnitLine(const QString& line);
 // Read a grid file's lines (the file's text as read from disk) by the one
 // grid-file rule set (engineering/core/GridFileReader.h); a refusal's detail
 // names the file and the line.
-GridReadResult parseGridLines(const QStringList& lines, const QString& fileName = QString());
+GridReadResult parseGridLines(const TextLines& lines, const QString& fileName = QString());
 // Read a grid file; a missing or unreadable file gives ReadError.
 GridReadResult readGridFile(const QString& path);
 

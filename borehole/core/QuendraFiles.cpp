@@ -396,7 +396,7 @@ namespace {
 
 // Reads the table's lines into out (up to `months` rows); with `fields`,
 // lists each number of each row read with its rule.
-void readQuendraOutputLines(const QStringList& lines, const QString& fileName, int months,
+void readQuendraOutputLines(const TextLines& lines, const QString& fileName, int months,
                             QuendraReadOutcome& out, FileFields* fields) {
     if (lines.isEmpty()) {
         out.emptyFile = true;
@@ -465,7 +465,7 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
     QuendraReadOutcome out;
     out.results.resize(months);
     try {
-        readQuendraOutputLines(readTextLines(path, fileBound::Series), QFileInfo(path).fileName(), months,
+        readQuendraOutputLines(TextLines::fromFile(path, fileBound::Series), QFileInfo(path).fileName(), months,
                                out, nullptr);
     } catch (const VbError& e) {
         out.message = fileFailureText(path, e);
@@ -475,7 +475,7 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
     return out;
 }
 
-FileFields quendraOutputFields(const QStringList& lines, int months) {
+FileFields quendraOutputFields(const TextLines& lines, int months) {
     QuendraReadOutcome out;
     out.results.resize(months);
     FileFields fields;

@@ -6,6 +6,7 @@
 
 #include "borehole/core/SimulationCommon.h"
 #include "common/core/FileFields.h"
+#include "common/core/TextFile.h"
 #include "heatpumps/core/PumpDuty.h"
 
 #include <QString>
@@ -116,7 +117,7 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months);
 // The numbers of the rows the reader reads of the table's lines, each with
 // the rule it is read by (FileFields.h; a number's place counts the row's
 // ";"-separated numbers), up to the first row it refuses.
-FileFields quendraOutputFields(const QStringList& lines, int months);
+FileFields quendraOutputFields(const TextLines& lines, int months);
 
 // The fluid temperature difference across the heat pumps of one month (K).
 struct QuendraFluid {

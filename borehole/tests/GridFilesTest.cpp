@@ -1,10 +1,12 @@
 #include "borehole/core/GridFiles.h"
 #include "engineering/core/GFunction.h"
 
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/tests/ClaimHolderProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,6 +174,32 @@ TEST(GridFilesTest, WrittenFileReadsBack) {
     EXPECT_FALSE(
         writeRectangularGridFile(QDir(dir.path()).filePath("no/such/gridfile.txt"), 1, 1, 20, false, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// The rectangular grid the pattern page creates is not written over a grid
+// file another running program holds (its Grid Builder saved it there): the
+// refusal says where it is open and the file stays as it was; a claim left
+// by a killed program stops nothing.
+TEST(GridFilesTest, RectangularGridFileIsNotWrittenOverAFileAnotherProgramHolds) {
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("held.txt");
+    ASSERT_TRUE(writeRectangularGridFile(path, 2, 3, 20, false));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray held = f.readAll();
+    f.close();
+    test::ClaimHolderProcess other(path);
+    ASSERT_TRUE(other.claimed()) << other.said().toStdString();
+    QString error;
+    EXPECT_FALSE(writeRectangularGridFile(path, 4, 4, 20, false, &error));
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QStringLiteral("process %1").arg(other.pid()))) << error.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), held);
+    f.close();
+    other.kill();
+    ASSERT_TRUE(QFile::exists(claimFileOf(path)));
+    EXPECT_TRUE(writeRectangularGridFile(path, 4, 4, 20, false, &error)) << error.toStdString();
 }
 
 TEST(GridFilesTest, PointListLines) {

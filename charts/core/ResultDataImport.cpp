@@ -112,9 +112,9 @@ namespace {
 ResultDataRead readResultDataLines(const QString& path, const QString& metricWord,
                                    const QString& englishWord) {
     ResultDataRead read;
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(path, fileBound::Series);
+        lines = TextLines::fromFile(path, fileBound::Series);
     } catch (const VbError& e) {
         read.error = ResultDataError::CannotOpen;
         read.message = fileFailureText(path, e);
@@ -144,22 +144,30 @@ ResultDataRead readResultDataLines(const QString& path, const QString& metricWor
         read.lineNumber = int(kHeaderLines) + 1;
         return read;
     }
+    // The numbers of row r (from 1); false for a row that holds no row of numbers.
+    const auto rowValues = [&lines](qsizetype r, double (&values)[kFields]) {
+        const QStringList fields = splitResultRow(lines[kHeaderLines + r - 1]);
+        for (int f = 1; f < kFields; ++f) {
+            const std::optional<double> v = resultFieldNumber(fields[f]);
+            if (!v) return false;
+            values[f] = *v;
+        }
+        return true;
+    };
+    // Every row is read before the columns are made: a file refused on a
+    // row holds nothing of the columns it would have filled.
+    double values[kFields] = {};
+    for (qsizetype r = 1; r <= rows; ++r)
+        if (!rowValues(r, values)) {
+            read.error = ResultDataError::BadRow;
+            read.lineNumber = int(kHeaderLines + r);
+            return read;
+        }
     ImportedResults data;
     data.metric = *metric;
     data.resize(int32_t(rows));
     for (qsizetype r = 1; r <= rows; ++r) {
-        const qsizetype lineIndex = kHeaderLines + r - 1;
-        const QStringList fields = splitResultRow(lines[lineIndex]);
-        double values[kFields] = {};
-        for (int f = 1; f < kFields; ++f) {
-            const std::optional<double> v = resultFieldNumber(fields[f]);
-            if (!v) {
-                read.error = ResultDataError::BadRow;
-                read.lineNumber = int(lineIndex + 1);
-                return read;
-            }
-            values[f] = *v;
-        }
+        (void)rowValues(r, values);
         const size_t i = size_t(r);
         data.Q[i] = values[2];
         data.Power[i] = values[3];

@@ -69,11 +69,11 @@ DesignerDetailsContent readDesignerDetailsFile(const QString& path) {
     return readWith([&] { return LineReader(findFileCaseInsensitive(path), fileBound::Settings); }, fileName);
 }
 
-DesignerDetailsContent readDesignerDetailsLines(const QStringList& lines, const QString& fileName) {
+DesignerDetailsContent readDesignerDetailsLines(const TextLines& lines, const QString& fileName) {
     return readWith([&] { return LineReader(lines); }, fileName);
 }
 
-FileFields designerDetailsFields(const QStringList& lines) {
+FileFields designerDetailsFields(const TextLines& lines) {
     FileFields fields;
     (void)readWith([&] { return LineReader(lines); }, QStringLiteral("cvndes.ini"), &fields);
     return fields;

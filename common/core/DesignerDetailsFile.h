@@ -14,6 +14,7 @@
 // the designer window and the design windows' defaults all take it from here.
 
 #include "common/core/FileFields.h"
+#include "common/core/TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,9 +38,9 @@ struct DesignerDetailsContent {
 // Reads the file at path (its name looked up case-insensitively).
 DesignerDetailsContent readDesignerDetailsFile(const QString& path);
 // Reads the lines of a file called fileName.
-DesignerDetailsContent readDesignerDetailsLines(const QStringList& lines, const QString& fileName);
+DesignerDetailsContent readDesignerDetailsLines(const TextLines& lines, const QString& fileName);
 // The lines the reader reads by a rule, each with its rule: the version of
 // line 1 (the other lines are texts).
-FileFields designerDetailsFields(const QStringList& lines);
+FileFields designerDetailsFields(const TextLines& lines);
 
 } // namespace cvn

@@ -111,8 +111,20 @@ QByteArray readFileBytes(const QString& path, qint64 maxBytes) {
         // A file that grows while it is read is read up to its bound and one byte past it.
         if (done == bytes.size()) {
             if (done > maxBytes) break;
-            bytes.resize(done + std::min<qint64>(maxBytes - done, 64 * 1024 - 1) + 1);
-            if (done == bytes.size()) break;
+            // Whether there is more is asked into a small block of its own:
+            // growing the file's block to ask would move (copy) it, twice
+            // the file held for a moment.
+            char more[64 * 1024];
+            const qint64 asked = std::min<qint64>(maxBytes - done, qint64(sizeof more) - 1) + 1;
+            const ssize_t n = ::read(file.fd, more, static_cast<size_t>(asked));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                refuseUnreadable(path, errno);
+            }
+            if (n == 0) break;
+            bytes.append(more, n);
+            done += n;
+            continue;
         }
         const ssize_t n = ::read(file.fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0) {

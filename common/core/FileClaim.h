@@ -1,6 +1,6 @@
 #pragma once
 // One writer per file. A window that holds a design, zone, piping, finance,
-// builder or conductivity file claims it while it holds it; another running
+// builder, conductivity or grid file claims it while it holds it; another running
 // copy of the program then cannot open or save the same file and is told
 // where it is open. The claim is a small hidden file beside the file
 // (".<name>.claim") naming the host, the process and the program that holds

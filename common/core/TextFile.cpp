@@ -158,24 +158,55 @@ QStringList readTextLines(const QString& path, qint64 maxBytes) {
     return lines;
 }
 
+TextLines::TextLines(QStringList lines) : m_lines(std::move(lines)), m_count(m_lines.size()) {}
+
+TextLines TextLines::fromFile(const QString& path, qint64 maxBytes) {
+    TextLines t;
+    t.m_bytes = readTextFileBytes(path, maxBytes, t.m_utf8);
+    t.m_fromBytes = true;
+    static_assert(fileBound::Series < (qint64(1) << 32), "line starts are held in 32 bits");
+    Q_ASSERT(t.m_bytes.size() < (qint64(1) << 32));
+    t.m_starts.reserve(static_cast<qsizetype>(std::count(t.m_bytes.cbegin(), t.m_bytes.cend(), '\n')) + 2);
+    forEachLine(path, t.m_bytes, t.m_utf8,
+                [&t](qsizetype start, qsizetype) { t.m_starts.append(static_cast<quint32>(start)); });
+    t.m_count = t.m_starts.size();
+    t.m_starts.append(static_cast<quint32>(t.m_bytes.size()));
+    return t;
+}
+
+QString TextLines::at(qsizetype i) const {
+    if (!m_fromBytes) return m_lines.at(i);
+    const char* data = m_bytes.constData();
+    const qsizetype start = m_starts.at(i);
+    qsizetype end = m_starts.at(i + 1);
+    // The line end before the next line's start (the last line may have none).
+    if (end > start && (data[end - 1] == '\n' || data[end - 1] == '\r')) {
+        --end;
+        if (data[end] == '\n' && end > start && data[end - 1] == '\r') --end;
+    }
+    return decodeLine(data + start, end - start, m_utf8);
+}
+
+QStringList TextLines::mid(qsizetype from, qsizetype length) const {
+    if (!m_fromBytes) return m_lines.mid(from, length);
+    from = std::clamp<qsizetype>(from, 0, m_count);
+    const qsizetype to = length < 0 ? m_count : std::min(m_count, from + length);
+    QStringList out;
+    out.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i)
+        out.append(at(i));
+    return out;
+}
+
 LineReader::LineReader(const QString& path) : LineReader(path, fileBound::Document) {}
 
-LineReader::LineReader(const QString& path, qint64 maxBytes) : m_fileName(QFileInfo(path).fileName()) {
-    m_bytes = readTextFileBytes(path, maxBytes, m_utf8);
-    m_fromBytes = true;
-    m_spans.reserve(static_cast<size_t>(std::count(m_bytes.cbegin(), m_bytes.cend(), '\n')) + 1);
-    forEachLine(path, m_bytes, m_utf8,
-                [this](qsizetype start, qsizetype length) { m_spans.emplace_back(start, length); });
-    m_count = static_cast<qsizetype>(m_spans.size());
-}
+LineReader::LineReader(const QString& path, qint64 maxBytes)
+    : m_text(TextLines::fromFile(path, maxBytes)), m_count(m_text.size()),
+      m_fileName(QFileInfo(path).fileName()) {}
 
-LineReader::LineReader(QStringList lines) : m_lines(std::move(lines)), m_count(m_lines.size()) {}
+LineReader::LineReader(QStringList lines) : LineReader(TextLines(std::move(lines))) {}
 
-QString LineReader::lineAt(qsizetype i) const {
-    if (!m_fromBytes) return m_lines.at(i);
-    const auto& [start, length] = m_spans[static_cast<size_t>(i)];
-    return decodeLine(m_bytes.constData() + start, length, m_utf8);
-}
+LineReader::LineReader(TextLines lines) : m_text(std::move(lines)), m_count(m_text.size()) {}
 
 namespace {
 constexpr int TextEndsBeforeInput = 19565; // the file ends before this line, which holds %1.

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,6 +36,65 @@ QByteArray encodeWindows1252(const QString& text);
 // the line (FileLineRefused, 321).
 QStringList readTextLines(const QString& path);
 QStringList readTextLines(const QString& path, qint64 maxBytes);
+
+// The lines of a text as a reader walks them: read from a file (fromFile,
+// refused as readTextLines refuses), they are the file's bytes and where
+// each line starts in them, a line decoded only when it is asked for, so that
+// a file is never held as a list of strings (five times its size and more);
+// given as a list, they are that list, shared. Copies share what they hold.
+class TextLines {
+public:
+    TextLines() = default;
+    TextLines(QStringList lines); // NOLINT: a list of lines reads as its lines
+    TextLines(std::initializer_list<QString> lines) : TextLines(QStringList(lines)) {}
+    static TextLines fromFile(const QString& path, qint64 maxBytes = fileBound::Document);
+
+    qsizetype size() const { return m_count; }
+    qsizetype count() const { return m_count; }
+    bool isEmpty() const { return m_count == 0; }
+    QString at(qsizetype i) const;
+    QString operator[](qsizetype i) const { return at(i); }
+    QString value(qsizetype i, const QString& otherwise = {}) const {
+        return i >= 0 && i < m_count ? at(i) : otherwise;
+    }
+    QString first() const { return at(0); }
+    QString last() const { return at(m_count - 1); }
+    // The lines as a list of their own: for a few lines (a file's head), or
+    // a caller that keeps them.
+    QStringList mid(qsizetype from, qsizetype length = -1) const;
+    QStringList toList() const { return mid(0); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = QString;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = QString;
+        const_iterator(const TextLines* lines, qsizetype i) : m_lines(lines), m_i(i) {}
+        QString operator*() const { return m_lines->at(m_i); }
+        const_iterator& operator++() { ++m_i; return *this; }
+        bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
+        bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
+
+    private:
+        const TextLines* m_lines;
+        qsizetype m_i;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, m_count}; }
+
+private:
+    QByteArray m_bytes;
+    bool m_fromBytes = false;
+    bool m_utf8 = true;
+    // Where each line starts in the bytes, and after the last where the
+    // bytes end: a line ends before the line end (CR, LF or CR LF) in front
+    // of the next one's start. Four bytes a line (every bound is below 4 GB).
+    QList<quint32> m_starts;
+    QStringList m_lines;
+    qsizetype m_count = 0;
+};
 
 // An inclusive range a value read from a file must lie in.
 struct ValueRange {
@@ -66,6 +126,7 @@ public:
     explicit LineReader(const QString& path);
     LineReader(const QString& path, qint64 maxBytes);
     explicit LineReader(QStringList lines);           // reads given lines
+    explicit LineReader(TextLines lines);             // reads given lines
 
     void setStrict(bool strict) { m_strict = strict; }
     // With range checks off (they are on by default), the ranged reads take
@@ -111,15 +172,11 @@ public:
     void refuseLinesAfterEnd();
 
 private:
-    QString lineAt(qsizetype i) const;
+    QString lineAt(qsizetype i) const { return m_text.at(i); }
     // Read from a file: its bytes and each line's start and length in them,
     // a line decoded only when it is read (the text is never held whole).
     // Given lines: those lines, shared with whoever gave them.
-    QByteArray m_bytes;
-    bool m_fromBytes = false;
-    bool m_utf8 = true;
-    std::vector<std::pair<qsizetype, qsizetype>> m_spans;
-    QStringList m_lines;
+    TextLines m_text;
     qsizetype m_count = 0;
     qsizetype m_pos = 0;
     bool m_strict = false;

@@ -290,6 +290,13 @@ TEST(TextFileTest, LinesReadFromTheBytesAreThoseOfTheWholeTextDecoded) {
         while (!reader.atEnd())
             read << reader.line();
         EXPECT_EQ(read, expected) << "file " << file;
+        // The lines as a reader walks them, by index and in order.
+        const TextLines lines = TextLines::fromFile(p);
+        EXPECT_EQ(lines.toList(), expected) << "file " << file;
+        QStringList walked;
+        for (const QString& line : lines)
+            walked << line;
+        EXPECT_EQ(walked, expected) << "file " << file;
     }
     EXPECT_GT(utf8Files, 150) << "too few files read as UTF-8";
     EXPECT_LT(utf8Files, 250) << "too few files read as Windows-1252";

@@ -132,7 +132,7 @@ bool writeProjectFile(const ConductivityTest& test, const QString& path, QString
 
 namespace {
 
-ProjectReadResult readProject(const QStringList& lines, ConductivityTest& t, const QString& fileName,
+ProjectReadResult readProject(const TextLines& lines, ConductivityTest& t, const QString& fileName,
                               FileFields* fields) {
     ProjectReadResult result;
     ProjectInfo& p = t.info;
@@ -347,11 +347,11 @@ ProjectReadResult readProject(const QStringList& lines, ConductivityTest& t, con
 
 } // namespace
 
-ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& t, const QString& fileName) {
+ProjectReadResult readProjectFile(const TextLines& lines, ConductivityTest& t, const QString& fileName) {
     return readProject(lines, t, fileName, nullptr);
 }
 
-FileFields projectFileFields(const QStringList& lines) {
+FileFields projectFileFields(const TextLines& lines) {
     FileFields fields;
     ConductivityTest test;
     (void)readProject(lines, test, QStringLiteral("project.qtc"), &fields);
@@ -359,9 +359,9 @@ FileFields projectFileFields(const QStringList& lines) {
 }
 
 ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test) {
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(path);
+        lines = TextLines::fromFile(path);
     } catch (const VbError& e) {
         ProjectReadResult r;
         r.error = fileFailureText(path, e);
@@ -418,7 +418,7 @@ bool writeSettingsFile(const ConductivityTest& test, const QString& path, QStrin
     return false;
 }
 
-std::optional<DesignerDetails> readDesignerDetails(const QStringList& lines) {
+std::optional<DesignerDetails> readDesignerDetails(const TextLines& lines) {
     const DesignerDetailsContent c = readDesignerDetailsLines(lines, QStringLiteral("cvndes.ini"));
     // A file refused, cut short or older than version 7 gives no details.
     if (c.errorNumber != 0 || c.version < 7) return std::nullopt;

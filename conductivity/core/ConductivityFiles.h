@@ -3,6 +3,7 @@
 // settings file cvntc.ini and the calculated graph data file.
 
 #include "common/core/FileFields.h"
+#include "common/core/TextFile.h"
 #include "conductivity/core/ConductivityTest.h"
 
 #include <QDateTime>
@@ -28,13 +29,13 @@ struct ProjectReadResult {
 // input's rule; a refused value, a foreign header or a cut file gives the
 // error naming the file and the line. The results come back in their record
 // with the state they were saved in (none for files older than the state line).
-ProjectReadResult readProjectFile(const QStringList& lines, ConductivityTest& test,
+ProjectReadResult readProjectFile(const TextLines& lines, ConductivityTest& test,
                                   const QString& fileName = QString());
 ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test);
 // The lines of a project file that the reader reads by a rule, each with its
 // rule (the comment count and the estimators' choices marked as such), as far
 // as the file reads.
-FileFields projectFileFields(const QStringList& lines);
+FileFields projectFileFields(const TextLines& lines);
 
 // After a save or an open: the project file's name and its folder relative
 // to the documents folder.
@@ -51,7 +52,7 @@ struct DesignerDetails {
 // Lines 4, 11 and 13 of a file of version 7 or later (the version is the
 // number in the last four characters of line 1); none for older files.
 // Throws VbError 62 when the file is cut short.
-std::optional<DesignerDetails> readDesignerDetails(const QStringList& lines);
+std::optional<DesignerDetails> readDesignerDetails(const TextLines& lines);
 
 // ---- Calculated graph data file ----
 QString graphDataFileName(const QDateTime& now);

@@ -161,7 +161,7 @@ InputRule rigColumnRule(ColumnRole role, const QString& name, bool celsius) {
 
 namespace {
 
-TestRigData readRows(const QStringList& allLines, const QString& file, FileFields* list) {
+TestRigData readRows(const TextLines& allLines, const QString& file, FileFields* list) {
     TestRigData data;
     auto refuse = [&data](const QString& message) {
         data.status = TestRigData::Refused;
@@ -336,18 +336,18 @@ TestRigData readRows(const QStringList& allLines, const QString& file, FileField
 
 } // namespace
 
-TestRigData readTestRigData(const QStringList& allLines, const QString& file) {
+TestRigData readTestRigData(const TextLines& allLines, const QString& file) {
     return readRows(allLines, file, nullptr);
 }
 
-FileFields testRigDataFields(const QStringList& lines) {
+FileFields testRigDataFields(const TextLines& lines) {
     FileFields fields;
     (void)readRows(lines, QStringLiteral("rig.csv"), &fields);
     return fields;
 }
 
 TestRigData readTestRigDataFile(const QString& path) {
-    TestRigData data = readTestRigData(readTextLines(path, fileBound::Series), QFileInfo(path).fileName());
+    TestRigData data = readTestRigData(TextLines::fromFile(path, fileBound::Series), QFileInfo(path).fileName());
     data.checksum = dataFileChecksum(path);
     return data;
 }

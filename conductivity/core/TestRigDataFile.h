@@ -3,6 +3,7 @@
 // title, line 2 the column names, then one row per sample.
 
 #include "common/core/FileFields.h"
+#include "common/core/TextFile.h"
 #include "common/core/InputRules.h"
 #include "conductivity/core/TestData.h"
 
@@ -64,11 +65,11 @@ struct TestRigData {
 // within its column's range; the first that is not refuses the file, naming
 // the file, the line and the column ("The file "rig.csv" was not opened:
 // line 6: Temp, F: "ERR" is not a number.").
-TestRigData readTestRigData(const QStringList& lines, const QString& file = QString());
+TestRigData readTestRigData(const TextLines& lines, const QString& file = QString());
 // The values of the data rows that the reader reads by a rule, each with its
 // line, its column (its place among the ","-separated fields of the line) and
 // its column's rule, as far as the file reads.
-FileFields testRigDataFields(const QStringList& lines);
+FileFields testRigDataFields(const TextLines& lines);
 // Reads a file from disk (decoding and line ends as the program's text files),
 // with the file's fingerprint.
 TestRigData readTestRigDataFile(const QString& path);

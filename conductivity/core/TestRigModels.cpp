@@ -42,7 +42,7 @@ InputRule coefficientRule(int k) {
 }
 
 struct ModelFieldReader {
-    const QStringList& lines;
+    const TextLines& lines;
     const QString& file;
     FileFields* list;
     int pos = 0;
@@ -60,7 +60,7 @@ struct ModelFieldReader {
 
 } // namespace
 
-TestRigModelList readTestRigModels(const QStringList& lines, const QString& file, FileFields* fields) {
+TestRigModelList readTestRigModels(const TextLines& lines, const QString& file, FileFields* fields) {
     TestRigModelList list;
     list.models.push_back(TCUnit{GetResourceText(11204), {}});
     try {
@@ -106,7 +106,7 @@ TestRigModelList readTestRigModels(const QStringList& lines, const QString& file
     return list;
 }
 
-FileFields testRigModelFields(const QStringList& lines) {
+FileFields testRigModelFields(const TextLines& lines) {
     FileFields fields;
     (void)readTestRigModels(lines, QStringLiteral("ModelCoefficients.txt"), &fields);
     return fields;
@@ -118,9 +118,9 @@ QString testRigModelsPath() {
 
 QString LoadTestRigModels(ConductivityTest& test) {
     const QString path = testRigModelsPath();
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(path, fileBound::Settings);
+        lines = TextLines::fromFile(path, fileBound::Settings);
     } catch (const VbError& e) {
         if (test.testRigModels.empty()) test.testRigModels.push_back(TCUnit{GetResourceText(11204), {}});
         // No list of the user's own yet (a new documents folder): "Other"

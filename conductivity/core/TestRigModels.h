@@ -3,6 +3,7 @@
 // coefficients of flow against pressure drop.
 
 #include "common/core/FileFields.h"
+#include "common/core/TextFile.h"
 #include "common/core/InputRules.h"
 #include "conductivity/core/ConductivityTest.h"
 
@@ -27,11 +28,11 @@ struct TestRigModelList {
 // that is no number or out of its range gives "Other" alone and a message
 // naming the file, the line and the input. With `fields`, every number line
 // read is noted there with its rule.
-TestRigModelList readTestRigModels(const QStringList& lines,
+TestRigModelList readTestRigModels(const TextLines& lines,
                                    const QString& file = QStringLiteral("ModelCoefficients.txt"),
                                    FileFields* fields = nullptr);
 // The number lines of a model file that reads whole, with their rules.
-FileFields testRigModelFields(const QStringList& lines);
+FileFields testRigModelFields(const TextLines& lines);
 
 // The file's place: documents folder/Thermal Conductivity/ModelCoefficients.txt.
 QString testRigModelsPath();

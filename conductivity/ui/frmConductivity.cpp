@@ -388,7 +388,7 @@ void frmConductivity::InitializeConductivityDefaults() {
         fileExists(QDir(docs).filePath(QStringLiteral("cvndes.ini")))) {
         try {
             if (const auto d =
-                    readDesignerDetails(readTextLines(QDir(docs).filePath(QStringLiteral("cvndes.ini"))))) {
+                    readDesignerDetails(TextLines::fromFile(QDir(docs).filePath(QStringLiteral("cvndes.ini"))))) {
                 m_test.info.designerName = d->name;
                 m_test.info.designerPhone = d->phone;
                 m_test.info.designerEmail = d->email;

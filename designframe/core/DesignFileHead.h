@@ -202,9 +202,9 @@ Result readIntoCopy(Design& d, std::optional<InputRefusal>* refused, Read&& read
 // read gives its error.
 template <class Result, class ReadLines>
 Result readFileLines(const QString& path, ReadLines&& readLines, qint64 maxBytes = fileBound::Document) {
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(path, maxBytes);
+        lines = TextLines::fromFile(path, maxBytes);
     } catch (const VbError& e) {
         return failedWith<Result>(e);
     }
@@ -219,7 +219,7 @@ SettingsFileResult readSettingsFile(const QString& path, Design& d, bool include
                                     const QString& designerFile, ReadLines readLines) {
     const SettingsFileResult r = readFileLines<SettingsFileResult>(
         path,
-        [&](const QStringList& lines, const QString& fileName) {
+        [&](const TextLines& lines, const QString& fileName) {
             return readLines(lines, d, fileName, nullptr, nullptr);
         },
         fileBound::Settings);

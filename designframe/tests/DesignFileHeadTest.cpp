@@ -178,8 +178,8 @@ TEST(DesignFileHead, ReadsAndWritesAreWholeOrNotAtAll) {
     } d{{QStringLiteral("before")}};
     QStringList read;
     QString readName;
-    EXPECT_TRUE(readFileLines<DesignFileResult>(path, [&](const QStringList& l, const QString& name) {
-                    read = l;
+    EXPECT_TRUE(readFileLines<DesignFileResult>(path, [&](const TextLines& l, const QString& name) {
+                    read = l.toList();
                     readName = name;
                     return DesignFileResult{};
                 }).ok);

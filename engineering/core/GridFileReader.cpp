@@ -88,7 +88,7 @@ bool isGridUnitWord(const QString& line) {
     return accepted.contains(line);
 }
 
-GridFileContents parseGridFile(const QStringList& allLines, const QString& file, FileFields* fields) {
+GridFileContents parseGridFile(const TextLines& allLines, const QString& file, FileFields* fields) {
     GridFileContents out;
     // Blank lines after the last row end the file.
     qsizetype end = allLines.size();
@@ -219,7 +219,7 @@ void refuseBoresCloserThan(const GridFileContents& c, const QString& file, doubl
     }
 }
 
-FileFields gridFileFields(const QStringList& lines) {
+FileFields gridFileFields(const TextLines& lines) {
     FileFields fields;
     try {
         (void)parseGridFile(lines, QString(), &fields);
@@ -230,7 +230,7 @@ FileFields gridFileFields(const QStringList& lines) {
 }
 
 GridFileContents readGridFile(const QString& path, const QString& file) {
-    return parseGridFile(readTextLines(path), file);
+    return parseGridFile(TextLines::fromFile(path), file);
 }
 
 } // namespace cvn

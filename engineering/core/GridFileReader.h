@@ -15,6 +15,7 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,11 +68,11 @@ bool isGridUnitWord(const QString& line);
 // Reads the lines of a grid file; throws GridFileRefused naming the file and
 // the line of the first thing refused. With `fields`, each number of each
 // borehole line is listed there with the rule it is read by (FileFields.h).
-GridFileContents parseGridFile(const QStringList& lines, const QString& fileName,
+GridFileContents parseGridFile(const TextLines& lines, const QString& fileName,
                                FileFields* fields = nullptr);
 // The number fields of a grid file's borehole lines as the reader reads them,
 // up to the first line it refuses.
-FileFields gridFileFields(const QStringList& lines);
+FileFields gridFileFields(const TextLines& lines);
 // Refuses (GridFileRefused, naming the file, the later bore's line and both
 // bores) two bores closer than spacing (m) once taken to metres; spacing 0:
 // two bores at one place.

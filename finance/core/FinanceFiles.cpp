@@ -147,7 +147,7 @@ InputRule countRule(int max, int nameId) {
 class Reader {
 public:
     static constexpr bool reading = true;
-    Reader(const QStringList& lines, const QString& file) : in(lines) { in.setFileName(file); }
+    Reader(const TextLines& lines, const QString& file) : in(lines) { in.setFileName(file); }
     void text(QString& v) { v = in.line(ProgramText(kNameTextId, QStringLiteral("Name"))); }
     // A number line read whole by its rule: text that is no number, NaN,
     // infinity or a value the rule refuses refuses the file, naming the line
@@ -582,10 +582,10 @@ FinanceFileResult written(const QStringList& lines, const QString& path) {
     return r;
 }
 
-QStringList fileLines(const QString& path, FinanceFileResult& r) {
+TextLines fileLines(const QString& path, FinanceFileResult& r) {
     try {
         // Missing, no regular file or too large: refused naming it and why.
-        return readTextLines(findFileCaseInsensitive(path));
+        return TextLines::fromFile(findFileCaseInsensitive(path));
     } catch (const VbError& e) {
         r = failure(e, path);
         return {};
@@ -651,7 +651,7 @@ FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path
     return written(financeProjectLines(m), path);
 }
 
-FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines, const QString& file) {
+FinanceFileResult readFinanceProjectLines(FinanceModel& m, const TextLines& lines, const QString& file) {
     FinanceFileResult r;
     FinanceModel read = m;
     Reader io(lines, file);
@@ -682,7 +682,7 @@ FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& li
 
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path) {
     FinanceFileResult r;
-    const QStringList lines = fileLines(path, r);
+    const TextLines lines = fileLines(path, r);
     if (r.errorNumber) return r;
     return readFinanceProjectLines(m, lines, path);
 }
@@ -712,7 +712,7 @@ FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& pat
     return written(financeDefaultsLines(m), path);
 }
 
-FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines, const QString& file) {
+FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const TextLines& lines, const QString& file) {
     FinanceFileResult r;
     FinanceModel read = m;
     Reader io(lines, file);
@@ -741,7 +741,7 @@ FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& l
 
 FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path) {
     FinanceFileResult r;
-    const QStringList lines = fileLines(path, r);
+    const TextLines lines = fileLines(path, r);
     if (r.errorNumber) return r;
     return readFinanceDefaultsLines(m, lines, path);
 }

@@ -14,6 +14,7 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
 #include "finance/core/FinanceModel.h"
 
 #include <optional>
@@ -66,7 +67,7 @@ std::vector<RuledValue> financeRuledInputs(const FinanceModel& m);
 // system and the file names are kept).
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path);
 // `file` names the lines' file in every refusal.
-FinanceFileResult readFinanceProjectLines(FinanceModel& m, const QStringList& lines, const QString& file);
+FinanceFileResult readFinanceProjectLines(FinanceModel& m, const TextLines& lines, const QString& file);
 
 // ---- Defaults file ------------------------------------------------------------------
 QString financeDefaultsPath(); // <documents>/cvnfi.ini
@@ -74,6 +75,6 @@ QStringList financeDefaultsLines(const FinanceModel& m);
 FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& path = financeDefaultsPath());
 FileFields financeDefaultsFields(const FinanceModel& m);
 FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path = financeDefaultsPath());
-FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const QStringList& lines, const QString& file);
+FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const TextLines& lines, const QString& file);
 
 } // namespace cvn::fin

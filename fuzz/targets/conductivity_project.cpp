@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return projectFileFields(readTextLines(path)); });
+    fuzz::setLineRulesOnce([&] { return projectFileFields(TextLines::fromFile(path)); });
     // What was read is a test the evaluation takes, and it saves and reads back the same.
     if (test.refusedInput()) fuzz::broken("an input its rule refuses was read");
     savesAndReopens(test, "a test that was read does not save and open again the same");

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return boreholeDesignFileFields(readTextLines(path)); });
+    fuzz::setLineRulesOnce([&] { return boreholeDesignFileFields(TextLines::fromFile(path)); });
     // Every value its input's rule takes.
     for (int m = 0; m < 2; ++m) {
         const bool sound =

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The line the reader reads by a rule (the reader's own list), for the
     // line-aware mutation.
     if (read.errorNumber == 0)
-        fuzz::setLineRulesOnce([&] { return designerDetailsFields(readTextLines(path)); });
+        fuzz::setLineRulesOnce([&] { return designerDetailsFields(TextLines::fromFile(path)); });
 
     const app::DesignerDetails start = app::readDesignerDetails(path);
     using V = app::DesignerValue;
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProjectInfo info;
     (void)readDesignerDetails(path, info);
     try {
-        (void)conductivity::readDesignerDetails(readTextLines(path));
+        (void)conductivity::readDesignerDetails(TextLines::fromFile(path));
     } catch (const VbError&) {
     }
     fuzz::engineRan();

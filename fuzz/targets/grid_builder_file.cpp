@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::inputFile(data, size, QStringLiteral("grid.txt"));
     GridBuilderReadResult read;
     try {
-        read = parseGridBuilderLines(readTextLines(path));
+        read = parseGridBuilderLines(TextLines::fromFile(path));
     } catch (const VbError&) {
         return 0;
     }
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Every row's numbers and their rules (the reader's own list of them),
     // for the line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return gridBuilderFileFields(readTextLines(path)); });
+    fuzz::setLineRulesOnce([&] { return gridBuilderFileFields(TextLines::fromFile(path)); });
     if (read.points.empty() || read.points.size() > static_cast<size_t>(MaxGridPoints))
         fuzz::broken("a point count outside 1 to 32767");
     for (const GridPoint& p : read.points)

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (r.ok()) {
         // Every number's rule (the reader's own list of them), for the
         // line-aware mutation.
-        fuzz::setLineRulesOnce([&] { return gridFileFields(readTextLines(path)); });
+        fuzz::setLineRulesOnce([&] { return gridFileFields(TextLines::fromFile(path)); });
         if (r.points.empty() || r.points.size() > 32767) fuzz::broken("a bore count outside 1 to 32767");
         QSet<std::pair<double, double>> seen;
         for (const GridPoint& p : r.points) {

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return horizontalDesignFileFields(readTextLines(path)); });
+    fuzz::setLineRulesOnce([&] { return horizontalDesignFileFields(TextLines::fromFile(path)); });
 
     // A save opens again the same.
     const QStringList saved = horizontalDesignFileLines(d);

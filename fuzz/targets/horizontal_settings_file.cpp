@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (ruleRefusal(d)) fuzz::broken("a value its rule refuses was read");
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return horizontalSettingsFileFields(readTextLines(path)); });
+    fuzz::setLineRulesOnce([&] { return horizontalSettingsFileFields(TextLines::fromFile(path)); });
     const QStringList saved = horizontalSettingsFileLines(d);
     const QString again = QDir(docs).filePath(QStringLiteral("again/") + kHorizontalSettingsFileName);
     QDir().mkpath(QDir(docs).filePath(QStringLiteral("again")));

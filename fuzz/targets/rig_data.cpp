@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (d.status != TestRigData::Read) return 0;
         // Every ruled value's line, column and rule (the reader's own list
         // of them), for the line-aware mutation.
-        fuzz::setLineRulesOnce([&] { return testRigDataFields(readTextLines(path)); });
+        fuzz::setLineRulesOnce([&] { return testRigDataFields(TextLines::fromFile(path)); });
         if (d.rows.empty()) fuzz::broken("a test without rows was read");
         // Every row kept holds values a test can use.
         const double tMin = units::cToF(MinLoopTemperatureC), tMax = units::cToF(MaxLoopTemperatureC);

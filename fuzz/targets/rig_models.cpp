@@ -64,9 +64,9 @@ bool isFinite(double v) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    QStringList lines;
+    TextLines lines;
     try {
-        lines = readTextLines(fuzz::inputFile(data, size, QStringLiteral("ModelCoefficients.txt")));
+        lines = TextLines::fromFile(fuzz::inputFile(data, size, QStringLiteral("ModelCoefficients.txt")));
     } catch (const VbError&) {
         return 0;
     }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!r.ok) return 0;
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return boreholeSettingsFileFields(readTextLines(path)); });
+    fuzz::setLineRulesOnce([&] { return boreholeSettingsFileFields(TextLines::fromFile(path)); });
     // As the window's new design: the cooling range from what was read.
     d.coolingRange = d.unitOutletTemp[0] - d.inletTemp[0];
     const QString saved = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("New.cvn"));

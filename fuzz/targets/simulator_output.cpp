@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!r.message.isEmpty()) return 0;
     // Every number's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return quendraOutputFields(readTextLines(path), 240); });
+    fuzz::setLineRulesOnce([&] { return quendraOutputFields(TextLines::fromFile(path), 240); });
     QuendraFluid fluid;
     fluid.fluidDensity = 62.4;
     fluid.specificHeat = 1.0;

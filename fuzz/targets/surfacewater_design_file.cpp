@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return surfaceWaterDesignFileFields(readTextLines(path)).numbers; });
+    fuzz::setLineRulesOnce([&] { return surfaceWaterDesignFileFields(TextLines::fromFile(path)).numbers; });
     // A save opens again the same.
     const QStringList saved = surfaceWaterDesignFileLines(d);
     savesAndReopens(d, saved, "a saved design file does not open again the same");

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // Every number line's rule (the reader's own list of them), for the
     // line-aware mutation.
-    fuzz::setLineRulesOnce([&] { return surfaceWaterSettingsFileFields(readTextLines(path)).numbers; });
+    fuzz::setLineRulesOnce([&] { return surfaceWaterSettingsFileFields(TextLines::fromFile(path)).numbers; });
     const QStringList saved = surfaceWaterSettingsFileLines(d);
     QDir().mkpath(QDir(docs).filePath(QStringLiteral("again")));
     const QString again = QDir(docs).filePath(QStringLiteral("again/") + kSurfaceWaterSettingsFileName);

@@ -740,14 +740,14 @@ template <class Result> Result refusedSave(const InputRefusal& refused) {
 
 } // namespace
 
-std::optional<InputRefusal> designFileRefusal(const QStringList& lines) {
+std::optional<InputRefusal> designFileRefusal(const TextLines& lines) {
     HorizontalDesign back;
     std::optional<InputRefusal> refused;
     (void)readHorizontalDesignLines(lines, back, QString(), QString(), nullptr, nullptr, &refused);
     return refused;
 }
 
-std::optional<InputRefusal> settingsFileRefusal(const QStringList& lines) {
+std::optional<InputRefusal> settingsFileRefusal(const TextLines& lines) {
     HorizontalDesign back;
     std::optional<InputRefusal> refused;
     (void)readHorizontalSettingsLines(lines, back, QString(), nullptr, &refused);
@@ -760,7 +760,7 @@ DesignFileResult writeHorizontalDesignFile(const QString& path, const Horizontal
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
-DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
+DesignFileResult readHorizontalDesignLines(const TextLines& lines, HorizontalDesign& d,
                                            const QString& documentsFolder, const QString& fileName,
                                            bool* slabModeInFile, FileFields* fields,
                                            std::optional<InputRefusal>* refused) {
@@ -802,19 +802,19 @@ DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalD
 
 DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
                                           const QString& documentsFolder, bool* slabModeInFile) {
-    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+    return readFileLines<DesignFileResult>(path, [&](const TextLines& lines, const QString& fileName) {
         return readHorizontalDesignLines(lines, d, documentsFolder, fileName, slabModeInFile);
     });
 }
 
-FileFields horizontalDesignFileFields(const QStringList& lines) {
+FileFields horizontalDesignFileFields(const TextLines& lines) {
     HorizontalDesign d;
     FileFields fields;
     (void)readHorizontalDesignLines(lines, d, QString(), QString(), nullptr, &fields);
     return fields;
 }
 
-TextFileFields horizontalDesignFileTextFields(const QStringList& lines) {
+TextFileFields horizontalDesignFileTextFields(const TextLines& lines) {
     TextFileFields fields;
     TextFileFields* const before = std::exchange(listedTexts, &fields);
     HorizontalDesign d;
@@ -861,7 +861,7 @@ SettingsFileResult writeHorizontalSettingsFile(const QString& path, const Horizo
     return writeFileLines<SettingsFileResult>(path, lines);
 }
 
-SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, HorizontalDesign& d,
+SettingsFileResult readHorizontalSettingsLines(const TextLines& lines, HorizontalDesign& d,
                                                const QString& fileName, FileFields* fields,
                                                std::optional<InputRefusal>* refused) {
     const ListedFields listing(fields);
@@ -911,7 +911,7 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
     return readSettingsFile(path, d, includeDesignerDetails, designerFile, readHorizontalSettingsLines);
 }
 
-FileFields horizontalSettingsFileFields(const QStringList& lines) {
+FileFields horizontalSettingsFileFields(const TextLines& lines) {
     HorizontalDesign d;
     FileFields fields;
     (void)readHorizontalSettingsLines(lines, d, QString(), &fields);

@@ -42,8 +42,8 @@ QStringList horizontalDesignFileLines(const HorizontalDesign& d);
 DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d);
 // The first line of a design file's (or cvnhz.ini's) lines that its reader
 // refuses, with the input it names; none when it reads them all.
-std::optional<InputRefusal> designFileRefusal(const QStringList& lines);
-std::optional<InputRefusal> settingsFileRefusal(const QStringList& lines);
+std::optional<InputRefusal> designFileRefusal(const TextLines& lines);
+std::optional<InputRefusal> settingsFileRefusal(const TextLines& lines);
 
 // Reads a horizontal design file into d. The file must end where its version
 // says it ends (the energy-slab line is optional), every number line a number
@@ -52,17 +52,17 @@ std::optional<InputRefusal> settingsFileRefusal(const QStringList& lines);
 // With `fields`, notes every number the body reads by its rule; with
 // `refused`, a value a rule refused gives its file, line and input there.
 // documentsFolder: the documents folder (the zone folder of older files).
-DesignFileResult readHorizontalDesignLines(const QStringList& lines, HorizontalDesign& d,
+DesignFileResult readHorizontalDesignLines(const TextLines& lines, HorizontalDesign& d,
                                            const QString& documentsFolder, const QString& fileName = {},
                                            bool* slabModeInFile = nullptr, FileFields* fields = nullptr,
                                            std::optional<InputRefusal>* refused = nullptr);
 // The number lines of the body as the reader reads them (line, rule and, on a
 // line of several numbers, the number's place), up to the first it refuses.
 // The optional energy-slab line and the results record are not among them.
-FileFields horizontalDesignFileFields(const QStringList& lines);
+FileFields horizontalDesignFileFields(const TextLines& lines);
 // The text lines of the body read by a rule (the loads digest), as the
 // reader reads them, up to the first it refuses.
-TextFileFields horizontalDesignFileTextFields(const QStringList& lines);
+TextFileFields horizontalDesignFileTextFields(const TextLines& lines);
 DesignFileResult readHorizontalDesignFile(const QString& path, HorizontalDesign& d,
                                           const QString& documentsFolder, bool* slabModeInFile = nullptr);
 
@@ -81,11 +81,11 @@ SettingsFileResult readHorizontalSettingsFile(const QString& path, HorizontalDes
                                               bool includeDesignerDetails, const QString& designerFile);
 // The lines of cvnhz.ini read as the file `fileName`; `fields` and `refused`
 // as for the design file.
-SettingsFileResult readHorizontalSettingsLines(const QStringList& lines, HorizontalDesign& d,
+SettingsFileResult readHorizontalSettingsLines(const TextLines& lines, HorizontalDesign& d,
                                                const QString& fileName = {}, FileFields* fields = nullptr,
                                                std::optional<InputRefusal>* refused = nullptr);
 // The number lines of cvnhz.ini as its reader reads them, up to the first it
 // refuses; the truth lines (any number, true when not 0) are not among them.
-FileFields horizontalSettingsFileFields(const QStringList& lines);
+FileFields horizontalSettingsFileFields(const TextLines& lines);
 
 } // namespace cvn::hz

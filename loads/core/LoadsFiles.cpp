@@ -33,12 +33,14 @@ int importWindowFileType(const QString& path) {
 
 namespace {
 
-// The fields of a Trane file, one after another. A file that ends before
-// a field, or a field that is no number, is refused naming the file and
-// the line.
+// The fields of a Trane file, one after another, over the file's lines
+// joined by line ends ('\n'). A file that ends before a field, or a field
+// that is no number, is refused naming the file and the line. The lines are
+// joined only as far as the fields are read, and what was read is let go:
+// the file is never held as one text.
 class FieldStream {
 public:
-    FieldStream(QString text, QString fileName) : m_text(std::move(text)), m_fileName(std::move(fileName)) {}
+    FieldStream(TextLines lines, QString fileName) : m_lines(std::move(lines)), m_fileName(std::move(fileName)) {}
 
     struct Field {
         QString text;
@@ -46,34 +48,34 @@ public:
     };
 
     Field next() {
-        const qsizetype n = m_text.size();
-        if (m_pos >= n) {
-            const int lines = n == 0 ? 0 : int(m_text.count(QLatin1Char('\n'))) + 1;
+        letGoBefore(m_pos);
+        if (!has(m_pos)) {
+            const int lines = m_lines.isEmpty() ? 0 : int(m_lines.size());
             throw FileEndsEarly(m_fileName, lines + 1, {});
         }
-        while (m_pos < n && (m_text[m_pos] == QLatin1Char(' ') || m_text[m_pos] == QLatin1Char('\t')))
+        while (has(m_pos) && (at(m_pos) == QLatin1Char(' ') || at(m_pos) == QLatin1Char('\t')))
             ++m_pos;
         Field f;
-        if (m_pos < n && m_text[m_pos] == QLatin1Char('"')) {
-            const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
-            const qsizetype end = close < 0 ? n : close;
-            f.text = m_text.mid(m_pos + 1, end - m_pos - 1);
+        if (has(m_pos) && at(m_pos) == QLatin1Char('"')) {
+            const qsizetype close = indexOfQuote(m_pos + 1);
+            const qsizetype end = close < 0 ? held() : close;
+            f.text = mid(m_pos + 1, end - m_pos - 1);
             f.quoted = true;
-            m_pos = close < 0 ? n : close + 1;
+            m_pos = close < 0 ? held() : close + 1;
             // Anything up to the separator after the closing quote is dropped.
-            while (m_pos < n && !isSeparator(m_text[m_pos]))
+            while (has(m_pos) && !isSeparator(at(m_pos)))
                 ++m_pos;
         } else {
             const qsizetype start = m_pos;
-            while (m_pos < n && !isSeparator(m_text[m_pos]))
+            while (has(m_pos) && !isSeparator(at(m_pos)))
                 ++m_pos;
-            f.text = m_text.mid(start, m_pos - start).trimmed();
+            f.text = mid(start, m_pos - start).trimmed();
         }
-        if (m_pos < n) {
+        if (has(m_pos)) {
             // The separator; a line end right after a comma belongs to that comma.
-            const bool comma = m_text[m_pos] == QLatin1Char(',');
+            const bool comma = at(m_pos) == QLatin1Char(',');
             ++m_pos;
-            if (comma && m_pos < n && m_text[m_pos] == QLatin1Char('\n')) ++m_pos;
+            if (comma && has(m_pos) && at(m_pos) == QLatin1Char('\n')) ++m_pos;
         }
         return f;
     }
@@ -91,14 +93,43 @@ public:
     }
 
 private:
+    // Positions count in the joined text; m_text holds it from m_base to
+    // the end of the lines joined so far (m_joined of them).
+    bool has(qsizetype pos) {
+        while (pos >= held() && m_joined < m_lines.size()) {
+            if (m_joined > 0) m_text += QLatin1Char('\n');
+            m_text += m_lines.at(m_joined++);
+        }
+        return pos < held();
+    }
+    qsizetype held() const { return m_base + m_text.size(); }
+    QChar at(qsizetype pos) const { return m_text[pos - m_base]; }
+    QString mid(qsizetype pos, qsizetype length) const { return m_text.mid(pos - m_base, length); }
+    qsizetype indexOfQuote(qsizetype from) {
+        for (qsizetype pos = from; has(pos); ++pos)
+            if (at(pos) == QLatin1Char('"')) return pos;
+        return -1;
+    }
+    // Forgets the text before pos (counting its line ends), once there is much of it.
+    void letGoBefore(qsizetype pos) {
+        const qsizetype drop = pos - m_base;
+        if (drop < 64 * 1024) return;
+        m_linesBefore += QStringView(m_text).left(drop).count(QLatin1Char('\n'));
+        m_text.remove(0, drop);
+        m_base = pos;
+    }
     // The line (from 1) the text at pos lies on, blanks before a field skipped.
-    int lineAt(qsizetype pos) const {
-        while (pos < m_text.size() && m_text[pos] == QLatin1Char('\n'))
+    int lineAt(qsizetype pos) {
+        while (has(pos) && at(pos) == QLatin1Char('\n'))
             ++pos;
-        return int(QStringView(m_text).left(pos).count(QLatin1Char('\n'))) + 1;
+        return int(m_linesBefore + QStringView(m_text).left(pos - m_base).count(QLatin1Char('\n'))) + 1;
     }
     static bool isSeparator(QChar c) { return c == QLatin1Char(',') || c == QLatin1Char('\n'); }
+    TextLines m_lines;
+    qsizetype m_joined = 0;
     QString m_text;
+    qsizetype m_base = 0;
+    qsizetype m_linesBefore = 0;
     QString m_fileName;
     qsizetype m_pos = 0;
 };
@@ -106,7 +137,7 @@ private:
 } // namespace
 
 TraneLoads readTraneLoadsFile(const QString& path) {
-    FieldStream in(readTextLines(path).join(QLatin1Char('\n')), QFileInfo(path).fileName());
+    FieldStream in(TextLines::fromFile(path), QFileInfo(path).fileName());
     TraneLoads t;
     in.next(); // label of the totals record
     for (int mode = 0; mode < 2; ++mode) {
@@ -140,7 +171,7 @@ LoadsCsvRow splitLoadsCsvRow(const QString& line) {
 }
 
 LoadsCsvFile readLoadsCsvFile(const QString& path) {
-    const QStringList lines = readTextLines(path);
+    const TextLines lines = TextLines::fromFile(path);
     // Four heading lines, then the rows.
     if (lines.size() < 5) throw FileEndsEarly(QFileInfo(path).fileName(), int(lines.size()) + 1, {});
     LoadsCsvFile f;

@@ -315,13 +315,18 @@ QString designZoneFilePath(const QString& designPath) {
 bool zoneFileHolds(const QString& path, const QStringList& lines) {
     if (!QFileInfo(path).isFile()) return false;
     try {
-        QStringList held = readTextLines(path);
-        while (!held.isEmpty() && held.last().isEmpty())
-            held.removeLast();
-        QStringList wanted = lines;
-        while (!wanted.isEmpty() && wanted.last().isEmpty())
-            wanted.removeLast();
-        return held == wanted;
+        // Compared line by line: the file is not held as a list of lines.
+        const TextLines held = TextLines::fromFile(path);
+        qsizetype heldCount = held.size();
+        while (heldCount > 0 && held.at(heldCount - 1).isEmpty())
+            --heldCount;
+        qsizetype wantedCount = lines.size();
+        while (wantedCount > 0 && lines.at(wantedCount - 1).isEmpty())
+            --wantedCount;
+        if (heldCount != wantedCount) return false;
+        for (qsizetype i = 0; i < heldCount; ++i)
+            if (held.at(i) != lines.at(i)) return false;
+        return true;
     } catch (const VbError&) {
         return false;
     }

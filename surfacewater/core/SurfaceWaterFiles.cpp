@@ -387,7 +387,7 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
-DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
+DesignFileResult readSurfaceWaterDesignLines(const TextLines& lines, SurfaceWaterDesign& d,
                                              const QString& documentsFolder, const QString& fileName,
                                              SurfaceWaterFileFields* fields,
                                              std::optional<InputRefusal>* refused) {
@@ -411,12 +411,12 @@ DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWa
 
 DesignFileResult readSurfaceWaterDesignFile(const QString& path, SurfaceWaterDesign& d,
                                             const QString& documentsFolder) {
-    return readFileLines<DesignFileResult>(path, [&](const QStringList& lines, const QString& fileName) {
+    return readFileLines<DesignFileResult>(path, [&](const TextLines& lines, const QString& fileName) {
         return readSurfaceWaterDesignLines(lines, d, documentsFolder, fileName);
     });
 }
 
-SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines) {
+SurfaceWaterFileFields surfaceWaterDesignFileFields(const TextLines& lines) {
     SurfaceWaterDesign d;
     SurfaceWaterFileFields fields;
     (void)readSurfaceWaterDesignLines(lines, d, QString(), QString(), &fields);
@@ -466,7 +466,7 @@ SettingsFileResult writeSurfaceWaterSettingsFile(const QString& path, const Surf
     return writeFileLines<SettingsFileResult>(path, lines);
 }
 
-SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
+SettingsFileResult readSurfaceWaterSettingsLines(const TextLines& lines, SurfaceWaterDesign& d,
                                                  const QString& fileName, SurfaceWaterFileFields* fields,
                                                  std::optional<InputRefusal>* refused) {
     return readIntoCopy<SettingsFileResult>(d, refused, [&](SurfaceWaterDesign& p) {
@@ -517,7 +517,7 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
     return readSettingsFile(path, d, includeDesignerDetails, designerFile, readSurfaceWaterSettingsLines);
 }
 
-SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines) {
+SurfaceWaterFileFields surfaceWaterSettingsFileFields(const TextLines& lines) {
     SurfaceWaterDesign d;
     SurfaceWaterFileFields fields;
     (void)readSurfaceWaterSettingsLines(lines, d, QString(), &fields);

@@ -50,10 +50,10 @@ struct SurfaceWaterFileFields {
     std::vector<SwInputLine> inputs;
     TextFileFields texts;
 };
-SurfaceWaterFileFields surfaceWaterDesignFileFields(const QStringList& lines);
+SurfaceWaterFileFields surfaceWaterDesignFileFields(const TextLines& lines);
 // With `fields`, notes the line and the rule of every number line it reads;
 // with `refused`, a value a rule refused gives its file, line and input there.
-DesignFileResult readSurfaceWaterDesignLines(const QStringList& lines, SurfaceWaterDesign& d,
+DesignFileResult readSurfaceWaterDesignLines(const TextLines& lines, SurfaceWaterDesign& d,
                                              const QString& documentsFolder, const QString& fileName = {},
                                              SurfaceWaterFileFields* fields = nullptr,
                                              std::optional<InputRefusal>* refused = nullptr);
@@ -76,13 +76,13 @@ SettingsFileResult readSurfaceWaterSettingsFile(const QString& path, SurfaceWate
                                                 bool includeDesignerDetails, const QString& designerFile);
 // The lines of cvnsw.ini read as the file `fileName`; with `fields` and
 // `refused` as the design file's reader has them.
-SettingsFileResult readSurfaceWaterSettingsLines(const QStringList& lines, SurfaceWaterDesign& d,
+SettingsFileResult readSurfaceWaterSettingsLines(const TextLines& lines, SurfaceWaterDesign& d,
                                                  const QString& fileName = {},
                                                  SurfaceWaterFileFields* fields = nullptr,
                                                  std::optional<InputRefusal>* refused = nullptr);
 // The number lines of cvnsw.ini as its reader reads them, as for the design
 // file: every one after the two head lines but the texts.
-SurfaceWaterFileFields surfaceWaterSettingsFileFields(const QStringList& lines);
+SurfaceWaterFileFields surfaceWaterSettingsFileFields(const TextLines& lines);
 
 // ---- Saving ----
 

@@ -159,7 +159,7 @@ GridBuilderSave gridBuilderSave(const GridPointList& points, bool metric, int ma
     return save;
 }
 
-GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QString& fileName) {
+GridBuilderReadResult parseGridBuilderLines(const TextLines& lines, const QString& fileName) {
     // The one grid-file reader; the builder holds feet.
     GridBuilderReadResult r;
     try {
@@ -181,7 +181,7 @@ GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QStr
     return r;
 }
 
-FileFields gridBuilderFileFields(const QStringList& lines) {
+FileFields gridBuilderFileFields(const TextLines& lines) {
     FileFields fields;
     try {
         (void)parseGridFile(lines, QString(), &fields);

@@ -6,6 +6,7 @@
 
 #include "common/core/FileFields.h"
 #include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
 
 #include <QDate>
 #include <QString>
@@ -118,10 +119,10 @@ struct GridBuilderReadResult {
 // Reads the lines of a grid file by the one grid-file rule set
 // (engineering/core/GridFileReader.h): a file without header holds "x,y" rows
 // (group 1, number 0), a file with header "x,y,group,number" rows.
-GridBuilderReadResult parseGridBuilderLines(const QStringList& lines, const QString& fileName = QString());
+GridBuilderReadResult parseGridBuilderLines(const TextLines& lines, const QString& fileName = QString());
 // The numbers of a Grid Builder file's rows that its reader reads by a rule,
 // each with its line, its place on the line and its rule, as far as the file
 // reads.
-FileFields gridBuilderFileFields(const QStringList& lines);
+FileFields gridBuilderFileFields(const TextLines& lines);
 
 } // namespace cvn::tools

@@ -854,6 +854,12 @@ bool frmGridBuilder::writeGridFile(const QString& path) {
         MsgBox(this, GetResourceText(16008).arg(save.refusal->line).arg(save.refusal->what), vbExclamation);
         return false;
     }
+    // Never over a grid file that another running copy of the program holds.
+    FileClaim claim = m_fileClaim;
+    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
+        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
+        return false;
+    }
     const QString documents = documentsPath();
     TextFileWriter w;
     for (const QString& line : save.lines)
@@ -862,6 +868,7 @@ bool frmGridBuilder::writeGridFile(const QString& path) {
         MsgBox(this, GetResourceText(16814).arg(path, w.errorString()), vbExclamation);
         return false;
     }
+    m_fileClaim = claim;
     const QFileInfo info(path);
     m_filePath = info.absoluteFilePath();
     m_saveFileName = info.fileName();
@@ -890,11 +897,16 @@ void frmGridBuilder::cmdOpenFile_Click() {
         MsgBox(this, GetResourceText(9061), vbOKOnly);
         return;
     }
+    // A grid file open in another running copy of the program is written there.
+    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
+        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
+        return;
+    }
     const QString name =
         QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(QFileInfo(path).canonicalFilePath());
     GridBuilderReadResult read;
     try {
-        read = parseGridBuilderLines(readTextLines(path), QFileInfo(path).fileName());
+        read = parseGridBuilderLines(TextLines::fromFile(path), QFileInfo(path).fileName());
     } catch (const VbError& e) {
         read.status = GridBuilderReadStatus::Rejected;
         read.message = fileFailureText(path, e);
@@ -909,6 +921,7 @@ void frmGridBuilder::cmdOpenFile_Click() {
     m_points = std::move(read.points);
     m_filePoints = m_points;
     m_filePath = QFileInfo(path).absoluteFilePath();
+    m_fileClaim.claim(path);
     m_gridFile = name;
     txtGridFile->setText(m_gridFile);
     m_selectedPoint = 1;
@@ -971,6 +984,7 @@ void frmGridBuilder::closeEvent(QCloseEvent* event) {
         return;
     }
     CalculatorWindow::closeEvent(event);
+    if (event->isAccepted()) m_fileClaim.release(); // a closed window holds no file
 }
 
 } // namespace cvn::tools

@@ -4,6 +4,7 @@
 // hollow-square and circular patterns, kept in grid files and handed to a
 // borehole design window.
 
+#include "common/core/FileClaim.h"
 #include "tools/core/GridBuilder.h"
 #include "tools/ui/CalculatorWindow.h"
 #include "tools/ui/GridPointViews.h"
@@ -114,6 +115,7 @@ private:
     QString m_saveFileName;
     bool m_fileSaved = false;
     QString m_filePath; // the file opened or last saved; empty for none
+    FileClaim m_fileClaim; // that file, while this window holds it
     // False, after a message, when the points would not make a file that opens again.
     bool savableGrid();
     bool writeGridFile(const QString& path);
