@@ -1,3 +1,4 @@
+// The main window: its start-up, frame, commands and the units and view it keeps.
 #include "app/ui/Corvane.h"
 
 #include "app/core/CommandErrors.h"

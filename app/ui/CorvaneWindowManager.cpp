@@ -1,3 +1,4 @@
+// The window manager the program runs with: design and loads windows, their slots and links.
 #include "app/ui/CorvaneWindowManager.h"
 
 #include "app/core/CommandErrors.h"

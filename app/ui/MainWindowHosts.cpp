@@ -1,3 +1,4 @@
+// The main window as the windows of other folders see it: their host interfaces.
 #include "app/ui/MainWindowHosts.h"
 
 #include "app/ui/Corvane.h"

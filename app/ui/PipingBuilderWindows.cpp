@@ -1,3 +1,4 @@
+// The opener of File > Piping System Builder, wired to the design windows it imports from.
 #include "app/ui/PipingBuilderWindows.h"
 
 #include "app/ui/Corvane.h"

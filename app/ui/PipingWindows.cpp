@@ -1,3 +1,4 @@
+// The opener of File > New Piping and the routing of the piping popup menus.
 #include "app/ui/PipingWindows.h"
 
 #include "app/ui/Corvane.h"

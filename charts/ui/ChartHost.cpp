@@ -1,3 +1,4 @@
+// What the chart windows need of the main window, and its installed instance.
 #include "charts/ui/ChartHost.h"
 
 #include <QDesktopServices>

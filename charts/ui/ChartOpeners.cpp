@@ -1,3 +1,4 @@
+// Opening the chart, comparison and summary windows from the windows they show.
 #include "charts/ui/ChartOpeners.h"
 
 #include "charts/ui/frmCompareResults.h"

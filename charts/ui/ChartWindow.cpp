@@ -1,3 +1,4 @@
+// The frame every 2D chart window shares: chart area and options frame.
 #include "charts/ui/ChartWindow.h"
 
 #include "charts/core/GraphHomes.h"

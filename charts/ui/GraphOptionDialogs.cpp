@@ -1,3 +1,4 @@
+// The graph option dialogs: result file kind, and this graph or all graphs.
 #include "charts/ui/GraphOptionDialogs.h"
 
 #include "charts/ui/ChartHost.h"

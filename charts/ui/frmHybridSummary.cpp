@@ -1,3 +1,4 @@
+// The hybrid summary window of a borehole or horizontal design.
 #include "charts/ui/frmHybridSummary.h"
 
 #include "charts/ui/ChartOpeners.h"

@@ -1,3 +1,4 @@
+// The finance window as the finance reports read it.
 #include "finance/ui/FinanceReportAdapter.h"
 
 #include "common/core/VbError.h"
