@@ -63,4 +63,10 @@ void StandaloneChartHost::openFolder(const QString& folder) {
     if (!qEnvironmentVariableIsSet("CORVANE_TEST")) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
+void registerChartWindow(ChartHost& host, ChartWindowKind kind, QWidget* window) {
+    host.setWindowExists(kind, true);
+    host.addToWindowCounter(1);
+    host.showChildWindow(window);
+}
+
 } // namespace cvn

@@ -21,18 +21,6 @@
 
 namespace cvn {
 
-void applyModuleWindowFonts(QWidget* window) {
-    if (!window || ResourceTextOr(1101) == QLatin1String(".")) return;
-    const QString face = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        QFont font = w->font();
-        font.setFamily(face);
-        w->setFont(font);
-    }
-}
-
 ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& formName,
                          const QString& chartName, const ChartFrameConstants& layout, QWidget* parent)
     : QWidget(parent), m_host(host), m_kind(kind), m_layout(layout) {
