@@ -160,7 +160,7 @@ private:
 
     FinanceModel m;
     std::unique_ptr<FinanceGraphAdapter> m_graph;
-    FinanceReportAdapter m_report{*this};
+    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return m_metricCheck->isChecked(); }};
     std::map<QString, NumericBox*> m_boxes;
     QCheckBox* m_metricCheck = nullptr;
     QTabWidget* m_tabs = nullptr;
