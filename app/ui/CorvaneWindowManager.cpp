@@ -4,7 +4,7 @@
 #include "app/core/CommandErrors.h"
 #include "app/core/ProjectFolder.h"
 #include "app/ui/Corvane.h"
-#include "app/ui/MainWindowHosts.h"
+#include "app/ui/WindowHosts.h"
 #include "app/ui/frmDesignerDetails.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
@@ -26,7 +26,7 @@ using namespace cvn::app;
 CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
     : m_main(mainWindow), m_watch(std::make_unique<QObject>()),
       m_apsTransform(std::make_unique<UnavailableApsTransform>()),
-      m_hosts(std::make_unique<MainWindowHosts>(*this)) {
+      m_hosts(makeMainWindowHosts(*this)) {
     // A child window that becomes the active one runs its activation step
     // (the frame does not pass window activation to the windows inside it).
     // A window made before the main window was first shown (a design named

@@ -34,7 +34,7 @@ class LoadsModule;
 class frmExportGrid;
 class frmLinkOptions;
 namespace app {
-class MainWindowHosts;
+class WindowHosts;
 }
 
 class CorvaneWindowManager : public WindowManager {
@@ -281,6 +281,11 @@ public:
     bool mnuPipingSystemBuilder_Click() override { return run(m_builderOpener); }
     // File > New Piping: the piping window's opener.
     void setPipingOpener(std::function<bool()> opener) { m_pipingOpener = std::move(opener); }
+    // The piping system builder's export to the piping window.
+    void setPipingSystemExport(std::function<void()> exporter) { m_pipingSystemExport = std::move(exporter); }
+    void exportPipingSystem() {
+        if (m_pipingSystemExport) m_pipingSystemExport();
+    }
     bool mnuPiping_Click() override { return run(m_pipingOpener); }
     // The items of the piping popup menus, handed to the piping window.
     void setPipingMenuHandler(std::function<bool(QAction*)> handler) { m_pipingMenuHandler = std::move(handler); }
@@ -290,7 +295,7 @@ public:
     bool mnuThermalConductivity_Click() override { return run(m_conductivityOpener); }
 
     // The hosts the windows of other folders talk to.
-    cvn::app::MainWindowHosts& hosts() const { return *m_hosts; }
+    cvn::app::WindowHosts& hosts() const { return *m_hosts; }
 
 private:
     struct DesignEntry {
@@ -346,10 +351,11 @@ private:
     std::function<bool()> m_financeOpener;
     std::function<bool()> m_builderOpener;
     std::function<bool()> m_pipingOpener;
+    std::function<void()> m_pipingSystemExport;
     std::function<bool(QAction*)> m_pipingMenuHandler;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
-    std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;
+    std::unique_ptr<cvn::app::WindowHosts> m_hosts;
 };
 
 } // namespace cvn

@@ -560,4 +560,8 @@ bool MainWindowHosts::chartsAvailable() const {
     return true;
 }
 
+std::unique_ptr<WindowHosts> cvn::app::makeMainWindowHosts(CorvaneWindowManager& manager) {
+    return std::make_unique<MainWindowHosts>(manager);
+}
+
 } // namespace cvn

@@ -159,6 +159,7 @@ void installPipingOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setPipingOpener([m] { return openPiping(*m); });
     manager.setPipingMenuHandler([m](QAction* item) { return pipingMenuCommand(*m, item); });
+    manager.setPipingSystemExport([m] { exportPipingSystem(*m); });
 }
 
 void exportPipingSystem(CorvaneWindowManager& manager) {
