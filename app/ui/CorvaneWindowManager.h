@@ -12,6 +12,7 @@
 #include "app/core/ApsExport.h"
 #include "app/core/DesignKinds.h"
 #include "app/core/WindowRegistry.h"
+#include "app/ui/ExportCommands.h"
 #include "app/ui/WindowManager.h"
 #include "contracts/core/WindowKind.h"
 
@@ -37,6 +38,9 @@ namespace app {
 class WindowHosts;
 }
 
+class FileCommands;
+class LoadsLinkCommands;
+
 class CorvaneWindowManager : public WindowManager {
 public:
     using DesignKind = cvn::app::DesignKind;
@@ -48,10 +52,7 @@ public:
     cvn::app::WindowRegistry& registry() const;
 
     // ---- Window factories -----------------------------------------------------
-    struct GridLayout {
-        double boreholeDiameter = 0;                   // in
-        std::vector<std::pair<double, double>> points; // x, y in metres
-    };
+    using GridLayout = cvn::ExportGridLayout;
     struct DesignFactory {
         // A new window of the kind, neither loaded nor shown. It must be a
         // cvn::DesignModule.
@@ -324,9 +325,6 @@ private:
     bool activeIsDesignWindow() const;
     cvn::DesignModule* activeDesignWindow() const;
     cvn::app::DesignSlot slotOf(const cvn::DesignModule* window) const;
-    bool hybridExport(bool hourly);
-    bool copyToChosenFile(const QString& source, const QString& folder, const QString& proposedName,
-                          const QString& filter);
     void documentsCurrent() const;
     QString documents() const;
 
@@ -343,6 +341,9 @@ private:
     LinkDialogAnswerer m_linkAnswerer;
     ExportGridAnswerer m_exportGridAnswerer;
     ReportOptionsDialog m_reportOptions;
+    std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<ExportCommands> m_exports;
+    std::unique_ptr<LoadsLinkCommands> m_links;
     std::function<bool()> m_resultsGraphOpener;
     std::function<bool()> m_conductivityOpener;
     CalculatorOpeners m_calculatorOpeners;
