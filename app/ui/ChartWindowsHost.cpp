@@ -1,3 +1,4 @@
+// The main window as the chart windows see it, and the openers of those windows.
 #include "app/ui/ChartWindowsHost.h"
 
 #include "app/core/DesktopOpener.h"

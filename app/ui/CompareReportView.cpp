@@ -1,3 +1,4 @@
+// The design-method comparison report drawn by the report layer.
 #include "app/ui/CompareReportView.h"
 
 #include "reports/core/ReportDatabase.h"

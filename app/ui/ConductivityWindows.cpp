@@ -1,3 +1,4 @@
+// The opener of File > New Thermal Conductivity, its test graph window and its report.
 #include "app/ui/ConductivityWindows.h"
 
 #include "app/ui/Corvane.h"

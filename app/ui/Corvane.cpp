@@ -1,3 +1,4 @@
+// The main window: its start-up, frame, commands and the units and view it keeps.
 #include "app/ui/Corvane.h"
 
 #include "app/core/CommandErrors.h"
@@ -5,8 +6,9 @@
 #include "app/core/ProgramConstants.h"
 #include "app/core/ShippedData.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/ChildWindowFrame.h"
 #include "app/ui/LanguageFonts.h"
-#include "app/ui/MenuImage.h"
+#include "app/ui/MainMenus.h"
 #include "app/ui/Pictures.h"
 #include "app/ui/WindowManager.h"
 #include "app/ui/frmAbout.h"
@@ -18,8 +20,6 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
-#include "contracts/core/DesignModule.h"
-#include "contracts/core/LoadsModule.h"
 
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/Soils.h"
@@ -32,19 +32,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLayout>
 #include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include "common/ui/AccessKeys.h"
-
 #include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUrl>
@@ -82,19 +75,6 @@ void installQtTexts(int lcid) {
 QString T(int id, const QString& placeholder = QString()) {
     return ResourceTextOr(id, placeholder);
 }
-
-// The toolbar: index, tag, tooltip, start state and command.
-struct ButtonSpec {
-    int index;
-    const char* tag; // nullptr for a separator
-    std::function<QString()> tooltip;
-    bool enabled;
-    bool visible;
-    void (Corvane::*command)();
-};
-
-// The tag of the button that runs no command.
-const char* const UnusedButtonTag = "Help Topics";
 
 // Forms whose unit check box the unit commands set.
 const QStringList& unitTargets() {
@@ -137,16 +117,11 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     // Qt's own choice (the next window in the focus chain) is overruled by
     // the history the frame keeps (see childWindowHidden).
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (!m_restoringActivation) noteActivated(sub);
-        // Activated by a mouse press inside it (see clickThroughActivation).
-        m_activatedByPress = QGuiApplication::mouseButtons() & Qt::LeftButton ? sub : nullptr;
-    });
+    m_children = std::make_unique<ChildWindowFrame>(this, m_mdi);
     // Dialogs and previews closing anywhere in the program: see restoreActiveWindowCommands.
     qApp->installEventFilter(this);
     m_windowManager = std::make_unique<WindowManager>();
-    buildMenus();
-    buildToolbar();
+    m_menus = std::make_unique<MainMenus>(this, menuCommands());
     statusBar()->setObjectName(QStringLiteral("sbrMain"));
     resize(1024, 768);
 }
@@ -163,499 +138,107 @@ void Corvane::setWindowManager(std::unique_ptr<WindowManager> manager) {
     if (manager) m_windowManager = std::move(manager);
 }
 
-QMenu* Corvane::addMenu(QMenu* parent, const QString& name) {
-    QMenu* m = parent ? parent->addMenu(name) : new QMenu(name, this);
-    m->setObjectName(name);
-    m->menuAction()->setObjectName(name);
-    return m;
-}
-
-QAction* Corvane::addItem(QMenu* parent, const QString& name, void (Corvane::*handler)(),
-                          const QKeySequence& shortcut) {
-    QAction* a = parent->addAction(name);
-    a->setObjectName(name);
-    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
-    if (handler) connect(a, &QAction::triggered, this, handler);
-    return a;
-}
-
-QAction* Corvane::addSeparator(QMenu* parent, const QString& name) {
-    QAction* s = parent->addSeparator();
-    s->setObjectName(name);
-    return s;
-}
-
-void Corvane::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MenuBar"));
-    // Checkable items: the command decides the new state, not the click.
-    auto checkable = [this](QAction* a, void (Corvane::*handler)(), bool checked) {
-        a->setCheckable(true);
-        a->setChecked(checked);
-        connect(a, &QAction::triggered, this, [this, a, handler](bool nowChecked) {
-            a->setChecked(!nowChecked);
-            (this->*handler)();
-        });
-    };
-    auto caption = [this](QAction* a, std::function<QString()> text, const QString& placeholder) {
-        a->setText(placeholder);
-        m_captions.append({a, std::move(text)});
-    };
-    auto id = [](int n, const char* placeholder) {
-        const QString p = QString::fromUtf8(placeholder);
-        return std::function<QString()>([n, p] { return T(n, p); });
-    };
-
-    // 1. File
-    QMenu* file = addMenu(nullptr, QStringLiteral("File"));
-    bar->addMenu(file);
-    caption(file->menuAction(), id(1110, "FILE"), QStringLiteral("FILE"));
-    caption(addItem(file, QStringLiteral("NewBorehole"), &Corvane::NewBorehole_Click),
-            id(1003, "New Borehole"), QStringLiteral("New Borehole"));
-    caption(addItem(file, QStringLiteral("NewHorizontal"), &Corvane::NewHorizontal_Click),
-            id(1025, "New Horizontal"), QStringLiteral("New Horizontal"));
-    caption(addItem(file, QStringLiteral("NewEnergySlab"), &Corvane::NewEnergySlab_Click),
-            id(15100, "New Energy Slab"), QStringLiteral("New Energy Slab"));
-    caption(addItem(file, QStringLiteral("NewSurfaceWater"), &Corvane::NewSurfaceWater_Click),
-            id(1004, "New Surface Water"), QStringLiteral("New Surface Water"));
-    caption(addItem(file, QStringLiteral("mnuFinance"), &Corvane::mnuFinance_Click), id(1026, "New Finance"),
-            QStringLiteral("New Finance"));
-    caption(addItem(file, QStringLiteral("mnuThermalConductivity"), &Corvane::mnuThermalConductivity_Click),
-            id(1027, "New Thermal Conductivity"), QStringLiteral("New Thermal Conductivity"));
-    caption(addItem(file, QStringLiteral("mnuPipingSystemBuilder"), &Corvane::mnuPipingSystemBuilder_Click),
-            id(13101, "New Piping System Builder"), QStringLiteral("New Piping System Builder"));
-    caption(addItem(file, QStringLiteral("mnuPiping"), &Corvane::mnuPiping_Click), id(1029, "New Piping"),
-            QStringLiteral("New Piping"));
-    caption(addItem(file, QStringLiteral("mnuFileOpen"), &Corvane::mnuFileOpen_Click,
-                    QKeySequence(Qt::CTRL | Qt::Key_O)),
-            id(1005, "Open"), QStringLiteral("Open"));
-    // Project items: hidden and disabled for as long as the program runs.
-    for (const char* name : {"mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject"}) {
-        QAction* a = addItem(file, QString::fromLatin1(name));
-        a->setVisible(false);
-        a->setEnabled(false);
-    }
-    menuItem(QStringLiteral("mnuNewProject"))->setText(QStringLiteral("New Project"));
-    caption(menuItem(QStringLiteral("mnuFileOpenProject")), id(1006, "Open Project"),
-            QStringLiteral("Open Project"));
-    connect(menuItem(QStringLiteral("mnuFileOpenProject")), &QAction::triggered, this,
-            &Corvane::mnuFileOpenProject_Click);
-    caption(menuItem(QStringLiteral("mnuFileSaveProject")), id(1009, "Save Project"),
-            QStringLiteral("Save Project"));
-    menuItem(QStringLiteral("ArchiveProject"))->setText(QStringLiteral("Archive Project"));
-    addSeparator(file, QStringLiteral("Split1"));
-    QAction* save = addItem(file, QStringLiteral("mnuFileSave"), &Corvane::mnuFileSave_Click,
-                            QKeySequence(Qt::CTRL | Qt::Key_S));
-    caption(save, id(1007, "Save"), QStringLiteral("Save"));
-    save->setEnabled(false);
-    QAction* saveAs = addItem(file, QStringLiteral("mnuFileSaveAs"), &Corvane::mnuFileSaveAs_Click,
-                              QKeySequence(Qt::CTRL | Qt::Key_A));
-    caption(saveAs, id(1008, "Save As"), QStringLiteral("Save As"));
-    saveAs->setEnabled(false);
-    addSeparator(file, QStringLiteral("Split7"));
-    QMenu* exportFile = addMenu(file, QStringLiteral("mnuExportFile"));
-    caption(exportFile->menuAction(), id(6541, "Export File"), QStringLiteral("Export File"));
-    QAction* idf = addItem(exportFile, QStringLiteral("mnuFileExportIDF"), &Corvane::mnuFileExportIDF_Click);
-    caption(idf, id(6504, "Export IDF"), QStringLiteral("Export IDF"));
-    idf->setEnabled(false);
-    QAction* aps = addItem(exportFile, QStringLiteral("mnuExportAPS"), &Corvane::mnuExportAPS_Click);
-    caption(aps, id(6542, "Export APS"), QStringLiteral("Export APS"));
-    aps->setEnabled(false);
-    QMenu* hybrid = addMenu(exportFile, QStringLiteral("mnuExportHybrid"));
-    caption(hybrid->menuAction(), id(12889, "Export Hybrid Loads"), QStringLiteral("Export Hybrid Loads"));
-    QAction* hybMonthly =
-        addItem(hybrid, QStringLiteral("mnuExportHybridMonthly"), &Corvane::mnuExportHybridMonthly_Click);
-    caption(hybMonthly, id(12885, "Hybrid Monthly Loads Data"), QStringLiteral("Hybrid Monthly Loads Data"));
-    hybMonthly->setEnabled(false);
-    QAction* hybHourly =
-        addItem(hybrid, QStringLiteral("mnuExportHybridHourly"), &Corvane::mnuExportHybridHourly_Click);
-    caption(hybHourly, id(12886, "Hybrid Hourly Loads Data"), QStringLiteral("Hybrid Hourly Loads Data"));
-    hybHourly->setEnabled(false);
-    QMenu* grid = addMenu(exportFile, QStringLiteral("mnuExportAutoCadGrid"));
-    caption(grid->menuAction(), id(6577, "Grid File to AutoCad"), QStringLiteral("Grid File to AutoCad"));
-    grid->menuAction()->setEnabled(false);
-    QMenu* acEnglish = addMenu(grid, QStringLiteral("mnuACenglishUnits"));
-    caption(
-        acEnglish->menuAction(),
-        [] { return T(1016, QStringLiteral("English")) + u' ' + T(1014, QStringLiteral("Units")); },
-        QStringLiteral("English Units"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGFeet"), &Corvane::mnuExportACGFeet_Click),
-            id(6578, "Feet"), QStringLiteral("Feet"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGInches"), &Corvane::mnuExportACGInches_Click),
-            id(6579, "Inches"), QStringLiteral("Inches"));
-    QMenu* acMetric = addMenu(grid, QStringLiteral("mnuACmetricUnits"));
-    caption(
-        acMetric->menuAction(),
-        [] { return T(1015, QStringLiteral("Metric")) + u' ' + T(1014, QStringLiteral("Units")); },
-        QStringLiteral("Metric Units"));
-    caption(addItem(acMetric, QStringLiteral("mnuExportACGMeters"), &Corvane::mnuExportACGMeters_Click),
-            id(6580, "Meters"), QStringLiteral("Meters"));
-    caption(
-        addItem(acMetric, QStringLiteral("mnuExportACGcentimeters"), &Corvane::mnuExportACGcentimeters_Click),
-        id(6581, "Centimeters"), QStringLiteral("Centimeters"));
-    addSeparator(file, QStringLiteral("Split2"));
-    QAction* print = addItem(file, QStringLiteral("mnuFilePrint"), &Corvane::mnuFilePrint_Click,
-                             QKeySequence(Qt::CTRL | Qt::Key_P));
-    caption(print, id(1010, "Print Report(s)"), QStringLiteral("Print Report(s)"));
-    print->setEnabled(false);
-    QAction* printSetup =
-        addItem(file, QStringLiteral("mnuFilePrintSetup"), &Corvane::mnuFilePrintSetup_Click);
-    printSetup->setText(QStringLiteral("Print Setup"));
-    printSetup->setVisible(false);
-    printSetup->setEnabled(false);
-    addSeparator(file, QStringLiteral("Split8"));
-    caption(addItem(file, QStringLiteral("mnuFileExit"), &Corvane::mnuFileExit_Click,
-                    QKeySequence(Qt::CTRL | Qt::Key_Q)),
-            id(1011, "Exit"), QStringLiteral("Exit"));
-
-    // 2. View
-    QMenu* view = addMenu(nullptr, QStringLiteral("mnuView"));
-    bar->addMenu(view);
-    caption(view->menuAction(), id(1111, "VIEW"), QStringLiteral("VIEW"));
-    QAction* showToolbar = addItem(view, QStringLiteral("mnuShowToolbar"));
-    caption(showToolbar, id(1039, "Show Toolbar"), QStringLiteral("Show Toolbar"));
-    checkable(showToolbar, &Corvane::mnuShowToolbar_Click, true);
-    QAction* commercial = addItem(view, QStringLiteral("mnuCommercial"));
-    caption(commercial, id(501, "Commercial"), QStringLiteral("Commercial"));
-    checkable(commercial, &Corvane::mnuCommercial_Click, true);
-    QAction* residential = addItem(view, QStringLiteral("mnuResidential"));
-    caption(residential, id(500, "Residential"), QStringLiteral("Residential"));
-    checkable(residential, &Corvane::mnuResidential_Click, false);
-
-    // 3. Loads
-    QMenu* loads = addMenu(nullptr, QStringLiteral("mnuLoads"));
-    bar->addMenu(loads);
-    caption(loads->menuAction(), id(1112, "LOADS"), QStringLiteral("LOADS"));
-    caption(addItem(loads, QStringLiteral("mnuAvgBlock"), &Corvane::mnuAvgBlock_Click),
-            id(1030, "Average Block Loads"), QStringLiteral("Average Block Loads"));
-    caption(addItem(loads, QStringLiteral("mnuZoneManage"), &Corvane::mnuZoneManage_Click,
-                    QKeySequence(Qt::CTRL | Qt::Key_M)),
-            id(1031, "Zone Manager"), QStringLiteral("Zone Manager"));
-    addSeparator(loads, QStringLiteral("Split3"));
-    caption(addItem(loads, QStringLiteral("mnuLink"), &Corvane::mnuLink_Click), id(1034, "Link"),
-            QStringLiteral("Link"));
-    caption(addItem(loads, QStringLiteral("mnuUnlink"), &Corvane::mnuUnlink_Click), id(1032, "Unlink"),
-            QStringLiteral("Unlink"));
-    addSeparator(loads, QStringLiteral("Split4"));
-    caption(addItem(loads, QStringLiteral("mnuMonthlyLoadsImport"), &Corvane::mnuMonthlyLoadsImport_Click),
-            id(1501, "Import Loads"), QStringLiteral("Import Loads"));
-
-    // 4. Heat Pumps
-    QMenu* heatPumps = addMenu(nullptr, QStringLiteral("mnuHeatPumps"));
-    bar->addMenu(heatPumps);
-    caption(heatPumps->menuAction(), id(1113, "HEAT PUMPS"), QStringLiteral("HEAT PUMPS"));
-    caption(addItem(heatPumps, QStringLiteral("EditAdd"), &Corvane::EditAdd_Click),
-            id(1013, "Edit/Add Pumps"), QStringLiteral("Edit/Add Pumps"));
-
-    // 5. Tools
-    QMenu* tools = addMenu(nullptr, QStringLiteral("mnuTools"));
-    bar->addMenu(tools);
-    caption(tools->menuAction(), id(1114, "TOOLS"), QStringLiteral("TOOLS"));
-    caption(addItem(tools, QStringLiteral("mnuDiffCalc"), &Corvane::mnuDiffCalc_Click),
-            id(1037, "Diffusivity Calculator"), QStringLiteral("Diffusivity Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuEqvHours"), &Corvane::mnuEqvHours_Click),
-            id(1038, "Equivalent Hours Calculator"), QStringLiteral("Equivalent Hours Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuPumpPowerCalc"), &Corvane::mnupumpPowerCalc_Click),
-            id(5155, "Pump Power Calculator"), QStringLiteral("Pump Power Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuGraphData"), &Corvane::mnuGraphData_Click),
-            id(6501, "Graph Data"), QStringLiteral("Graph Data"));
-    QAction* gridBuilder = addItem(tools, QStringLiteral("mnuGridBuilder"), &Corvane::mnuGridBuilder_Click);
-    caption(gridBuilder, id(14200, "Grid Builder"), QStringLiteral("Grid Builder"));
-    // The layout holds it hidden and disabled; the start-up shows it.
-    gridBuilder->setVisible(false);
-    gridBuilder->setEnabled(false);
-    caption(
-        addItem(tools, QStringLiteral("mnuCoaxialBTRCalculator"), &Corvane::mnuCoaxialBTRCalculator_Click),
-        id(12705, "Coaxial BTR Calculator"), QStringLiteral("Coaxial BTR Calculator"));
-
-    // 6. Units
-    QMenu* units = addMenu(nullptr, QStringLiteral("mnuUnits"));
-    bar->addMenu(units);
-    caption(units->menuAction(), id(1115, "UNITS"), QStringLiteral("UNITS"));
-    QAction* metric = addItem(units, QStringLiteral("Metric"));
-    caption(metric, id(1015, "Metric"), QStringLiteral("Metric"));
-    checkable(metric, &Corvane::Metric_Click, false);
-    QAction* english = addItem(units, QStringLiteral("English"));
-    caption(english, id(1016, "English"), QStringLiteral("English"));
-    checkable(english, &Corvane::English_Click, true);
-
-    // 7. Tables
-    QMenu* tables = addMenu(nullptr, QStringLiteral("Tables"));
-    bar->addMenu(tables);
-    caption(tables->menuAction(), id(1116, "TABLES"), QStringLiteral("TABLES"));
-    caption(addItem(tables, QStringLiteral("FluidProperties"), &Corvane::FluidProperties_Click),
-            id(1018, "Fluid Properties"), QStringLiteral("Fluid Properties"));
-    caption(addItem(tables, QStringLiteral("SoilProperties"), &Corvane::SoilProperties_Click),
-            id(1020, "Soil Properties"), QStringLiteral("Soil Properties"));
-    caption(addItem(tables, QStringLiteral("PipeProperties"), &Corvane::PipeProperties_Click),
-            id(1019, "Pipe Properties"), QStringLiteral("Pipe Properties"));
-    caption(addItem(tables, QStringLiteral("Conversions"), &Corvane::Conversions_Click),
-            id(1021, "Conversions"), QStringLiteral("Conversions"));
-
-    // 8. Settings
-    QMenu* settings = addMenu(nullptr, QStringLiteral("mnuSettings"));
-    bar->addMenu(settings);
-    caption(settings->menuAction(), id(1117, "SETTINGS"), QStringLiteral("SETTINGS"));
-    caption(
-        addItem(settings, QStringLiteral("mnuDesignerInformation"), &Corvane::mnuDesignerInformation_Click),
-        id(12901, "Designer Information"), QStringLiteral("Designer Information"));
-    addSeparator(settings, QStringLiteral("SplitSettings1"));
-    QAction* include = addItem(settings, QStringLiteral("mnuIncludeDesignerDetailsInProjects"));
-    caption(include, id(12902, "Include Designer Details in Projects"),
-            QStringLiteral("Include Designer Details in Projects"));
-    checkable(include, &Corvane::mnuIncludeDesignerDetailsInProjects_Click, false);
-    QAction* logo = addItem(settings, QStringLiteral("mnuUseCustomReportLogo"));
-    caption(logo, id(12903, "Use Custom Report Logo"), QStringLiteral("Use Custom Report Logo"));
-    checkable(logo, &Corvane::mnuUseCustomReportLogo_Click, true);
-
-    // 9. Feasibility (fixed captions)
-    QMenu* feasibility = addMenu(nullptr, QStringLiteral("mnuFeasibility"));
-    bar->addMenu(feasibility);
-    caption(feasibility->menuAction(),
-            std::function<QString()>([] { return ProgramText(15006, QStringLiteral("Feasibility")); }),
-            QStringLiteral("Feasibility"));
-    addItem(feasibility, QStringLiteral("mnuFeasibilityService"), &Corvane::mnuFeasibilityService_Click)
-        ->setText(feasibilityServiceCaption());
-
-    // 10. Window: the list of child windows.
-    m_windowMenu = addMenu(nullptr, QStringLiteral("Window"));
-    bar->addMenu(m_windowMenu);
-    caption(m_windowMenu->menuAction(), id(1118, "WINDOW"), QStringLiteral("WINDOW"));
-    connect(m_windowMenu, &QMenu::aboutToShow, this, &Corvane::rebuildWindowList);
-
-    // 11. Help
-    QMenu* help = addMenu(nullptr, QStringLiteral("Help"));
-    bar->addMenu(help);
-    caption(help->menuAction(), id(1119, "HELP"), QStringLiteral("HELP"));
-    caption(addItem(help, QStringLiteral("mnuHelp"), &Corvane::mnuHelp_Click), id(12893, "User Manual"),
-            QStringLiteral("User Manual"));
-    caption(addItem(help, QStringLiteral("mnuAbout"), &Corvane::mnuAbout_Click), id(1023, "About"),
-            QStringLiteral("About"));
-    addSeparator(help, QStringLiteral("SplitHelp1"));
-    caption(addItem(help, QStringLiteral("mnuWebResources"), &Corvane::mnuWebResources_Click),
-            id(9063, "Web Resources"), QStringLiteral("Web Resources"));
-    QAction* forum = addItem(help, QStringLiteral("mnuOnlineForum"));
-    forum->setText(QStringLiteral("Online Forum"));
-    forum->setVisible(false);
-    forum->setEnabled(false);
-    QAction* updates = addItem(help, QStringLiteral("mnuCheckForUpdates"));
-    caption(updates, id(10003, "Check for Updates"), QStringLiteral("Check for Updates"));
-    updates->setVisible(false);
-    addSeparator(help, QStringLiteral("SplitHelp2"));
-    caption(addItem(help, QStringLiteral("mnuTutorial"), &Corvane::mnuTutorial_Click), id(1028, "Tutorial"),
-            QStringLiteral("Tutorial"));
-
-    // The piping window's context menus: never in the menu bar.
-    auto piping = [this](QMenu* m, const QString& name, std::function<QString()> text,
-                         const QString& placeholder, bool toggles) {
-        QAction* a = addItem(m, name);
-        a->setText(placeholder);
-        if (text) m_captions.append({a, std::move(text)});
-        if (toggles) a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a, toggles](bool nowChecked) {
-            // The piping window decides the check mark.
-            if (toggles) a->setChecked(!nowChecked);
-            runCommand([&] { return m_windowManager->pipingMenuCommand(a); });
-        });
-        return a;
-    };
-    QMenu* pipingPopup = addMenu(nullptr, QStringLiteral("mnuPipingPopup"));
-    caption(pipingPopup->menuAction(), {}, QStringLiteral("Piping"));
-    piping(pipingPopup, QStringLiteral("mnuAddPipePair"), id(12480, "Add New Pipe Pair"),
-           QStringLiteral("Add New Pipe Pair"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddReverseReturnPipePair"),
-           id(12494, "Add New Reverse Return Pipe Pair"), QStringLiteral("Add New Reverse Return Pipe Pair"),
-           false);
-    piping(pipingPopup, QStringLiteral("mnuAddCircuit"), id(12481, "Add New Circuit"),
-           QStringLiteral("Add New Circuit"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit1"));
-    piping(pipingPopup, QStringLiteral("mnuAddPipingSystemAndCalculateAll"),
-           id(13103, "Add New Piping System And Calculate All"),
-           QStringLiteral("Add New Piping System And Calculate All"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddPipingSystem"), id(13102, "Add New Piping System"),
-           QStringLiteral("Add New Piping System"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddGHXModule"), id(12484, "Add New GHX Module"),
-           QStringLiteral("Add New GHX Module"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddSubheader"), id(12483, "Add New Manifold"),
-           QStringLiteral("Add New Manifold"), false);
-    piping(pipingPopup, QStringLiteral("mnuAddPreSubheader"), id(12482, "Add New Pre-Manifold"),
-           QStringLiteral("Add New Pre-Manifold"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit2"));
-    piping(pipingPopup, QStringLiteral("mnuPipeAndFittingManager"), id(12409, "Pipe and Fitting Manager"),
-           QStringLiteral("Pipe and Fitting Manager"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit3"));
-    piping(pipingPopup, QStringLiteral("mnuCopyNode"), id(12490, "Copy Selection"),
-           QStringLiteral("Copy Selection"), false);
-    piping(pipingPopup, QStringLiteral("mnuPasteNode"), id(12491, "Paste Selection"),
-           QStringLiteral("Paste Selection"), false)
-        ->setEnabled(false);
-    piping(pipingPopup, QStringLiteral("mnuDeleteNode"), id(12492, "Delete"), QStringLiteral("Delete"),
-           false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit4"));
-    piping(pipingPopup, QStringLiteral("mnuAddCirculationPump"), id(12214, "Add Circulation Pump"),
-           QStringLiteral("Add Circulation Pump"), false);
-    piping(pipingPopup, QStringLiteral("mnuRemoveCirculationPump"), id(12205, "Remove Circulation Pump"),
-           QStringLiteral("Remove Circulation Pump"), false);
-    addSeparator(pipingPopup, QStringLiteral("mnuPipingPopupSplit5"));
-    piping(pipingPopup, QStringLiteral("mnuResetBalancingValves"), id(13137, "Reset Balancing Valves"),
-           QStringLiteral("Reset Balancing Valves"), false);
-
-    QMenu* display = addMenu(nullptr, QStringLiteral("mnuPipingDisplayOptionsPopup"));
-    caption(display->menuAction(), {}, QStringLiteral("Display Options"));
-    piping(display, QStringLiteral("mnuDisplayMultiSelect"), id(12497, "Multi-Select"),
-           QStringLiteral("Multi-Select"), true);
-    piping(display, QStringLiteral("mnuDisplayReview"), id(12125, "Review"), QStringLiteral("Review"), true);
-    piping(display, QStringLiteral("mnuRemoveUnits"), id(16369, "Remove Units on Export"),
-           QStringLiteral("Remove Units on Export"), true);
-    addSeparator(display, QStringLiteral("mnuDisplaySplit1"));
-    piping(display, QStringLiteral("mnuDisplayPipePair"), id(12411, "Pipe Pair"), QStringLiteral("Pipe Pair"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayCircuit"), id(9119, "Circuit"), QStringLiteral("Circuit"),
-           true);
-    addSeparator(display, QStringLiteral("mnuDisplaySplit2"));
-    piping(
-        display, QStringLiteral("mnuDisplaySupply"),
-        [] { return T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 1"); }, QStringLiteral("Pipe 1"),
-        true);
-    piping(
-        display, QStringLiteral("mnuDisplayReturn"),
-        [] { return QStringLiteral("(") + T(12412, QStringLiteral("Pipe")) + QStringLiteral(" 2)"); },
-        QStringLiteral("(Pipe 2)"), true);
-    addSeparator(display, QStringLiteral("mnuDisplaySplit3"));
-    piping(display, QStringLiteral("mnuDisplayPipeSize"), id(12403, "Size"), QStringLiteral("Size"), true);
-    piping(display, QStringLiteral("mnuDisplayPipeType"), id(12404, "Type"), QStringLiteral("Type"), true);
-    piping(display, QStringLiteral("mnuDisplayLength"), id(12401, "Length"), QStringLiteral("Length"), true);
-    piping(display, QStringLiteral("mnuDisplayExtraEquivalentLength"), id(12407, "Eqv Length"),
-           QStringLiteral("Eqv Length"), true);
-    piping(display, QStringLiteral("mnuDisplayFlowRate"), id(3213, "Flow Rate"), QStringLiteral("Flow Rate"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayVelocity"), id(12007, "Velocity"), QStringLiteral("Velocity"),
-           true);
-    piping(display, QStringLiteral("mnuDisplayReynoldsNumber"), id(12073, "Reynold's Number"),
-           QStringLiteral("Reynold's Number"), true);
-    piping(display, QStringLiteral("mnuDisplayVolume"), id(12030, "Volume"), QStringLiteral("Volume"), true);
-    piping(display, QStringLiteral("mnuDisplayPressureDrop"), id(11545, "Pressure Drop"),
-           QStringLiteral("Pressure Drop"), true);
-    piping(
-        display, QStringLiteral("mnuDisplayTotalBranchPressureDrop"),
-        [] {
-            return T(12124, QStringLiteral("Total Branch")) + u' ' +
-                   T(11545, QStringLiteral("Pressure Drop"));
-        },
-        QStringLiteral("Total Branch Pressure Drop"), true);
-    piping(display, QStringLiteral("mnuDisplayBalancingValvePressureDrop"),
-           id(13138, "Balancing Valve Pressure Drop"), QStringLiteral("Balancing Valve Pressure Drop"), true);
-    piping(display, QStringLiteral("mnuDisplayGroupName"), id(12434, "Group Name"),
-           QStringLiteral("Group Name"), true);
-
-    QMenu* purging = addMenu(nullptr, QStringLiteral("mnuPurgingOptionsPopup"));
-    caption(purging->menuAction(), {}, QStringLiteral("Purging Options"));
-    piping(purging, QStringLiteral("mnuPurgingAutoAdjustFlowRate"),
-           id(12500, "Auto-Adjust Purging Flow Rate"), QStringLiteral("Auto-Adjust Purging Flow Rate"), true);
-    piping(purging, QStringLiteral("mnuPurgingAutoSizeHeaders"), id(12501, "Auto-Size Headers"),
-           QStringLiteral("Auto-Size Headers"), true)
-        ->setEnabled(false);
-
-    // Drop the entries without a library text (the popups' own names).
-    m_captions.erase(
-        std::remove_if(m_captions.begin(), m_captions.end(), [](const auto& c) { return !c.second; }),
-        m_captions.end());
-}
-
-void Corvane::buildToolbar() {
-    m_toolbar = addToolBar(QStringLiteral("tbrMain"));
-    m_toolbar->setObjectName(QStringLiteral("tbrMain"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setIconSize(QSize(24, 24));
-    auto tip = [](int n, const char* placeholder) {
-        const QString p = QString::fromUtf8(placeholder);
-        return std::function<QString()>([n, p] { return T(n, p); });
-    };
-    const std::vector<ButtonSpec> specs = {
-        {1, nullptr, {}, true, true, nullptr},
-        {2, "Open Project", tip(1006, "Open Project"), true, true, &Corvane::mnuFileOpen_Click},
-        {3, "Save Project", tip(1009, "Save Project"), false, true, &Corvane::mnuFileSave_Click},
-        {4, "Print Project", tip(1010, "Print Report(s)"), false, true, &Corvane::mnuFilePrint_Click},
-        {5, nullptr, {}, true, true, nullptr},
-        {6, "New Borehole", tip(1003, "New Borehole"), true, true, &Corvane::NewBorehole_Click},
-        {7, "New Horizontal", tip(1025, "New Horizontal"), true, true, &Corvane::NewHorizontal_Click},
-        {8, "New Surface Water", tip(1004, "New Surface Water"), true, true, &Corvane::NewSurfaceWater_Click},
-        {9, nullptr, {}, true, true, nullptr},
-        {10, "Average Block Loads", tip(1030, "Average Block Loads"), true, true,
-         &Corvane::mnuAvgBlock_Click},
-        {11, "Zone Management Module", tip(1031, "Zone Manager"), true, true, &Corvane::mnuZoneManage_Click},
-        {12, "Link to Loads", tip(1035, "Link to Loads"), true, true, &Corvane::mnuLink_Click},
-        {13, "Unlink from Loads", tip(1033, "Unlink from Loads"), true, true, &Corvane::mnuUnlink_Click},
-        {14, nullptr, {}, true, true, nullptr},
-        {15, "Edit/Add Heat Pumps", tip(1013, "Edit/Add Pumps"), true, true, &Corvane::EditAdd_Click},
-        {16, nullptr, {}, true, true, nullptr},
-        {17, "Metric-English Conversion",
-         [] {
-             return T(1015, QStringLiteral("Metric")) + QStringLiteral(" - ") +
-                    T(1016, QStringLiteral("English"));
-         },
-         true, true, nullptr},
-        {18, nullptr, {}, true, true, nullptr},
-        {19, "Piping System Builder", tip(13101, "New Piping System Builder"), true, true,
-         &Corvane::mnuPipingSystemBuilder_Click},
-        {20, "Piping Module", tip(1029, "New Piping"), true, true, &Corvane::mnuPiping_Click},
-        {21, nullptr, {}, true, true, nullptr},
-        {22, "Finance Module", tip(1026, "New Finance"), true, true, &Corvane::mnuFinance_Click},
-        {23, nullptr, {}, true, true, nullptr},
-        {24, "Thermal Conductivity Module", tip(1027, "New Thermal Conductivity"), true, true,
-         &Corvane::mnuThermalConductivity_Click},
-        {25, nullptr, {}, true, true, nullptr},
-        {26, UnusedButtonTag, tip(161, ""), true, false, nullptr},
-        {27, "Grid Builder", tip(6752, "New Grid Builder"), true, true, &Corvane::mnuGridBuilder_Click},
-    };
-    for (const ButtonSpec& b : specs) {
-        QAction* a = nullptr;
-        if (!b.tag) {
-            a = m_toolbar->addSeparator();
-            m_tags << QString();
-        } else {
-            const QString tag = QString::fromLatin1(b.tag);
-            a = m_toolbar->addAction(pictures::toolbarIcon(tag), QString());
-            m_tags << tag;
-            a->setData(tag);
-            const int index = b.index;
-            connect(a, &QAction::triggered, this, [this, index] { tbrMain_ButtonClick(index); });
-            const QString placeholder = b.tooltip ? b.tooltip() : QString();
-            a->setText(placeholder);
-            a->setToolTip(placeholder);
-            m_captions.append({a, b.tooltip});
-        }
-        a->setObjectName(QStringLiteral("tbrMain_%1").arg(b.index));
-        a->setEnabled(b.enabled);
-        a->setVisible(b.visible);
-        m_buttons << a;
-    }
-}
-
 // ======================================================================
 // Menus, toolbar and state access
 // ======================================================================
 
+MainMenus::Commands Corvane::menuCommands() {
+    using Slot = void (Corvane::*)();
+    static const std::pair<const char*, Slot> kItems[] = {
+        {"NewBorehole", &Corvane::NewBorehole_Click},
+        {"NewHorizontal", &Corvane::NewHorizontal_Click},
+        {"NewEnergySlab", &Corvane::NewEnergySlab_Click},
+        {"NewSurfaceWater", &Corvane::NewSurfaceWater_Click},
+        {"mnuFinance", &Corvane::mnuFinance_Click},
+        {"mnuThermalConductivity", &Corvane::mnuThermalConductivity_Click},
+        {"mnuPipingSystemBuilder", &Corvane::mnuPipingSystemBuilder_Click},
+        {"mnuPiping", &Corvane::mnuPiping_Click},
+        {"mnuFileOpen", &Corvane::mnuFileOpen_Click},
+        {"mnuFileOpenProject", &Corvane::mnuFileOpenProject_Click},
+        {"mnuFileSave", &Corvane::mnuFileSave_Click},
+        {"mnuFileSaveAs", &Corvane::mnuFileSaveAs_Click},
+        {"mnuFileExportIDF", &Corvane::mnuFileExportIDF_Click},
+        {"mnuExportAPS", &Corvane::mnuExportAPS_Click},
+        {"mnuExportHybridMonthly", &Corvane::mnuExportHybridMonthly_Click},
+        {"mnuExportHybridHourly", &Corvane::mnuExportHybridHourly_Click},
+        {"mnuExportACGFeet", &Corvane::mnuExportACGFeet_Click},
+        {"mnuExportACGInches", &Corvane::mnuExportACGInches_Click},
+        {"mnuExportACGMeters", &Corvane::mnuExportACGMeters_Click},
+        {"mnuExportACGcentimeters", &Corvane::mnuExportACGcentimeters_Click},
+        {"mnuFilePrint", &Corvane::mnuFilePrint_Click},
+        {"mnuFilePrintSetup", &Corvane::mnuFilePrintSetup_Click},
+        {"mnuFileExit", &Corvane::mnuFileExit_Click},
+        {"mnuShowToolbar", &Corvane::mnuShowToolbar_Click},
+        {"mnuCommercial", &Corvane::mnuCommercial_Click},
+        {"mnuResidential", &Corvane::mnuResidential_Click},
+        {"mnuAvgBlock", &Corvane::mnuAvgBlock_Click},
+        {"mnuZoneManage", &Corvane::mnuZoneManage_Click},
+        {"mnuLink", &Corvane::mnuLink_Click},
+        {"mnuUnlink", &Corvane::mnuUnlink_Click},
+        {"mnuMonthlyLoadsImport", &Corvane::mnuMonthlyLoadsImport_Click},
+        {"EditAdd", &Corvane::EditAdd_Click},
+        {"mnuDiffCalc", &Corvane::mnuDiffCalc_Click},
+        {"mnuEqvHours", &Corvane::mnuEqvHours_Click},
+        {"mnuPumpPowerCalc", &Corvane::mnupumpPowerCalc_Click},
+        {"mnuGraphData", &Corvane::mnuGraphData_Click},
+        {"mnuGridBuilder", &Corvane::mnuGridBuilder_Click},
+        {"mnuCoaxialBTRCalculator", &Corvane::mnuCoaxialBTRCalculator_Click},
+        {"Metric", &Corvane::Metric_Click},
+        {"English", &Corvane::English_Click},
+        {"FluidProperties", &Corvane::FluidProperties_Click},
+        {"SoilProperties", &Corvane::SoilProperties_Click},
+        {"PipeProperties", &Corvane::PipeProperties_Click},
+        {"Conversions", &Corvane::Conversions_Click},
+        {"mnuDesignerInformation", &Corvane::mnuDesignerInformation_Click},
+        {"mnuIncludeDesignerDetailsInProjects", &Corvane::mnuIncludeDesignerDetailsInProjects_Click},
+        {"mnuUseCustomReportLogo", &Corvane::mnuUseCustomReportLogo_Click},
+        {"mnuFeasibilityService", &Corvane::mnuFeasibilityService_Click},
+        {"mnuHelp", &Corvane::mnuHelp_Click},
+        {"mnuAbout", &Corvane::mnuAbout_Click},
+        {"mnuWebResources", &Corvane::mnuWebResources_Click},
+        {"mnuTutorial", &Corvane::mnuTutorial_Click},
+    };
+    MainMenus::Commands commands;
+    for (const auto& [name, slot] : kItems)
+        commands.items.insert(QString::fromLatin1(name), [this, slot = slot] { (this->*slot)(); });
+    commands.button = [this](int index) { tbrMain_ButtonClick(index); };
+    commands.pipingItem = [this](QAction* item) {
+        runCommand([&] { return m_windowManager->pipingMenuCommand(item); });
+    };
+    commands.windowList = [this] { rebuildWindowList(); };
+    return commands;
+}
+
 QAction* Corvane::menuItem(const QString& name) const {
-    // Menu actions of submenus carry the submenu's name too.
-    const auto all = findChildren<QAction*>(name);
-    for (QAction* a : all)
-        if (!a->objectName().startsWith(QLatin1String("tbrMain_"))) return a;
-    return nullptr;
+    return m_menus->menuItem(name);
 }
 
 QMenu* Corvane::menu(const QString& name) const {
-    return findChild<QMenu*>(name);
+    return m_menus->menu(name);
+}
+
+QToolBar* Corvane::tbrMain() const {
+    return m_menus->toolbar();
 }
 
 QAction* Corvane::toolbarButton(int index) const {
-    if (index < 1 || index > m_buttons.size()) return nullptr;
-    return m_buttons[index - 1];
+    return m_menus->toolbarButton(index);
 }
 
 QString Corvane::toolbarTag(int index) const {
-    if (index < 1 || index > m_tags.size()) return {};
-    return m_tags[index - 1];
+    return m_menus->toolbarTag(index);
+}
+
+void Corvane::setMenuPictures() {
+    m_menus->setMenuPictures();
+}
+
+QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
+    return m_children->addChildWindow(window);
+}
+
+QList<QMdiSubWindow*> Corvane::activationHistory() const {
+    return m_children->activationHistory();
 }
 
 void Corvane::setDesignCommandsEnabled(bool enabled) {
@@ -678,46 +261,6 @@ void Corvane::restoreActiveWindowCommands() {
         setDesignCommandsEnabled(true);
 }
 
-void Corvane::setMenuPictures() {
-    // Item name and the toolbar button whose picture it takes, by menu.
-    struct Picture {
-        const char* menu;
-        const char* item;
-        const char* tag;
-    };
-    static const Picture kPictures[] = {
-        {"File", "NewBorehole", "New Borehole"},
-        {"File", "NewHorizontal", "New Horizontal"},
-        {"File", "NewSurfaceWater", "New Surface Water"},
-        {"File", "mnuFinance", "Finance Module"},
-        {"File", "mnuThermalConductivity", "Thermal Conductivity Module"},
-        {"File", "mnuPipingSystemBuilder", "Piping System Builder"},
-        {"File", "mnuPiping", "Piping Module"},
-        {"File", "mnuFileOpen", "Open Project"},
-        {"File", "mnuFileSave", "Save Project"},
-        {"File", "mnuFilePrint", "Print Project"},
-        {"mnuLoads", "mnuAvgBlock", "Average Block Loads"},
-        {"mnuLoads", "mnuZoneManage", "Zone Management Module"},
-        {"mnuLoads", "mnuLink", "Link to Loads"},
-        {"mnuLoads", "mnuUnlink", "Unlink from Loads"},
-        {"mnuHeatPumps", "EditAdd", "Edit/Add Heat Pumps"},
-        {"mnuTools", "mnuGridBuilder", "Grid Builder"},
-    };
-    m_menuImage = std::make_unique<clsMenuImage>();
-    if (!m_menuImage->Init(this, 16, 16, false)) return;
-    const QList<QAction*> bar = menuBar()->actions();
-    for (const Picture& p : kPictures) {
-        if (!m_menuImage->AddIconFromHandle(pictures::toolbarIcon(QString::fromLatin1(p.tag)), false))
-            continue;
-        QMenu* m = menu(QString::fromLatin1(p.menu));
-        const int menuPos = m ? int(bar.indexOf(m->menuAction())) : -1;
-        QAction* item = menuItem(QString::fromLatin1(p.item));
-        const int itemPos = m && item ? int(m->actions().indexOf(item)) : -1;
-        if (menuPos >= 0 && itemPos >= 0)
-            m_menuImage->PutImageToVBMenu(m_menuImage->ImageCount(), itemPos, {menuPos});
-    }
-}
-
 int Corvane::LocalCharSet() const {
     return cvn::app::LocalCharSet();
 }
@@ -727,254 +270,23 @@ QWidget* Corvane::ActiveForm() const {
     return sub ? sub->widget() : nullptr;
 }
 
-namespace {
-
-// Ties a child window's own closing (its Close button, a close() of its own)
-// to its frame window, so that no empty frame stays behind: the frame closes
-// instead, asking the window first as every frame close does.
-class CloseWithFrame : public QObject {
-public:
-    CloseWithFrame(QMdiSubWindow* frame, QWidget* window) : QObject(frame), m_frame(frame), m_window(window) {
-        frame->installEventFilter(this);
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Close) return false;
-        if (watched == m_frame) {
-            // The frame closes and asks its window next: let that through.
-            m_frameClosing = true;
-            return false;
-        }
-        if (watched == m_window && m_frameClosing) {
-            m_frameClosing = false;
-            return false;
-        }
-        if (watched == m_window && m_frame) {
-            // The window closes itself: close its frame, which asks the window.
-            const bool closed = m_frame->close();
-            if (!closed) event->ignore();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    QPointer<QMdiSubWindow> m_frame;
-    QPointer<QWidget> m_window;
-    bool m_frameClosing = false;
-};
-
-} // namespace
-
-QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
-    // A window that sized or placed itself while it loaded keeps that size
-    // and place inside its frame, grown where its layout needs more room
-    // (longer captions in another language).
-    const bool sized = window->testAttribute(Qt::WA_Resized);
-    const QSize size = (sized ? window->size() : window->sizeHint()).expandedTo(window->minimumSizeHint());
-    const bool placed = window->testAttribute(Qt::WA_Moved);
-    const QPoint place = window->pos();
-    QMdiSubWindow* previous = m_mdi->currentSubWindow();
-    const bool maximize = previous && previous != m_splashWindow && previous->isMaximized();
-
-    // A laid-out window never shrinks below what its layout needs, not even
-    // when a page shown later, or a caption set later, needs more room; on a
-    // frame too small for that, it fits the frame instead.
-    QLayout* layout = window->layout();
-    const QSize needed = layout ? window->minimumSizeHint() : QSize();
-    if (layout && needed.isValid() && needed.width() < m_mdi->viewport()->width() - 20 &&
-        needed.height() < m_mdi->viewport()->height() - 40)
-        layout->setSizeConstraint(QLayout::SetMinimumSize);
-    QMdiSubWindow* sub = m_mdi->addSubWindow(window);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    new CloseWithFrame(sub, window);
-    window->show();
-    sub->show();
-    // The frame shows the window at its own size first; a maximized frame
-    // would otherwise keep a wrong size for its restore.
-    if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
-    const QSize frame = sub->size() - window->size();
-    const QSize outer = size.isValid() && !size.isEmpty() ? size + frame : sub->size();
-    const QPoint at = placed ? place : sub->pos();
-    placeChildWindow(sub, outer, at, maximize);
-    // Before the main window is shown (a design file named on the command
-    // line) its area has no size yet: the window is placed again once it has.
-    if (!isVisible()) m_unplacedChildren.push_back({sub, outer, at, maximize, sized ? QSize() : frame});
-    // Openers resize or move the window after this, and some pages lay out
-    // only once shown: the window is kept inside the area after those.
-    fitChildWindowSoon(sub);
-    // The window asked for is the one in front, whatever else had the focus.
-    noteActivated(sub);
-    if (!isActiveWindow()) m_pendingActivation = sub;
-    return sub;
-}
-
-void Corvane::placeChildWindow(QMdiSubWindow* sub, QSize outer, QPoint at, bool maximize) {
-    const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
-    const QRect placed =
-        placedInside(room, outer.expandedTo(sub->minimumSizeHint().boundedTo(room.size())), at);
-    sub->resize(placed.size());
-    sub->move(placed.topLeft());
-    if (maximize) sub->showMaximized();
-}
-
-void Corvane::fitChildWindowSoon(QMdiSubWindow* sub) {
-    static const char* const pending = "cvnFitPending";
-    if (!sub || sub->property(pending).toBool()) return;
-    sub->setProperty(pending, true);
-    QTimer::singleShot(0, sub, [this, sub] {
-        sub->setProperty(pending, false);
-        fitChildWindow(sub);
-    });
-}
-
-void Corvane::fitChildWindow(QMdiSubWindow* sub) {
-    if (!sub || sub->mdiArea() != m_mdi || sub == m_splashWindow || sub->isHidden() || sub->isMaximized() ||
-        sub->isMinimized())
-        return;
-    const QRect room(QPoint(0, 0), m_mdi->viewport()->size());
-    if (room.isEmpty()) return;
-    // As large as its contents need, where the area has the room.
-    const QSize wanted = sub->size().expandedTo(sub->minimumSizeHint().boundedTo(room.size()));
-    if (wanted != sub->size()) sub->resize(wanted);
-    if (room.contains(sub->geometry())) return;
-    const QRect placed = placedInside(room, sub->size(), sub->pos());
-    if (placed.size() != sub->size()) sub->resize(placed.size());
-    sub->move(placed.topLeft());
-}
-
-QList<QMdiSubWindow*> Corvane::activationHistory() const {
-    QList<QMdiSubWindow*> list;
-    for (const QPointer<QMdiSubWindow>& sub : m_activationHistory)
-        if (sub) list << sub.data();
-    return list;
-}
-
-void Corvane::noteActivated(QMdiSubWindow* sub) {
-    if (!sub || sub == m_splashWindow) return;
-    std::erase_if(m_activationHistory, [sub](const QPointer<QMdiSubWindow>& s) { return !s || s == sub; });
-    m_activationHistory.insert(m_activationHistory.begin(), sub);
-}
-
-void Corvane::childWindowHidden(QMdiSubWindow* sub) {
-    const bool wasInFront = !m_activationHistory.empty() && m_activationHistory.front() == sub;
-    std::erase_if(m_activationHistory, [sub](const QPointer<QMdiSubWindow>& s) { return !s || s == sub; });
-    if (m_pendingActivation == sub) m_pendingActivation = nullptr;
-    if (!wasInFront) return;
-    // Qt activates the next window of the focus chain as the focus leaves
-    // the hidden one; the window used before it follows once that is done.
-    m_restoringActivation = true;
-    QMetaObject::invokeMethod(this, &Corvane::activateFromHistory, Qt::QueuedConnection);
-}
-
-void Corvane::activateFromHistory() {
-    m_restoringActivation = false;
-    std::erase_if(m_activationHistory, [](const QPointer<QMdiSubWindow>& s) { return !s; });
-    for (const QPointer<QMdiSubWindow>& sub : m_activationHistory) {
-        if (sub->isHidden() || sub->mdiArea() != m_mdi) continue;
-        QMdiSubWindow* wanted = sub;
-        if (m_mdi->activeSubWindow() != wanted) m_mdi->setActiveSubWindow(wanted);
-        noteActivated(wanted);
-        // An inactive frame activates no child window: it does once it is active.
-        if (!isActiveWindow()) m_pendingActivation = wanted;
-        return;
-    }
-}
-
 void Corvane::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow() || !m_pendingActivation) return;
-    // The frame is active again after a message box: the focus it gets back
-    // would activate the child window that had it before; the one asked for
-    // since comes to the front instead.
-    QMdiSubWindow* wanted = m_pendingActivation;
-    m_pendingActivation = nullptr;
-    noteActivated(wanted);
-    m_restoringActivation = true;
-    QMetaObject::invokeMethod(this, &Corvane::activateFromHistory, Qt::QueuedConnection);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) m_children->frameActivated();
 }
 
 void Corvane::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    // The area has its size once the shown main window is laid out.
-    if (!m_unplacedChildren.empty())
-        QMetaObject::invokeMethod(this, &Corvane::placeUnplacedChildren, Qt::QueuedConnection);
-}
-
-void Corvane::placeUnplacedChildren() {
-    if (QLayout* l = layout()) l->activate();
-    const auto pending = std::move(m_unplacedChildren);
-    m_unplacedChildren.clear();
-    for (const UnplacedChild& c : pending) {
-        if (!c.sub || c.sub->isMaximized()) continue;
-        // The layout rule of a new window, now that the area has its size.
-        QWidget* window = c.sub->widget();
-        QLayout* wl = window ? window->layout() : nullptr;
-        const QSize needed = wl ? window->minimumSizeHint() : QSize();
-        if (wl && needed.isValid() && needed.width() < m_mdi->viewport()->width() - 20 &&
-            needed.height() < m_mdi->viewport()->height() - 40)
-            wl->setSizeConstraint(QLayout::SetMinimumSize);
-        // A window that did not size itself takes the size it asks for now
-        // that its pages are laid out in a real area.
-        QSize outer = c.outer;
-        if (window && c.frame.isValid())
-            outer = window->sizeHint().expandedTo(window->minimumSizeHint()) + c.frame;
-        placeChildWindow(c.sub, outer, c.at, c.maximize);
-    }
+    m_children->frameShown();
 }
 
 void Corvane::setMenuAndToolbarTexts() {
     rebuildWindowList(); // in the language now loaded
-    for (const auto& [action, text] : m_captions) {
-        if (!text) continue;
-        const QString t = text();
-        if (action->objectName().startsWith(QLatin1String("tbrMain_"))) {
-            action->setToolTip(t);
-            action->setText(t);
-        } else {
-            action->setText(t);
-        }
-    }
-    assignAccessKeys(menuBar());
+    m_menus->setTexts();
 }
 
 void Corvane::rebuildWindowList() {
-    m_windowMenu->clear();
-    const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    int number = 0;
-    // The menu is never empty: an empty menu does not drop down, and the
-    // menu bar then stopped opening it for the rest of the session.
-    const auto sayNone = qScopeGuard([this, &number] {
-        if (number > 0) return;
-        QAction* none = m_windowMenu->addAction(ProgramText(19020, QStringLiteral("No windows open")));
-        none->setEnabled(false);
-        none->setProperty("cvnNoAccessKey", true); // a note, never chosen
-        assignAccessKeys(m_windowMenu);
-    });
-    for (QMdiSubWindow* sub : windows) {
-        if (sub == m_splashWindow) continue;
-        // Numbered as desktop programs number their open windows: the first
-        // nine take their digit as access key.
-        ++number;
-        QString title = sub->windowTitle();
-        title.replace(QLatin1Char('&'), QLatin1String("&&"));
-        QAction* a = m_windowMenu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
-                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
-        a->setCheckable(true);
-        a->setChecked(sub == m_mdi->currentSubWindow());
-        connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-            if (!sub) return;
-            // A window chosen from the list is one to work in: a minimized
-            // one comes back to its size, and it is the one to activate
-            // whatever an earlier hide left pending.
-            if (sub->isMinimized()) sub->showNormal();
-            m_pendingActivation = nullptr;
-            m_mdi->setActiveSubWindow(sub);
-            noteActivated(sub);
-        });
-    }
+    m_children->rebuildWindowList(m_menus->windowMenu());
 }
 
 // ======================================================================
@@ -1248,6 +560,7 @@ void Corvane::showSplash() {
     sub->setFixedSize(outer);
     m_splash = splash;
     m_splashWindow = sub;
+    m_children->setSplashWindow(sub);
     connect(splash, &frmSplash::closeRequested, this, &Corvane::closeSplash);
     sub->show();
     splash->setFocus();
@@ -1273,55 +586,9 @@ void Corvane::Form_Resize() {
     m_splashWindow->move(twipsToPixels(at.x()), twipsToPixels(at.y()));
 }
 
-bool Corvane::clickThroughActivation(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return false;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    if (type == QEvent::MouseButtonPress) {
-        // The press that activated a child window, on one of its buttons.
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (!button || !m_activatedByPress || !m_activatedByPress->isAncestorOf(button)) return false;
-        m_activatedByPress = nullptr;
-        m_pressActivating = button;
-        return false;
-    }
-    if (watched != m_pressActivating) return false;
-    QPointer<QAbstractButton> button = m_pressActivating;
-    m_pressActivating = nullptr;
-    // A press the activation did not cancel clicks as usual.
-    if (button->isDown() || !button->isEnabled() || !button->isVisible() ||
-        !button->rect().contains(mouse->position().toPoint()))
-        return false;
-    QTimer::singleShot(0, button, [button] {
-        if (button && button->isEnabled() && button->isVisible()) button->click();
-    });
-    return false;
-}
-
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
-    clickThroughActivation(watched, event);
+    m_children->watch(watched, event);
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) Form_Resize();
-    const QEvent::Type type = event->type();
-    auto* sub = type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move
-                    ? qobject_cast<QMdiSubWindow*>(watched)
-                    : nullptr;
-    // A child window's own widget that its layout made larger (a page shown,
-    // a panel opened) takes its frame along, inside the area.
-    if (type == QEvent::Resize && !sub && watched->isWidgetType())
-        if (auto* holder = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget());
-            holder && holder->widget() == watched && holder->mdiArea() == m_mdi &&
-            QGuiApplication::mouseButtons() == Qt::NoButton)
-            fitChildWindowSoon(holder);
-    if (sub && sub->mdiArea() == m_mdi) {
-        // Closed or hidden by the program (not hidden with the frame).
-        if (type == QEvent::Hide && sub->isHidden()) childWindowHidden(sub);
-        // A size or place the program gives a child window keeps it inside
-        // the area; what the user drags with the mouse stays as dragged.
-        if ((type == QEvent::Resize || type == QEvent::Move) && sub->isVisible() &&
-            QGuiApplication::mouseButtons() == Qt::NoButton)
-            fitChildWindowSoon(sub);
-    }
     const bool windowGone = event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
                             static_cast<QWidget*>(watched)->isWindow();
     const bool backHere = event->type() == QEvent::WindowActivate && watched == this;
@@ -1331,61 +598,10 @@ bool Corvane::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Corvane::closeEvent(QCloseEvent* event) {
-    const auto windows = m_mdi->subWindowList(QMdiArea::CreationOrder);
-    // The loads windows ask about their unsaved zones first, and only they:
-    // Cancel there closes nothing. Zones the user chose not to save are not
-    // asked about again by the design windows that close next; when the close
-    // is stopped later they count as unsaved again.
-    std::vector<QPointer<QWidget>> notSaved;
-    auto stop = [&] {
-        for (const QPointer<QWidget>& wdg : notSaved)
-            if (auto* l = dynamic_cast<cvn::LoadsModule*>(wdg.data()))
-                l->setCommandEnabled(cvn::LoadsCommand::LOSaveCommand, true);
+    if (m_children->closeAll())
+        event->accept();
+    else
         event->ignore();
-    };
-    for (QMdiSubWindow* sub : windows) {
-        auto* l = dynamic_cast<cvn::LoadsModule*>(sub->widget());
-        if (!l || !l->holdsUnsavedZones()) continue;
-        if (l->CheckForSave() == -1) {
-            stop();
-            return;
-        }
-        if (l->LOSaveCommandEnabled()) {
-            l->setCommandEnabled(cvn::LoadsCommand::LOSaveCommand, false);
-            notSaved.push_back(sub->widget());
-        }
-    }
-    // Then every design window's question, before any window closes: Cancel
-    // on any of them (or a save that did not happen) closes nothing.
-    std::vector<QPointer<QWidget>> asked;
-    for (QMdiSubWindow* sub : windows) {
-        auto* d = dynamic_cast<cvn::DesignModule*>(sub->widget());
-        if (!d) continue;
-        if (d->askBeforeClosing() == cvn::vbCancel) {
-            for (const QPointer<QWidget>& wdg : asked)
-                if (auto* a = dynamic_cast<cvn::DesignModule*>(wdg.data())) a->forgetCloseAnswer();
-            stop();
-            return;
-        }
-        asked.push_back(sub->widget());
-    }
-    // Then every child window in turn, the design windows first; one that
-    // refuses keeps the program open.
-    std::vector<QMdiSubWindow*> order;
-    for (QMdiSubWindow* sub : windows)
-        if (dynamic_cast<cvn::DesignModule*>(sub->widget())) order.push_back(sub);
-    for (QMdiSubWindow* sub : windows)
-        if (!dynamic_cast<cvn::DesignModule*>(sub->widget())) order.push_back(sub);
-    for (QMdiSubWindow* sub : order) {
-        QPointer<QMdiSubWindow> alive(sub);
-        if (alive && !alive->close()) {
-            for (const QPointer<QWidget>& wdg : asked)
-                if (auto* a = dynamic_cast<cvn::DesignModule*>(wdg.data())) a->forgetCloseAnswer();
-            stop();
-            return;
-        }
-    }
-    event->accept();
 }
 
 // ======================================================================
@@ -1582,7 +798,7 @@ void Corvane::tbrMain_ButtonClick(int index) {
 void Corvane::mnuShowToolbar_Click() {
     QAction* item = menuItem(QStringLiteral("mnuShowToolbar"));
     const bool show = !item->isChecked();
-    m_toolbar->setVisible(show);
+    tbrMain()->setVisible(show);
     item->setChecked(show);
 }
 
@@ -1658,7 +874,7 @@ void Corvane::openBrowserWindow(const QString& address, int widthTwips) {
     if (widthTwips > 0)
         if (QMdiSubWindow* sub = m_mdi->currentSubWindow())
             if (qobject_cast<frmBrowser*>(sub->widget()) && !sub->isMaximized())
-                placeChildWindow(sub, QSize(twipsToPixels(widthTwips), sub->height()), sub->pos(), false);
+                m_children->placeChildWindow(sub, QSize(twipsToPixels(widthTwips), sub->height()), sub->pos(), false);
 }
 
 void Corvane::openAddress(const QString& address) {
@@ -1673,7 +889,7 @@ void Corvane::openAddress(const QString& address) {
         QMdiSubWindow* sub = addChildWindow(browser);
         connect(sub, &QMdiSubWindow::aboutToActivate, browser, &frmBrowser::Form_Activate);
         // The browser's size, placed inside the area like any child window.
-        if (!sub->isMaximized()) placeChildWindow(sub, QSize(760, 560), sub->pos(), false);
+        if (!sub->isMaximized()) m_children->placeChildWindow(sub, QSize(760, 560), sub->pos(), false);
         browser->Form_Load();
         browser->Form_Activate();
     });

@@ -20,12 +20,13 @@ class QMdiArea;
 class QMenu;
 class QToolBar;
 class QUrl;
+#include "app/ui/ChildWindowFrame.h"
+#include "app/ui/MainMenus.h"
 #include "app/ui/frmSplash.h"
 
 namespace cvn {
 
 class WindowManager;
-class clsMenuImage;
 
 class Corvane : public QMainWindow {
     Q_OBJECT
@@ -85,7 +86,7 @@ public:
     QAction* menuItem(const QString& name) const;
     // A menu by its name ("File", "mnuExportFile", "mnuPipingPopup").
     QMenu* menu(const QString& name) const;
-    QToolBar* tbrMain() const { return m_toolbar; }
+    QToolBar* tbrMain() const;
     // A toolbar button by its index, 1 to 27.
     QAction* toolbarButton(int index) const;
     QString toolbarTag(int index) const;
@@ -203,49 +204,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Size and place of a child window opened before the main window was shown.
-    struct UnplacedChild {
-        QPointer<QMdiSubWindow> sub;
-        QSize outer;
-        QPoint at;
-        bool maximize = false;
-        QSize frame; // the frame around a window that did not size itself, else invalid
-    };
-    std::vector<UnplacedChild> m_unplacedChildren;
-    void placeChildWindow(QMdiSubWindow* sub, QSize outer, QPoint at, bool maximize);
-    void placeUnplacedChildren();
-    // Keeps a child window inside the frame's area once the events of its
-    // opening (a resize or move by its opener, a page laid out) are handled.
-    void fitChildWindowSoon(QMdiSubWindow* sub);
-    void fitChildWindow(QMdiSubWindow* sub);
-
-    // Activation history of the child windows, most recent first.
-    std::vector<QPointer<QMdiSubWindow>> m_activationHistory;
-    // The window asked for while the main window was not active (a message
-    // box had the focus): it is activated once the main window is again.
-    QPointer<QMdiSubWindow> m_pendingActivation;
-    // While set, activations are Qt's passing choices, not the user's.
-    bool m_restoringActivation = false;
-    void noteActivated(QMdiSubWindow* sub);
-    void childWindowHidden(QMdiSubWindow* sub);
-    // The first click on a button of a child window that was not the active
-    // one activates the window and presses the button. The window's own
-    // activation step (which sets its controls up again) may cancel the
-    // press under way; the click the user made is then made once the mouse
-    // is released over the button.
-    QPointer<QMdiSubWindow> m_activatedByPress;
-    QPointer<QAbstractButton> m_pressActivating;
-    bool clickThroughActivation(QObject* watched, QEvent* event);
-    void activateFromHistory();
-
-    void buildMenus();
-    void buildToolbar();
+    // What the menu items and toolbar buttons run.
+    MainMenus::Commands menuCommands();
     void setMenuAndToolbarTexts();
     void rebuildWindowList();
-    QMenu* addMenu(QMenu* parent, const QString& name);
-    QAction* addItem(QMenu* parent, const QString& name, void (Corvane::*handler)() = nullptr,
-                     const QKeySequence& shortcut = QKeySequence());
-    QAction* addSeparator(QMenu* parent, const QString& name);
     void applyView(bool residential);
     void afterViewChange();
     void switchUnits(bool metric);
@@ -264,10 +226,8 @@ private:
     cvn::app::WindowRegistry m_registry;
     std::unique_ptr<WindowManager> m_windowManager;
     QMdiArea* m_mdi = nullptr;
-    QToolBar* m_toolbar = nullptr;
-    QMenu* m_windowMenu = nullptr;
-    QList<QAction*> m_buttons; // index 1..27 at 0..26
-    QStringList m_tags;
+    std::unique_ptr<ChildWindowFrame> m_children;
+    std::unique_ptr<MainMenus> m_menus;
     QString m_commandLine;
     QString m_appdataPath;
     QString m_documentsPath;
@@ -275,9 +235,6 @@ private:
     QPointer<frmSplash> m_splash;
     bool m_splashClosed = false;
     QPointer<QWidget> m_designerDetailsWindow;
-    std::unique_ptr<clsMenuImage> m_menuImage;
-    // Captions set at start-up, by item name: resource ids joined by a format.
-    QList<std::pair<QAction*, std::function<QString()>>> m_captions;
 };
 
 } // namespace cvn

@@ -1,9 +1,15 @@
+// The window manager the program runs with: design and loads windows, their slots and links.
 #include "app/ui/CorvaneWindowManager.h"
 
 #include "app/core/CommandErrors.h"
 #include "app/core/ProjectFolder.h"
 #include "app/ui/Corvane.h"
-#include "app/ui/MainWindowHosts.h"
+#include "app/core/ApsExport.h"
+#include "app/ui/FileCommands.h"
+#include "app/ui/LoadsLinkCommands.h"
+#include "app/ui/WindowHosts.h"
+#include "app/ui/frmExportGrid.h"
+#include "app/ui/frmLinkOptions.h"
 #include "app/ui/frmDesignerDetails.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
@@ -25,7 +31,64 @@ using namespace cvn::app;
 CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
     : m_main(mainWindow), m_watch(std::make_unique<QObject>()),
       m_apsTransform(std::make_unique<UnavailableApsTransform>()),
-      m_hosts(std::make_unique<MainWindowHosts>(*this)) {
+      m_hosts(makeMainWindowHosts(*this)) {
+    FileCommands::Hooks files;
+    files.documents = [this] { return documents(); };
+    files.activeDesign = [this] { return activeDesignWindow(); };
+    files.bringLoadsUpToDate = [this](cvn::DesignModule& design) { bringLoadsUpToDate(design); };
+    files.designTitle = [this](DesignKind kind, QWidget* window) { return designTitleOf(kind, window); };
+    files.runCommand = [this](const std::function<void()>& body) { runCommand(body); };
+    files.chooseReport = [this](QWidget* parent) {
+        if (!m_reportOptions) return false;
+        m_reportOptions(parent);
+        return true;
+    };
+    m_files = std::make_unique<FileCommands>(m_main, std::move(files));
+    ExportCommands::Hooks exports;
+    exports.documents = [this] { return documents(); };
+    exports.designKindOf = [](QWidget* window) { return designKindOfWindow(window); };
+    exports.isAverageBlock = [](QWidget* window) { return kindOfWindow(window) == cvn::WindowKind::AverageBlock; };
+    exports.avgBlockWidget = [this] { return avgBlockWidget(); };
+    exports.avgBlockLoads = [this] { return NewFrmAvgBlock(); };
+    exports.designById = [this](int linkId) { return designWindowById(linkId); };
+    exports.designWindow = [this](DesignKind kind, int slot) { return designWindow(kind, slot); };
+    exports.designForm = [this](int formType, int index) { return Get_Design_Module_Form(formType, index); };
+    exports.bringLoadsUpToDate = [this](cvn::DesignModule& design) { bringLoadsUpToDate(design); };
+    exports.gridLayout = [this](QWidget* window, GridLayout& layout) {
+        const DesignFactory& ops = factory(DesignKind::Borehole);
+        return ops.gridLayout && ops.gridLayout(window, layout);
+    };
+    exports.gridImportTarget = [this](QWidget* window) -> cvn::GridImportTarget* {
+        const DesignFactory& ops = factory(DesignKind::Borehole);
+        return ops.gridImportTarget ? ops.gridImportTarget(window) : nullptr;
+    };
+    exports.answerExportGrid = [this](frmExportGrid& dialog) {
+        if (m_exportGridAnswerer)
+            m_exportGridAnswerer(dialog);
+        else if (!qEnvironmentVariableIsSet("CORVANE_TEST"))
+            dialog.exec();
+    };
+    exports.apsTransform = [this]() -> ApsTransform& { return *m_apsTransform; };
+    m_exports = std::make_unique<ExportCommands>(m_main, std::move(exports));
+    LoadsLinkCommands::Hooks links;
+    links.windowKindOf = [](QWidget* window) { return kindOfWindow(window); };
+    links.designKindOf = [](QWidget* window) { return designKindOfWindow(window); };
+    links.designWindow = [this](DesignKind kind, int slot) { return designWindow(kind, slot); };
+    links.designWidget = [this](DesignKind kind, int slot) { return designWidget(kind, slot); };
+    links.designById = [this](int linkId) { return designWindowById(linkId); };
+    links.openLoadsWindow = [this](cvn::WindowKind kind) { return openLoadsWindow(kind); };
+    links.zoneManager = [this] { return NewFrmZoneManage(); };
+    links.avgBlock = [this] { return NewFrmAvgBlock(); };
+    links.hideResultsButtons = [this](DesignKind kind, QWidget* window) {
+        if (factory(kind).hideResultsButtons) factory(kind).hideResultsButtons(window);
+    };
+    links.answerLinkDialog = [this](frmLinkOptions& dialog) {
+        if (m_linkAnswerer)
+            m_linkAnswerer(dialog);
+        else if (!qEnvironmentVariableIsSet("CORVANE_TEST"))
+            dialog.exec();
+    };
+    m_links = std::make_unique<LoadsLinkCommands>(m_main, std::move(links));
     // A child window that becomes the active one runs its activation step
     // (the frame does not pass window activation to the windows inside it).
     // A window made before the main window was first shown (a design named
@@ -71,6 +134,123 @@ void CorvaneWindowManager::documentsCurrent() const {
 
 void CorvaneWindowManager::setApsTransform(std::unique_ptr<ApsTransform> transform) {
     if (transform) m_apsTransform = std::move(transform);
+}
+
+bool CorvaneWindowManager::mnuFileOpen_Click() {
+    return m_files->mnuFileOpen_Click();
+}
+
+bool CorvaneWindowManager::mnuFileSave_Click() {
+    return m_files->mnuFileSave_Click();
+}
+
+bool CorvaneWindowManager::mnuFileSaveAs_Click() {
+    return m_files->mnuFileSaveAs_Click();
+}
+
+bool CorvaneWindowManager::mnuFilePrint_Click() {
+    return m_files->mnuFilePrint_Click();
+}
+
+bool CorvaneWindowManager::mnuFilePrintSetup_Click() {
+    return m_files->mnuFilePrintSetup_Click();
+}
+
+void CorvaneWindowManager::saveDesign(cvn::DesignModule& window) {
+    m_files->saveDesign(window);
+}
+
+void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& window) {
+    m_files->saveDesignAs(window);
+}
+
+bool CorvaneWindowManager::mnuExportHybridMonthly_Click() {
+    return m_exports->mnuExportHybridMonthly_Click();
+}
+
+bool CorvaneWindowManager::mnuExportHybridHourly_Click() {
+    return m_exports->mnuExportHybridHourly_Click();
+}
+
+bool CorvaneWindowManager::WriteGridScript(int unitCode) {
+    return m_exports->WriteGridScript(unitCode);
+}
+
+void CorvaneWindowManager::exportGridToDesign(QWidget* parent, const QString& gridFile,
+                                              const std::vector<std::array<double, 2>>& metres) {
+    m_exports->exportGridToDesign(parent, gridFile, metres);
+}
+
+bool CorvaneWindowManager::mnuFileExportIDF_Click() {
+    return m_exports->mnuFileExportIDF_Click();
+}
+
+bool CorvaneWindowManager::mnuExportAPS_Click() {
+    return m_exports->mnuExportAPS_Click();
+}
+
+bool CorvaneWindowManager::ExportAPSFile() {
+    return m_exports->ExportAPSFile();
+}
+
+bool CorvaneWindowManager::mnuLink_Click() {
+    return m_links->mnuLink_Click();
+}
+
+bool CorvaneWindowManager::mnuUnlink_Click() {
+    return m_links->mnuUnlink_Click();
+}
+
+void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
+    m_links->unlinkDesign(kind, slot);
+}
+
+void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
+    m_links->releaseLink(kind, slot);
+}
+
+void CorvaneWindowManager::endLinksTo(cvn::WindowKind loads) {
+    m_links->endLinksTo(loads);
+}
+
+void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
+    m_links->cleanupLinks(loads);
+}
+
+void CorvaneWindowManager::linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads) {
+    m_links->linkedSetMetric(kind, slot, loads);
+}
+
+void CorvaneWindowManager::linkedDesignSetMetric(cvn::LoadsModule& loads) {
+    m_links->linkedDesignSetMetric(loads);
+}
+
+int CorvaneWindowManager::linkCount(cvn::WindowKind loads) const {
+    return m_links->linkCount(loads);
+}
+
+int CorvaneWindowManager::otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const {
+    return m_links->otherLinkedDesigns(loads, closing);
+}
+
+void CorvaneWindowManager::TransferCall(int id) {
+    m_links->TransferCall(id);
+}
+
+void CorvaneWindowManager::HybridReset(int id) {
+    m_links->HybridReset(id);
+}
+
+int CorvaneWindowManager::GetFrmAvgBlockLinkCount() const {
+    return linkCount(cvn::WindowKind::AverageBlock);
+}
+
+int CorvaneWindowManager::GetFrmZoneManageLinkCount() const {
+    return linkCount(cvn::WindowKind::ZoneManager);
+}
+
+QString CorvaneWindowManager::GetActiveFormName() const {
+    return formName(m_main.ActiveForm());
 }
 
 void CorvaneWindowManager::runCommand(const std::function<void()>& body) {

@@ -12,6 +12,7 @@
 #include "app/core/ApsExport.h"
 #include "app/core/DesignKinds.h"
 #include "app/core/WindowRegistry.h"
+#include "app/ui/ExportCommands.h"
 #include "app/ui/WindowManager.h"
 #include "contracts/core/WindowKind.h"
 
@@ -34,8 +35,11 @@ class LoadsModule;
 class frmExportGrid;
 class frmLinkOptions;
 namespace app {
-class MainWindowHosts;
+class WindowHosts;
 }
+
+class FileCommands;
+class LoadsLinkCommands;
 
 class CorvaneWindowManager : public WindowManager {
 public:
@@ -48,10 +52,7 @@ public:
     cvn::app::WindowRegistry& registry() const;
 
     // ---- Window factories -----------------------------------------------------
-    struct GridLayout {
-        double boreholeDiameter = 0;                   // in
-        std::vector<std::pair<double, double>> points; // x, y in metres
-    };
+    using GridLayout = cvn::ExportGridLayout;
     struct DesignFactory {
         // A new window of the kind, neither loaded nor shown. It must be a
         // cvn::DesignModule.
@@ -281,6 +282,11 @@ public:
     bool mnuPipingSystemBuilder_Click() override { return run(m_builderOpener); }
     // File > New Piping: the piping window's opener.
     void setPipingOpener(std::function<bool()> opener) { m_pipingOpener = std::move(opener); }
+    // The piping system builder's export to the piping window.
+    void setPipingSystemExport(std::function<void()> exporter) { m_pipingSystemExport = std::move(exporter); }
+    void exportPipingSystem() {
+        if (m_pipingSystemExport) m_pipingSystemExport();
+    }
     bool mnuPiping_Click() override { return run(m_pipingOpener); }
     // The items of the piping popup menus, handed to the piping window.
     void setPipingMenuHandler(std::function<bool(QAction*)> handler) { m_pipingMenuHandler = std::move(handler); }
@@ -290,7 +296,7 @@ public:
     bool mnuThermalConductivity_Click() override { return run(m_conductivityOpener); }
 
     // The hosts the windows of other folders talk to.
-    cvn::app::MainWindowHosts& hosts() const { return *m_hosts; }
+    cvn::app::WindowHosts& hosts() const { return *m_hosts; }
 
 private:
     struct DesignEntry {
@@ -319,9 +325,6 @@ private:
     bool activeIsDesignWindow() const;
     cvn::DesignModule* activeDesignWindow() const;
     cvn::app::DesignSlot slotOf(const cvn::DesignModule* window) const;
-    bool hybridExport(bool hourly);
-    bool copyToChosenFile(const QString& source, const QString& folder, const QString& proposedName,
-                          const QString& filter);
     void documentsCurrent() const;
     QString documents() const;
 
@@ -338,6 +341,9 @@ private:
     LinkDialogAnswerer m_linkAnswerer;
     ExportGridAnswerer m_exportGridAnswerer;
     ReportOptionsDialog m_reportOptions;
+    std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<ExportCommands> m_exports;
+    std::unique_ptr<LoadsLinkCommands> m_links;
     std::function<bool()> m_resultsGraphOpener;
     std::function<bool()> m_conductivityOpener;
     CalculatorOpeners m_calculatorOpeners;
@@ -346,10 +352,11 @@ private:
     std::function<bool()> m_financeOpener;
     std::function<bool()> m_builderOpener;
     std::function<bool()> m_pipingOpener;
+    std::function<void()> m_pipingSystemExport;
     std::function<bool(QAction*)> m_pipingMenuHandler;
     static bool run(const std::function<bool()>& opener) { return opener && opener(); }
     std::unique_ptr<cvn::app::ApsTransform> m_apsTransform;
-    std::unique_ptr<cvn::app::MainWindowHosts> m_hosts;
+    std::unique_ptr<cvn::app::WindowHosts> m_hosts;
 };
 
 } // namespace cvn

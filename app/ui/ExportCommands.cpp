@@ -1,9 +1,9 @@
-// File > Export File: the hybrid load tables, the AutoCAD script of a
-// borehole layout, the EnergyPlus object and the APS results.
+// File > Export File and the Grid Builder's export to a borehole window.
+#include "app/ui/ExportCommands.h"
 
+#include "app/core/ApsExport.h"
 #include "app/core/ExportFiles.h"
 #include "app/ui/Corvane.h"
-#include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmExportGrid.h"
 #include "borehole/core/GridImportTarget.h"
 #include "common/core/FileAccess.h"
@@ -34,13 +34,9 @@ struct DocumentsCurrent {
     ~DocumentsCurrent() { QDir::setCurrent(folder); }
 };
 
-bool testRun() {
-    return qEnvironmentVariableIsSet("CORVANE_TEST");
-}
-
 } // namespace
 
-bool CorvaneWindowManager::copyToChosenFile(const QString& source, const QString& folder,
+bool ExportCommands::copyToChosenFile(const QString& source, const QString& folder,
                                             const QString& proposedName, const QString& filter) {
     QDir().mkpath(folder);
     const QString target = GetSaveFileName(&m_main, QString(), filter, QDir(folder).filePath(proposedName));
@@ -57,29 +53,28 @@ bool CorvaneWindowManager::copyToChosenFile(const QString& source, const QString
 // Hybrid load tables
 // ======================================================================
 
-bool CorvaneWindowManager::mnuExportHybridMonthly_Click() {
+bool ExportCommands::mnuExportHybridMonthly_Click() {
     return hybridExport(false);
 }
 
-bool CorvaneWindowManager::mnuExportHybridHourly_Click() {
+bool ExportCommands::mnuExportHybridHourly_Click() {
     return hybridExport(true);
 }
 
-bool CorvaneWindowManager::hybridExport(bool hourly) {
-    WindowRegistry& r = registry();
+bool ExportCommands::hybridExport(bool hourly) {
+    WindowRegistry& r = m_main.registry();
     if (!r.frmAvgBlockWindowExists) return true;
     QWidget* active = m_main.ActiveForm();
-    const DesignKind kind = designKindOfWindow(active);
-    if (kind != DesignKind::Borehole && kind != DesignKind::Horizontal &&
-        kindOfWindow(active) != cvn::WindowKind::AverageBlock)
+    const DesignKind kind = m_hooks.designKindOf(active);
+    if (kind != DesignKind::Borehole && kind != DesignKind::Horizontal && !m_hooks.isAverageBlock(active))
         return true;
 
     auto noData = [this] {
         MsgBox(&m_main, ResourceTextOr(12890, QStringLiteral("No Hybrid data available for export.")),
                vbOKOnly);
     };
-    auto* block = dynamic_cast<cvn::AvgBlockLoadsSource*>(avgBlockWidget());
-    cvn::LoadsModule* loads = NewFrmAvgBlock();
+    auto* block = dynamic_cast<cvn::AvgBlockLoadsSource*>(m_hooks.avgBlockWidget());
+    cvn::LoadsModule* loads = m_hooks.avgBlockLoads();
     if (!block || !loads) {
         noData();
         return true;
@@ -94,7 +89,7 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
         d = dynamic_cast<cvn::DesignModule*>(active);
         if (d && d->linkKind() != cvn::WindowKind::AverageBlock) d = nullptr;
     } else {
-        d = designWindowById(loads->designLinkID());
+        d = m_hooks.designById(loads->designLinkID());
         const DesignKind shown = d ? decodeDesignLinkId(loads->designLinkID()).kind : DesignKind::None;
         if (shown != DesignKind::Borehole && shown != DesignKind::Horizontal) d = nullptr;
         if (d && d->linkKind() != cvn::WindowKind::AverageBlock) d = nullptr;
@@ -103,7 +98,7 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
         noData();
         return true;
     }
-    bringLoadsUpToDate(*d);
+    m_hooks.bringLoadsUpToDate(*d);
 
     // The table is written afresh for this export: one left by an earlier
     // export is never offered in its place.
@@ -126,40 +121,41 @@ bool CorvaneWindowManager::hybridExport(bool hourly) {
 // AutoCAD grid script
 // ======================================================================
 
-bool CorvaneWindowManager::WriteGridScript(int unitCode) {
-    WindowRegistry& r = registry();
-    DocumentsCurrent atEnd{documents()};
-    const QString none = ResourceTextOr(6572, QStringLiteral("No Design modules available for export."));
+bool ExportCommands::chooseBoreholeWindow(QWidget* messageParent) {
+    WindowRegistry& r = m_main.registry();
     QList<frmExportGrid::Entry> boreholes;
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         if (r.bHExists[slot])
-            if (cvn::DesignModule* d = designWindow(DesignKind::Borehole, slot))
+            if (cvn::DesignModule* d = m_hooks.designWindow(DesignKind::Borehole, slot))
                 boreholes.append({slot, d->Caption()});
     if (boreholes.isEmpty()) {
-        MsgBox(&m_main, none, vbExclamation);
-        return true;
+        MsgBox(messageParent, ResourceTextOr(6572, QStringLiteral("No Design modules available for export.")),
+               vbExclamation);
+        return false;
     }
     // Closing the dialog by its frame counts as Cancel.
     r.GBDesignerIndex[0] = -1;
     r.GBDesignerIndex[1] = -1;
-    {
-        frmExportGrid dialog(r, boreholes, &m_main);
-        if (m_exportGridAnswerer)
-            m_exportGridAnswerer(dialog);
-        else if (!testRun())
-            dialog.exec();
-    }
+    frmExportGrid dialog(r, boreholes, &m_main);
+    m_hooks.answerExportGrid(dialog);
+    return true;
+}
+
+bool ExportCommands::WriteGridScript(int unitCode) {
+    WindowRegistry& r = m_main.registry();
+    DocumentsCurrent atEnd{documents()};
+    const QString none = ResourceTextOr(6572, QStringLiteral("No Design modules available for export."));
+    if (!chooseBoreholeWindow(&m_main)) return true;
     if (r.GBDesignerIndex[0] == -1) {
         MsgBox(&m_main, none, vbOKOnly);
         return true;
     }
     try {
-        QWidget* window = Get_Design_Module_Form(r.GBDesignerIndex[0], r.GBDesignerIndex[1]);
+        QWidget* window = m_hooks.designForm(r.GBDesignerIndex[0], r.GBDesignerIndex[1]);
         r.GBDesignerIndex[0] = -1;
         r.GBDesignerIndex[1] = -1;
-        GridLayout layout;
-        const DesignFactory& ops = factory(DesignKind::Borehole);
-        if (!window || !ops.gridLayout || !ops.gridLayout(window, layout)) {
+        ExportGridLayout layout;
+        if (!window || !m_hooks.gridLayout(window, layout)) {
             MsgBox(
                 &m_main,
                 ResourceTextOr(6576, QStringLiteral("You must Select or Import an External Grid File in the "
@@ -190,40 +186,20 @@ bool CorvaneWindowManager::WriteGridScript(int unitCode) {
 // Grid Builder export
 // ======================================================================
 
-void CorvaneWindowManager::exportGridToDesign(QWidget* parent, const QString& gridFile,
+void ExportCommands::exportGridToDesign(QWidget* parent, const QString& gridFile,
                                               const std::vector<std::array<double, 2>>& metres) {
-    WindowRegistry& r = registry();
-    QList<frmExportGrid::Entry> boreholes;
-    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
-        if (r.bHExists[slot])
-            if (cvn::DesignModule* d = designWindow(DesignKind::Borehole, slot))
-                boreholes.append({slot, d->Caption()});
-    if (boreholes.isEmpty()) {
-        MsgBox(parent, ResourceTextOr(6572, QStringLiteral("No Design modules available for export.")),
-               vbExclamation);
-        return;
-    }
-    // Closing the dialog by its frame counts as Cancel.
-    r.GBDesignerIndex[0] = -1;
-    r.GBDesignerIndex[1] = -1;
-    {
-        frmExportGrid dialog(r, boreholes, &m_main);
-        if (m_exportGridAnswerer)
-            m_exportGridAnswerer(dialog);
-        else if (!testRun())
-            dialog.exec();
-    }
+    WindowRegistry& r = m_main.registry();
+    if (!chooseBoreholeWindow(parent)) return;
     if (r.GBDesignerIndex[0] == -1) return;
     QWidget* window = nullptr;
     try {
-        window = Get_Design_Module_Form(r.GBDesignerIndex[0], r.GBDesignerIndex[1]);
+        window = m_hooks.designForm(r.GBDesignerIndex[0], r.GBDesignerIndex[1]);
     } catch (const VbError&) {
         window = nullptr;
     }
     r.GBDesignerIndex[0] = -1;
     r.GBDesignerIndex[1] = -1;
-    const DesignFactory& ops = factory(DesignKind::Borehole);
-    cvn::GridImportTarget* target = window && ops.gridImportTarget ? ops.gridImportTarget(window) : nullptr;
+    cvn::GridImportTarget* target = window ? m_hooks.gridImportTarget(window) : nullptr;
     if (!target) return;
     const int count = static_cast<int>(metres.size());
     target->setModuleConnected(true);
@@ -241,7 +217,7 @@ void CorvaneWindowManager::exportGridToDesign(QWidget* parent, const QString& gr
 // EnergyPlus object
 // ======================================================================
 
-bool CorvaneWindowManager::mnuFileExportIDF_Click() {
+bool ExportCommands::mnuFileExportIDF_Click() {
     const QString folder = joinPath(documents(), QStringLiteral("IDF Files"));
     const QString source = QDir(folder).filePath(QStringLiteral("GFunct5.idf"));
     if (!fileExists(source)) return true;
@@ -254,7 +230,7 @@ bool CorvaneWindowManager::mnuFileExportIDF_Click() {
 // APS results
 // ======================================================================
 
-bool CorvaneWindowManager::mnuExportAPS_Click() {
+bool ExportCommands::mnuExportAPS_Click() {
     // Only a file written now is offered: one left by an earlier export
     // would hand the user results that are not the last simulation's.
     if (!ExportAPSFile()) return true;
@@ -266,7 +242,7 @@ bool CorvaneWindowManager::mnuExportAPS_Click() {
     return true;
 }
 
-bool CorvaneWindowManager::ExportAPSFile() {
+bool ExportCommands::ExportAPSFile() {
     DocumentsCurrent atEnd{documents()};
     const QString docs = documents();
     const QString tempData = joinPath(docs, QStringLiteral("APS_tempData.txt"));
@@ -299,11 +275,11 @@ bool CorvaneWindowManager::ExportAPSFile() {
             MsgBox(&m_main, GetResourceText(16814).arg(xmlPath, error), vbExclamation);
             return false;
         }
-        if (!m_apsTransform->available()) {
+        if (!m_hooks.apsTransform().available()) {
             MsgBox(&m_main, GetResourceText(16815).arg(QDir::toNativeSeparators(xmlPath)), vbExclamation);
             return false;
         }
-        m_apsTransform->XML2APSTransform(0, xmlPath, apsPath);
+        m_hooks.apsTransform().XML2APSTransform(0, xmlPath, apsPath);
         const QString companion = joinPath(docs, QStringLiteral("newAPSFile.apsxml"));
         if (!QFile::exists(companion)) raise(ErrFileNotFound);
         QFile::remove(companion);

@@ -1,9 +1,8 @@
-// File > Open, Save, Save As, Print Report(s) and Print Setup: which design
-// window, which file and which folder. The design windows read and write
-// their files themselves (cvn::DesignModule).
+// File > Open, Save, Save As, Print Report(s) and Print Setup of the design windows.
+
+#include "app/ui/FileCommands.h"
 
 #include "app/ui/Corvane.h"
-#include "app/ui/CorvaneWindowManager.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -45,11 +44,15 @@ bool keepsOwnZones(const cvn::DesignModule& w) {
 
 } // namespace
 
-bool CorvaneWindowManager::mnuFileOpen_Click() {
-    DocumentsCurrent atEnd{documents()};
-    QString initial = joinPath(documents(), QStringLiteral("work files"));
-    if (registry().anyDesignWindowOpen()) {
-        if (cvn::DesignModule* active = activeDesignWindow())
+void FileCommands::documentsCurrent() const {
+    QDir::setCurrent(m_hooks.documents());
+}
+
+bool FileCommands::mnuFileOpen_Click() {
+    DocumentsCurrent atEnd{m_hooks.documents()};
+    QString initial = joinPath(m_hooks.documents(), QStringLiteral("work files"));
+    if (m_main.registry().anyDesignWindowOpen()) {
+        if (cvn::DesignModule* active = m_hooks.activeDesign())
             initial = active->FileName().isEmpty() ? active->directoryName() : ownFile(*active);
     }
     const QString path = GetOpenFileName(&m_main, QString(), designFileFilter(), initial);
@@ -59,8 +62,8 @@ bool CorvaneWindowManager::mnuFileOpen_Click() {
     return true;
 }
 
-bool CorvaneWindowManager::mnuFileSave_Click() {
-    WindowRegistry& r = registry();
+bool FileCommands::mnuFileSave_Click() {
+    WindowRegistry& r = m_main.registry();
     if (r.windowCounter <= 0) {
         for (const char* item : {"mnuFileSave", "mnuFileSaveAs"})
             if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
@@ -68,7 +71,7 @@ bool CorvaneWindowManager::mnuFileSave_Click() {
         documentsCurrent();
         return true;
     }
-    cvn::DesignModule* w = activeDesignWindow();
+    cvn::DesignModule* w = m_hooks.activeDesign();
     if (!w) {
         documentsCurrent();
         return true;
@@ -77,8 +80,8 @@ bool CorvaneWindowManager::mnuFileSave_Click() {
     return true;
 }
 
-bool CorvaneWindowManager::mnuFileSaveAs_Click() {
-    WindowRegistry& r = registry();
+bool FileCommands::mnuFileSaveAs_Click() {
+    WindowRegistry& r = m_main.registry();
     if (r.windowCounter < 1) {
         for (const char* item : {"mnuFileSave", "mnuFileSaveAs"})
             if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
@@ -86,7 +89,7 @@ bool CorvaneWindowManager::mnuFileSaveAs_Click() {
         documentsCurrent();
         return true;
     }
-    cvn::DesignModule* w = activeDesignWindow();
+    cvn::DesignModule* w = m_hooks.activeDesign();
     if (!w) {
         documentsCurrent();
         return true;
@@ -95,8 +98,8 @@ bool CorvaneWindowManager::mnuFileSaveAs_Click() {
     return true;
 }
 
-void CorvaneWindowManager::saveDesign(cvn::DesignModule& w) {
-    WindowRegistry& r = registry();
+void FileCommands::saveDesign(cvn::DesignModule& w) {
+    WindowRegistry& r = m_main.registry();
     if (!w.currentFileCheck()) {
         saveDesignAs(w);
         return;
@@ -114,7 +117,7 @@ void CorvaneWindowManager::saveDesign(cvn::DesignModule& w) {
         w.saveINIFile();
         return;
     }
-    DocumentsCurrent atEnd{documents()};
+    DocumentsCurrent atEnd{m_hooks.documents()};
     const int answer = w.checkZoneFile();
     if (answer == vbNo || (answer == vbYes && !r.saveCancelled)) {
         if (!w.saveCVNFile(ownFile(w))) {
@@ -125,9 +128,9 @@ void CorvaneWindowManager::saveDesign(cvn::DesignModule& w) {
     }
 }
 
-void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
-    WindowRegistry& r = registry();
-    DocumentsCurrent atEnd{documents()};
+void FileCommands::saveDesignAs(cvn::DesignModule& w) {
+    WindowRegistry& r = m_main.registry();
+    DocumentsCurrent atEnd{m_hooks.documents()};
     r.saveCancelled = false;
     int answer = vbNo;
     if (!w.linkType().isEmpty()) {
@@ -141,7 +144,7 @@ void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
     if (w.currentFileCheck())
         initial = w.FileName().isEmpty() ? w.directoryName() : ownFile(w);
     else
-        initial = QDir(joinPath(documents(), QStringLiteral("work files"))).filePath(w.Caption());
+        initial = QDir(joinPath(m_hooks.documents(), QStringLiteral("work files"))).filePath(w.Caption());
     const QString chosen = GetSaveFileName(&m_main, QString(), designFileFilter(), initial);
     if (chosen.isEmpty()) {
         // A cancelled dialog is an abandoned save: a closing window stays open.
@@ -178,7 +181,7 @@ void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
     const bool slotValid = fileKind >= 0 && slot >= 1 && slot <= MaxDesignSlots;
     const QString oldEntry = slotValid ? r.openWindowFiles(fileKind, slot) : QString();
 
-    w.setCaption(savedDesignCaption(designTitleOf(kind, dynamic_cast<QWidget*>(&w)), name));
+    w.setCaption(savedDesignCaption(m_hooks.designTitle(kind, dynamic_cast<QWidget*>(&w)), name));
     if (slotValid) r.openWindowFiles(fileKind, slot) = path;
     w.setCurrentFileCheck(true);
     w.setFileName(name);
@@ -195,16 +198,15 @@ void CorvaneWindowManager::saveDesignAs(cvn::DesignModule& w) {
     w.saveINIFile();
 }
 
-bool CorvaneWindowManager::mnuFilePrint_Click() {
-    cvn::DesignModule* w = activeDesignWindow();
+bool FileCommands::mnuFilePrint_Click() {
+    cvn::DesignModule* w = m_hooks.activeDesign();
     if (!w) return true;
-    WindowRegistry& r = registry();
-    runCommand([&] {
+    WindowRegistry& r = m_main.registry();
+    m_hooks.runCommand([&] {
         // The report options and the report read the design with its loads.
-        bringLoadsUpToDate(*w);
-        if (m_reportOptions) {
-            const int kept = r.PrintOption;
-            m_reportOptions(&m_main);
+        m_hooks.bringLoadsUpToDate(*w);
+        const int kept = r.PrintOption;
+        if (m_hooks.chooseReport(&m_main)) {
             if (r.PrintOption == 100) {
                 r.PrintOption = kept;
                 return;
@@ -215,7 +217,7 @@ bool CorvaneWindowManager::mnuFilePrint_Click() {
     return true;
 }
 
-bool CorvaneWindowManager::mnuFilePrintSetup_Click() {
+bool FileCommands::mnuFilePrintSetup_Click() {
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return true;
     try {
         QPrinter printer;

@@ -1,3 +1,4 @@
+// The opener of File > New Finance, wired to the design windows and the finance chart.
 #include "app/ui/FinanceWindows.h"
 
 #include "app/ui/Corvane.h"

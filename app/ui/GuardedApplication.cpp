@@ -1,3 +1,4 @@
+// The program's application object: the last handler around the event loop.
 #include "app/ui/GuardedApplication.h"
 
 #include "app/core/CommandErrors.h"

@@ -1,9 +1,7 @@
-// Loads > Link and Loads > Unlink, the clean-up of a loads window whose links
-// end, the unit sync and link counts the loads and design windows ask for,
-// and the hand-overs of loads identified by link id.
+// Loads > Link and Unlink, the links' clean-up and counts, and loads hand-overs by link id.
+#include "app/ui/LoadsLinkCommands.h"
 
 #include "app/ui/Corvane.h"
-#include "app/ui/CorvaneWindowManager.h"
 #include "app/ui/frmLinkOptions.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -21,10 +19,6 @@ namespace cvn {
 using namespace cvn::app;
 
 namespace {
-
-bool testRun() {
-    return qEnvironmentVariableIsSet("CORVANE_TEST");
-}
 
 int lightOfLink(cvn::WindowKind loads) {
     return loads == cvn::WindowKind::ZoneManager ? 0 : 8;
@@ -54,12 +48,12 @@ KeptLoads loadsKeptByLink(QWidget* parent, const cvn::DesignModule& d, const cvn
 // Link
 // ======================================================================
 
-bool CorvaneWindowManager::mnuLink_Click() {
-    WindowRegistry& r = registry();
+bool LoadsLinkCommands::mnuLink_Click() {
+    WindowRegistry& r = m_main.registry();
     if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return true;
     QWidget* active = m_main.ActiveForm();
-    const cvn::WindowKind activeWindowKind = kindOfWindow(active);
-    const DesignKind activeKind = designKindOfWindow(active);
+    const cvn::WindowKind activeWindowKind = m_hooks.windowKindOf(active);
+    const DesignKind activeKind = m_hooks.designKindOf(active);
 
     if (activeKind != DesignKind::None) {
         auto* d = dynamic_cast<cvn::DesignModule*>(active);
@@ -73,22 +67,19 @@ bool CorvaneWindowManager::mnuLink_Click() {
                 const int kept = r.LinkOption;
                 {
                     frmLinkOptions dialog(&m_main);
-                    if (m_linkAnswerer)
-                        m_linkAnswerer(dialog);
-                    else if (!testRun())
-                        dialog.exec();
+                    m_hooks.answerLinkDialog(dialog);
                 }
                 if (r.LinkOption == 100) {
                     r.LinkOption = kept;
                     cancelled = true;
                 } else {
-                    l = openLoadsWindow(r.LinkOption == 1 ? cvn::WindowKind::ZoneManager
+                    l = m_hooks.openLoadsWindow(r.LinkOption == 1 ? cvn::WindowKind::ZoneManager
                                                           : cvn::WindowKind::AverageBlock);
                 }
             } else if (r.frmZoneManageWindowExists) {
-                l = openLoadsWindow(cvn::WindowKind::ZoneManager);
+                l = m_hooks.openLoadsWindow(cvn::WindowKind::ZoneManager);
             } else {
-                l = openLoadsWindow(cvn::WindowKind::AverageBlock);
+                l = m_hooks.openLoadsWindow(cvn::WindowKind::AverageBlock);
             }
             const KeptLoads kept = !cancelled && l ? loadsKeptByLink(&m_main, *d, *l) : KeptLoads::Cancelled;
             if (kept != KeptLoads::Cancelled) {
@@ -136,7 +127,7 @@ bool CorvaneWindowManager::mnuLink_Click() {
         for (size_t k = 0; k < DesignKindsInScanOrder.size(); ++k) {
             const DesignKind kind = DesignKindsInScanOrder[k];
             if (!r.slotFlags(kind)[slot]) continue;
-            cvn::DesignModule* w = designWindow(kind, slot);
+            cvn::DesignModule* w = m_hooks.designWindow(kind, slot);
             if (w && w->linkType().isEmpty()) {
                 ++count;
                 candidate[k] = slot;
@@ -145,11 +136,11 @@ bool CorvaneWindowManager::mnuLink_Click() {
     if (count != 1) return true;
     size_t k = candidate[0] ? 0 : candidate[1] ? 1 : 2;
     const DesignKind kind = DesignKindsInScanOrder[k];
-    cvn::DesignModule* w = designWindow(kind, candidate[k]);
+    cvn::DesignModule* w = m_hooks.designWindow(kind, candidate[k]);
     const KeptLoads kept = loadsKeptByLink(&m_main, *w, *l);
     if (kept == KeptLoads::Cancelled) return true;
     cvn::LoadsModule* home =
-        activeWindowKind == cvn::WindowKind::ZoneManager ? NewFrmZoneManage() : NewFrmAvgBlock();
+        activeWindowKind == cvn::WindowKind::ZoneManager ? m_hooks.zoneManager() : m_hooks.avgBlock();
     w->setLinkType(l->name());
     w->setLoadsHome(home ? home : l);
     l->setCaption(LinkCaption(loadsTitle(l->name()), w->Caption()));
@@ -170,10 +161,10 @@ bool CorvaneWindowManager::mnuLink_Click() {
 // Unlink
 // ======================================================================
 
-bool CorvaneWindowManager::mnuUnlink_Click() {
-    WindowRegistry& r = registry();
+bool LoadsLinkCommands::mnuUnlink_Click() {
+    WindowRegistry& r = m_main.registry();
     QWidget* active = m_main.ActiveForm();
-    const cvn::WindowKind activeKind = kindOfWindow(active);
+    const cvn::WindowKind activeKind = m_hooks.windowKindOf(active);
     auto* activeDesign = dynamic_cast<cvn::DesignModule*>(active);
 
     // 1. Links to a loads window that is no longer open end (the windows keep
@@ -181,7 +172,7 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
-            cvn::DesignModule* w = designWindow(kind, slot);
+            cvn::DesignModule* w = m_hooks.designWindow(kind, slot);
             if (!w) continue;
             const cvn::WindowKind type = w->linkKind();
             if ((type == cvn::WindowKind::ZoneManager && !r.frmZoneManageWindowExists) ||
@@ -202,7 +193,7 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
         for (size_t k = 0; k < DesignKindsInScanOrder.size(); ++k) {
             const DesignKind kind = DesignKindsInScanOrder[k];
             if (!r.slotFlags(kind)[slot]) continue;
-            cvn::DesignModule* w = designWindow(kind, slot);
+            cvn::DesignModule* w = m_hooks.designWindow(kind, slot);
             if (w && w->linkKind() == activeKind) {
                 ++count;
                 remembered[k] = slot;
@@ -217,47 +208,46 @@ bool CorvaneWindowManager::mnuUnlink_Click() {
     return true;
 }
 
-void CorvaneWindowManager::unlinkDesign(DesignKind kind, int slot) {
-    cvn::DesignModule* w = designWindow(kind, slot);
-    QWidget* widget = designWidget(kind, slot);
+void LoadsLinkCommands::unlinkDesign(DesignKind kind, int slot) {
+    cvn::DesignModule* w = m_hooks.designWindow(kind, slot);
+    QWidget* widget = m_hooks.designWidget(kind, slot);
     if (!w) return;
     const QString type = w->linkType();
     // A window without a link has nothing to end: its split, results and
     // zones are its own.
     if (!cvn::isLoadsWindow(w->linkKind())) return;
     w->resetHybridSplit();
-    if (kind == DesignKind::Borehole && factory(kind).hideResultsButtons)
-        factory(kind).hideResultsButtons(widget);
+    if (kind == DesignKind::Borehole) m_hooks.hideResultsButtons(kind, widget);
     // Dropped while the design still knows whose loads they were.
     w->dropLoads();
     releaseLink(kind, slot);
 }
 
-void CorvaneWindowManager::releaseLink(DesignKind kind, int slot) {
-    cvn::DesignModule* w = designWindow(kind, slot);
+void LoadsLinkCommands::releaseLink(DesignKind kind, int slot) {
+    cvn::DesignModule* w = m_hooks.designWindow(kind, slot);
     if (!w) return;
     const cvn::WindowKind type = w->linkKind();
     if (!cvn::isLoadsWindow(type)) return;
     w->setImgLinkLight(0, false);
     w->setImgLinkLight(8, false);
     w->setLinkType(QString());
-    if (cvn::LoadsModule* loads = openLoadsWindow(type)) cleanupLinks(*loads);
+    if (cvn::LoadsModule* loads = m_hooks.openLoadsWindow(type)) cleanupLinks(*loads);
     w->setImgLinkLight(6, true);
 }
 
-void CorvaneWindowManager::endLinksTo(cvn::WindowKind loads) {
-    const WindowRegistry& r = registry();
+void LoadsLinkCommands::endLinksTo(cvn::WindowKind loads) {
+    const WindowRegistry& r = m_main.registry();
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
-            if (cvn::DesignModule* w = designWindow(kind, slot))
+            if (cvn::DesignModule* w = m_hooks.designWindow(kind, slot))
                 if (w->linkKind() == loads) releaseLink(kind, slot);
         }
-    if (cvn::LoadsModule* window = openLoadsWindow(loads)) cleanupLinks(*window);
+    if (cvn::LoadsModule* window = m_hooks.openLoadsWindow(loads)) cleanupLinks(*window);
 }
 
-void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
-    const WindowRegistry& r = registry();
+void LoadsLinkCommands::cleanupLinks(cvn::LoadsModule& loads) {
+    const WindowRegistry& r = m_main.registry();
     if (!r.frmZoneManageWindowExists && !r.frmAvgBlockWindowExists) return;
     bool anyOpen = false;
     bool anyLinked = false;
@@ -265,7 +255,7 @@ void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
             anyOpen = true;
-            if (cvn::DesignModule* w = designWindow(kind, slot))
+            if (cvn::DesignModule* w = m_hooks.designWindow(kind, slot))
                 if (w->linkKind() == loads.kind()) anyLinked = true;
         }
     if (!anyLinked) {
@@ -275,7 +265,7 @@ void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
     if (!anyOpen) loads.setImgLinkLight(6, false);
     // Still showing the loads of an open window linked to it: that window's
     // caption and project block stay.
-    if (cvn::DesignModule* shown = designWindowById(loads.designLinkID()))
+    if (cvn::DesignModule* shown = m_hooks.designById(loads.designLinkID()))
         if (shown->linkKind() == loads.kind()) return;
     loads.setCaption(loadsTitle(loads.name()));
     loads.setDesignLinkID(0);
@@ -291,71 +281,55 @@ void CorvaneWindowManager::cleanupLinks(cvn::LoadsModule& loads) {
     loads.setProjectInformation(info);
 }
 
-void CorvaneWindowManager::linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads) {
-    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots || !registry().slotFlags(kind)[slot])
+void LoadsLinkCommands::linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads) {
+    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots || !m_main.registry().slotFlags(kind)[slot])
         return;
-    cvn::DesignModule* d = designWindow(kind, slot);
+    cvn::DesignModule* d = m_hooks.designWindow(kind, slot);
     if (!d || d->MetricCheck() == loads.MetricCheck()) return;
     // Only the window whose loads the loads window shows, by its link id.
     if (loads.designLinkID() == d->myID()) d->setMetricCheck(loads.MetricCheck());
 }
 
-void CorvaneWindowManager::linkedDesignSetMetric(cvn::LoadsModule& loads) {
+void LoadsLinkCommands::linkedDesignSetMetric(cvn::LoadsModule& loads) {
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder)
             linkedSetMetric(kind, slot, loads);
 }
 
-int CorvaneWindowManager::linkCount(cvn::WindowKind loads) const {
-    const WindowRegistry& r = registry();
+int LoadsLinkCommands::linkedDesigns(cvn::WindowKind loads, const cvn::DesignModule* except) const {
+    const WindowRegistry& r = m_main.registry();
     int count = 0;
     for (int slot = 1; slot <= MaxDesignSlots; ++slot)
         for (DesignKind kind : DesignKindsInScanOrder) {
             if (!r.slotFlags(kind)[slot]) continue;
-            if (cvn::DesignModule* w = designWindow(kind, slot))
-                if (w->linkKind() == loads) ++count;
+            if (cvn::DesignModule* w = m_hooks.designWindow(kind, slot))
+                if (w != except && w->linkKind() == loads) ++count;
         }
     return count;
 }
 
-int CorvaneWindowManager::otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const {
-    const WindowRegistry& r = registry();
-    int count = 0;
-    for (int slot = 1; slot <= MaxDesignSlots; ++slot)
-        for (DesignKind kind : DesignKindsInScanOrder) {
-            if (!r.slotFlags(kind)[slot]) continue;
-            if (cvn::DesignModule* w = designWindow(kind, slot))
-                if (w != &closing && w->linkKind() == loads) ++count;
-        }
-    return count;
+int LoadsLinkCommands::linkCount(cvn::WindowKind loads) const {
+    return linkedDesigns(loads, nullptr);
 }
 
-int CorvaneWindowManager::GetFrmAvgBlockLinkCount() const {
-    return linkCount(cvn::WindowKind::AverageBlock);
-}
-
-int CorvaneWindowManager::GetFrmZoneManageLinkCount() const {
-    return linkCount(cvn::WindowKind::ZoneManager);
+int LoadsLinkCommands::otherLinkedDesigns(cvn::WindowKind loads, const cvn::DesignModule& closing) const {
+    return linkedDesigns(loads, &closing);
 }
 
 // ======================================================================
 // Loads transfers by link id
 // ======================================================================
 
-void CorvaneWindowManager::TransferCall(int id) {
+void LoadsLinkCommands::TransferCall(int id) {
     // An id that names no open design window, or one whose link has ended,
     // has nobody to receive the loads.
-    if (cvn::DesignModule* d = designWindowById(id))
+    if (cvn::DesignModule* d = m_hooks.designById(id))
         if (!d->linkType().isEmpty()) d->TransferLoadsVariablesIn();
 }
 
-void CorvaneWindowManager::HybridReset(int id) {
+void LoadsLinkCommands::HybridReset(int id) {
     // The design undoes its split itself, whatever its kind.
-    if (cvn::DesignModule* d = designWindowById(id)) d->resetHybridSplit();
-}
-
-QString CorvaneWindowManager::GetActiveFormName() const {
-    return formName(m_main.ActiveForm());
+    if (cvn::DesignModule* d = m_hooks.designById(id)) d->resetHybridSplit();
 }
 
 } // namespace cvn

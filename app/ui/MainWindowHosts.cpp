@@ -1,3 +1,4 @@
+// The main window as the windows of other folders see it: their host interfaces.
 #include "app/ui/MainWindowHosts.h"
 
 #include "app/ui/Corvane.h"
@@ -557,6 +558,10 @@ QWidget* MainWindowHosts::importWindow() const {
 
 bool MainWindowHosts::chartsAvailable() const {
     return true;
+}
+
+std::unique_ptr<WindowHosts> cvn::app::makeMainWindowHosts(CorvaneWindowManager& manager) {
+    return std::make_unique<MainWindowHosts>(manager);
 }
 
 } // namespace cvn

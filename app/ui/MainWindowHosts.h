@@ -6,6 +6,8 @@
 // this class implements them over the main window and its window manager
 // and installs them while the window manager lives.
 
+#include "app/ui/WindowHosts.h"
+
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -23,23 +25,15 @@ class LoadsModule;
 
 namespace cvn::app {
 
-class MainWindowHosts {
+class MainWindowHosts : public WindowHosts {
 public:
     explicit MainWindowHosts(CorvaneWindowManager& manager);
-    ~MainWindowHosts();
+    ~MainWindowHosts() override;
 
-    // The design windows' host, one for the borehole, horizontal and surface
-    // water windows.
-    cvn::DesignWindowHost* designHost() const;
-
-    // Loads > Import Loads and the loads file import: the Import Loads window
-    // brought forward with the file, or created; false when the program has
-    // no such window.
-    bool openImportWindow(const QString& fileName, int fileType);
-    QWidget* importWindow() const;
-
-    // The charts' host is installed (the charts are part of the program).
-    bool chartsAvailable() const;
+    cvn::DesignWindowHost* designHost() const override;
+    bool openImportWindow(const QString& fileName, int fileType) override;
+    QWidget* importWindow() const override;
+    bool chartsAvailable() const override;
 
 private:
     struct Impl;

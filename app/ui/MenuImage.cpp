@@ -1,3 +1,4 @@
+// Small pictures on the items of a window's menu bar and its submenus.
 #include "app/ui/MenuImage.h"
 
 #include "common/core/VbError.h"

@@ -1,3 +1,4 @@
+// The drawn pictures of the main window's own windows: product picture, logos, toolbar, icon.
 #include "app/ui/Pictures.h"
 
 #include <QLinearGradient>

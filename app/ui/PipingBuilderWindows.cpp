@@ -1,8 +1,8 @@
+// The opener of File > Piping System Builder, wired to the design windows it imports from.
 #include "app/ui/PipingBuilderWindows.h"
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "app/ui/PipingWindows.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
@@ -53,7 +53,7 @@ bool openBuilder(CorvaneWindowManager& m) {
         return m.designForReading(kFormTypes[type], slot);
     };
     window->openFluidTables = [&main] { main.FluidProperties_Click(); };
-    window->exportToPiping = [&m] { exportPipingSystem(m); };
+    window->exportToPiping = [&m] { m.exportPipingSystem(); };
     window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();

@@ -1,3 +1,4 @@
+// The opener of File > New Piping and the routing of the piping popup menus.
 #include "app/ui/PipingWindows.h"
 
 #include "app/ui/Corvane.h"
@@ -158,6 +159,7 @@ void installPipingOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setPipingOpener([m] { return openPiping(*m); });
     manager.setPipingMenuHandler([m](QAction* item) { return pipingMenuCommand(*m, item); });
+    manager.setPipingSystemExport([m] { exportPipingSystem(*m); });
 }
 
 void exportPipingSystem(CorvaneWindowManager& manager) {

@@ -1,3 +1,4 @@
+// The project workspace windows: project explorer, design tools palette, new-project dialog.
 #include "app/ui/ProjectWorkspace.h"
 
 #include "app/core/StartupRules.h"

@@ -1,3 +1,4 @@
+// The opener of File > New Surface Water Design.
 #include "app/ui/SurfaceWaterWindows.h"
 
 #include "app/ui/CorvaneWindowManager.h"

@@ -1,3 +1,4 @@
+// The openers of the Tools menu's calculators and of the heat pump catalogue editor.
 #include "app/ui/ToolWindows.h"
 
 #include "app/ui/Corvane.h"

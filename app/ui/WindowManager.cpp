@@ -1,3 +1,4 @@
+// The window manager's defaults: what the main window needs of the tool windows.
 #include "app/ui/WindowManager.h"
 
 #include <QAbstractButton>

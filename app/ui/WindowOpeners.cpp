@@ -1,3 +1,4 @@
+// The program's side of the contracts through which one folder's window opens another's.
 #include "app/ui/WindowOpeners.h"
 
 #include "charts/ui/ChartOpeners.h"

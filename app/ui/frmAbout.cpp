@@ -1,3 +1,4 @@
+// The about window of Help > About.
 #include "app/ui/frmAbout.h"
 
 #include "app/core/ProgramConstants.h"

@@ -1,3 +1,4 @@
+// The browser window: one local page in a child window, with Back, Forward and address.
 #include "app/ui/frmBrowser.h"
 
 #include "app/core/DesktopOpener.h"

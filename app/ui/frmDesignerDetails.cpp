@@ -1,3 +1,4 @@
+// The Designer Information window and its designer file cvndes.ini.
 #include "app/ui/frmDesignerDetails.h"
 
 #include "app/core/StartupRules.h"

@@ -1,3 +1,4 @@
+// The design module selection dialog of the AutoCAD grid export.
 #include "app/ui/frmExportGrid.h"
 
 #include "app/core/WindowRegistry.h"

@@ -1,3 +1,4 @@
+// The link-type dialog: which loads window a design window is linked to.
 #include "app/ui/frmLinkOptions.h"
 
 #include "app/core/StartupRules.h"

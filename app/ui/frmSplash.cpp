@@ -1,3 +1,4 @@
+// The splash window shown in the main window at start-up.
 #include "app/ui/frmSplash.h"
 
 #include "app/core/ProgramConstants.h"

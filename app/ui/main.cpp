@@ -1,3 +1,4 @@
+// The program's entry point: the application object, the main window and its start-up.
 #include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/GuardedApplication.h"

@@ -1,3 +1,4 @@
+// The 2D chart control of every chart window: its model and its Qt Charts view.
 #include "charts/ui/ChartControl.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// What the chart windows need of the main window, and its installed instance.
 #include "charts/ui/ChartHost.h"
 
 #include <QDesktopServices>
@@ -60,6 +61,12 @@ void StandaloneChartHost::showChildWindow(QWidget* window) {
 void StandaloneChartHost::openFolder(const QString& folder) {
     foldersOpened << folder;
     if (!qEnvironmentVariableIsSet("CORVANE_TEST")) QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+void registerChartWindow(ChartHost& host, ChartWindowKind kind, QWidget* window) {
+    host.setWindowExists(kind, true);
+    host.addToWindowCounter(1);
+    host.showChildWindow(window);
 }
 
 } // namespace cvn

@@ -135,4 +135,8 @@ public:
     void openFolder(const QString& folder) override;
 };
 
+// A chart window just loaded: the registry flag of its kind set, counted
+// and shown in the main window's frame.
+void registerChartWindow(ChartHost& host, ChartWindowKind kind, QWidget* window);
+
 } // namespace cvn

@@ -1,9 +1,9 @@
+// Opening the chart, comparison and summary windows from the windows they show.
 #include "charts/ui/ChartOpeners.h"
 
 #include "charts/ui/frmCompareResults.h"
 #include "charts/ui/frmEcGraph2D.h"
 #include "charts/ui/frmEcGraphFinance.h"
-#include "charts/ui/frmEcGraphLoads.h"
 #include "charts/ui/frmHybridSummary.h"
 #include "common/core/Resources.h"
 
@@ -13,14 +13,6 @@
 #include <QToolButton>
 
 namespace cvn {
-
-namespace {
-void registerWindow(ChartHost& host, ChartWindowKind kind, QWidget* window) {
-    host.setWindowExists(kind, true);
-    host.addToWindowCounter(1);
-    host.showChildWindow(window);
-}
-} // namespace
 
 frmEcGraph2D* openResultsGraph(ChartHost& host, ResultsGraphOpener opener, const QString& homeCaption,
                                const QString& resultFile) {
@@ -47,21 +39,7 @@ frmEcGraph2D* openResultsGraph(ChartHost& host, ResultsGraphOpener opener, const
     case ResultsGraphOpener::MainMenu:
         break;
     }
-    registerWindow(host, ChartWindowKind::ResultsGraph, window);
-    return window;
-}
-
-frmEcGraphLoads* openLoadsGraph(ChartHost& host) {
-    auto* window = new frmEcGraphLoads(host);
-    window->Form_Load();
-    registerWindow(host, ChartWindowKind::LoadsGraph, window);
-    return window;
-}
-
-frmEcGraphHybrid* openHybridGraph(ChartHost& host) {
-    auto* window = new frmEcGraphHybrid(host);
-    window->Form_Load();
-    registerWindow(host, ChartWindowKind::HybridGraph, window);
+    registerChartWindow(host, ChartWindowKind::ResultsGraph, window);
     return window;
 }
 
@@ -74,7 +52,7 @@ frmEcGraphFinance* openFinanceGraph(ChartHost& host) {
     auto* window = new frmEcGraphFinance(host);
     open = window;
     window->Form_Load();
-    registerWindow(host, ChartWindowKind::FinanceGraph, window);
+    registerChartWindow(host, ChartWindowKind::FinanceGraph, window);
     return window;
 }
 
@@ -82,7 +60,7 @@ frmHybridSummary* openHybridSummary(ChartHost& host, const QString& homeCaption)
     auto* window = new frmHybridSummary(host);
     window->designHomeCaption = homeCaption;
     window->Form_Load();
-    registerWindow(host, ChartWindowKind::HybridSummary, window);
+    registerChartWindow(host, ChartWindowKind::HybridSummary, window);
     return window;
 }
 

@@ -5,6 +5,7 @@
 // show it in the main window's frame.
 
 #include "charts/ui/ChartHost.h"
+#include "charts/ui/LoadsGraphOpeners.h"
 
 #include <QPointer>
 #include <QString>
@@ -14,8 +15,6 @@ namespace cvn {
 class frmCompareResults;
 class frmEcGraph2D;
 class frmEcGraphFinance;
-class frmEcGraphHybrid;
-class frmEcGraphLoads;
 class frmHybridSummary;
 
 // Who opens a results graph, which decides what the user can switch.
@@ -33,11 +32,6 @@ enum class ResultsGraphOpener {
 // last (shown in the window and proposed for its picture).
 frmEcGraph2D* openResultsGraph(ChartHost& host, ResultsGraphOpener opener,
                                const QString& homeCaption = QString(), const QString& resultFile = QString());
-// A new monthly loads profile of the Average Block Loads window (after its
-// graph command has filled TotalLoadsGraph and PeakLoadsGraph).
-frmEcGraphLoads* openLoadsGraph(ChartHost& host);
-// A new hybrid loads profile.
-frmEcGraphHybrid* openHybridGraph(ChartHost& host);
 // The finance graph: the open one brought to the front, else a new one.
 frmEcGraphFinance* openFinanceGraph(ChartHost& host);
 // A new hybrid summary of a design window.

@@ -1,3 +1,4 @@
+// The frame every 2D chart window shares: chart area and options frame.
 #include "charts/ui/ChartWindow.h"
 
 #include "charts/core/GraphHomes.h"
@@ -19,18 +20,6 @@
 #include <QPrinter>
 
 namespace cvn {
-
-void applyModuleWindowFonts(QWidget* window) {
-    if (!window || ResourceTextOr(1101) == QLatin1String(".")) return;
-    const QString face = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* w : widgets) {
-        QFont font = w->font();
-        font.setFamily(face);
-        w->setFont(font);
-    }
-}
 
 ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& formName,
                          const QString& chartName, const ChartFrameConstants& layout, QWidget* parent)

@@ -10,6 +10,7 @@
 #include "charts/core/ChartImages.h"
 #include "charts/ui/ChartControl.h"
 #include "charts/ui/ChartHost.h"
+#include "charts/ui/ChartWindowFonts.h"
 #include "charts/ui/GraphOptionDialogs.h"
 
 #include <QFrame>
@@ -24,11 +25,6 @@ class QPrinter;
 class QToolButton;
 
 namespace cvn {
-
-// The language font set-up of every child window: with a library whose
-// marker (resource 1101) is not ".", the window and its controls take the
-// face of the default user-interface font (sizes and styles kept).
-void applyModuleWindowFonts(QWidget* window);
 
 constexpr int kTwipsPerPixel = 15;
 inline int px(int twips) {

@@ -1,3 +1,4 @@
+// The chart windows that follow the design window they show.
 #include "charts/ui/DesignCharts.h"
 
 #include "charts/ui/ChartHost.h"

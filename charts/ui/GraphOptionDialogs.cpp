@@ -1,7 +1,8 @@
+// The graph option dialogs: result file kind, and this graph or all graphs.
 #include "charts/ui/GraphOptionDialogs.h"
 
 #include "charts/ui/ChartHost.h"
-#include "charts/ui/ChartWindow.h"
+#include "charts/ui/ChartWindowFonts.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"

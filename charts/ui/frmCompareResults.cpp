@@ -1,3 +1,4 @@
+// The design-method comparison window of a borehole design.
 #include "charts/ui/frmCompareResults.h"
 
 #include "charts/core/CompareReport.h"

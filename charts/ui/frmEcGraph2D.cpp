@@ -1,3 +1,4 @@
+// The results graph window of a borehole or horizontal design.
 #include "charts/ui/frmEcGraph2D.h"
 
 #include "common/core/FileAccess.h"

@@ -1,3 +1,4 @@
+// The finance graph window: the geothermal system against a conventional one.
 #include "charts/ui/frmEcGraphFinance.h"
 
 #include "charts/core/FinanceGraph.h"

@@ -1,3 +1,4 @@
+// The monthly and hybrid loads graph windows of the Average Block Loads window.
 #include "charts/ui/frmEcGraphLoads.h"
 
 #include "charts/core/LoadsGraphs.h"

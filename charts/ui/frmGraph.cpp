@@ -1,3 +1,4 @@
+// The "Graph of Results" window: monthly results, series choice, print and save.
 #include "charts/ui/frmGraph.h"
 
 #include "charts/core/ChartImages.h"

@@ -1,6 +1,7 @@
+// The hybrid summary window of a borehole or horizontal design.
 #include "charts/ui/frmHybridSummary.h"
 
-#include "charts/ui/ChartOpeners.h"
+#include "charts/ui/LoadsGraphOpeners.h"
 #include "charts/ui/ChartWindow.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"

@@ -1,6 +1,6 @@
 #include "finance/core/FinanceCostBreakdown.h"
 
-#include "finance/core/FinanceResultsDisplay.h"
+#include "finance/core/FinanceMoney.h"
 
 #include <cmath>
 

@@ -9,28 +9,6 @@
 
 namespace cvn::fin {
 
-QString moneyText(double value, const QLocale& locale) {
-    return Format(value, kMoneyPattern, locale);
-}
-
-QString moneyText(double value) {
-    return moneyText(value, displayLocale());
-}
-
-double shownMoney(double value) {
-    // The caption's own pattern and rounding, without its grouping and brackets.
-    return QLocale::c().toDouble(Format(value, u"0.00", QLocale::c()));
-}
-
-double shownMoneyTotal(std::initializer_list<double> parts) {
-    // Whole cents, so that adding many parts adds no error of its own; in a
-    // double, which holds them exactly to 2^53 and cannot overflow beyond.
-    double cents = 0;
-    for (double p : parts)
-        cents += std::round(shownMoney(p) * 100);
-    return cents / 100;
-}
-
 QString periodText(double years, const TextSource& text, const QLocale& locale) {
     const QString number = Format(years, u"###0", locale);
     return number + QLatin1Char(' ') + text(number == QLatin1String("1") ? 19580 : 2511);

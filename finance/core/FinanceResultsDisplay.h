@@ -6,6 +6,7 @@
 // texts back as numbers, so they keep their display patterns.
 
 #include "finance/core/FinanceModel.h"
+#include "finance/core/FinanceMoney.h"
 
 #include <QLocale>
 #include <initializer_list>
@@ -13,20 +14,6 @@
 
 namespace cvn::fin {
 
-// Money as the finance window and every finance report print it, in every
-// language: grouped, two decimals, a negative amount as its magnitude in
-// parentheses ("(4,639.43)"), never with a minus sign.
-inline constexpr char16_t kMoneyPattern[] = u"#,###,##0.00;(#,###,##0.00)";
-QString moneyText(double value, const QLocale& locale);
-QString moneyText(double value);
-// An amount as its money caption shows it: to the cent, by the caption's own
-// rounding.
-double shownMoney(double value);
-// A money total as a reader adds up the captions of its parts: each part as
-// it is shown, then summed. The total printed beside its parts is this one,
-// never the unrounded sum rounded (which can lie a cent or more away from
-// the parts on show).
-double shownMoneyTotal(std::initializer_list<double> parts);
 // What a money cell shows where the row does not apply (an alternate
 // system's subsurface cost and tax credits), on the window and every report.
 inline constexpr char16_t kNotApplicableText[] = u"---";

@@ -1,13 +1,12 @@
-// The finance window's cost pages: Utilities (energy prices and rates),
-// Other Costs (CO2, building, subsurface and the cost table) and Incentives.
-// Captions the language libraries have no text for are the English ones.
+// The finance window's Utilities, Other Costs and Incentives pages.
+#include "finance/ui/FinanceCostPages.h"
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceEntryRules.h"
-#include "finance/ui/frmFinance.h"
+#include "finance/ui/FinancePageBoxes.h"
 
 #include "finance/core/FinanceInputRules.h"
 
@@ -25,38 +24,16 @@
 namespace cvn::fin {
 
 namespace {
-const QString P0 = QStringLiteral("###0");
-const QString P1 = QStringLiteral("###0.0");
-const QString P2 = QStringLiteral("###0.00");
 const QString Money = QStringLiteral("#,###,##0.00");
 
-QString colon(const QString& s) {
-    return s + QLatin1Char(':');
-}
 QString per(const QString& a, const QString& b) {
     return a + QStringLiteral(" / ") + b;
-}
-
-BoxConfig config(const QString& pattern, UnitConversion unit = UnitConversion::none()) {
-    BoxConfig c;
-    c.pattern = pattern;
-    c.unit = unit;
-    c.minValue = 0;
-    return c;
 }
 
 // A whole number of years (half to even); a negative one becomes 0.
 int16_t wholeYears(double v) {
     const double r = roundHalfEven(v);
     return r >= 0 && r <= 32767 ? int16_t(r) : int16_t(0);
-}
-// A box held to the rule the project file reader holds its field to; a
-// refused entry gets the box's own replacement when the rule names none.
-BoxConfig ruledBy(BoxConfig c, const InputRule& rule) {
-    c.inputRule = rule;
-    c.inputRule->unit = c.unit;
-    if (!c.inputRule->replacement) c.inputRule->replacement = c.rangeDefault;
-    return c;
 }
 
 // The same for a count of years: the reader takes whole years only, the box
@@ -70,8 +47,8 @@ BoxConfig ruledYears(BoxConfig c, const InputRule& rule) {
 
 // ---- Utilities page ---------------------------------------------------------------------------------
 
-QWidget* frmFinance::buildUtilitiesPage() {
-    auto* page = new QWidget(this);
+QWidget* FinanceCostPages::buildUtilitiesPage() {
+    auto* page = new QWidget(window());
     auto* top = new QVBoxLayout(page);
     top->addWidget(lbl(QStringLiteral("lblFinanceTitle_0")));
     auto* g = new QGridLayout;
@@ -88,7 +65,7 @@ QWidget* frmFinance::buildUtilitiesPage() {
             auto* e = edit(box.arg(i));
             g->addWidget(e, i + 1, 1 + 2 * season);
             g->addWidget(lbl(unit.arg(i)), i + 1, 2 + 2 * season);
-            BoxConfig c = config(i == kWater ? QStringLiteral("###0.0000") : P2,
+            BoxConfig c = nonNegative(i == kWater ? QStringLiteral("###0.0000") : P2,
                                  UnitConversion::scale(1.0 / priceFactor(i)));
             if (i == kPropane) c.metricPattern = QStringLiteral("###0.000");
             bind(
@@ -108,14 +85,14 @@ QWidget* frmFinance::buildUtilitiesPage() {
         if (i == 1) {
             auto* sources = new QComboBox(frame);
             sources->setObjectName(QStringLiteral("cbxEnergyInflationRate"));
-            connect(sources, &QComboBox::activated, this, [this] { cbxEnergyInflationRate_Click(); });
+            QObject::connect(sources, &QComboBox::activated, window(), [this] { cbxEnergyInflationRate_Click(); });
             f->addWidget(sources, r, 1);
         }
         auto* e = edit(QStringLiteral("txtInflationRate_%1").arg(i));
         f->addWidget(e, r, 2);
         f->addWidget(lbl(QStringLiteral("lblInflationRateUnits_%1").arg(i)), r, 3);
         const FinanceInputRules& rules = financeInputRules();
-        BoxConfig c = config(P1);
+        BoxConfig c = nonNegative(P1);
         c.inputRule = i == 0   ? rules.discountRate
                       : i == 1 ? rules.fuelInflationRate
                                : rules.maintenanceInflationRate;
@@ -134,7 +111,7 @@ QWidget* frmFinance::buildUtilitiesPage() {
     return page;
 }
 
-void frmFinance::SetUtilitiesTabCaptions() {
+void FinanceCostPages::SetUtilitiesTabCaptions() {
     auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
     set(QStringLiteral("lblFinanceTitle_0"), QLatin1Char(' ') + T_(11100));
     set(QStringLiteral("lblFinanceTitle_7"), QLatin1Char(' ') + T_(16408));
@@ -159,7 +136,7 @@ void frmFinance::SetUtilitiesTabCaptions() {
         box(QStringLiteral("txtInflationRate_%1").arg(i))->show();
 }
 
-void frmFinance::ShowUtilitiesTabValues() {
+void FinanceCostPages::ShowUtilitiesTabValues() {
     const bool met = metric();
     // English and metric unit words of sources 1 to 7.
     const char* english[8] = {"kWh", "Gallon", "therm", "Gallon", "ton", "ton", "ton", "Gallon"};
@@ -175,7 +152,7 @@ void frmFinance::ShowUtilitiesTabValues() {
     }
 }
 
-void frmFinance::cbxEnergyInflationRate_Click() {
+void FinanceCostPages::cbxEnergyInflationRate_Click() {
     const int i = m.sources.indexOf(ctl<QComboBox>(QStringLiteral("cbxEnergyInflationRate"))->currentText());
     if (i >= 0) m.currentInflationSource = int16_t(i);
     box(QStringLiteral("txtInflationRate_1"))->show();
@@ -184,8 +161,8 @@ void frmFinance::cbxEnergyInflationRate_Click() {
 
 // ---- Other Costs page ---------------------------------------------------------------------------------
 
-QWidget* frmFinance::buildOtherCostsPage() {
-    auto* page = new QWidget(this);
+QWidget* FinanceCostPages::buildOtherCostsPage() {
+    auto* page = new QWidget(window());
     auto* top = new QGridLayout(page);
     int r = 0;
     auto row = [&](const QString& caption, const QString& boxName, const QString& unit) {
@@ -202,8 +179,8 @@ QWidget* frmFinance::buildOtherCostsPage() {
     auto* help = new QPushButton(QStringLiteral("?"), page);
     help->setObjectName(QStringLiteral("SOC02Emissions"));
     help->setMaximumWidth(30);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (openHelpPage) openHelpPage(QStringLiteral("C02EmissionsRates"));
+    QObject::connect(help, &QPushButton::clicked, window(), [this] {
+        m_host.showHelpPage(QStringLiteral("C02EmissionsRates"));
     });
     top->addWidget(help, r - 1, 3);
     row(QStringLiteral("lblEmissions_2"), QStringLiteral("txtEmissions_2"),
@@ -225,7 +202,7 @@ QWidget* frmFinance::buildOtherCostsPage() {
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(sub);
         o->setObjectName(QStringLiteral("optLA_%1").arg(i + 2));
-        connect(o, &QRadioButton::clicked, this, [this, i] { optLA_Click(i + 2); });
+        QObject::connect(o, &QRadioButton::clicked, window(), [this, i] { m_host.optLA_Click(i + 2); });
         s->addWidget(o, i + 1, 0);
         s->addWidget(edit(QStringLiteral("txtSubsurfaceCosts_%1").arg(i)), i + 1, 1);
         s->addWidget(lbl(QStringLiteral("lblFacilityUnits_%1").arg(7 + i)), i + 1, 2);
@@ -237,12 +214,12 @@ QWidget* frmFinance::buildOtherCostsPage() {
     e->addWidget(lbl(QStringLiteral("lblFacilityCosts_3")), 0, 0);
     auto* type = new QComboBox(equip);
     type->setObjectName(QStringLiteral("cbxSystemMaintenanceType"));
-    connect(type, &QComboBox::activated, this, [this] { cbxSystemMaintenanceType_Click(); });
+    QObject::connect(type, &QComboBox::activated, window(), [this] { cbxSystemMaintenanceType_Click(); });
     e->addWidget(type, 0, 1, 1, 2);
     e->addWidget(lbl(QStringLiteral("lblFacilityCosts_2")), 0, 3);
     auto* fuel = new QComboBox(equip);
     fuel->setObjectName(QStringLiteral("cbxMaintenanceFuelType"));
-    connect(fuel, &QComboBox::activated, this, [this] { cbxMaintenanceFuelType_Click(); });
+    QObject::connect(fuel, &QComboBox::activated, window(), [this] { cbxMaintenanceFuelType_Click(); });
     e->addWidget(fuel, 0, 4, 1, 2);
     const struct {
         int caption, box, unit, row, col;
@@ -259,18 +236,18 @@ QWidget* frmFinance::buildOtherCostsPage() {
 
     // Boxes.
     const FinanceInputRules& rules = financeInputRules();
-    BoxConfig rate = config(P1, UnitConversion::scale(1.0 / fu::LbPerKg));
+    BoxConfig rate = nonNegative(P1, UnitConversion::scale(1.0 / fu::LbPerKg));
     rate.inputRule = rules.co2Rate;
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEmissions_0")), rate, [this] { return m.co2Data.rate; },
         [this](double v) { m.co2Data.rate = v; });
-    BoxConfig cost = config(P2, UnitConversion::scale(1.0 / fu::TonnePerTon));
+    BoxConfig cost = nonNegative(P2, UnitConversion::scale(1.0 / fu::TonnePerTon));
     cost.mismatchValue = 1.0;
     cost.inputRule = rules.co2Cost;
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEmissions_1")), cost, [this] { return m.co2Data.cost; },
         [this](double v) { m.co2Data.cost = v; });
-    BoxConfig delay = config(P0);
+    BoxConfig delay = nonNegative(P0);
     delay.mismatchValue = 2;
     delay.inputRule = rules.co2Delay;
     bind(
@@ -278,24 +255,24 @@ QWidget* frmFinance::buildOtherCostsPage() {
         [this](double v) { m.co2Data.delay = wholeYears(v); });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_2")),
-        ruledBy(config(QStringLiteral("#,###,##0"), UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
+        ruledBy(nonNegative(QStringLiteral("#,###,##0"), UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
                 rules.extent),
         [this] { return m.floorSpace; }, [this](double v) { m.floorSpace = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_0")),
-        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this] { return m.buildingConstructionCost; }, [this](double v) { m.buildingConstructionCost = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtMechanicalRoom_1")),
-        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this] { return m.leaseValue; }, [this](double v) { m.leaseValue = v; });
     auto* perLength = bind(
         ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0")),
-        ruledBy(config(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)), rules.price),
         [this] { return m.subsurfaceCostPerLength; }, [this](double v) { m.subsurfaceCostPerLength = v; });
     auto* perArea = bind(
         ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1")),
-        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this] { return m.subsurfaceCostPerArea; }, [this](double v) { m.subsurfaceCostPerArea = v; });
     for (NumericBox* b : {perLength, perArea})
         b->afterStore = [this] { UpdateSubsurfaceEquipmentCost(m); };
@@ -306,20 +283,20 @@ QWidget* frmFinance::buildOtherCostsPage() {
     auto slot = [this] { return int(m.currentCostFuelSlot); };
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_0")),
-        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].installationCost[slot()]; },
         [row_, slot](double v) { row_().installationCost[slot()] = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_1")),
-        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].maintenanceCost[slot()]; },
         [row_, slot](double v) { row_().maintenanceCost[slot()] = v; });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtEquipmentCosts_4")),
-        ruledBy(config(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::SqftPerSqmShort)), rules.price),
         [this, slot] { return m.systemTypeCosts[m.currentCostSystemType].controlsCost[slot()]; },
         [row_, slot](double v) { row_().controlsCost[slot()] = v; });
-    BoxConfig years = config(P0);
+    BoxConfig years = nonNegative(P0);
     years.minValue.reset();
     years.accepts = [](double v) { return roundHalfEven(v) >= 0; };
     years.variants |= VariantR; // leaving shows the whole number stored
@@ -330,7 +307,7 @@ QWidget* frmFinance::buildOtherCostsPage() {
     return page;
 }
 
-void frmFinance::SetOtherCostsTabCaptions() {
+void FinanceCostPages::SetOtherCostsTabCaptions() {
     auto set = [this](const QString& name, const QString& t) {
         if (auto* l = ctl<QLabel>(name)) l->setText(t);
     };
@@ -372,7 +349,7 @@ void frmFinance::SetOtherCostsTabCaptions() {
     box(QStringLiteral("txtEmissions_2"))->show();
 }
 
-void frmFinance::SyncCostSelection() {
+void FinanceCostPages::SyncCostSelection() {
     const TextSource text = resourceTexts();
     const QString type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"))->currentText();
     for (int row = 0; row < 10; ++row)
@@ -385,7 +362,7 @@ void frmFinance::SyncCostSelection() {
     if (slot >= 0) m.currentCostFuelSlot = int16_t(slot);
 }
 
-void frmFinance::ShowOtherCostsTabValues() {
+void FinanceCostPages::ShowOtherCostsTabValues() {
     SyncCostSelection();
     const bool met = metric();
     const QString dollar = T_(11141);
@@ -409,7 +386,7 @@ void frmFinance::ShowOtherCostsTabValues() {
         box(QString::fromLatin1(name))->show();
 }
 
-void frmFinance::cbxSystemMaintenanceType_Click() {
+void FinanceCostPages::cbxSystemMaintenanceType_Click() {
     const TextSource text = resourceTexts();
     const QString type = ctl<QComboBox>(QStringLiteral("cbxSystemMaintenanceType"))->currentText();
     for (const CostSystemChoice& c : costSystemChoices()) {
@@ -426,15 +403,15 @@ void frmFinance::cbxSystemMaintenanceType_Click() {
     enableSave();
 }
 
-void frmFinance::cbxMaintenanceFuelType_Click() {
+void FinanceCostPages::cbxMaintenanceFuelType_Click() {
     ShowOtherCostsTabValues();
     enableSave();
 }
 
 // ---- Incentives page ------------------------------------------------------------------------------------
 
-QWidget* frmFinance::buildIncentivesPage() {
-    auto* page = new QWidget(this);
+QWidget* FinanceCostPages::buildIncentivesPage() {
+    auto* page = new QWidget(window());
     auto* g = new QGridLayout(page);
     int r = 0;
     auto row = [&](int caption, int box) {
@@ -452,8 +429,8 @@ QWidget* frmFinance::buildIncentivesPage() {
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_3")), r, 0);
     auto* macrs = new QCheckBox(page);
     macrs->setObjectName(QStringLiteral("macrsCheck"));
-    connect(macrs, &QCheckBox::clicked, this, [this] {
-        macrsCheck_Click();
+    QObject::connect(macrs, &QCheckBox::clicked, window(), [this] {
+        m_host.macrsCheck_Click();
         inputChanged();
     });
     g->addWidget(macrs, r++, 1);
@@ -462,7 +439,7 @@ QWidget* frmFinance::buildIncentivesPage() {
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_8")), r, 0);
     auto* salvage = new QCheckBox(page);
     salvage->setObjectName(QStringLiteral("salvageCheck"));
-    connect(salvage, &QCheckBox::toggled, this, [this](bool on) {
+    QObject::connect(salvage, &QCheckBox::toggled, window(), [this](bool on) {
         if (m.salvageCheck == on) return;
         m.salvageCheck = on;
         inputChanged();
@@ -473,14 +450,14 @@ QWidget* frmFinance::buildIncentivesPage() {
     g->setRowStretch(r, 1);
 
     const FinanceInputRules& rules = financeInputRules();
-    BoxConfig percent = ruledBy(config(P1), rules.percent);
+    BoxConfig percent = ruledBy(nonNegative(P1), rules.percent);
     TaxIncentives* t = &m.taxData;
     auto* b = bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_0")), percent, [t] { return t->percentageTaxCredit; },
         [t](double v) { t->percentageTaxCredit = v; });
     b->afterLeave = [this] { setTaxCreditColours(0); };
     b = bind(
-        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), ruledBy(config(Money), rules.money),
+        ctl<QLineEdit>(QStringLiteral("txtTaxCredit_1")), ruledBy(nonNegative(Money), rules.money),
         [t] { return t->fixedTaxCredit; }, [t](double v) { t->fixedTaxCredit = v; });
     b->afterLeave = [this] { setTaxCreditColours(1); };
     bind(
@@ -490,7 +467,7 @@ QWidget* frmFinance::buildIncentivesPage() {
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_4")), percent,
         [t] { return t->firstYearPercentageTaxCredit; },
         [t](double v) { t->firstYearPercentageTaxCredit = v; });
-    BoxConfig years = config(P0);
+    BoxConfig years = nonNegative(P0);
     years.minValue.reset();
     years.accepts = [](double v) { return roundHalfEven(v) >= 0; };
     years = ruledYears(years, rules.years);
@@ -504,13 +481,13 @@ QWidget* frmFinance::buildIncentivesPage() {
         [t](double v) { t->conventionalDepreciationSchedule = wholeYears(v); });
     bind(
         ctl<QLineEdit>(QStringLiteral("txtTaxCredit_6")),
-        ruledBy(config(Money, UnitConversion::scale(1.0 / fu::KwPerKbtuh)), rules.price),
+        ruledBy(nonNegative(Money, UnitConversion::scale(1.0 / fu::KwPerKbtuh)), rules.price),
         [t] { return t->renewableHeatIncentive; }, [t](double v) { t->renewableHeatIncentive = v; });
     return page;
 }
 
 // The two tax credits exclude each other: the one left non-zero last wins.
-void frmFinance::setTaxCreditColours(int boxLeft) {
+void FinanceCostPages::setTaxCreditColours(int boxLeft) {
     TaxIncentives& t = m.taxData;
     const double value = boxLeft == 0 ? t.percentageTaxCredit : t.fixedTaxCredit;
     if (value == 0) return;
@@ -522,7 +499,7 @@ void frmFinance::setTaxCreditColours(int boxLeft) {
     ctl<QLineEdit>(QStringLiteral("txtTaxCredit_%1").arg(boxLeft))->setStyleSheet(QString());
 }
 
-void frmFinance::ShowIncentivesTab() {
+void FinanceCostPages::ShowIncentivesTab() {
     auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
     set(QStringLiteral("lblFinanceTitle_1"), QLatin1Char(' ') + T_(11072));
     set(QStringLiteral("lblFinanceTitle_6"), QLatin1Char(' ') + T_(6731));
@@ -549,3 +526,4 @@ void frmFinance::ShowIncentivesTab() {
 }
 
 } // namespace cvn::fin
+

@@ -1,3 +1,4 @@
+// What the finance import reads of a design window.
 #include "finance/ui/FinanceDesignSource.h"
 
 #include "contracts/core/DesignModule.h"

@@ -1,13 +1,14 @@
+// The finance window as the finance reports read it.
 #include "finance/ui/FinanceReportAdapter.h"
 
 #include "common/core/VbError.h"
-#include "finance/ui/frmFinance.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWidget>
 
 #include <iterator>
 
@@ -87,11 +88,11 @@ QString FinanceReportAdapter::name() const {
 }
 
 const FinanceModel& FinanceReportAdapter::financeModel() const {
-    return w.model();
+    return m_model;
 }
 
 ProjectInfo FinanceReportAdapter::projectInformation() const {
-    const FinanceProjectInformation& p = w.model().project;
+    const FinanceProjectInformation& p = m_model.project;
     ProjectInfo info;
     info.projectName = p.projectName;
     info.designerName = p.designerName;
@@ -112,15 +113,15 @@ ProjectInfo FinanceReportAdapter::projectInformation() const {
 }
 
 int FinanceReportAdapter::FIPrintOption() const {
-    return w.FIPrintOption;
+    return m_printOption;
 }
 
 void FinanceReportAdapter::setFIPrintOption(int option) {
-    w.FIPrintOption = int16_t(option);
+    m_printOption = int16_t(option);
 }
 
 int FinanceReportAdapter::MetricCheck() const {
-    return w.MetricCheck()->isChecked() ? 1 : 0;
+    return m_metricChecked() ? 1 : 0;
 }
 
 int FinanceReportAdapter::macrsCheck() const {
@@ -130,7 +131,7 @@ int FinanceReportAdapter::macrsCheck() const {
 
 bool FinanceReportAdapter::optLAPipeLength() const {
     auto* option = w.findChild<QRadioButton*>(QStringLiteral("optLA_2"));
-    return option ? option->isChecked() : w.model().pipeLengthBasis;
+    return option ? option->isChecked() : m_model.pipeLengthBasis;
 }
 
 QString FinanceReportAdapter::controlText(FinanceControl control, int index) const {

@@ -4,13 +4,21 @@
 
 #include "contracts/core/FinanceReportSource.h"
 
-namespace cvn::fin {
+#include <cstdint>
+#include <functional>
 
-class frmFinance;
+class QWidget;
+
+namespace cvn::fin {
 
 class FinanceReportAdapter : public FinanceReportSource {
 public:
-    explicit FinanceReportAdapter(frmFinance& window) : w(window) {}
+    // What the finance window hands the reports: itself (its name and the
+    // controls the reports read), its analysis, its report choice and the
+    // state of its unit switch.
+    FinanceReportAdapter(QWidget& window, const FinanceModel& model, int16_t& printOption,
+                         std::function<bool()> metricChecked)
+        : w(window), m_model(model), m_printOption(printOption), m_metricChecked(std::move(metricChecked)) {}
 
     QString name() const override;
     const FinanceModel& financeModel() const override;
@@ -23,7 +31,10 @@ public:
     QString controlText(FinanceControl control, int index = 0) const override;
 
 private:
-    frmFinance& w;
+    QWidget& w;
+    const FinanceModel& m_model;
+    int16_t& m_printOption;
+    std::function<bool()> m_metricChecked;
 };
 
 } // namespace cvn::fin

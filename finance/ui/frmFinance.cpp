@@ -21,6 +21,9 @@
 #include "finance/core/FinanceInputRules.h"
 #include "finance/core/FinanceResultsDisplay.h"
 #include "finance/core/FinanceYearlyTables.h"
+#include "finance/ui/FinanceConventionalPage.h"
+#include "finance/ui/FinanceCostPages.h"
+#include "finance/ui/FinanceGeothermalPage.h"
 #include "finance/ui/frmFinanceImport.h"
 
 #include <QCheckBox>
@@ -56,7 +59,11 @@ struct ResultRow {
 };
 } // namespace
 
-frmFinance::frmFinance(QWidget* parent) : QWidget(parent), m_graph(std::make_unique<FinanceGraphAdapter>(m)) {
+frmFinance::frmFinance(QWidget* parent)
+    : QWidget(parent), m_graph(std::make_unique<FinanceGraphAdapter>(m)),
+      m_geothermal(std::make_unique<FinanceGeothermalPage>(static_cast<FinancePageHost&>(*this))),
+      m_conventional(std::make_unique<FinanceConventionalPage>(static_cast<FinancePageHost&>(*this))),
+      m_costs(std::make_unique<FinanceCostPages>(static_cast<FinancePageHost&>(*this))) {
     setObjectName(QStringLiteral("frmFinance"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
@@ -77,11 +84,11 @@ frmFinance::frmFinance(QWidget* parent) : QWidget(parent), m_graph(std::make_uni
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("sstFinance1"));
     m_tabs->addTab(buildResultsPage(), QString());
-    m_tabs->addTab(buildGeothermalPage(), QString());
-    m_tabs->addTab(buildConventionalPage(), QString());
-    m_tabs->addTab(buildUtilitiesPage(), QString());
-    m_tabs->addTab(buildOtherCostsPage(), QString());
-    m_tabs->addTab(buildIncentivesPage(), QString());
+    m_tabs->addTab(m_geothermal->buildGeothermalPage(), QString());
+    m_tabs->addTab(m_conventional->buildConventionalPage(), QString());
+    m_tabs->addTab(m_costs->buildUtilitiesPage(), QString());
+    m_tabs->addTab(m_costs->buildOtherCostsPage(), QString());
+    m_tabs->addTab(m_costs->buildIncentivesPage(), QString());
     top->addWidget(m_tabs, 1);
 
     connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
@@ -697,6 +704,97 @@ void frmFinance::closeEvent(QCloseEvent* event) {
     }
     if (onUnload) onUnload();
     event->accept();
+}
+
+
+// ---- The pages' routines, run by their pages ----------------------------------------------
+
+void frmFinance::optLA_Click(int index) {
+    m_geothermal->optLA_Click(index);
+}
+
+void frmFinance::SetGeothermalTabCaptions() {
+    m_geothermal->SetGeothermalTabCaptions();
+}
+
+void frmFinance::ShowGeothermalTabValues() {
+    m_geothermal->ShowGeothermalTabValues();
+}
+
+void frmFinance::ApplyHybridEquipmentType(int mode) {
+    m_geothermal->ApplyHybridEquipmentType(mode);
+}
+
+void frmFinance::cbxHybridEquipmentType_Click(int index) {
+    m_geothermal->cbxHybridEquipmentType_Click(index);
+}
+
+void frmFinance::cbxHybridFuelType_Click(int index) {
+    m_geothermal->cbxHybridFuelType_Click(index);
+}
+
+void frmFinance::ShowGeoAnnualEnergy() {
+    m_geothermal->ShowGeoAnnualEnergy();
+}
+
+void frmFinance::SetConventionalTabCaptions() {
+    m_conventional->SetConventionalTabCaptions();
+}
+
+void frmFinance::ShowConventionalTabValues() {
+    m_conventional->ShowConventionalTabValues();
+}
+
+void frmFinance::ApplyAltEquipmentType(int mode) {
+    m_conventional->ApplyAltEquipmentType(mode);
+}
+
+void frmFinance::cbxAltEquipmentType_Click(int index) {
+    m_conventional->cbxAltEquipmentType_Click(index);
+}
+
+void frmFinance::cbxAltFuelType_Click(int index) {
+    m_conventional->cbxAltFuelType_Click(index);
+}
+
+void frmFinance::ShowAltAnnualEnergy() {
+    m_conventional->ShowAltAnnualEnergy();
+}
+
+void frmFinance::SetUtilitiesTabCaptions() {
+    m_costs->SetUtilitiesTabCaptions();
+}
+
+void frmFinance::ShowUtilitiesTabValues() {
+    m_costs->ShowUtilitiesTabValues();
+}
+
+void frmFinance::cbxEnergyInflationRate_Click() {
+    m_costs->cbxEnergyInflationRate_Click();
+}
+
+void frmFinance::SetOtherCostsTabCaptions() {
+    m_costs->SetOtherCostsTabCaptions();
+}
+
+void frmFinance::SyncCostSelection() {
+    m_costs->SyncCostSelection();
+}
+
+void frmFinance::ShowOtherCostsTabValues() {
+    m_costs->ShowOtherCostsTabValues();
+}
+
+void frmFinance::cbxSystemMaintenanceType_Click() {
+    m_costs->cbxSystemMaintenanceType_Click();
+}
+
+void frmFinance::cbxMaintenanceFuelType_Click() {
+    m_costs->cbxMaintenanceFuelType_Click();
+}
+
+void frmFinance::ShowIncentivesTab() {
+    m_costs->ShowIncentivesTab();
 }
 
 } // namespace cvn::fin

@@ -14,6 +14,7 @@
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
+#include "finance/ui/FinancePage.h"
 #include "finance/ui/FinanceReportAdapter.h"
 
 #include <QWidget>
@@ -38,7 +39,12 @@ struct BoxConfig;
 
 namespace cvn::fin {
 
-class frmFinance : public QWidget {
+class FinanceConventionalPage;
+class FinanceCostPages;
+class FinanceGeothermalPage;
+
+// The window hands its pages what they need as their FinancePageHost.
+class frmFinance : public QWidget, private FinancePageHost {
     Q_OBJECT
 public:
     explicit frmFinance(QWidget* parent = nullptr);
@@ -80,10 +86,10 @@ public:
     void FIPrintCommand_Click();
     void btnFinanceImport_Click();
     void finGraphCommand_Click();
-    void macrsCheck_Click();
+    void macrsCheck_Click() override;
     void optImport_Click(int index);
-    void optLA_Click(int index);
-    void updCurrentSystem_Change(int index);
+    void optLA_Click(int index) override;
+    void updCurrentSystem_Change(int index) override;
     void sstFinance1_Click(int previousTab);
     // -1 when the user cancelled the close, 0 otherwise.
     int PromptSaveFinanceProject();
@@ -106,7 +112,7 @@ public:
     void ApplyAltEquipmentType(int mode);
     void cbxAltEquipmentType_Click(int index);
     void cbxAltFuelType_Click(int index);
-    void ShowAltAnnualEnergy();
+    void ShowAltAnnualEnergy() override;
     void SetUtilitiesTabCaptions();
     void ShowUtilitiesTabValues();
     void cbxEnergyInflationRate_Click();
@@ -126,11 +132,6 @@ protected:
 private:
     // Builders.
     QWidget* buildResultsPage();
-    QWidget* buildGeothermalPage();
-    QWidget* buildConventionalPage();
-    QWidget* buildUtilitiesPage();
-    QWidget* buildOtherCostsPage();
-    QWidget* buildIncentivesPage();
     QLabel* lbl(const QString& name, const QString& text = QString());
     QLineEdit* edit(const QString& name);
     NumericBox* bind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
@@ -151,16 +152,32 @@ private:
     void syncAlternateUpDowns();
     void showAllPages();
     bool runCalculate(bool suppressFiles); // false when the analysis could not be calculated
-    void setHybridOtherFuelLabels(int index);
-    void updateAltHours(int mode);
-    void setAltCapacities(int mode);
-    void setTaxCreditColours(int boxShown);
+    // FinancePageHost.
+    QWidget* pageWindow() override { return this; }
+    FinanceModel& pageModel() override { return m; }
+    QLabel* pageLabel(const QString& name, const QString& text) override { return lbl(name, text); }
+    QLineEdit* pageEdit(const QString& name) override { return edit(name); }
+    NumericBox* pageBind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
+                         std::function<void(double)> set) override {
+        return bind(e, config, std::move(get), std::move(set));
+    }
+    NumericBox* pageBox(const QString& objectName) const override { return box(objectName); }
+    bool pageMetric() const override { return metric(); }
+    bool pageLoaded() const override { return m_loaded; }
+    void pageInputChanged() override { inputChanged(); }
+    void pageEnableSave() override { enableSave(); }
+    void showHelpPage(const QString& page) override {
+        if (openHelpPage) openHelpPage(page);
+    }
     QString proposedFolder() const;
     void rememberFile(const QString& path);
 
     FinanceModel m;
     std::unique_ptr<FinanceGraphAdapter> m_graph;
-    FinanceReportAdapter m_report{*this};
+    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return m_metricCheck->isChecked(); }};
+    std::unique_ptr<FinanceGeothermalPage> m_geothermal;
+    std::unique_ptr<FinanceConventionalPage> m_conventional;
+    std::unique_ptr<FinanceCostPages> m_costs;
     std::map<QString, NumericBox*> m_boxes;
     QCheckBox* m_metricCheck = nullptr;
     QTabWidget* m_tabs = nullptr;

@@ -1,3 +1,4 @@
+// The choice of the design window whose values the finance window imports.
 #include "finance/ui/frmFinanceImport.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// The commands that show the project, zone, finance and comparison reports.
 #include "reports/ui/ReportCommands.h"
 
 #include "common/ui/MessageBox.h"

@@ -1,3 +1,4 @@
+// What the reports need of the main window, and the standalone stand-in.
 #include "reports/ui/ReportHost.h"
 
 namespace cvn {

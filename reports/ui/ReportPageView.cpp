@@ -1,3 +1,4 @@
+// The pages of a report on screen, drawn as they come into view.
 #include "reports/ui/ReportPageView.h"
 
 #include "reports/core/ReportDocument.h"

@@ -1,3 +1,4 @@
+// The report preview window: paging, zoom, print and PDF export.
 #include "reports/ui/ReportPreviewWindow.h"
 
 #include "common/core/Folders.h"

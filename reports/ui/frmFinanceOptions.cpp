@@ -1,3 +1,4 @@
+// The finance report selection dialog.
 #include "reports/ui/frmFinanceOptions.h"
 
 #include "common/core/Resources.h"

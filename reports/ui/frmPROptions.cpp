@@ -1,3 +1,4 @@
+// The project report print options dialog.
 #include "reports/ui/frmPROptions.h"
 
 #include "common/core/Resources.h"

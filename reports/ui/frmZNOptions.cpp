@@ -1,3 +1,4 @@
+// The zone report options dialog of a loads window.
 #include "reports/ui/frmZNOptions.h"
 
 #include "common/core/Resources.h"

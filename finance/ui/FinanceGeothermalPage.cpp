@@ -1,18 +1,17 @@
-// The finance window's Geothermal and Conventional pages: the inputs of the
-// geothermal system, its hybrid supplement and the alternate systems.
+// The finance window's Geothermal page: the geothermal system and its hybrid supplement.
+#include "finance/ui/FinanceGeothermalPage.h"
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/ui/NumericBox.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceEntryRules.h"
+#include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceInputRules.h"
-#include "finance/ui/frmFinance.h"
-
 #include "finance/core/FinanceResultsDisplay.h"
+#include "finance/ui/FinancePageBoxes.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,125 +26,10 @@
 
 namespace cvn::fin {
 
-namespace {
-const QString P1 = QStringLiteral("###0.0");
-const QString P0 = QStringLiteral("###0");
-const QString P2 = QStringLiteral("###0.00");
-
-QString colon(const QString& s) {
-    return s + QLatin1Char(':');
-}
-
-// A whole number of hours a year, replaced by 0 outside the rule's range
-// (the reader's); the box rounds a typed fraction to whole hours (half to
-// even), where the reader takes whole hours only.
-BoxConfig hoursConfig() {
-    BoxConfig c;
-    c.pattern = P0;
-    c.inputRule = financeInputRules().fullLoadHours;
-    c.inputRule->integer = false;
-    c.inputRule->replacement = 0.0;
-    return c;
-}
-
-int16_t wholeHours(double v) {
-    const double r = roundHalfEven(v);
-    return r >= 0 && r <= 8928 ? int16_t(r) : int16_t(0);
-}
-
-BoxConfig nonNegative(const QString& pattern = P1, UnitConversion unit = UnitConversion::none()) {
-    BoxConfig c;
-    c.pattern = pattern;
-    c.unit = unit;
-    c.minValue = 0;
-    return c;
-}
-
-// An equipment or fuel list. Its text is one of the names it offers, or the
-// name the analysis holds (a file may hold one the list does not offer, such
-// as a cooling tower); nothing can be typed, since a typed name that is none
-// of the known ones would change nothing of the analysis yet stay on show.
-QComboBox* combo(QWidget* parent, const QString& name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->lineEdit()->setReadOnly(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-// A box held to the rule the project file reader holds its field to; a
-// refused entry gets the box's own replacement when the rule names none.
-BoxConfig ruledBy(BoxConfig c, const InputRule& rule) {
-    c.inputRule = rule;
-    c.inputRule->unit = c.unit;
-    if (!c.inputRule->replacement) c.inputRule->replacement = c.rangeDefault;
-    return c;
-}
-
-// A box that shows its value in another unit than the one held: the rule
-// judges the value held, and the box converts what it shows and what is
-// typed.
-using Conversion = std::function<double(double, bool)>;
-BoxConfig convertedBy(BoxConfig c, const InputRule& rule, Conversion shownFromHeld,
-                      Conversion heldFromShown) {
-    c.shownFromHeld = std::move(shownFromHeld);
-    c.heldFromShown = std::move(heldFromShown);
-    return ruledBy(std::move(c), rule);
-}
-
-// An efficiency held as a COP or a fraction, shown in the unit of `unit`:
-// 0 for no equipment, or within the rule of an efficiency in use.
-BoxConfig efficiencyConfig(std::function<EfficiencyUnit()> unit) {
-    BoxConfig c = convertedBy(
-        nonNegative(), financeInputRules().unitEfficiency,
-        [unit](double held, bool) { return efficiencyToDisplay(unit(), held); },
-        [unit](double shown, bool) { return efficiencyFromEntry(unit(), shown).value_or(shown); });
-    c.accepts = [unit](double held) { return acceptsEfficiency(unit(), held); };
-    return c;
-}
-
-// The message of an efficiency box follows the unit of its equipment (a
-// percent is held to 100 % by the box's own check): it is set again when the
-// user comes into the box and as the user types, before leaving says it.
-class EfficiencyRuleFollower : public QObject {
-public:
-    EfficiencyRuleFollower(NumericBox* box, std::function<EfficiencyUnit()> unit)
-        : QObject(box), m_box(box), m_edit(box->edit()), m_unit(std::move(unit)) {
-        m_edit->installEventFilter(this);
-        connect(box->edit(), &QLineEdit::textChanged, this, [this] { follow(); });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_edit && event->type() == QEvent::FocusIn) follow();
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    void follow() {
-        if (!m_box->config().inputRule) return;
-        m_box->config().inputRule->messageId = unitEfficiencyRule(m_unit()).messageId;
-    }
-    NumericBox* m_box;
-    QObject* m_edit;
-    std::function<EfficiencyUnit()> m_unit;
-};
-
-// The water usage rate: gpm per ton held, L/s per kW shown in metric units.
-BoxConfig waterUsageConfig() {
-    BoxConfig c = convertedBy(
-        nonNegative(P2), financeInputRules().waterUsage,
-        [](double held, bool metric) { return waterUsageToDisplay(held, metric); },
-        [](double shown, bool metric) { return waterUsageFromEntry(shown, metric); });
-    c.metricPattern = QStringLiteral("###0.0000");
-    return c;
-}
-} // namespace
-
 // ---- Geothermal page -----------------------------------------------------------------------------
 
-QWidget* frmFinance::buildGeothermalPage() {
-    auto* page = new QWidget(this);
+QWidget* FinanceGeothermalPage::buildGeothermalPage() {
+    auto* page = new QWidget(window());
     auto* top = new QVBoxLayout(page);
     top->addWidget(lbl(QStringLiteral("lblFinanceTitle_2")));
 
@@ -155,7 +39,7 @@ QWidget* frmFinance::buildGeothermalPage() {
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(basis);
         o->setObjectName(QStringLiteral("optLA_%1").arg(i));
-        connect(o, &QRadioButton::clicked, this, [this, i] { optLA_Click(i); });
+        QObject::connect(o, &QRadioButton::clicked, window(), [this, i] { optLA_Click(i); });
         basisRow->addWidget(o);
     }
     auto* quantity = edit(QStringLiteral("txtLAbox"));
@@ -278,10 +162,10 @@ QWidget* frmFinance::buildGeothermalPage() {
     h->addWidget(lbl(QStringLiteral("lblFuelType_1")), 2, 0);
     for (int mode = 0; mode < 2; ++mode) {
         auto* type = combo(hyb, QStringLiteral("cbxHybridEquipmentType_%1").arg(mode));
-        connect(type, &QComboBox::activated, this, [this, mode] { cbxHybridEquipmentType_Click(mode); });
+        QObject::connect(type, &QComboBox::activated, window(), [this, mode] { cbxHybridEquipmentType_Click(mode); });
         h->addWidget(type, 1, 1 + 2 * mode, 1, 2);
         auto* fuel = combo(hyb, QStringLiteral("cbxHybridFuelType_%1").arg(mode));
-        connect(fuel, &QComboBox::activated, this, [this, mode] { cbxHybridFuelType_Click(mode); });
+        QObject::connect(fuel, &QComboBox::activated, window(), [this, mode] { cbxHybridFuelType_Click(mode); });
         h->addWidget(fuel, 2, 1 + 2 * mode, 1, 2);
     }
     const Row hybridRows[] = {
@@ -437,7 +321,7 @@ QWidget* frmFinance::buildGeothermalPage() {
     return page;
 }
 
-void frmFinance::optLA_Click(int index) {
+void FinanceGeothermalPage::optLA_Click(int index) {
     const int basis = index % 2; // 0 pipe length, 1 area
     const bool changed = m.pipeLengthBasis != (basis == 0);
     for (int i : {basis, basis + 2})
@@ -450,11 +334,11 @@ void frmFinance::optLA_Click(int index) {
     ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0"))->setEnabled(basis == 0);
     ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->setEnabled(basis == 1);
     UpdateSubsurfaceEquipmentCost(m);
-    if (m_loaded) ShowGeothermalTabValues();
-    if (changed && m_loaded) inputChanged();
+    if (m_host.pageLoaded()) ShowGeothermalTabValues();
+    if (changed && m_host.pageLoaded()) inputChanged();
 }
 
-void frmFinance::SetGeothermalTabCaptions() {
+void FinanceGeothermalPage::SetGeothermalTabCaptions() {
     const TextSource text = resourceTexts();
     auto set = [this](const QString& name, const QString& t) {
         if (auto* w = ctl<QWidget>(name)) {
@@ -543,7 +427,7 @@ void frmFinance::SetGeothermalTabCaptions() {
     box(QStringLiteral("txtYears"))->show();
 }
 
-void frmFinance::ShowGeothermalTabValues() {
+void FinanceGeothermalPage::ShowGeothermalTabValues() {
     const bool met = metric();
     auto set = [this](const QString& name, const QString& t) {
         if (auto* l = ctl<QLabel>(name)) l->setText(t);
@@ -591,7 +475,7 @@ void frmFinance::ShowGeothermalTabValues() {
     cbxHybridFuelType_Click(1);
 }
 
-void frmFinance::ApplyHybridEquipmentType(int mode) {
+void FinanceGeothermalPage::ApplyHybridEquipmentType(int mode) {
     const TextSource text = resourceTexts();
     const QString type = ctl<QComboBox>(QStringLiteral("cbxHybridEquipmentType_%1").arg(mode))->currentText();
     const EquipmentType* t = findEquipment(hybridEquipmentTypes(mode), type, text);
@@ -627,12 +511,12 @@ void frmFinance::ApplyHybridEquipmentType(int mode) {
     ShowGeoAnnualEnergy();
 }
 
-void frmFinance::cbxHybridEquipmentType_Click(int index) {
+void FinanceGeothermalPage::cbxHybridEquipmentType_Click(int index) {
     ApplyHybridEquipmentType(index);
     inputChanged();
 }
 
-void frmFinance::cbxHybridFuelType_Click(int index) {
+void FinanceGeothermalPage::cbxHybridFuelType_Click(int index) {
     const QString fuel = ctl<QComboBox>(QStringLiteral("cbxHybridFuelType_%1").arg(index))->currentText();
     const int source = m.sources.indexOf(fuel, 7);
     const bool electric = source == kElectricity;
@@ -658,7 +542,7 @@ void frmFinance::cbxHybridFuelType_Click(int index) {
     inputChanged();
 }
 
-void frmFinance::ShowGeoAnnualEnergy() {
+void FinanceGeothermalPage::ShowGeoAnnualEnergy() {
     const FinanceYearlyAmounts a = financeYearlyAmounts(m, metric());
     auto set = [this](const QString& name, double v) { ctl<QLabel>(name)->setText(Format(v, P1)); };
     for (int mode = 0; mode < 3; ++mode) {
@@ -675,17 +559,17 @@ void frmFinance::ShowGeoAnnualEnergy() {
     }
 }
 
-void frmFinance::setAltCapacities(int mode) {
+void FinanceGeothermalPage::setAltCapacities(int mode) {
     const double sum = m.hybridSystem.installedCapacity[mode] + m.geoSystem.installedCapacity[mode];
     for (int i = 0; i < m.numberOfAlternateSystems; ++i)
         m.alternateSystem[i].installedCapacity[mode] = sum;
     box(QStringLiteral("txtAltInstalledCapacity_%1").arg(mode))->show();
     // The alternates' energy and water follow their capacity and hours.
     CalculateAltAnnualEnergy(m);
-    ShowAltAnnualEnergy();
+    m_host.ShowAltAnnualEnergy();
 }
 
-void frmFinance::updateAltHours(int mode) {
+void FinanceGeothermalPage::updateAltHours(int mode) {
     const SystemDetails& g = m.geoSystem;
     const SystemDetails& h = m.hybridSystem;
     const int16_t hours = weightedEqvHours(g.installedCapacity[mode], g.eqvFullLoadHours[mode],
@@ -694,290 +578,7 @@ void frmFinance::updateAltHours(int mode) {
         m.alternateSystem[i].eqvFullLoadHours[mode] = hours;
     ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))->setText(Format(hours, P0));
     CalculateAltAnnualEnergy(m);
-    ShowAltAnnualEnergy();
-}
-
-// ---- Conventional page ---------------------------------------------------------------------------
-
-QWidget* frmFinance::buildConventionalPage() {
-    auto* page = new QWidget(this);
-    auto* g = new QGridLayout(page);
-    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_4")), 0, 0, 1, 2);
-    g->addWidget(lbl(QStringLiteral("lblAlternativeTop_2")), 0, 2);
-    auto* spin = new QSpinBox(page);
-    spin->setObjectName(QStringLiteral("updCurrentSystem_0"));
-    spin->setRange(1, 5);
-    connect(spin, &QSpinBox::valueChanged, this, [this] { updCurrentSystem_Change(0); });
-    g->addWidget(spin, 0, 3);
-    g->addWidget(lbl(QStringLiteral("lblCurrentSystem_0")), 0, 4);
-    g->addWidget(lbl(QStringLiteral("lblFinanceTitle_10")), 1, 0, 1, 2);
-    g->addWidget(lbl(QStringLiteral("lblAlternativeTop_1")), 1, 1);
-    g->addWidget(lbl(QStringLiteral("lblAlternativeTop_0")), 1, 3);
-    // Rows: caption label, box (or list) name, unit label name of cooling and heating.
-    const struct {
-        int caption;
-        const char* control;
-        int unit; // index of lbl{Cooling,Heating}ExtraAnnualKWUnits, -1 none, -2 efficiency, -3 water
-    } rows[] = {{0, "cbxAltEquipmentType", -1},    {6, "cbxAltFuelType", -1},
-                {3, "txtAltInstalledCapacity", 1}, {1, "txtAltUnitEfficiency", -2},
-                {2, "txtAltAdditionalPower", 0},   {4, "lblAltEqvHours", 2},
-                {5, "txtAltInstallationArea", 3},  {7, "txtAltWaterUsage", -3}};
-    int r = 2;
-    for (const auto& row : rows) {
-        g->addWidget(lbl(QStringLiteral("lblAlternateHeater_%1").arg(row.caption)), r, 0);
-        for (int mode = 0; mode < 2; ++mode) {
-            const QString name = QStringLiteral("%1_%2").arg(QLatin1String(row.control)).arg(mode);
-            if (name.startsWith(QLatin1String("cbx"))) {
-                auto* c = combo(page, name);
-                if (name.startsWith(QLatin1String("cbxAltEquipmentType")))
-                    connect(c, &QComboBox::activated, this,
-                            [this, mode] { cbxAltEquipmentType_Click(mode); });
-                else
-                    connect(c, &QComboBox::activated, this, [this, mode] { cbxAltFuelType_Click(mode); });
-                g->addWidget(c, r, 1 + 2 * mode, 1, 2);
-                continue;
-            }
-            if (name.startsWith(QLatin1String("lbl")))
-                g->addWidget(lbl(name), r, 1 + 2 * mode);
-            else
-                g->addWidget(edit(name), r, 1 + 2 * mode);
-            QString unit;
-            if (row.unit >= 0)
-                unit = (mode == 0 ? QStringLiteral("lblCoolingExtraAnnualKWUnits_%1")
-                                  : QStringLiteral("lblHeatingExtraAnnualKWUnits_%1"))
-                           .arg(row.unit);
-            else if (row.unit == -2)
-                unit = mode == 0 ? QStringLiteral("lblCoolerEfficiencyUnits_0")
-                                 : QStringLiteral("lblHeaterEfficiencyUnits_0");
-            else if (row.unit == -3)
-                unit = QStringLiteral("lblAltWaterUsageUnits_%1").arg(mode);
-            g->addWidget(lbl(unit), r, 2 + 2 * mode);
-        }
-        ++r;
-    }
-    auto* help = new QPushButton(QStringLiteral("?"), page);
-    help->setObjectName(QStringLiteral("SOWaterUsageButton"));
-    help->setMaximumWidth(30);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (openHelpPage) openHelpPage(QStringLiteral("WaterUsageRates"));
-    });
-    g->addWidget(help, r - 1, 5);
-    // Annual amounts of the alternate on show.
-    for (int i = 0; i < 3; ++i)
-        g->addWidget(lbl(QStringLiteral("lblAlternativeTop_%1").arg(3 + i)), r, 1 + 2 * i);
-    ++r;
-    g->addWidget(lbl(QStringLiteral("lblAltPower_3")), r, 0);
-    for (int i = 0; i < 3; ++i) {
-        g->addWidget(lbl(QStringLiteral("lblAltPower_%1").arg(i)), r, 1 + 2 * i);
-        g->addWidget(lbl(QStringLiteral("lblAltPowerUnits_%1").arg(i)), r, 2 + 2 * i);
-    }
-    ++r;
-    g->addWidget(lbl(QStringLiteral("lblAltOtherFuel_2")), r, 0);
-    const int waterUnits[3] = {2, 3, 6};
-    for (int i = 0; i < 3; ++i) {
-        g->addWidget(lbl(QStringLiteral("lblAltRequiredWater_%1").arg(i)), r, 1 + 2 * i);
-        g->addWidget(lbl(QStringLiteral("lblAltOtherFuelUnits_%1").arg(waterUnits[i])), r, 2 + 2 * i);
-    }
-    ++r;
-    g->addWidget(lbl(QStringLiteral("lblAltOtherFuel_3")), r, 0);
-    for (int i = 0; i < 2; ++i) {
-        g->addWidget(lbl(QStringLiteral("lblAltOtherFuel_%1").arg(i)), r, 1 + 2 * i);
-        g->addWidget(lbl(QStringLiteral("lblAltOtherFuelUnits_%1").arg(i)), r, 2 + 2 * i);
-        g->addWidget(lbl(QStringLiteral("lblAltOtherFuelUnits_%1").arg(i + 4)), r + 1, 1 + 2 * i, 1, 2);
-    }
-    g->setRowStretch(r + 2, 1);
-
-    auto alt = [this]() -> SystemDetails& { return m.alternateSystem[m.currentAltSystem]; };
-    auto energy = [this] {
-        CalculateAltAnnualEnergy(m);
-        ShowAltAnnualEnergy();
-    };
-    for (int mode = 0; mode < 2; ++mode) {
-        const QString n = QString::number(mode);
-        auto* b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltInstalledCapacity_") + n),
-            ruledBy(nonNegative(P1, UnitConversion::scale(fu::KwPerKbtuh)),
-                    financeInputRules().installedCapacity),
-            [alt, mode] { return alt().installedCapacity[mode]; },
-            [alt, mode](double v) { alt().installedCapacity[mode] = v; });
-        b->afterLeave = energy;
-        auto altUnit = [this, mode] {
-            const EquipmentType* t = findEquipment(
-                alternateEquipmentTypes(mode),
-                ctl<QComboBox>(QStringLiteral("cbxAltEquipmentType_%1").arg(mode))->currentText(),
-                resourceTexts());
-            return efficiencyUnit(mode, t, metric());
-        };
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltUnitEfficiency_") + n), efficiencyConfig(altUnit),
-            [alt, mode] { return alt().unitEfficiency[mode]; },
-            [alt, mode, altUnit](double v) {
-                if (altUnit() != EfficiencyUnit::Unknown) alt().unitEfficiency[mode] = v;
-            });
-        new EfficiencyRuleFollower(b, altUnit);
-        b->afterLeave = energy;
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltAdditionalPower_") + n),
-            ruledBy(nonNegative(), financeInputRules().power),
-            [alt, mode] { return alt().annualAdditionalPower[mode]; },
-            [alt, mode](double v) { alt().annualAdditionalPower[mode] = v; });
-        b->afterLeave = energy;
-        bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltInstallationArea_") + n),
-            ruledBy(nonNegative(P1, UnitConversion::scale(1.0 / fu::SqftPerSqmShort)),
-                    financeInputRules().installationArea),
-            [alt, mode] { return alt().installationArea[mode]; },
-            [alt, mode](double v) { alt().installationArea[mode] = v; });
-        b = bind(
-            ctl<QLineEdit>(QStringLiteral("txtAltWaterUsage_") + n), waterUsageConfig(),
-            [alt, mode] { return alt().waterUsage[mode]; },
-            [alt, mode](double v) { alt().waterUsage[mode] = v; });
-        b->afterLeave = energy;
-    }
-    return page;
-}
-
-void frmFinance::SetConventionalTabCaptions() {
-    const TextSource text = resourceTexts();
-    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
-    set(QStringLiteral("lblFinanceTitle_4"), QLatin1Char(' ') + T_(11006));
-    set(QStringLiteral("lblFinanceTitle_10"), QLatin1Char(' ') + T_(11007));
-    set(QStringLiteral("lblAltPower_3"), colon(T_(11203)));
-    set(QStringLiteral("lblAltOtherFuel_3"), colon(T_(11204)));
-    set(QStringLiteral("lblAltOtherFuel_2"), colon(T_(2224)));
-    set(QStringLiteral("lblAlternativeTop_2"), colon(T_(11018)));
-    for (int i : {3, 1})
-        set(QStringLiteral("lblAlternativeTop_%1").arg(i), T_(2102));
-    for (int i : {4, 0})
-        set(QStringLiteral("lblAlternativeTop_%1").arg(i), T_(2103));
-    set(QStringLiteral("lblAlternativeTop_5"), T_(11010));
-    const int heads[8] = {11012, 11015, 11016, 11014, 11011, 11077, 11013, 11213};
-    for (int i = 0; i < 8; ++i)
-        set(QStringLiteral("lblAlternateHeater_%1").arg(i), colon(T_(heads[i])));
-    for (const char* u : {"lblCoolingExtraAnnualKWUnits", "lblHeatingExtraAnnualKWUnits"}) {
-        set(QStringLiteral("%1_2").arg(QLatin1String(u)), T_(5111));
-        set(QStringLiteral("%1_0").arg(QLatin1String(u)), T_(2605));
-    }
-    for (int i = 0; i < 3; ++i)
-        set(QStringLiteral("lblAltPowerUnits_%1").arg(i), T_(5105));
-    const SystemDetails& a = m.alternateSystem[m.currentAltSystem];
-    for (int mode = 0; mode < 2; ++mode) {
-        auto* type = ctl<QComboBox>(QStringLiteral("cbxAltEquipmentType_%1").arg(mode));
-        type->clear();
-        for (const EquipmentType& t : alternateEquipmentTypes(mode))
-            if (t.nameId != kWoodstoveId) type->addItem(text(t.nameId));
-        type->setCurrentText(a.equipmentName[mode]);
-        ctl<QComboBox>(QStringLiteral("cbxAltFuelType_%1").arg(mode))->setCurrentText(a.fuelType[mode]);
-        set(QStringLiteral("lblAltEqvHours_%1").arg(mode), Format(a.eqvFullLoadHours[mode], P0));
-        box(QStringLiteral("txtAltAdditionalPower_%1").arg(mode))->show();
-    }
-    box(QStringLiteral("txtAltUnitEfficiency_1"))->show();
-    set(QStringLiteral("lblCurrentSystem_0"), Format(m.currentAltSystem + 1, QStringLiteral("####")));
-}
-
-void frmFinance::ApplyAltEquipmentType(int mode) {
-    const TextSource text = resourceTexts();
-    SystemDetails& a = m.alternateSystem[m.currentAltSystem];
-    const bool electric = a.fuelType[mode] == m.sources.name[kElectricity];
-    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(mode))->setVisible(!electric);
-    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(mode + 4))->setVisible(!electric);
-    if (electric) ctl<QLabel>(QStringLiteral("lblAltOtherFuel_%1").arg(mode))->setText(T_(9052));
-    const QString type = ctl<QComboBox>(QStringLiteral("cbxAltEquipmentType_%1").arg(mode))->currentText();
-    const EquipmentType* t = findEquipment(alternateEquipmentTypes(mode), type, text);
-    if (!t) return;
-    auto* fuel = ctl<QComboBox>(QStringLiteral("cbxAltFuelType_%1").arg(mode));
-    fuel->clear();
-    QStringList offered;
-    for (int id : t->fuelIds)
-        offered << text(id);
-    if (!offered.contains(a.fuelType[mode])) a.fuelType[mode] = text(t->defaultFuelId);
-    fuel->addItems(offered);
-    fuel->setCurrentText(a.fuelType[mode]);
-    a.equipmentName[mode] = type;
-    const EfficiencyUnit unit = efficiencyUnit(mode, t, metric());
-    ctl<QLabel>(mode == kCooling ? QStringLiteral("lblCoolerEfficiencyUnits_0")
-                                 : QStringLiteral("lblHeaterEfficiencyUnits_0"))
-        ->setText(T_(efficiencyUnitTextId(unit)));
-    NumericBox* b = box(QStringLiteral("txtAltUnitEfficiency_%1").arg(mode));
-    b->config().pattern = unit == EfficiencyUnit::KwPerTon && a.unitEfficiency[mode] != 0 ? P2 : P1;
-    b->show();
-}
-
-void frmFinance::cbxAltEquipmentType_Click(int index) {
-    ApplyAltEquipmentType(index);
-    inputChanged();
-}
-
-void frmFinance::cbxAltFuelType_Click(int index) {
-    SystemDetails& a = m.alternateSystem[m.currentAltSystem];
-    const QString fuel = ctl<QComboBox>(QStringLiteral("cbxAltFuelType_%1").arg(index))->currentText();
-    const int source = m.sources.indexOf(fuel, 7);
-    const bool electric = source == kElectricity;
-    ctl<QLabel>(QStringLiteral("lblAltOtherFuel_%1").arg(index))->setVisible(true);
-    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index))->setVisible(!electric);
-    ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index + 4))->setVisible(!electric);
-    if (source >= 0) {
-        a.fuelType[index] = fuel;
-        if (electric) {
-            ctl<QLabel>(QStringLiteral("lblAltOtherFuel_%1").arg(index))->setText(T_(9052));
-        } else {
-            ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index + 4))->setText(fuel);
-            ctl<QLabel>(QStringLiteral("lblAltOtherFuelUnits_%1").arg(index))
-                ->setText(T_(fuelAmountUnitId(source, metric())));
-        }
-    }
-    CalculateAltAnnualEnergy(m);
-    ShowAltAnnualEnergy();
-    inputChanged();
-}
-
-void frmFinance::ShowConventionalTabValues() {
-    ApplyAltEquipmentType(0);
-    cbxAltFuelType_Click(0);
-    ApplyAltEquipmentType(1);
-    cbxAltFuelType_Click(1);
-    const bool met = metric();
-    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
-    for (int i : {2, 3, 6})
-        set(QStringLiteral("lblAltOtherFuelUnits_%1").arg(i), T_(met ? 11127 : 11126));
-    for (const char* u : {"lblCoolingExtraAnnualKWUnits", "lblHeatingExtraAnnualKWUnits"}) {
-        set(QStringLiteral("%1_1").arg(QLatin1String(u)), T_(met ? 5104 : 2822));
-        set(QStringLiteral("%1_3").arg(QLatin1String(u)), T_(met ? 3514 : 3515));
-    }
-    for (int i = 0; i < 2; ++i)
-        set(QStringLiteral("lblAltWaterUsageUnits_%1").arg(i), T_(met ? 11215 : 11214));
-    for (int mode = 0; mode < 2; ++mode)
-        for (const char* name : {"txtAltInstalledCapacity", "txtAltInstallationArea", "txtAltWaterUsage"})
-            box(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(mode))->show();
-    const SystemDetails& a = m.alternateSystem[m.currentAltSystem];
-    for (int mode = 0; mode < 2; ++mode)
-        ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))
-            ->setText(Format(a.eqvFullLoadHours[mode], P0));
-    ShowAltAnnualEnergy();
-}
-
-void frmFinance::ShowAltAnnualEnergy() {
-    const SystemDetails& a = m.alternateSystem[m.currentAltSystem];
-    const bool met = metric();
-    auto set = [this](const QString& name, const QString& t) { ctl<QLabel>(name)->setText(t); };
-    for (int mode = 0; mode < 2; ++mode) {
-        set(QStringLiteral("lblAltPower_%1").arg(mode),
-            Format(a.annualPower[mode], QStringLiteral("#,##0.0")));
-        set(QStringLiteral("lblAltRequiredWater_%1").arg(mode),
-            Format(met ? a.annualWaterAmount[mode] * fu::LitrePerGallon : a.annualWaterAmount[mode],
-                   QStringLiteral("#,##0.0")));
-        const int source = m.sources.indexOf(a.fuelType[mode], 7);
-        if (source == kElectricity)
-            set(QStringLiteral("lblAltOtherFuel_%1").arg(mode), T_(9052));
-        else if (source > 0)
-            set(QStringLiteral("lblAltOtherFuel_%1").arg(mode),
-                Format(fuelAmountToDisplay(source, a.annualFuelAmount[mode], met),
-                       met ? QStringLiteral("#,##0.0") : P1));
-    }
-    set(QStringLiteral("lblAltPower_2"), Format(a.totalAnnualPower, QStringLiteral("#,##0.0")));
-    set(QStringLiteral("lblAltRequiredWater_2"),
-        met ? Format(a.totalAnnualWaterAmount * fu::LitrePerGallon, QStringLiteral("###,###,##0.0"))
-            : Format(a.totalAnnualWaterAmount, QStringLiteral("#,###,##0.0")));
+    m_host.ShowAltAnnualEnergy();
 }
 
 } // namespace cvn::fin
