@@ -1,3 +1,4 @@
+// The borehole design window: its layout, its pages and the wiring of the design frame's hooks.
 #include "borehole/ui/frmBHDesign.h"
 
 #include "borehole/core/BoreholeCalculation.h"

@@ -1,3 +1,4 @@
+// The frame the borehole, horizontal and surface-water design windows share.
 #include "designframe/ui/DesignFrame.h"
 
 #include "common/core/FileClaim.h"

@@ -1,3 +1,4 @@
+// The borehole window's calculation side: the engine's host and view, its commands and results.
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "common/core/Units.h"
 

@@ -1,3 +1,4 @@
+// The Fluid page of the borehole window: inlet temperatures, flow and the fluid's properties.
 #include "borehole/ui/pages/BHFluidPage.h"
 
 #include "borehole/ui/pages/BHBorePage.h"

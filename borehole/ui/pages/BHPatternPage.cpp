@@ -1,3 +1,4 @@
+// The Pattern page of the borehole window: the field's rows, separation and grid files.
 #include "borehole/ui/pages/BHPatternPage.h"
 
 #include "borehole/core/PatternLayout.h"

@@ -1,3 +1,4 @@
+// The Configuration page of the horizontal window: pipe arrangement and trench layout.
 #include "horizontal/ui/pages/HZLayoutPage.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// The Fluid page of the surface water window: inlet temperatures, flows and the fluid.
 #include "surfacewater/ui/pages/SWFluidPage.h"
 
 #include "engineering/core/FluidEntry.h"
