@@ -125,6 +125,14 @@ frmBHDesign::CalculationSideFactory frmBHDesign::defaultCalculationSide() {
     };
 }
 
+void installBoreholeCalculationSide() {
+    frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
+}
+
+bool frmBHDesign::resultsStripShown() const {
+    return !CATopFrame[0]->isHidden();
+}
+
 frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
     static CalculationSideFactory factory = defaultCalculationSide();
     return factory;

@@ -9,7 +9,7 @@
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/calc/BHCalculationWindow.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/GraphSources.h"
 #include "designframe/ui/DesignFrame.h"
@@ -35,7 +35,7 @@ class frmEcGraph3DForm;
 
 // The window is also the chart windows' ComparisonSource: the comparison
 // window reads the per-method results of its calculation through it.
-class frmBHDesign : public DesignFrame, public BHPageContext, public ComparisonSource {
+class frmBHDesign : public DesignFrame, public BHCalculationWindow, public ComparisonSource {
     Q_OBJECT
 public:
     // host: the main window (none: the window keeps that state itself).
@@ -79,7 +79,7 @@ public:
     void GMapButton_Click();
     void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
                         int16_t customGrid);
-    void IDFout();
+    void IDFout() override;
     void CATimeNewGraphCommand_Click(int index);
     void CATimeGraphCommand_Click(int index);
     void CATimeEcGraphCommand_Click(int index);
@@ -147,7 +147,7 @@ public:
     // An input changed: the results are stale, and what the bore works out
     // of its inputs follows them at once.
     void MarkCalculationStale() override;
-    void followDerivedResistances();
+    void followDerivedResistances() override;
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;
     void HighlightFixedLengthResults(int value) override;
@@ -156,6 +156,23 @@ public:
     void showDesignMethodBoxIfResultsHidden() override;
     void hideTimeDataButtons() override;
     LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
+
+    // ---- BHCalculationWindow ---------------------------------------------------------------
+    frmBHDesign& designWindow() override { return *this; }
+    QWidget& controlsRoot() override { return *this; }
+    DesignWindowHost& designHost() const override { return host(); }
+    QString designCaption() const override { return Caption(); }
+    QPushButton* cancelHourlyButton() const override { return cmdCancelHrly; }
+    QLabel* calcProgressLabel(int index) const override { return CACalcProgressLabel[size_t(index)]; }
+    QProgressBar* gFunctionProgress(int index) const override { return pbrGFunction[size_t(index)]; }
+    bool resultsStripShown() const override;
+    void clearCalculationStaleMark() override { ClearCalculationStale(); }
+    void transferLoadsIn() override { TransferLoadsVariablesIn(); }
+    int loadsTransferPauseMs() const override { return transferPauseMs(); }
+    void setLoadsTransferPauseMs(int ms) override { setTransferPauseMs(ms); }
+    void resetHybridLoadsSplit() override { resetHybridSplit(); }
+    void tellUnitsNotice(const QString& text) override { tellUnitNotice(text); }
+    void showLinkLight(int index, bool lit) override { setImgLinkLight(index, lit); }
 
     const BoreholeDesign& designValues() const { return m_d; }
 

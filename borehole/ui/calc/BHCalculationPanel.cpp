@@ -4,7 +4,7 @@
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
-#include "borehole/ui/frmBHDesign.h"
+#include "designframe/ui/DesignWindowHost.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
@@ -87,13 +87,13 @@ QString indexed(const char* name, int index) {
 
 // ---- construction -------------------------------------------------------------------------
 
-BHCalculationPanel::BHCalculationPanel(frmBHDesign& window) : w(window), d(window.design()) {
+BHCalculationPanel::BHCalculationPanel(BHCalculationWindow& window) : w(window), d(window.design()) {
     m_calc = std::make_unique<bh::BoreholeCalculation>(d, *this, *this);
     buildResultsPage();
     buildStrip();
     buildQuickEntry();
-    if (w.cmdCancelHrly)
-        connect(w.cmdCancelHrly, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
+    if (w.cancelHourlyButton())
+        connect(w.cancelHourlyButton(), &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
 }
 
 BHCalculationPanel::~BHCalculationPanel() = default;
@@ -102,7 +102,7 @@ template <typename T> T* BHCalculationPanel::named(const QString& objectName) co
     for (QWidget* root : {m_page.data(), m_strip.data(), m_quick.data()})
         if (root)
             if (T* t = root->findChild<T*>(objectName)) return t;
-    return w.findChild<T*>(objectName);
+    return w.controlsRoot().findChild<T*>(objectName);
 }
 
 QLabel* BHCalculationPanel::label(const char* name, int index) const {
@@ -568,7 +568,7 @@ void BHCalculationPanel::CAPSBCommand_Click() {
         pipingBuilderOpener()(*this);
         return;
     }
-    MsgBox(&w, GetResourceText(16368), vbOKOnly);
+    MsgBox(&w.controlsRoot(), GetResourceText(16368), vbOKOnly);
 }
 
 // ---- stale mark and highlighting -------------------------------------------------------------
@@ -579,7 +579,7 @@ void BHCalculationPanel::MarkCalculationStale() {
 }
 
 void BHCalculationPanel::clearCalculationStale() {
-    w.ClearCalculationStale();
+    w.clearCalculationStaleMark();
 }
 
 void BHCalculationPanel::setModeColour(const char* name, int index, const QColor& colour) {
@@ -743,12 +743,12 @@ void BHCalculationPanel::SetResultsCaptions() {
     if (auto* b = named<QPushButton>(QStringLiteral("cmdResetLoads"))) b->setText(rt(12853, "Reset"));
     if (auto* b = named<QPushButton>(QStringLiteral("cmdSummaryLoads"))) b->setText(rt(12854, "Summary"));
     for (int i = 0; i < 2; ++i) {
-        if (w.CACalcProgressLabel[i]) {
-            w.CACalcProgressLabel[i]->setText(i == 0 ? ProgramText(15019, QStringLiteral("Initializing..."))
+        if (w.calcProgressLabel(i)) {
+            w.calcProgressLabel(i)->setText(i == 0 ? ProgramText(15019, QStringLiteral("Initializing..."))
                                                      : ProgramText(15011, QStringLiteral("Processing...")));
-            w.CACalcProgressLabel[i]->hide();
+            w.calcProgressLabel(i)->hide();
         }
-        if (w.pbrGFunction[i]) w.pbrGFunction[i]->hide();
+        if (w.gFunctionProgress(i)) w.gFunctionProgress(i)->hide();
     }
     const bool hybridOn = named<QCheckBox>(QStringLiteral("cbHybridOn"))->isChecked();
     if (hybridOn) {
@@ -1134,7 +1134,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     setHybridFrameCaption(true);
     named<QPushButton>(QStringLiteral("cmdSummaryLoads"))->setEnabled(true);
     if (linked)
-        w.TransferLoadsVariablesIn();
+        w.transferLoadsIn();
     else
         MarkCalculationStale(); // the design's own loads changed
     buttonFace();
@@ -1157,7 +1157,7 @@ bool BHCalculationPanel::splitOwnLoads(bool designDay, const double totalFactor[
 }
 
 void BHCalculationPanel::cmdResetLoads_Click() {
-    w.resetHybridSplit();
+    w.resetHybridLoadsSplit();
 }
 
 void BHCalculationPanel::resetHybridPanel() {
@@ -1197,7 +1197,7 @@ void BHCalculationPanel::cbHybridOn_Click() {
 }
 
 void BHCalculationPanel::cmdSummaryLoads_Click() {
-    if (ChartOpener* charts = chartOpener()) charts->openHybridSummary(w.Caption());
+    if (ChartOpener* charts = chartOpener()) charts->openHybridSummary(w.designCaption());
 }
 
 void BHCalculationPanel::setHybridTotalControlsEnabled(bool enabled) {
@@ -1220,11 +1220,11 @@ void BHCalculationPanel::applyView(bool) {}
 // ---- bh::CalculationHost ---------------------------------------------------------------------------
 
 int BHCalculationPanel::message(const QString& text, int style) {
-    return MsgBox(&w, text, style);
+    return MsgBox(&w.controlsRoot(), text, style);
 }
 
 void BHCalculationPanel::pumpNotice(const QString& text) {
-    w.tellUnitNotice(text);
+    w.tellUnitsNotice(text);
 }
 
 void BHCalculationPanel::animateLinkLights(int mode) {
@@ -1245,7 +1245,7 @@ void BHCalculationPanel::animateLinkLights(int mode) {
         if (loads)
             loads->setImgLinkLight(i, i == lit);
         else
-            w.setImgLinkLight(i, i == lit);
+            w.showLinkLight(i, i == lit);
     }
     QCoreApplication::processEvents();
 }
@@ -1255,25 +1255,25 @@ void BHCalculationPanel::processEvents() {
 }
 
 bool BHCalculationPanel::zoneManagerOpen() const {
-    return w.host().zoneManager() != nullptr;
+    return w.designHost().zoneManager() != nullptr;
 }
 bool BHCalculationPanel::averageBlockOpen() const {
-    return w.host().avgBlock() != nullptr;
+    return w.designHost().avgBlock() != nullptr;
 }
 
 LoadsModule* BHCalculationPanel::linkedLoads() const {
-    return const_cast<frmBHDesign&>(w).linkedLoadsWindow();
+    return w.linkedLoadsWindow();
 }
 
 void BHCalculationPanel::transferLoadsVariablesIn() {
-    w.TransferLoadsVariablesIn();
+    w.transferLoadsIn();
 }
 
 void BHCalculationPanel::transferLoadsVariablesInWithoutPause() {
-    const int pause = w.transferPauseMs();
-    const auto restore = qScopeGuard([&] { w.setTransferPauseMs(pause); });
-    w.setTransferPauseMs(0);
-    w.TransferLoadsVariablesIn();
+    const int pause = w.loadsTransferPauseMs();
+    const auto restore = qScopeGuard([&] { w.setLoadsTransferPauseMs(pause); });
+    w.setLoadsTransferPauseMs(0);
+    w.transferLoadsIn();
 }
 
 void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
@@ -1293,7 +1293,7 @@ std::optional<std::array<double, 2>> BHCalculationPanel::loadsInletTemperatures(
 }
 
 LoadsModel* BHCalculationPanel::averageBlockLoads() {
-    LoadsModule* a = w.host().avgBlock();
+    LoadsModule* a = w.designHost().avgBlock();
     return a && a->kind() == WindowKind::AverageBlock ? &a->model() : nullptr;
 }
 
@@ -1328,7 +1328,7 @@ void BHCalculationPanel::writeEnergyPlusFile() {
     w.IDFout();
 }
 void BHCalculationPanel::setExportApsEnabled(bool enabled) {
-    w.host().setCommandEnabled(HostCommand::ExportAPS, enabled);
+    w.designHost().setCommandEnabled(HostCommand::ExportAPS, enabled);
 }
 
 void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2],
@@ -1393,7 +1393,7 @@ void BHCalculationPanel::resetLoadBalanceControls() {
 }
 
 void BHCalculationPanel::arrangeTimeStepButtons(bool afterDesignDay, bool linkedAvg, bool hourlyData) {
-    const bool strip = !w.CATopFrame[0]->isHidden();
+    const bool strip = w.resultsStripShown();
     auto show = [this](const char* n, int i, bool visible) {
         if (QWidget* b = widget(n, i)) b->setVisible(visible);
     };
@@ -1426,20 +1426,20 @@ void BHCalculationPanel::arrangeTimeStepButtons(bool afterDesignDay, bool linked
 }
 
 void BHCalculationPanel::showGraphButton() {
-    const bool strip = !w.CATopFrame[0]->isHidden();
+    const bool strip = w.resultsStripShown();
     if (QWidget* b = widget("CATimeNewGraphCommand", 1)) b->setVisible(strip);
     if (QWidget* b = widget("CATimeNewGraphCommand", 0)) b->setVisible(!strip);
 }
 
 void BHCalculationPanel::setProcessing(bool visible) {
-    if (QLabel* l = w.CACalcProgressLabel[1]) {
+    if (QLabel* l = w.calcProgressLabel(1)) {
         l->setText(ProgramText(15011, QStringLiteral("Processing...")));
         l->setVisible(visible);
     }
 }
 
 void BHCalculationPanel::setProgress(int bar, bool visible, double value) {
-    QProgressBar* p = w.pbrGFunction[bar == 0 ? 0 : 1];
+    QProgressBar* p = w.gFunctionProgress(bar == 0 ? 0 : 1);
     if (!p) return;
     p->setVisible(visible);
     // The new value is drawn with the window's next paint, not at once (as
@@ -1448,18 +1448,18 @@ void BHCalculationPanel::setProgress(int bar, bool visible, double value) {
     p->setUpdatesEnabled(false);
     p->setValue(visible ? int(value) : p->minimum());
     p->setUpdatesEnabled(true);
-    if (bar == 0 && w.CACalcProgressLabel[0]) w.CACalcProgressLabel[0]->setVisible(visible);
+    if (bar == 0 && w.calcProgressLabel(0)) w.calcProgressLabel(0)->setVisible(visible);
 }
 
 void BHCalculationPanel::setProgressCaption(const QString& caption) {
-    if (QLabel* l = w.CACalcProgressLabel[1]) {
+    if (QLabel* l = w.calcProgressLabel(1)) {
         l->setText(caption);
         l->setVisible(true);
     }
 }
 
 void BHCalculationPanel::setCancelVisible(bool visible) {
-    if (w.cmdCancelHrly) w.cmdCancelHrly->setVisible(visible);
+    if (w.cancelHourlyButton()) w.cancelHourlyButton()->setVisible(visible);
 }
 
 // A time-step run hands over the extremes of its inlet temperatures. They are
@@ -1488,7 +1488,7 @@ void BHCalculationPanel::copyBoreholeNumberCaption() {
 }
 
 bool BHCalculationPanel::quendraInputBoxTicked() const {
-    if (auto* box = w.findChild<QCheckBox*>(QStringLiteral("chkQNRTxt"))) return box->isChecked();
+    if (auto* box = w.controlsRoot().findChild<QCheckBox*>(QStringLiteral("chkQNRTxt"))) return box->isChecked();
     return d.quendraWriteInput == 1;
 }
 
@@ -1515,16 +1515,12 @@ void BHCalculationPanel::setDesignMethod(int method) {
 }
 
 void BHCalculationPanel::showComparison() {
-    if (ChartOpener* charts = chartOpener()) charts->openCompareResults(m_compareWindow, w.Caption());
+    if (ChartOpener* charts = chartOpener()) charts->openCompareResults(m_compareWindow, w.designCaption());
 }
 
 std::function<void(BHCalculationPanel&)>& BHCalculationPanel::pipingBuilderOpener() {
     static std::function<void(BHCalculationPanel&)> f;
     return f;
-}
-
-void installBoreholeCalculationSide() {
-    frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
 }
 
 } // namespace cvn

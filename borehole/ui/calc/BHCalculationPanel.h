@@ -12,6 +12,7 @@
 
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/calc/BHCalculationWindow.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -40,7 +41,7 @@ class BHCalculationPanel : public QObject,
                            public bh::CalculationView {
     Q_OBJECT
 public:
-    explicit BHCalculationPanel(frmBHDesign& window);
+    explicit BHCalculationPanel(BHCalculationWindow& window);
     ~BHCalculationPanel() override;
 
     bh::BoreholeCalculation& calculation() { return *m_calc; }
@@ -145,7 +146,7 @@ public:
     // this panel's own, created on first use); without one the commands
     // show nothing more.
     static std::function<void(BHCalculationPanel&)>& pipingBuilderOpener();
-    frmBHDesign& window() const { return w; }
+    frmBHDesign& window() const { return w.designWindow(); }
     // The comparison window of this borehole window (none before the first comparison).
     QPointer<QObject>& compareWindow() { return m_compareWindow; }
 
@@ -165,7 +166,7 @@ private:
     void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
 
-    frmBHDesign& w;
+    BHCalculationWindow& w;
     BoreholeDesign& d;
     std::unique_ptr<bh::BoreholeCalculation> m_calc;
     QPointer<QWidget> m_page, m_strip, m_quick;
