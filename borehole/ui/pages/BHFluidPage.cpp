@@ -9,7 +9,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
-#include "designframe/ui/DesignFrame.h"
+#include "designframe/core/LinkedPumps.h"
 #include "engineering/core/FluidEntry.h"
 
 #include <QButtonGroup>
@@ -410,7 +410,7 @@ void BHFluidPage::pushInletTemp(int mode) {
     LoadsModule* loads = m_ctx.linkedLoadsWindow();
     if (!loads) return;
     loads->setInletTemp(mode, d().inletTemp[static_cast<size_t>(mode)]);
-    DesignFrame::updateLinkedPumps(*loads);
+    updateLinkedPumps(*loads);
 }
 
 void BHFluidPage::pushFlowRate(bool updatePumps) {
@@ -418,7 +418,7 @@ void BHFluidPage::pushFlowRate(bool updatePumps) {
     if (!loads) return;
     if (updatePumps) {
         loads->setFlowRate(d().flowRate);
-        DesignFrame::updateLinkedPumps(*loads);
+        updateLinkedPumps(*loads);
         return;
     }
     loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
