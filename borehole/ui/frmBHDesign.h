@@ -29,6 +29,7 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
+class BHGraphs;
 class BHInformationTab;
 class GMapChart;
 class frmEcGraph3DForm;
@@ -173,6 +174,12 @@ public:
     void resetHybridLoadsSplit() override { resetHybridSplit(); }
     void tellUnitsNotice(const QString& text) override { tellUnitNotice(text); }
     void showLinkLight(int index, bool lit) override { setImgLinkLight(index, lit); }
+    bool linkLightShown(int index) const override { return imgLinkLight(index); }
+    void holdNotices() override { holdUnitNotices(); }
+    void releaseNotices() override { releaseUnitNotices(); }
+    bool ownsDesignHost() const override { return ownsHost(); }
+    BHCalculationSide* calculationPanel() const override { return m_calc.get(); }
+    QLabel* progressLabel() const override { return CAProgressLabel; }
 
     const BoreholeDesign& designValues() const { return m_d; }
 
@@ -234,18 +241,14 @@ private:
     int statusStripHeight() const;
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
-    void openResultsChart(ResultsGraphKind kind);
-    void updateGraphCommandsEnabled();
     void setTimeSeriesEmpty();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
     BoreholeDesign m_d;
-    bool m_chartingByYear = false; // the by-year graph's yearly runs are under way
     std::unique_ptr<BHCalculationSide> m_calc;
     std::unique_ptr<TransferHost> m_transferHost;
     int m_previousTab = 0;
-    bool m_byYearCancelled = false; // the Cancel button during the by-year runs
-    QPointer<frmEcGraph3DForm> m_gMapWindow;
+    std::unique_ptr<BHGraphs> m_graphs;
 };
 
 } // namespace cvn

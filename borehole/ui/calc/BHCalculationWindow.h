@@ -2,7 +2,7 @@
 // What the calculation panel of the borehole window needs of the window that
 // hosts it, beyond what the input pages need (BHPageContext): the window's
 // status strip controls, its stale mark, its loads transfer and link lights,
-// its unit notices and its EnergyPlus object. The window implements this
+// its unit notices and its EnergyPlus object; the graphs (BHGraphs) take it too. The window implements this
 // interface and hands it to the panel; the panel never reaches the window
 // class itself.
 
@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace cvn {
 
+class BHCalculationSide;
 class DesignWindowHost;
 class frmBHDesign;
 
@@ -27,11 +28,16 @@ public:
     virtual DesignWindowHost& designHost() const = 0;
     // The window's caption, by which the chart windows find it.
     virtual QString designCaption() const = 0;
+    // The window made its own host (none was given), which goes with it.
+    virtual bool ownsDesignHost() const = 0;
+    // The window's calculation side (none where a test installed none).
+    virtual BHCalculationSide* calculationPanel() const = 0;
 
     // ---- The window's status strip ----------------------------------------------
     virtual QPushButton* cancelHourlyButton() const = 0;      // cmdCancelHrly
     virtual QLabel* calcProgressLabel(int index) const = 0;   // CACalcProgressLabel_0, _1
     virtual QProgressBar* gFunctionProgress(int index) const = 0; // pbrGFunction_0, _1
+    virtual QLabel* progressLabel() const = 0;                // CAProgressLabel
     // The results frame of the expanded layout (CATopFrame_0) shows.
     virtual bool resultsStripShown() const = 0;
 
@@ -46,7 +52,11 @@ public:
     // The hybrid split back off, the loads as before it.
     virtual void resetHybridLoadsSplit() = 0;
     virtual void tellUnitsNotice(const QString& text) = 0;
+    // While held, unit notices are kept and told once at the release.
+    virtual void holdNotices() = 0;
+    virtual void releaseNotices() = 0;
     virtual void showLinkLight(int index, bool lit) = 0;
+    virtual bool linkLightShown(int index) const = 0;
     // Writes the EnergyPlus object of the design after a calculation.
     virtual void IDFout() = 0;
 };
