@@ -5,14 +5,12 @@
 // Diameters in inches, conductivities in Btu/(h ft F), resistances in
 // h ft F/Btu.
 
+#include "borehole/core/BoreFit.h"
 #include "engineering/core/EngineeringTypes.h"
 
 #include <array>
 
 namespace cvn {
-
-// The 0.05 in tolerance on the borehole diameter in the fit rule.
-inline constexpr double kBoreFitTolerance = 0.05;
 
 // Grout shape factor of a radial placement: S = coefficient x (Db / (m Do))^exponent.
 struct ShapeFactor {
@@ -21,27 +19,6 @@ struct ShapeFactor {
 };
 // 0 Close, 1 Average, any other value Outer Wall.
 ShapeFactor placementShapeFactor(int placement);
-
-// Number of U-tubes in a bore for a configuration 0..2 (Single, Double, Triple).
-inline int uTubeCount(int configuration) {
-    return configuration + 1;
-}
-// The smallest bore that holds n U-tubes of an outside diameter: 2 x Do x sqrt(n).
-double uTubeFitDiameter(int configuration, double pipeOutside);
-
-// The fit rule: U-tubes fit when boreholeDiameter + 0.05 > 2 Do sqrt(n); a
-// coaxial probe (configuration 3) fits when boreholeDiameter + 0.05 > the outer
-// pipe's outside diameter; any other configuration fits.
-bool pipesFitBorehole(int configuration, double pipeOutside0, double outerPipeOutside1,
-                      double boreholeDiameter);
-// The diameter the fit rule compares the bore with (F, or the outer pipe's
-// outside diameter for a coaxial probe).
-double requiredBoreDiameter(int configuration, double pipeOutside0, double outerPipeOutside1);
-// The bore diameter the fit rule leaves a bore of the given diameter: its
-// own where the pipes fit, else the smallest that holds them (the required
-// diameter). A bore chosen for other pipes, or left too narrow, takes it.
-double boreDiameterThatFits(int configuration, double pipeOutside0, double outerPipeOutside1,
-                            double boreholeDiameter);
 
 // Area-weighted conductivity of an energy pile's cross-section: a ring of
 // cement (the wall) around a core of grout. A pile of external diameter 0 or

@@ -4,8 +4,10 @@
 // system, formed from the results held in US units. The panel only puts
 // these texts on its labels.
 
-#include "borehole/core/BoreholeCalculation.h"
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/DesignDaySizing.h"
 #include "borehole/core/ResultDataFiles.h"
+#include "borehole/core/SimulationResults.h"
 
 #include <QString>
 

@@ -1,11 +1,14 @@
 // The borehole window's time series, its g-function map, its EnergyPlus
 // object and its time graphs (the monthly, hourly and by-year charts).
 
-#include "borehole/ui/frmBHDesign.h"
+#include "borehole/ui/BHGraphs.h"
 
 #include "borehole/core/EnergyPlusFile.h"
 #include "borehole/core/TimeGraphs.h"
+#include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/calc/BHCalculationWindow.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPages.h"
@@ -15,6 +18,8 @@
 #include "common/ui/LinkLights.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
+#include "designframe/core/LinkedPumps.h"
+#include "borehole/ui/DesignHost.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -24,32 +29,24 @@
 
 namespace cvn {
 
-// ---- Time series ---------------------------------------------------------------------------
-
-double frmBHDesign::seriesAt(const std::vector<double>& s, int step) {
-    return step >= 0 && step < int(s.size()) ? s[size_t(step)] : 0.0;
-}
-
-int32_t frmBHDesign::timeCountIn(int step) const {
-    return step >= 0 && step < int(m_d.timeCountIn.size()) ? m_d.timeCountIn[size_t(step)] : 0;
-}
+BHGraphs::BHGraphs(BHCalculationWindow& window) : w(window), m_d(window.design()) {}
 
 // ---- G-function map and EnergyPlus object ---------------------------------------------------
 
-void frmBHDesign::GMapButton_Click() {
+void BHGraphs::GMapButton_Click() {
     // Link lights running forwards and backwards after each bore while the window shows.
     auto animate = [this] {
-        if (!isVisible()) {
+        if (!w.controlsRoot().isVisible()) {
             QCoreApplication::processEvents();
             return;
         }
         const int lights[4] = {0, 2, 4, 6};
         bool saved[4];
         for (int i = 0; i < 4; ++i)
-            saved[i] = imgLinkLight(lights[i]);
+            saved[i] = w.linkLightShown(lights[i]);
         auto step = [this](int light, int ms) {
             for (int l : {0, 2, 4, 6})
-                setImgLinkLight(l, l == light);
+                w.showLinkLight(l, l == light);
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             waitProcessingEvents(ms / 1000.0);
         };
@@ -58,13 +55,13 @@ void frmBHDesign::GMapButton_Click() {
         for (int l : {6, 4, 2, 0})
             step(l, 50);
         for (int i = 0; i < 4; ++i)
-            setImgLinkLight(lights[i], saved[i]);
+            w.showLinkLight(lights[i], saved[i]);
     };
     // The progress bar of the window's status strip follows the bores.
     const GMapInputs inputs = gMapInputsOf(m_d);
     const int bores = std::max(1, int(gMapLayout(inputs).boreCells.size()));
     int done = 0;
-    QProgressBar* bar = pbrGFunction[0];
+    QProgressBar* bar = w.gFunctionProgress(0);
     if (bar) {
         bar->setRange(0, 100);
         bar->setValue(0);
@@ -84,30 +81,30 @@ void frmBHDesign::GMapButton_Click() {
 
     // Every map command opens a map window of its own; each closing clears
     // the main window's single flag and lowers its count.
-    host().setGraph3DWindowExists(true);
-    host().addToWindowCounter(1);
+    w.designHost().setGraph3DWindowExists(true);
+    w.designHost().addToWindowCounter(1);
     auto* window = new frmEcGraph3DForm;
     window->Form_Load();
-    DesignHost* mapHost = &host();
-    const bool ownHost = ownsHost();
-    QPointer<frmBHDesign> self(this);
+    DesignWindowHost* mapHost = &w.designHost();
+    const bool ownHost = w.ownsDesignHost();
+    QPointer<QWidget> self(&w.controlsRoot());
     window->onClosed = [mapHost, ownHost, self] {
         if (ownHost && !self) return; // that host went with its window
         mapHost->setGraph3DWindowExists(false);
         mapHost->addToWindowCounter(-1);
     };
     m_gMapWindow = window;
-    host().showChildWindow(window);
+    w.designHost().showChildWindow(window);
     if (GMapChart* chart = window->ecGraph3D1())
         GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
 }
 
-void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
+void BHGraphs::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
                                  int16_t customGrid) {
     (void)customGrid; // the title follows the window's layout choice
     const GMapSurface s = gMapSurface(map, width, height);
     const QString title =
-        gMapTitle(m_d, MetricCheck() == 1, [](int id) { return ResourceTextOr(id, QString()); });
+        gMapTitle(m_d, w.metricCheck(), [](int id) { return ResourceTextOr(id, QString()); });
     chart.clear();
     chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
     // The axes say what they hold: the field's two directions and the
@@ -124,27 +121,27 @@ void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, 
     chart.redraw();
 }
 
-void frmBHDesign::IDFout() {
+void BHGraphs::IDFout() {
     if (m_chartingByYear) return; // the yearly runs of the by-year graph are no result of the design
     if (writeEnergyPlusFile(groundHeatExchangerFilePath(documentsPath()), m_d))
-        host().setCommandEnabled(HostCommand::FileExportIDF, true);
+        w.designHost().setCommandEnabled(HostCommand::FileExportIDF, true);
 }
 
 // ---- Time graphs ------------------------------------------------------------------------------
 
-void frmBHDesign::updateGraphCommandsEnabled() {
+void BHGraphs::updateGraphCommandsEnabled() {
     const bool charts = chartOpener() != nullptr;
     for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
         for (int i = 0; i < 2; ++i)
-            if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
+            if (auto* b = w.controlsRoot().findChild<QWidget*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
                 b->setEnabled(charts);
 }
 
-void frmBHDesign::openResultsChart(ResultsGraphKind kind) {
-    if (ChartOpener* charts = chartOpener()) charts->openResultsGraph(kind, Caption(), resultDataFileName());
+void BHGraphs::openResultsChart(ResultsGraphKind kind) {
+    if (ChartOpener* charts = chartOpener()) charts->openResultsGraph(kind, w.designCaption(), m_d.resultDataFileName);
 }
 
-void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
+void BHGraphs::CATimeNewGraphCommand_Click(int index) {
     switch (m_d.timeModeValue) {
     case 0:
         GraphTemperaturesByYear();
@@ -160,15 +157,15 @@ void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
     }
 }
 
-void frmBHDesign::CATimeGraphCommand_Click(int) {
+void BHGraphs::CATimeGraphCommand_Click(int) {
     try {
-        if (m_calc) m_calc->CATimeDataCommand_Click(0);
+        if (BHCalculationSide* calc = w.calculationPanel()) calc->CATimeDataCommand_Click(0);
     } catch (const std::exception&) {
         // the simulation reports its own failures; the chart opens on what the window holds
     }
     const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
     if (!steps) {
-        MsgBox(this, ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")), vbOKOnly);
+        MsgBox(&w.controlsRoot(), ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")), vbOKOnly);
         return;
     }
     m_d.numberOfTimeSteps = *steps;
@@ -176,18 +173,19 @@ void frmBHDesign::CATimeGraphCommand_Click(int) {
     openResultsChart(ResultsGraphKind::Monthly);
 }
 
-void frmBHDesign::CATimeEcGraphCommand_Click(int) {
+void BHGraphs::CATimeEcGraphCommand_Click(int) {
     m_d.graphType = 0;
     openResultsChart(ResultsGraphKind::Hourly);
 }
 
-void frmBHDesign::GraphTemperaturesByYear() {
+void BHGraphs::GraphTemperaturesByYear() {
+    BHCalculationSide* m_calc = w.calculationPanel();
     if (!m_calc) return;
     const double savedYears = m_d.numberOfYears;
     const int n = byYearWholeYears(savedYears);
     if (n < 1) return; // no year 1 to chart: the window stays as it was
     std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
-    CAProgressLabel->show();
+    w.progressLabel()->show();
     const bool savedFixed = m_d.fixedLengthMode;
     const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
     // The yearly runs chart the field; they are no result of the design,
@@ -196,36 +194,36 @@ void frmBHDesign::GraphTemperaturesByYear() {
     // The runs hand their inlet temperatures to the loads window; a stopped
     // run gives it back its own.
     std::optional<BoreholeDesign::PerMode> loadsInlet;
-    if (LoadsModule* lw = linkedLoadsWindow())
+    if (LoadsModule* lw = w.linkedLoadsWindow())
         loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
     const int N = 12 * n;
     // The yearly runs tell what lay outside the heat pumps' ratings once,
     // when the design's own inputs are back (nothing it told already).
-    holdUnitNotices();
+    w.holdNotices();
     struct Release {
-        frmBHDesign& w;
-        ~Release() { w.releaseUnitNotices(); }
-    } release{*this};
+        BHCalculationWindow& w;
+        ~Release() { w.releaseNotices(); }
+    } release{w};
     // The yearly runs can be cancelled between two years with the Cancel button.
     m_byYearCancelled = false;
     m_chartingByYear = true;
-    cmdCancelHrly->show();
+    w.cancelHourlyButton()->show();
     auto stop = [&] {
         // A refused, failed or cancelled run: the window gets its own inputs
         // back and no chart opens.
-        cmdCancelHrly->hide();
+        w.cancelHourlyButton()->hide();
         m_d.numberOfYears = savedYears;
         m_d.fixedLengthMode = savedFixed;
         m_d.inletTemp = savedInlet;
         m_d.results.putBack(savedResults);
         m_chartingByYear = false;
         m_d.settingUnits = false;
-        if (LoadsModule* lw = linkedLoadsWindow(); lw && loadsInlet) {
+        if (LoadsModule* lw = w.linkedLoadsWindow(); lw && loadsInlet) {
             lw->setInletTemp(0, (*loadsInlet)[0]);
             lw->setInletTemp(1, (*loadsInlet)[1]);
             updateLinkedPumps(*lw);
         }
-        resetProgressLabel();
+        w.resetProgressLabel();
         m_calc->ShowResults();
     };
     try {
@@ -239,25 +237,25 @@ void frmBHDesign::GraphTemperaturesByYear() {
                 stop();
                 return;
             }
-            CAProgressLabel->setFixedWidth((2055 - int(Int(i * 2055.0 / n))) / 15); // twips to pixels
+            w.progressLabel()->setFixedWidth((2055 - int(Int(i * 2055.0 / n))) / 15); // twips to pixels
             const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
             S[size_t(i)] = c - h;
             M[size_t(i)] = (c + h) / 2;
         }
-        cmdCancelHrly->hide();
+        w.cancelHourlyButton()->hide();
         m_chartingByYear = false;
         m_d.fixedLengthMode = savedFixed;
         S[0] = S[1];
         M[0] = M[1];
-        resetProgressLabel();
+        w.resetProgressLabel();
         m_d.inletTemp = savedInlet;
 
-        if (LoadsModule* lw = linkedLoadsWindow()) {
+        if (LoadsModule* lw = w.linkedLoadsWindow()) {
             lw->setInletTemp(0, m_d.inletTemp[0]);
             lw->setInletTemp(1, m_d.inletTemp[1]);
             updateLinkedPumps(*lw);
             m_d.settingUnits = true;
-            TransferLoadsVariablesIn();
+            w.transferLoadsIn();
             m_d.settingUnits = false;
         }
         if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
@@ -268,7 +266,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         return;
     }
 
-    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, MetricCheck() == 1);
+    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, w.metricCheck());
     for (auto* s :
          {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
         s->assign(size_t(N) + 1, 0.0);
@@ -285,7 +283,7 @@ void frmBHDesign::GraphTemperaturesByYear() {
         m_calc->CACalculateCommand_Click(0);
         m_d.inletTemp = savedInlet;
     }
-    if (BHFluidPage* fluid = pages().fluid) fluid->SetFluidTabUnits();
+    if (BHFluidPage* fluid = w.pages().fluid) fluid->SetFluidTabUnits();
     m_calc->ShowResults();
     QCoreApplication::processEvents();
 }

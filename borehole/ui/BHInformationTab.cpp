@@ -1,3 +1,4 @@
+// The Information tab of a design window: project, client and designer details.
 #include "borehole/ui/BHInformationTab.h"
 
 #include "common/core/Resources.h"

@@ -1,3 +1,4 @@
+// The borehole window as the project reports read it.
 #include "borehole/ui/BHReportSource.h"
 
 #include "borehole/core/BoreholeCalculation.h"

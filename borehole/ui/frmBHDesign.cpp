@@ -1,3 +1,4 @@
+// The borehole design window: its layout, its pages and the wiring of the design frame's hooks.
 #include "borehole/ui/frmBHDesign.h"
 
 #include "borehole/core/BoreholeCalculation.h"
@@ -7,6 +8,7 @@
 #include "borehole/core/EnergyPlusFile.h"
 #include "borehole/core/TimeGraphs.h"
 #include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/BHGraphs.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
@@ -84,8 +86,42 @@ void setTextColour(QWidget* w, const QColor& c) {
 
 } // namespace
 
+// ---- Time series ---------------------------------------------------------------------------
+
+double frmBHDesign::seriesAt(const std::vector<double>& s, int step) {
+    return step >= 0 && step < int(s.size()) ? s[size_t(step)] : 0.0;
+}
+
+int32_t frmBHDesign::timeCountIn(int step) const {
+    return step >= 0 && step < int(m_d.timeCountIn.size()) ? m_d.timeCountIn[size_t(step)] : 0;
+}
+
+// ---- Graphs and exports (BHGraphs) ---------------------------------------------------------
+
 frmEcGraph3DForm* frmBHDesign::gMapWindow() const {
-    return m_gMapWindow.data();
+    return m_graphs->gMapWindow();
+}
+void frmBHDesign::GMapButton_Click() {
+    m_graphs->GMapButton_Click();
+}
+void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
+                                 int16_t customGrid) {
+    m_graphs->GraphGFunction(chart, width, height, map, customGrid);
+}
+void frmBHDesign::IDFout() {
+    m_graphs->IDFout();
+}
+void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
+    m_graphs->CATimeNewGraphCommand_Click(index);
+}
+void frmBHDesign::CATimeGraphCommand_Click(int index) {
+    m_graphs->CATimeGraphCommand_Click(index);
+}
+void frmBHDesign::CATimeEcGraphCommand_Click(int index) {
+    m_graphs->CATimeEcGraphCommand_Click(index);
+}
+void frmBHDesign::GraphTemperaturesByYear() {
+    m_graphs->GraphTemperaturesByYear();
 }
 
 // ---- The window's side of the loads transfers ---------------------------------
@@ -124,6 +160,14 @@ frmBHDesign::CalculationSideFactory frmBHDesign::defaultCalculationSide() {
     };
 }
 
+void installBoreholeCalculationSide() {
+    frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
+}
+
+bool frmBHDesign::resultsStripShown() const {
+    return !CATopFrame[0]->isHidden();
+}
+
 frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
     static CalculationSideFactory factory = defaultCalculationSide();
     return factory;
@@ -135,6 +179,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     : DesignFrame(host, std::make_unique<StandaloneDesignHost>(), parent) {
     m_d.energyPileMode = energyPile;
     m_transferHost = std::make_unique<TransferHost>(*this);
+    m_graphs = std::make_unique<BHGraphs>(*this);
     setObjectName(QStringLiteral("frmBHDesign"));
 
     // Top strip and quick-entry panel of the expanded layout.
@@ -274,7 +319,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         m_previousTab = index;
     });
     connect(MetricCheckBox, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
-    connect(cmdCancelHrly, &QPushButton::clicked, this, [this] { m_byYearCancelled = true; });
+    connect(cmdCancelHrly, &QPushButton::clicked, this, [this] { m_graphs->cancelByYear(); });
     if (BHPatternPage* pattern = pages().pattern) {
         if (pattern->GMapButton)
             connect(pattern->GMapButton, &QPushButton::clicked, this, [this] { GMapButton_Click(); });
@@ -287,7 +332,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         if (auto* b = control<QPushButton>(QStringLiteral("CATimeEcGraphCommand_%1").arg(i)))
             connect(b, &QPushButton::clicked, this, [this, i] { CATimeEcGraphCommand_Click(i); });
     }
-    updateGraphCommandsEnabled();
+    m_graphs->updateGraphCommandsEnabled();
 }
 
 frmBHDesign::~frmBHDesign() {

@@ -9,7 +9,7 @@
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/calc/BHCalculationWindow.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/GraphSources.h"
 #include "designframe/ui/DesignFrame.h"
@@ -29,13 +29,14 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
+class BHGraphs;
 class BHInformationTab;
 class GMapChart;
 class frmEcGraph3DForm;
 
 // The window is also the chart windows' ComparisonSource: the comparison
 // window reads the per-method results of its calculation through it.
-class frmBHDesign : public DesignFrame, public BHPageContext, public ComparisonSource {
+class frmBHDesign : public DesignFrame, public BHCalculationWindow, public ComparisonSource {
     Q_OBJECT
 public:
     // host: the main window (none: the window keeps that state itself).
@@ -79,7 +80,7 @@ public:
     void GMapButton_Click();
     void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
                         int16_t customGrid);
-    void IDFout();
+    void IDFout() override;
     void CATimeNewGraphCommand_Click(int index);
     void CATimeGraphCommand_Click(int index);
     void CATimeEcGraphCommand_Click(int index);
@@ -147,7 +148,7 @@ public:
     // An input changed: the results are stale, and what the bore works out
     // of its inputs follows them at once.
     void MarkCalculationStale() override;
-    void followDerivedResistances();
+    void followDerivedResistances() override;
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;
     void HighlightFixedLengthResults(int value) override;
@@ -156,6 +157,29 @@ public:
     void showDesignMethodBoxIfResultsHidden() override;
     void hideTimeDataButtons() override;
     LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
+
+    // ---- BHCalculationWindow ---------------------------------------------------------------
+    frmBHDesign& designWindow() override { return *this; }
+    QWidget& controlsRoot() override { return *this; }
+    DesignWindowHost& designHost() const override { return host(); }
+    QString designCaption() const override { return Caption(); }
+    QPushButton* cancelHourlyButton() const override { return cmdCancelHrly; }
+    QLabel* calcProgressLabel(int index) const override { return CACalcProgressLabel[size_t(index)]; }
+    QProgressBar* gFunctionProgress(int index) const override { return pbrGFunction[size_t(index)]; }
+    bool resultsStripShown() const override;
+    void clearCalculationStaleMark() override { ClearCalculationStale(); }
+    void transferLoadsIn() override { TransferLoadsVariablesIn(); }
+    int loadsTransferPauseMs() const override { return transferPauseMs(); }
+    void setLoadsTransferPauseMs(int ms) override { setTransferPauseMs(ms); }
+    void resetHybridLoadsSplit() override { resetHybridSplit(); }
+    void tellUnitsNotice(const QString& text) override { tellUnitNotice(text); }
+    void showLinkLight(int index, bool lit) override { setImgLinkLight(index, lit); }
+    bool linkLightShown(int index) const override { return imgLinkLight(index); }
+    void holdNotices() override { holdUnitNotices(); }
+    void releaseNotices() override { releaseUnitNotices(); }
+    bool ownsDesignHost() const override { return ownsHost(); }
+    BHCalculationSide* calculationPanel() const override { return m_calc.get(); }
+    QLabel* progressLabel() const override { return CAProgressLabel; }
 
     const BoreholeDesign& designValues() const { return m_d; }
 
@@ -217,18 +241,14 @@ private:
     int statusStripHeight() const;
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
-    void openResultsChart(ResultsGraphKind kind);
-    void updateGraphCommandsEnabled();
     void setTimeSeriesEmpty();
     template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
 
     BoreholeDesign m_d;
-    bool m_chartingByYear = false; // the by-year graph's yearly runs are under way
     std::unique_ptr<BHCalculationSide> m_calc;
     std::unique_ptr<TransferHost> m_transferHost;
     int m_previousTab = 0;
-    bool m_byYearCancelled = false; // the Cancel button during the by-year runs
-    QPointer<frmEcGraph3DForm> m_gMapWindow;
+    std::unique_ptr<BHGraphs> m_graphs;
 };
 
 } // namespace cvn

@@ -1,3 +1,4 @@
+// The g-function 3D map window: a borehole field's map as a surface with its scale.
 #include "borehole/ui/frmEcGraph3DForm.h"
 
 #include "common/core/Resources.h"

@@ -1,4 +1,6 @@
+// The frame the borehole, horizontal and surface-water design windows share.
 #include "designframe/ui/DesignFrame.h"
+#include "designframe/core/LinkedPumps.h"
 
 #include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
@@ -219,9 +221,7 @@ std::pair<bool, bool> DesignFrame::inletRangeOf(LoadsModule& lw, bool handBack) 
 }
 
 void DesignFrame::updateLinkedPumps(LoadsModule& loads) {
-    loads.updatePumpsForDesignRun();
-    loads.setCommandEnabled(LoadsCommand::LOSaveCommand, true);
-    loads.SetFluidsTabbedPaneSwitchVariables();
+    cvn::updateLinkedPumps(loads);
 }
 
 QString DesignFrame::unitNoticeInputs() const {

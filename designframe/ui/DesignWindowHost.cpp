@@ -1,3 +1,4 @@
+// What a design window needs of the main window, with the defaults of kind-only members.
 #include "designframe/ui/DesignWindowHost.h"
 
 #include "common/ui/FileDialogs.h"

@@ -1,3 +1,4 @@
+// What the project reports read alike of the three design windows.
 #include "designframe/ui/ProjectReportBase.h"
 
 #include "contracts/core/LoadsModule.h"

@@ -1,7 +1,7 @@
 #include "horizontal/core/EnergySlabSlinky.h"
 
 #include "engineering/core/PipeResistance.h"
-#include "horizontal/core/HorizontalInputRules.h"
+#include "horizontal/core/HorizontalInputs.h"
 #include "horizontal/core/TrenchGround.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 // file readers and the check before Calculate all use these.
 #include "common/core/InputRules.h"
 #include "horizontal/core/HorizontalDesign.h"
+#include "horizontal/core/HorizontalInputs.h"
 #include "horizontal/core/TrenchLengths.h" // MsgTrenchWidthModified
 
 #include <QString>
@@ -14,51 +15,6 @@
 #include <vector>
 
 namespace cvn::hz {
-
-enum class HzInput {
-    CoolingInlet,
-    HeatingInlet,
-    FlowRate,
-    PercentAntifreeze,
-    SpecificHeat,
-    FluidDensity,
-    DesignTemperature,
-    GroundTemperature,
-    SoilConductivity,
-    SoilDiffusivity,
-    AirTemperatureSwing,
-    WarmestDay,
-    ColdestDay,
-    RoomTemperature,
-    PipeOuterDiameter,
-    PipeInnerDiameter,
-    PipeResistance,
-    TrenchSeparation,
-    TrenchDepth,
-    TrenchWidth,
-    TrenchNumber,
-    VerticalSeparation,
-    HorizontalSeparation,
-    LoopPitch,
-    LoopDiameter,
-    PredictionTime,
-    FieldWidth,
-    FieldLength,
-    SlabDepth,
-    SlabPipeSpacing,
-    SlabThickness,
-    SlabConductivity,
-    SlabDiffusivity,
-    PipesPerTrench,
-    // The extra power page: pump and fan shaft powers (typed in hP in English
-    // units), their motor efficiencies, the input powers derived from them
-    // and the additional power (kW).
-    ShaftPower,
-    MotorEfficiency,
-    InputPower,
-    AdditionalPower,
-    Count, // not an input: the number of inputs, which every walk over them reaches
-};
 
 // Where an input's value goes beyond the design, each place with a rule of
 // its own: the loads window the design hands it to, and the zone file that
@@ -70,11 +26,6 @@ struct RoadStep {
 };
 std::vector<RoadStep> roadBeyondDesign(HzInput input);
 
-// The rule of an input, with its name in the user's language: its row of
-// the table held to every rule of its road beyond the design (narrowedTo),
-// so that what its box takes, the loads window and the zone file take too.
-// The box, the check before Calculate and the file readers use this one.
-InputRule horizontalRule(HzInput input);
 
 // Rules of the values the layout derives that the design file keeps: the
 // energy slab's pipe lines (from the field width and the pipe spacing) and
@@ -110,10 +61,6 @@ struct DerivedLayout {
     std::array<double, 3> inputPower{};
 };
 DerivedLayout derivedLayout(const HorizontalDesign& d);
-// The slab's pipe lines across the field's width at the slab's pipe spacing
-// (at least one; those held when no spacing is set). They follow the
-// width and the spacing in a slab's layout only.
-int slabPipeLinesOf(const HorizontalDesign& d);
 // The first derived value the rule its file reads it by refuses, as a
 // message naming the input that derives it; none when all pass.
 std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric = false);

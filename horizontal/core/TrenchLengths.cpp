@@ -1,6 +1,6 @@
 #include "horizontal/core/TrenchLengths.h"
 
-#include "horizontal/core/HorizontalInputRules.h"
+#include "horizontal/core/HorizontalInputs.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,4 @@
+// The horizontal window as the project reports read it.
 #include "horizontal/ui/HZReportSource.h"
 
 #include "designframe/ui/ProjectReportBase.h"

@@ -1,3 +1,4 @@
+// The horizontal design window: its layout, its pages and the wiring of the design frame's hooks.
 #include "horizontal/ui/frmHZDesign.h"
 
 #include "common/ui/InputWidgets.h"

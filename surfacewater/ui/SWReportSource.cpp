@@ -1,3 +1,4 @@
+// The surface water window as the project reports read it.
 #include "surfacewater/ui/SWReportSource.h"
 
 #include "designframe/ui/ProjectReportBase.h"

@@ -1,3 +1,4 @@
+// The surface water design window: its layout, its pages and the wiring of the design frame's hooks.
 #include "surfacewater/ui/frmSWDesign.h"
 
 #include "common/ui/InputWidgets.h"

@@ -7,11 +7,16 @@
 // turns clicks into its calls; every control's objectName is its name in the
 // window's layout ("CACalculateCommand_0", "CAHybridPeakSlider_1").
 //
+// The controls are built by BHResultsLayout and shown by BHResultsView,
+// the two layers the panel stands on; the panel adds the engine and the
+// handlers.
+//
 // Every borehole window gets its own panel (frmBHDesign::calculationSideFactory
 // holds it unless a test installs another side).
 
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/calc/BHResultsView.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -34,13 +39,10 @@ namespace cvn {
 class frmBHDesign;
 class LoadsModule;
 
-class BHCalculationPanel : public QObject,
-                           public BHCalculationSide,
-                           public bh::CalculationHost,
-                           public bh::CalculationView {
+class BHCalculationPanel : public BHResultsView, public BHCalculationSide, public bh::CalculationHost {
     Q_OBJECT
 public:
-    explicit BHCalculationPanel(frmBHDesign& window);
+    explicit BHCalculationPanel(BHCalculationWindow& window);
     ~BHCalculationPanel() override;
 
     bh::BoreholeCalculation& calculation() { return *m_calc; }
@@ -77,20 +79,20 @@ public:
     const bh::SavedDesignResults* savedDesignResults() const override { return &m_calc->saved(); }
 
     // ---- Handlers of the panel's own controls ----
-    void CATimeModeCbox_Click(int index);
-    void CARecallLast_Click();
+    void CATimeModeCbox_Click(int index) override;
+    void CARecallLast_Click() override;
     void cmdCancelHrly_Click();
-    void CAHybridPeakSlider_Change(int index);
-    void CAHybridTotalSlider_Change(int index);
-    void CAHybridSlider_Change(int index);
-    void CACondenserCapacityUpDown_Change();
-    void CACoolingRangeUpDown_Change();
-    void CACoolingTowerFlowRateUpDown_Change();
-    void CAPeakOnlyCheck_Click(int index);
-    void CAGFunctionCheck_Click();
-    void cbHybridOn_Click();
-    void cmdSummaryLoads_Click();
-    void CAPSBCommand_Click();
+    void CAHybridPeakSlider_Change(int index) override;
+    void CAHybridTotalSlider_Change(int index) override;
+    void CAHybridSlider_Change(int index) override;
+    void CACondenserCapacityUpDown_Change() override;
+    void CACoolingRangeUpDown_Change() override;
+    void CACoolingTowerFlowRateUpDown_Change() override;
+    void CAPeakOnlyCheck_Click(int index) override;
+    void CAGFunctionCheck_Click() override;
+    void cbHybridOn_Click() override;
+    void cmdSummaryLoads_Click() override;
+    void CAPSBCommand_Click() override;
 
     // ---- bh::CalculationHost ----
     int message(const QString& text, int style) override;
@@ -116,26 +118,11 @@ public:
     QString documentsFolder() const override;
 
     // ---- bh::CalculationView ----
-    bool metric() const override;
     void setResultsCaptions() override { SetResultsCaptions(); }
     void showResults() override { ShowResults(); }
     void highlightControllingSide(int greyMode) override { HighlightControllingSide(greyMode); }
     void highlightFixedLengthResults() override { HighlightFixedLengthResults(0); }
-    void clearCalculationStale() override;
     void markCalculationStale() override { MarkCalculationStale(); }
-    void hidePreviousTimeStepResults() override;
-    void resetLoadBalanceControls() override;
-    void arrangeTimeStepButtons(bool afterDesignDay, bool linkedAverageBlock, bool hourlyData) override;
-    void colourTimeStepResults() override;
-    void showGraphButton() override;
-    void setProcessing(bool visible) override;
-    void setProgress(int bar, bool visible, double value) override;
-    void setProgressCaption(const QString& caption) override;
-    void setCancelVisible(bool visible) override;
-    void setInletBoxes(double cooling, double heating) override;
-    void setAnnualEnergy(double cooling, double heating) override;
-    void copyBoreholeNumberCaption() override;
-    bool quendraInputBoxTicked() const override;
     void setBusy(bool busy) override;
     void setDesignMethod(int method) override;
     void showComparison() override;
@@ -145,37 +132,19 @@ public:
     // this panel's own, created on first use); without one the commands
     // show nothing more.
     static std::function<void(BHCalculationPanel&)>& pipingBuilderOpener();
-    frmBHDesign& window() const { return w; }
+    frmBHDesign& window() const { return w.designWindow(); }
     // The comparison window of this borehole window (none before the first comparison).
     QPointer<QObject>& compareWindow() { return m_compareWindow; }
 
 private:
-    QLabel* label(const char* name, int index) const;
-    QWidget* widget(const char* name, int index) const;
-    template <typename T> T* named(const QString& objectName) const;
-    void buildResultsPage();
-    void buildStrip();
-    void buildQuickEntry();
-    void setModeColour(const char* name, int index, const QColor& colour);
     void showTowerValues();
-    void showTowerBoxes(double rangeMinimum, double capacityMinimum);
-    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue, double lowest);
-    // The value a tower handler takes: the one an arrow stepped to, else the label's.
-    double towerShown(const char* labelName);
-    void setHybridFrameCaption(bool on);
     LoadsModule* linkedLoads() const;
 
-    frmBHDesign& w;
-    BoreholeDesign& d;
     std::unique_ptr<bh::BoreholeCalculation> m_calc;
-    QPointer<QWidget> m_page, m_strip, m_quick;
     QPointer<QObject> m_compareWindow;
     int m_lightStep = 0;
     // When each animation (mode 0 and 1) last moved on.
     std::array<QElapsedTimer, 2> m_lightMoved;
-    bool m_settingTower = false;
-    std::array<double, 2> m_towerLowest{}; // condenser capacity, cooling range; in the unit shown
-    std::optional<double> m_towerStep;
 };
 
 // Puts the panel back as the calculation side of every borehole window

@@ -1,3 +1,4 @@
+// The Bore page of the borehole window: pipes, configuration, grout and the bore resistance.
 #include "borehole/ui/pages/BHBorePage.h"
 #include "common/core/Units.h"
 

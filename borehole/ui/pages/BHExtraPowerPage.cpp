@@ -1,3 +1,4 @@
+// The Extra Power page of the borehole window: pumps, fans and additional power.
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 
 #include "borehole/ui/pages/BHPageSupport.h"

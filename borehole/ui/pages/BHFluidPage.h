@@ -4,19 +4,11 @@
 // temperature and properties, typed by hand or taken from the fluid tables
 // ("Automatic Entry Mode").
 
+#include "borehole/ui/pages/BHFluidControls.h"
+
 #include <QWidget>
 #include <array>
 
-class QButtonGroup;
-class QCheckBox;
-class QComboBox;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace cvn {
 
@@ -24,7 +16,7 @@ class BHPageContext;
 class BoreholeDesign;
 class NumericBox;
 
-class BHFluidPage : public QWidget {
+class BHFluidPage : public QWidget, public BHFluidControls {
     Q_OBJECT
 public:
     explicit BHFluidPage(BHPageContext& context, QWidget* parent = nullptr);
@@ -73,42 +65,6 @@ public:
     NumericBox* specificHeatBox() const { return m_specificHeat; }
     NumericBox* densityBox() const { return m_density; }
 
-    // ---- Controls (objectName = the name, indexed ones with "_<index>") --------
-    std::array<QGroupBox*, 5> FLFrame{};
-    QFrame* FLDesignTempFrame = nullptr;
-    QFrame* Frame6 = nullptr;
-    std::array<QLabel*, 3> BHTitleLabel{}; // 18, 19, 20
-    std::array<QLineEdit*, 4> FLInletTempText{};
-    std::array<QLabel*, 3> FLInletTempLabel{};
-    std::array<QLabel*, 4> FLdegCLabel{};
-    QLineEdit* FLFlowRateText = nullptr;
-    QLabel* FLFlowRateLabel = nullptr;
-    QLabel* FLFlowRateUnitsLabel = nullptr;
-    QLabel* FLFluidTypeLabel = nullptr;
-    QComboBox* FLFluidTypeCombo = nullptr;
-    QLineEdit* FLPercentAntifreezeText = nullptr;
-    QWidget* FLPercentAntifreezeUpDown = nullptr;
-    QToolButton* percentUp = nullptr;
-    QToolButton* percentDown = nullptr;
-    QLabel* FLPercentLabel = nullptr;
-    std::array<QRadioButton*, 2> optPercent{};
-    QLabel* FLDesignTemperatureLabel = nullptr;
-    QLineEdit* FLDesignTemperatureText = nullptr;
-    QLabel* FLDesignTemperatureUnitsLabel = nullptr;
-    QLabel* FLSpecificHeatLabel = nullptr;
-    QLineEdit* FLSpecificHeatText = nullptr;
-    QLabel* FLSpecificHeatUnitsLabel = nullptr;
-    QLabel* FLDensityLabel = nullptr;
-    QLineEdit* FLFluidDensityText = nullptr;
-    QLabel* FLDensityUnitsLabel = nullptr;
-    QFrame* FLFrameNDA = nullptr;
-    QLabel* lblNDAvail = nullptr;
-    std::array<QLabel*, 3> FLFreezingPointLabel{};
-    QComboBox* FLFreezePointCombo = nullptr;
-    QComboBox* PIDesignTemperatureCombo = nullptr;
-    QCheckBox* FLAutoEntryCheck = nullptr;
-    QPushButton* FLTablesButton = nullptr;
-
 private:
     BoreholeDesign& d() const;
     void buildControls();
@@ -131,7 +87,6 @@ private:
     NumericBox* m_designTemp = nullptr;
     NumericBox* m_specificHeat = nullptr;
     NumericBox* m_density = nullptr;
-    QButtonGroup* m_percentGroup = nullptr;
     bool m_noDataShown = false; // FLFrameNDA shown (also while the page itself is hidden)
     int m_savedSettingUnits = 0;
 };

@@ -1,3 +1,4 @@
+// The borehole window's sequences over its five input pages (load, units, view, tab click).
 #include "borehole/ui/pages/BHPages.h"
 
 #include "borehole/core/BoreholeDesign.h"

@@ -1,3 +1,4 @@
+// The Pattern page of the borehole window: the field's rows, separation and grid files.
 #include "borehole/ui/pages/BHPatternPage.h"
 
 #include "borehole/core/PatternLayout.h"
@@ -12,7 +13,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/GridDataOpener.h"
 #include "contracts/core/LoadsModule.h"
-#include "designframe/ui/DesignFrame.h"
+#include "designframe/core/LinkedPumps.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -475,7 +476,7 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
     if (BHFluidPage* f = m_ctx.pages().fluid) f->SetFluidTabUnits();
     SetPatternTabUnits();
     if (LoadsModule* loads = m_ctx.linkedLoadsWindow(); loads && !dd.transferringLoads)
-        DesignFrame::updateLinkedPumps(*loads);
+        updateLinkedPumps(*loads);
 }
 
 void BHPatternPage::showLengthMode() {
@@ -514,7 +515,7 @@ void BHPatternPage::PALengthModeOption_Click(int index) {
         if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
             loads->setInletTemp(0, dd.inletTemp[0]);
             loads->setInletTemp(1, dd.inletTemp[1]);
-            DesignFrame::updateLinkedPumps(*loads);
+            updateLinkedPumps(*loads);
         }
     } else if (index == 1) {
         const bool selected = PALengthModeOption[1]->isChecked();

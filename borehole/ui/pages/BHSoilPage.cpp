@@ -1,3 +1,4 @@
+// The Soil page of the borehole window: ground temperature, soil and its layers.
 #include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Units.h"
 

@@ -1,3 +1,4 @@
+// The Extra Power page of the horizontal window: pumps, fans and additional power.
 #include "horizontal/ui/pages/HZExtraPowerPage.h"
 
 #include "engineering/core/ExtraPower.h"

@@ -1,3 +1,4 @@
+// The Fluid page of the horizontal window: inlet temperatures, flow and the fluid.
 #include "horizontal/ui/pages/HZFluidPage.h"
 
 #include "common/core/Folders.h"

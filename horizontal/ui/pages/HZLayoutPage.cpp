@@ -1,10 +1,11 @@
+// The Configuration page of the horizontal window: pipe arrangement and trench layout.
 #include "horizontal/ui/pages/HZLayoutPage.h"
 
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
-#include "designframe/ui/DesignFrame.h"
+#include "designframe/core/LinkedPumps.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/core/HorizontalDesign.h"
@@ -402,7 +403,7 @@ void HZLayoutPage::PAFixedLengthModeCheck_Click(bool ticked) {
     CalculateTrenchAndPipeLengths(m_d);
     m_ctx.MarkCalculationStale();
     m_ctx.SetAllUnits();
-    if (lw && !m_d.transferringLoads) DesignFrame::updateLinkedPumps(*lw);
+    if (lw && !m_d.transferringLoads) updateLinkedPumps(*lw);
 }
 void HZLayoutPage::setCaptions() {
     const bool metric = m_ctx.metric();

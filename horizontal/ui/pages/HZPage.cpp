@@ -1,3 +1,4 @@
+// What every page of the horizontal window shares: its context, design and rows.
 #include "horizontal/ui/pages/HZPage.h"
 
 #include "horizontal/ui/pages/HZPageContext.h"

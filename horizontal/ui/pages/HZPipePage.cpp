@@ -1,3 +1,4 @@
+// The Piping page of the horizontal window: pipe size, type, diameters and resistance.
 #include "horizontal/ui/pages/HZPipePage.h"
 
 #include "engineering/core/PipeDiameterList.h"

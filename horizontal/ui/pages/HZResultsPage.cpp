@@ -1,3 +1,4 @@
+// The Results page of the horizontal window: Calculate's lengths, temperatures and COPs.
 #include "horizontal/ui/pages/HZResultsPage.h"
 
 #include "common/core/NumberText.h"

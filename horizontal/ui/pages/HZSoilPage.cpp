@@ -1,3 +1,4 @@
+// The Soil page of the horizontal window: soil, ground temperature and its swing.
 #include "horizontal/ui/pages/HZSoilPage.h"
 
 #include "common/core/Format.h"

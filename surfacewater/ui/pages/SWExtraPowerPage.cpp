@@ -1,3 +1,4 @@
+// The Extra kW page of the surface water window: the circulation pump and other power.
 #include "surfacewater/ui/pages/SWExtraPowerPage.h"
 
 #include "engineering/core/ExtraPower.h"

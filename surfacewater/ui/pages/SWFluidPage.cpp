@@ -1,3 +1,4 @@
+// The Fluid page of the surface water window: inlet temperatures, flows and the fluid.
 #include "surfacewater/ui/pages/SWFluidPage.h"
 
 #include "engineering/core/FluidEntry.h"
@@ -7,7 +8,7 @@
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
-#include "designframe/ui/DesignFrame.h"
+#include "designframe/core/LinkedPumps.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/ui/SWHost.h"
@@ -206,7 +207,7 @@ void SWFluidPage::bindBoxes() {
     flowBox->afterLeave = [this] {
         if (LoadsModule* lw = m_ctx.openLoadsWindow()) {
             lw->setFlowRate(d().flowRate);
-            DesignFrame::updateLinkedPumps(*lw);
+            updateLinkedPumps(*lw);
         }
     };
     for (int m = 0; m < 2; ++m)

@@ -1,3 +1,4 @@
+// The Information page of the surface water window: project, designer and client details.
 #include "surfacewater/ui/pages/SWInformationPage.h"
 
 #include "common/ui/DateBox.h"

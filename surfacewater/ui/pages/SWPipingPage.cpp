@@ -1,3 +1,4 @@
+// The Piping page of the surface water window: the circuit, headers and head losses.
 #include "surfacewater/ui/pages/SWPipingPage.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// The Results page of the surface water window: circuit lengths, temperatures and COPs.
 #include "surfacewater/ui/pages/SWResultsPage.h"
 
 #include "common/core/Resources.h"

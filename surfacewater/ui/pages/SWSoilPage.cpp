@@ -1,3 +1,4 @@
+// The Soil page of the surface water window: ground temperature at the header depth.
 #include "surfacewater/ui/pages/SWSoilPage.h"
 
 #include "common/core/Format.h"

@@ -1,3 +1,4 @@
+// The Surface Water page of the surface water window: the water temperatures.
 #include "surfacewater/ui/pages/SWWaterPage.h"
 
 #include <algorithm>

@@ -1,0 +1,13 @@
+#include "designframe/core/LinkedPumps.h"
+
+#include "contracts/core/LoadsModule.h"
+
+namespace cvn {
+
+void updateLinkedPumps(LoadsModule& loads) {
+    loads.updatePumpsForDesignRun();
+    loads.setCommandEnabled(LoadsCommand::LOSaveCommand, true);
+    loads.SetFluidsTabbedPaneSwitchVariables();
+}
+
+} // namespace cvn
