@@ -258,6 +258,26 @@ TEST_F(AvgBlockWindowTest, PumpPickedFromTheCatalogue) {
     EXPECT_FALSE(w->rangeCheckPumpSet());
 }
 
+// In the Average Block a series picked in the selection panel becomes the
+// series in use; a manufacturer picked there leaves it as it was.
+TEST_F(AvgBlockWindowTest, SeriesPickedInTheSelectionPanelIsTheSeriesInUse) {
+    typeDesignDay();
+    click(QStringLiteral("LOSelectCommand"));
+    auto* mfg = c<QComboBox>(QStringLiteral("LOMfgCombo"));
+    auto* series = c<QComboBox>(QStringLiteral("LOSeriesCombo"));
+    const QString before = w->activeSeries();
+    const int brightwater = mfg->findText(QStringLiteral(" Brightwater Climate"));
+    ASSERT_GE(brightwater, 0);
+    mfg->setCurrentIndex(brightwater);
+    emit mfg->activated(brightwater);
+    EXPECT_EQ(w->activeSeries(), before);
+    ASSERT_EQ(series->itemText(1), QStringLiteral(" BW Hydro"));
+    series->setCurrentIndex(1);
+    emit series->activated(1);
+    EXPECT_EQ(w->activeSeries(), QStringLiteral("Brightwater ClimateBW Hydro"));
+    EXPECT_EQ(c<QComboBox>(QStringLiteral("LOPumpNameCombo"))->itemText(0), QStringLiteral("BWH-036"));
+}
+
 // The borehole window's split of design-day loads: half the cooling peak and
 // 80 % of the energy on the ground loop (peaks 40000/20000/20000 Btu/h,
 // totals 90000/72000/18000 kBtu). A second split starts again from the loads

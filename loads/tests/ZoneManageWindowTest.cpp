@@ -453,6 +453,26 @@ TEST_F(ZoneManageWindowTest, CatalogueSeriesInUse) {
     EXPECT_EQ(p.elt[1], 100);
 }
 
+// In the zone manager the selection panel browses the catalogue for the
+// zone: a series picked there lists its models but the series in use stays.
+TEST_F(ZoneManageWindowTest, SeriesPickedInTheSelectionPanelLeavesTheSeriesInUse) {
+    control<QTabWidget>(QStringLiteral("tabLoads"))->setCurrentIndex(1);
+    newZone({20, 27, 25, 10}, {27, 15, 10, 20}, 1000, 1500);
+    click("LOSelectCommand");
+    auto* mfg = control<QComboBox>(QStringLiteral("LOMfgCombo"));
+    auto* series = control<QComboBox>(QStringLiteral("LOSeriesCombo"));
+    const QString before = window->activeSeries();
+    const int brightwater = mfg->findText(QStringLiteral(" Brightwater Climate"));
+    ASSERT_GE(brightwater, 0);
+    mfg->setCurrentIndex(brightwater);
+    emit mfg->activated(brightwater);
+    ASSERT_EQ(series->itemText(1), QStringLiteral(" BW Hydro"));
+    series->setCurrentIndex(1);
+    emit series->activated(1);
+    EXPECT_EQ(window->activeSeries(), before);
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("LOPumpNameCombo"))->itemText(0), QStringLiteral("BWH-036"));
+}
+
 TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
     ratingConditions();
     control<QTabWidget>(QStringLiteral("tabLoads"))->setCurrentIndex(1);

@@ -9,6 +9,7 @@
 #include "common/ui/MessageBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/AvgBlockPerformance.h"
+#include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
@@ -27,9 +28,6 @@ namespace {
 QString R(int id) {
     return GetResourceText(id);
 }
-QString blank(const QString& s) {
-    return QLatin1Char(' ') + s;
-}
 } // namespace
 
 AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
@@ -37,12 +35,38 @@ AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsM
     : m_window(window), m_loads(loads), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
       m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series), m_LOPumpNameCombo(combos.pumpName),
       m_hooks(std::move(hooks)), m_pumpMessages(std::make_unique<MsgBoxPumpMessages>(window)),
-      m_notices(window) {}
+      m_notices(window),
+      m_choice(window, model.data, model.catalogue, pane,
+               {[this] { return m_LOMfgCombo.data(); }, [this] { return m_LOSeriesCombo.data(); },
+                [this] { return m_LOPumpNameCombo.data(); }},
+               choicePolicy()),
+      m_flags(m_choice.flags()) {}
+
+// The zone is the first selected entry of the list; a chosen model starts
+// from full part load and the design inlet temperatures are checked against
+// it; a picked series becomes the series in use.
+LoadsPumpSelection::Policy AvgBlockPumpPanel::choicePolicy() {
+    LoadsPumpSelection::Policy p;
+    p.selectedZone = [this] { return selectedZone(); };
+    p.evaluate = [this](const pump& model, int units, int zone) { SetPumpValues(model, units, zone); };
+    p.afterPumpChosen = [this] { m_loads.SetFluidsTabbedPaneSwitchVariables(); };
+    // A blank custom pump: empty name, "0.0" and "0.00" in the boxes.
+    p.showCleared = [this](int zone) { m_hooks.displayZone(zone); };
+    p.afterClear = [this] {
+        m_rangeCheckPumpSet = false;
+        m_hooks.clearRangeError();
+        m_hooks.calculateTotals();
+    };
+    p.unitsOf = [](const QString& text, int16_t) { return leadingUnits(text); };
+    p.choiceResetsPartLoad = true;
+    p.seriesChoiceIsInUse = true;
+    return p;
+}
 
 AvgBlockPumpPanel::~AvgBlockPumpPanel() = default;
 
 void AvgBlockPumpPanel::resetFlags() {
-    m_updating = m_samePumpUpdated = m_returningFromDetails = m_selectingPump = false;
+    m_flags.updating = m_flags.samePumpUpdated = m_flags.returningFromDetails = m_flags.selectingPump = false;
 }
 
 int AvgBlockPumpPanel::selectedZone() const {
@@ -134,251 +158,18 @@ void AvgBlockPumpPanel::InitializeHeatPumpLists() {
                 s = j;
             }
     fillManufacturerCombo(true, m);
-    SetUpLoadsSeriesList(m_LOMfgCombo->itemText(m));
+    m_choice.SetUpLoadsSeriesList(m_LOMfgCombo->itemText(m));
     m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(s));
 }
 
 void AvgBlockPumpPanel::fillManufacturerCombo(bool setText, int entry) {
     m_LOMfgCombo->clear();
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        m_LOMfgCombo->addItem(blank(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
+        m_LOMfgCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
     if (setText) m_LOMfgCombo->setEditText(m_LOMfgCombo->itemText(entry));
 }
 
-void AvgBlockPumpPanel::SetUpLoadsSeriesList(const QString& pumpManufacturerName) {
-    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i) {
-        const PumpList& mfg = m_catalogue.cvnPumpNames(i);
-        if (blank(mfg.mfgInfo.mfgName) != pumpManufacturerName) continue;
-        m_LOSeriesCombo->clear();
-        for (int j = 0; j < mfg.seriesCount; ++j)
-            m_LOSeriesCombo->addItem(blank(mfg.seriesInfo[j].seriesName));
-        break;
-    }
-    m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(0));
-}
-
-void AvgBlockPumpPanel::showLoadsPumps(int internalIndex) {
-    m_LOPumpNameCombo->clear();
-    const Zone* z = zone(internalIndex);
-    int c = 0;
-    for (int i = 0; i < m_catalogue.Size(1); ++i) {
-        const QString name = m_catalogue.PumpList(1, i).name;
-        m_LOPumpNameCombo->addItem(name);
-        if (z && name == z->pump()->name) c = i;
-    }
-    if (m_catalogue.Size(1) > 0) {
-        m_LOPumpNameCombo->setCurrentIndex(c);
-        m_LOPumpNameCombo->setEditText(m_catalogue.PumpList(1, c).name);
-    }
-}
-
 // ---------------------------------------------------------------- selection panel
-
-void AvgBlockPumpPanel::LOSelectCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, true);
-    if (m_pane.LOSelectFrame) m_pane.LOSelectFrame->raise();
-    const int z = selectedZone();
-    if (z < 0) return;
-    const int mfgCount = m_catalogue.cvnMfgCount();
-    // The manufacturer of the series just read into the panel's list.
-    auto shownManufacturer = [this](int i) {
-        return blank(m_catalogue.Size(1) > 0 ? m_catalogue.PumpList(1, 0).mfgInfo.mfgName
-                                             : m_catalogue.cvnPumpNames(i).mfgInfo.mfgName);
-    };
-
-    if (m_beenHere) {
-        const QString mfgText = m_LOMfgCombo->currentText();
-        const QString seriesText = m_LOSeriesCombo->currentText();
-        for (int i = 0; i < mfgCount; ++i) {
-            const PumpList& mfg = m_catalogue.cvnPumpNames(i);
-            if (blank(mfg.mfgInfo.mfgName) != mfgText) continue;
-            for (int j = 0; j < mfg.seriesCount; ++j) {
-                if (blank(mfg.seriesInfo[j].seriesName) != seriesText) continue;
-                readSeries(i, j, 1);
-                SetUpLoadsSeriesList(shownManufacturer(i));
-                m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(j));
-                showLoadsPumps(z);
-            }
-        }
-        return;
-    }
-
-    fillManufacturerCombo(false, 0);
-    int m = 0, s = 0;
-    for (int i = 0; i < mfgCount; ++i)
-        for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j) {
-            if (seriesKey(i, j) != m_data.activeSeries) continue;
-            readSeries(i, j, 1);
-            SetUpLoadsSeriesList(shownManufacturer(i));
-            m = i;
-            s = j;
-        }
-    m_LOMfgCombo->setEditText(m_LOMfgCombo->itemText(m));
-    m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(s));
-    showLoadsPumps(z);
-}
-
-void AvgBlockPumpPanel::LOMfgCombo_Click() {
-    const int z = selectedZone();
-    if (z < 0) return;
-    const QString text = m_LOMfgCombo->currentText();
-    SetUpLoadsSeriesList(text);
-    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i) {
-        if (blank(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName) != text) continue;
-        readSeries(i, 0, 1);
-        showLoadsPumps(z);
-    }
-}
-
-void AvgBlockPumpPanel::LOSeriesCombo_Click() {
-    const int z = selectedZone();
-    if (z < 0) return;
-    const QString text = m_LOSeriesCombo->currentText();
-    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j) {
-            if (blank(m_catalogue.cvnPumpNames(i).seriesInfo[j].seriesName) != text) continue;
-            readSeries(i, j, 1);
-            showLoadsPumps(z);
-            m_data.activeSeries = seriesKey(i, j);
-        }
-}
-
-void AvgBlockPumpPanel::LOSelectPumpCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
-    m_beenHere = true;
-    const int z = selectedZone();
-    if (z >= 0) {
-        MiniPump& p = *zone(z)->pump();
-        const QString name = m_LOPumpNameCombo->currentText();
-        setText(m_pane.LOPumpNameText, name); // stored as the pump's name by its change rule
-        const QString unitsText =
-            m_pane.LONumberOfUnitsText[1] ? m_pane.LONumberOfUnitsText[1]->text() : QString();
-        setText(m_pane.LONumberOfUnitsText[0], unitsText);
-        const int16_t units = leadingUnits(unitsText);
-        p.number = units;
-        for (int k = 0; k < m_LOPumpNameCombo->count() && k < m_catalogue.Size(1); ++k) {
-            if (m_LOPumpNameCombo->itemText(k) != name) continue;
-            const pump& model = m_catalogue.PumpList(1, k);
-            m_selectingPump = true;
-            for (int mode = 0; mode < 2; ++mode) {
-                if (p.pumpType == model.pumpType)
-                    m_data.temporaryInletTemp[mode] = p.elt[mode];
-                else
-                    m_data.temporaryInletTemp[mode] =
-                        model.pumpType != 0 ? m_data.inletLoadWaterTemp[mode] : m_data.inletLoadAirTemp[mode];
-                p.plf[mode] = 1.0;
-            }
-            SetPumpValues(model, units, z);
-            m_selectingPump = false;
-        }
-    }
-    m_loads.SetFluidsTabbedPaneSwitchVariables();
-}
-
-void AvgBlockPumpPanel::LOCancelCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
-    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j)
-            if (seriesKey(i, j) == m_data.activeSeries) readSeries(i, j, 1);
-}
-
-void AvgBlockPumpPanel::LODetailsCommand_Click() {
-    cvn::setVisible(m_pane.LODetailsFrame, true);
-    if (m_pane.LODetailsFrame) m_pane.LODetailsFrame->raise();
-    const int z = selectedZone();
-    if (z < 0) return;
-    const MiniPump& p = *zone(z)->pump();
-    if (p.customPump == 1) return;
-    if (p.mfgName.isEmpty() || p.seriesName.isEmpty()) {
-        for (int k = 0; k < 4; ++k)
-            cvn::setEnabled(m_pane.LOInletLoadsTempText[k], false);
-        return;
-    }
-    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j)
-            if (seriesKey(i, j) == p.mfgName + p.seriesName) readSeries(i, j, 1);
-}
-
-void AvgBlockPumpPanel::LOReturnCommand_Click() {
-    cvn::setVisible(m_pane.LODetailsFrame, false);
-    for (int k = 0; k < 4; ++k)
-        cvn::setEnabled(m_pane.LOInletLoadsTempText[k], true);
-    if (!m_data.settingUnits) {
-        const int z = selectedZone();
-        if (z >= 0 && zone(z)->pump()->customPump != 1) {
-            MiniPump& p = *zone(z)->pump();
-            for (int k = 0; k < m_catalogue.Size(1); ++k) {
-                if (m_catalogue.PumpList(1, k).name != p.name) continue;
-                m_returningFromDetails = m_samePumpUpdated = true;
-                for (int mode = 0; mode < 2; ++mode) {
-                    m_data.temporaryInletTemp[mode] = p.elt[mode];
-                    m_temporaryInletFlow[mode] = p.elf[mode];
-                }
-                const QString unitsText =
-                    m_pane.LONumberOfUnitsText[0] ? m_pane.LONumberOfUnitsText[0]->text() : QString();
-                SetPumpValues(m_catalogue.PumpList(1, k), leadingUnits(unitsText), z);
-                enableSave();
-                m_returningFromDetails = m_samePumpUpdated = false;
-                break;
-            }
-        }
-    }
-    for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j)
-            if (seriesKey(i, j) == m_data.activeSeries) readSeries(i, j, 1);
-}
-
-void AvgBlockPumpPanel::LOClearPumpsCommand_Click() {
-    const int z = selectedZone();
-    if (z >= 0) {
-        MiniPump& p = *zone(z)->pump();
-        p.mfgName.clear();
-        p.seriesName.clear();
-        p.name.clear();
-        p.pumpType = 0;
-        p.number = 1;
-        p.customPump = 1;
-        for (int mode = 0; mode < 2; ++mode) {
-            p.capacity[mode] = 0;
-            p.watts[mode] = 0;
-            p.efficiency[mode] = 0;
-            p.flowRate[mode] = 0;
-            p.plf[mode] = 0;
-            p.elf[mode] = 0;
-        }
-        p.elt[0] = 67;
-        p.elt[1] = 70;
-        m_hooks.displayZone(z); // a blank custom pump: empty name, "0.0" and "0.00" in the boxes
-        enableSave();
-    }
-    m_rangeCheckPumpSet = false;
-    m_hooks.clearRangeError();
-    m_hooks.calculateTotals();
-}
-
-void AvgBlockPumpPanel::LOCustomPumpCheck_Click() {
-    if (m_data.settingUnits) return;
-    const int z = selectedZone();
-    if (z < 0) return;
-    if (!m_pane.LOCustomPumpCheck->isChecked()) {
-        m_pane.LOCustomPumpCheck->setChecked(true); // a click sets the box, never clears it
-        return;                                     // (the change runs this rule again)
-    }
-    MiniPump& p = *zone(z)->pump();
-    p.customPump = 1;
-    p.mfgName.clear();
-    p.seriesName.clear();
-    setText(m_pane.LODetailsLabel[1], R(2864));
-    setText(m_pane.LODetailsLabel[3], QString());
-    setText(m_pane.LODetailsLabel[5], QString());
-    cvn::setVisible(m_pane.LOInletAirFrame, false);
-    cvn::setVisible(m_pane.LOInletWaterFrame, false);
-    enableSave();
-}
-
-int AvgBlockPumpPanel::LOCustomPumpCheck() const {
-    return m_pane.LOCustomPumpCheck && m_pane.LOCustomPumpCheck->isChecked() ? 1 : 0;
-}
 
 // ---------------------------------------------------------------- evaluation
 
@@ -391,13 +182,13 @@ void AvgBlockPumpPanel::SetPumpValues(const pump& model, int number, int interna
         c.inletLoadAirTemp[mode] = m_data.inletLoadAirTemp[mode];
         c.inletLoadWaterTemp[mode] = m_data.inletLoadWaterTemp[mode];
         c.temporaryInletTemp[mode] = m_data.temporaryInletTemp[mode];
-        c.temporaryInletFlow[mode] = m_temporaryInletFlow[mode];
+        c.temporaryInletFlow[mode] = m_flags.temporaryInletFlow[mode];
     }
     c.flowRate = m_data.flowRate;
-    c.selectingPump = m_selectingPump;
-    c.updating = m_updating;
-    c.returningFromDetails = m_returningFromDetails;
-    c.samePumpUpdated = m_samePumpUpdated;
+    c.selectingPump = m_flags.selectingPump;
+    c.updating = m_flags.updating;
+    c.returningFromDetails = m_flags.returningFromDetails;
+    c.samePumpUpdated = m_flags.samePumpUpdated;
     c.metric = m_pane.metric();
     std::vector<QString> notes;
     try {
@@ -434,9 +225,9 @@ void AvgBlockPumpPanel::LOUpdatePumpsCommand_Click() {
         if (!z || z->pump()->customPump == 1) continue;
         int k = -1;
         if (loadZoneSeries(i, k)) {
-            m_updating = m_samePumpUpdated = true;
+            m_flags.updating = m_flags.samePumpUpdated = true;
             SetPumpValues(m_catalogue.PumpList(0, k), z->pump()->number, i);
-            m_updating = m_samePumpUpdated = false;
+            m_flags.updating = m_flags.samePumpUpdated = false;
         } else {
             MsgBox(m_window, R(2815) + QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + R(2875),
                    vbOKOnly);

@@ -5,13 +5,15 @@
 // notices of what an evaluation met outside the pump's ratings.
 //
 // Side 0 of the catalogue lists holds the series in use, side 1 the series of
-// the selection and details panels.
+// the selection and details panels (LoadsPumpSelection, with this window's
+// policy).
 
 #include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsPumpNotices.h"
+#include "loads/ui/LoadsPumpSelection.h"
 
 #include <QPointer>
 #include <QString>
@@ -47,7 +49,10 @@ public:
 
     // New loads: no evaluation under way, the selection panel filled afresh.
     void resetFlags();
-    void forgetSelectionPanel() { m_beenHere = false; }
+    void forgetSelectionPanel() { m_choice.forgetSelectionPanel(); }
+    // The selection and details panels, the custom pump and Clear (shared with the other loads window).
+    LoadsPumpSelection& choice() { return m_choice; }
+    const LoadsPumpSelection& choice() const { return m_choice; }
     QString seriesKey(int mfg, int series);
 
     // The first selected entry of the zone list with a zone, else -1.
@@ -55,16 +60,6 @@ public:
     Zone* zone(int index) const;
 
     void InitializeHeatPumpLists();
-    void LOSelectCommand_Click();
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
-    void LOSelectPumpCommand_Click();
-    void LOCancelCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOClearPumpsCommand_Click();
-    void LOCustomPumpCheck_Click();
-    int LOCustomPumpCheck() const;
     void SetPumpValues(const pump& model, int number, int internalIndex);
     // The model with the zone list's selection as it stands.
     LoadsModel& model();
@@ -82,10 +77,9 @@ public:
 
 private:
     PumpMessageSink& pumpMessages();
+    LoadsPumpSelection::Policy choicePolicy();
     void readSeries(int mfg, int series, int side);
     void fillManufacturerCombo(bool setText, int entry);
-    void SetUpLoadsSeriesList(const QString& pumpManufacturerName);
-    void showLoadsPumps(int internalIndex);
     bool loadZoneSeries(int zoneIndex, int& found);
     static int16_t leadingUnits(const QString& text);
     int LOZoneListCount() const;
@@ -103,13 +97,8 @@ private:
     Hooks m_hooks;
     std::unique_ptr<PumpMessageSink> m_pumpMessages;
     LoadsPumpNotices m_notices;
-
-    double m_temporaryInletFlow[2] = {0, 0};
-    bool m_beenHere = false;
-    bool m_updating = false;
-    bool m_samePumpUpdated = false;
-    bool m_returningFromDetails = false;
-    bool m_selectingPump = false;
+    LoadsPumpSelection m_choice;
+    PumpEvaluationFlags& m_flags;
     pump m_rangeCheckPump;
     bool m_rangeCheckPumpSet = false;
 };

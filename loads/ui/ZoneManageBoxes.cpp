@@ -12,6 +12,7 @@
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFileRules.h"
+#include "loads/ui/LoadsBoxRules.h"
 #include "loads/ui/LoadsHost.h"
 
 #include <QLineEdit>
@@ -109,11 +110,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
             [this](double v) { m_data.flowRate = v; }, m_window);
         flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
-                flowBox->leave();
-                if (m_data.flowRate == 0) {
-                    m_data.flowRate = 3.0;
-                    flowBox->show();
-                }
+                enterLoopFlow(*flowBox, m_data.flowRate);
                 enableSave();
             }
             m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
@@ -289,14 +286,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
 
     // Number of units: the leading number, rounded halves to even; 1 and more.
     for (int k = 0; k < 2; ++k) {
-        BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
-        c.pattern = QStringLiteral("###0");
-        c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        // The zone file holds a pump with a capacity only with units: so does
-        // the box, which rounds what it is given to a whole number itself.
-        c.inputRule = narrowedTo(loadsRule(LoadsInput::PumpUnits), zoneFileRules().unitsOfAPump);
-        c.inputRule->integer = false;
+        BoxConfig c = pumpUnitsBoxConfig();
         c.variants = VariantL;
         unitsBox[k] =
             new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},

@@ -40,7 +40,7 @@ void ZoneManageHybridCommands::cmdResetLoads_Click() {
     m_data.hybridModeOn = m_split.hybridModeOn;
     m_showSelectedZone();
     m_module.setDesignLoadsFrameLook(R(2818), m_window->palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
-    if (m_pumps.LOCustomPumpCheck() != 1) m_pumps.LOUpdatePumpsCommand_Click();
+    if (m_pumps.choice().LOCustomPumpCheck() != 1) m_pumps.LOUpdatePumpsCommand_Click();
 }
 
 void ZoneManageHybridCommands::runHybridResets() {

@@ -38,25 +38,62 @@ ZoneManagePumpPane::ZoneManagePumpPane(QWidget* window, LoadsWindowData& data, P
                                        LoadsPaneControls& pane, ZoneManageControls& controls,
                                        ZoneManageBoxes& boxes, Hooks hooks)
     : m_window(window), m_data(data), m_catalogue(catalogue), m_pane(pane), m_c(controls), m_boxes(boxes),
-      m_sel(pane, data), m_hooks(std::move(hooks)), m_notices(window) {}
+      m_sel(pane, data), m_hooks(std::move(hooks)), m_notices(window),
+      m_choice(window, data, catalogue, pane,
+               {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
+                [this] { return m_c.LOPumpNameCombo; }},
+               choicePolicy()),
+      m_flags(m_choice.flags()) {}
+
+// The zone is the list's current entry; a chosen model is evaluated at the
+// design conditions and the panel's side holds the series in use again.
+LoadsPumpSelection::Policy ZoneManagePumpPane::choicePolicy() {
+    LoadsPumpSelection::Policy p;
+    p.selectedZone = [this] { return selectedIndex(); };
+    p.evaluate = [this](const pump& model, int units, int zone) { SetPumpValues(model, units, zone); };
+    p.afterPumpChosen = [this] { m_choice.readSeriesOfKey(m_data.activeSeries, 1); };
+    p.showCleared = [this](int) { showCleared(); };
+    p.afterClear = [] {};
+    // A number beyond 16 bits leaves the zone its number of units.
+    p.unitsOf = [](const QString& text, int16_t kept) {
+        try {
+            return int16_t(CInt(Val(text)));
+        } catch (const VbError&) {
+            return kept;
+        }
+    };
+    p.detailsLockFlows = true;
+    p.opensOnDefaultSeries = true;
+    p.customEmptiesLabels = {3, 5, 7};
+    return p;
+}
+
+// The boxes of a cleared pump, written without running their change rules.
+void ZoneManagePumpPane::showCleared() {
+    {
+        const QSignalBlocker block(m_pane.LOPumpNameText);
+        setText(m_pane.LOPumpNameText, QString());
+    }
+    m_pane.LOCustomPumpCheck->setChecked(false);
+    m_choice.LOCustomPumpCheck_Click();
+    for (NumericBox* b : m_boxes.unitsBox)
+        b->setTextQuietly(QStringLiteral("1"));
+    for (int m = 0; m < 2; ++m) {
+        m_boxes.capacityBox[m]->setTextQuietly(QStringLiteral("0.0"));
+        m_boxes.powerBox[m]->setTextQuietly(QStringLiteral("0.00"));
+        m_boxes.copBox[m]->setTextQuietly(QStringLiteral("0.0"));
+        m_boxes.sourceFlowBox[m]->setTextQuietly(QStringLiteral("0.0"));
+        m_boxes.plfBox[m]->setTextQuietly(QStringLiteral("0.00"));
+    }
+}
 
 void ZoneManagePumpPane::resetForNewLoads() {
     m_flags = PumpEvaluationFlags{};
-    m_beenHere = false;
+    m_choice.forgetSelectionPanel();
 }
 
 void ZoneManagePumpPane::readPumps(const QString& fileName, int side) {
-    MsgBoxPumpMessages messages(m_window);
-    cvn::readPumps(fileName, side, m_catalogue, messages);
-}
-
-void ZoneManagePumpPane::readActiveSeriesInto(int side) {
-    const CatalogueSeries s = findSeriesByKey(m_catalogue, m_data.activeSeries);
-    if (s.found()) readPumps(seriesInfo(m_catalogue, s).FileName, side);
-}
-
-int ZoneManagePumpPane::LOCustomPumpCheck() const {
-    return m_pane.LOCustomPumpCheck && m_pane.LOCustomPumpCheck->isChecked() ? 1 : 0;
+    m_choice.readPumps(fileName, side);
 }
 
 void ZoneManagePumpPane::InitializeHeatPumpLists() {
@@ -136,32 +173,12 @@ void ZoneManagePumpPane::HPSeriesCombo_Click() {
     if (listCount() > 0) enableSave();
 }
 
-void ZoneManagePumpPane::showCustomDetails() {
-    setText(m_pane.LODetailsLabel[1], R(2864));
-    for (int i : {3, 5, 7})
-        setText(m_pane.LODetailsLabel[i], QString());
-    cvn::setVisible(m_pane.LOInletAirFrame, false);
-    cvn::setVisible(m_pane.LOInletWaterFrame, false);
-}
-
-void ZoneManagePumpPane::LOCustomPumpCheck_Click() {
-    Zone* z = selectedZone();
-    if (m_data.settingUnits || !z) return;
-    m_pane.LOCustomPumpCheck->setChecked(true);
-    MiniPump& p = *z->pump();
-    p.customPump = 1;
-    p.mfgName.clear();
-    p.seriesName.clear();
-    showCustomDetails();
-    enableSave();
-}
-
 // Typed pump data turn the zone's pump into a custom pump.
 void ZoneManagePumpPane::markCustomPump() {
     Zone* z = selectedZone();
     if (!z) return;
     enableSave();
-    if (!m_pane.LOCustomPumpCheck->isChecked()) LOCustomPumpCheck_Click();
+    if (!m_pane.LOCustomPumpCheck->isChecked()) m_choice.LOCustomPumpCheck_Click();
     z->pump()->customPump = 1;
 }
 
@@ -281,213 +298,6 @@ void ZoneManagePumpPane::LOUpdatePumpsCommand_Click() {
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     m_hooks.refreshSummary();
     if (!replaced.isEmpty()) MsgBox(m_window, replaced.join(QLatin1Char('\n')), vbOKOnly);
-}
-
-void ZoneManagePumpPane::LOSelectCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, true);
-    if (m_pane.LOSelectFrame) m_pane.LOSelectFrame->raise();
-    const int zi = selectedIndex();
-    if (zi < 0) return;
-    if (!m_beenHere) {
-        m_c.LOMfgCombo->clear();
-        for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-            m_c.LOMfgCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
-        CatalogueSeries s = findSeriesByKey(m_catalogue, m_data.activeSeries);
-        if (!s.found()) s = defaultSeries(m_catalogue);
-        if (!s.found()) return;
-        readPumps(seriesInfo(m_catalogue, s).FileName, 1);
-        const QString mfgName = m_catalogue.Size(1) > 0 ? m_catalogue.PumpList(1, 0).mfgInfo.mfgName
-                                                        : m_catalogue.cvnPumpNames(s.mfg).mfgInfo.mfgName;
-        SetUpLoadsSeriesList(catalogueDisplayName(mfgName));
-        m_c.LOMfgCombo->setCurrentIndex(s.mfg);
-        m_c.LOMfgCombo->setEditText(catalogueDisplayName(m_catalogue.cvnPumpNames(s.mfg).mfgInfo.mfgName));
-        m_c.LOSeriesCombo->setCurrentIndex(s.series);
-        m_c.LOSeriesCombo->setEditText(catalogueDisplayName(seriesInfo(m_catalogue, s).seriesName));
-        showLoadsPumps(zi);
-    } else {
-        const int i = manufacturerByDisplayName(m_catalogue, m_c.LOMfgCombo->currentText());
-        if (i < 0) return;
-        const PumpList& mfg = m_catalogue.cvnPumpNames(i);
-        for (int j = 0; j < mfg.seriesCount; ++j) {
-            if (catalogueDisplayName(mfg.seriesInfo[j].seriesName) != m_c.LOSeriesCombo->currentText())
-                continue;
-            readPumps(mfg.seriesInfo[j].FileName, 1);
-            SetUpLoadsSeriesList(m_c.LOMfgCombo->currentText());
-            m_c.LOSeriesCombo->setCurrentIndex(j);
-            showLoadsPumps(zi);
-            break;
-        }
-    }
-}
-
-void ZoneManagePumpPane::SetUpLoadsSeriesList(const QString& manufacturerText) {
-    m_settingItems = true;
-    const int i = manufacturerByDisplayName(m_catalogue, manufacturerText);
-    if (i >= 0) {
-        const PumpList& mfg = m_catalogue.cvnPumpNames(i);
-        m_c.LOSeriesCombo->clear();
-        for (int j = 0; j < mfg.seriesCount; ++j)
-            m_c.LOSeriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
-        if (m_c.LOSeriesCombo->count() > 0) m_c.LOSeriesCombo->setCurrentIndex(0);
-    }
-    m_settingItems = false;
-}
-
-void ZoneManagePumpPane::LOMfgCombo_Click() {
-    m_settingItems = true;
-    const int zi = selectedIndex();
-    if (zi >= 0) {
-        SetUpLoadsSeriesList(m_c.LOMfgCombo->currentText());
-        const int i = manufacturerByDisplayName(m_catalogue, m_c.LOMfgCombo->currentText());
-        if (i >= 0 && m_catalogue.cvnPumpNames(i).seriesCount > 0) {
-            readPumps(seriesInfo(m_catalogue, {i, 0}).FileName, 1);
-            showLoadsPumps(zi);
-        }
-    }
-    m_settingItems = false;
-}
-
-void ZoneManagePumpPane::LOSeriesCombo_Click() {
-    const int zi = selectedIndex();
-    if (zi < 0) return;
-    const CatalogueSeries s = seriesByDisplayName(m_catalogue, m_c.LOSeriesCombo->currentText(), true);
-    if (s.found()) readPumps(seriesInfo(m_catalogue, s).FileName, 1);
-    showLoadsPumps(zi);
-}
-
-void ZoneManagePumpPane::showLoadsPumps(int zoneIndex) {
-    m_c.LOPumpNameCombo->clear();
-    int shown = 0;
-    const QString current = m_data.ZoneList[zoneIndex]->pump()->name;
-    for (int k = 0; k < m_catalogue.Size(1); ++k) {
-        m_c.LOPumpNameCombo->addItem(m_catalogue.PumpList(1, k).name);
-        if (m_catalogue.PumpList(1, k).name == current) shown = k;
-    }
-    if (m_c.LOPumpNameCombo->count() > 0) m_c.LOPumpNameCombo->setCurrentIndex(shown);
-}
-
-void ZoneManagePumpPane::LOSelectPumpCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
-    m_beenHere = true;
-    const int zi = selectedIndex();
-    if (zi >= 0) {
-        Zone& zone = *m_data.ZoneList[zi];
-        const QString model = m_c.LOPumpNameCombo->currentText();
-        const QString units = m_pane.LONumberOfUnitsText[1]->text();
-        setText(m_pane.LOPumpNameText, model);
-        setText(m_pane.LONumberOfUnitsText[0], units);
-        int16_t n = zone.pump()->number;
-        try {
-            n = CInt(Val(units));
-        } catch (const VbError&) {
-            // A number beyond 16 bits: the zone keeps its number.
-        }
-        zone.pump()->number = n;
-        const int v = m_c.LOPumpNameCombo->findText(model, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (v >= 0 && v < m_catalogue.Size(1)) {
-            const pump& chosen = m_catalogue.PumpList(1, v);
-            MiniPump& p = *zone.pump();
-            m_flags.selectingPump = true;
-            for (int m = 0; m < 2; ++m)
-                m_data.temporaryInletTemp[m] = chosen.pumpType == p.pumpType ? p.elt[m]
-                                               : chosen.pumpType != 0        ? m_data.inletLoadWaterTemp[m]
-                                                                             : m_data.inletLoadAirTemp[m];
-            SetPumpValues(chosen, n, zi);
-            m_flags.selectingPump = false;
-        }
-    }
-    readActiveSeriesInto(1);
-}
-
-void ZoneManagePumpPane::LOCancelCommand_Click() {
-    cvn::setVisible(m_pane.LOSelectFrame, false);
-    readActiveSeriesInto(1);
-}
-
-void ZoneManagePumpPane::setLoadSideBoxesEnabled(bool on) {
-    for (int k = 0; k < 4; ++k) {
-        cvn::setEnabled(m_pane.LOInletLoadsTempText[k], on);
-        cvn::setEnabled(m_pane.LOInletLoadsFlowText[k], on);
-    }
-}
-
-void ZoneManagePumpPane::LODetailsCommand_Click() {
-    cvn::setVisible(m_pane.LODetailsFrame, true);
-    if (m_pane.LODetailsFrame) m_pane.LODetailsFrame->raise();
-    Zone* z = selectedZone();
-    if (!z || z->pump()->customPump == 1) return;
-    const MiniPump& p = *z->pump();
-    if (!p.mfgName.isEmpty() && !p.seriesName.isEmpty()) {
-        const CatalogueSeries s = findSeriesByNames(m_catalogue, p.mfgName, p.seriesName);
-        if (s.found()) readPumps(seriesInfo(m_catalogue, s).FileName, 1);
-    } else {
-        setLoadSideBoxesEnabled(false);
-    }
-}
-
-void ZoneManagePumpPane::LOReturnCommand_Click() {
-    cvn::setVisible(m_pane.LODetailsFrame, false);
-    setLoadSideBoxesEnabled(true);
-    const int zi = selectedIndex();
-    if (!m_data.settingUnits && zi >= 0 && m_data.ZoneList[zi]->pump()->customPump != 1) {
-        MiniPump& p = *m_data.ZoneList[zi]->pump();
-        for (int k = 0; k < m_catalogue.Size(1); ++k) {
-            if (m_catalogue.PumpList(1, k).name != p.name) continue;
-            m_flags.returningFromDetails = true;
-            m_flags.samePumpUpdated = true;
-            for (int m = 0; m < 2; ++m) {
-                m_data.temporaryInletTemp[m] = p.elt[m];
-                m_flags.temporaryInletFlow[m] = p.elf[m];
-            }
-            int16_t n = p.number;
-            try {
-                n = CInt(Val(m_pane.LONumberOfUnitsText[0]->text()));
-            } catch (const VbError&) {
-            }
-            SetPumpValues(m_catalogue.PumpList(1, k), n, zi);
-            enableSave();
-            m_flags.returningFromDetails = false;
-            m_flags.samePumpUpdated = false;
-            break;
-        }
-    }
-    readActiveSeriesInto(1);
-}
-
-void ZoneManagePumpPane::LOClearPumpsCommand_Click() {
-    Zone* z = selectedZone();
-    if (!z) return;
-    MiniPump& p = *z->pump();
-    p.mfgName.clear();
-    p.seriesName.clear();
-    p.name.clear();
-    {
-        const QSignalBlocker block(m_pane.LOPumpNameText);
-        setText(m_pane.LOPumpNameText, QString());
-    }
-    p.pumpType = 0;
-    p.number = 1;
-    p.customPump = 1;
-    m_pane.LOCustomPumpCheck->setChecked(false);
-    LOCustomPumpCheck_Click();
-    for (NumericBox* b : m_boxes.unitsBox)
-        b->setTextQuietly(QStringLiteral("1"));
-    for (int m = 0; m < 2; ++m) {
-        p.capacity[m] = 0;
-        p.watts[m] = 0;
-        p.efficiency[m] = 0;
-        p.flowRate[m] = 0;
-        p.plf[m] = 0;
-        m_boxes.capacityBox[m]->setTextQuietly(QStringLiteral("0.0"));
-        m_boxes.powerBox[m]->setTextQuietly(QStringLiteral("0.00"));
-        m_boxes.copBox[m]->setTextQuietly(QStringLiteral("0.0"));
-        m_boxes.sourceFlowBox[m]->setTextQuietly(QStringLiteral("0.0"));
-        m_boxes.plfBox[m]->setTextQuietly(QStringLiteral("0.00"));
-        p.elf[m] = 0;
-    }
-    p.elt[0] = 67;
-    p.elt[1] = 70;
-    enableSave();
 }
 
 } // namespace cvn

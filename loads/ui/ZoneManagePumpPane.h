@@ -7,11 +7,13 @@
 // notices of what an evaluation met outside a pump's ratings.
 //
 // Side 0 of the catalogue lists holds the series in use, side 1 the series of
-// the selection and details panels.
+// the selection and details panels (LoadsPumpSelection, with this window's
+// policy).
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/ui/LoadsPumpNotices.h"
+#include "loads/ui/LoadsPumpSelection.h"
 #include "loads/ui/ZoneManageControls.h"
 
 #include <QString>
@@ -40,12 +42,13 @@ public:
 
     // New loads: no evaluation under way, the selection panel filled afresh.
     void resetForNewLoads();
-    bool beenHere() const { return m_beenHere; }
+    bool beenHere() const { return m_choice.beenHere(); }
+    // The selection and details panels, the custom pump and Clear (shared with the other loads window).
+    LoadsPumpSelection& choice() { return m_choice; }
+    const LoadsPumpSelection& choice() const { return m_choice; }
 
     // Reads a series file into side 0 (series in use) or 1 (selection panel).
     void readPumps(const QString& fileName, int side);
-    void readActiveSeriesInto(int side);
-    int LOCustomPumpCheck() const;
 
     // The heat-pump page's lists.
     void InitializeHeatPumpLists();
@@ -53,7 +56,6 @@ public:
     void HPSeriesCombo_Click();
 
     // The selected zone's pump.
-    void LOCustomPumpCheck_Click();
     void markCustomPump();
     // Evaluates n units of a catalogue model for zone index at the design conditions.
     void SetPumpValues(const pump& model, int numberOfUnits, int zoneIndex);
@@ -66,22 +68,12 @@ public:
     // The update a design run asks for: it tells the notices itself.
     void updatePumpsForDesignRun();
     void LOUpdatePumpsCommand_Click();
-    void LOSelectCommand_Click();
-    void LOMfgCombo_Click();
-    void LOSeriesCombo_Click();
-    void LOSelectPumpCommand_Click();
-    void LOCancelCommand_Click();
-    void LODetailsCommand_Click();
-    void LOReturnCommand_Click();
-    void LOClearPumpsCommand_Click();
 
 private:
     void SetUpHPSeriesList(const QString& manufacturerText);
     void ShowHPPumpList();
-    void SetUpLoadsSeriesList(const QString& manufacturerText);
-    void showLoadsPumps(int zoneIndex);
-    void showCustomDetails();
-    void setLoadSideBoxesEnabled(bool on);
+    LoadsPumpSelection::Policy choicePolicy();
+    void showCleared();
 
     int listCount() const { return m_sel.listCount(); }
     int selectedIndex() const { return m_sel.selectedIndex(); }
@@ -97,9 +89,9 @@ private:
     ZoneManageSelection m_sel;
     Hooks m_hooks;
     LoadsPumpNotices m_notices;
-    PumpEvaluationFlags m_flags;
+    LoadsPumpSelection m_choice;
+    PumpEvaluationFlags& m_flags;
     bool m_settingItems = false;
-    bool m_beenHere = false;
 };
 
 } // namespace cvn

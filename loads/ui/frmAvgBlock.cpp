@@ -13,6 +13,7 @@
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsBoxRules.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
@@ -554,11 +555,7 @@ void frmAvgBlock::connectBoxes() {
         };
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
-                m_flowBox->leave();
-                if (m_data.flowRate == 0) {
-                    m_data.flowRate = 3.0;
-                    m_flowBox->show();
-                }
+                enterLoopFlow(*m_flowBox, m_data.flowRate);
                 enableSave();
                 updatePumpsForDesignRun(); // the leaving told what the entry changed
             }
@@ -662,14 +659,7 @@ void frmAvgBlock::connectBoxes() {
     // Units of the model picked in the selection panel, taken by Select: the
     // leading number, rounded halves to even, 1 and more.
     {
-        BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
-        c.pattern = QStringLiteral("###0");
-        c.accepts = [](double v) { return roundHalfEven(v) >= 1; };
-        // The zone file holds a pump with a capacity only with units: so does
-        // the box, which rounds what it is given to a whole number itself.
-        c.inputRule = narrowedTo(loadsRule(LoadsInput::PumpUnits), zoneFileRules().unitsOfAPump);
-        c.inputRule->integer = false;
+        const BoxConfig c = pumpUnitsBoxConfig();
         add(
             m_pane.LONumberOfUnitsText[1], c, BoxContext{{}, ctx.settingUnits, {}},
             [this] { return m_selectUnits; }, [this](double v) { m_selectUnits = v; });

@@ -184,10 +184,10 @@ public:
     void SelectZone(int index) override;
     // The model with the zone list's selection as it stands.
     cvn::LoadsModel& model() override { return m_pumps.model(); }
-    void LOSelectCommand_Click() { m_pumps.LOSelectCommand_Click(); }
-    void LOCancelCommand_Click() { m_pumps.LOCancelCommand_Click(); }
+    void LOSelectCommand_Click() { m_pumps.choice().LOSelectCommand_Click(); }
+    void LOCancelCommand_Click() { m_pumps.choice().LOCancelCommand_Click(); }
     bool LOGetActivePump(cvn::pump& target) { return m_pumps.LOGetActivePump(target); }
-    int LOCustomPumpCheck() const { return m_pumps.LOCustomPumpCheck(); }
+    int LOCustomPumpCheck() const { return m_pumps.choice().LOCustomPumpCheck(); }
 
     // ---- cvn::AvgBlockLoadsSource ----
     void calculateTotalsAndPeakMax() { m_monthly.calculateTotalsAndPeakMax(); }
@@ -229,13 +229,13 @@ public slots:
     void LOClearCommand_Click();
     void LOZoneList_Click();
     // Pump panel.
-    void LOMfgCombo_Click() { m_pumps.LOMfgCombo_Click(); }
-    void LOSeriesCombo_Click() { m_pumps.LOSeriesCombo_Click(); }
-    void LOSelectPumpCommand_Click() { m_pumps.LOSelectPumpCommand_Click(); }
-    void LODetailsCommand_Click() { m_pumps.LODetailsCommand_Click(); }
-    void LOReturnCommand_Click() { m_pumps.LOReturnCommand_Click(); }
-    void LOClearPumpsCommand_Click() { m_pumps.LOClearPumpsCommand_Click(); }
-    void LOCustomPumpCheck_Click() { m_pumps.LOCustomPumpCheck_Click(); }
+    void LOMfgCombo_Click() { m_pumps.choice().LOMfgCombo_Click(); }
+    void LOSeriesCombo_Click() { m_pumps.choice().LOSeriesCombo_Click(); }
+    void LOSelectPumpCommand_Click() { m_pumps.choice().LOSelectPumpCommand_Click(); }
+    void LODetailsCommand_Click() { m_pumps.choice().LODetailsCommand_Click(); }
+    void LOReturnCommand_Click() { m_pumps.choice().LOReturnCommand_Click(); }
+    void LOClearPumpsCommand_Click() { m_pumps.choice().LOClearPumpsCommand_Click(); }
+    void LOCustomPumpCheck_Click() { m_pumps.choice().LOCustomPumpCheck_Click(); }
     // Monthly table and tools.
     void cmdImport_Click(int Index) { m_monthly.cmdImport_Click(Index); }
     void lblTotal_Click(int Index) { m_monthly.lblTotal_Click(Index); }

@@ -167,9 +167,9 @@ public:
     // The Zone Manager offers no representative pump: its model has no
     // selected zones.
     cvn::LoadsModel& model() override { return m_model; }
-    void LOSelectCommand_Click() { m_pumps.LOSelectCommand_Click(); }
-    void LOCancelCommand_Click() { m_pumps.LOCancelCommand_Click(); }
-    int LOCustomPumpCheck() const { return m_pumps.LOCustomPumpCheck(); }
+    void LOSelectCommand_Click() { m_pumps.choice().LOSelectCommand_Click(); }
+    void LOCancelCommand_Click() { m_pumps.choice().LOCancelCommand_Click(); }
+    int LOCustomPumpCheck() const { return m_pumps.choice().LOCustomPumpCheck(); }
 
     cvn::ProjectInfo projectInformation() const override { return m_project; }
     void setProjectInformation(const cvn::ProjectInfo& info) override { m_project = info; }
@@ -228,15 +228,15 @@ public slots:
     void HPManufacturerCombo_Click() { m_pumps.HPManufacturerCombo_Click(); }
     void HPSeriesCombo_Click() { m_pumps.HPSeriesCombo_Click(); }
     // Zone heat pump.
-    void LOCustomPumpCheck_Click() { m_pumps.LOCustomPumpCheck_Click(); }
+    void LOCustomPumpCheck_Click() { m_pumps.choice().LOCustomPumpCheck_Click(); }
     void LOAutoSelectCommand_Click() { m_pumps.LOAutoSelectCommand_Click(); }
     void LOAutoSelectAllCommand_Click() { m_pumps.LOAutoSelectAllCommand_Click(); }
-    void LOClearPumpsCommand_Click() { m_pumps.LOClearPumpsCommand_Click(); }
-    void LODetailsCommand_Click() { m_pumps.LODetailsCommand_Click(); }
-    void LOReturnCommand_Click() { m_pumps.LOReturnCommand_Click(); }
-    void LOSelectPumpCommand_Click() { m_pumps.LOSelectPumpCommand_Click(); }
-    void LOMfgCombo_Click() { m_pumps.LOMfgCombo_Click(); }
-    void LOSeriesCombo_Click() { m_pumps.LOSeriesCombo_Click(); }
+    void LOClearPumpsCommand_Click() { m_pumps.choice().LOClearPumpsCommand_Click(); }
+    void LODetailsCommand_Click() { m_pumps.choice().LODetailsCommand_Click(); }
+    void LOReturnCommand_Click() { m_pumps.choice().LOReturnCommand_Click(); }
+    void LOSelectPumpCommand_Click() { m_pumps.choice().LOSelectPumpCommand_Click(); }
+    void LOMfgCombo_Click() { m_pumps.choice().LOMfgCombo_Click(); }
+    void LOSeriesCombo_Click() { m_pumps.choice().LOSeriesCombo_Click(); }
     // Hours transfer and report.
     void LOEqvHoursCommand_Click(int index);
     void LOPrintCommand_Click();

@@ -1,0 +1,103 @@
+#pragma once
+// The heat-pump choice both loads windows share: the selection panel's
+// manufacturer, series and model lists, the choice of a catalogue model and
+// its units for the selected zone, the details panel, the custom pump and
+// Clear. The window hands in what differs (which zone is selected, how a
+// model is evaluated, what follows a choice and a clear) as a policy.
+//
+// Side 1 of the catalogue lists holds the series of the selection and details
+// panels; the series in use is named by activeSeries.
+
+#include "heatpumps/core/PumpRecords.h"
+#include "loads/core/ZoneManagePumps.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QWidget;
+
+namespace cvn {
+
+struct LoadsPaneControls;
+struct LoadsWindowData;
+class PumpCatalogueLists;
+class Zone;
+
+class LoadsPumpSelection {
+public:
+    // The selection panel's lists (made by the window's layout after this
+    // object, so they are asked for when needed).
+    struct Combos {
+        std::function<QComboBox*()> mfg, series, model;
+    };
+    // What differs between the windows.
+    struct Policy {
+        // The zone the panels act on, or -1.
+        std::function<int()> selectedZone;
+        // Evaluates n units of a catalogue model for the zone of this index.
+        std::function<void(const pump&, int, int)> evaluate;
+        // After Select Pump, whether or not a model was evaluated.
+        std::function<void()> afterPumpChosen;
+        // After Clear emptied the zone's pump (the zone's index), then in every case.
+        std::function<void(int)> showCleared;
+        std::function<void()> afterClear;
+        // The units a number box's text gives; kept is the zone's number.
+        std::function<int16_t(const QString&, int16_t)> unitsOf;
+        // Choosing a model starts both modes' part-load factors at 1.
+        bool choiceResetsPartLoad = false;
+        // A series picked in the panel becomes the series in use.
+        bool seriesChoiceIsInUse = false;
+        // The details panel locks the load-side flow boxes too, not only the temperatures.
+        bool detailsLockFlows = false;
+        // The panel opens on the index's default series when the one in use is not in the index.
+        bool opensOnDefaultSeries = false;
+        // The details labels a custom pump empties (besides label 1, which names it custom).
+        std::vector<int> customEmptiesLabels{3, 5};
+    };
+
+    LoadsPumpSelection(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
+                       LoadsPaneControls& pane, Combos combos, Policy policy);
+
+    // What an evaluation is part of; the window's evaluation reads them.
+    PumpEvaluationFlags& flags() { return m_flags; }
+    // The panel fills its manufacturer list afresh when next opened.
+    void forgetSelectionPanel() { m_beenHere = false; }
+    bool beenHere() const { return m_beenHere; }
+
+    // Reads a series file into a side of the catalogue lists.
+    void readPumps(const QString& fileName, int side);
+    // Reads every series whose key (manufacturer and series name) equals key into side.
+    void readSeriesOfKey(const QString& key, int side);
+
+    void LOSelectCommand_Click();
+    void SetUpLoadsSeriesList(const QString& manufacturerText);
+    void LOMfgCombo_Click();
+    void LOSeriesCombo_Click();
+    void showLoadsPumps(int zoneIndex);
+    void LOSelectPumpCommand_Click();
+    void LOCancelCommand_Click();
+    void LODetailsCommand_Click();
+    void LOReturnCommand_Click();
+    void LOCustomPumpCheck_Click();
+    int LOCustomPumpCheck() const;
+    void LOClearPumpsCommand_Click();
+
+private:
+    Zone* zoneAt(int index) const;
+    void setLoadSideBoxesEnabled(bool on);
+    void enableSave();
+
+    QWidget* m_window;
+    LoadsWindowData& m_data;
+    PumpCatalogueLists& m_catalogue;
+    LoadsPaneControls& m_pane;
+    Combos m_combos;
+    Policy m_policy;
+    PumpEvaluationFlags m_flags;
+    bool m_beenHere = false;
+};
+
+} // namespace cvn
