@@ -569,10 +569,12 @@ TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
                           .arg(multiple, 0, 'f', 1);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
-    for (const auto& [kind, multiple] : kHeldWithRows)
+    for (const auto& held : kHeldWithRows) {
+        const auto& kind = held.first;
         EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
                                 [&](const ReaderRow& r) { return kind == QLatin1String(r.kind); }))
             << kind.toStdString() << " names no reader";
+    }
 }
 
 TEST_F(EveryReader, EveryFuzzedKindIsARowOrSaysWhyNot) {

@@ -2,6 +2,7 @@
 #include "finance/ui/FinanceReportAdapter.h"
 
 #include "common/core/VbError.h"
+#include "finance/core/FinanceModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 // The borehole window's calculation side: the engine's host and view, its commands and results.
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/calc/BHPanelSupport.h"
+#include "borehole/ui/DesignHost.h"
 #include "common/core/Units.h"
 
 #include "borehole/core/HybridSystem.h"
