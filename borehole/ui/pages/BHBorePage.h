@@ -4,6 +4,7 @@
 // borehole diameter, grout, energy piles, the coaxial probe options and the
 // borehole thermal resistance computed from them.
 
+#include "borehole/ui/pages/BHBoreControls.h"
 #include "engineering/core/EngineeringTypes.h"
 
 #include <QWidget>
@@ -23,7 +24,7 @@ class BHPageContext;
 class BoreholeDesign;
 class NumericBox;
 
-class BHBorePage : public QWidget {
+class BHBorePage : public QWidget, public BHBoreControls {
     Q_OBJECT
 public:
     explicit BHBorePage(BHPageContext& context, QWidget* parent = nullptr);
@@ -89,49 +90,6 @@ public:
     NumericBox* thermalResistanceBox() const { return m_resistance; }
     NumericBox* cycleTimeBox(int index) const { return m_cycleTime[static_cast<size_t>(index)]; }
     NumericBox* singleBoreFlowBox() const { return m_singleBoreFlow; }
-
-    // ---- Controls ----------------------------------------------------------------------
-    std::array<QGroupBox*, 18> PIFrame{};
-    std::array<QLabel*, 26> BHTitleLabel{}; // 12, 13, 21..25 used
-    std::array<QComboBox*, 2> PIPipeDiameterCombo{};
-    std::array<QComboBox*, 4> PIPipeResistanceCombo{};
-    std::array<QLineEdit*, 4> PIPipeDiameterText{};
-    std::array<QLabel*, 2> PIPipeDiameterLabel{};
-    std::array<QLabel*, 4> PIPipeDiameterUnitsLabel{};
-    std::array<QLineEdit*, 2> PIPipeResistanceText{};
-    std::array<QLabel*, 2> PIPipeResistanceUnitsLabel{};
-    std::array<QLabel*, 17> PIPipeResistanceLabel{};
-    std::array<QRadioButton*, 4> PIConfigurationOption{};
-    std::array<QRadioButton*, 3> PIPlacementOption{};
-    QPushButton* PIPipeTablesCommand = nullptr;
-    std::array<QLabel*, 4> PICoaxialPipeLabel{};
-    QLabel* PIThermalResistanceLabel = nullptr;
-    QLineEdit* PIThermalResistanceText = nullptr;
-    QLabel* PIThermalResistanceUnitsLabel = nullptr;
-    QLineEdit* PIBoreholeDiameterText = nullptr;
-    std::array<QLabel*, 3> PIBoreholeDiameterLabel{};
-    std::array<QLabel*, 2> PIBoreholeDiameterUnitsLabel{};
-    std::array<QLineEdit*, 2> PIGroutConductivityText{};
-    std::array<QLabel*, 2> PIGroutConductivityLabel{};
-    std::array<QLabel*, 2> PIGroutThermalConductivityUnitsLabel{};
-    QLineEdit* PICementConductivityText = nullptr;
-    QLabel* PICementConductivityLabel = nullptr;
-    QLabel* PICementThermalConductivityUnitsLabel = nullptr;
-    QComboBox* PIPileCombo = nullptr;
-    QLabel* PIPileTypeLabel = nullptr;
-    std::array<QLineEdit*, 2> PIPileDiameterText{};
-    std::array<QLabel*, 2> PIPileDiameterLabel{};
-    std::array<QLabel*, 2> PIPileDiameterUnitsLabel{};
-    QComboBox* PICoaxialSourceCombo = nullptr;
-    std::array<QPushButton*, 5> cmdCoaxialToggle{};
-    std::array<QRadioButton*, 3> optQuendraCooling{};
-    std::array<QRadioButton*, 2> optQuendraHeating{};
-    std::array<QLineEdit*, 2> txtQuendraCycleTime{};
-    QLineEdit* txtSingleBoreFlowRate = nullptr;
-    QLabel* lblSingleBoreFlowRateUnits = nullptr;
-    QCheckBox* chkAutoAdjustFlow = nullptr;
-    QCheckBox* chkQNRTxt = nullptr;
-    std::array<QRadioButton*, 2> optQuendraCalculateBTR{};
 
 private:
     BoreholeDesign& d() const;
