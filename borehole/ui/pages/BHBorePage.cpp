@@ -5,6 +5,7 @@
 #include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/ui/pages/BHPageSupport.h"
+#include "borehole/ui/pages/BHQuendraPane.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/VbError.h"
@@ -33,7 +34,6 @@ namespace pipes = modPipeDiameterList;
 namespace {
 constexpr double kMmPerInch = 304.8 / 12.0;
 constexpr double kResistanceMetric = units::BtuhftFPerWmk; // m K/W per h ft F/Btu
-constexpr double kGpmPerLps = units::GpmPerLitreSecond;
 
 void setSelected(QComboBox* combo, int index) {
     combo->setProperty("programChange", true);
@@ -53,6 +53,13 @@ BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent
     m_ctx.pages().bore = this;
     buildControls();
     makeBoxes();
+    m_quendra = new BHQuendraPane(BHQuendraHooks{*this, m_ctx, [this] { return calculateResistance(); },
+                                                 [this] { showPipeResistanceSource(); },
+                                                 [this] {
+                                                     SetBoreTabCaptions();
+                                                     SetBoreTabUnits();
+                                                 }},
+                                  this);
 }
 
 BHBorePage::~BHBorePage() = default;
@@ -100,29 +107,6 @@ void BHBorePage::buildControls() {
     connect(PIPileCombo, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!PIPileCombo->property("programChange").toBool()) PIPileCombo_Click();
     });
-    connect(PICoaxialSourceCombo, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!PICoaxialSourceCombo->property("programChange").toBool()) PICoaxialSourceCombo_Click();
-    });
-    connect(PICoaxialSourceCombo->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString&) { PICoaxialSourceCombo_Change(); });
-    for (int i = 0; i < 5; ++i)
-        connect(cmdCoaxialToggle[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdCoaxialToggle_Click(i); });
-    for (int i = 0; i < 3; ++i)
-        connect(optQuendraCooling[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optQuendraCooling_Click(i);
-        });
-    for (int i = 0; i < 2; ++i) {
-        connect(optQuendraHeating[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optQuendraHeating_Click(i);
-        });
-        connect(optQuendraCalculateBTR[static_cast<size_t>(i)], &QRadioButton::toggled, this,
-                [this, i](bool on) {
-                    if (on) optQuendraCalculateBTR_Click(i);
-                });
-    }
-    connect(chkQNRTxt, &QCheckBox::toggled, this, [this](bool) { chkQNRTxt_Click(); });
-    connect(chkAutoAdjustFlow, &QCheckBox::toggled, this, [this](bool) { chkAutoAdjustFlow_Click(); });
 }
 
 void BHBorePage::makeBoxes() {
@@ -305,55 +289,6 @@ void BHBorePage::makeBoxes() {
         if (d().settingUnits) return;
         if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
     });
-
-    for (int i = 0; i < 2; ++i) {
-        BoxConfig c;
-        c.pattern = QStringLiteral("####0");
-        c.minValue = 0;
-        c.maxValue = 1000000;
-        c.rangeDefault = 1200;
-        c.variants = VariantG | VariantU | VariantZ;
-        auto* box = new NumericBox(
-            txtQuendraCycleTime[static_cast<size_t>(i)], ruled(c, BhInput::CycleTime), ctx,
-            [this, i] { return static_cast<double>(d().quendraCycleTime[static_cast<size_t>(i)]); },
-            [this, i](double v) {
-                // Out of 0..1,000,000 the range default follows; a whole number
-                // beyond 16 bits raises error 6 and leaves the member unchanged.
-                if (v < 0 || v > 1000000) return;
-                d().quendraCycleTime[static_cast<size_t>(i)] = CInt(v);
-            },
-            this);
-        new BeforeLeave(txtQuendraCycleTime[static_cast<size_t>(i)], [this, i, box] {
-            if (!txtQuendraCycleTime[static_cast<size_t>(i)]->text().trimmed().isEmpty()) return;
-            d().quendraCycleTime[static_cast<size_t>(i)] = 1200;
-            showText(box, box->displayText());
-        });
-        m_cycleTime[static_cast<size_t>(i)] = followsBore(told(box, m_ctx), BhInput::CycleTime, m_ctx);
-    }
-
-    BoxContext flowCtx = boxContext(m_ctx, false);
-    flowCtx.metric = [this] { return m_ctx.mainMetric(); };
-    BoxConfig fl;
-    fl.unit = UnitConversion::scale(1.0 / kGpmPerLps);
-    fl.pattern = QStringLiteral("###0.00");
-    fl.metricPattern = QStringLiteral("###0.0000");
-    fl.accepts = always;
-    fl.variants = VariantZ;
-    m_singleBoreFlow =
-        told(new NumericBox(
-                 txtSingleBoreFlowRate, ruled(fl, BhInput::BoreFlowRate), flowCtx,
-                 [this] { return d().boreFlowRate; },
-                 [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this),
-             m_ctx);
-    followsBore(m_singleBoreFlow, BhInput::BoreFlowRate, m_ctx);
-    // Leaving reads the text as it stands, by the box's own rule, before the
-    // box shows anything: "0,5" is half a gallon, not a text that reads zero.
-    new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });
-    m_singleBoreFlow->afterLeave = [this] {
-        if (m_flowTextReadsZero) d().boreFlowRate = 3.0;
-        showText(m_singleBoreFlow, m_singleBoreFlow->displayText());
-        calculateResistance();
-    };
 }
 
 // ---------------------------------------------------------------------------
@@ -645,121 +580,6 @@ void BHBorePage::PIPileCombo_Click() {
 }
 
 // ---------------------------------------------------------------------------
-// Coaxial probe options
-
-void BHBorePage::applySourcePresets(int mode) {
-    const CoaxialSourcePreset p = coaxialSourcePreset(mode);
-    d().pipeSize = p.pipeSize;
-    d().borePipeDiameter = p.pipeDiameter;
-    d().pipeType = p.pipeType;
-    for (int i = 0; i < 2; ++i)
-        d().pipeWallConductivity[static_cast<size_t>(i)] =
-            pipes::GetPipeThermalConductivity(p.pipeType[static_cast<size_t>(i)]);
-    d().flowRegime = {0, 0};
-    d().boreholeDiameter = p.boreholeDiameter;
-    d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
-    d().boreFlowRate = p.singleBoreFlowRate;
-    d().boreholeResistance = probePresetResistance(d());
-}
-
-void BHBorePage::PICoaxialSourceCombo_Click() {
-    const int mode = PICoaxialSourceCombo->currentIndex();
-    d().coaxialSourceMode = mode;
-    if (mode == 1 || mode == 2) {
-        cmdCoaxialToggle[0]->setVisible(true);
-        PIFrame[12]->setVisible(true);
-        applySourcePresets(mode);
-        d().quendraRunOk = true;
-        if (!d().fixedLengthMode) MsgBox(m_ctx.messageParent(), text(12723), vbOKOnly);
-        if (d().timeModeValue != 1)
-            MsgBox(m_ctx.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
-    } else {
-        d().quendraRunOk = true;
-        applySourcePresets(0);
-        cmdCoaxialToggle[0]->setVisible(false);
-        PIFrame[12]->setVisible(false);
-        calculateResistance();
-    }
-    showPipeResistanceSource();
-    d().settingUnits = true;
-    SetBoreTabCaptions();
-    SetBoreTabUnits();
-    d().settingUnits = false;
-}
-
-void BHBorePage::PICoaxialSourceCombo_Change() {
-    if (d().settingUnits) return;
-    const int idx = PICoaxialSourceCombo->currentIndex();
-    if (idx == 1 || idx == 2) {
-        cmdCoaxialToggle[0]->setVisible(true);
-    } else {
-        cmdCoaxialToggle[0]->setVisible(false);
-        PIFrame[12]->setVisible(false);
-    }
-}
-
-void BHBorePage::UpdateQuendraPanel() {
-    const bool locked = d().configuration == 3 && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2);
-    for (QComboBox* c :
-         {PIPipeDiameterCombo[0], PIPipeDiameterCombo[1], PIPipeResistanceCombo[0], PIPipeResistanceCombo[2]})
-        c->setEnabled(!locked);
-    for (QLineEdit* e : PIPipeDiameterText)
-        e->setEnabled(!locked);
-    PIFrame[12]->setVisible(locked);
-    cmdCoaxialToggle[0]->setVisible(locked);
-}
-
-void BHBorePage::cmdCoaxialToggle_Click(int index) {
-    if (index == 0)
-        PIFrame[12]->setVisible(true);
-    else if (index == 1)
-        PIFrame[12]->setVisible(false);
-    else if (index == 2 || index == 3)
-        MsgBox(m_ctx.messageParent(), text(12728), vbOKOnly);
-    else if (index == 4)
-        MsgBox(m_ctx.messageParent(), text(12731), vbOKOnly);
-}
-
-void BHBorePage::optQuendraCooling_Click(int index) {
-    d().quendraOption[0] = index;
-}
-void BHBorePage::optQuendraHeating_Click(int index) {
-    d().quendraOption[1] = index;
-}
-void BHBorePage::optQuendraCalculateBTR_Click(int index) {
-    d().quendraCalculateBTR = 1 - index;
-}
-void BHBorePage::chkQNRTxt_Click() {
-    d().quendraWriteInput = chkQNRTxt->isChecked() ? 1 : 0;
-}
-void BHBorePage::chkAutoAdjustFlow_Click() {
-    d().chkAutoAdjustFlow = chkAutoAdjustFlow->isChecked() ? 1 : 0;
-}
-
-void BHBorePage::txtQuendraCycleTime_Change(int index) {
-    m_cycleTime[static_cast<size_t>(index)]->textChanged(
-        txtQuendraCycleTime[static_cast<size_t>(index)]->text());
-}
-
-void BHBorePage::txtQuendraCycleTime_LostFocus(int index) {
-    QLineEdit* e = txtQuendraCycleTime[static_cast<size_t>(index)];
-    if (e->text().trimmed().isEmpty()) {
-        d().quendraCycleTime[static_cast<size_t>(index)] = 1200;
-        showText(m_cycleTime[static_cast<size_t>(index)], QStringLiteral("1200"));
-    }
-    m_cycleTime[static_cast<size_t>(index)]->leave();
-}
-
-bool BHBorePage::flowTextReadsZero() const {
-    return m_singleBoreFlow && m_singleBoreFlow->textReadsZero();
-}
-
-void BHBorePage::txtSingleBoreFlowRate_LostFocus() {
-    m_flowTextReadsZero = flowTextReadsZero();
-    m_singleBoreFlow->leave();
-}
-
-// ---------------------------------------------------------------------------
 // Captions and units
 
 void BHBorePage::selectComboText(QComboBox* combo, const QString& t) {
@@ -789,25 +609,7 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPipeResistanceLabel[4]->setText(text(12709) + QStringLiteral(":"));
     PIPipeResistanceLabel[5]->setText(QStringLiteral("(") + text(12418) + QStringLiteral(") ") + text(12711) +
                                       QStringLiteral(":"));
-    chkAutoAdjustFlow->setText(text(12710));
-    PICoaxialPipeLabel[0]->setText(text(12701));
-    PICoaxialPipeLabel[1]->setText(text(12702));
-    PIFrame[16]->setTitle(text(2407));
-    PIFrame[14]->setTitle(text(2840));
-    PIFrame[15]->setTitle(text(2839));
-    optQuendraCalculateBTR[0]->setText(text(12729));
-    optQuendraCalculateBTR[1]->setText(text(12730));
-    PIFrame[17]->setTitle(text(2403));
-    optQuendraHeating[0]->setText(text(12725));
-    optQuendraHeating[1]->setText(text(9052));
-    optQuendraCooling[0]->setText(text(12725));
-    optQuendraCooling[1]->setText(text(12726));
-    optQuendraCooling[2]->setText(text(9052));
-    BHTitleLabel[22]->setText(text(12727) + QStringLiteral(":"));
-    BHTitleLabel[23]->setText(text(12727) + QStringLiteral(":"));
-    BHTitleLabel[21]->setText(text(12722) + QStringLiteral(":"));
-    BHTitleLabel[24]->setText(text(12732));
-    BHTitleLabel[25]->setText(text(12732));
+    m_quendra->setCaptions();
 
     // Pipe type lists (26 entries; the Japanese library adds JAPAN1..13) and the flow type lists.
     static const int typeIds[] = {2490, 2460, 2491, 2461, 2470, 2462, 2471, 2463, 2492,
@@ -906,29 +708,7 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPlacementOption[1]->setText(text(2434));
     PIPlacementOption[2]->setText(text(2435));
 
-    if (!d().settingUnits) {
-        PICoaxialSourceCombo->setProperty("programChange", true);
-        PICoaxialSourceCombo->clear();
-        PICoaxialSourceCombo->addItems({text(11070), text(12721), text(12720)});
-        const int m = d().coaxialSourceMode;
-        if (m >= 0 && m <= 2)
-            PICoaxialSourceCombo->setCurrentIndex(m);
-        else
-            PICoaxialSourceCombo->setCurrentIndex(-1);
-        PICoaxialSourceCombo->setProperty("programChange", false);
-    }
-
-    for (int i = 0; i < 2; ++i)
-        showText(m_cycleTime[static_cast<size_t>(i)],
-                 Format(d().quendraCycleTime[static_cast<size_t>(i)], u"####0"));
-    for (int i = 0; i < 3; ++i)
-        optQuendraCooling[static_cast<size_t>(i)]->setChecked(d().quendraOption[0] == i);
-    for (int i = 0; i < 2; ++i)
-        optQuendraHeating[static_cast<size_t>(i)]->setChecked(d().quendraOption[1] == i);
-    chkQNRTxt->setChecked(d().quendraWriteInput != 0);
-    const int btr = 1 - d().quendraCalculateBTR;
-    if (btr >= 0 && btr <= 1) optQuendraCalculateBTR[static_cast<size_t>(btr)]->setChecked(true);
-    UpdateQuendraPanel();
+    m_quendra->showChoices();
 
     PIPipeResistanceLabel[7]->setText(text(2438));
     PIPipeResistanceLabel[8]->setText(text(2438));
@@ -959,7 +739,6 @@ void BHBorePage::SetBoreTabUnits() {
     PICementThermalConductivityUnitsLabel->setText(kUnit);
     for (QLabel* l : PIGroutThermalConductivityUnitsLabel)
         l->setText(kUnit);
-    lblSingleBoreFlowRateUnits->setText(text(metric ? 2873 : 3215));
     PIPipeResistanceLabel[12]->setText(dUnit);
     PIPipeResistanceLabel[14]->setText(dUnit);
 
@@ -986,8 +765,7 @@ void BHBorePage::SetBoreTabUnits() {
         showValue(g, metric ? d().groutConductivity / kResistanceMetric : d().groutConductivity,
                   QStringLiteral("###0.00"));
     PIBoreholeDiameterLabel[2]->setText(Format(mm(d().gapWidth), u"###0.00"));
-    showValue(m_singleBoreFlow, metric ? d().boreFlowRate / kGpmPerLps : d().boreFlowRate,
-              metric ? QStringLiteral("###0.0000") : QStringLiteral("###0.00"));
+    m_quendra->showUnits(metric);
     PIPipeResistanceLabel[11]->setText(
         Format(mm(d().borePipeDiameter[0][0]), metric ? u"###0.0" : u"###0.00"));
     PIPipeResistanceLabel[13]->setText(
