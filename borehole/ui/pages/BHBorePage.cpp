@@ -5,6 +5,7 @@
 #include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/ui/pages/BHPageSupport.h"
+#include "borehole/ui/pages/BHQuendraPane.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/VbError.h"
@@ -33,7 +34,6 @@ namespace pipes = modPipeDiameterList;
 namespace {
 constexpr double kMmPerInch = 304.8 / 12.0;
 constexpr double kResistanceMetric = units::BtuhftFPerWmk; // m K/W per h ft F/Btu
-constexpr double kGpmPerLps = units::GpmPerLitreSecond;
 
 void setSelected(QComboBox* combo, int index) {
     combo->setProperty("programChange", true);
@@ -53,6 +53,13 @@ BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent
     m_ctx.pages().bore = this;
     buildControls();
     makeBoxes();
+    m_quendra = new BHQuendraPane(BHQuendraHooks{*this, m_ctx, [this] { return calculateResistance(); },
+                                                 [this] { showPipeResistanceSource(); },
+                                                 [this] {
+                                                     SetBoreTabCaptions();
+                                                     SetBoreTabUnits();
+                                                 }},
+                                  this);
 }
 
 BHBorePage::~BHBorePage() = default;
@@ -69,270 +76,7 @@ bool BHBorePage::isMetric() const {
 // Controls
 
 void BHBorePage::buildControls() {
-    for (int i = 0; i < 18; ++i)
-        PIFrame[static_cast<size_t>(i)] = named(new QGroupBox(this), "PIFrame", i);
-    auto F = [this](int i) { return PIFrame[static_cast<size_t>(i)]; };
-    auto label = [](QWidget* parent, const char* name, int index = -1) {
-        return named(new QLabel(parent), name, index);
-    };
-    auto edit = [](QWidget* parent, const char* name, int index = -1) {
-        return named(new QLineEdit(parent), name, index);
-    };
-
-    auto* outer = new QGridLayout(this);
-    // Resistance frame (1)
-    auto* r = new QGridLayout(F(1));
-    BHTitleLabel[12] = label(F(1), "BHTitleLabel", 12);
-    PIThermalResistanceLabel = label(F(1), "PIThermalResistanceLabel");
-    PIThermalResistanceText = edit(F(1), "PIThermalResistanceText");
-    PIThermalResistanceUnitsLabel = label(F(1), "PIThermalResistanceUnitsLabel");
-    r->addWidget(BHTitleLabel[12], 0, 0, 1, 3);
-    BHTitleLabel[12]->hide(); // the group box shows the heading
-    r->addWidget(PIThermalResistanceLabel, 1, 0);
-    r->addWidget(PIThermalResistanceText, 1, 1);
-    r->addWidget(PIThermalResistanceUnitsLabel, 1, 2);
-    outer->addWidget(F(1), 0, 0, 1, 2);
-
-    // Pipe frame (0) with parameters (2)
-    auto* p0 = new QVBoxLayout(F(0));
-    p0->addWidget(F(2));
-    auto* p = new QGridLayout(F(2));
-    BHTitleLabel[13] = label(F(2), "BHTitleLabel", 13);
-    p->addWidget(BHTitleLabel[13], 0, 0, 1, 4);
-    BHTitleLabel[13]->hide();
-    F(9)->setFlat(true);
-    auto* heads = new QHBoxLayout(F(9));
-    for (int i = 0; i < 2; ++i) {
-        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(9), "PICoaxialPipeLabel", i);
-        heads->addWidget(PICoaxialPipeLabel[static_cast<size_t>(i)]);
-    }
-    p->addWidget(F(9), 1, 1, 1, 3);
-    for (int i = 0; i < 4; ++i)
-        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceLabel", i);
-    for (int i = 0; i < 2; ++i) {
-        PIPipeDiameterCombo[static_cast<size_t>(i)] = named(new QComboBox(F(2)), "PIPipeDiameterCombo", i);
-        PIPipeDiameterLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterLabel", i);
-        PIPipeResistanceText[static_cast<size_t>(i)] = edit(F(2), "PIPipeResistanceText", i);
-        PIPipeResistanceUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeResistanceUnitsLabel", i);
-    }
-    for (int i = 0; i < 4; ++i) {
-        PIPipeResistanceCombo[static_cast<size_t>(i)] =
-            named(new QComboBox(F(2)), "PIPipeResistanceCombo", i);
-        PIPipeDiameterText[static_cast<size_t>(i)] = edit(F(2), "PIPipeDiameterText", i);
-        PIPipeDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(2), "PIPipeDiameterUnitsLabel", i);
-    }
-    // The lists are filled after they are first laid out: they keep the
-    // width of their widest item ("1 1/2 in. (40 mm)", "Turbulento").
-    for (QComboBox* list : PIPipeDiameterCombo)
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    for (QComboBox* list : PIPipeResistanceCombo)
-        list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    // Inner (U-tube) pipe column, and the outer pipe column inside frame 8.
-    p->addWidget(PIPipeResistanceLabel[3], 2, 0);
-    // The lists have no units beside them: they take the units column too.
-    p->addWidget(PIPipeDiameterCombo[0], 2, 1, 1, 2);
-    p->addWidget(PIPipeResistanceLabel[1], 3, 0);
-    p->addWidget(PIPipeResistanceCombo[0], 3, 1, 1, 2);
-    p->addWidget(PIPipeResistanceLabel[2], 4, 0);
-    p->addWidget(PIPipeResistanceCombo[1], 4, 1, 1, 2);
-    p->addWidget(PIPipeDiameterLabel[0], 5, 0);
-    p->addWidget(PIPipeDiameterText[0], 5, 1);
-    p->addWidget(PIPipeDiameterUnitsLabel[0], 5, 2);
-    p->addWidget(PIPipeDiameterLabel[1], 6, 0);
-    p->addWidget(PIPipeDiameterText[1], 6, 1);
-    p->addWidget(PIPipeDiameterUnitsLabel[1], 6, 2);
-    p->addWidget(PIPipeResistanceLabel[0], 7, 0);
-    p->addWidget(PIPipeResistanceText[0], 7, 1);
-    p->addWidget(PIPipeResistanceUnitsLabel[0], 7, 2);
-    F(8)->setFlat(true);
-    auto* o = new QGridLayout(F(8));
-    PIPipeDiameterCombo[1]->setParent(F(8));
-    for (QWidget* w :
-         {static_cast<QWidget*>(PIPipeResistanceCombo[2]), static_cast<QWidget*>(PIPipeResistanceCombo[3]),
-          static_cast<QWidget*>(PIPipeDiameterText[2]), static_cast<QWidget*>(PIPipeDiameterText[3]),
-          static_cast<QWidget*>(PIPipeDiameterUnitsLabel[2]),
-          static_cast<QWidget*>(PIPipeDiameterUnitsLabel[3]), static_cast<QWidget*>(PIPipeResistanceText[1]),
-          static_cast<QWidget*>(PIPipeResistanceUnitsLabel[1])})
-        w->setParent(F(8));
-    o->addWidget(PIPipeDiameterCombo[1], 0, 0);
-    o->addWidget(PIPipeResistanceCombo[2], 1, 0);
-    o->addWidget(PIPipeResistanceCombo[3], 2, 0);
-    o->addWidget(PIPipeDiameterText[2], 3, 0);
-    o->addWidget(PIPipeDiameterUnitsLabel[2], 3, 1);
-    o->addWidget(PIPipeDiameterText[3], 4, 0);
-    o->addWidget(PIPipeDiameterUnitsLabel[3], 4, 1);
-    o->addWidget(PIPipeResistanceText[1], 5, 0);
-    o->addWidget(PIPipeResistanceUnitsLabel[1], 5, 1);
-    p->addWidget(F(8), 2, 3, 6, 1);
-    PIPipeTablesCommand = named(new QPushButton(F(2)), "PIPipeTablesCommand");
-    p->addWidget(PIPipeTablesCommand, 8, 0, 1, 2);
-    cmdCoaxialToggle[0] = named(new QPushButton(QStringLiteral(">"), F(2)), "cmdCoaxialToggle", 0);
-    p->addWidget(cmdCoaxialToggle[0], 8, 3);
-    // Bore flow and Reynolds number (11)
-    auto* fl = new QGridLayout(F(11));
-    PIPipeResistanceLabel[4] = label(F(11), "PIPipeResistanceLabel", 4);
-    txtSingleBoreFlowRate = edit(F(11), "txtSingleBoreFlowRate");
-    lblSingleBoreFlowRateUnits = label(F(11), "lblSingleBoreFlowRateUnits");
-    chkAutoAdjustFlow = named(new QCheckBox(F(11)), "chkAutoAdjustFlow");
-    PIPipeResistanceLabel[5] = label(F(11), "PIPipeResistanceLabel", 5);
-    PIPipeResistanceLabel[6] = label(F(11), "PIPipeResistanceLabel", 6);
-    fl->addWidget(PIPipeResistanceLabel[4], 0, 0);
-    fl->addWidget(txtSingleBoreFlowRate, 0, 1);
-    fl->addWidget(lblSingleBoreFlowRateUnits, 0, 2);
-    fl->addWidget(chkAutoAdjustFlow, 0, 3);
-    fl->addWidget(PIPipeResistanceLabel[5], 1, 0);
-    fl->addWidget(PIPipeResistanceLabel[6], 1, 1);
-    p0->addWidget(F(11));
-    // Source list (13)
-    auto* src = new QHBoxLayout(F(13));
-    BHTitleLabel[21] = label(F(13), "BHTitleLabel", 21);
-    PICoaxialSourceCombo = named(new QComboBox(F(13)), "PICoaxialSourceCombo");
-    PICoaxialSourceCombo->setEditable(true);
-    PICoaxialSourceCombo->setInsertPolicy(QComboBox::NoInsert);
-    src->addWidget(BHTitleLabel[21]);
-    src->addWidget(PICoaxialSourceCombo, 1);
-    p0->addWidget(F(13));
-    outer->addWidget(F(0), 1, 0, 3, 1);
-
-    // Configuration (6) and placement (3)
-    auto* cfg = new QVBoxLayout(F(6));
-    for (int i = 0; i < 4; ++i) {
-        PIConfigurationOption[static_cast<size_t>(i)] =
-            named(new QRadioButton(F(6)), "PIConfigurationOption", i);
-        cfg->addWidget(PIConfigurationOption[static_cast<size_t>(i)]);
-    }
-    outer->addWidget(F(6), 1, 1);
-    auto* plc = new QVBoxLayout(F(3));
-    for (int i = 0; i < 3; ++i) {
-        PIPlacementOption[static_cast<size_t>(i)] = named(new QRadioButton(F(3)), "PIPlacementOption", i);
-        plc->addWidget(PIPlacementOption[static_cast<size_t>(i)]);
-    }
-    outer->addWidget(F(3), 2, 1);
-
-    // Borehole diameter (4) with gap width (10)
-    auto* bd = new QGridLayout(F(4));
-    PIBoreholeDiameterLabel[0] = label(F(4), "PIBoreholeDiameterLabel", 0);
-    PIBoreholeDiameterText = edit(F(4), "PIBoreholeDiameterText");
-    PIBoreholeDiameterUnitsLabel[0] = label(F(4), "PIBoreholeDiameterUnitsLabel", 0);
-    bd->addWidget(PIBoreholeDiameterLabel[0], 0, 0);
-    bd->addWidget(PIBoreholeDiameterText, 0, 1);
-    bd->addWidget(PIBoreholeDiameterUnitsLabel[0], 0, 2);
-    F(10)->setFlat(true);
-    auto* gap = new QHBoxLayout(F(10));
-    PIBoreholeDiameterLabel[1] = label(F(10), "PIBoreholeDiameterLabel", 1);
-    PIBoreholeDiameterLabel[2] = label(F(10), "PIBoreholeDiameterLabel", 2);
-    PIBoreholeDiameterUnitsLabel[1] = label(F(10), "PIBoreholeDiameterUnitsLabel", 1);
-    gap->addWidget(PIBoreholeDiameterLabel[1]);
-    gap->addWidget(PIBoreholeDiameterLabel[2]);
-    gap->addWidget(PIBoreholeDiameterUnitsLabel[1]);
-    bd->addWidget(F(10), 1, 0, 1, 3);
-    outer->addWidget(F(4), 3, 1);
-
-    // Grout (5)
-    auto* gr = new QGridLayout(F(5));
-    PIGroutConductivityLabel[0] = label(F(5), "PIGroutConductivityLabel", 0);
-    PIGroutConductivityText[0] = edit(F(5), "PIGroutConductivityText", 0);
-    PIGroutThermalConductivityUnitsLabel[0] = label(F(5), "PIGroutThermalConductivityUnitsLabel", 0);
-    gr->addWidget(PIGroutConductivityLabel[0], 0, 0);
-    gr->addWidget(PIGroutConductivityText[0], 0, 1);
-    gr->addWidget(PIGroutThermalConductivityUnitsLabel[0], 0, 2);
-    outer->addWidget(F(5), 4, 0);
-
-    // Energy pile (7)
-    auto* ep = new QGridLayout(F(7));
-    PIPileTypeLabel = label(F(7), "PIPileTypeLabel");
-    PIPileCombo = named(new QComboBox(F(7)), "PIPileCombo");
-    ep->addWidget(PIPileTypeLabel, 0, 0);
-    ep->addWidget(PIPileCombo, 0, 1);
-    for (int i = 0; i < 2; ++i) {
-        PIPileDiameterLabel[static_cast<size_t>(i)] = label(F(7), "PIPileDiameterLabel", i);
-        PIPileDiameterText[static_cast<size_t>(i)] = edit(F(7), "PIPileDiameterText", i);
-        PIPileDiameterUnitsLabel[static_cast<size_t>(i)] = label(F(7), "PIPileDiameterUnitsLabel", i);
-        ep->addWidget(PIPileDiameterLabel[static_cast<size_t>(i)], 1 + i, 0);
-        ep->addWidget(PIPileDiameterText[static_cast<size_t>(i)], 1 + i, 1);
-        ep->addWidget(PIPileDiameterUnitsLabel[static_cast<size_t>(i)], 1 + i, 2);
-    }
-    PICementConductivityLabel = label(F(7), "PICementConductivityLabel");
-    PICementConductivityText = edit(F(7), "PICementConductivityText");
-    PICementThermalConductivityUnitsLabel = label(F(7), "PICementThermalConductivityUnitsLabel");
-    ep->addWidget(PICementConductivityLabel, 3, 0);
-    ep->addWidget(PICementConductivityText, 3, 1);
-    ep->addWidget(PICementThermalConductivityUnitsLabel, 3, 2);
-    PIGroutConductivityLabel[1] = label(F(7), "PIGroutConductivityLabel", 1);
-    PIGroutConductivityText[1] = edit(F(7), "PIGroutConductivityText", 1);
-    PIGroutThermalConductivityUnitsLabel[1] = label(F(7), "PIGroutThermalConductivityUnitsLabel", 1);
-    ep->addWidget(PIGroutConductivityLabel[1], 4, 0);
-    ep->addWidget(PIGroutConductivityText[1], 4, 1);
-    ep->addWidget(PIGroutThermalConductivityUnitsLabel[1], 4, 2);
-    F(7)->setVisible(false);
-    outer->addWidget(F(7), 4, 1);
-
-    // Quendra panel (12): input file box, resistance options (17), probe pipes (16), cooling (15), heating
-    // (14).
-    auto* q = new QGridLayout(F(12));
-    chkQNRTxt = named(new QCheckBox(QStringLiteral("Quendra-input.txt"), F(12)), "chkQNRTxt");
-    cmdCoaxialToggle[1] = named(new QPushButton(QStringLiteral("<"), F(12)), "cmdCoaxialToggle", 1);
-    q->addWidget(chkQNRTxt, 0, 0);
-    q->addWidget(cmdCoaxialToggle[1], 0, 1);
-    auto* btr = new QHBoxLayout(F(17));
-    for (int i = 0; i < 2; ++i) {
-        optQuendraCalculateBTR[static_cast<size_t>(i)] =
-            named(new QRadioButton(F(17)), "optQuendraCalculateBTR", i);
-        btr->addWidget(optQuendraCalculateBTR[static_cast<size_t>(i)]);
-    }
-    cmdCoaxialToggle[4] = named(new QPushButton(QStringLiteral("?"), F(17)), "cmdCoaxialToggle", 4);
-    btr->addWidget(cmdCoaxialToggle[4]);
-    q->addWidget(F(17), 1, 0, 1, 2);
-    auto* pp = new QGridLayout(F(16));
-    for (int i = 7; i <= 16; ++i)
-        PIPipeResistanceLabel[static_cast<size_t>(i)] = label(F(16), "PIPipeResistanceLabel", i);
-    for (int i = 2; i < 4; ++i)
-        PICoaxialPipeLabel[static_cast<size_t>(i)] = label(F(16), "PICoaxialPipeLabel", i);
-    pp->addWidget(PICoaxialPipeLabel[2], 0, 1);
-    pp->addWidget(PICoaxialPipeLabel[3], 0, 3);
-    pp->addWidget(PIPipeResistanceLabel[7], 1, 0);
-    pp->addWidget(PIPipeResistanceLabel[11], 1, 1);
-    pp->addWidget(PIPipeResistanceLabel[12], 1, 2);
-    pp->addWidget(PIPipeResistanceLabel[13], 1, 3);
-    pp->addWidget(PIPipeResistanceLabel[14], 1, 4);
-    pp->addWidget(PIPipeResistanceLabel[8], 2, 0);
-    pp->addWidget(PIPipeResistanceLabel[9], 3, 0);
-    pp->addWidget(PIPipeResistanceLabel[15], 3, 1);
-    pp->addWidget(PIPipeResistanceLabel[10], 4, 0);
-    pp->addWidget(PIPipeResistanceLabel[16], 4, 3);
-    q->addWidget(F(16), 2, 0, 1, 2);
-    auto* cool = new QGridLayout(F(15));
-    for (int i = 0; i < 3; ++i) {
-        optQuendraCooling[static_cast<size_t>(i)] = named(new QRadioButton(F(15)), "optQuendraCooling", i);
-        cool->addWidget(optQuendraCooling[static_cast<size_t>(i)], 0, i);
-    }
-    BHTitleLabel[22] = label(F(15), "BHTitleLabel", 22);
-    txtQuendraCycleTime[0] = edit(F(15), "txtQuendraCycleTime", 0);
-    BHTitleLabel[24] = label(F(15), "BHTitleLabel", 24);
-    cmdCoaxialToggle[3] = named(new QPushButton(QStringLiteral("?"), F(15)), "cmdCoaxialToggle", 3);
-    cool->addWidget(BHTitleLabel[22], 1, 0);
-    cool->addWidget(txtQuendraCycleTime[0], 1, 1);
-    cool->addWidget(BHTitleLabel[24], 1, 2);
-    cool->addWidget(cmdCoaxialToggle[3], 1, 3);
-    q->addWidget(F(15), 3, 0);
-    auto* heat = new QGridLayout(F(14));
-    for (int i = 0; i < 2; ++i) {
-        optQuendraHeating[static_cast<size_t>(i)] = named(new QRadioButton(F(14)), "optQuendraHeating", i);
-        heat->addWidget(optQuendraHeating[static_cast<size_t>(i)], 0, i);
-    }
-    BHTitleLabel[23] = label(F(14), "BHTitleLabel", 23);
-    txtQuendraCycleTime[1] = edit(F(14), "txtQuendraCycleTime", 1);
-    BHTitleLabel[25] = label(F(14), "BHTitleLabel", 25);
-    cmdCoaxialToggle[2] = named(new QPushButton(QStringLiteral("?"), F(14)), "cmdCoaxialToggle", 2);
-    heat->addWidget(BHTitleLabel[23], 1, 0);
-    heat->addWidget(txtQuendraCycleTime[1], 1, 1);
-    heat->addWidget(BHTitleLabel[25], 1, 2);
-    heat->addWidget(cmdCoaxialToggle[2], 1, 3);
-    q->addWidget(F(14), 3, 1);
-    F(12)->setVisible(false);
-    cmdCoaxialToggle[0]->setVisible(false);
-    outer->addWidget(F(12), 0, 2, 5, 1);
-    outer->setRowStretch(5, 1);
+    buildOn(this);
 
     // Events
     for (int pipe = 0; pipe < 2; ++pipe) {
@@ -363,29 +107,6 @@ void BHBorePage::buildControls() {
     connect(PIPileCombo, &QComboBox::currentIndexChanged, this, [this](int) {
         if (!PIPileCombo->property("programChange").toBool()) PIPileCombo_Click();
     });
-    connect(PICoaxialSourceCombo, &QComboBox::currentIndexChanged, this, [this](int) {
-        if (!PICoaxialSourceCombo->property("programChange").toBool()) PICoaxialSourceCombo_Click();
-    });
-    connect(PICoaxialSourceCombo->lineEdit(), &QLineEdit::textEdited, this,
-            [this](const QString&) { PICoaxialSourceCombo_Change(); });
-    for (int i = 0; i < 5; ++i)
-        connect(cmdCoaxialToggle[static_cast<size_t>(i)], &QPushButton::clicked, this,
-                [this, i] { cmdCoaxialToggle_Click(i); });
-    for (int i = 0; i < 3; ++i)
-        connect(optQuendraCooling[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optQuendraCooling_Click(i);
-        });
-    for (int i = 0; i < 2; ++i) {
-        connect(optQuendraHeating[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) optQuendraHeating_Click(i);
-        });
-        connect(optQuendraCalculateBTR[static_cast<size_t>(i)], &QRadioButton::toggled, this,
-                [this, i](bool on) {
-                    if (on) optQuendraCalculateBTR_Click(i);
-                });
-    }
-    connect(chkQNRTxt, &QCheckBox::toggled, this, [this](bool) { chkQNRTxt_Click(); });
-    connect(chkAutoAdjustFlow, &QCheckBox::toggled, this, [this](bool) { chkAutoAdjustFlow_Click(); });
 }
 
 void BHBorePage::makeBoxes() {
@@ -568,55 +289,6 @@ void BHBorePage::makeBoxes() {
         if (d().settingUnits) return;
         if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
     });
-
-    for (int i = 0; i < 2; ++i) {
-        BoxConfig c;
-        c.pattern = QStringLiteral("####0");
-        c.minValue = 0;
-        c.maxValue = 1000000;
-        c.rangeDefault = 1200;
-        c.variants = VariantG | VariantU | VariantZ;
-        auto* box = new NumericBox(
-            txtQuendraCycleTime[static_cast<size_t>(i)], ruled(c, BhInput::CycleTime), ctx,
-            [this, i] { return static_cast<double>(d().quendraCycleTime[static_cast<size_t>(i)]); },
-            [this, i](double v) {
-                // Out of 0..1,000,000 the range default follows; a whole number
-                // beyond 16 bits raises error 6 and leaves the member unchanged.
-                if (v < 0 || v > 1000000) return;
-                d().quendraCycleTime[static_cast<size_t>(i)] = CInt(v);
-            },
-            this);
-        new BeforeLeave(txtQuendraCycleTime[static_cast<size_t>(i)], [this, i, box] {
-            if (!txtQuendraCycleTime[static_cast<size_t>(i)]->text().trimmed().isEmpty()) return;
-            d().quendraCycleTime[static_cast<size_t>(i)] = 1200;
-            showText(box, box->displayText());
-        });
-        m_cycleTime[static_cast<size_t>(i)] = followsBore(told(box, m_ctx), BhInput::CycleTime, m_ctx);
-    }
-
-    BoxContext flowCtx = boxContext(m_ctx, false);
-    flowCtx.metric = [this] { return m_ctx.mainMetric(); };
-    BoxConfig fl;
-    fl.unit = UnitConversion::scale(1.0 / kGpmPerLps);
-    fl.pattern = QStringLiteral("###0.00");
-    fl.metricPattern = QStringLiteral("###0.0000");
-    fl.accepts = always;
-    fl.variants = VariantZ;
-    m_singleBoreFlow =
-        told(new NumericBox(
-                 txtSingleBoreFlowRate, ruled(fl, BhInput::BoreFlowRate), flowCtx,
-                 [this] { return d().boreFlowRate; },
-                 [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this),
-             m_ctx);
-    followsBore(m_singleBoreFlow, BhInput::BoreFlowRate, m_ctx);
-    // Leaving reads the text as it stands, by the box's own rule, before the
-    // box shows anything: "0,5" is half a gallon, not a text that reads zero.
-    new BeforeLeave(txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });
-    m_singleBoreFlow->afterLeave = [this] {
-        if (m_flowTextReadsZero) d().boreFlowRate = 3.0;
-        showText(m_singleBoreFlow, m_singleBoreFlow->displayText());
-        calculateResistance();
-    };
 }
 
 // ---------------------------------------------------------------------------
@@ -908,121 +580,6 @@ void BHBorePage::PIPileCombo_Click() {
 }
 
 // ---------------------------------------------------------------------------
-// Coaxial probe options
-
-void BHBorePage::applySourcePresets(int mode) {
-    const CoaxialSourcePreset p = coaxialSourcePreset(mode);
-    d().pipeSize = p.pipeSize;
-    d().borePipeDiameter = p.pipeDiameter;
-    d().pipeType = p.pipeType;
-    for (int i = 0; i < 2; ++i)
-        d().pipeWallConductivity[static_cast<size_t>(i)] =
-            pipes::GetPipeThermalConductivity(p.pipeType[static_cast<size_t>(i)]);
-    d().flowRegime = {0, 0};
-    d().boreholeDiameter = p.boreholeDiameter;
-    d().gapWidth = (d().boreholeDiameter - d().borePipeDiameter[1][0]) / 2;
-    d().boreFlowRate = p.singleBoreFlowRate;
-    d().boreholeResistance = probePresetResistance(d());
-}
-
-void BHBorePage::PICoaxialSourceCombo_Click() {
-    const int mode = PICoaxialSourceCombo->currentIndex();
-    d().coaxialSourceMode = mode;
-    if (mode == 1 || mode == 2) {
-        cmdCoaxialToggle[0]->setVisible(true);
-        PIFrame[12]->setVisible(true);
-        applySourcePresets(mode);
-        d().quendraRunOk = true;
-        if (!d().fixedLengthMode) MsgBox(m_ctx.messageParent(), text(12723), vbOKOnly);
-        if (d().timeModeValue != 1)
-            MsgBox(m_ctx.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
-    } else {
-        d().quendraRunOk = true;
-        applySourcePresets(0);
-        cmdCoaxialToggle[0]->setVisible(false);
-        PIFrame[12]->setVisible(false);
-        calculateResistance();
-    }
-    showPipeResistanceSource();
-    d().settingUnits = true;
-    SetBoreTabCaptions();
-    SetBoreTabUnits();
-    d().settingUnits = false;
-}
-
-void BHBorePage::PICoaxialSourceCombo_Change() {
-    if (d().settingUnits) return;
-    const int idx = PICoaxialSourceCombo->currentIndex();
-    if (idx == 1 || idx == 2) {
-        cmdCoaxialToggle[0]->setVisible(true);
-    } else {
-        cmdCoaxialToggle[0]->setVisible(false);
-        PIFrame[12]->setVisible(false);
-    }
-}
-
-void BHBorePage::UpdateQuendraPanel() {
-    const bool locked = d().configuration == 3 && (d().coaxialSourceMode == 1 || d().coaxialSourceMode == 2);
-    for (QComboBox* c :
-         {PIPipeDiameterCombo[0], PIPipeDiameterCombo[1], PIPipeResistanceCombo[0], PIPipeResistanceCombo[2]})
-        c->setEnabled(!locked);
-    for (QLineEdit* e : PIPipeDiameterText)
-        e->setEnabled(!locked);
-    PIFrame[12]->setVisible(locked);
-    cmdCoaxialToggle[0]->setVisible(locked);
-}
-
-void BHBorePage::cmdCoaxialToggle_Click(int index) {
-    if (index == 0)
-        PIFrame[12]->setVisible(true);
-    else if (index == 1)
-        PIFrame[12]->setVisible(false);
-    else if (index == 2 || index == 3)
-        MsgBox(m_ctx.messageParent(), text(12728), vbOKOnly);
-    else if (index == 4)
-        MsgBox(m_ctx.messageParent(), text(12731), vbOKOnly);
-}
-
-void BHBorePage::optQuendraCooling_Click(int index) {
-    d().quendraOption[0] = index;
-}
-void BHBorePage::optQuendraHeating_Click(int index) {
-    d().quendraOption[1] = index;
-}
-void BHBorePage::optQuendraCalculateBTR_Click(int index) {
-    d().quendraCalculateBTR = 1 - index;
-}
-void BHBorePage::chkQNRTxt_Click() {
-    d().quendraWriteInput = chkQNRTxt->isChecked() ? 1 : 0;
-}
-void BHBorePage::chkAutoAdjustFlow_Click() {
-    d().chkAutoAdjustFlow = chkAutoAdjustFlow->isChecked() ? 1 : 0;
-}
-
-void BHBorePage::txtQuendraCycleTime_Change(int index) {
-    m_cycleTime[static_cast<size_t>(index)]->textChanged(
-        txtQuendraCycleTime[static_cast<size_t>(index)]->text());
-}
-
-void BHBorePage::txtQuendraCycleTime_LostFocus(int index) {
-    QLineEdit* e = txtQuendraCycleTime[static_cast<size_t>(index)];
-    if (e->text().trimmed().isEmpty()) {
-        d().quendraCycleTime[static_cast<size_t>(index)] = 1200;
-        showText(m_cycleTime[static_cast<size_t>(index)], QStringLiteral("1200"));
-    }
-    m_cycleTime[static_cast<size_t>(index)]->leave();
-}
-
-bool BHBorePage::flowTextReadsZero() const {
-    return m_singleBoreFlow && m_singleBoreFlow->textReadsZero();
-}
-
-void BHBorePage::txtSingleBoreFlowRate_LostFocus() {
-    m_flowTextReadsZero = flowTextReadsZero();
-    m_singleBoreFlow->leave();
-}
-
-// ---------------------------------------------------------------------------
 // Captions and units
 
 void BHBorePage::selectComboText(QComboBox* combo, const QString& t) {
@@ -1052,25 +609,7 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPipeResistanceLabel[4]->setText(text(12709) + QStringLiteral(":"));
     PIPipeResistanceLabel[5]->setText(QStringLiteral("(") + text(12418) + QStringLiteral(") ") + text(12711) +
                                       QStringLiteral(":"));
-    chkAutoAdjustFlow->setText(text(12710));
-    PICoaxialPipeLabel[0]->setText(text(12701));
-    PICoaxialPipeLabel[1]->setText(text(12702));
-    PIFrame[16]->setTitle(text(2407));
-    PIFrame[14]->setTitle(text(2840));
-    PIFrame[15]->setTitle(text(2839));
-    optQuendraCalculateBTR[0]->setText(text(12729));
-    optQuendraCalculateBTR[1]->setText(text(12730));
-    PIFrame[17]->setTitle(text(2403));
-    optQuendraHeating[0]->setText(text(12725));
-    optQuendraHeating[1]->setText(text(9052));
-    optQuendraCooling[0]->setText(text(12725));
-    optQuendraCooling[1]->setText(text(12726));
-    optQuendraCooling[2]->setText(text(9052));
-    BHTitleLabel[22]->setText(text(12727) + QStringLiteral(":"));
-    BHTitleLabel[23]->setText(text(12727) + QStringLiteral(":"));
-    BHTitleLabel[21]->setText(text(12722) + QStringLiteral(":"));
-    BHTitleLabel[24]->setText(text(12732));
-    BHTitleLabel[25]->setText(text(12732));
+    m_quendra->setCaptions();
 
     // Pipe type lists (26 entries; the Japanese library adds JAPAN1..13) and the flow type lists.
     static const int typeIds[] = {2490, 2460, 2491, 2461, 2470, 2462, 2471, 2463, 2492,
@@ -1169,29 +708,7 @@ void BHBorePage::SetBoreTabCaptions() {
     PIPlacementOption[1]->setText(text(2434));
     PIPlacementOption[2]->setText(text(2435));
 
-    if (!d().settingUnits) {
-        PICoaxialSourceCombo->setProperty("programChange", true);
-        PICoaxialSourceCombo->clear();
-        PICoaxialSourceCombo->addItems({text(11070), text(12721), text(12720)});
-        const int m = d().coaxialSourceMode;
-        if (m >= 0 && m <= 2)
-            PICoaxialSourceCombo->setCurrentIndex(m);
-        else
-            PICoaxialSourceCombo->setCurrentIndex(-1);
-        PICoaxialSourceCombo->setProperty("programChange", false);
-    }
-
-    for (int i = 0; i < 2; ++i)
-        showText(m_cycleTime[static_cast<size_t>(i)],
-                 Format(d().quendraCycleTime[static_cast<size_t>(i)], u"####0"));
-    for (int i = 0; i < 3; ++i)
-        optQuendraCooling[static_cast<size_t>(i)]->setChecked(d().quendraOption[0] == i);
-    for (int i = 0; i < 2; ++i)
-        optQuendraHeating[static_cast<size_t>(i)]->setChecked(d().quendraOption[1] == i);
-    chkQNRTxt->setChecked(d().quendraWriteInput != 0);
-    const int btr = 1 - d().quendraCalculateBTR;
-    if (btr >= 0 && btr <= 1) optQuendraCalculateBTR[static_cast<size_t>(btr)]->setChecked(true);
-    UpdateQuendraPanel();
+    m_quendra->showChoices();
 
     PIPipeResistanceLabel[7]->setText(text(2438));
     PIPipeResistanceLabel[8]->setText(text(2438));
@@ -1222,7 +739,6 @@ void BHBorePage::SetBoreTabUnits() {
     PICementThermalConductivityUnitsLabel->setText(kUnit);
     for (QLabel* l : PIGroutThermalConductivityUnitsLabel)
         l->setText(kUnit);
-    lblSingleBoreFlowRateUnits->setText(text(metric ? 2873 : 3215));
     PIPipeResistanceLabel[12]->setText(dUnit);
     PIPipeResistanceLabel[14]->setText(dUnit);
 
@@ -1249,8 +765,7 @@ void BHBorePage::SetBoreTabUnits() {
         showValue(g, metric ? d().groutConductivity / kResistanceMetric : d().groutConductivity,
                   QStringLiteral("###0.00"));
     PIBoreholeDiameterLabel[2]->setText(Format(mm(d().gapWidth), u"###0.00"));
-    showValue(m_singleBoreFlow, metric ? d().boreFlowRate / kGpmPerLps : d().boreFlowRate,
-              metric ? QStringLiteral("###0.0000") : QStringLiteral("###0.00"));
+    m_quendra->showUnits(metric);
     PIPipeResistanceLabel[11]->setText(
         Format(mm(d().borePipeDiameter[0][0]), metric ? u"###0.0" : u"###0.00"));
     PIPipeResistanceLabel[13]->setText(

@@ -4,6 +4,8 @@
 // borehole diameter, grout, energy piles, the coaxial probe options and the
 // borehole thermal resistance computed from them.
 
+#include "borehole/ui/pages/BHBoreControls.h"
+#include "borehole/ui/pages/BHQuendraPane.h"
 #include "engineering/core/EngineeringTypes.h"
 
 #include <QWidget>
@@ -23,7 +25,7 @@ class BHPageContext;
 class BoreholeDesign;
 class NumericBox;
 
-class BHBorePage : public QWidget {
+class BHBorePage : public QWidget, public BHBoreControls {
     Q_OBJECT
 public:
     explicit BHBorePage(BHPageContext& context, QWidget* parent = nullptr);
@@ -42,7 +44,7 @@ public:
     const CalcStatus& resistanceStatus() const { return m_resistanceStatus; }
     void UpdatePipeResistance(int pipe);
     void ReapplyBoreConfiguration();
-    void UpdateQuendraPanel();
+    void UpdateQuendraPanel() { m_quendra->UpdateQuendraPanel(); }
     // True when the pipes fit the bore; otherwise shows the fit message and gives false.
     bool CheckPipesFitBorehole();
     void SetBoreTabCaptions();
@@ -68,17 +70,17 @@ public:
     void PIPileCombo_Click();
     void PIPileDiameterText_LostFocus(int index);
     void PIThermalResistanceText_LostFocus();
-    void PICoaxialSourceCombo_Click();
-    void PICoaxialSourceCombo_Change();
-    void cmdCoaxialToggle_Click(int index);
-    void optQuendraCooling_Click(int index);
-    void optQuendraHeating_Click(int index);
-    void txtQuendraCycleTime_Change(int index);
-    void txtQuendraCycleTime_LostFocus(int index);
-    void txtSingleBoreFlowRate_LostFocus();
-    void optQuendraCalculateBTR_Click(int index);
-    void chkQNRTxt_Click();
-    void chkAutoAdjustFlow_Click();
+    void PICoaxialSourceCombo_Click() { m_quendra->PICoaxialSourceCombo_Click(); }
+    void PICoaxialSourceCombo_Change() { m_quendra->PICoaxialSourceCombo_Change(); }
+    void cmdCoaxialToggle_Click(int index) { m_quendra->cmdCoaxialToggle_Click(index); }
+    void optQuendraCooling_Click(int index) { m_quendra->optQuendraCooling_Click(index); }
+    void optQuendraHeating_Click(int index) { m_quendra->optQuendraHeating_Click(index); }
+    void txtQuendraCycleTime_Change(int index) { m_quendra->txtQuendraCycleTime_Change(index); }
+    void txtQuendraCycleTime_LostFocus(int index) { m_quendra->txtQuendraCycleTime_LostFocus(index); }
+    void txtSingleBoreFlowRate_LostFocus() { m_quendra->txtSingleBoreFlowRate_LostFocus(); }
+    void optQuendraCalculateBTR_Click(int index) { m_quendra->optQuendraCalculateBTR_Click(index); }
+    void chkQNRTxt_Click() { m_quendra->chkQNRTxt_Click(); }
+    void chkAutoAdjustFlow_Click() { m_quendra->chkAutoAdjustFlow_Click(); }
 
     NumericBox* pipeDiameterBox(int index) const { return m_pipeDiameter[static_cast<size_t>(index)]; }
     NumericBox* pipeResistanceBox(int pipe) const { return m_pipeResistance[static_cast<size_t>(pipe)]; }
@@ -87,51 +89,8 @@ public:
     NumericBox* cementBox() const { return m_cement; }
     NumericBox* pileDiameterBox(int index) const { return m_pileDiameter[static_cast<size_t>(index)]; }
     NumericBox* thermalResistanceBox() const { return m_resistance; }
-    NumericBox* cycleTimeBox(int index) const { return m_cycleTime[static_cast<size_t>(index)]; }
-    NumericBox* singleBoreFlowBox() const { return m_singleBoreFlow; }
-
-    // ---- Controls ----------------------------------------------------------------------
-    std::array<QGroupBox*, 18> PIFrame{};
-    std::array<QLabel*, 26> BHTitleLabel{}; // 12, 13, 21..25 used
-    std::array<QComboBox*, 2> PIPipeDiameterCombo{};
-    std::array<QComboBox*, 4> PIPipeResistanceCombo{};
-    std::array<QLineEdit*, 4> PIPipeDiameterText{};
-    std::array<QLabel*, 2> PIPipeDiameterLabel{};
-    std::array<QLabel*, 4> PIPipeDiameterUnitsLabel{};
-    std::array<QLineEdit*, 2> PIPipeResistanceText{};
-    std::array<QLabel*, 2> PIPipeResistanceUnitsLabel{};
-    std::array<QLabel*, 17> PIPipeResistanceLabel{};
-    std::array<QRadioButton*, 4> PIConfigurationOption{};
-    std::array<QRadioButton*, 3> PIPlacementOption{};
-    QPushButton* PIPipeTablesCommand = nullptr;
-    std::array<QLabel*, 4> PICoaxialPipeLabel{};
-    QLabel* PIThermalResistanceLabel = nullptr;
-    QLineEdit* PIThermalResistanceText = nullptr;
-    QLabel* PIThermalResistanceUnitsLabel = nullptr;
-    QLineEdit* PIBoreholeDiameterText = nullptr;
-    std::array<QLabel*, 3> PIBoreholeDiameterLabel{};
-    std::array<QLabel*, 2> PIBoreholeDiameterUnitsLabel{};
-    std::array<QLineEdit*, 2> PIGroutConductivityText{};
-    std::array<QLabel*, 2> PIGroutConductivityLabel{};
-    std::array<QLabel*, 2> PIGroutThermalConductivityUnitsLabel{};
-    QLineEdit* PICementConductivityText = nullptr;
-    QLabel* PICementConductivityLabel = nullptr;
-    QLabel* PICementThermalConductivityUnitsLabel = nullptr;
-    QComboBox* PIPileCombo = nullptr;
-    QLabel* PIPileTypeLabel = nullptr;
-    std::array<QLineEdit*, 2> PIPileDiameterText{};
-    std::array<QLabel*, 2> PIPileDiameterLabel{};
-    std::array<QLabel*, 2> PIPileDiameterUnitsLabel{};
-    QComboBox* PICoaxialSourceCombo = nullptr;
-    std::array<QPushButton*, 5> cmdCoaxialToggle{};
-    std::array<QRadioButton*, 3> optQuendraCooling{};
-    std::array<QRadioButton*, 2> optQuendraHeating{};
-    std::array<QLineEdit*, 2> txtQuendraCycleTime{};
-    QLineEdit* txtSingleBoreFlowRate = nullptr;
-    QLabel* lblSingleBoreFlowRateUnits = nullptr;
-    QCheckBox* chkAutoAdjustFlow = nullptr;
-    QCheckBox* chkQNRTxt = nullptr;
-    std::array<QRadioButton*, 2> optQuendraCalculateBTR{};
+    NumericBox* cycleTimeBox(int index) const { return m_quendra->cycleTimeBox(index); }
+    NumericBox* singleBoreFlowBox() const { return m_quendra->singleBoreFlowBox(); }
 
 private:
     BoreholeDesign& d() const;
@@ -140,7 +99,6 @@ private:
     void writeListDiameters(int pipe);
     void showGapWidth();
     void takeCatalogueDiameters(int pipe);
-    void applySourcePresets(int mode);
     void selectComboText(QComboBox* combo, const QString& text);
     bool isMetric() const;
 
@@ -152,12 +110,8 @@ private:
     NumericBox* m_cement = nullptr;
     std::array<NumericBox*, 2> m_pileDiameter{};
     NumericBox* m_resistance = nullptr;
-    std::array<NumericBox*, 2> m_cycleTime{};
-    NumericBox* m_singleBoreFlow = nullptr;
     CalcStatus m_resistanceStatus;
-    // The single-bore flow box's text is no number or the number 0.
-    bool flowTextReadsZero() const;
-    bool m_flowTextReadsZero = false;
+    BHQuendraPane* m_quendra = nullptr; // the coaxial probe part (a child of the page)
 };
 
 } // namespace cvn

@@ -3,6 +3,7 @@
 
 #include "borehole/core/PatternLayout.h"
 #include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHGridFilePane.h"
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
@@ -35,7 +36,8 @@ namespace {
 constexpr double kFeetToMetres = units::MetrePerFoot;
 }
 
-BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent)
+    : QWidget(parent), m_ctx(context), m_grid(gridFileHooks()) {
     setObjectName(QStringLiteral("BHPatternPage"));
     m_ctx.pages().pattern = this;
     buildControls();
@@ -44,16 +46,30 @@ BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent) : QWidget(
 
 BHPatternPage::~BHPatternPage() = default;
 
+BHGridFileHooks BHPatternPage::gridFileHooks() {
+    return BHGridFileHooks{PAUseExternalFileCheck,
+                           PAFileNameText,
+                           PAGridBrowseCommand,
+                           PARowsLabel,
+                           CATopFrame2,
+                           [this]() -> BoreholeDesign& { return d(); },
+                           [this] { return m_ctx.messageParent(); },
+                           [this] { return isMetric(); },
+                           [this] { return m_ctx.mainMetric(); },
+                           [this] { return m_gridLayoutActive; },
+                           [this](int mode) { SwitchPatternInputs(mode); },
+                           [this] { showBoreCount(); },
+                           [this](bool ticked) { m_ctx.setGFunctionCheck(ticked); },
+                           [this](bool enabled) { m_ctx.setExportAutoCadGridEnabled(enabled); },
+                           [this] { m_ctx.MarkCalculationStale(); }};
+}
+
 BoreholeDesign& BHPatternPage::d() const {
     return m_ctx.design();
 }
 
 bool BHPatternPage::isMetric() const {
     return m_ctx.metricCheck();
-}
-
-QString BHPatternPage::noFileText() const {
-    return text(9037);
 }
 
 // ---------------------------------------------------------------------------
@@ -92,7 +108,7 @@ void BHPatternPage::buildControls() {
     PAUseExternalFileCheck[1] = named(new QCheckBox(grid), "PAUseExternalFileCheck", 1);
     g->addWidget(PAUseExternalFileCheck[1], 6, 0, 1, 2);
     PARowsLabel[4] = named(new QLabel(grid), "PARowsLabel", 4);
-    PAFileNameText[0] = named(new QLineEdit(noFileText(), grid), "PAFileNameText", 0);
+    PAFileNameText[0] = named(new QLineEdit(BHGridFilePane::noFileText(), grid), "PAFileNameText", 0);
     g->addWidget(PARowsLabel[4], 7, 0);
     g->addWidget(PAFileNameText[0], 7, 1, 1, 3);
     auto* buttons = new QHBoxLayout;
@@ -159,7 +175,7 @@ void BHPatternPage::buildControls() {
     connect(PAUseExternalFileCheck[1], &QCheckBox::toggled, this,
             [this](bool) { PAUseExternalFileCheck_Click(1); });
     connect(PAFileNameText[0], &QLineEdit::textChanged, this, [this](const QString&) {
-        if (!m_fileNameWriting) PAFileNameText_Change(0);
+        if (!m_grid.fileNameWriting()) PAFileNameText_Change(0);
     });
     for (int i = 0; i < 4; ++i)
         connect(PAGridBrowseCommand[static_cast<size_t>(i)], &QPushButton::clicked, this,
@@ -359,7 +375,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
             c.fileNameText->setText(PAFileNameText[0]->text());
         }
         connect(c.fileNameText, &QLineEdit::textChanged, this, [this](const QString&) {
-            if (!m_fileNameWriting) PAFileNameText_Change(1);
+            if (!m_grid.fileNameWriting()) PAFileNameText_Change(1);
         });
     }
     PARowsLabel[5] = c.fileNameLabel;
@@ -546,361 +562,38 @@ void BHPatternPage::SwitchPatternInputs(int mode) {
     m_ctx.setGFunctionCheck(!enable);
 }
 
-void BHPatternPage::setFileNameBoxes(const QString& t) {
-    m_fileNameWriting = true;
-    for (QLineEdit* e : PAFileNameText)
-        if (e) e->setText(t);
-    m_fileNameWriting = false;
-}
-
 void BHPatternPage::PAFileNameText_Change(int index) {
-    QLineEdit* box = PAFileNameText[static_cast<size_t>(index)];
-    const QString shown = box ? box->text() : QString();
-    if (d().gridFileName != QLatin1String(kNoGridFile)) {
-        if (shown != d().gridFileName) d().gFunctionStale = true;
-        setFileNameBoxes(d().gridFileName);
-    } else if (d().moduleConnected) {
-        if (shown != m_gridFileNameGB) d().gFunctionStale = true;
-        setFileNameBoxes(m_gridFileNameGB);
-    } else {
-        setFileNameBoxes(noFileText());
-        d().gFunctionStale = true;
-    }
+    m_grid.fileNameChanged(index);
 }
-
-void BHPatternPage::setGridCommandsEnabled(bool clearAndShow) {
-    PAGridBrowseCommand[1]->setEnabled(clearAndShow);
-    PAGridBrowseCommand[2]->setEnabled(clearAndShow);
-}
-
-bool BHPatternPage::takeGridRead(const GridReadResult& r) {
-    const int n = static_cast<int>(r.points.size());
-    bool changed = m_previousGridCount != n;
-    for (int i = 0; !changed && i < n; ++i)
-        changed = m_previousGridData.at(i, 0) != r.points[static_cast<size_t>(i)].x ||
-                  m_previousGridData.at(i, 1) != r.points[static_cast<size_t>(i)].y;
-    if (changed) d().gFunctionStale = true;
-    d().numberOfBoreholes = static_cast<int16_t>(n);
-    d().gridCoordinates.assign(static_cast<size_t>(n) + 1, {0.0, 0.0});
-    m_previousGridData.redim(n);
-    m_acGridData.redim(n);
-    for (int i = 0; i < n; ++i) {
-        const GridPoint& p = r.points[static_cast<size_t>(i)];
-        d().gridCoordinates[static_cast<size_t>(i)] = {p.x, p.y};
-        m_previousGridData.set(i, 0, p.x);
-        m_previousGridData.set(i, 1, p.y);
-        m_acGridData.set(i, 0, p.x);
-        m_acGridData.set(i, 1, p.y);
-    }
-    m_previousGridCount = n;
-    return true;
-}
-
 bool BHPatternPage::ReadGridFile() {
-    const QString path = findFileCaseInsensitive(gridFilePath(d().gridFileName));
-    const GridReadResult r = readGridFile(path);
-    m_gridRefusalShown = false;
-    if (r.ok()) return takeGridRead(r);
-    // Every refusal names the file, the line and what it holds.
-    if (!r.detail.isEmpty()) {
-        MsgBox(m_ctx.messageParent(), r.detail, vbOKOnly);
-        m_gridRefusalShown = true;
-    }
-    if (r.status == GridReadStatus::UnitLineRejected) {
-        d().gridFileName = QString::fromLatin1(kNoGridFile);
-        setFileNameBoxes(noFileText());
-        setGridCommandsEnabled(false);
-        SwitchPatternInputs(1);
-        m_previousGridCount = 0;
-        m_previousGridData.redim(0);
-    } else if (r.status == GridReadStatus::ReadError) {
-        d().useExternalGrid = 0;
-    }
-    // A file that was not read whole changes none of the positions or the bore count.
-    return false;
+    return m_grid.readGridFile();
 }
-
-void BHPatternPage::gridFileNotTaken() {
-    if (!m_gridRefusalShown) MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
-}
-
-void BHPatternPage::giveUpGridAfterFailure(bool restoreRectangularCount) {
-    d().gridFileName = QString::fromLatin1(kNoGridFile);
-    d().useExternalGrid = 0;
-    setFileNameBoxes(noFileText());
-    setGridCommandsEnabled(false);
-    SwitchPatternInputs(1);
-    if (restoreRectangularCount) {
-        try {
-            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
-            d().circuitNumber = d().numberOfBoreholes;
-            d().rowsAcross = wholeRows(d().patternRows[0]);
-            d().rowsDown = wholeRows(d().patternRows[1]);
-        } catch (const VbError&) {
-        }
-        showBoreCount();
-    }
-}
-
-void BHPatternPage::useGridLayout() {
-    d().useExternalGrid = 1;
-    setFileNameBoxes(d().gridFileName);
-    setGridCommandsEnabled(true);
-    showBoreCount();
-    d().circuitNumber = d().numberOfBoreholes;
-    d().rowsAcross = 1;
-    d().rowsDown = d().circuitNumber;
-    SwitchPatternInputs(0);
-    m_ctx.setExportAutoCadGridEnabled(true);
-}
-
 void BHPatternPage::PAUseExternalFileCheck_Click(int index) {
-    QCheckBox* box = PAUseExternalFileCheck[static_cast<size_t>(index)];
-    QCheckBox* other = PAUseExternalFileCheck[static_cast<size_t>(1 - index)];
-    if (!box) return;
-    if (box->isChecked()) {
-        if (CATopFrame2) CATopFrame2->setVisible(false);
-        if (other && !other->isChecked()) other->setChecked(true);
-        for (QWidget* w :
-             {static_cast<QWidget*>(PARowsLabel[4]), static_cast<QWidget*>(PARowsLabel[5]),
-              static_cast<QWidget*>(PAFileNameText[0]), static_cast<QWidget*>(PAFileNameText[1])})
-            if (w) w->setEnabled(true);
-        PAGridBrowseCommand[0]->setEnabled(true);
-        PAGridBrowseCommand[3]->setEnabled(false);
-        if (d().gridFileName != QLatin1String(kNoGridFile)) {
-            setGridCommandsEnabled(true);
-            if (ReadGridFile()) {
-                d().useExternalGrid = 1;
-                d().gFunctionStale = true;
-                setFileNameBoxes(d().gridFileName);
-                m_ctx.setGFunctionCheck(true);
-                SwitchPatternInputs(0);
-                setGridCommandsEnabled(true);
-                showBoreCount();
-                d().circuitNumber = d().numberOfBoreholes;
-                d().rowsAcross = 1;
-                d().rowsDown = d().circuitNumber;
-            } else {
-                gridFileNotTaken();
-                m_ctx.setGFunctionCheck(false);
-                giveUpGridAfterFailure(true);
-            }
-        } else if (d().moduleConnected) {
-            d().useExternalGrid = 1;
-            m_ctx.setGFunctionCheck(true);
-            SwitchPatternInputs(0);
-            setGridCommandsEnabled(true);
-            showBoreCount();
-        } else {
-            setGridCommandsEnabled(false);
-            d().useExternalGrid = 0;
-        }
-    } else {
-        PAGridBrowseCommand_Click(1);
-        if (CATopFrame2) CATopFrame2->setVisible(true);
-        m_ctx.setGFunctionCheck(false);
-        for (QWidget* w : {static_cast<QWidget*>(PARowsLabel[4]), static_cast<QWidget*>(PARowsLabel[5])})
-            if (w) w->setEnabled(false);
-        for (QLineEdit* e : PAFileNameText)
-            if (e) {
-                e->setEnabled(false);
-                e->setStyleSheet(QStringLiteral("QLineEdit { background: palette(button); }"));
-            }
-        for (int i = 0; i < 3; ++i)
-            PAGridBrowseCommand[static_cast<size_t>(i)]->setEnabled(false);
-        if (other && other->isChecked()) other->setChecked(false);
-        SwitchPatternInputs(1);
-        try {
-            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
-        } catch (const VbError&) {
-        }
-        showBoreCount();
-        d().useExternalGrid = 0;
-        PAFileNameText[0]->setText(QStringLiteral("test"));
-        PAGridBrowseCommand[3]->setEnabled(true);
-    }
-    m_ctx.MarkCalculationStale();
+    m_grid.useExternalFileClicked(index);
 }
-
 void BHPatternPage::PAGridBrowseCommand_Click(int index) {
-    try {
-        if (index == 0) {
-            const QString folder = QDir::cleanPath(gridFilesFolder(true));
-            const QString chosen = GetOpenFileName(
-                m_ctx.messageParent(), QString(),
-                QStringLiteral("Text Files(*.txt)|*.txt|All Files (*.*)|*.*"), folder + QLatin1Char('/'));
-            if (chosen.isEmpty()) return; // cancelled: nothing changes
-            const QString path = QDir::cleanPath(chosen);
-            if (!path.startsWith(folder + QLatin1Char('/'))) {
-                // Refused: the file must lie in the "Grid Files" folder; the field stays as it was.
-                MsgBox(m_ctx.messageParent(), text(9061), vbOKOnly);
-                return;
-            }
-            QString name = path.mid(folder.size() + 1);
-            name.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            const QString oldName = d().gridFileName;
-            const int16_t oldUse = d().useExternalGrid;
-            const bool hadLayout = m_gridLayoutActive;
-            d().gridFileName = name;
-            if (ReadGridFile()) {
-                useGridLayout();
-                return;
-            }
-            gridFileNotTaken();
-            if (hadLayout) {
-                // A failed read keeps the layout in use.
-                d().gridFileName = oldName;
-                d().useExternalGrid = oldUse;
-                setFileNameBoxes(oldName == QLatin1String(kNoGridFile)
-                                     ? (d().moduleConnected ? m_gridFileNameGB : noFileText())
-                                     : oldName);
-                SwitchPatternInputs(0);
-                return;
-            }
-            giveUpGridAfterFailure(true);
-            m_ctx.setExportAutoCadGridEnabled(false);
-        } else if (index == 1) {
-            d().gridFileName = QString::fromLatin1(kNoGridFile);
-            d().useExternalGrid = 0;
-            setFileNameBoxes(noFileText());
-            setGridCommandsEnabled(false);
-            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
-            showBoreCount();
-            if (PAUseExternalFileCheck[0]) {
-                if (PAUseExternalFileCheck[0]->isChecked()) PAUseExternalFileCheck[0]->setChecked(false);
-            } else if (PAUseExternalFileCheck[1]->isChecked()) {
-                PAUseExternalFileCheck[1]->setChecked(false);
-            }
-            SwitchPatternInputs(1);
-            d().gridCoordinates.assign(1, {0.0, 0.0});
-            m_ctx.setExportAutoCadGridEnabled(false);
-            d().circuitNumber = d().numberOfBoreholes;
-            d().rowsAcross = wholeRows(d().patternRows[0]);
-            d().rowsDown = wholeRows(d().patternRows[1]);
-        } else if (index == 2) {
-            std::vector<GridPoint> points;
-            for (int i = 0; i < d().numberOfBoreholes; ++i) {
-                if (i >= static_cast<int>(d().gridCoordinates.size())) cvn::raise(ErrSubscript);
-                points.push_back({d().gridCoordinates[static_cast<size_t>(i)][0],
-                                  d().gridCoordinates[static_cast<size_t>(i)][1]});
-            }
-            if (GridDataOpener* list = gridDataOpener())
-                list->showGridDataList(m_ctx.messageParent(),
-                                       gridPointListLines(points, isMetric(), text(9072), displayLocale()));
-        } else if (index == 3) {
-            QCheckBox* check =
-                PAUseExternalFileCheck[0] ? PAUseExternalFileCheck[0] : PAUseExternalFileCheck[1];
-            if (!check->isChecked()) check->setChecked(true);
-            const QString oldName = d().gridFileName;
-            d().gridFileName = QString::fromLatin1(kCreatedGridFile);
-            QString error;
-            const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
-            if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1],
-                                          d().separationDistance, m_ctx.mainMetric(), &error)) {
-                d().gridFileName = oldName;
-                MsgBox(m_ctx.messageParent(), error, vbOKOnly);
-                return;
-            }
-            d().circuitNumber = d().numberOfBoreholes;
-            d().rowsAcross = 1;
-            d().rowsDown = d().circuitNumber;
-            if (ReadGridFile()) {
-                useGridLayout();
-                return;
-            }
-            gridFileNotTaken();
-            giveUpGridAfterFailure(true);
-            m_ctx.setExportAutoCadGridEnabled(false);
-        }
-    } catch (const VbError&) {
-        // The command ends; what was done before the error stays.
-    }
+    m_grid.browse(index);
 }
 
 void BHPatternPage::GBCommand_Click() {
     m_ctx.openGridBuilder();
 }
 
-// ---------------------------------------------------------------------------
-// Grid Builder hand-over and AutoCAD export
-
 bool BHPatternPage::moduleConnected() const {
-    return d().moduleConnected;
+    return m_grid.moduleConnected();
 }
 void BHPatternPage::setModuleConnected(bool connected) {
-    d().moduleConnected = connected;
+    m_grid.setModuleConnected(connected);
 }
-
 void BHPatternPage::RedimGridArray(int gridCount) {
-    m_gridFileData2.redim(gridCount);
+    m_grid.RedimGridArray(gridCount);
 }
-
 void BHPatternPage::RedimACGridArray(int gridCount) {
-    m_acGridData.redim(gridCount);
-    for (int i = 0; i < gridCount; ++i) {
-        if (i >= static_cast<int>(d().gridCoordinates.size())) cvn::raise(ErrSubscript);
-        m_acGridData.set(i, 0, d().gridCoordinates[static_cast<size_t>(i)][0]);
-        m_acGridData.set(i, 1, d().gridCoordinates[static_cast<size_t>(i)][1]);
-    }
+    m_grid.RedimACGridArray(gridCount);
 }
-
 void BHPatternPage::importGridBuilder() {
-    auto& dd = d();
-    if (!dd.moduleConnected) {
-        dd.useExternalGrid = 0;
-        MsgBox(m_ctx.messageParent(), text(9060), vbOKOnly);
-        dd.gridFileName = QString::fromLatin1(kNoGridFile);
-        PAFileNameText[0]->setText(noFileText());
-        setGridCommandsEnabled(false);
-        SwitchPatternInputs(1);
-        m_ctx.setExportAutoCadGridEnabled(false);
-        dd.moduleConnected = false;
-        return;
-    }
-    const int n = m_boreNumGB;
-    // The handed-over points, checked against the layout in use.
-    bool pointsChanged = dd.numberOfBoreholes != n || static_cast<int>(dd.gridCoordinates.size()) < n;
-    std::vector<std::array<double, 2>> points(static_cast<size_t>(n < 0 ? 0 : n));
-    for (int i = 0; i < n; ++i) {
-        points[static_cast<size_t>(i)] = {m_gridFileData2.at(i, 0), m_gridFileData2.at(i, 1)};
-        if (!pointsChanged && dd.gridCoordinates[static_cast<size_t>(i)] != points[static_cast<size_t>(i)])
-            pointsChanged = true;
-    }
-
-    dd.numberOfBoreholes = static_cast<int16_t>(n);
-    dd.circuitNumber = dd.numberOfBoreholes;
-    dd.rowsAcross = 1;
-    dd.rowsDown = dd.circuitNumber;
-    if (!PAUseExternalFileCheck[1]->isChecked()) PAUseExternalFileCheck[1]->setChecked(true);
-    PAFileNameText_Change(0);
-    setGridCommandsEnabled(true);
-    showBoreCount();
-    SwitchPatternInputs(0);
-    if (m_gridFileNameGB != QStringLiteral("Grid Builder")) {
-        dd.useExternalGrid = 1;
-        dd.gridFileName = m_gridFileNameGB;
-        const QString shown = PAFileNameText[0]->text();
-        if (shown != dd.gridFileName) dd.gFunctionStale = true;
-        setFileNameBoxes(dd.gridFileName);
-        m_ctx.setExportAutoCadGridEnabled(true);
-    } else {
-        dd.useExternalGrid = 0;
-        dd.gridFileName = QString::fromLatin1(kNoGridFile);
-    }
-    dd.gridCoordinates.assign(static_cast<size_t>(n) + 1, {0.0, 0.0});
-    m_acGridData.redim(n);
-    for (int i = 0; i < n; ++i)
-        dd.gridCoordinates[static_cast<size_t>(i)] = points[static_cast<size_t>(i)];
-    if (pointsChanged) {
-        // New positions under the same name still change the field's g-function.
-        dd.gFunctionStale = true;
-        m_ctx.MarkCalculationStale();
-    }
-    dd.moduleConnected = false;
+    m_grid.importGridBuilder();
 }
-
-// ---------------------------------------------------------------------------
-// Captions and units
 
 void BHPatternPage::SetPatternTabCaptions() {
     BHTitleLabel[2]->setText(QStringLiteral(" ") + text(2502));

@@ -6,6 +6,7 @@
 
 #include "borehole/core/GridFiles.h"
 #include "borehole/core/GridImportTarget.h"
+#include "borehole/ui/pages/BHGridFilePane.h"
 
 #include <QWidget>
 #include <array>
@@ -55,27 +56,29 @@ public:
     // ---- Grid Builder hand-over and AutoCAD export ----------------------------------
     bool moduleConnected() const override;
     void setModuleConnected(bool connected) override;
-    int boreNumGB() const override { return m_boreNumGB; }
-    void setBoreNumGB(int count) override { m_boreNumGB = count; }
-    QString gridFileNameGB() const override { return m_gridFileNameGB; }
-    void setGridFileNameGB(const QString& name) override { m_gridFileNameGB = name; }
+    int boreNumGB() const override { return m_grid.boreNumGB(); }
+    void setBoreNumGB(int count) override { m_grid.setBoreNumGB(count); }
+    QString gridFileNameGB() const override { return m_grid.gridFileNameGB(); }
+    void setGridFileNameGB(const QString& name) override { m_grid.setGridFileNameGB(name); }
     double gridFileData2(int point, int coordinate) const override {
-        return m_gridFileData2.at(point, coordinate);
+        return m_grid.gridFileData2(point, coordinate);
     }
     void setGridFileData2(int point, int coordinate, double metres) override {
-        m_gridFileData2.set(point, coordinate, metres);
+        m_grid.setGridFileData2(point, coordinate, metres);
     }
-    double ACGridData(int point, int coordinate) const override { return m_acGridData.at(point, coordinate); }
+    double ACGridData(int point, int coordinate) const override {
+        return m_grid.ACGridData(point, coordinate);
+    }
     void setACGridData(int point, int coordinate, double metres) override {
-        m_acGridData.set(point, coordinate, metres);
+        m_grid.setACGridData(point, coordinate, metres);
     }
     void RedimGridArray(int gridCount) override;
     void RedimACGridArray(int gridCount) override;
     void importGridBuilder() override;
 
     // The positions of the last grid file read whole (metres).
-    const GridArray& previousGridData() const { return m_previousGridData; }
-    int previousGridCount() const { return m_previousGridCount; }
+    const GridArray& previousGridData() const { return m_grid.previousGridData(); }
+    int previousGridCount() const { return m_grid.previousGridCount(); }
 
     NumericBox* rowsBox(int index) const { return m_rows[static_cast<size_t>(index)]; }
     NumericBox* separationBox(int index) const { return m_separation[static_cast<size_t>(index)]; }
@@ -109,17 +112,9 @@ private:
     void buildControls();
     void makeBoxes();
     void showBoreCount();
-    void setFileNameBoxes(const QString& text);
-    void setGridCommandsEnabled(bool clearAndShow);
-    void giveUpGridAfterFailure(bool restoreRectangularCount);
-    // After a grid file that was not taken: the general word, unless the
-    // reading said already which file and which line it refused.
-    void gridFileNotTaken();
-    bool takeGridRead(const GridReadResult& result);
-    void useGridLayout();
+    BHGridFileHooks gridFileHooks();
     void showLengthBoxes(double feet, bool wholeNumbers);
     void setInletControlsEnabled(bool enabled);
-    QString noFileText() const;
     bool isMetric() const;
 
     BHPageContext& m_ctx;
@@ -127,17 +122,10 @@ private:
     std::array<NumericBox*, 4> m_separation{};
     NumericBox* m_insulation = nullptr;
     NumericBox* m_boresPerCircuit = nullptr;
-    GridArray m_gridFileData2;
-    GridArray m_acGridData;
-    GridArray m_previousGridData;
-    int m_previousGridCount = 0;
-    bool m_gridRefusalShown = false; // the last ReadGridFile named the file it refused
-    int m_boreNumGB = 0;
-    QString m_gridFileNameGB;
     std::array<double, 2> m_inletTempBeforeFixedLength{};
     std::array<double, 2> m_outletTempBeforeFixedLength{};
     bool m_gridLayoutActive = false; // SwitchPatternInputs(0) in force
-    bool m_fileNameWriting = false;
+    BHGridFilePane m_grid;           // the grid files (after the controls it is handed)
 };
 
 } // namespace cvn
