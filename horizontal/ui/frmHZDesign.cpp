@@ -26,6 +26,7 @@
 #include "horizontal/core/HorizontalResults.h"
 #include "horizontal/core/HorizontalTimeGraph.h"
 #include "horizontal/core/TrenchLengths.h"
+#include "horizontal/ui/HZFullLayout.h"
 #include "horizontal/ui/pages/HZExtraPowerPage.h"
 #include "horizontal/ui/pages/HZFluidPage.h"
 #include "horizontal/ui/pages/HZLayoutPage.h"
@@ -67,6 +68,16 @@ namespace cvn::hz {
 
 using namespace pages;
 
+namespace {
+
+void setTextColour(QWidget* w, bool red) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Text, red ? QColor(255, 0, 0) : QColor(Qt::black));
+    w->setPalette(p);
+}
+
+} // namespace
+
 // ---- The loads transfers' window side ----
 
 class frmHZDesign::TransferHost : public LinkedLoadsHost {
@@ -89,9 +100,7 @@ public:
     void showPulledDesignConditions() override {
         // The inlet boxes' leaving handling (nothing is handed back while
         // transferringLoads is set), then the pages in their units.
-        m_w.m_pushingInletTemp = true;
-        m_w.ShowLinkedPumpRangeError();
-        m_w.m_pushingInletTemp = false;
+        m_w.handInletTemperatures();
         const bool saved = m_w.m_settingUnits;
         m_w.m_settingUnits = true;
         m_w.SetAllUnits();
@@ -131,11 +140,7 @@ public:
     LoadsModule* linkedLoadsWindow() override { return m_w.linkedLoads(); }
     void resetHybridSplit() override { m_w.resetHybridSplit(); }
     void ShowLinkedPumpRangeError() override { m_w.ShowLinkedPumpRangeError(); }
-    void handInletTemperatures() override {
-        m_w.m_pushingInletTemp = true;
-        m_w.ShowLinkedPumpRangeError();
-        m_w.m_pushingInletTemp = false;
-    }
+    void handInletTemperatures() override { m_w.handInletTemperatures(); }
     void TransferLoadsVariablesIn() override { m_w.TransferLoadsVariablesIn(); }
     bool splitKeptLoads(const LoadsSplitRecord& split) override { return m_w.splitKeptLoads(split); }
     void chooseLengthMode(int index) override { m_w.PALengthModeOption[size_t(index)]->setChecked(true); }
@@ -192,7 +197,29 @@ frmHZDesign::frmHZDesign(HZDesignHost* host, std::unique_ptr<HZDesignHost> ownHo
     connect(HZTabs, &QTabWidget::tabBarDoubleClicked, this, [this](int) { HZTabs_DblClick(); });
     buildPages();
     // The input frame left of the tabs and the summary above them (the full layout).
-    buildTopFrames();
+    m_full = std::make_unique<HZFullLayout>(HZFullLayoutParts{
+        .window = *this,
+        .design = m_d,
+        .settingUnits = m_settingUnits,
+        .results = *m_results,
+        .fluid = *m_fluid,
+        .layout = *m_layout,
+        .boxes = m_boxes,
+        .topFrames = CATopFrame,
+        .lengthModeOptions = PALengthModeOption,
+        .trenchNumberUpDown = PAConfigurationUpDown2,
+        .calculateCommands = CACalculateCommand,
+        .timeGraphCommand = CATimeGraphCommand1,
+        .progressLabel = *CAProgressLabel,
+        .metric = [this] { return m_metric == 1; },
+        .markCalculationStale = [this] { MarkCalculationStale(); },
+        .setAllUnits = [this] { SetAllUnits(); },
+        .calculate = [this] { CACalculateCommand_Click(); },
+        .showTimeGraph = [this] { CATimeGraphCommand_Click(); },
+        .handInletTemperatures = [this] { handInletTemperatures(); },
+        .checkHeatPumpInletRange = [this] { CheckHeatPumpInletRange(); },
+    });
+    m_full->build();
     auto* body = new QGridLayout;
     body->addWidget(CATopFrame[1], 0, 0, 2, 1, Qt::AlignTop);
     body->addWidget(CATopFrame[0], 0, 1);
@@ -320,7 +347,7 @@ void frmHZDesign::setCaptions() {
     m_pipe->setCaptions();
     m_layout->setCaptions();
     m_extraPower->setCaptions();
-    setTopFrameCaptions();
+    m_full->setCaptions();
     // Information page.
     for (QLabel* l : findChildren<QLabel*>())
         if (const QVariant id = l->property("resourceId"); id.isValid())
@@ -361,7 +388,7 @@ void frmHZDesign::SetAllUnits() {
     m_soil->showState();
     m_pipe->showState();
     m_layout->showState();
-    showTopFrameState();
+    m_full->showState();
     showInformation();
     for (NumericBox* b : m_boxes)
         b->show();
@@ -426,7 +453,7 @@ void frmHZDesign::loadKind() {
 
 void frmHZDesign::shownInFrame(QMdiSubWindow* sub) {
     // The window opens at its usual size, within the frame that shows it.
-    QSize outer = m_layoutSize + (sub->size() - size()).expandedTo(QSize(0, 0));
+    QSize outer = m_full->layoutSize() + (sub->size() - size()).expandedTo(QSize(0, 0));
     if (QMdiArea* area = sub->mdiArea()) outer = outer.boundedTo(area->viewport()->size());
     sub->resize(outer);
 }
@@ -589,7 +616,7 @@ void frmHZDesign::ShowResults() {
 
 void frmHZDesign::applyResultsTexts() {
     m_results->showResults();
-    showSummary();
+    m_full->showSummary();
 }
 
 void frmHZDesign::showTowerValues() {
@@ -618,7 +645,7 @@ void frmHZDesign::HighlightControllingSide(int otherMode) {
             l->setStyleSheet(grey);
         if (auto* l = control<QLabel>(QStringLiteral("CATopLabel_%1").arg(top + k))) l->setStyleSheet(head);
     }
-    colourInletRows();
+    m_full->colourInletRows();
 }
 
 void frmHZDesign::CAHybridSlider_Change(int mode, int value) {
@@ -727,6 +754,103 @@ void frmHZDesign::PIPipeCombo_Click() {
 
 void frmHZDesign::PIPipeTablesCommand_Click() {
     m_pipe->PIPipeTablesCommand_Click();
+}
+
+// ---- The full layout and the view ----
+
+void frmHZDesign::handInletTemperatures() {
+    m_pushingInletTemp = true;
+    ShowLinkedPumpRangeError();
+    m_pushingInletTemp = false;
+}
+
+void frmHZDesign::HZTabs_DblClick() {
+    m_full->switchLayout();
+}
+
+bool frmHZDesign::fullLayout() const {
+    return m_full->full();
+}
+
+void frmHZDesign::PALengthModeOption_Click(int index) {
+    m_full->lengthModeChosen(index);
+}
+
+void frmHZDesign::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_full) m_full->arrangeSummary();
+}
+
+void frmHZDesign::colourInlets(bool cool, bool heat) {
+    for (int i = 0; i < 4; ++i)
+        setTextColour(m_fluid->FLInletTempText[size_t(i)], i % 2 == 0 ? cool : heat);
+    m_d.coolingInletOutOfRange = cool;
+    m_d.heatingInletOutOfRange = heat;
+}
+
+void frmHZDesign::colourResultInlets() {
+    m_full->colourInletRows();
+    rangeErrorLbl->setVisible(m_d.coolingInletOutOfRange || m_d.heatingInletOutOfRange);
+}
+
+void frmHZDesign::applyView() {
+    const bool residential = host().residentialView();
+    auto show = [this](const char* name, bool visible) {
+        if (auto* w = control<QWidget>(QLatin1String(name))) w->setVisible(visible);
+    };
+    // Entered properties, pipe resistance and diameters, the prediction time,
+    // the cooling tower and the additional power: commercial only.
+    for (const char* name : {"FLSpecificHeatLabel",
+                             "FLSpecificHeatText",
+                             "FLSpecificHeatUnitsLabel",
+                             "FLDensityLabel",
+                             "FLFluidDensityText",
+                             "FLDensityUnitsLabel",
+                             "FLAutoEntryCheck",
+                             "SOSoilCommand_0",
+                             "SOSoilCommand_1",
+                             "PIPipeResistanceLabel_0",
+                             "PIPipeResistanceText",
+                             "PIPipeResistanceUnitsLabel",
+                             "PIPipeDiameterLabel_0",
+                             "PIPipeDiameterLabel_1",
+                             "PIPipeDiameterText_0",
+                             "PIPipeDiameterText_1",
+                             "PIPipeDiameterUnitsLabel_0",
+                             "PIPipeDiameterUnitsLabel_1",
+                             "PATimeLabel_0",
+                             "PATimeText_0",
+                             "PATimeUnitsLabel_0",
+                             "PATimeLabel_1",
+                             "PATimeText_1",
+                             "PATimeUnitsLabel_1",
+                             "CAHybridFrame",
+                             "CAHybridSlider_2",
+                             "CAHybridSlider_3",
+                             "CAPercentHybridLabel_4",
+                             "CAPercentHybridLabel_6",
+                             "CAHybridModeLabel_2",
+                             "CAHybridModeLabel_3",
+                             "EKWPumpEfficiencyLabel_1",
+                             "EKWPumpEfficiencyLabel_2",
+                             "EKWPumpEfficiencyText_1",
+                             "EKWPumpEfficiencyText_2",
+                             "EKWPumpEfficiencyUnitsLabel_1",
+                             "EKWPumpEfficiencyUnitsLabel_2"})
+        show(name, !residential);
+    for (int i = 2; i < 7; ++i)
+        for (const char* name : {"EKWPumpPowerLabel_%1", "EKWPumpPowerText_%1", "EKWPumpPowerUnitsLabel_%1"})
+            if (auto* w = control<QWidget>(QString::fromLatin1(name).arg(i))) w->setVisible(!residential);
+    // The soil type list only in the residential view.
+    show("SOSoilTypeLabel", residential);
+    show("SOSoilTypeCombo", residential);
+    // The freezing point and design temperature lists while the fluid is
+    // looked up (always, in the residential view).
+    const bool lists = residential || m_d.autoFluidEntryOn;
+    for (const char* name :
+         {"FLFreezePointCombo", "FLFreezingPointLabel_0", "FLFreezingPointLabel_1",
+          "PIDesignTemperatureCombo", "FLDesignTemperatureLabel", "FLDesignTemperatureUnitsLabel"})
+        show(name, lists);
 }
 
 // ---- Layout values other windows read ----

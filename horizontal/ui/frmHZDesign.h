@@ -15,7 +15,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +39,7 @@ class HZSoilPage;
 class HZPipePage;
 class HZLayoutPage;
 class HZExtraPowerPage;
+class HZFullLayout;
 
 class frmHZDesign : public DesignFrame {
     Q_OBJECT
@@ -188,19 +188,12 @@ private:
     // The results, fluid, soil, piping, configuration and extra power pages, then the information page.
     void buildPages();
     void buildInformationPage();
-    void buildTopFrames();
-    NumericBox* twinBox(const QString& pageBox, QLineEdit* edit);
-    void setTopFrameCaptions();
-    // The summary's lengths beside its temperatures where the window is wide
-    // enough for both, else below them.
-    void arrangeSummary();
-    void showTopFrameState();
-    // The summary frame's copies of the results' length and temperature rows.
-    void showSummary();
-    void colourInletRows();
     // The controls the Residential or Commercial view shows. A view shows
     // the design; it changes none of its inputs.
     void applyView();
+    // The inlet boxes' leaving handling: the inlet temperatures go to the
+    // linked loads window, whose answer shows.
+    void handInletTemperatures();
     NumericBox* box(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                     std::function<void(double)> set);
     void setCaptions();
@@ -241,9 +234,8 @@ private:
     std::array<QRadioButton*, 2> PALengthModeOption{};
     QSpinBox* PAConfigurationUpDown2 = nullptr; // objectName "PAConfigurationUpDown_2"
     bool m_pushingInletTemp = false;
-    QSize m_layoutSize{1000, 760}; // the window size of the layout shown
-    QGridLayout* m_summaryGrid = nullptr;
-    bool m_summaryStacked = false;
+    // The summary and input frames and the switch between the layouts.
+    std::unique_ptr<HZFullLayout> m_full;
     std::vector<QLineEdit*> m_infoTexts;
     QTextEdit* INCommentsRichTextBox = nullptr;
     std::array<QDateEdit*, 2> m_infoDates{};
