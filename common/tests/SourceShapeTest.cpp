@@ -176,11 +176,30 @@ TEST_F(SourceShape, NoSourceDefinesMembersOfAnotherUnitsClass) {
             if (std::regex_search(line, m, declaration)) declaredIn[m[1].str()].insert(f.unit);
         }
     }
+    // What each unit's headers include, directly or through others: a class a
+    // source sees only through another header is still seen.
+    std::map<std::string, std::set<std::string>> direct;
+    for (const auto& f : files_)
+        if (f.path.size() > 2 && f.path.compare(f.path.size() - 2, 2, ".h") == 0)
+            direct[f.unit] = includedUnits(f, paths_);
+    const auto reached = [&](const std::set<std::string>& from) {
+        std::set<std::string> seen = from;
+        std::vector<std::string> next(from.begin(), from.end());
+        while (!next.empty()) {
+            const auto u = next.back();
+            next.pop_back();
+            const auto it = direct.find(u);
+            if (it == direct.end()) continue;
+            for (const auto& v : it->second)
+                if (seen.insert(v).second) next.push_back(v);
+        }
+        return seen;
+    };
     std::ostringstream found;
     int count = 0;
     for (const auto& f : files_) {
         if (f.path.size() < 4 || f.path.compare(f.path.size() - 4, 4, ".cpp") != 0) continue;
-        const auto included = includedUnits(f, paths_);
+        const auto included = reached(includedUnits(f, paths_));
         std::set<std::string> named;
         for (const auto& line : f.lines) {
             std::smatch m;
