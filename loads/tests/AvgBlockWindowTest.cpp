@@ -258,6 +258,28 @@ TEST_F(AvgBlockWindowTest, PumpPickedFromTheCatalogue) {
     EXPECT_FALSE(w->rangeCheckPumpSet());
 }
 
+// A part-load factor typed before a catalogue model is chosen does not
+// survive the choice: the 3-ton NV-036 (about 36 kBtu/h) is short of the
+// 40 kBtu/h cooling peak, so its unit runs all the time (1, not the typed
+// 0.5); with no heating load the heating mode has no flow and no part load.
+TEST_F(AvgBlockWindowTest, PumpChosenInTheSelectionPanelReplacesATypedPartLoad) {
+    typeDesignDay();
+    type(QStringLiteral("LOPLFText_0"), QStringLiteral("0.5"));
+    const MiniPump& p = *zone().pump();
+    ASSERT_DOUBLE_EQ(p.plf[0], 0.5);
+    click(QStringLiteral("LOSelectCommand"));
+    auto* models = c<QComboBox>(QStringLiteral("LOPumpNameCombo"));
+    ASSERT_EQ(models->itemText(1), QStringLiteral("NV-036"));
+    models->setEditText(models->itemText(1));
+    c<QLineEdit>(QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("1"));
+    click(QStringLiteral("LOSelectPumpCommand"));
+    ASSERT_EQ(p.name, QStringLiteral("NV-036"));
+    ASSERT_EQ(p.number, 1);
+    EXPECT_DOUBLE_EQ(p.plf[0], 1.0);
+    EXPECT_EQ(c<QLineEdit>(QStringLiteral("LOPLFText_0"))->text(), QStringLiteral("1.00"));
+    EXPECT_DOUBLE_EQ(p.plf[1], 0.0);
+}
+
 // In the Average Block a series picked in the selection panel becomes the
 // series in use; a manufacturer picked there leaves it as it was.
 TEST_F(AvgBlockWindowTest, SeriesPickedInTheSelectionPanelIsTheSeriesInUse) {

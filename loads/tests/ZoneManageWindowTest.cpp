@@ -473,6 +473,32 @@ TEST_F(ZoneManageWindowTest, SeriesPickedInTheSelectionPanelLeavesTheSeriesInUse
     EXPECT_EQ(control<QComboBox>(QStringLiteral("LOPumpNameCombo"))->itemText(0), QStringLiteral("BWH-036"));
 }
 
+// In the zone manager Details of a catalogue pump whose series is not named
+// (a zone file naming no manufacturer) locks the whole load side, flows as
+// well as temperatures; Return opens them again.
+TEST_F(ZoneManageWindowTest, DetailsOfAnUnnamedSeriesLocksTheLoadSideFlows) {
+    ratingConditions();
+    control<QTabWidget>(QStringLiteral("tabLoads"))->setCurrentIndex(1);
+    newZone({20, 27, 25, 10}, {27, 15, 10, 20}, 1000, 1500);
+    click("LOAutoSelectCommand");
+    cvn::MiniPump& p = *window->ZoneList(0)->pump();
+    ASSERT_EQ(p.customPump, 0);
+    p.mfgName.clear();
+    const auto enabled = [&](const char* stem, int k) {
+        return control<QLineEdit>(QStringLiteral("%1_%2").arg(QLatin1String(stem)).arg(k))->isEnabled();
+    };
+    click("LODetailsCommand");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_FALSE(enabled("LOInletLoadsTempText", k)) << k;
+        EXPECT_FALSE(enabled("LOInletLoadsFlowText", k)) << k;
+    }
+    click("LOReturnCommand");
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_TRUE(enabled("LOInletLoadsTempText", k)) << k;
+        EXPECT_TRUE(enabled("LOInletLoadsFlowText", k)) << k;
+    }
+}
+
 TEST_F(ZoneManageWindowTest, DetailsCustomPumpsClearAndUpdate) {
     ratingConditions();
     control<QTabWidget>(QStringLiteral("tabLoads"))->setCurrentIndex(1);
