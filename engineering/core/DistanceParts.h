@@ -11,8 +11,10 @@
 // into one bucket, each with one part.
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 namespace cvn::modGFunction::parts {
 
@@ -78,17 +80,33 @@ private:
     double m_r, m_margin, m_from, m_to;
 };
 
+// What a thread that counts against parts as another gives them reads of
+// them: each value whole (see givePart).
+template <class T> T readGiven(const T& v) {
+    return std::atomic_ref<T>(const_cast<T&>(v)).load(std::memory_order_relaxed);
+}
+template <class T> void storeGiven(T& to, std::type_identity_t<T> v) {
+    std::atomic_ref<T>(to).store(v, std::memory_order_relaxed);
+}
+
 // Gives slot its part lo .. hi - 1 (whole numbers from 0 to 256) of a
-// bucket: its bounds, and each cell it holds whole.
+// bucket: its bounds, and each cell it holds whole. Each value is stored
+// whole, after what was stored before the call (the part's group): a thread
+// that reads the bucket meanwhile sees the cells as they were (3 where the
+// bounds must say) or as they are, and a slot's bounds, whichever of the
+// two it sees as they were (empty: lo 255, last 0), span no place beyond
+// the part's own, so that whatever it counts in the part is in it; once it
+// has seen the part, a fence (acquire) shows it the part's group.
 inline void givePart(Bucket& bucket, Bounds& bounds, int slot, double lo, double hi) {
-    bounds.lo[slot] = static_cast<uint8_t>(lo);
-    bounds.last[slot] = static_cast<uint8_t>(hi - 1.0);
+    std::atomic_thread_fence(std::memory_order_release);
+    storeGiven(bounds.lo[slot], static_cast<uint8_t>(lo));
+    storeGiven(bounds.last[slot], static_cast<uint8_t>(hi - 1.0));
     // The cells c with lo <= 8 c and 8 (c + 1) <= hi.
     const int c0 = (static_cast<int>(lo) + 7) / 8, c1 = static_cast<int>(hi) / 8;
     if (c0 >= c1) return;
     const uint64_t span = c1 - c0 == 32 ? ~uint64_t(0) : ((uint64_t(1) << (2 * (c1 - c0))) - 1);
     const uint64_t cells = span << (2 * c0);
-    bucket.cells = (bucket.cells & ~cells) | (cells & (uint64_t(slot) * 0x5555555555555555ull));
+    storeGiven(bucket.cells, (bucket.cells & ~cells) | (cells & (uint64_t(slot) * 0x5555555555555555ull)));
 }
 
 } // namespace cvn::modGFunction::parts

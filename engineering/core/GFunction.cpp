@@ -149,6 +149,40 @@ private:
     int m_bits = 6; // of the entries' count
 };
 
+// A list's first representatives as another thread holds them to search
+// by value: sorted by distance, 16 bytes each (a quarter of what a list of
+// its own would take).
+class SortedDistances {
+public:
+    size_t size() const { return m_sorted.size(); }
+    // Takes representatives size() .. size() + count - 1, at distances values.
+    void take(const double* values, size_t count) {
+        const size_t from = m_sorted.size();
+        for (size_t k = 0; k < count; ++k)
+            m_sorted.push_back({values[k], static_cast<int>(from + k)});
+        const auto byDistance = [](const Entry& a, const Entry& b) { return a.value < b.value; };
+        std::sort(m_sorted.begin() + static_cast<std::ptrdiff_t>(from), m_sorted.end(), byDistance);
+        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + static_cast<std::ptrdiff_t>(from),
+                           m_sorted.end(), byDistance);
+    }
+    // As DistanceList::find over the representatives taken.
+    int find(double d) const {
+        auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), d - 0.2,
+                                   [](const Entry& e, double v) { return e.value < v; });
+        int best = -1;
+        for (; it != m_sorted.end() && it->value < d + 0.2; ++it)
+            if (std::fabs(d - it->value) < 0.1 && (best < 0 || it->index < best)) best = it->index;
+        return best;
+    }
+
+private:
+    struct Entry {
+        double value;
+        int index;
+    };
+    std::vector<Entry> m_sorted;
+};
+
 // The group of a distance by table lookup, for the pairs of a field with no
 // grid shape. The distances are cut into the list's 0.1 m buckets. When a
 // representative is listed it takes, in each bucket its reach touches, the
@@ -266,6 +300,74 @@ public:
                 if (m_keys[h] >= 0 && group >= 0) pairs[static_cast<size_t>(group)] += buckets[h].pairs[slot];
             }
     }
+    // From here on the entries stay where they are, so that other threads
+    // may count against the parts while more are given (through shared()):
+    // the table first grows to hold, without growing again, every bucket
+    // below `buckets` (or to its largest), and a bucket it has no room for
+    // later is left to the list's search. Gives whether every bucket held
+    // now and every such bucket held later sits at its own entry.
+    bool fix(double buckets) {
+        size_t size = m_keys.size();
+        while (size < (size_t(1) << 21) && 3.0 * static_cast<double>(size) < 4.0 * (buckets + 1.0))
+            size *= 2;
+        if (size > m_keys.size()) resize(size);
+        m_fixed = true;
+        return static_cast<double>(m_keys.size()) >= buckets && direct() == m_keys.size();
+    }
+    // The pairs a thread counted in each slot of each entry, modulo 2^16
+    // (2^16 goes to the slot's group each time it wraps).
+    struct Counts {
+        uint16_t pairs[Slots] = {0, 0, 0};
+    };
+    // A lookup of a fixed table for a thread that counts while another
+    // gives parts: it reads the parts as they are given (see
+    // parts::givePart) and counts in counts (one for each entry) and, where
+    // a count wraps, in pairs (of each group, grown as needed).
+    struct Shared {
+        const int32_t* keys;
+        const Bucket* buckets;
+        const Bounds* bounds;
+        const int* groups;
+        Counts* counts;
+        std::vector<int64_t>* pairs;
+        uint32_t mask;
+        double limit;
+        uint32_t direct; // as Lookup::direct
+        // Counts the distance at place and says so, or false when the list
+        // must be searched.
+        bool count(int32_t place) const;
+        // As Lookup::countAll.
+        int countAll(const int32_t* ps, int from, int to, int* missed) const;
+
+    private:
+        bool countAt(uint32_t h, int32_t place) const;
+    };
+    // direct: whether fix() said every bucket sits at its own entry.
+    Shared shared(std::vector<Counts>& counts, std::vector<int64_t>& pairs, double limit, bool direct) const {
+        counts.assign(m_keys.size(), Counts{});
+        return {m_keys.data(),
+                m_buckets.data(),
+                m_bounds.data(),
+                m_groups.data(),
+                counts.data(),
+                &pairs,
+                static_cast<uint32_t>(m_keys.size() - 1),
+                limit,
+                direct ? static_cast<uint32_t>(m_keys.size()) : 0u};
+    }
+    // Adds the pairs a thread counted through shared() to each group's.
+    void addCounts(std::vector<int64_t>& pairs, const std::vector<Counts>& counts) const {
+        for (size_t h = 0; h < m_keys.size(); ++h)
+            for (size_t slot = 0; slot < Slots; ++slot) {
+                const int group = m_groups[h * Slots + slot];
+                if (m_keys[h] >= 0 && group >= 0) {
+                    if (pairs.size() <= static_cast<size_t>(group))
+                        pairs.resize(static_cast<size_t>(group) + 1, 0);
+                    pairs[static_cast<size_t>(group)] += counts[h].pairs[slot];
+                }
+            }
+    }
+
     // Gives representative k (at distance r, the list's last) its parts.
     void mark(const DistanceList& list, int k, double r) {
         if (!m_open || !(r >= 0.0)) return;
@@ -277,7 +379,7 @@ public:
             for (int slot = 0; slot < Slots; ++slot) {
                 int& group = m_groups[h * Slots + static_cast<size_t>(slot)];
                 if (group >= 0) continue;
-                group = k;
+                parts::storeGiven(group, k);
                 parts::givePart(m_buckets[h], m_bounds[h], slot, lo, hi);
                 break;
             }
@@ -288,15 +390,17 @@ public:
 private:
     static constexpr size_t NoEntry = std::numeric_limits<size_t>::max();
     // The table's entry of bucket b, taken if it is not held yet and the
-    // table holds fewer than MostHeld; NoEntry where it is full.
+    // table holds fewer than MostHeld (and, once fixed, has room for it
+    // without growing); NoEntry where it is full.
     size_t entry(int32_t b) {
-        if (4 * (m_used + 1) > 3 * m_keys.size() && m_used < MostHeld) resize(2 * m_keys.size());
+        const bool full = 4 * (m_used + 1) > 3 * m_keys.size() && m_used < MostHeld;
+        if (full && !m_fixed) resize(2 * m_keys.size());
         size_t h = home(b) & (m_keys.size() - 1);
         while (m_keys[h] != b && m_keys[h] >= 0)
             h = (h + 1) & (m_keys.size() - 1);
         if (m_keys[h] < 0) {
-            if (!m_open || m_used >= MostHeld) return NoEntry;
-            m_keys[h] = b;
+            if (!m_open || m_used >= MostHeld || (full && m_fixed)) return NoEntry;
+            parts::storeGiven(m_keys[h], b);
             ++m_used;
         }
         return h;
@@ -325,7 +429,8 @@ private:
     std::vector<Bounds> m_bounds;
     std::vector<int> m_groups; // of each bucket's slots
     size_t m_used = 0;
-    bool m_open; // takes parts
+    bool m_open;          // takes parts
+    bool m_fixed = false; // keeps its entries where they are (see fix())
 };
 
 inline int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
@@ -364,6 +469,42 @@ inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (slot == Slots) return false;
     if (++bucket.pairs[slot] == 0) pairs[groups[h * Slots + slot]] += 65536;
     return true;
+}
+
+inline bool DistanceReaches::Shared::countAt(uint32_t h, int32_t place) const {
+    const unsigned at = static_cast<unsigned>(place & 255);
+    unsigned slot = static_cast<unsigned>(parts::readGiven(buckets[h].cells) >> ((at >> 2) & 62u)) & 3u;
+    if (slot == 3u) {
+        const Bounds& b = bounds[h];
+        slot = 0;
+        while (slot < Slots && !(at >= parts::readGiven(b.lo[slot]) && at <= parts::readGiven(b.last[slot])))
+            ++slot;
+        if (slot == Slots) return false;
+    }
+    if (++counts[h].pairs[slot] == 0) {
+        std::atomic_thread_fence(std::memory_order_acquire); // the part's group, given before it
+        const size_t group = static_cast<size_t>(parts::readGiven(groups[h * Slots + slot]));
+        if (pairs->size() <= group) pairs->resize(group + 1, 0);
+        (*pairs)[group] += 65536;
+    }
+    return true;
+}
+
+inline bool DistanceReaches::Shared::count(int32_t place) const {
+    if (place < 0) return false;
+    const int32_t b = place >> 8;
+    if (static_cast<uint32_t>(b) < direct) return countAt(static_cast<uint32_t>(b), place);
+    uint32_t h = home(b) & mask;
+    for (int32_t key; (key = parts::readGiven(keys[h])) != b; h = (h + 1) & mask)
+        if (key < 0) return false;
+    return countAt(h, place);
+}
+
+inline int DistanceReaches::Shared::countAll(const int32_t* ps, int from, int to, int* missed) const {
+    int m = 0;
+    for (int j = from; j < to; ++j)
+        if (!count(ps[j])) missed[m++] = j;
+    return m;
 }
 
 // ds[j] = sqrt((yi - ys[j])^2 + (xi - xs[j])^2) for j = from .. to - 1, as
@@ -551,9 +692,15 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
         double distance;
     };
     std::vector<Near> nearRow;
-    // The bucket numbers the distances below the reach can take.
-    const double bucketsReached =
-        std::min(std::hypot(x1 - x0, y1 - y0) * (1.0 + 1e-9) + 1.0, reach) * 10.0 + 2.0;
+    // The bucket numbers the distances below the reach can take: no
+    // distance passes the bounding box's diagonal, nor twice the farthest
+    // bore from the box's centre (less for a round field).
+    double farthest = 0.0;
+    for (int i = 0; i < n; ++i)
+        farthest = std::max(farthest, std::hypot(x[static_cast<size_t>(i)] - 0.5 * (x0 + x1),
+                                                 y[static_cast<size_t>(i)] - 0.5 * (y0 + y1)));
+    const double widest = std::min(std::hypot(x1 - x0, y1 - y0), 2.0 * farthest);
+    const double bucketsReached = std::min(widest * (1.0 + 1e-9) + 1.0, reach) * 10.0 + 2.0;
     DistanceReaches cells(tablePays, bucketsReached);
     std::vector<DistanceGroup> groups;
     std::vector<int64_t> pairs;
@@ -799,10 +946,14 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     if (tooMany) {
         // Every pair after the first rows in the pair order, row by row, as
         // the plain pass takes them. A few threads count the pairs of runs
-        // of rows against the representatives listed before the run (a
-        // copy of the list and its parts, taken as the listing goes on):
-        // a pair within 0.1 m of one of them takes the first of those for
-        // good. The pairs they leave are listed here, in their order.
+        // of rows against the parts of the table as they are given here
+        // (every representative listed so far comes from a pair before the
+        // run, and a pair in its part takes it for good) and against their
+        // own list of the representatives, renewed from those listed here as
+        // each run starts: a pair within 0.1 m of one of them takes the
+        // first of those for good. The pairs they leave are listed here, in
+        // their order. The table is shared, not copied: each thread holds
+        // only its counts and its list.
         aside = {};
         if (countedBlocks) {
             // The blocks' counts are let go: the first rows again.
@@ -813,13 +964,10 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             for (int i = 0; i < first; ++i)
                 plainRow(i);
         }
-        struct Listed {
-            DistanceList list;
-            DistanceReaches cells;
-            size_t groups;
-            uint32_t direct;
-        };
-        auto listed = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
+        const bool direct = cells.fix(bucketsReached);
+        // The representatives' distances listed so far, for the counting
+        // threads' lists (read and grown under the lock).
+        std::vector<double> listedDistances = list.values();
         constexpr int64_t RunPairs = int64_t(1) << 17;
         std::vector<int> runRows{first};
         for (int64_t inRun = 0, i = first; i < n; ++i) {
@@ -839,47 +987,41 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             // the first of row i, then j of each.
             std::vector<int32_t> left;
         };
-        // Each counting thread's counts of each group, handed over at the end.
-        std::vector<std::vector<int64_t>> counted(static_cast<size_t>(counters));
+        // Each counting thread's counts, taken into the groups' at the end.
+        struct Counted {
+            std::vector<DistanceReaches::Counts> counts;
+            std::vector<int64_t> pairs; // of each group
+            DistanceReaches::Shared table;
+        };
+        std::vector<Counted> counted(static_cast<size_t>(counters));
+        for (Counted& c : counted)
+            c.table = cells.shared(c.counts, c.pairs, placeLimit, direct);
+        std::vector<DistanceReaches::Counts> ownCounts;
+        const DistanceReaches::Shared table = cells.shared(ownCounts, pairs, placeLimit, direct);
         std::vector<Run> done(static_cast<size_t>(ahead));
         std::mutex lock;
         std::condition_variable changed;
         int taken = 0; // runs listed here
         std::atomic<int> nextRun{0};
-        const auto countRuns = [&](std::vector<int64_t>& total) {
-            std::vector<double> rowDs(static_cast<size_t>(n));
-            std::vector<int32_t> rowPs(static_cast<size_t>(n));
-            std::vector<int> missed(static_cast<size_t>(n));
+        const auto countRuns = [&](Counted& mine) {
+            // A row's distances a chunk at a time.
+            constexpr int Chunk = 2048;
+            std::vector<double> rowDs(Chunk);
+            std::vector<int32_t> rowPs(Chunk);
+            std::vector<int> missed(Chunk);
             std::vector<Near> near;
-            // The copy the thread counts against, with its buckets' counts
-            // and its groups' (taken into total when it takes another).
-            std::shared_ptr<const Listed> before;
-            std::vector<DistanceReaches::Bucket> buckets;
-            std::vector<int64_t> own;
-            DistanceReaches::Lookup table{};
-            const auto handOver = [&] {
-                if (!before) return;
-                before->cells.addCounts(own, buckets);
-                if (total.size() < own.size()) total.resize(own.size(), 0);
-                for (size_t k = 0; k < own.size(); ++k)
-                    total[k] += own[k];
-            };
+            SortedDistances known; // the first representatives listed, as far as this thread has taken them
+            std::vector<double> fresh;
+            std::vector<int64_t>& found = mine.pairs;
             for (int run; (run = nextRun++) < runs;) {
-                std::shared_ptr<const Listed> now;
                 {
                     std::unique_lock<std::mutex> hold(lock);
                     changed.wait(hold, [&] { return run < taken + ahead; });
-                    now = listed;
+                    fresh.assign(listedDistances.begin() + static_cast<std::ptrdiff_t>(known.size()),
+                                 listedDistances.end());
                 }
-                if (now != before) {
-                    handOver();
-                    before = std::move(now);
-                    buckets = before->cells.partsWithoutCounts();
-                    own.assign(before->groups, 0);
-                    table = before->cells.lookup(buckets.data(), own);
-                    table.direct = before->direct;
-                    table.limit = placeLimit;
-                }
+                known.take(fresh.data(), fresh.size());
+                if (found.size() < known.size()) found.resize(known.size(), 0);
                 Run out;
                 out.run = run;
                 for (int i = runRows[static_cast<size_t>(run)]; i < runRows[static_cast<size_t>(run) + 1];
@@ -889,10 +1031,11 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         near.clear();
                         eachNearBore(i, xi, yi, [&](int j, double d) {
                             const double q = d * 10.0;
-                            if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) return;
-                            const int k = before->list.find(d);
+                            if (mine.table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1))
+                                return;
+                            const int k = known.find(d);
                             if (k >= 0)
-                                ++own[static_cast<size_t>(k)];
+                                ++found[static_cast<size_t>(k)];
                             else
                                 near.push_back({j, d});
                         });
@@ -903,33 +1046,35 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                             out.left.push_back(e.j);
                         continue;
                     }
-                    rowDistances(xi, yi, x.data(), y.data(), rowDs.data(), rowPs.data(), placeLimit, i + 1,
-                                 n);
-                    const int missing = table.countAll(rowPs.data(), i + 1, n, missed.data());
                     bool rowLeft = false;
-                    for (int e = 0; e < missing; ++e) {
-                        const int j = missed[static_cast<size_t>(e)];
-                        const double d = rowDs[static_cast<size_t>(j)];
-                        if (!(d < reach)) continue;
-                        const int k = before->list.find(d);
-                        if (k >= 0) {
-                            ++own[static_cast<size_t>(k)];
-                            continue;
+                    for (int j0 = i + 1; j0 < n; j0 += Chunk) {
+                        const int length = std::min(Chunk, n - j0);
+                        rowDistances(xi, yi, x.data() + j0, y.data() + j0, rowDs.data(), rowPs.data(),
+                                     placeLimit, 0, length);
+                        const int missing = mine.table.countAll(rowPs.data(), 0, length, missed.data());
+                        for (int e = 0; e < missing; ++e) {
+                            const int j = missed[static_cast<size_t>(e)];
+                            const double d = rowDs[static_cast<size_t>(j)];
+                            if (!(d < reach)) continue;
+                            const int k = known.find(d);
+                            if (k >= 0) {
+                                ++found[static_cast<size_t>(k)];
+                                continue;
+                            }
+                            if (!rowLeft) out.left.push_back(-1 - i);
+                            rowLeft = true;
+                            out.left.push_back(j0 + j);
                         }
-                        if (!rowLeft) out.left.push_back(-1 - i);
-                        rowLeft = true;
-                        out.left.push_back(j);
                     }
                 }
                 std::lock_guard<std::mutex> hold(lock);
                 done[static_cast<size_t>(run % ahead)] = std::move(out);
                 changed.notify_all();
             }
-            handOver();
         };
         std::vector<std::thread> counting;
-        for (int t = 0; t < counters; ++t)
-            counting.emplace_back(countRuns, std::ref(counted[static_cast<size_t>(t)]));
+        for (Counted& c : counted)
+            counting.emplace_back(countRuns, std::ref(c));
         for (int run = 0; run < runs; ++run) {
             Run in;
             {
@@ -939,7 +1084,6 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 done[static_cast<size_t>(run % ahead)].run = -1;
             }
             advance(50.0 * runRows[static_cast<size_t>(run)] / n);
-            DistanceReaches::Lookup table = cells.lookup(pairs);
             int i = 0;
             for (const int32_t e : in.left) {
                 if (e < 0) {
@@ -951,27 +1095,22 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                              dx = x[static_cast<size_t>(i)] - x[static_cast<size_t>(e)];
                 const double d = std::sqrt(dy * dy + dx * dx);
                 const double q = d * 10.0;
-                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
-                    take(d);
-                    table = cells.lookup(pairs);
-                }
+                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) take(d);
             }
-            // A new copy once the list has grown by a 64th (a 16th where
-            // the table is large, each copy taking its size).
-            std::shared_ptr<const Listed> now;
-            if (groups.size() >
-                listed->groups + listed->groups / (cells.entries() <= (size_t(1) << 14) ? 64 : 16))
-                now = std::make_shared<const Listed>(Listed{list, cells, groups.size(), cells.direct()});
             std::lock_guard<std::mutex> hold(lock);
-            if (now) listed = std::move(now);
+            for (size_t k = listedDistances.size(); k < groups.size(); ++k)
+                listedDistances.push_back(groups[k].distance);
             taken = run + 1;
             changed.notify_all();
         }
         for (std::thread& t : counting)
             t.join();
-        for (const std::vector<int64_t>& c : counted)
-            for (size_t k = 0; k < c.size(); ++k)
-                pairs[k] += c[k];
+        cells.addCounts(pairs, ownCounts);
+        for (Counted& c : counted) {
+            cells.addCounts(c.pairs, c.counts);
+            for (size_t k = 0; k < c.pairs.size(); ++k)
+                pairs[k] += c.pairs[k];
+        }
     } else {
         std::sort(aside.begin(), aside.end(), [](const Aside& a, const Aside& b) { return a.pair < b.pair; });
         for (const Aside& a : aside)
