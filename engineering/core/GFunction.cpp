@@ -301,71 +301,81 @@ public:
             }
     }
     // From here on the entries stay where they are, so that other threads
-    // may count against the parts while more are given (through shared()):
-    // the table first grows to hold, without growing again, every bucket
-    // below `buckets` (or to its largest), and a bucket it has no room for
-    // later is left to the list's search. Gives whether every bucket held
-    // now and every such bucket held later sits at its own entry.
+    // may count against the parts while more are given (Copy). A table that
+    // takes parts first grows to an entry for each bucket below `buckets`
+    // where its largest has that many (each bucket then sits at its own
+    // entry, and the table may fill whole); else it stays as it is and
+    // fills to three quarters. A bucket it has no room for later is left to
+    // the list's search. Gives whether every bucket held now and later sits
+    // at its own entry.
     bool fix(double buckets) {
         size_t size = m_keys.size();
-        while (size < (size_t(1) << 21) && 3.0 * static_cast<double>(size) < 4.0 * (buckets + 1.0))
+        while (m_open && size < (size_t(1) << 21) && static_cast<double>(size) < buckets)
             size *= 2;
-        if (size > m_keys.size()) resize(size);
+        if (size > m_keys.size() && static_cast<double>(size) >= buckets) resize(size);
         m_fixed = true;
-        return static_cast<double>(m_keys.size()) >= buckets && direct() == m_keys.size();
+        m_direct = static_cast<double>(m_keys.size()) >= buckets && direct() == m_keys.size();
+        return m_direct;
     }
-    // The pairs a thread counted in each slot of each entry, modulo 2^16
-    // (2^16 goes to the slot's group each time it wraps).
-    struct Counts {
-        uint16_t pairs[Slots] = {0, 0, 0};
+    // What a thread that counts while this thread gives parts in the fixed
+    // table holds of it, as it was when the thread took it and brought up
+    // to date entry by entry (follow()): the buckets (where it counts) and
+    // their bounds, and where not every bucket sits at its own entry, the
+    // keys; where every one does, only the entries of buckets below
+    // `buckets`, and one empty key for the search of any other (which
+    // finds nothing). The groups it reads here.
+    struct Copy {
+        std::vector<Bucket> buckets;
+        std::vector<Bounds> bounds;
+        std::vector<int32_t> keys;
+        uint32_t mask = 0, direct = 0; // for its lookup
     };
-    // A lookup of a fixed table for a thread that counts while another
-    // gives parts: it reads the parts as they are given (see
-    // parts::givePart) and counts in counts (one for each entry) and, where
-    // a count wraps, in pairs (of each group, grown as needed).
-    struct Shared {
-        const int32_t* keys;
-        const Bucket* buckets;
-        const Bounds* bounds;
-        const int* groups;
-        Counts* counts;
-        std::vector<int64_t>* pairs;
-        uint32_t mask;
-        double limit;
-        uint32_t direct; // as Lookup::direct
-        // Counts the distance at place and says so, or false when the list
-        // must be searched.
-        bool count(int32_t place) const;
-        // As Lookup::countAll.
-        int countAll(const int32_t* ps, int from, int to, int* missed) const;
-
-    private:
-        bool countAt(uint32_t h, int32_t place) const;
-    };
-    // direct: whether fix() said every bucket sits at its own entry.
-    Shared shared(std::vector<Counts>& counts, std::vector<int64_t>& pairs, double limit, bool direct) const {
-        counts.assign(m_keys.size(), Counts{});
-        return {m_keys.data(),
-                m_buckets.data(),
-                m_bounds.data(),
-                m_groups.data(),
-                counts.data(),
-                &pairs,
-                static_cast<uint32_t>(m_keys.size() - 1),
-                limit,
-                direct ? static_cast<uint32_t>(m_keys.size()) : 0u};
+    // direct: what fix() gave.
+    Copy copy(bool direct, double buckets) const {
+        Copy c;
+        const size_t span =
+            direct ? std::min(m_keys.size(), static_cast<size_t>(std::ceil(std::max(buckets, 1.0))))
+                   : m_keys.size();
+        c.buckets.assign(m_buckets.begin(), m_buckets.begin() + static_cast<std::ptrdiff_t>(span));
+        for (Bucket& b : c.buckets)
+            std::fill(std::begin(b.pairs), std::end(b.pairs), uint16_t(0));
+        c.bounds.assign(m_bounds.begin(), m_bounds.begin() + static_cast<std::ptrdiff_t>(span));
+        if (direct) {
+            c.keys.assign(1, -1);
+            c.direct = static_cast<uint32_t>(span);
+        } else {
+            c.keys = m_keys;
+            c.mask = static_cast<uint32_t>(m_keys.size() - 1);
+        }
+        return c;
     }
-    // Adds the pairs a thread counted through shared() to each group's.
-    void addCounts(std::vector<int64_t>& pairs, const std::vector<Counts>& counts) const {
-        for (size_t h = 0; h < m_keys.size(); ++h)
-            for (size_t slot = 0; slot < Slots; ++slot) {
-                const int group = m_groups[h * Slots + slot];
-                if (m_keys[h] >= 0 && group >= 0) {
-                    if (pairs.size() <= static_cast<size_t>(group))
-                        pairs.resize(static_cast<size_t>(group) + 1, 0);
-                    pairs[static_cast<size_t>(group)] += counts[h].pairs[slot];
-                }
-            }
+    // The entries given a part since fix(), in their order.
+    const std::vector<uint32_t>& given() const { return m_given; }
+    // Brings entry h of a copy up to date with the parts given there (the
+    // counts stay the copy's), read as they are given (see
+    // parts::givePart); gives the largest group of the entry's parts (at
+    // least those it took), -1 where none or where the copy has no entry h.
+    int follow(Copy& copy, uint32_t h) const {
+        if (h >= copy.buckets.size()) return -1;
+        copy.buckets[h].cells = parts::readGiven(m_buckets[h].cells);
+        for (int slot = 0; slot < Slots; ++slot) {
+            copy.bounds[h].lo[slot] = parts::readGiven(m_bounds[h].lo[slot]);
+            copy.bounds[h].last[slot] = parts::readGiven(m_bounds[h].last[slot]);
+        }
+        if (copy.keys.size() == m_keys.size()) copy.keys[h] = parts::readGiven(m_keys[h]);
+        std::atomic_thread_fence(std::memory_order_acquire); // the groups, given before their parts
+        int largest = -1;
+        for (size_t slot = 0; slot < Slots; ++slot)
+            largest = std::max(largest, parts::readGiven(m_groups[h * Slots + slot]));
+        return largest;
+    }
+    // A lookup of a copy, counting in its buckets and in pairs (each group
+    // of the copy's parts must have its count there).
+    Lookup lookup(Copy& copy, std::vector<int64_t>& pairs) const {
+        Lookup l{copy.keys.data(), copy.buckets.data(), copy.bounds.data(),
+                 m_groups.data(),  pairs.data(),        copy.mask};
+        l.direct = copy.direct;
+        return l;
     }
 
     // Gives representative k (at distance r, the list's last) its parts.
@@ -381,6 +391,7 @@ public:
                 if (group >= 0) continue;
                 parts::storeGiven(group, k);
                 parts::givePart(m_buckets[h], m_bounds[h], slot, lo, hi);
+                if (m_fixed) m_given.push_back(static_cast<uint32_t>(h));
                 break;
             }
             return true;
@@ -395,11 +406,12 @@ private:
     size_t entry(int32_t b) {
         const bool full = 4 * (m_used + 1) > 3 * m_keys.size() && m_used < MostHeld;
         if (full && !m_fixed) resize(2 * m_keys.size());
+        if (m_direct && static_cast<size_t>(b) >= m_keys.size()) return NoEntry;
         size_t h = home(b) & (m_keys.size() - 1);
         while (m_keys[h] != b && m_keys[h] >= 0)
             h = (h + 1) & (m_keys.size() - 1);
         if (m_keys[h] < 0) {
-            if (!m_open || m_used >= MostHeld || (full && m_fixed)) return NoEntry;
+            if (!m_open || m_used >= MostHeld || (full && m_fixed && !m_direct)) return NoEntry;
             parts::storeGiven(m_keys[h], b);
             ++m_used;
         }
@@ -429,8 +441,10 @@ private:
     std::vector<Bounds> m_bounds;
     std::vector<int> m_groups; // of each bucket's slots
     size_t m_used = 0;
-    bool m_open;          // takes parts
-    bool m_fixed = false; // keeps its entries where they are (see fix())
+    bool m_open;                   // takes parts
+    bool m_fixed = false;          // keeps its entries where they are (see fix())
+    bool m_direct = false;         // fixed with each bucket at its own entry
+    std::vector<uint32_t> m_given; // see given()
 };
 
 inline int DistanceReaches::Lookup::countAll(const int32_t* ps, int from, int to, int* missed) const {
@@ -460,51 +474,18 @@ inline bool DistanceReaches::Lookup::count(int32_t place) const {
     // The bucket; the place in 1/256 of it is place & 255, its cell that / 8.
     const int32_t b = place >> 8;
     uint32_t h = home(b) & mask;
-    while (keys[h] != b) {
-        if (keys[h] < 0) return false;
-        h = (h + 1) & mask;
-    }
+    // A direct bucket's entry is read without its key (an entry not held
+    // keeps its empty cells and slots).
+    if (static_cast<uint32_t>(b) >= direct)
+        while (keys[h] != b) {
+            if (keys[h] < 0) return false;
+            h = (h + 1) & mask;
+        }
     Bucket& bucket = buckets[h];
     const unsigned slot = slotOf(bucket, bounds[h], place);
     if (slot == Slots) return false;
     if (++bucket.pairs[slot] == 0) pairs[groups[h * Slots + slot]] += 65536;
     return true;
-}
-
-inline bool DistanceReaches::Shared::countAt(uint32_t h, int32_t place) const {
-    const unsigned at = static_cast<unsigned>(place & 255);
-    unsigned slot = static_cast<unsigned>(parts::readGiven(buckets[h].cells) >> ((at >> 2) & 62u)) & 3u;
-    if (slot == 3u) {
-        const Bounds& b = bounds[h];
-        slot = 0;
-        while (slot < Slots && !(at >= parts::readGiven(b.lo[slot]) && at <= parts::readGiven(b.last[slot])))
-            ++slot;
-        if (slot == Slots) return false;
-    }
-    if (++counts[h].pairs[slot] == 0) {
-        std::atomic_thread_fence(std::memory_order_acquire); // the part's group, given before it
-        const size_t group = static_cast<size_t>(parts::readGiven(groups[h * Slots + slot]));
-        if (pairs->size() <= group) pairs->resize(group + 1, 0);
-        (*pairs)[group] += 65536;
-    }
-    return true;
-}
-
-inline bool DistanceReaches::Shared::count(int32_t place) const {
-    if (place < 0) return false;
-    const int32_t b = place >> 8;
-    if (static_cast<uint32_t>(b) < direct) return countAt(static_cast<uint32_t>(b), place);
-    uint32_t h = home(b) & mask;
-    for (int32_t key; (key = parts::readGiven(keys[h])) != b; h = (h + 1) & mask)
-        if (key < 0) return false;
-    return countAt(h, place);
-}
-
-inline int DistanceReaches::Shared::countAll(const int32_t* ps, int from, int to, int* missed) const {
-    int m = 0;
-    for (int j = from; j < to; ++j)
-        if (!count(ps[j])) missed[m++] = j;
-    return m;
 }
 
 // ds[j] = sqrt((yi - ys[j])^2 + (xi - xs[j])^2) for j = from .. to - 1, as
@@ -946,14 +927,16 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     if (tooMany) {
         // Every pair after the first rows in the pair order, row by row, as
         // the plain pass takes them. A few threads count the pairs of runs
-        // of rows against the parts of the table as they are given here
-        // (every representative listed so far comes from a pair before the
-        // run, and a pair in its part takes it for good) and against their
-        // own list of the representatives, renewed from those listed here as
-        // each run starts: a pair within 0.1 m of one of them takes the
-        // first of those for good. The pairs they leave are listed here, in
-        // their order. The table is shared, not copied: each thread holds
-        // only its counts and its list.
+        // of rows against the parts of the table given here before the run
+        // starts (every representative listed so far comes from a pair
+        // before the run, and a pair in its part takes it for good) and
+        // against the representatives listed so far: a pair within 0.1 m
+        // of one of them takes the first of those for good. The pairs they
+        // leave are listed here, in their order. Each thread holds a copy of
+        // the table's buckets (where it counts) and of the representatives
+        // by their distance, brought up to date as each run starts from
+        // what was given and listed here since; the rest of the table is
+        // read here, as it is given.
         aside = {};
         if (countedBlocks) {
             // The blocks' counts are let go: the first rows again.
@@ -987,17 +970,18 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             // the first of row i, then j of each.
             std::vector<int32_t> left;
         };
-        // Each counting thread's counts, taken into the groups' at the end.
+        // The entries given parts since, for the counting threads' copies
+        // of the buckets (read and grown under the lock).
+        std::vector<uint32_t> givenEntries;
+        // Each counting thread's copy of the table and counts, taken into
+        // the groups' at the end.
         struct Counted {
-            std::vector<DistanceReaches::Counts> counts;
+            DistanceReaches::Copy table;
             std::vector<int64_t> pairs; // of each group
-            DistanceReaches::Shared table;
         };
         std::vector<Counted> counted(static_cast<size_t>(counters));
         for (Counted& c : counted)
-            c.table = cells.shared(c.counts, c.pairs, placeLimit, direct);
-        std::vector<DistanceReaches::Counts> ownCounts;
-        const DistanceReaches::Shared table = cells.shared(ownCounts, pairs, placeLimit, direct);
+            c.table = cells.copy(direct, bucketsReached);
         std::vector<Run> done(static_cast<size_t>(ahead));
         std::mutex lock;
         std::condition_variable changed;
@@ -1012,6 +996,8 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             std::vector<Near> near;
             SortedDistances known; // the first representatives listed, as far as this thread has taken them
             std::vector<double> fresh;
+            std::vector<uint32_t> freshEntries;
+            size_t followed = 0; // of givenEntries
             std::vector<int64_t>& found = mine.pairs;
             for (int run; (run = nextRun++) < runs;) {
                 {
@@ -1019,9 +1005,17 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                     changed.wait(hold, [&] { return run < taken + ahead; });
                     fresh.assign(listedDistances.begin() + static_cast<std::ptrdiff_t>(known.size()),
                                  listedDistances.end());
+                    freshEntries.assign(givenEntries.begin() + static_cast<std::ptrdiff_t>(followed),
+                                        givenEntries.end());
+                    followed = givenEntries.size();
                 }
+                int largest = -1;
+                for (const uint32_t h : freshEntries)
+                    largest = std::max(largest, cells.follow(mine.table, h));
                 known.take(fresh.data(), fresh.size());
-                if (found.size() < known.size()) found.resize(known.size(), 0);
+                found.resize(std::max({found.size(), known.size(), static_cast<size_t>(largest + 1)}), 0);
+                DistanceReaches::Lookup table = cells.lookup(mine.table, found);
+                table.limit = placeLimit;
                 Run out;
                 out.run = run;
                 for (int i = runRows[static_cast<size_t>(run)]; i < runRows[static_cast<size_t>(run) + 1];
@@ -1031,8 +1025,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         near.clear();
                         eachNearBore(i, xi, yi, [&](int j, double d) {
                             const double q = d * 10.0;
-                            if (mine.table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1))
-                                return;
+                            if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) return;
                             const int k = known.find(d);
                             if (k >= 0)
                                 ++found[static_cast<size_t>(k)];
@@ -1051,7 +1044,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         const int length = std::min(Chunk, n - j0);
                         rowDistances(xi, yi, x.data() + j0, y.data() + j0, rowDs.data(), rowPs.data(),
                                      placeLimit, 0, length);
-                        const int missing = mine.table.countAll(rowPs.data(), 0, length, missed.data());
+                        const int missing = table.countAll(rowPs.data(), 0, length, missed.data());
                         for (int e = 0; e < missing; ++e) {
                             const int j = missed[static_cast<size_t>(e)];
                             const double d = rowDs[static_cast<size_t>(j)];
@@ -1084,6 +1077,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                 done[static_cast<size_t>(run % ahead)].run = -1;
             }
             advance(50.0 * runRows[static_cast<size_t>(run)] / n);
+            DistanceReaches::Lookup table = cells.lookup(pairs);
             int i = 0;
             for (const int32_t e : in.left) {
                 if (e < 0) {
@@ -1095,19 +1089,25 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                              dx = x[static_cast<size_t>(i)] - x[static_cast<size_t>(e)];
                 const double d = std::sqrt(dy * dy + dx * dx);
                 const double q = d * 10.0;
-                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) take(d);
+                if (!table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) {
+                    take(d);
+                    table = cells.lookup(pairs); // the counts of the groups grew
+                }
             }
             std::lock_guard<std::mutex> hold(lock);
             for (size_t k = listedDistances.size(); k < groups.size(); ++k)
                 listedDistances.push_back(groups[k].distance);
+            givenEntries.insert(givenEntries.end(),
+                                cells.given().begin() + static_cast<std::ptrdiff_t>(givenEntries.size()),
+                                cells.given().end());
             taken = run + 1;
             changed.notify_all();
         }
         for (std::thread& t : counting)
             t.join();
-        cells.addCounts(pairs, ownCounts);
         for (Counted& c : counted) {
-            cells.addCounts(c.pairs, c.counts);
+            c.pairs.resize(pairs.size(), 0);
+            cells.addCounts(c.pairs, c.table.buckets);
             for (size_t k = 0; k < c.pairs.size(); ++k)
                 pairs[k] += c.pairs[k];
         }
