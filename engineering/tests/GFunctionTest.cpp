@@ -569,6 +569,57 @@ TEST(GFunction, FieldsWhoseFirstRowsReachFewDistancesGroupAsEveryPairDoes) {
 }
 
 namespace {
+// The plain pass as groupPairByPair takes it, each distance's first
+// representative within 0.1 m found among those listed by their distance.
+std::vector<DistanceGroup> groupPairByPairByDistance(const BoreField& field) {
+    std::vector<DistanceGroup> groups;
+    std::multimap<double, size_t> listed;
+    for (int i = 0; i < field.count; ++i)
+        for (int j = i + 1; j < field.count; ++j) {
+            const auto& p = field.coordinates[static_cast<size_t>(i)];
+            const auto& q = field.coordinates[static_cast<size_t>(j)];
+            const double d = std::sqrt((p[1] - q[1]) * (p[1] - q[1]) + (p[0] - q[0]) * (p[0] - q[0]));
+            size_t k = groups.size();
+            for (auto it = listed.lower_bound(d - 0.2); it != listed.end() && it->first < d + 0.2; ++it)
+                if (std::fabs(d - it->first) < 0.1) k = std::min(k, it->second);
+            if (k == groups.size()) {
+                groups.push_back({d, 0.0});
+                listed.insert({d, k});
+            }
+            groups[k].orderedPairs += 2;
+        }
+    return groups;
+}
+} // namespace
+
+// Rings about a pile list their long distances only in the rows of their
+// outer bores, so the pairs after the first rows are counted side by side
+// against the table of parts while it is given: by the table alone, the
+// groups are those of the plain pass, in its order, both where every
+// bucket of the field's distances has an entry of its own and where two
+// far bores make the field too wide for that.
+TEST(GFunction, RingsCountedAsTheirPartsAreGivenGroupAsEveryPairDoes) {
+    std::vector<std::array<double, 3>> rings(20, {0.0, 0.0, 0.0});
+    for (const auto& [radius, bores] : {std::pair{500.0, 400}, std::pair{700.0, 580}, std::pair{900.0, 600}})
+        for (int k = 0; k < bores; ++k)
+            rings.push_back({radius * std::cos(k * 6.283 / bores), radius * std::sin(k * 6.283 / bores), 0.0});
+    std::vector<std::array<double, 3>> wide = rings;
+    wide.push_back({300000.0, 1.0, 0.0});
+    wide.push_back({-10.0, 250000.0, 0.0});
+    const std::pair<const char*, std::vector<std::array<double, 3>>> cases[] = {{"rings", rings},
+                                                                                {"rings and two far bores", wide}};
+    for (const auto& [what, bores] : cases) {
+        BoreField field;
+        field.coordinates = bores;
+        field.count = static_cast<int>(field.coordinates.size());
+        field.coordinates.push_back({0.0, 0.0, 0.0});
+        const std::vector<DistanceGroup> groups = groupFieldWithoutGrid(field, nullptr, false);
+        EXPECT_EQ(groups, groupPairByPairByDistance(field)) << what;
+        EXPECT_GT(groups.size(), 1000u) << what;
+    }
+}
+
+namespace {
 // Spread fields from a fixed seed, as a grid file gives them (no grid shape).
 BoreField spreadTestField(int kind) {
     std::uint64_t seed = 0x2545F4914F6CDD1Dull + static_cast<std::uint64_t>(kind);
