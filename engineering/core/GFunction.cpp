@@ -150,37 +150,72 @@ private:
 };
 
 // A list's first representatives as another thread holds them to search
-// by value: sorted by distance, 16 bytes each (a quarter of what a list of
-// its own would take).
-class SortedDistances {
+// by value: each bucket's first below a span by the bucket's number, with
+// its distance (16 bytes a bucket: a search reads the five about its own,
+// side by side), the others sorted by their distance.
+class KnownDistances {
 public:
-    size_t size() const { return m_sorted.size(); }
+    explicit KnownDistances(size_t span) : m_index(span) {}
+    size_t size() const { return m_values.size(); }
     // Takes representatives size() .. size() + count - 1, at distances values.
     void take(const double* values, size_t count) {
-        const size_t from = m_sorted.size();
-        for (size_t k = 0; k < count; ++k)
-            m_sorted.push_back({values[k], static_cast<int>(from + k)});
-        const auto byDistance = [](const Entry& a, const Entry& b) { return a.value < b.value; };
-        std::sort(m_sorted.begin() + static_cast<std::ptrdiff_t>(from), m_sorted.end(), byDistance);
-        std::inplace_merge(m_sorted.begin(), m_sorted.begin() + static_cast<std::ptrdiff_t>(from),
-                           m_sorted.end(), byDistance);
+        bool others = false;
+        for (size_t k = 0; k < count; ++k) {
+            const int index = static_cast<int>(m_values.size());
+            m_values.push_back(values[k]);
+            const double b = std::floor(values[k] * 10.0);
+            if (b >= 0.0 && b < static_cast<double>(m_index.size())) {
+                Bucket& in = m_index[static_cast<size_t>(b)];
+                if (in.first < 0) {
+                    in = {values[k], index, -1};
+                    continue;
+                }
+                if (in.second < 0) {
+                    in.second = index;
+                    continue;
+                }
+            }
+            m_others.push_back({values[k], index});
+            others = true;
+        }
+        if (others)
+            std::sort(m_others.begin(), m_others.end(),
+                      [](const Other& a, const Other& b) { return a.value < b.value; });
     }
     // As DistanceList::find over the representatives taken.
     int find(double d) const {
-        auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), d - 0.2,
-                                   [](const Entry& e, double v) { return e.value < v; });
         int best = -1;
-        for (; it != m_sorted.end() && it->value < d + 0.2; ++it)
-            if (std::fabs(d - it->value) < 0.1 && (best < 0 || it->index < best)) best = it->index;
+        const auto consider = [&](int k, double v) {
+            if (std::fabs(d - v) < 0.1 && (best < 0 || k < best)) best = k;
+        };
+        const double key = std::floor(d * 10.0);
+        for (double b = std::max(key - 2.0, 0.0); b <= key + 2.0 && b < static_cast<double>(m_index.size());
+             b += 1.0) {
+            const Bucket& in = m_index[static_cast<size_t>(b)];
+            if (in.first < 0) continue;
+            consider(in.first, in.value);
+            if (in.second >= 0) consider(in.second, m_values[static_cast<size_t>(in.second)]);
+        }
+        if (m_others.empty()) return best;
+        auto it = std::lower_bound(m_others.begin(), m_others.end(), d - 0.2,
+                                   [](const Other& e, double v) { return e.value < v; });
+        for (; it != m_others.end() && it->value < d + 0.2; ++it)
+            consider(it->index, it->value);
         return best;
     }
 
 private:
-    struct Entry {
+    struct Bucket {
+        double value = 0.0; // of the first
+        int first = -1, second = -1;
+    };
+    struct Other {
         double value;
         int index;
     };
-    std::vector<Entry> m_sorted;
+    std::vector<double> m_values;
+    std::vector<Bucket> m_index;
+    std::vector<Other> m_others;
 };
 
 // The group of a distance by table lookup, for the pairs of a field with no
@@ -473,14 +508,12 @@ inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (place < 0) return false;
     // The bucket; the place in 1/256 of it is place & 255, its cell that / 8.
     const int32_t b = place >> 8;
-    uint32_t h = home(b) & mask;
-    // A direct bucket's entry is read without its key (an entry not held
-    // keeps its empty cells and slots).
-    if (static_cast<uint32_t>(b) >= direct)
-        while (keys[h] != b) {
+    // A direct bucket's entry is its own, read without its key (an entry
+    // not held keeps its empty cells and slots).
+    uint32_t h = static_cast<uint32_t>(b);
+    if (h >= direct)
+        for (h = home(b) & mask; keys[h] != b; h = (h + 1) & mask)
             if (keys[h] < 0) return false;
-            h = (h + 1) & mask;
-        }
     Bucket& bucket = buckets[h];
     const unsigned slot = slotOf(bucket, bounds[h], place);
     if (slot == Slots) return false;
@@ -994,7 +1027,8 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             std::vector<int32_t> rowPs(Chunk);
             std::vector<int> missed(Chunk);
             std::vector<Near> near;
-            SortedDistances known; // the first representatives listed, as far as this thread has taken them
+            // The first representatives listed, as far as this thread has taken them.
+            KnownDistances known(direct ? mine.table.buckets.size() : 0);
             std::vector<double> fresh;
             std::vector<uint32_t> freshEntries;
             size_t followed = 0; // of givenEntries
