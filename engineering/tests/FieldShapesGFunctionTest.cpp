@@ -261,5 +261,34 @@ TEST(FieldShapesGFunction, ListingsBeyondTheReachThatDecideTheNearOnesAreFollowe
     expectTable(f, 1.0, chain);
 }
 
+// Rings about a pile and one bore far off: 50 km off, the rings' pairs are
+// grouped only as far as their response reaches, by the cells about each
+// bore, and counted side by side as the table is given; 10 km off, every
+// pair is grouped. The far bore's pairs add nothing, so the tables are the
+// same to the last bit.
+TEST(FieldShapesGFunction, RingsWithAFarBoreTakeTheTableOfEveryPair) {
+    const auto field = [](double far) {
+        BoreField f;
+        f.coordinates.assign(20, {0.0, 0.0, 0.0});
+        for (const auto& [radius, bores] :
+             {std::pair{500.0, 400}, std::pair{700.0, 580}, std::pair{900.0, 600}})
+            for (int k = 0; k < bores; ++k)
+                f.coordinates.push_back(
+                    {radius * std::cos(k * 6.283 / bores), radius * std::sin(k * 6.283 / bores), 0.0});
+        f.coordinates.push_back({far, 0.0, 0.0});
+        f.count = static_cast<int>(f.coordinates.size());
+        f.coordinates.push_back({0.0, 0.0, 0.0});
+        return f;
+    };
+    GFunctionTable wide, whole;
+    wide.redim();
+    whole.redim();
+    modGFunction::SumFiniteLineSource(nullptr, wide, field(50000.0), Rb, 91.44, Alpha);
+    modGFunction::SumFiniteLineSource(nullptr, whole, field(10000.0), Rb, 91.44, Alpha);
+    for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
+        EXPECT_EQ(wide.value(r, 1), whole.value(r, 1)) << "row " << r;
+    EXPECT_GT(whole.value(GFunctionTable::LastTimeRow, 1), 10.0);
+}
+
 } // namespace
 } // namespace cvn
