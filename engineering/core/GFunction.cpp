@@ -281,7 +281,8 @@ public:
         // read without its key.
         uint32_t direct = 0;
         // Counts the distance at place (rowDistances) in its part and says
-        // so, or false when the list must be searched.
+        // so, or false when the list must be searched. Finds its bucket by
+        // the key, whatever direct says.
         bool count(int32_t place) const;
         // Counts the distances at places ps[from .. to - 1] and writes the
         // indices of those the list must search to missed, in their order;
@@ -508,12 +509,11 @@ inline bool DistanceReaches::Lookup::count(int32_t place) const {
     if (place < 0) return false;
     // The bucket; the place in 1/256 of it is place & 255, its cell that / 8.
     const int32_t b = place >> 8;
-    // A direct bucket's entry is its own, read without its key (an entry
-    // not held keeps its empty cells and slots).
-    uint32_t h = static_cast<uint32_t>(b);
-    if (h >= direct)
-        for (h = home(b) & mask; keys[h] != b; h = (h + 1) & mask)
-            if (keys[h] < 0) return false;
+    uint32_t h = home(b) & mask;
+    while (keys[h] != b) {
+        if (keys[h] < 0) return false;
+        h = (h + 1) & mask;
+    }
     Bucket& bucket = buckets[h];
     const unsigned slot = slotOf(bucket, bounds[h], place);
     if (slot == Slots) return false;
@@ -1059,7 +1059,11 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         near.clear();
                         eachNearBore(i, xi, yi, [&](int j, double d) {
                             const double q = d * 10.0;
-                            if (table.count(q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1)) return;
+                            // As a row's distances are counted: a copy's direct
+                            // buckets are read at their own entries.
+                            const int32_t place = q < placeLimit ? static_cast<int32_t>(q * 256.0) : -1;
+                            int missed = 0;
+                            if (table.countAll(&place, 0, 1, &missed) == 0) return;
                             const int k = known.find(d);
                             if (k >= 0)
                                 ++found[static_cast<size_t>(k)];
