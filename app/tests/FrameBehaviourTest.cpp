@@ -231,14 +231,15 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
-        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
+        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item), "PNG", 80);
         EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item;
         if (QLatin1String(item) == QLatin1String("mnuAvgBlock")) {
             // With a zone its loads pane shows: its texts too.
             if (auto* add = sub->widget()->findChild<QAbstractButton*>(QStringLiteral("LONewCommand")))
                 add->click();
             QApplication::processEvents();
-            sub->grab().save(QStringLiteral("%1/%2-%3-zone.png").arg(folder).arg(GetParam()).arg(item));
+            sub->grab().save(QStringLiteral("%1/%2-%3-zone.png").arg(folder).arg(GetParam()).arg(item), "PNG",
+                             80);
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " with a zone";
         }
         auto* tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("BHTabs"));
@@ -249,7 +250,8 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
             sub->grab().save(
-                QStringLiteral("%1/%2-%3-page%4.png").arg(folder).arg(GetParam()).arg(item).arg(i));
+                QStringLiteral("%1/%2-%3-page%4.png").arg(folder).arg(GetParam()).arg(item).arg(i), "PNG",
+                80);
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " page " << i;
             // A group's heading shows once: no label repeats a visible group title.
             QStringList titles;
@@ -273,7 +275,7 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         tabs->setCurrentIndex(0);
         QApplication::processEvents();
     }
-    w->grab().save(QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()));
+    w->grab().save(QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()), "PNG", 80);
 }
 
 // Qt's own dialogs (the file dialogs' column headings and buttons) speak the
@@ -343,14 +345,15 @@ TEST_P(FramePictures, OtherWindowsShowTheirTextsWhole) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
-        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
+        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item), "PNG", 80);
         QStringList clipped;
         auto check = [&](const QString& where) {
             const QStringList c = clippedTexts(sub->widget());
             if (!c.isEmpty()) {
                 clipped << where + ": " + c.join(", ");
                 sub->grab().save(
-                    QStringLiteral("%1/%2-%3-%4.png").arg(folder).arg(GetParam()).arg(item).arg(where));
+                    QStringLiteral("%1/%2-%3-%4.png").arg(folder).arg(GetParam()).arg(item).arg(where), "PNG",
+                    80);
             }
         };
         check(QString());

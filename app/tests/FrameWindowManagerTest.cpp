@@ -723,8 +723,10 @@ struct EveryWindow : WmFrame, ::testing::WithParamInterface<Look> {
             .arg(size.height())
             .arg(what);
     }
+    // For a look by eye only: written at the fastest compression (PNG
+    // quality 80: zlib level 1), as every window picture of the tests is.
     void shoot(const QString& what) const {
-        if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(picture(what));
+        if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(picture(what), "PNG", 80);
     }
 };
 
@@ -828,7 +830,8 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
                         .arg(folder)
                         .arg(GetParam().lcid)
                         .arg(GetParam().maximized ? QStringLiteral("max") : QStringLiteral("default"))
-                        .arg(windows));
+                        .arg(windows),
+                    "PNG", 80);
             }
         switch (close) {
         case Elsewhere:

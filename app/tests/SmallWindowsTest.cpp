@@ -481,7 +481,8 @@ TEST(SplashTest, NoteLineFitsAndThePlatformIsThisSystemInEveryLanguage) {
 #endif
         EXPECT_LE(platform->fontMetrics().horizontalAdvance(platform->text()), platform->width());
         if (lcid == 1041 || lcid == 3082)
-            s.grab().save(screenshot(QStringLiteral("Splash-%1.png").arg(lcid == 1041 ? "ja" : "es")));
+            s.grab().save(screenshot(QStringLiteral("Splash-%1.png").arg(lcid == 1041 ? "ja" : "es")), "PNG",
+                          80);
         cvn::unloadResourceLibrary();
     }
 }

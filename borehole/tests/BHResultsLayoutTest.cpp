@@ -133,8 +133,8 @@ TEST_P(ResultsLayoutTest, ResultsPageShowsWholeAtTheDefaultSize) {
         if (maximized) sub->showMaximized();
         QApplication::processEvents();
         const char* state = maximized ? "maximized" : "default";
-        w->grab().save(
-            QStringLiteral("%1/borehole-results-%2-%3.png").arg(folder).arg(GetParam()).arg(state));
+        w->grab().save(QStringLiteral("%1/borehole-results-%2-%3.png").arg(folder).arg(GetParam()).arg(state),
+                       "PNG", 80);
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << state;
         EXPECT_LE(page->minimumSizeHint().width(), scroll->viewport()->width()) << state;
         EXPECT_EQ(cutControls(page).join(QStringLiteral(", ")).toStdString(), "") << state;

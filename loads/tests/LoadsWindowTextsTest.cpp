@@ -94,7 +94,7 @@ TEST_F(LoadsWindowTextsTest, ZoneManagerResetButtonSpeaksTheLanguage) {
         // The update button has no work of its own in this window.
         EXPECT_TRUE(update->isHidden());
         EXPECT_TRUE(reset->isVisible()) << l.lcid;
-        w->grab().save(shotPath(QStringLiteral("ZoneManager-%1.png").arg(QLatin1String(l.tag))));
+        w->grab().save(shotPath(QStringLiteral("ZoneManager-%1.png").arg(QLatin1String(l.tag))), "PNG", 80);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w;
     }
@@ -130,7 +130,7 @@ TEST_F(LoadsWindowTextsTest, AverageBlockGraphAndPasteButtonsShowWhatTheyDo) {
         EXPECT_NE(g, p);
         w->show();
         QApplication::processEvents();
-        w->grab().save(shotPath(QStringLiteral("AverageBlock-%1.png").arg(QLatin1String(l.tag))));
+        w->grab().save(shotPath(QStringLiteral("AverageBlock-%1.png").arg(QLatin1String(l.tag))), "PNG", 80);
         delete w;
     }
 }
