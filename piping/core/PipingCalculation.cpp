@@ -1645,10 +1645,11 @@ bool PipingCalculation::solveNetworkFlows() {
                            pipe.pipeDiameter[1], purge ? PurgeWaterViscosity : m_design.fluid.viscosity);
     };
     // A pipe the solution gives no flow keeps none, and the filling pass
-    // evaluates it at the first-pass Reynolds number.
+    // evaluates it at the first-pass Reynolds number. A mode the cycle does
+    // not walk keeps what it holds, and its solution's steps count again.
     for (int u = 0; u < m_design.network.pipingUnitCount(); ++u)
         for (int m = 0; m < kFlowModeCount; ++m)
-            for (int p = 0; p < 2; ++p) {
+            for (int p = 0; p < 2 && walks(m); ++p) {
                 FlowInfo& fi = pipeFlowOf(u, p, m);
                 fi.flowRate = 0.0;
                 fi.velocity = 0.0;
@@ -1662,6 +1663,7 @@ bool PipingCalculation::solveNetworkFlows() {
     if (!m_keepSolutions)
         for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
     m_rootSteps.assign(m_roots.size(), 0);
+    if (m_walkedModes == AllModes) m_modeSteps.assign(m_roots.size(), {});
     for (size_t r = 0; r < m_roots.size(); ++r) {
         if (takesFromAlikeRoot(r)) {
             // Its solution is the one of the root it is alike, step for step.
@@ -1673,22 +1675,31 @@ bool PipingCalculation::solveNetworkFlows() {
         const int root = m_roots[r];
         const int rootUnit = m_nodes[static_cast<size_t>(root)].unit;
         for (int m = 0; m < kFlowModeCount; ++m)
-            for (int p = 0; p < 2; ++p)
-                setPipe(rootUnit, p, m, m_design.flowRate[m]);
+            if (walks(m))
+                for (int p = 0; p < 2; ++p)
+                    setPipe(rootUnit, p, m, m_design.flowRate[m]);
         if (childrenOf(root).empty()) continue;
         NetworkPlacement np;
         np.ladders = m_rootUsesLadders[r];
         const int inlet = np.net.addNode();
         placeSubtree(np, root, inlet, 0);
         np.net.iterationLimit = flowPassLimit;
+        int runsOf = -1; // the mode whose runs the network holds
         for (int m = 0; m < kFlowModeCount; ++m) {
+            std::array<int, kFlowModeCount>& steps = m_modeSteps[r];
+            if (!walks(m)) {
+                lastPassCount += steps[static_cast<size_t>(m)];
+                m_rootSteps[r] += steps[static_cast<size_t>(m)];
+                continue;
+            }
             // A mode's runs depend only on whether it purges (water, and no
             // balancing valve): a mode that runs as the one before keeps them.
-            if (m == 0 || (m == PurgeMode) != (m - 1 == PurgeMode)) {
+            if (runsOf < 0 || (m == PurgeMode) != (runsOf == PurgeMode)) {
                 np.net.clearRuns();
                 for (size_t i = 0; i < np.placed.size(); ++i)
                     addUnitRuns(np, static_cast<int>(i), m);
             }
+            runsOf = m;
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
             const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
@@ -1712,6 +1723,7 @@ bool PipingCalculation::solveNetworkFlows() {
             }
             lastPassCount += np.net.iterations();
             m_rootSteps[r] += np.net.iterations();
+            steps[static_cast<size_t>(m)] = np.net.iterations();
             if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
             if (outcome == HydraulicNetwork::Outcome::NotSettled) {
                 results.flowsSettled = false;

@@ -152,7 +152,8 @@ public:
     // ended without a message, the next cycles walk the purge mode alone
     // until the headers are sized, and the other modes (whose values follow
     // from what they read alone, never from the purge mode's) take the
-    // values that cycle left, place for place.
+    // values that cycle left, place for place, and count its solutions'
+    // Newton steps again without solving or taking them.
     bool reuseUnchangedModes = true;
     // Flow modes the last Run's cycles took from the cycle before instead of
     // walking them.
@@ -279,6 +280,7 @@ private:
     std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
     std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
     std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
+    std::vector<std::array<int, kFlowModeCount>> m_modeSteps; // per root and mode: the same
     // The last networks solved in the Run, per mode (the roots alike are
     // laid out in turn: a few suffice, and comparing against them stays cheap).
     static constexpr size_t MostSolvedNetworks = 4;

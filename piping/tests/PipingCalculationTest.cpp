@@ -2198,7 +2198,7 @@ TEST(PipingCalculation, PurgeCyclesKeepTheOtherModesBitForBit) {
                 for (const QString& t : seen)
                     v.push_back(qHash(t));
                 for (const int count : {calc.lastCycleCount, calc.lastPassCount, calc.keptCycleCount,
-                                        calc.takenSolutionCount, calc.alikeRootCount})
+                                        calc.alikeRootCount})
                     v.push_back(static_cast<uint64_t>(count));
                 if (reuse) kept = calc.keptModeCount;
                 EXPECT_EQ(outcome, CalculationOutcome::Completed)
