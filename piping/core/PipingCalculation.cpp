@@ -447,6 +447,8 @@ CalculationOutcome PipingCalculation::Calculate() {
     if (!m_inRun) m_settledCycle.reset();
     m_otherModes.reset();
     m_walkedModes = AllModes;
+    // The last cycle walked every mode and said nothing.
+    bool lastCycleWalkedAll = false;
     // The last cycle ran, settled and said nothing; the Newton steps it took.
     bool lastCycleSettled = false;
     int lastCyclePasses = 0;
@@ -462,6 +464,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             lastPassCount += m_settledCycle->passes;
             m_firstPassOfRun = false;
             lastCycleSettled = false; // kept already
+            lastCycleWalkedAll = false;
             ++keptCycleCount;
             yieldToEvents();
         } else {
@@ -487,10 +490,8 @@ CalculationOutcome PipingCalculation::Calculate() {
                                m_notices == notices;
             lastCycleSettled = m_inRun && clean;
             lastCyclePasses = lastPassCount - passes;
-            if (!clean || !reuseUnchangedModes)
-                m_otherModes.reset();
-            else if (m_walkedModes == AllModes)
-                keepOtherModes();
+            if (!clean || !reuseUnchangedModes) m_otherModes.reset();
+            lastCycleWalkedAll = clean && reuseUnchangedModes && m_walkedModes == AllModes;
             m_walkedModes = AllModes;
         }
         CalculateCircuitReynoldsRange();
@@ -508,7 +509,12 @@ CalculationOutcome PipingCalculation::Calculate() {
         const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
         if (m_failed) return CalculationOutcome::Failed;
         if (!m_nodes.empty() && m_layoutValid && !stopCalculation && adjusted) {
-            if (++adjustments < purgeAdjustmentLimit) continue;
+            if (++adjustments < purgeAdjustmentLimit) {
+                // The next cycle changes nothing but the purge flow: the
+                // other modes may keep what this one left.
+                if (lastCycleWalkedAll) keepOtherModes();
+                continue;
+            }
             // The flow has not settled: keep the flow the results belong to.
             m_design.flowRate[PurgeMode] = purgeFlowBefore;
             m_adjustmentGivenUp = true;
@@ -649,7 +655,8 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
 
 namespace {
 // The values a unit holds for each flow mode.
-std::array<ModeValues*, 10> modeValuesOf(PipingUnit& u) {
+constexpr size_t ModeValueCount = 10;
+std::array<ModeValues*, ModeValueCount> modeValuesOf(PipingUnit& u) {
     return {&u.localEquivalentResistanceCoefficient, &u.childEquivalentResistanceCoefficient,
             &u.totalEquivalentResistanceCoefficient,  &u.localEquivalentFlowRate,
             &u.childEquivalentFlowRate,               &u.localPressureDrop,
@@ -819,6 +826,10 @@ void PipingCalculation::keepOtherModes() {
     OtherModes& kept = *m_otherModes;
     for (int m = 0; m < kFlowModeCount; ++m)
         kept.flowRates[static_cast<size_t>(m)] = m_design.flowRate[m];
+    // At most every unit's: its pipes' and fittings' states and its values.
+    constexpr size_t others = kFlowModeCount - 1;
+    kept.flows.reserve((m_pipeFlows.size() / kFlowModeCount + m_fittingFlows.size()) * others);
+    kept.values.reserve(m_design.network.pipingUnits.size() * ModeValueCount * others);
     kept.flows.clear();
     kept.values.clear();
     eachOtherModeValue([&kept](const FlowInfo& f) { kept.flows.push_back(f); },
