@@ -476,7 +476,12 @@ CalculationOutcome PipingCalculation::Calculate() {
             // Only the purge flow changed since the last full cycle: the
             // other modes keep what it left.
             m_walkedModes = otherModesHold() ? 1u << PurgeMode : AllModes;
-            if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
+            // The layout pass reads nothing the purge flow moves: a cycle
+            // that walks the purge mode alone keeps the ladders, totals and
+            // layout the cycle before found (the values it writes in the
+            // other modes are put back, and the filling pass writes those of
+            // the purge mode again).
+            if (m_walkedModes == AllModes && runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
             m_firstPassOfRun = false;
             if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
                 if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
@@ -848,8 +853,8 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     // The modes this pass walks: every mode in the layout pass.
     auto walked = [this, pass](int m) { return pass == 0 || walks(m); };
     // The filling pass of a cycle that walks the purge mode alone keeps the
-    // ladders the layout pass recorded (its first mode's walk, which records
-    // them again, is not walked).
+    // ladders the layout pass of the last full cycle recorded (its first
+    // mode's walk, which records them again, is not walked).
     const bool keepLadders = pass > 0 && m_walkedModes != AllModes;
     if (!keepLadders) {
         m_ladders.clear();
