@@ -36,6 +36,8 @@ public:
     // A new element carrying flow from node `from` to node `to`; returns its index.
     int addElement(int from, int to);
     int elementCount() const { return static_cast<int>(m_from.size()); }
+    int elementFrom(int element) const { return m_from[static_cast<size_t>(element)]; }
+    int elementTo(int element) const { return m_to[static_cast<size_t>(element)]; }
     // Removes every element's runs (the nodes and elements stay).
     void clearRuns();
     // Adds a run to an element; runs with c or beta of 0 or below lose nothing.
@@ -88,6 +90,15 @@ private:
     // Solves the node equations sum over elements of w (H_from - H_to) =
     // rhs at every node but the outlet; heads into m_head.
     void solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs);
+    // The same elimination with the lists of every step built anew; the
+    // pattern's replay falls back on it when a pivot it counted on is gone.
+    void eliminateAnew(const std::vector<double>& weight, const std::vector<double>& rhs);
+    // Records which entries each node's column gathers and in what order,
+    // from the nodes and elements alone.
+    void recordPattern();
+    // The elimination with the recorded pattern; false (nothing written to
+    // m_head) when a node's pivot is not what the pattern took it to be.
+    bool eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs);
 
     std::vector<int> m_rank; // per node, its creation number
     std::vector<int> m_from, m_to;
@@ -101,6 +112,22 @@ private:
     std::vector<double> m_diagonal;
     std::vector<std::vector<std::pair<int, double>>> m_factor; // per node: its column of L
     std::vector<double> m_pivot;
+
+    // What the elimination does, independent of the weights: every entry a
+    // column gathers is numbered (a slot) in the order it arises, and each
+    // column entry sums its slots in the order the elimination sums them.
+    // It holds while no node or element is added.
+    struct Pattern {
+        bool valid = false;
+        int slotCount = 0;
+        std::vector<int> columnStart; // per node, +1: its entries in entryNode
+        std::vector<int> entryNode;   // per column entry: the node it joins
+        std::vector<int> termStart;   // per column entry, +1: its slots in termSlot
+        std::vector<int> termSlot;
+        std::vector<char> pivoted; // per node: whether it is eliminated
+    };
+    Pattern m_pattern;
+    std::vector<double> m_slotValue, m_entryValue;
 };
 
 } // namespace cvn::piping
