@@ -33,7 +33,7 @@ HydraulicNetwork::HydraulicNetwork() {
 int HydraulicNetwork::addNode() {
     m_rank.push_back(static_cast<int>(m_rank.size()));
     m_elementsAt.emplace_back();
-    m_pattern.valid = false;
+    m_pattern.reset();
     return static_cast<int>(m_rank.size()) - 1;
 }
 
@@ -44,7 +44,7 @@ int HydraulicNetwork::addElement(int from, int to) {
     m_runs.emplace_back();
     m_elementsAt[static_cast<size_t>(from)].push_back(e);
     m_elementsAt[static_cast<size_t>(to)].push_back(e);
-    m_pattern.valid = false;
+    m_pattern.reset();
     return e;
 }
 
@@ -103,7 +103,7 @@ void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, doub
 }
 
 void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs) {
-    if (!m_pattern.valid) recordPattern();
+    if (!m_pattern) recordPattern();
     if (!eliminateByPattern(weight, rhs)) eliminateAnew(weight, rhs);
 }
 
@@ -114,7 +114,11 @@ void HydraulicNetwork::recordPattern() {
     const size_t n = m_rank.size();
     std::vector<std::vector<std::pair<int, int>>> adjacent(n);
     std::vector<char> onDiagonal(n, 0);
-    Pattern& p = m_pattern;
+    auto recorded = std::make_shared<Pattern>();
+    Pattern& p = *recorded;
+    p.nodeCount = n;
+    p.from = m_from;
+    p.to = m_to;
     p.columnStart.assign(n + 1, 0);
     p.entryNode.clear();
     p.termStart.assign(1, 0);
@@ -128,7 +132,6 @@ void HydraulicNetwork::recordPattern() {
         adjacent[j].push_back({static_cast<int>(i), slot++});
     }
     // Columns are stored last node first, as they are made.
-    std::vector<int> order;
     for (size_t v = n; v-- > 1;) {
         auto& list = adjacent[v];
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -159,11 +162,18 @@ void HydraulicNetwork::recordPattern() {
             }
     }
     p.slotCount = slot;
-    p.valid = true;
+    m_pattern = std::move(recorded);
+}
+
+bool HydraulicNetwork::takePattern(const std::shared_ptr<const Pattern>& pattern) {
+    if (!pattern || pattern->nodeCount != m_rank.size() || pattern->from != m_from || pattern->to != m_to)
+        return false;
+    m_pattern = pattern;
+    return true;
 }
 
 bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs) {
-    const Pattern& p = m_pattern;
+    const Pattern& p = *m_pattern;
     const size_t n = m_rank.size();
     m_diagonal.assign(n, 0.0);
     m_pivot.assign(n, 0.0);

@@ -22,6 +22,7 @@
 // Units: flows in gpm; heads in the units of c Q^2 (lbf s2/ft8 gpm2).
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cvn::piping {
@@ -63,6 +64,27 @@ public:
     // takeSolutionOf takes from: without the lists and work space a solve
     // uses (nothing is to be added to it or solved in it).
     HydraulicNetwork solutionRecord() const;
+
+    // What the node elimination does, independent of the weights: every
+    // entry a column gathers is numbered (a slot) in the order it arises,
+    // and each column entry sums its slots in the order the elimination
+    // sums them. It is the same for every network of the same nodes and
+    // elements.
+    struct Pattern {
+        size_t nodeCount = 0;
+        std::vector<int> from, to;
+        int slotCount = 0;
+        std::vector<int> columnStart; // per node, +1: its entries in entryNode
+        std::vector<int> entryNode;   // per column entry: the node it joins
+        std::vector<int> termStart;   // per column entry, +1: its slots in termSlot
+        std::vector<int> termSlot;
+        std::vector<char> pivoted; // per node: whether it is eliminated
+    };
+    // The pattern this network's last solve used (none before one), and
+    // taking one recorded by a network built alike: false, and nothing
+    // taken, when its nodes and elements are not this network's.
+    std::shared_ptr<const Pattern> pattern() const { return m_pattern; }
+    bool takePattern(const std::shared_ptr<const Pattern>& pattern);
 
     // Results of the last solve: element flows (gpm) and node heads.
     const std::vector<double>& flows() const { return m_flow; }
@@ -113,20 +135,7 @@ private:
     std::vector<std::vector<std::pair<int, double>>> m_factor; // per node: its column of L
     std::vector<double> m_pivot;
 
-    // What the elimination does, independent of the weights: every entry a
-    // column gathers is numbered (a slot) in the order it arises, and each
-    // column entry sums its slots in the order the elimination sums them.
-    // It holds while no node or element is added.
-    struct Pattern {
-        bool valid = false;
-        int slotCount = 0;
-        std::vector<int> columnStart; // per node, +1: its entries in entryNode
-        std::vector<int> entryNode;   // per column entry: the node it joins
-        std::vector<int> termStart;   // per column entry, +1: its slots in termSlot
-        std::vector<int> termSlot;
-        std::vector<char> pivoted; // per node: whether it is eliminated
-    };
-    Pattern m_pattern;
+    std::shared_ptr<const Pattern> m_pattern; // none until a solve records it
     std::vector<double> m_slotValue, m_entryValue;
 };
 

@@ -286,6 +286,8 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     alikeRootCount = 0;
     takenSolutionCount = 0;
     for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
+    m_rootPatterns.clear();
+    m_lastPattern.reset();
     m_keepSolutions = reuseSolvedNetworks;
     // Whatever ends the run, no cycle or solution is kept beyond it.
     struct EndOfRun {
@@ -295,6 +297,8 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
             calc.m_settledCycle.reset();
             calc.m_keepSolutions = false;
             for (std::vector<HydraulicNetwork>& solved : calc.m_solvedNetworks) solved = {};
+            calc.m_rootPatterns = {};
+            calc.m_lastPattern.reset();
         }
     } endOfRun{*this};
     try {
@@ -1680,6 +1684,7 @@ bool PipingCalculation::solveNetworkFlows() {
         for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
     m_rootSteps.assign(m_roots.size(), 0);
     if (m_walkedModes == AllModes) m_modeSteps.assign(m_roots.size(), {});
+    if (m_rootPatterns.size() != m_roots.size()) m_rootPatterns.assign(m_roots.size(), nullptr);
     for (size_t r = 0; r < m_roots.size(); ++r) {
         if (takesFromAlikeRoot(r)) {
             // Its solution is the one of the root it is alike, step for step.
@@ -1700,6 +1705,7 @@ bool PipingCalculation::solveNetworkFlows() {
         const int inlet = np.net.addNode();
         placeSubtree(np, root, inlet, 0);
         np.net.iterationLimit = flowPassLimit;
+        if (!np.net.takePattern(m_rootPatterns[r])) np.net.takePattern(m_lastPattern);
         int runsOf = -1; // the mode whose runs the network holds
         for (int m = 0; m < kFlowModeCount; ++m) {
             std::array<int, kFlowModeCount>& steps = m_modeSteps[r];
@@ -1781,6 +1787,10 @@ bool PipingCalculation::solveNetworkFlows() {
                     }
                 }
             }
+        }
+        if (std::shared_ptr<const HydraulicNetwork::Pattern> recorded = np.net.pattern()) {
+            m_rootPatterns[r] = recorded;
+            m_lastPattern = std::move(recorded);
         }
     }
     return true;

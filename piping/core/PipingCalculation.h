@@ -286,6 +286,11 @@ private:
     static constexpr size_t MostSolvedNetworks = 4;
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> m_solvedNetworks;
     bool m_keepSolutions = false; // from one solution to the next, while a Run lasts
+    // Per root, the elimination pattern of its network, and the last one
+    // recorded: a network built again, or one laid out alike, takes it
+    // (after checking its nodes and elements) while a Run lasts.
+    std::vector<std::shared_ptr<const HydraulicNetwork::Pattern>> m_rootPatterns;
+    std::shared_ptr<const HydraulicNetwork::Pattern> m_lastPattern;
     // The network solution of every root and flow mode (Newton on the whole
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
     // Reynolds number and keeps each ladder's flows. False when stopped.

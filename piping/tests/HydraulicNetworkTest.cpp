@@ -192,5 +192,56 @@ TEST(HydraulicNetwork, ANetworkGrownAfterASolveSolvesAsOneBuiltWhole) {
     }
 }
 
+TEST(HydraulicNetwork, OnlyANetworkBuiltAlikeTakesAnotherOnesElimination) {
+    HydraulicNetwork first = network({});
+    EXPECT_EQ(first.pattern(), nullptr);
+    ASSERT_EQ(first.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    ASSERT_NE(first.pattern(), nullptr);
+    // Other runs on the same nodes and elements: the same elimination.
+    const Layout otherRuns{0.09, 700.0, 0.03, false};
+    HydraulicNetwork taker = network(otherRuns);
+    ASSERT_TRUE(taker.takePattern(first.pattern()));
+    HydraulicNetwork own = network(otherRuns);
+    ASSERT_EQ(taker.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    ASSERT_EQ(own.solve(1, 30.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    EXPECT_EQ(taker.flows(), own.flows());
+    EXPECT_EQ(taker.heads(), own.heads());
+    struct Case {
+        const char* difference;
+        std::function<HydraulicNetwork()> build;
+    };
+    const Case cases[] = {
+        {"one circuit more", [] { return network({0.08, 900.0, 0.02, true}); }},
+        {"a node more", [] {
+             HydraulicNetwork n = network({});
+             n.addNode();
+             return n;
+         }},
+        {"a circuit led to the outlet", [] {
+             HydraulicNetwork n;
+             const int inlet = n.addNode(), a = n.addNode(), b = n.addNode();
+             n.addElement(inlet, a);
+             for (int k = 0; k < 3; ++k) n.addElement(a, k < 2 ? b : 0);
+             n.addElement(b, 0);
+             return n;
+         }},
+        {"a circuit fed from the inlet", [] {
+             HydraulicNetwork n;
+             const int inlet = n.addNode(), a = n.addNode(), b = n.addNode();
+             n.addElement(inlet, a);
+             for (int k = 0; k < 3; ++k) n.addElement(k < 2 ? a : inlet, b);
+             n.addElement(b, 0);
+             return n;
+         }},
+        {"no pattern", [] { return network({}); }},
+    };
+    for (const Case& c : cases) {
+        HydraulicNetwork other = c.build();
+        const bool none = std::string(c.difference) == "no pattern";
+        EXPECT_FALSE(other.takePattern(none ? nullptr : first.pattern())) << c.difference;
+        EXPECT_EQ(other.pattern(), nullptr) << c.difference;
+    }
+}
+
 } // namespace
 } // namespace cvn::piping
