@@ -32,7 +32,6 @@ HydraulicNetwork::HydraulicNetwork() {
 
 int HydraulicNetwork::addNode() {
     m_rank.push_back(static_cast<int>(m_rank.size()));
-    m_elementsAt.emplace_back();
     m_pattern.reset();
     return static_cast<int>(m_rank.size()) - 1;
 }
@@ -42,8 +41,6 @@ int HydraulicNetwork::addElement(int from, int to) {
     m_from.push_back(from);
     m_to.push_back(to);
     m_runs.emplace_back();
-    m_elementsAt[static_cast<size_t>(from)].push_back(e);
-    m_elementsAt[static_cast<size_t>(to)].push_back(e);
     m_pattern.reset();
     return e;
 }
@@ -214,7 +211,8 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
             }
         }
     }
-    std::vector<double> y(rhs);
+    std::vector<double>& y = m_forward;
+    y.assign(rhs.begin(), rhs.end());
     for (size_t v = n; v-- > 1;) {
         if (m_pivot[v] == 0.0) continue;
         const size_t end = static_cast<size_t>(p.columnStart[v - 1]);
@@ -307,7 +305,6 @@ HydraulicNetwork HydraulicNetwork::solutionRecord() const {
     record.m_from = m_from;
     record.m_to = m_to;
     record.m_runs = m_runs;
-    record.m_elementsAt.clear();
     record.m_flow = m_flow;
     record.m_head = m_head;
     record.m_iterations = m_iterations;

@@ -125,7 +125,6 @@ private:
     std::vector<int> m_rank; // per node, its creation number
     std::vector<int> m_from, m_to;
     std::vector<std::vector<Run>> m_runs;
-    std::vector<std::vector<int>> m_elementsAt; // per node, the elements that meet it
     std::vector<double> m_flow, m_head;
     int m_iterations = 0;
 
@@ -136,7 +135,7 @@ private:
     std::vector<double> m_pivot;
 
     std::shared_ptr<const Pattern> m_pattern; // none until a solve records it
-    std::vector<double> m_slotValue, m_entryValue;
+    std::vector<double> m_slotValue, m_entryValue, m_forward;
 };
 
 } // namespace cvn::piping
