@@ -23,7 +23,10 @@
 // unless sizes are given. Each size also prints the start of the SHA-256 of
 // the calculated piping file the export leaves (data file, then tree file),
 // so that two builds' tables show whether any exported number moved; with
-// BUILDER_BENCH_MESSAGES=1 the messages the run shows go to stderr.
+// BUILDER_BENCH_MESSAGES=1 the messages the run shows go to stderr. With
+// BUILDER_BENCH_KEEP=<folder> the piping files are kept there whole, as
+// <layout>-<N>-export.qfd/.xml after the export and -calculate after the
+// piping window's Calculate, for comparing two builds byte for byte.
 // Run by hand: build-dir/app/bench/app_builder_window_bench [N,N,...] [layout]
 #include "app/ui/Corvane.h"
 #include "app/ui/PipingWindows.h"
@@ -41,6 +44,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -49,6 +53,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -106,7 +111,20 @@ bool layOutSoundly(cvn::psb::BuilderModel& m, Layout layout, int circuits) {
     return true;
 }
 
-Result run(int circuits, Layout layout, int argc, char** argv) {
+// Copies the data and tree files into BUILDER_BENCH_KEEP's folder, if set,
+// as <stem>.qfd and <stem>.xml.
+void keepFiles(const QString& data, const QString& tree, const QString& stem) {
+    const QString folder = qEnvironmentVariable("BUILDER_BENCH_KEEP");
+    if (folder.isEmpty()) return;
+    const QDir into(folder);
+    for (const auto& [from, suffix] : {std::pair{data, ".qfd"}, std::pair{tree, ".xml"}}) {
+        const QString to = into.filePath(stem + QLatin1String(suffix));
+        QFile::remove(to);
+        QFile::copy(from, to);
+    }
+}
+
+Result run(int circuits, Layout layout, const char* layoutName, int argc, char** argv) {
     QTemporaryDir documents, appdata;
     qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
     qputenv("CORVANE_APPDATA", appdata.path().toLocal8Bit());
@@ -134,12 +152,19 @@ Result run(int circuits, Layout layout, int argc, char** argv) {
     if (piping) {
         const QString data = documents.filePath(QStringLiteral("exported.qfd"));
         cvn::piping::savePipingDesign(piping->design, data);
-        digestFiles(data, documents.filePath(QStringLiteral("exported.xml")), r);
+        const QString tree = documents.filePath(QStringLiteral("exported.xml"));
+        digestFiles(data, tree, r);
+        const QString stem = QStringLiteral("%1-%2-").arg(QLatin1String(layoutName)).arg(circuits);
+        keepFiles(data, tree, stem + QStringLiteral("export"));
         t0 = cpuSeconds();
         piping->findChild<QPushButton*>(QStringLiteral("cmdCalculate_1"))->click();
         QApplication::processEvents();
         r.calculateSeconds = cpuSeconds() - t0;
         if (!piping->calculation() || !piping->calculation()->results.available) r.calculateSeconds *= -1;
+        if (!qEnvironmentVariableIsEmpty("BUILDER_BENCH_KEEP")) {
+            cvn::piping::savePipingDesign(piping->design, data);
+            keepFiles(data, tree, stem + QStringLiteral("calculate"));
+        }
     }
     r.peakMb = peakMegabytes();
     cvn::setMsgBoxAnswerer(nullptr);
@@ -157,7 +182,7 @@ void table(const char* layoutName, const std::vector<int>& sizes, char** argv) {
                 "exported files (SHA-256)");
     std::vector<double> exports, calculations;
     for (int n : sizes) {
-        const Result r = inChild<Result>([&] { return run(n, layout, 1, argv); });
+        const Result r = inChild<Result>([&] { return run(n, layout, layoutName, 1, argv); });
         exports.push_back(r.exportSeconds);
         calculations.push_back(r.calculateSeconds);
         std::printf("%10d %12.3f %12.3f %12.1f  %s\n", n, r.exportSeconds, r.calculateSeconds, r.peakMb,

@@ -32,7 +32,7 @@ HydraulicNetwork::HydraulicNetwork() {
 
 int HydraulicNetwork::addNode() {
     m_rank.push_back(static_cast<int>(m_rank.size()));
-    m_elementsAt.emplace_back();
+    m_pattern.reset();
     return static_cast<int>(m_rank.size()) - 1;
 }
 
@@ -41,8 +41,7 @@ int HydraulicNetwork::addElement(int from, int to) {
     m_from.push_back(from);
     m_to.push_back(to);
     m_runs.emplace_back();
-    m_elementsAt[static_cast<size_t>(from)].push_back(e);
-    m_elementsAt[static_cast<size_t>(to)].push_back(e);
+    m_pattern.reset();
     return e;
 }
 
@@ -101,6 +100,138 @@ void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, doub
 }
 
 void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs) {
+    if (!m_pattern) recordPattern();
+    if (!eliminateByPattern(weight, rhs)) eliminateAnew(weight, rhs);
+}
+
+void HydraulicNetwork::recordPattern() {
+    // The steps of eliminateAnew with slot numbers in place of values: the
+    // lists are sorted with the same sort on the same keys, so they come in
+    // the same order, and every value it would sum is summed here as a slot.
+    const size_t n = m_rank.size();
+    std::vector<std::vector<std::pair<int, int>>> adjacent(n);
+    std::vector<char> onDiagonal(n, 0);
+    auto recorded = std::make_shared<Pattern>();
+    Pattern& p = *recorded;
+    p.nodeCount = n;
+    p.from = m_from;
+    p.to = m_to;
+    p.columnStart.assign(n + 1, 0);
+    p.entryNode.clear();
+    p.termStart.assign(1, 0);
+    p.termSlot.clear();
+    p.pivoted.assign(n, 0);
+    int slot = 0;
+    for (size_t e = 0; e < m_from.size(); ++e) {
+        const size_t i = static_cast<size_t>(m_from[e]), j = static_cast<size_t>(m_to[e]);
+        onDiagonal[i] = onDiagonal[j] = 1;
+        adjacent[i].push_back({static_cast<int>(j), slot++});
+        adjacent[j].push_back({static_cast<int>(i), slot++});
+    }
+    // Columns are stored last node first, as they are made.
+    for (size_t v = n; v-- > 1;) {
+        auto& list = adjacent[v];
+        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const size_t first = p.entryNode.size();
+        for (const auto& [a, s] : list) {
+            if (a <= 0 || static_cast<size_t>(a) >= v) continue;
+            if (p.entryNode.size() > first && p.entryNode.back() == a) {
+                p.termSlot.push_back(s);
+                ++p.termStart.back();
+            } else {
+                p.entryNode.push_back(a);
+                p.termSlot.push_back(s);
+                p.termStart.push_back(static_cast<int>(p.termSlot.size()));
+            }
+        }
+        p.columnStart[v] = static_cast<int>(first);
+        p.columnStart[v - 1] = static_cast<int>(p.entryNode.size()); // end of v's column
+        // A node no element reaches has a diagonal of 0 and is passed over.
+        if (!onDiagonal[v]) continue;
+        p.pivoted[v] = 1;
+        for (size_t x = first; x < p.entryNode.size(); ++x)
+            for (size_t y = first; y < p.entryNode.size(); ++y) {
+                const int a = p.entryNode[x], b = p.entryNode[y];
+                if (a == b)
+                    onDiagonal[static_cast<size_t>(a)] = 1;
+                else
+                    adjacent[static_cast<size_t>(a)].push_back({b, slot++});
+            }
+    }
+    p.slotCount = slot;
+    m_pattern = std::move(recorded);
+}
+
+bool HydraulicNetwork::takePattern(const std::shared_ptr<const Pattern>& pattern) {
+    if (!pattern || pattern->nodeCount != m_rank.size() || pattern->from != m_from || pattern->to != m_to)
+        return false;
+    m_pattern = pattern;
+    return true;
+}
+
+bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs) {
+    const Pattern& p = *m_pattern;
+    const size_t n = m_rank.size();
+    m_diagonal.assign(n, 0.0);
+    m_pivot.assign(n, 0.0);
+    m_slotValue.resize(static_cast<size_t>(p.slotCount));
+    m_entryValue.resize(p.entryNode.size());
+    for (size_t e = 0; e < m_from.size(); ++e) {
+        const double w = weight[e];
+        m_diagonal[static_cast<size_t>(m_from[e])] += w;
+        m_diagonal[static_cast<size_t>(m_to[e])] += w;
+        m_slotValue[2 * e] = -w;
+        m_slotValue[2 * e + 1] = -w;
+    }
+    size_t slot = 2 * m_from.size();
+    // Node v's column is entries columnStart[v] to columnStart[v - 1].
+    for (size_t v = n; v-- > 1;) {
+        const size_t first = static_cast<size_t>(p.columnStart[v]), end = static_cast<size_t>(p.columnStart[v - 1]);
+        for (size_t x = first; x < end; ++x) {
+            size_t t = static_cast<size_t>(p.termStart[x]);
+            const size_t tEnd = static_cast<size_t>(p.termStart[x + 1]);
+            double sum = m_slotValue[static_cast<size_t>(p.termSlot[t])];
+            while (++t < tEnd)
+                sum += m_slotValue[static_cast<size_t>(p.termSlot[t])];
+            m_entryValue[x] = sum;
+        }
+        const double d = m_diagonal[v];
+        if ((d > 0.0) != (p.pivoted[v] != 0)) return false;
+        if (!(d > 0.0)) continue;
+        m_pivot[v] = d;
+        for (size_t x = first; x < end; ++x) {
+            const double wa = m_entryValue[x];
+            const int a = p.entryNode[x];
+            for (size_t y = first; y < end; ++y) {
+                const double update = wa * m_entryValue[y] / d;
+                if (a == p.entryNode[y])
+                    m_diagonal[static_cast<size_t>(a)] -= update;
+                else
+                    m_slotValue[slot++] = -update;
+            }
+        }
+    }
+    std::vector<double>& y = m_forward;
+    y.assign(rhs.begin(), rhs.end());
+    for (size_t v = n; v-- > 1;) {
+        if (m_pivot[v] == 0.0) continue;
+        const size_t end = static_cast<size_t>(p.columnStart[v - 1]);
+        for (size_t x = static_cast<size_t>(p.columnStart[v]); x < end; ++x)
+            y[static_cast<size_t>(p.entryNode[x])] -= m_entryValue[x] / m_pivot[v] * y[v];
+    }
+    m_head.assign(n, 0.0);
+    for (size_t v = 1; v < n; ++v) {
+        if (m_pivot[v] == 0.0) continue;
+        double s = y[v];
+        const size_t end = static_cast<size_t>(p.columnStart[v - 1]);
+        for (size_t x = static_cast<size_t>(p.columnStart[v]); x < end; ++x)
+            s -= m_entryValue[x] * m_head[static_cast<size_t>(p.entryNode[x])];
+        m_head[v] = s / m_pivot[v];
+    }
+    return true;
+}
+
+void HydraulicNetwork::eliminateAnew(const std::vector<double>& weight, const std::vector<double>& rhs) {
     const size_t n = m_rank.size();
     m_adjacent.resize(n);
     m_factor.resize(n);
@@ -174,7 +305,6 @@ HydraulicNetwork HydraulicNetwork::solutionRecord() const {
     record.m_from = m_from;
     record.m_to = m_to;
     record.m_runs = m_runs;
-    record.m_elementsAt.clear();
     record.m_flow = m_flow;
     record.m_head = m_head;
     record.m_iterations = m_iterations;

@@ -22,6 +22,7 @@
 // Units: flows in gpm; heads in the units of c Q^2 (lbf s2/ft8 gpm2).
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace cvn::piping {
@@ -36,6 +37,8 @@ public:
     // A new element carrying flow from node `from` to node `to`; returns its index.
     int addElement(int from, int to);
     int elementCount() const { return static_cast<int>(m_from.size()); }
+    int elementFrom(int element) const { return m_from[static_cast<size_t>(element)]; }
+    int elementTo(int element) const { return m_to[static_cast<size_t>(element)]; }
     // Removes every element's runs (the nodes and elements stay).
     void clearRuns();
     // Adds a run to an element; runs with c or beta of 0 or below lose nothing.
@@ -61,6 +64,27 @@ public:
     // takeSolutionOf takes from: without the lists and work space a solve
     // uses (nothing is to be added to it or solved in it).
     HydraulicNetwork solutionRecord() const;
+
+    // What the node elimination does, independent of the weights: every
+    // entry a column gathers is numbered (a slot) in the order it arises,
+    // and each column entry sums its slots in the order the elimination
+    // sums them. It is the same for every network of the same nodes and
+    // elements.
+    struct Pattern {
+        size_t nodeCount = 0;
+        std::vector<int> from, to;
+        int slotCount = 0;
+        std::vector<int> columnStart; // per node, +1: its entries in entryNode
+        std::vector<int> entryNode;   // per column entry: the node it joins
+        std::vector<int> termStart;   // per column entry, +1: its slots in termSlot
+        std::vector<int> termSlot;
+        std::vector<char> pivoted; // per node: whether it is eliminated
+    };
+    // The pattern this network's last solve used (none before one), and
+    // taking one recorded by a network built alike: false, and nothing
+    // taken, when its nodes and elements are not this network's.
+    std::shared_ptr<const Pattern> pattern() const { return m_pattern; }
+    bool takePattern(const std::shared_ptr<const Pattern>& pattern);
 
     // Results of the last solve: element flows (gpm) and node heads.
     const std::vector<double>& flows() const { return m_flow; }
@@ -88,11 +112,19 @@ private:
     // Solves the node equations sum over elements of w (H_from - H_to) =
     // rhs at every node but the outlet; heads into m_head.
     void solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs);
+    // The same elimination with the lists of every step built anew; the
+    // pattern's replay falls back on it when a pivot it counted on is gone.
+    void eliminateAnew(const std::vector<double>& weight, const std::vector<double>& rhs);
+    // Records which entries each node's column gathers and in what order,
+    // from the nodes and elements alone.
+    void recordPattern();
+    // The elimination with the recorded pattern; false (nothing written to
+    // m_head) when a node's pivot is not what the pattern took it to be.
+    bool eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs);
 
     std::vector<int> m_rank; // per node, its creation number
     std::vector<int> m_from, m_to;
     std::vector<std::vector<Run>> m_runs;
-    std::vector<std::vector<int>> m_elementsAt; // per node, the elements that meet it
     std::vector<double> m_flow, m_head;
     int m_iterations = 0;
 
@@ -101,6 +133,9 @@ private:
     std::vector<double> m_diagonal;
     std::vector<std::vector<std::pair<int, double>>> m_factor; // per node: its column of L
     std::vector<double> m_pivot;
+
+    std::shared_ptr<const Pattern> m_pattern; // none until a solve records it
+    std::vector<double> m_slotValue, m_entryValue, m_forward;
 };
 
 } // namespace cvn::piping

@@ -16,13 +16,6 @@ constexpr double TwoG = 64.348;
 constexpr double PiAsInVolume = 3.1415926;
 } // namespace
 
-double IntegerPower(double x, int n) {
-    double result = 1.0;
-    for (int i = 0; i < n; ++i)
-        result *= x;
-    return result;
-}
-
 double FlowVelocity(double flow, double innerDiameter) {
     if (innerDiameter == 0.0) return 0.0;
     return VelocityPerGpmInSquareInch * flow / (innerDiameter * innerDiameter);

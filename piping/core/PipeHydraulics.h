@@ -33,8 +33,15 @@ constexpr double PurgeWaterViscosity = 0.000037384927; // lbf s/ft2
 // gpm x ft of head of water per hp.
 constexpr double GpmFeetPerHorsepower = 3960.0;
 
-// x raised to the whole power n (n = 0 gives 1).
-double IntegerPower(double x, int n);
+// x raised to the whole power n (n = 0 gives 1), multiplied out from 1 in
+// turn. Inline: the friction fit takes it twice a call, and the walks and
+// the network solution call that millions of times.
+inline double IntegerPower(double x, int n) {
+    double result = 1.0;
+    for (int i = 0; i < n; ++i)
+        result *= x;
+    return result;
+}
 
 // Velocity (ft/s) of a flow (gpm) in a bore (in); 0 for a bore of 0.
 double FlowVelocity(double flow, double innerDiameter);

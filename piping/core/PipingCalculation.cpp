@@ -282,9 +282,12 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     m_settledCycle.reset();
     m_inRun = reuseSettledCycles;
     keptCycleCount = 0;
+    keptModeCount = 0;
     alikeRootCount = 0;
     takenSolutionCount = 0;
     for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
+    m_rootPatterns.clear();
+    m_lastPattern.reset();
     m_keepSolutions = reuseSolvedNetworks;
     // Whatever ends the run, no cycle or solution is kept beyond it.
     struct EndOfRun {
@@ -294,6 +297,8 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
             calc.m_settledCycle.reset();
             calc.m_keepSolutions = false;
             for (std::vector<HydraulicNetwork>& solved : calc.m_solvedNetworks) solved = {};
+            calc.m_rootPatterns = {};
+            calc.m_lastPattern.reset();
         }
     } endOfRun{*this};
     try {
@@ -411,6 +416,8 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_fittingsOfUnit.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
+            calc.m_otherModes.reset();
+            calc.m_walkedModes = AllModes;
         }
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
@@ -442,6 +449,10 @@ CalculationOutcome PipingCalculation::Calculate() {
     int adjustments = 0;
     lastPassCount = 0;
     if (!m_inRun) m_settledCycle.reset();
+    m_otherModes.reset();
+    m_walkedModes = AllModes;
+    // The last cycle walked every mode and said nothing.
+    bool lastCycleWalkedAll = false;
     // The last cycle ran, settled and said nothing; the Newton steps it took.
     bool lastCycleSettled = false;
     int lastCyclePasses = 0;
@@ -457,6 +468,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             lastPassCount += m_settledCycle->passes;
             m_firstPassOfRun = false;
             lastCycleSettled = false; // kept already
+            lastCycleWalkedAll = false;
             ++keptCycleCount;
             yieldToEvents();
         } else {
@@ -465,15 +477,31 @@ CalculationOutcome PipingCalculation::Calculate() {
             alikeRootsFound = true;
             const int notices = m_notices;
             const int passes = lastPassCount;
-            if (runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
+            // Only the purge flow changed since the last full cycle: the
+            // other modes keep what it left.
+            m_walkedModes = otherModesHold() ? 1u << PurgeMode : AllModes;
+            // The layout pass reads nothing the purge flow moves: a cycle
+            // that walks the purge mode alone keeps the ladders, totals and
+            // layout the cycle before found (the values it writes in the
+            // other modes are put back, and the filling pass writes those of
+            // the purge mode again).
+            if (m_walkedModes == AllModes && runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
             m_firstPassOfRun = false;
             if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
                 if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
             }
+            if (m_walkedModes != AllModes) {
+                takeOtherModes();
+                keptModeCount += kFlowModeCount - 1;
+            }
             takeAlikeRoots();
-            lastCycleSettled = m_inRun && !stopCalculation && !m_failed && m_layoutValid &&
-                               results.flowsSettled && m_notices == notices;
+            const bool clean = !stopCalculation && !m_failed && m_layoutValid && results.flowsSettled &&
+                               m_notices == notices;
+            lastCycleSettled = m_inRun && clean;
             lastCyclePasses = lastPassCount - passes;
+            if (!clean || !reuseUnchangedModes) m_otherModes.reset();
+            lastCycleWalkedAll = clean && reuseUnchangedModes && m_walkedModes == AllModes;
+            m_walkedModes = AllModes;
         }
         CalculateCircuitReynoldsRange();
         if (shown == PeakLoadFlowMode) {
@@ -490,7 +518,12 @@ CalculationOutcome PipingCalculation::Calculate() {
         const bool adjusted = !m_adjustmentGivenUp && AutoAdjustPurgeFlowRate();
         if (m_failed) return CalculationOutcome::Failed;
         if (!m_nodes.empty() && m_layoutValid && !stopCalculation && adjusted) {
-            if (++adjustments < purgeAdjustmentLimit) continue;
+            if (++adjustments < purgeAdjustmentLimit) {
+                // The next cycle changes nothing but the purge flow: the
+                // other modes may keep what this one left.
+                if (lastCycleWalkedAll) keepOtherModes();
+                continue;
+            }
             // The flow has not settled: keep the flow the results belong to.
             m_design.flowRate[PurgeMode] = purgeFlowBefore;
             m_adjustmentGivenUp = true;
@@ -498,8 +531,10 @@ CalculationOutcome PipingCalculation::Calculate() {
             message(text(TextPurgeFlowNotSettled), MessageIcon::Warning);
         }
         if (!stopCalculation && m_options.autoSize && !headersSized) {
-            // The sizing writes the purge velocities of the pipes it tries.
+            // The sizing writes the purge velocities of the pipes it tries,
+            // and the sizes every mode reads.
             m_settledCycle.reset();
+            m_otherModes.reset();
             lastCycleSettled = false;
             AutoSizeHeaders();
             headersSized = true;
@@ -629,7 +664,8 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
 
 namespace {
 // The values a unit holds for each flow mode.
-std::array<ModeValues*, 10> modeValuesOf(PipingUnit& u) {
+constexpr size_t ModeValueCount = 10;
+std::array<ModeValues*, ModeValueCount> modeValuesOf(PipingUnit& u) {
     return {&u.localEquivalentResistanceCoefficient, &u.childEquivalentResistanceCoefficient,
             &u.totalEquivalentResistanceCoefficient,  &u.localEquivalentFlowRate,
             &u.childEquivalentFlowRate,               &u.localPressureDrop,
@@ -759,11 +795,79 @@ void PipingCalculation::takeAlikeRoots() {
     }
 }
 
+template <typename Flow, typename Value>
+void PipingCalculation::eachOtherModeValue(Flow&& flow, Value&& value) const {
+    // The units of the roots walked (a root alike another takes every value
+    // of that root's units at the cycle's end), depth first.
+    std::vector<int> pending;
+    for (size_t r = 0; r < m_roots.size(); ++r) {
+        if (takesFromAlikeRoot(r)) continue;
+        pending.push_back(m_roots[r]);
+        while (!pending.empty()) {
+            const int node = pending.back();
+            pending.pop_back();
+            const std::vector<int>& children = childrenOf(node);
+            pending.insert(pending.end(), children.rbegin(), children.rend());
+            const int unit = m_nodes[static_cast<size_t>(node)].unit;
+            for (int m = 0; m < kFlowModeCount; ++m) {
+                if (m == PurgeMode) continue;
+                for (int p = 0; p < 2; ++p)
+                    flow(pipeFlowOf(unit, p, m));
+                eachFitting(unit, m, [&](const PipeFitting&, FlowInfo& fi, int) { flow(fi); });
+                for (ModeValues* values : modeValuesOf(unitAt(unit)))
+                    value((*values)[m]);
+            }
+        }
+    }
+}
+
+bool PipingCalculation::otherModesHold() const {
+    if (!m_otherModes) return false;
+    for (int m = 0; m < kFlowModeCount; ++m)
+        if (m != PurgeMode && std::bit_cast<uint64_t>(m_otherModes->flowRates[static_cast<size_t>(m)]) !=
+                                  std::bit_cast<uint64_t>(m_design.flowRate[m]))
+            return false;
+    return true;
+}
+
+void PipingCalculation::keepOtherModes() {
+    if (!m_otherModes) m_otherModes.emplace();
+    OtherModes& kept = *m_otherModes;
+    for (int m = 0; m < kFlowModeCount; ++m)
+        kept.flowRates[static_cast<size_t>(m)] = m_design.flowRate[m];
+    // At most every unit's: its pipes' and fittings' states and its values.
+    constexpr size_t others = kFlowModeCount - 1;
+    kept.flows.reserve((m_pipeFlows.size() / kFlowModeCount + m_fittingFlows.size()) * others);
+    kept.values.reserve(m_design.network.pipingUnits.size() * ModeValueCount * others);
+    kept.flows.clear();
+    kept.values.clear();
+    eachOtherModeValue([&kept](const FlowInfo& f) { kept.flows.push_back(f); },
+                       [&kept](double x) { kept.values.push_back(x); });
+}
+
+void PipingCalculation::takeOtherModes() {
+    const OtherModes& kept = *m_otherModes;
+    size_t flow = 0, value = 0;
+    eachOtherModeValue([&](FlowInfo& f) { f = kept.flows[flow++]; },
+                       [&](double& x) { x = kept.values[value++]; });
+}
+
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
     const bool useLocal = pass > 0;
-    m_ladders.clear();
-    std::fill(m_ladderOfHead.begin(), m_ladderOfHead.end(), -1);
-    if (pass == 0) m_rootUsesLadders.assign(m_roots.size(), false);
+    // The modes this pass walks: every mode in the layout pass.
+    auto walked = [this, pass](int m) { return pass == 0 || walks(m); };
+    // The filling pass of a cycle that walks the purge mode alone keeps the
+    // ladders the layout pass of the last full cycle recorded (its first
+    // mode's walk, which records them again, is not walked).
+    const bool keepLadders = pass > 0 && m_walkedModes != AllModes;
+    if (!keepLadders) {
+        m_ladders.clear();
+        std::fill(m_ladderOfHead.begin(), m_ladderOfHead.end(), -1);
+    }
+    if (pass == 0) {
+        m_rootUsesLadders.assign(m_roots.size(), false);
+        m_rootLadders.assign(m_roots.size(), {0, 0});
+    }
     if (m_nodes.empty()) return PassResult::Done;
     // The volumes and lengths the totals add up are the pipes' and fittings',
     // which nothing in the walks below changes: one walk of the whole network
@@ -779,6 +883,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         PipingUnit& unit = unitAt(u);
         m_layoutValid = true;
         for (int m = 0; m < kFlowModeCount; ++m) {
+            if (!walked(m)) continue;
             const double flow = m_design.flowRate[m];
             unit.localEquivalentResistanceCoefficient[m] =
                 CalculateLocalResistanceCoefficient(m_options.firstPassReynoldsNumber, u, m, useLocal);
@@ -790,6 +895,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         if (childrenOf(root).empty()) {
             if (isCircuit(unit)) {
                 for (int m = 0; m < kFlowModeCount; ++m) {
+                    if (!walked(m)) continue;
                     unit.totalEquivalentResistanceCoefficient[m] =
                         unit.localEquivalentResistanceCoefficient[m];
                     unit.childPressureDrop[m] = 0;
@@ -808,7 +914,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         }
         m_rootLadderCount = 0;
         m_reverseReturnLayoutValid = true;
-        const int firstLadder = static_cast<int>(m_ladders.size());
+        const size_t firstLadder = keepLadders ? m_rootLadders[r].first : m_ladders.size();
         std::array<double, kFlowModeCount> coefficient{};
         for (int m = 0; m < kFlowModeCount; ++m) {
             if (stopCalculation) {
@@ -819,20 +925,26 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             // filling pass works every mode's coefficients out again: the
             // layout pass walks the first mode only.
             if (pass == 0 && m > 0) continue;
+            if (!walked(m)) continue;
             coefficient[static_cast<size_t>(m)] = resistanceWalk(root, false, m, useLocal);
         }
-        const bool ladders = m_reverseReturnLayoutValid && !stopCalculation && m_rootLadderCount != 0;
+        const bool ladders =
+            m_reverseReturnLayoutValid && !stopCalculation &&
+            (keepLadders ? static_cast<bool>(m_rootUsesLadders[r]) : m_rootLadderCount != 0);
         if (pass == 0) {
             m_rootUsesLadders[r] = ladders;
+            m_rootLadders[r] = {firstLadder, m_ladders.size()};
             continue;
         }
         if (ladders) {
-            if (!applyLadderFlows(firstLadder)) return PassResult::Failed;
+            const size_t endLadder = keepLadders ? m_rootLadders[r].second : m_ladders.size();
+            if (!applyLadderFlows(firstLadder, endLadder)) return PassResult::Failed;
             for (int m = 0; m < kFlowModeCount; ++m)
-                coefficient[static_cast<size_t>(m)] = resistanceWalk(root, true, m, useLocal);
+                if (walked(m)) coefficient[static_cast<size_t>(m)] = resistanceWalk(root, true, m, useLocal);
         }
         if (stopCalculation) continue;
         for (int m = 0; m < kFlowModeCount; ++m) {
+            if (!walked(m)) continue;
             unit.childEquivalentResistanceCoefficient[m] =
                 m_layoutValid ? coefficient[static_cast<size_t>(m)] : 0.0;
             unit.totalEquivalentResistanceCoefficient[m] =
@@ -849,7 +961,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         if (stopCalculation) break;
         if (takesFromAlikeRoot(r)) continue;
         for (int m = 0; m < kFlowModeCount; ++m)
-            branchTotalWalk(m_roots[r], m);
+            if (walked(m)) branchTotalWalk(m_roots[r], m);
     }
     return PassResult::Done;
 }
@@ -1352,8 +1464,8 @@ std::vector<double> PipingCalculation::GetResistanceCoefficientKMatrix(int mode,
     return coefficientVector(pairCount, S, R, G);
 }
 
-bool PipingCalculation::applyLadderFlows(int firstLadder) {
-    for (size_t P = static_cast<size_t>(firstLadder); P < m_ladders.size(); ++P) {
+bool PipingCalculation::applyLadderFlows(size_t firstLadder, size_t endLadder) {
+    for (size_t P = firstLadder; P < endLadder; ++P) {
         Ladder& ladder = m_ladders[P];
         const int n = ladder.pairCount;
         const auto found = m_ladderFlows.find(ladder.head);
@@ -1364,6 +1476,7 @@ bool PipingCalculation::applyLadderFlows(int firstLadder) {
             return false;
         }
         for (int m = 0; m < kFlowModeCount; ++m) {
+            if (!walks(m)) continue;
             const size_t mi = static_cast<size_t>(m);
             std::vector<double> S, R, G;
             ladderCoefficients(m, ladder.head, n, S, R, G);
@@ -1552,10 +1665,11 @@ bool PipingCalculation::solveNetworkFlows() {
                            pipe.pipeDiameter[1], purge ? PurgeWaterViscosity : m_design.fluid.viscosity);
     };
     // A pipe the solution gives no flow keeps none, and the filling pass
-    // evaluates it at the first-pass Reynolds number.
+    // evaluates it at the first-pass Reynolds number. A mode the cycle does
+    // not walk keeps what it holds, and its solution's steps count again.
     for (int u = 0; u < m_design.network.pipingUnitCount(); ++u)
         for (int m = 0; m < kFlowModeCount; ++m)
-            for (int p = 0; p < 2; ++p) {
+            for (int p = 0; p < 2 && walks(m); ++p) {
                 FlowInfo& fi = pipeFlowOf(u, p, m);
                 fi.flowRate = 0.0;
                 fi.velocity = 0.0;
@@ -1569,6 +1683,8 @@ bool PipingCalculation::solveNetworkFlows() {
     if (!m_keepSolutions)
         for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
     m_rootSteps.assign(m_roots.size(), 0);
+    if (m_walkedModes == AllModes) m_modeSteps.assign(m_roots.size(), {});
+    if (m_rootPatterns.size() != m_roots.size()) m_rootPatterns.assign(m_roots.size(), nullptr);
     for (size_t r = 0; r < m_roots.size(); ++r) {
         if (takesFromAlikeRoot(r)) {
             // Its solution is the one of the root it is alike, step for step.
@@ -1580,22 +1696,32 @@ bool PipingCalculation::solveNetworkFlows() {
         const int root = m_roots[r];
         const int rootUnit = m_nodes[static_cast<size_t>(root)].unit;
         for (int m = 0; m < kFlowModeCount; ++m)
-            for (int p = 0; p < 2; ++p)
-                setPipe(rootUnit, p, m, m_design.flowRate[m]);
+            if (walks(m))
+                for (int p = 0; p < 2; ++p)
+                    setPipe(rootUnit, p, m, m_design.flowRate[m]);
         if (childrenOf(root).empty()) continue;
         NetworkPlacement np;
         np.ladders = m_rootUsesLadders[r];
         const int inlet = np.net.addNode();
         placeSubtree(np, root, inlet, 0);
         np.net.iterationLimit = flowPassLimit;
+        if (!np.net.takePattern(m_rootPatterns[r])) np.net.takePattern(m_lastPattern);
+        int runsOf = -1; // the mode whose runs the network holds
         for (int m = 0; m < kFlowModeCount; ++m) {
+            std::array<int, kFlowModeCount>& steps = m_modeSteps[r];
+            if (!walks(m)) {
+                lastPassCount += steps[static_cast<size_t>(m)];
+                m_rootSteps[r] += steps[static_cast<size_t>(m)];
+                continue;
+            }
             // A mode's runs depend only on whether it purges (water, and no
             // balancing valve): a mode that runs as the one before keeps them.
-            if (m == 0 || (m == PurgeMode) != (m - 1 == PurgeMode)) {
+            if (runsOf < 0 || (m == PurgeMode) != (runsOf == PurgeMode)) {
                 np.net.clearRuns();
                 for (size_t i = 0; i < np.placed.size(); ++i)
                     addUnitRuns(np, static_cast<int>(i), m);
             }
+            runsOf = m;
             // A mode without flow still gives its ladders their shares.
             const double flow = m_design.flowRate[m];
             const double inflow = flow != 0.0 ? flow : AssumedLadderFlow;
@@ -1619,6 +1745,7 @@ bool PipingCalculation::solveNetworkFlows() {
             }
             lastPassCount += np.net.iterations();
             m_rootSteps[r] += np.net.iterations();
+            steps[static_cast<size_t>(m)] = np.net.iterations();
             if (outcome == HydraulicNetwork::Outcome::Stopped) return false;
             if (outcome == HydraulicNetwork::Outcome::NotSettled) {
                 results.flowsSettled = false;
@@ -1661,6 +1788,10 @@ bool PipingCalculation::solveNetworkFlows() {
                 }
             }
         }
+        if (std::shared_ptr<const HydraulicNetwork::Pattern> recorded = np.net.pattern()) {
+            m_rootPatterns[r] = recorded;
+            m_lastPattern = std::move(recorded);
+        }
     }
     return true;
 }
@@ -1681,6 +1812,7 @@ void PipingCalculation::distributeReverseReturnFlows() {
     // A ladder inside a branch of another takes the flow that branch carries.
     const std::vector<size_t> order = laddersOutermostFirst();
     for (int m = 0; m < kFlowModeCount; ++m) {
+        if (!walks(m)) continue;
         const size_t mi = static_cast<size_t>(m);
         for (size_t index : order) {
             Ladder& ladder = m_ladders[index];
@@ -1767,7 +1899,7 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
         const int n = ladder.pairCount;
         const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
         for (int m = 0; m < kFlowModeCount; ++m) {
-            if (ladder.branchFractions[static_cast<size_t>(m)].empty()) continue;
+            if (!walks(m) || ladder.branchFractions[static_cast<size_t>(m)].empty()) continue;
             std::vector<double> s(static_cast<size_t>(n) + 2, 0.0), r(static_cast<size_t>(n) + 2, 0.0),
                 c(static_cast<size_t>(n) + 2, 0.0);
             std::vector<int> pairs(static_cast<size_t>(n) + 2, -1);

@@ -147,6 +147,18 @@ public:
     // alike of one solution take each other's whatever this says).
     int takenSolutionCount = 0;
 
+    // Within a calculation, the cycles of the purge flow's adjustment change
+    // nothing but the purge flow: after a cycle that walked every mode and
+    // ended without a message, the next cycles walk the purge mode alone
+    // until the headers are sized, and the other modes (whose values follow
+    // from what they read alone, never from the purge mode's) take the
+    // values that cycle left, place for place, and count its solutions'
+    // Newton steps again without solving or taking them.
+    bool reuseUnchangedModes = true;
+    // Flow modes the last Run's cycles took from the cycle before instead of
+    // walking them.
+    int keptModeCount = 0;
+
     // Most Newton steps of one network solution (one root, one flow mode)
     // before a run reports that the flows did not settle and shows the last
     // step's flows.
@@ -268,11 +280,17 @@ private:
     std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
     std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
     std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
+    std::vector<std::array<int, kFlowModeCount>> m_modeSteps; // per root and mode: the same
     // The last networks solved in the Run, per mode (the roots alike are
     // laid out in turn: a few suffice, and comparing against them stays cheap).
     static constexpr size_t MostSolvedNetworks = 4;
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> m_solvedNetworks;
     bool m_keepSolutions = false; // from one solution to the next, while a Run lasts
+    // Per root, the elimination pattern of its network, and the last one
+    // recorded: a network built again, or one laid out alike, takes it
+    // (after checking its nodes and elements) while a Run lasts.
+    std::vector<std::shared_ptr<const HydraulicNetwork::Pattern>> m_rootPatterns;
+    std::shared_ptr<const HydraulicNetwork::Pattern> m_lastPattern;
     // The network solution of every root and flow mode (Newton on the whole
     // network, HydraulicNetwork): writes every pipe's flow, velocity and
     // Reynolds number and keeps each ladder's flows. False when stopped.
@@ -284,8 +302,9 @@ private:
     void placeChildren(NetworkPlacement& net, const PlacementStep& step, std::vector<PlacementStep>& pending);
     void placeLadder(NetworkPlacement& net, int head, int in, int out, std::vector<PlacementStep>& pending);
     void addUnitRuns(NetworkPlacement& net, int node, int mode) const;
-    // The ladder's shares and equivalent coefficient from the network solution.
-    bool applyLadderFlows(int firstLadder);
+    // The ladders' shares and equivalent coefficients from the network
+    // solution, for ladders [firstLadder, endLadder) and the modes walked.
+    bool applyLadderFlows(size_t firstLadder, size_t endLadder);
     // Coefficients of a ladder's supply sides S, return sides R (1..n) and
     // circuit groups G (1..n+1).
     void ladderCoefficients(int mode, int head, int pairCount, std::vector<double>& S, std::vector<double>& R,
@@ -317,6 +336,31 @@ private:
     // What a cycle's passes and network solution read, bit for bit, with
     // the addresses of the units and pipes that hold what it wrote.
     std::vector<uint64_t> cycleInputs() const;
+    // The modes a cycle walks (bit m for mode m): every mode, or the purge
+    // mode alone when the others keep what the last full cycle left.
+    static constexpr unsigned AllModes = (1u << kFlowModeCount) - 1;
+    unsigned m_walkedModes = AllModes;
+    bool walks(int mode) const { return (m_walkedModes >> mode & 1u) != 0; }
+    // What the last cycle that walked every mode, and ended without a
+    // message, left in the modes other than the purge mode: the flows it
+    // took, and the flow state of every pipe and fitting and the mode values
+    // of every unit of the roots it walked, unit by unit.
+    struct OtherModes {
+        std::array<double, kFlowModeCount> flowRates{};
+        std::vector<FlowInfo> flows;
+        std::vector<double> values;
+    };
+    std::optional<OtherModes> m_otherModes;
+    // Per root, the ladders the layout pass recorded: [first, end).
+    std::vector<std::pair<size_t, size_t>> m_rootLadders;
+    // The other modes' values held, or put back.
+    void keepOtherModes();
+    void takeOtherModes();
+    // Whether the flows of the modes other than the purge mode are those held.
+    bool otherModesHold() const;
+    // Calls flow(state) for every flow state and value(x) for every mode
+    // value of the modes other than the purge mode, always in one order.
+    template <typename Flow, typename Value> void eachOtherModeValue(Flow&& flow, Value&& value) const;
     // The last cycle that settled without a message, while a Run lasts.
     struct SettledCycle {
         std::vector<uint64_t> inputs;

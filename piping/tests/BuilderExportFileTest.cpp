@@ -81,11 +81,15 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
     };
     test::loadPipingTexts();
     for (const Case& c : cases) {
-        // With and without taking the solutions a Run solved before: the
-        // same bytes, and taken solutions in the Run that keeps them.
+        // With and without taking the solutions a Run solved before (the
+        // purge flow's cycles walking every mode again, where they are
+        // taken), and as a Run goes by default: the same bytes, and taken
+        // solutions in the Run that keeps them.
         int taken[2] = {0, 0};
-        for (const bool reuse : {false, true}) {
-            const std::string what = std::string(c.layout) + (reuse ? "" : ", every network solved");
+        for (const int run : {0, 1, 2}) {
+            const bool reuse = run > 0;
+            const char* const runs[] = {", every network solved", ", every mode walked", ""};
+            const std::string what = std::string(c.layout) + runs[run];
             QTemporaryDir dir;
             PipingDesign design;
             GHXBuilderSettings settings;
@@ -95,9 +99,10 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
             HydraulicOptions options;
             PipingCalculation calc(design, options);
             calc.reuseSolvedNetworks = reuse;
+            calc.reuseUnchangedModes = run == 2;
             ASSERT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
                 << what;
-            taken[reuse] = calc.takenSolutionCount;
+            if (run < 2) taken[reuse] = calc.takenSolutionCount;
             const QString data = dir.filePath(QStringLiteral("field.qfd"));
             savePipingDesign(design, data);
             const QString tree = dir.filePath(QStringLiteral("field.xml"));

@@ -2135,3 +2135,76 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
         }
     }
 }
+
+// The purge flow's adjustment calculates the network cycle after cycle with
+// nothing changed but the purge flow: those cycles walk the purge mode
+// alone, and the other modes keep what the last cycle that walked them
+// left. Over layouts whose purge flow takes more than one cycle to settle
+// (reverse- and direct-return modules, manifolds of modules alike, a
+// balancing valve the purge mode leaves out, the headers sized on the way),
+// the run that keeps them ends with every value, bit for bit, and the same
+// outcome, messages, cycles and Newton steps, as the run that walks every
+// mode in every cycle; so too where no calculation keeps the cycle before
+// it (the sizing calculation then walks a cycle before it sizes), and in
+// one Calculate that adjusts the purge flow and sizes the headers (whose
+// last cycles no later calculation walks again).
+TEST(PipingCalculation, PurgeCyclesKeepTheOtherModesBitForBit) {
+    loadTexts();
+    auto withValve = [](PipingDesign d) {
+        for (const PipingUnitPtr& u : d.network.pipingUnits)
+            if (u->isModuleRunout) {
+                addFitting(*u, SupplyFittings, kBalancingValveFitting, 25.0);
+                break;
+            }
+        return d;
+    };
+    const std::pair<const char*, std::function<PipingDesign()>> layouts[] = {
+        {"a reverse-return module", [] { return importedModule(20, 10); }},
+        {"a direct-return module", [] { return importedModule(20, 10, 1); }},
+        {"a reverse-return module on the largest header", [] { return importedModule(100, 22); }},
+        {"reverse-return manifolds alike", [] { return importedManifolds(4, 2, 0); }},
+        {"direct-return manifolds alike", [] { return importedManifolds(4, 2, 1); }},
+        {"reverse-return modules on one manifold", [] { return importedManifolds(3, 3, 0); }},
+        {"a balancing valve", [&] { return withValve(importedManifolds(3, 3, 0)); }},
+    };
+    enum Run { CalculateAll, CalculateAllKeepingNoCycle, OneCalculateSizing };
+    const char* const runNames[] = {"", ", no cycle kept", ", one Calculate that sizes the headers"};
+    for (const auto& [name, layout] : layouts)
+        for (const Run run : {CalculateAll, CalculateAllKeepingNoCycle, OneCalculateSizing}) {
+            const std::string what = std::string(name) + runNames[run];
+            std::vector<uint64_t> runs[2];
+            int kept = 0;
+            for (const bool reuse : {false, true}) {
+                PipingDesign design = layout();
+                // A circuit with a fitting that resists.
+                for (const PipingUnitPtr& u : design.network.pipingUnits)
+                    if (u->unitType == CircuitUnit) {
+                        addFitting(*u, SupplyFittings, 0, 8.0);
+                        break;
+                    }
+                HydraulicOptions options;
+                PipingCalculation calc(design, options);
+                calc.reuseUnchangedModes = reuse;
+                calc.reuseSettledCycles = run != CalculateAllKeepingNoCycle;
+                QStringList seen;
+                calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+                if (run == OneCalculateSizing) options.autoFlow = options.autoSize = true;
+                const CalculationOutcome outcome = calc.Run(run == OneCalculateSizing
+                                                                ? PipingCalculation::RunKind::Calculate
+                                                                : PipingCalculation::RunKind::CalculateAllModes);
+                std::vector<uint64_t>& v = runs[reuse];
+                v = everyUnitValue(design, calc.results);
+                v.push_back(static_cast<uint64_t>(outcome));
+                for (const QString& t : seen)
+                    v.push_back(qHash(t));
+                for (const int count : {calc.lastCycleCount, calc.lastPassCount, calc.keptCycleCount,
+                                        calc.alikeRootCount})
+                    v.push_back(static_cast<uint64_t>(count));
+                if (reuse) kept = calc.keptModeCount;
+                EXPECT_EQ(outcome, CalculationOutcome::Completed)
+                    << what << ": " << seen.join('|').toStdString();
+            }
+            EXPECT_GT(kept, 0) << what << ": no cycle kept a mode, so the run proves nothing";
+            EXPECT_EQ(runs[true], runs[false]) << what;
+        }
+}
