@@ -1274,30 +1274,104 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
             int64_t count;
             int first; // column or row of the pair's first bore
         };
-        const auto variants = [&field](int along, int span, int step, int axis) {
-            // Column (axis 0) or row (axis 1) differences of step, over the
-            // places it fits; the bore at place k of row 0 or column 0 is
-            // k or k * columns.
+        // The x of row 0's bores and the y of column 0's, side by side.
+        const auto placesOf = [&field](int along, int span, int axis) {
+            std::vector<double> out(static_cast<size_t>(along));
+            for (int k = 0; k < along; ++k)
+                out[static_cast<size_t>(k)] = field.coordinates[static_cast<size_t>(k * span)][axis];
+            return out;
+        };
+        const std::vector<double> columnPlaces = placesOf(a, 1, 0), rowPlaces = placesOf(b, a, 1);
+        std::vector<double> squares; // of one step's places
+        const auto variants = [&squares](const std::vector<double>& places, int step) {
+            // Column or row differences of step, over the places it fits, in
+            // the order they first occur. A row of thousands of bores has
+            // millions of places whose squares switch between a few variants
+            // unpredictably: the squares are worked out first, then each
+            // variant counted over the places from its first one on, and the
+            // next variant is the first place none of those counted takes
+            // (the variants are distinct squares; a NaN equals none and
+            // stands alone).
             std::vector<Variant> out;
+            const int along = static_cast<int>(places.size());
             const int from = std::max(0, -step), to = std::min(along, along - step);
-            for (int k = from; k < to; ++k) {
-                const auto& p = field.coordinates[static_cast<size_t>(k * span)];
-                const auto& q = field.coordinates[static_cast<size_t>((k + step) * span)];
-                const double square = modCalculations::IntegerPower(p[axis] - q[axis], 2);
-                auto it = std::find_if(out.begin(), out.end(),
-                                       [square](const Variant& v) { return v.square == square; });
-                if (it == out.end())
-                    out.push_back({square, 1, k});
-                else
-                    ++it->count;
+            if (to <= from) return out;
+            const size_t length = static_cast<size_t>(to - from);
+            squares.resize(length);
+            const double* const at = places.data() + from;
+            size_t k = 0;
+#ifdef __SSE2__
+            for (; k + 2 <= length; k += 2) {
+                const __m128d difference = _mm_sub_pd(_mm_loadu_pd(at + k), _mm_loadu_pd(at + k + step));
+                _mm_storeu_pd(squares.data() + k, _mm_mul_pd(difference, difference));
+            }
+#endif
+            for (; k < length; ++k) {
+                const double difference = at[k] - at[static_cast<ptrdiff_t>(k) + step];
+                squares[k] = difference * difference; // IntegerPower(difference, 2)
+            }
+            const double* const sq = squares.data();
+            std::vector<double> kept; // the squares of out
+            size_t counted = 0;
+            for (size_t first = 0;;) {
+                const double square = sq[first];
+                int64_t count = 0;
+                k = first;
+#ifdef __SSE2__
+                {
+                    const __m128d value = _mm_set1_pd(square);
+                    __m128i minus = _mm_setzero_si128(), minusToo = _mm_setzero_si128(); // -count per lane
+                    for (; k + 4 <= length; k += 4) {
+                        minus = _mm_add_epi64(minus, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k), value)));
+                        minusToo = _mm_add_epi64(minusToo,
+                                                 _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k + 2), value)));
+                    }
+                    alignas(16) int64_t lanes[2];
+                    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_add_epi64(minus, minusToo));
+                    count = -(lanes[0] + lanes[1]);
+                }
+#endif
+                for (; k < length; ++k)
+                    count += sq[k] == square ? 1 : 0;
+                if (std::isnan(square)) count = 1;
+                out.push_back({square, count, from + static_cast<int>(first)});
+                counted += static_cast<size_t>(count);
+                if (counted == length) break;
+                kept.push_back(square);
+                const auto taken = [&kept](double value) {
+                    bool any = false;
+                    for (const double v : kept)
+                        any |= v == value;
+                    return any;
+                };
+                ++first;
+#ifdef __SSE2__
+                for (; first + 2 <= length; first += 2) {
+                    const __m128d pair = _mm_loadu_pd(sq + first);
+                    __m128d any = _mm_setzero_pd();
+                    for (const double v : kept)
+                        any = _mm_or_pd(any, _mm_cmpeq_pd(pair, _mm_set1_pd(v)));
+                    if (_mm_movemask_pd(any) != 3) break;
+                }
+#endif
+                while (taken(sq[first]))
+                    ++first;
             }
             return out;
         };
-        std::vector<std::vector<Variant>> columnVariants, rowVariants;
-        for (int dc = 1 - a; dc < a; ++dc)
-            columnVariants.push_back(variants(a, 1, dc, 0));
+        std::vector<std::vector<Variant>> columnVariants(static_cast<size_t>(2 * a - 1)), rowVariants;
+        // A column difference of -s takes the places of +s shifted by s, with
+        // the same squares (p - q is exactly -(q - p)) in the same order.
+        for (int dc = 0; dc < a; ++dc)
+            columnVariants[static_cast<size_t>(dc + a - 1)] = variants(columnPlaces, dc);
+        for (int dc = 1 - a; dc < 0; ++dc) {
+            std::vector<Variant> mirrored = columnVariants[static_cast<size_t>(a - 1 - dc)];
+            for (Variant& v : mirrored)
+                v.first -= dc;
+            columnVariants[static_cast<size_t>(dc + a - 1)] = std::move(mirrored);
+        }
         for (int dr = 0; dr < b; ++dr)
-            rowVariants.push_back(variants(b, a, dr, 1));
+            rowVariants.push_back(variants(rowPlaces, dr));
 
         struct Entry {
             int64_t position; // of the entry's first pair in the order (0, 1), (0, 2) ... (1, 2) ...

@@ -42,7 +42,7 @@ const QSize kFullSize(1280, 900);
 HZFullLayout::HZFullLayout(HZFullLayoutParts parts) : m_p(std::move(parts)) {}
 
 template <typename T> T* HZFullLayout::control(const QString& objectName) const {
-    return m_p.window.findChild<T*>(objectName);
+    return m_controls.find<T>(m_p.window, objectName);
 }
 
 NumericBox* HZFullLayout::twinBox(const QString& pageBox, QLineEdit* edit) {

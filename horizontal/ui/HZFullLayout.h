@@ -4,6 +4,8 @@
 // length mode options and the second Calculate button; the switch between
 // the compact and the full layout; and the red marks of the unit inlet rows.
 // It takes what it needs from the window through HZFullLayoutParts.
+#include "common/ui/ControlLookup.h"
+
 #include <QSize>
 #include <QString>
 
@@ -93,6 +95,7 @@ public:
 private:
     NumericBox* twinBox(const QString& pageBox, QLineEdit* edit);
     template <typename T> T* control(const QString& objectName) const;
+    ControlLookup m_controls;
 
     HZFullLayoutParts m_p;
     QSize m_layoutSize{1000, 760};

@@ -5,6 +5,7 @@
 // piping, configuration, extra power and information pages, runs the
 // Calculate of horizontal/core, keeps the link with its loads window and
 // reads and writes the design and defaults files.
+#include "common/ui/ControlLookup.h"
 #include "designframe/ui/DesignFrame.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/ui/HZDesignHost.h"
@@ -203,7 +204,10 @@ private:
     void showMessages(const std::vector<CalcMessage>& messages);
     CalculateHooks hooks();
     void showTowerValues();
-    template <typename T> T* control(const QString& objectName) const { return findChild<T*>(objectName); }
+    template <typename T> T* control(const QString& objectName) const {
+        return m_controls.find<T>(*this, objectName);
+    }
+    ControlLookup m_controls;
 
     HorizontalDesign m_d;
     bool m_requestedSlab = false;
@@ -221,7 +225,7 @@ private:
     int32_t m_numberOfTimeSteps = 0;
     std::vector<double> m_EWTIn;
     std::vector<NumericBox*> m_boxes;
-    bool m_slabLineInFile = false;                // the opened file records its energy-slab mode
+    bool m_slabLineInFile = false; // the opened file records its energy-slab mode
 
     // Controls of the pages and the input frame the window's own routines reach.
     std::array<QPushButton*, 2> CACalculateCommand{}; // 1 in the input frame
