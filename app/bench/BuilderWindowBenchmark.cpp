@@ -24,6 +24,7 @@
 // the calculated piping file the export leaves (data file, then tree file),
 // so that two builds' tables show whether any exported number moved; with
 // BUILDER_BENCH_MESSAGES=1 the messages the run shows go to stderr.
+// Not built by default: cmake --build build-dir --target app_builder_window_bench
 // Run by hand: build-dir/app/bench/app_builder_window_bench [N,N,...] [layout]
 #include "app/ui/Corvane.h"
 #include "app/ui/PipingWindows.h"
