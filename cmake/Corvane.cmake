@@ -233,9 +233,9 @@ function(corvane_precompile_headers dir)
       endif()
     endforeach()
     # A header parsed once pays off only where several sources share it, or
-    # where a test program of one source takes the header every test
-    # program shares.
-    if(NOT _qt OR (_count LESS 3 AND NOT (_gtest AND _type STREQUAL "EXECUTABLE")))
+    # where a program of one source takes a header many programs share: the
+    # test programs', or the Qt core one of the file replay programs.
+    if(NOT _qt OR (_count LESS 3 AND NOT (_type STREQUAL "EXECUTABLE" AND (_gtest OR NOT _widgets))))
       continue()
     endif()
     if(_type STREQUAL "EXECUTABLE")
