@@ -5,8 +5,33 @@
 # macros and drive code that is compiled with full optimisation in the
 # folders' libraries, and -O2 about doubles their compile time for no gain
 # in what they run.
+#
+# Window test programs spend their run in the folders' libraries, Qt and
+# the display, not in their own code: those listed here run no slower with
+# their sources unoptimised (-O0), which compiles about a third faster. The
+# core test programs stay at -O1: their own loops and checks run twice as
+# long at -O0.
+set(CORVANE_UNOPTIMISED_TESTS
+  app_tests app_open_names_file_tests
+  fuzz_design_window_tests fuzz_piping_window_tests fuzz_builder_window_tests
+  fuzz_grid_builder_window_tests fuzz_field_window_tests
+  charts_ui_tests tools_ui_tests common_ui_tests heatpumps_ui_tests)
+
+# corvane_test_compile_options(<target> [<level>]): the level given (a
+# precompiled header's donor takes that of the programs that reuse it), else
+# 0 for the programs listed above and 1 for every other.
 function(corvane_test_compile_options name)
-  target_compile_options(${name} PRIVATE -O1)
+  if(ARGC GREATER 1)
+    set(_level ${ARGV1})
+  elseif(name IN_LIST CORVANE_UNOPTIMISED_TESTS)
+    set(_level 0)
+  else()
+    set(_level 1)
+  endif()
+  target_compile_options(${name} PRIVATE -O${_level})
+  # The precompiled header's kind: GCC takes one only where it was built at
+  # the same optimisation level.
+  set_target_properties(${name} PROPERTIES CORVANE_TEST_LEVEL ${_level})
   set_property(GLOBAL APPEND PROPERTY CORVANE_TEST_TARGETS ${name})
 endfunction()
 
@@ -151,7 +176,7 @@ endfunction()
 # target of the kind reuses it. GCC takes a precompiled header only where
 # each macro defined when it was built is defined alike; a target may define
 # more, which is why the donors define as little as they can.
-function(corvane_pch_donor kind widgets gtest type out)
+function(corvane_pch_donor kind widgets gtest type level out)
   set(_name corvane_pch_${kind})
   if(NOT TARGET ${_name})
     # No definition of its own here: the reusers would lack it.
@@ -169,7 +194,7 @@ function(corvane_pch_donor kind widgets gtest type out)
     if(gtest)
       target_link_libraries(${_name} PRIVATE GTest::gtest)
       # Built as the tests that reuse it are.
-      corvane_test_compile_options(${_name})
+      corvane_test_compile_options(${_name} ${level})
       target_precompile_headers(${_name} PRIVATE ${_pch} <gtest/gtest.h>)
     else()
       target_precompile_headers(${_name} PRIVATE ${_pch})
@@ -178,10 +203,7 @@ function(corvane_pch_donor kind widgets gtest type out)
   set(${out} ${_name} PARENT_SCOPE)
 endfunction()
 
-# Walks the folders and sorts each target that builds on Qt by its kind; a
-# target of fewer than three sources (but a test program, which takes the
-# header every test program shares) is held back as a candidate.
-function(corvane_pch_sort dir)
+function(corvane_precompile_headers dir)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS _targets)
     get_target_property(_type ${t} TYPE)
@@ -210,7 +232,10 @@ function(corvane_pch_sort dir)
         set(_gtest TRUE)
       endif()
     endforeach()
-    if(NOT _qt)
+    # A header parsed once pays off only where several sources share it, or
+    # where a program of one source takes a header many programs share: the
+    # test programs', or the Qt core one of the file replay programs.
+    if(NOT _qt OR (_count LESS 3 AND NOT (_type STREQUAL "EXECUTABLE" AND (_gtest OR NOT _widgets))))
       continue()
     endif()
     if(_type STREQUAL "EXECUTABLE")
@@ -218,57 +243,19 @@ function(corvane_pch_sort dir)
     else()
       set(_kind "${_widgets}_${_gtest}_library")
     endif()
-    string(TOLOWER "${_kind}" _kind)
-    if(_count LESS 3 AND NOT (_gtest AND _type STREQUAL "EXECUTABLE"))
-      set_property(GLOBAL APPEND PROPERTY CORVANE_PCH_FEW_${_kind} ${t})
+    get_target_property(_level ${t} CORVANE_TEST_LEVEL)
+    if(_gtest AND _level STREQUAL "0")
+      string(APPEND _kind "_o0")
     else()
-      set_property(GLOBAL APPEND PROPERTY CORVANE_PCH_MANY_${_kind} ${t})
+      set(_level 1)
     endif()
-    set_property(GLOBAL APPEND PROPERTY CORVANE_PCH_KINDS ${_kind})
+    string(TOLOWER "${_kind}" _kind)
+    corvane_pch_donor(${_kind} ${_widgets} ${_gtest} ${_type} ${_level} _donor)
+    target_precompile_headers(${t} REUSE_FROM ${_donor})
   endforeach()
   get_property(_subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(s IN LISTS _subdirs)
-    corvane_pch_sort(${s})
-  endforeach()
-endfunction()
-
-# A header parsed once pays off where several sources share it: a target of
-# three sources or more, a test program, or a target of one or two sources
-# whose kind counts three such targets or more (the file readers' replay
-# programs, say: each of one source that spends most of its compile time
-# parsing the Qt headers). A kind of only a few small targets gets none: its
-# header would cost more than it saves.
-function(corvane_precompile_headers dir)
-  corvane_pch_sort(${dir})
-  get_property(_kinds GLOBAL PROPERTY CORVANE_PCH_KINDS)
-  list(REMOVE_DUPLICATES _kinds)
-  foreach(_kind IN LISTS _kinds)
-    get_property(_many GLOBAL PROPERTY CORVANE_PCH_MANY_${_kind})
-    get_property(_few GLOBAL PROPERTY CORVANE_PCH_FEW_${_kind})
-    list(LENGTH _few _fewCount)
-    set(_takers ${_many})
-    if(_fewCount GREATER_EQUAL 3)
-      list(APPEND _takers ${_few})
-    endif()
-    if(NOT _takers)
-      continue()
-    endif()
-    set(_widgets FALSE)
-    set(_gtest FALSE)
-    set(_type STATIC_LIBRARY)
-    if(_kind MATCHES "^true_")
-      set(_widgets TRUE)
-    endif()
-    if(_kind MATCHES "_true_")
-      set(_gtest TRUE)
-    endif()
-    if(_kind MATCHES "_program$")
-      set(_type EXECUTABLE)
-    endif()
-    corvane_pch_donor(${_kind} ${_widgets} ${_gtest} ${_type} _donor)
-    foreach(t IN LISTS _takers)
-      target_precompile_headers(${t} REUSE_FROM ${_donor})
-    endforeach()
+    corvane_precompile_headers(${s})
   endforeach()
 endfunction()
 
