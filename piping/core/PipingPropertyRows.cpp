@@ -391,7 +391,7 @@ std::optional<double> readNumber(const QVariant& value) {
     return parseLocaleNumber(text, displayLocale());
 }
 
-Pipe* pipeOf(PipingUnit& unit, int p) {
+Pipe* rowPipe(PipingUnit& unit, int p) {
     return p <= unit.pipeSection.ubound() ? unit.pipeSection[p].get() : nullptr;
 }
 
@@ -406,7 +406,7 @@ QString fittingRow(int type, int c, int i, const QString& word) {
 
 // Diameters from the table and the fluid volume of pipe p; the rows that show them.
 void updatePipeProperties(PipingUnit& unit, int p, bool metric, PropertyEditOutcome& out) {
-    Pipe* pipe = pipeOf(unit, p);
+    Pipe* pipe = rowPipe(unit, p);
     if (!pipe) return;
     pipe->pipeDiameter[0] = modPipeDiameterList::GetPipeDiameter(0, pipe->pipeSize, pipe->pipeType);
     pipe->pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, pipe->pipeSize, pipe->pipeType);
@@ -485,7 +485,7 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
         out.pumpName = value.toString();
         return out;
     } else if (is(pipeItemName(0, T(12400)), RowKind::Text) || is(pipeItemName(1, T(12400)), RowKind::Text)) {
-        Pipe* pipe = pipeOf(unit, rowName == pipeItemName(0, T(12400)) ? 0 : 1);
+        Pipe* pipe = rowPipe(unit, rowName == pipeItemName(0, T(12400)) ? 0 : 1);
         if (!pipe) return out;
         pipe->name = value.toString();
     } else {
@@ -551,7 +551,7 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
         }
         // Pipe rows.
         for (int p = 0; p < 2; ++p) {
-            Pipe* pipe = pipeOf(unit, p);
+            Pipe* pipe = rowPipe(unit, p);
             if (!pipe) continue;
             const QString lengthRow =
                 pipeItemName(p, T(12401)) + QStringLiteral(" (") + lengthLabel(metric) + u')';
