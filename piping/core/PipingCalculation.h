@@ -346,7 +346,7 @@ private:
     // took, and the flow state of every pipe and fitting and the mode values
     // of every unit of the roots it walked, unit by unit.
     struct OtherModes {
-        std::array<double, kFlowModeCount> flowRates{};
+        std::array<double, kFlowModeCount> flowRates; // set by keepOtherModes
         std::vector<FlowInfo> flows;
         std::vector<double> values;
     };
