@@ -10,7 +10,6 @@
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/calc/BHCalculationWindow.h"
-#include "common/ui/ControlLookup.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/GraphSources.h"
 #include "designframe/ui/DesignFrame.h"
@@ -243,10 +242,6 @@ private:
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
     void setTimeSeriesEmpty();
-    template <typename T> T* control(const QString& objectName) const {
-        return m_controls.find<T>(*this, objectName);
-    }
-    ControlLookup m_controls;
 
     BoreholeDesign m_d;
     std::unique_ptr<BHCalculationSide> m_calc;

@@ -11,6 +11,7 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/ResultsRecord.h"
+#include "common/ui/ControlLookup.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/CloseFlow.h"
@@ -243,6 +244,11 @@ public:
     QLabel* rangeErrorLbl = nullptr;
 
 protected:
+    // A control of the window by its object name (kept once found).
+    template <typename T> T* control(const QString& objectName) const {
+        return m_controls.find<T>(*this, objectName);
+    }
+
     // ---- What each kind supplies ----
     // The window's own part of its load, run by Form_Load.
     virtual void loadKind() = 0;
@@ -416,6 +422,7 @@ private:
     bool m_inLoad = false;       // while the kind's part of Form_Load runs
     bool m_frameOpening = false; // while the frame opens the design file (inside the load)
     std::optional<OpenedState> m_openedState;
+    ControlLookup m_controls; // see control()
 };
 
 } // namespace cvn

@@ -5,7 +5,6 @@
 // piping, configuration, extra power and information pages, runs the
 // Calculate of horizontal/core, keeps the link with its loads window and
 // reads and writes the design and defaults files.
-#include "common/ui/ControlLookup.h"
 #include "designframe/ui/DesignFrame.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "horizontal/ui/HZDesignHost.h"
@@ -204,10 +203,6 @@ private:
     void showMessages(const std::vector<CalcMessage>& messages);
     CalculateHooks hooks();
     void showTowerValues();
-    template <typename T> T* control(const QString& objectName) const {
-        return m_controls.find<T>(*this, objectName);
-    }
-    ControlLookup m_controls;
 
     HorizontalDesign m_d;
     bool m_requestedSlab = false;

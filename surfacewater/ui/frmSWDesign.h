@@ -7,7 +7,6 @@
 // class (ui/pages) that builds, captions and binds its own controls; the
 // sizing, the files and the transfers are core code (surfacewater/core).
 
-#include "common/ui/ControlLookup.h"
 #include "designframe/ui/DesignFrame.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
@@ -131,10 +130,6 @@ private:
     void showAllValues();
     void FLAutoEntryCheck_Click();
     void lookUpFluidProperties();
-    template <typename T> T* control(const QString& objectName) const {
-        return m_controls.find<T>(*this, objectName);
-    }
-    ControlLookup m_controls;
 
     std::unique_ptr<TransferHost> m_transferHost;
     std::unique_ptr<PageContext> m_pageContext;
