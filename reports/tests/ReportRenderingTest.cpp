@@ -1819,7 +1819,9 @@ TEST(RenderedReports, NumberTextsPutTogetherDrawAsTheirFullLayout) {
         }
         // Where the report faces are loaded, the number texts of every
         // face that is not underlined are put together.
-        if (loadReportFaces()) EXPECT_GT(composed, int(texts.size()) * 2) << run.tag;
+        if (loadReportFaces()) {
+            EXPECT_GT(composed, int(texts.size()) * 2) << run.tag;
+        }
     }
     // Every three signs in each face and style at its layout size, at each
     // alignment, in a box whose width is odd (a centred line's halves).
@@ -1848,5 +1850,7 @@ TEST(RenderedReports, NumberTextsPutTogetherDrawAsTheirFullLayout) {
                             << int(align) << ": " << describe(made) << "\n  full layout: " << describe(full);
                     }
     }
-    if (loadReportFaces()) EXPECT_EQ(checked, expected);
+    if (loadReportFaces()) {
+        EXPECT_EQ(checked, expected);
+    }
 }
