@@ -32,7 +32,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -79,6 +81,47 @@ std::string noWindowManager() {
                                             ? std::string("run the test through app/tests/with-openbox.sh")
                                             : qEnvironmentVariable("CORVANE_NO_WM").toStdString());
     return {};
+}
+
+// ---- Waiting for the display ----
+
+// What the test just did has taken effect: the program's own deferred work
+// (its zero-time timers, the layouts and drawing it posted) is done, and the
+// X server has handled every request sent to it and its answers and events
+// have been read and handled (a round trip each time).
+void settle() {
+    for (int round = 0; round < 3; ++round) {
+        QGuiApplication::sync();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A top-level window as the window manager shows it: exposed, in its frame
+// (the frame's extents known, so its frame geometry is larger than the
+// window), and the frame's place and size unchanged over a tenth of a second
+// of the window system's events (the manager's moves and the placement they
+// set off are done). False when that does not come within `bound` ms.
+bool settledOnScreen(QWidget* top, int bound = 10000) {
+    const QDeadlineTimer deadline(bound);
+    if (!QTest::qWaitForWindowExposed(top, bound)) return false;
+    if (!QTest::qWaitFor([top] { return top->frameGeometry() != top->geometry(); },
+                         int(std::max<qint64>(1, deadline.remainingTime()))))
+        return false;
+    QRect was = top->frameGeometry();
+    QElapsedTimer unchanged;
+    unchanged.start();
+    while (!deadline.hasExpired()) {
+        settle();
+        if (top->frameGeometry() != was) {
+            was = top->frameGeometry();
+            unchanged.restart();
+        } else if (unchanged.elapsed() >= 100) {
+            return true;
+        }
+        QTest::qWait(10);
+    }
+    return false;
 }
 
 // ---- The language tables, to tell an English caption from a translated one ----
@@ -340,23 +383,36 @@ struct WmFrame : ::testing::Test {
         else
             w->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w.get(), 5000));
-        QTest::qWait(300);
+        // Framed, maximized where asked, and placed.
+        (void)settledOnScreen(w.get());
     }
     void TearDown() override {
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.get() && top->isVisible()) top->close();
         if (w) w->close();
         w.reset();
-        QTest::qWait(50);
+        settle();
         cvn::setMsgBoxAnswerer(nullptr);
         cvn::setFileDialogAnswerer(nullptr);
     }
-    QMdiSubWindow* open(const char* item) {
+    // Runs a menu item; the child window active once the window it opens
+    // (one not open before) is the active one and shown, or, when none comes
+    // within the bound, once its events are handled. An item that opens a
+    // dialog (`window` false) is done once its events are handled.
+    QMdiSubWindow* open(const char* item, bool window = true) {
         QAction* a = w->menuItem(QString::fromLatin1(item));
         if (!a) return nullptr;
         a->setEnabled(true);
+        const auto before = w->mdiArea()->subWindowList();
         a->trigger();
-        QTest::qWait(250);
+        if (window)
+            (void)QTest::qWaitFor(
+                [&] {
+                    QMdiSubWindow* sub = w->mdiArea()->activeSubWindow();
+                    return sub && !before.contains(sub) && sub->isVisible();
+                },
+                3000);
+        settle();
         return w->mdiArea()->activeSubWindow();
     }
     QMdiSubWindow* active() const { return w->mdiArea()->activeSubWindow(); }
@@ -384,29 +440,29 @@ TEST_F(WmFrame, ClosingAWindowBringsBackTheOneUsedBeforeIt) {
     ASSERT_TRUE(block && borehole && block != borehole);
     for (const char* item : {"mnuZoneManage", "mnuGraphData", "mnuPiping", "mnuFinance"}) {
         w->mdiArea()->setActiveSubWindow(borehole);
-        QTest::qWait(100);
+        settle();
         QMdiSubWindow* opened = open(item);
         ASSERT_TRUE(opened) << item;
         EXPECT_NE(opened, borehole) << item;
         EXPECT_EQ(name(active()), name(opened)) << item << ": the window asked for is in front";
         opened->close();
-        QTest::qWait(300);
+        settle();
         EXPECT_EQ(name(active()), name(borehole)) << "after closing " << item;
         EXPECT_EQ(QApplication::activeWindow(), w.get()) << item;
     }
     // The user's own order: the block window used last, then closed, gives
     // the front to the borehole window again; closing that leaves the block.
     w->mdiArea()->setActiveSubWindow(block);
-    QTest::qWait(100);
+    settle();
     QMdiSubWindow* zones = open("mnuZoneManage");
     ASSERT_TRUE(zones);
     w->mdiArea()->setActiveSubWindow(borehole);
-    QTest::qWait(100);
+    settle();
     borehole->close();
-    QTest::qWait(300);
+    settle();
     EXPECT_EQ(name(active()), name(zones));
     zones->close();
-    QTest::qWait(300);
+    settle();
     EXPECT_EQ(name(active()), name(block));
 }
 
@@ -423,7 +479,7 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
             QTest::mouseClick(box, Qt::LeftButton);
             break;
         }
-    QTest::qWait(100);
+    settle();
     // A model list that cannot be read (a folder in its place) is reported
     // as the conductivity window loads.
     const QString models = documentsFile(QStringLiteral("Thermal Conductivity/ModelCoefficients.txt"));
@@ -436,14 +492,23 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
     int boxes = 0;
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&boxes] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            box && box->windowHandle() && box->windowHandle()->isExposed() && box->isActiveWindow()) {
             ++boxes;
             box->accept();
         }
     });
-    answer.start(500);
+    answer.start(50);
     QMdiSubWindow* conductivity = open("mnuThermalConductivity");
-    QTest::qWait(700);
+    // Answered, the box gone and the frame given the focus back by the
+    // window manager, with what that sets off done.
+    (void)QTest::qWaitFor(
+        [&] {
+            return boxes >= 1 && !QApplication::activeModalWidget() &&
+                   QApplication::activeWindow() == w.get();
+        },
+        5000);
+    settle();
     answer.stop();
     qputenv("CORVANE_TEST", "1");
     QDir(models).removeRecursively();
@@ -470,7 +535,8 @@ TEST_F(WmFrame, AMainWindowAsLargeAsTheScreenFitsWithItsFrame) {
     second.resize(screen.size());
     second.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&second, 5000));
-    QTest::qWait(500);
+    // Framed by the window manager and placed again inside the screen.
+    (void)settledOnScreen(&second);
     EXPECT_GT(second.frameGeometry().height(), second.height()) << "the window manager drew no frame";
     EXPECT_TRUE(screen.contains(second.frameGeometry()))
         << second.frameGeometry().width() << "x" << second.frameGeometry().height() << " at "
@@ -491,7 +557,7 @@ TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
     ASSERT_TRUE(borehole && zones && borehole != zones);
     for (int round = 0; round < 2; ++round) {
         w->mdiArea()->setActiveSubWindow(zones);
-        QTest::qWait(200);
+        settle();
         ASSERT_EQ(name(active()), name(zones));
         QAbstractButton* calculate = nullptr;
         for (auto* b : borehole->widget()->findChildren<QAbstractButton*>())
@@ -501,7 +567,9 @@ TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
         const auto c = QObject::connect(calculate, &QAbstractButton::clicked, [&clicks] { ++clicks; });
         messages.clear();
         QTest::mouseClick(calculate, Qt::LeftButton, {}, calculate->rect().center());
-        QTest::qWait(300);
+        // The click handed on and Calculate's message given.
+        (void)QTest::qWaitFor([&] { return clicks >= 1 && !messages.isEmpty(); }, 3000);
+        settle();
         QObject::disconnect(c);
         EXPECT_EQ(name(active()), name(borehole)) << round;
         EXPECT_EQ(clicks, 1) << round;
@@ -547,7 +615,8 @@ public:
     void click(const QPoint& global) {
         m_motion(m_display, -1, global.x(), global.y(), 0);
         m_flush(m_display);
-        QTest::qWait(50);
+        // The pointer's move seen by the program before the press.
+        settle();
         m_button(m_display, 1, 1, 0);
         m_button(m_display, 1, 0, 0);
         m_flush(m_display);
@@ -618,7 +687,8 @@ TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
     auto* module = dynamic_cast<DesignModule*>(design->widget());
     ASSERT_TRUE(module);
     w->menuItem(QStringLiteral("mnuLink"))->trigger();
-    QTest::qWait(400);
+    (void)QTest::qWaitFor([&] { return module->linkType() == QLatin1String("frmAvgBlock"); }, 3000);
+    settle();
     ASSERT_EQ(module->linkType(), QStringLiteral("frmAvgBlock"));
     // The design at the top left, the loads window small.
     design->move(0, 0);
@@ -638,7 +708,7 @@ TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
             if (sub != design && sub != loads) sub->close();
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != w.get() && top->isVisible()) top->close();
-        QTest::qWait(100);
+        settle();
         if (command.tabs) command.tabs->setCurrentIndex(command.page);
         QPushButton* b = command.button;
         if (!b || !b->isVisible() || !b->isEnabled()) continue;
@@ -646,7 +716,7 @@ TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
         for (QWidget* p = b->parentWidget(); p; p = p->parentWidget())
             if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
                 scroll->ensureWidgetVisible(b);
-                QTest::qWait(50);
+                settle();
                 break;
             }
         // The loads window in a corner of the frame away from the button.
@@ -660,7 +730,7 @@ TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
                 break;
             }
         w->mdiArea()->setActiveSubWindow(loads);
-        QTest::qWait(200);
+        settle();
         ASSERT_EQ(name(active()), name(loads));
         if (QApplication::widgetAt(at) != b) {
             QWidget* there = QApplication::widgetAt(at);
@@ -674,7 +744,10 @@ TEST_P(FirstClick, EachCommandOfAnInactiveLinkedDesignRunsOnce) {
         int clicks = 0;
         const auto c = QObject::connect(b, &QAbstractButton::clicked, [&clicks] { ++clicks; });
         server.click(at);
-        QTest::qWait(900);
+        // The command run (a dialog it opens is closed above), and the rest
+        // of the click's events handled: a second run would come in them.
+        (void)QTest::qWaitFor([&] { return clicks >= 1; }, 5000);
+        settle();
         QObject::disconnect(c);
         (clicks == 1 ? ran : notOnce) << QStringLiteral("%1 (%2)").arg(b->objectName()).arg(clicks);
     }
@@ -724,8 +797,10 @@ struct EveryWindow : WmFrame, ::testing::WithParamInterface<Look> {
             .arg(what);
     }
     // For a look by eye only: written at the fastest compression (PNG
-    // quality 80: zlib level 1), as every window picture of the tests is.
+    // quality 80: zlib level 1), as every window picture of the tests is;
+    // the screen as the X server shows it once what was asked is drawn there.
     void shoot(const QString& what) const {
+        settle();
         if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(picture(what), "PNG", 80);
     }
 };
@@ -767,7 +842,7 @@ TEST_F(WmFrame, TheWindowMenuDropsDownEachTimeItIsOpened) {
             [&] { return list->isVisible() && !list->actions().isEmpty() && list->height() > 8; }, 1000);
         if (list->isVisible()) QTest::keyClick(list, Qt::Key_Escape);
         if (bar->activeAction()) QTest::keyClick(bar, Qt::Key_Escape);
-        QTest::qWait(50);
+        settle();
         return shown;
     };
     auto listed = [&] {
@@ -822,7 +897,7 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
         // A picture of the menu as dropped, for a look by eye.
         if (dropped && (windows == 0 || windows == 8) && close == Elsewhere)
             if (QScreen* screen = QGuiApplication::primaryScreen()) {
-                QTest::qWait(150); // drawn
+                settle(); // drawn
                 const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures-wm");
                 QDir().mkpath(folder);
                 screen->grabWindow(0).save(
@@ -867,7 +942,6 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
         dropsDown(0);
     for (int windows = 1; windows <= 8; ++windows) {
         open("NewBorehole");
-        QTest::qWait(100);
         for (int i = 0; i < 3; ++i)
             if (!dropsDown(windows)) return;
     }
@@ -896,7 +970,7 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         if (!screen.contains(window->window()->frameGeometry()))
             faults << what + QStringLiteral(": outside the screen");
         // On a busy machine the window manager's sizing and the layouts it
-        // sets off can come after the fixed waits above: a caption is cut
+        // sets off can come after the waits above: a caption is cut
         // only if it stays cut once they have settled.
         (void)QTest::qWaitFor(
             [&] { return cutCaptions(window).isEmpty() && overlappingControls(window).isEmpty(); }, 3000);
@@ -916,7 +990,6 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             faults << what + QStringLiteral(": no window opened");
             continue;
         }
-        QTest::qWait(150);
         shoot(what);
         checkWindow(what, sub->widget(), true);
         // Each page of a window with pages.
@@ -925,7 +998,6 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             for (int i = 1; i < tabs->count(); ++i) {
                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
                 tabs->setCurrentIndex(i);
-                QTest::qWait(60);
                 shoot(what + QStringLiteral("-page%1").arg(i));
                 checkWindow(what + QStringLiteral(" page ") + tabs->tabText(i), sub->widget(), true);
             }
@@ -935,7 +1007,6 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             // The loads pane a zone shows, and the block window's monthly loads chart.
             if (auto* add = sub->widget()->findChild<QAbstractButton*>(QStringLiteral("LONewCommand"))) {
                 add->click();
-                QTest::qWait(150);
                 shoot(QStringLiteral("mnuAvgBlock-zone"));
                 checkWindow(QStringLiteral("mnuAvgBlock with a zone"), sub->widget(), true);
             }
@@ -944,13 +1015,16 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
                 if (b->objectName().startsWith(QLatin1String("loadsGraphCommand")) && b->isEnabled()) graph = b;
             const auto open = w->mdiArea()->subWindowList();
             if (graph) graph->click();
-            QTest::qWait(300);
+            // The chart's window open and in front.
+            (void)QTest::qWaitFor(
+                [&] { return active() && !open.contains(active()) && active()->isVisible(); }, 3000);
+            settle();
             QMdiSubWindow* chart = active();
             if (chart && !open.contains(chart)) {
                 shoot(QStringLiteral("LoadsChart"));
                 checkWindow(QStringLiteral("loads chart"), chart->widget(), true);
                 chart->close();
-                QTest::qWait(100);
+                settle();
             } else {
                 faults << QStringLiteral("loads chart: no window opened");
             }
@@ -963,11 +1037,11 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             if (makers && makers->count() > 2) {
                 makers->setCurrentIndex(2);
                 emit makers->activated(2);
-                QTest::qWait(100);
+                settle();
                 if (series && series->count() > 1) {
                     series->setCurrentIndex(1);
                     emit series->activated(1);
-                    QTest::qWait(200);
+                    settle();
                 }
                 shoot(QStringLiteral("EditAdd-series"));
                 checkWindow(QStringLiteral("EditAdd with a series"), sub->widget(), true);
@@ -975,7 +1049,7 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
                     if (!tabs->isVisibleTo(sub->widget())) continue;
                     for (int i = 1; i < tabs->count(); ++i) {
                         tabs->setCurrentIndex(i);
-                        QTest::qWait(60);
+                        settle();
                         checkWindow(QStringLiteral("EditAdd page ") + tabs->tabText(i), sub->widget(), true);
                     }
                 }
@@ -986,21 +1060,27 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         if (what == QLatin1String("NewBorehole")) {
             if (auto* bh = qobject_cast<frmBHDesign*>(sub->widget())) {
                 bh->GMapButton_Click();
-                QTest::qWait(400);
+                (void)QTest::qWaitFor([&] { return bh->gMapWindow() && bh->gMapWindow()->isVisible(); }, 3000);
                 if (frmEcGraph3DForm* map = bh->gMapWindow()) {
-                    // The 3D surface draws its first picture a while after
-                    // the window shows.
-                    EXPECT_TRUE(QTest::qWaitForWindowExposed(map, 3000));
-                    QTest::qWait(400);
+                    // Shown, framed and placed by the window manager (its
+                    // OpenGL set-up can take seconds on a busy machine);
+                    // the 3D surface draws its first picture once its own
+                    // window is exposed too.
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(map, 10000));
+                    (void)settledOnScreen(map);
+                    for (QWindow* inner : QGuiApplication::allWindows())
+                        if (inner != map->windowHandle() && map->windowHandle() &&
+                            map->windowHandle()->isAncestorOf(inner) && inner->isVisible())
+                            (void)QTest::qWaitForWindowExposed(inner, 3000);
                     shoot(QStringLiteral("GMap"));
                     checkWindow(QStringLiteral("g-function map"), map, false);
                     map->close();
-                    QTest::qWait(100);
+                    settle();
                 }
             }
         }
         sub->close();
-        QTest::qWait(100);
+        settle();
     }
     // The modal dialogs, over a design window they may act on.
     QMdiSubWindow* design = open("NewBorehole");
@@ -1012,7 +1092,7 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             QWidget* dialog = QApplication::activeModalWidget();
             if (!dialog || seen || !dialog->isVisible()) return;
             seen = true;
-            QTest::qWait(150);
+            (void)settledOnScreen(dialog);
             shoot(what);
             checkWindow(what, dialog, false);
             dialog->close();
@@ -1021,8 +1101,8 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         QTimer::singleShot(3000, [] {
             if (QWidget* dialog = QApplication::activeModalWidget()) dialog->close();
         });
-        open(item);
-        QTest::qWait(200);
+        open(item, false);
+        settle();
         look.stop();
         if (!seen) faults << what + QStringLiteral(": no dialog opened");
     }
@@ -1036,21 +1116,21 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         cvn::setReportDialogHandler([&](QDialog& d) {
             asked = true;
             d.show();
-            QTest::qWait(150);
+            (void)settledOnScreen(&d);
             shoot(QString::fromLatin1(kind) + QStringLiteral("-PrintOptions"));
             checkWindow(what, &d, false);
             d.reject();
         });
-        open("mnuFilePrint");
+        open("mnuFilePrint", false);
         cvn::setReportDialogHandler({});
         if (!asked) faults << what + QStringLiteral(": no dialog opened");
         sub->close();
-        QTest::qWait(100);
+        settle();
     }
     {
         frmLinkOptions link(w.get());
         link.show();
-        QTest::qWait(150);
+        (void)settledOnScreen(&link);
         shoot(QStringLiteral("LinkOptions"));
         checkWindow(QStringLiteral("link options"), &link, false);
     }
