@@ -23,6 +23,7 @@
 #include "reports/core/ZoneReportLayouts.h"
 #include "reports/tests/DesignWindows.h"
 #include "reports/tests/ReportFixtures.h"
+#include "common/tests/QuickPng.h"
 #include "surfacewater/ui/SWReportSource.h"
 
 #include <QCheckBox>
@@ -454,13 +455,14 @@ Problems check(ReportDocument& doc) {
 // eye: the pages of the machine's own font setup. The runs under the build's
 // private setups (REPORTS_FONT_SET) must print the same pages, and writing
 // them again over these, side by side with this run, would show nothing new.
-// Written at the fastest compression (PNG quality 80: zlib level 1), which
-// for pages of text on white is about as small as the default and far quicker.
+// Written the quick way (saveQuickPng: grey, unfiltered rows, the fastest
+// deflate), which for pages of text on white is smaller than Qt's writer
+// makes them and several times quicker.
 void savePages(ReportDocument& doc, const QString& stem) {
     if (qEnvironmentVariableIsSet("REPORTS_FONT_SET")) return;
     for (int page = 0; page < doc.pageCount(); ++page)
-        doc.pageImage(page, 110).save(
-            QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1), "PNG", 80);
+        saveQuickPng(doc.pageImage(page, 110),
+                     QStringLiteral("%1/%2-page%3.png").arg(picturesFolder(), stem).arg(page + 1));
 }
 
 struct LanguageRun {
