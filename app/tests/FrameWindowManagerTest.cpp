@@ -24,6 +24,7 @@
 
 #include "AppTestSupport.h"
 #include "MainMenuItems.h"
+#include "common/tests/QuickPng.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -796,12 +797,12 @@ struct EveryWindow : WmFrame, ::testing::WithParamInterface<Look> {
             .arg(size.height())
             .arg(what);
     }
-    // For a look by eye only: written at the fastest compression (PNG
-    // quality 80: zlib level 1), as every window picture of the tests is;
-    // the screen as the X server shows it once what was asked is drawn there.
+    // For a look by eye only: written the quick way (saveQuickPng), the
+    // screen as the X server shows it once what was asked is drawn there.
     void shoot(const QString& what) const {
         settle();
-        if (QScreen* s = QGuiApplication::primaryScreen()) s->grabWindow(0).save(picture(what), "PNG", 80);
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            cvn::test::saveQuickPng(s->grabWindow(0).toImage(), picture(what));
     }
 };
 
@@ -900,13 +901,13 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
                 settle(); // drawn
                 const QString folder = QStringLiteral(CORVANE_BINARY_DIR "/window-pictures-wm");
                 QDir().mkpath(folder);
-                screen->grabWindow(0).save(
+                cvn::test::saveQuickPng(
+                    screen->grabWindow(0).toImage(),
                     QStringLiteral("%1/%2-%3-window-menu-%4.png")
                         .arg(folder)
                         .arg(GetParam().lcid)
                         .arg(GetParam().maximized ? QStringLiteral("max") : QStringLiteral("default"))
-                        .arg(windows),
-                    "PNG", 80);
+                        .arg(windows));
             }
         switch (close) {
         case Elsewhere:
