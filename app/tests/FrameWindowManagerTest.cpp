@@ -973,11 +973,16 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         // On a busy machine the window manager's sizing and the layouts it
         // sets off can come after the waits above: a caption is cut
         // only if it stays cut once they have settled.
+        // The lists are those of the wait's last look, as the window then stood.
+        QStringList cut, over;
         (void)QTest::qWaitFor(
-            [&] { return cutCaptions(window).isEmpty() && overlappingControls(window).isEmpty(); }, 3000);
-        const QStringList cut = cutCaptions(window);
+            [&] {
+                cut = cutCaptions(window);
+                over = overlappingControls(window);
+                return cut.isEmpty() && over.isEmpty();
+            },
+            3000);
         if (!cut.isEmpty()) faults << what + QStringLiteral(": ") + cut.join(QStringLiteral(", "));
-        const QStringList over = overlappingControls(window);
         if (!over.isEmpty()) faults << what + QStringLiteral(": overlap: ") + over.join(QStringLiteral(", "));
         const QStringList english = englishCaptions(window, leaks);
         if (!english.isEmpty())
