@@ -921,8 +921,9 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
             break;
         }
         const bool closed = QTest::qWaitFor([&] { return !list->isVisible(); }, 1500);
-        // A menu bar left active by Escape gives the next click to its title.
-        QTest::qWait(150);
+        // The closing's events handled (the key's or button's release too):
+        // a menu bar left active by Escape gives the next click to its title.
+        settle();
         EXPECT_TRUE(dropped) << windows << " windows open, round " << round;
         EXPECT_EQ(n, windows) << "round " << round;
         EXPECT_TRUE(closed) << "closed by " << closeNames[close];
@@ -938,7 +939,7 @@ TEST_P(WindowMenu, DropsDownUnderTheUsersClicksEachTime) {
     server.key(0xff1b);
     server.key(0xff1b);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 1500));
-    QTest::qWait(150);
+    settle();
     for (int i = 0; i < 3; ++i)
         dropsDown(0);
     for (int windows = 1; windows <= 8; ++windows) {
