@@ -494,7 +494,7 @@ TEST_F(WmFrame, TheWindowAskedForComesToTheFrontAfterAMessageBox) {
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [&boxes] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            box && box->windowHandle() && box->windowHandle()->isExposed() && box->isActiveWindow()) {
+            box && box->windowHandle() && box->windowHandle()->isExposed()) {
             ++boxes;
             box->accept();
         }
