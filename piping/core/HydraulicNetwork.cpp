@@ -55,42 +55,49 @@ void HydraulicNetwork::addRun(int element, double resistancePerFriction, double 
     m_runs[static_cast<size_t>(element)].push_back({resistancePerFriction, reynoldsPerGpm});
 }
 
+// An element's runs are mostly of one bore (the two sides of a unit), so
+// that the next run's Reynolds number is often the one before: its
+// friction factor is then the one just taken.
 double HydraulicNetwork::headLoss(int element, double flow) const {
     const double q = std::fabs(flow);
     double h = 0.0;
+    double lastRe = -1.0, lastF = 0.0;
     for (const Run& r : m_runs[static_cast<size_t>(element)]) {
         const double re = r.beta * q;
-        if (re <= LaminarReynoldsLimit)
+        if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow; // f Q|Q| = 64 Q / beta
-        else
-            h += r.c * CalculateFrictionFactor(re) * flow * q;
+        } else {
+            if (re != lastRe) {
+                lastRe = re;
+                lastF = CalculateFrictionFactor(re);
+            }
+            h += r.c * lastF * flow * q;
+        }
     }
     return h;
 }
 
 double HydraulicNetwork::slope(int element, double flow) const {
-    const double q = std::fabs(flow);
-    double g = 0.0;
-    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
-        const double re = r.beta * q;
-        if (re <= LaminarReynoldsLimit)
-            g += 64.0 * r.c / r.beta;
-        else
-            g += r.c * q * (FrictionFactorSlope(re) * re + 2.0 * CalculateFrictionFactor(re));
-    }
-    return g;
+    double loss = 0.0, gradient = 0.0;
+    lossAndSlope(element, flow, loss, gradient);
+    return gradient;
 }
 
 void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
     const double q = std::fabs(flow);
     double h = 0.0, g = 0.0;
+    double lastRe = -1.0;
+    FrictionFactorAndSlope f{0.0, 0.0};
     for (const Run& r : m_runs[static_cast<size_t>(element)]) {
         const double re = r.beta * q;
         if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow;
             g += 64.0 * r.c / r.beta;
         } else {
-            const FrictionFactorAndSlope f = FrictionFactorWithSlope(re);
+            if (re != lastRe) {
+                lastRe = re;
+                f = FrictionFactorWithSlope(re);
+            }
             h += r.c * f.value * flow * q;
             g += r.c * q * (f.slope * re + 2.0 * f.value);
         }
