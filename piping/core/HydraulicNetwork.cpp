@@ -40,19 +40,39 @@ int HydraulicNetwork::addElement(int from, int to) {
     const int e = static_cast<int>(m_from.size());
     m_from.push_back(from);
     m_to.push_back(to);
-    m_runs.emplace_back();
+    m_grouped = false;
     m_pattern.reset();
     return e;
 }
 
 void HydraulicNetwork::clearRuns() {
-    for (auto& runs : m_runs)
-        runs.clear();
+    m_addedElement.clear();
+    m_added.clear();
+    m_grouped = false;
 }
 
 void HydraulicNetwork::addRun(int element, double resistancePerFriction, double reynoldsPerGpm) {
     if (!(resistancePerFriction > 0.0) || !(reynoldsPerGpm > 0.0)) return;
-    m_runs[static_cast<size_t>(element)].push_back({resistancePerFriction, reynoldsPerGpm});
+    m_addedElement.push_back(element);
+    m_added.push_back({resistancePerFriction, reynoldsPerGpm});
+    m_grouped = false;
+}
+
+void HydraulicNetwork::groupRuns() const {
+    if (m_grouped) return;
+    // A stable counting sort by element: each element's runs keep the
+    // order they were added in.
+    const size_t E = m_from.size();
+    m_runStart.assign(E + 1, 0);
+    for (const int e : m_addedElement)
+        ++m_runStart[static_cast<size_t>(e) + 1];
+    for (size_t e = 0; e < E; ++e)
+        m_runStart[e + 1] += m_runStart[e];
+    m_run.resize(m_added.size());
+    std::vector<int> next(m_runStart.begin(), m_runStart.end() - 1);
+    for (size_t i = 0; i < m_added.size(); ++i)
+        m_run[static_cast<size_t>(next[static_cast<size_t>(m_addedElement[i])]++)] = m_added[i];
+    m_grouped = true;
 }
 
 // An element's runs are mostly of one bore (the two sides of a unit), so
@@ -62,7 +82,7 @@ double HydraulicNetwork::headLoss(int element, double flow) const {
     const double q = std::fabs(flow);
     double h = 0.0;
     double lastRe = -1.0, lastF = 0.0;
-    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+    for (const Run& r : runsOf(static_cast<size_t>(element))) {
         const double re = r.beta * q;
         if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow; // f Q|Q| = 64 Q / beta
@@ -88,7 +108,7 @@ void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, doub
     double h = 0.0, g = 0.0;
     double lastRe = -1.0;
     FrictionFactorAndSlope f{0.0, 0.0};
-    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+    for (const Run& r : runsOf(static_cast<size_t>(element))) {
         const double re = r.beta * q;
         if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow;
@@ -311,7 +331,10 @@ HydraulicNetwork HydraulicNetwork::solutionRecord() const {
     record.m_rank = m_rank;
     record.m_from = m_from;
     record.m_to = m_to;
-    record.m_runs = m_runs;
+    groupRuns();
+    record.m_runStart = m_runStart;
+    record.m_run = m_run;
+    record.m_grouped = true;
     record.m_flow = m_flow;
     record.m_head = m_head;
     record.m_iterations = m_iterations;
@@ -323,8 +346,12 @@ bool HydraulicNetwork::takeSolutionOf(const HydraulicNetwork& solved, int inlet,
     if (!solved.m_solved || solved.m_solvedInlet != inlet || solved.m_solvedInflow != inflow ||
         solved.m_solvedStart != startReynoldsNumber || solved.iterationLimit != iterationLimit ||
         solved.relativeTolerance != relativeTolerance || solved.m_rank.size() != m_rank.size() ||
-        solved.m_from != m_from || solved.m_to != m_to || solved.m_runs != m_runs)
+        solved.m_from != m_from || solved.m_to != m_to)
         return false;
+    // The same runs element by element.
+    solved.groupRuns();
+    groupRuns();
+    if (solved.m_runStart != m_runStart || solved.m_run != m_run) return false;
     m_flow = solved.m_flow;
     m_head = solved.m_head;
     m_iterations = solved.m_iterations;
@@ -349,6 +376,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                                                       const std::function<bool()>& step) {
     const size_t E = m_from.size();
     const size_t N = m_rank.size();
+    groupRuns();
     m_iterations = 0;
     m_flow.assign(E, 0.0);
     m_head.assign(N, 0.0);
@@ -363,7 +391,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     // stay consistent with the law they linearise.
     std::vector<char> lossless(E, 0);
     for (size_t e = 0; e < E; ++e)
-        lossless[e] = m_runs[e].empty() ? 1 : 0;
+        lossless[e] = m_runStart[e] == m_runStart[e + 1] ? 1 : 0;
     double losslessSlope = 1.0;
     auto setWeights = [&] {
         for (size_t e = 0; e < E; ++e) {
@@ -381,7 +409,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     double largest = 0.0;
     for (size_t e = 0; e < E; ++e) {
         double r = 0.0;
-        for (const Run& run : m_runs[e])
+        for (const Run& run : runsOf(e))
             r += run.c * f0;
         g[e] = r;
         largest = std::max(largest, r);

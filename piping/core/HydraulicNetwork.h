@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace cvn::piping {
@@ -124,7 +125,19 @@ private:
 
     std::vector<int> m_rank; // per node, its creation number
     std::vector<int> m_from, m_to;
-    std::vector<std::vector<Run>> m_runs;
+    // The runs as added (element, run), and element by element: element
+    // e's runs are m_run[m_runStart[e]] up to m_runStart[e + 1], in the
+    // order they were added; grouped again on first use after a change.
+    std::vector<int> m_addedElement;
+    std::vector<Run> m_added;
+    mutable bool m_grouped = true;
+    mutable std::vector<int> m_runStart = {0};
+    mutable std::vector<Run> m_run;
+    void groupRuns() const;
+    std::span<const Run> runsOf(size_t element) const {
+        groupRuns();
+        return {m_run.data() + m_runStart[element], m_run.data() + m_runStart[element + 1]};
+    }
     std::vector<double> m_flow, m_head;
     int m_iterations = 0;
 
