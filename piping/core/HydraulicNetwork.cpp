@@ -226,17 +226,22 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
         if ((d > 0.0) != (p.pivoted[v] != 0)) return false;
         if (!(d > 0.0)) continue;
         m_pivot[v] = d;
-        for (size_t x = first; x < end; ++x) {
-            const double wa = m_entryValue[x];
-            const int a = p.entryNode[x];
-            for (size_t y = first; y < end; ++y) {
-                const double update = wa * m_entryValue[y] / d;
-                if (a == p.entryNode[y])
-                    m_diagonal[static_cast<size_t>(a)] -= update;
-                else
-                    m_slotValue[slot++] = -update;
+        // The column's entries are of distinct nodes: the pair (x, y) of
+        // x != y fills slot x (k - 1) + y, less one past the diagonal, and
+        // (y, x) takes the same product, for wa wb = wb wa exactly.
+        const size_t k = end - first;
+        const double* entry = m_entryValue.data() + first;
+        double* pair = m_slotValue.data() + slot;
+        for (size_t x = 0; x < k; ++x) {
+            const double wa = entry[x];
+            m_diagonal[static_cast<size_t>(p.entryNode[first + x])] -= wa * wa / d;
+            for (size_t y = x + 1; y < k; ++y) {
+                const double update = wa * entry[y] / d;
+                pair[x * (k - 1) + y - 1] = -update;
+                pair[y * (k - 1) + x] = -update;
             }
         }
+        slot += k * (k - 1);
     }
     std::vector<double>& y = m_forward;
     y.assign(rhs.begin(), rhs.end());
