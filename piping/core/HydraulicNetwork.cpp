@@ -79,10 +79,22 @@ void HydraulicNetwork::groupRuns() const {
 // that the next run's Reynolds number is often the one before: its
 // friction factor is then the one just taken.
 double HydraulicNetwork::headLoss(int element, double flow) const {
+    groupRuns();
+    return lossOf(static_cast<size_t>(element), flow);
+}
+
+double HydraulicNetwork::slope(int element, double flow) const {
+    groupRuns();
+    double loss = 0.0, gradient = 0.0;
+    lossAndSlope(element, flow, loss, gradient);
+    return gradient;
+}
+
+double HydraulicNetwork::lossOf(size_t element, double flow) const {
     const double q = std::fabs(flow);
     double h = 0.0;
     double lastRe = -1.0, lastF = 0.0;
-    for (const Run& r : runsOf(static_cast<size_t>(element))) {
+    for (const Run& r : runsOf(element)) {
         const double re = r.beta * q;
         if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow; // f Q|Q| = 64 Q / beta
@@ -95,12 +107,6 @@ double HydraulicNetwork::headLoss(int element, double flow) const {
         }
     }
     return h;
-}
-
-double HydraulicNetwork::slope(int element, double flow) const {
-    double loss = 0.0, gradient = 0.0;
-    lossAndSlope(element, flow, loss, gradient);
-    return gradient;
 }
 
 void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
@@ -405,7 +411,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
         }
     };
     auto loss = [&](size_t e, double flow) {
-        return lossless[e] ? losslessSlope * flow : headLoss(static_cast<int>(e), flow);
+        return lossless[e] ? losslessSlope * flow : lossOf(e, flow);
     };
 
     // Start: a linear network whose elements pass (head difference) / r with
@@ -429,7 +435,11 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     // the start flows.
     largest = 0.0;
     for (size_t e = 0; e < E; ++e)
-        if (!lossless[e]) largest = std::max(largest, slope(static_cast<int>(e), m_flow[e]));
+        if (!lossless[e]) {
+            double loss = 0.0, gradient = 0.0;
+            lossAndSlope(static_cast<int>(e), m_flow[e], loss, gradient);
+            largest = std::max(largest, gradient);
+        }
     if (largest > 0.0) losslessSlope = SlopeFloorShare * largest;
 
     const double settled = relativeTolerance * std::fabs(inflow);

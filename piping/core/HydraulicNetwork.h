@@ -99,8 +99,10 @@ public:
 
 private:
     Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber, const std::function<bool()>& step);
-    // headLoss and slope of one element at one flow, in one pass over its runs.
+    // headLoss and slope of one element at one flow, in one pass over its
+    // runs, and headLoss alone; the runs grouped.
     void lossAndSlope(int element, double flow, double& loss, double& gradient) const;
+    double lossOf(size_t element, double flow) const;
     struct Run {
         double c;
         double beta;
@@ -134,8 +136,8 @@ private:
     mutable std::vector<int> m_runStart = {0};
     mutable std::vector<Run> m_run;
     void groupRuns() const;
+    // An element's runs, once grouped.
     std::span<const Run> runsOf(size_t element) const {
-        groupRuns();
         return {m_run.data() + m_runStart[element], m_run.data() + m_runStart[element + 1]};
     }
     std::vector<double> m_flow, m_head;
