@@ -90,7 +90,7 @@ double HydraulicNetwork::slope(int element, double flow) const {
     return gradient;
 }
 
-double HydraulicNetwork::lossOf(size_t element, double flow) const {
+inline double HydraulicNetwork::lossOf(size_t element, double flow) const {
     const double q = std::fabs(flow);
     double h = 0.0;
     double lastRe = -1.0, lastF = 0.0;
@@ -109,7 +109,7 @@ double HydraulicNetwork::lossOf(size_t element, double flow) const {
     return h;
 }
 
-void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
+inline void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
     const double q = std::fabs(flow);
     double h = 0.0, g = 0.0;
     double lastRe = -1.0;
