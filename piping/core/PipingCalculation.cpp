@@ -147,8 +147,11 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     }
     // Purging runs with water, whatever the loop fluid.
     const double density = mode == PurgeMode ? PurgeWaterDensity : m_design.fluid.fluidDensity;
-    // A pipe's fittings see its Reynolds number: one friction factor serves them all.
-    const std::array<double, 2> friction = {CalculateFrictionFactor(re[0]), CalculateFrictionFactor(re[1])};
+    // A pipe's fittings see its Reynolds number: one friction factor serves
+    // them all, and both pipes when they see the same one (mostly so).
+    const double supplyFriction = CalculateFrictionFactor(re[0]);
+    const std::array<double, 2> friction = {supplyFriction,
+                                            re[1] == re[0] ? supplyFriction : CalculateFrictionFactor(re[1])};
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
