@@ -40,57 +40,90 @@ int HydraulicNetwork::addElement(int from, int to) {
     const int e = static_cast<int>(m_from.size());
     m_from.push_back(from);
     m_to.push_back(to);
-    m_runs.emplace_back();
+    m_grouped = false;
     m_pattern.reset();
     return e;
 }
 
 void HydraulicNetwork::clearRuns() {
-    for (auto& runs : m_runs)
-        runs.clear();
+    m_addedElement.clear();
+    m_added.clear();
+    m_grouped = false;
 }
 
 void HydraulicNetwork::addRun(int element, double resistancePerFriction, double reynoldsPerGpm) {
     if (!(resistancePerFriction > 0.0) || !(reynoldsPerGpm > 0.0)) return;
-    m_runs[static_cast<size_t>(element)].push_back({resistancePerFriction, reynoldsPerGpm});
+    m_addedElement.push_back(element);
+    m_added.push_back({resistancePerFriction, reynoldsPerGpm});
+    m_grouped = false;
 }
 
+void HydraulicNetwork::groupRuns() const {
+    if (m_grouped) return;
+    // A stable counting sort by element: each element's runs keep the
+    // order they were added in.
+    const size_t E = m_from.size();
+    m_runStart.assign(E + 1, 0);
+    for (const int e : m_addedElement)
+        ++m_runStart[static_cast<size_t>(e) + 1];
+    for (size_t e = 0; e < E; ++e)
+        m_runStart[e + 1] += m_runStart[e];
+    m_run.resize(m_added.size());
+    std::vector<int> next(m_runStart.begin(), m_runStart.end() - 1);
+    for (size_t i = 0; i < m_added.size(); ++i)
+        m_run[static_cast<size_t>(next[static_cast<size_t>(m_addedElement[i])]++)] = m_added[i];
+    m_grouped = true;
+}
+
+// An element's runs are mostly of one bore (the two sides of a unit), so
+// that the next run's Reynolds number is often the one before: its
+// friction factor is then the one just taken.
 double HydraulicNetwork::headLoss(int element, double flow) const {
+    groupRuns();
+    return lossOf(static_cast<size_t>(element), flow);
+}
+
+double HydraulicNetwork::slope(int element, double flow) const {
+    groupRuns();
+    double loss = 0.0, gradient = 0.0;
+    lossAndSlope(element, flow, loss, gradient);
+    return gradient;
+}
+
+inline double HydraulicNetwork::lossOf(size_t element, double flow) const {
     const double q = std::fabs(flow);
     double h = 0.0;
-    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+    double lastRe = -1.0, lastF = 0.0;
+    for (const Run& r : runsOf(element)) {
         const double re = r.beta * q;
-        if (re <= LaminarReynoldsLimit)
+        if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow; // f Q|Q| = 64 Q / beta
-        else
-            h += r.c * CalculateFrictionFactor(re) * flow * q;
+        } else {
+            if (re != lastRe) {
+                lastRe = re;
+                lastF = CalculateFrictionFactor(re);
+            }
+            h += r.c * lastF * flow * q;
+        }
     }
     return h;
 }
 
-double HydraulicNetwork::slope(int element, double flow) const {
-    const double q = std::fabs(flow);
-    double g = 0.0;
-    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
-        const double re = r.beta * q;
-        if (re <= LaminarReynoldsLimit)
-            g += 64.0 * r.c / r.beta;
-        else
-            g += r.c * q * (FrictionFactorSlope(re) * re + 2.0 * CalculateFrictionFactor(re));
-    }
-    return g;
-}
-
-void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
+inline void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
     const double q = std::fabs(flow);
     double h = 0.0, g = 0.0;
-    for (const Run& r : m_runs[static_cast<size_t>(element)]) {
+    double lastRe = -1.0;
+    FrictionFactorAndSlope f{0.0, 0.0};
+    for (const Run& r : runsOf(static_cast<size_t>(element))) {
         const double re = r.beta * q;
         if (re <= LaminarReynoldsLimit) {
             h += 64.0 * r.c / r.beta * flow;
             g += 64.0 * r.c / r.beta;
         } else {
-            const FrictionFactorAndSlope f = FrictionFactorWithSlope(re);
+            if (re != lastRe) {
+                lastRe = re;
+                f = FrictionFactorWithSlope(re);
+            }
             h += r.c * f.value * flow * q;
             g += r.c * q * (f.slope * re + 2.0 * f.value);
         }
@@ -199,17 +232,22 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
         if ((d > 0.0) != (p.pivoted[v] != 0)) return false;
         if (!(d > 0.0)) continue;
         m_pivot[v] = d;
-        for (size_t x = first; x < end; ++x) {
-            const double wa = m_entryValue[x];
-            const int a = p.entryNode[x];
-            for (size_t y = first; y < end; ++y) {
-                const double update = wa * m_entryValue[y] / d;
-                if (a == p.entryNode[y])
-                    m_diagonal[static_cast<size_t>(a)] -= update;
-                else
-                    m_slotValue[slot++] = -update;
+        // The column's entries are of distinct nodes: the pair (x, y) of
+        // x != y fills slot x (k - 1) + y, less one past the diagonal, and
+        // (y, x) takes the same product, for wa wb = wb wa exactly.
+        const size_t k = end - first;
+        const double* entry = m_entryValue.data() + first;
+        double* pair = m_slotValue.data() + slot;
+        for (size_t x = 0; x < k; ++x) {
+            const double wa = entry[x];
+            m_diagonal[static_cast<size_t>(p.entryNode[first + x])] -= wa * wa / d;
+            for (size_t y = x + 1; y < k; ++y) {
+                const double update = wa * entry[y] / d;
+                pair[x * (k - 1) + y - 1] = -update;
+                pair[y * (k - 1) + x] = -update;
             }
         }
+        slot += k * (k - 1);
     }
     std::vector<double>& y = m_forward;
     y.assign(rhs.begin(), rhs.end());
@@ -304,7 +342,10 @@ HydraulicNetwork HydraulicNetwork::solutionRecord() const {
     record.m_rank = m_rank;
     record.m_from = m_from;
     record.m_to = m_to;
-    record.m_runs = m_runs;
+    groupRuns();
+    record.m_runStart = m_runStart;
+    record.m_run = m_run;
+    record.m_grouped = true;
     record.m_flow = m_flow;
     record.m_head = m_head;
     record.m_iterations = m_iterations;
@@ -316,8 +357,12 @@ bool HydraulicNetwork::takeSolutionOf(const HydraulicNetwork& solved, int inlet,
     if (!solved.m_solved || solved.m_solvedInlet != inlet || solved.m_solvedInflow != inflow ||
         solved.m_solvedStart != startReynoldsNumber || solved.iterationLimit != iterationLimit ||
         solved.relativeTolerance != relativeTolerance || solved.m_rank.size() != m_rank.size() ||
-        solved.m_from != m_from || solved.m_to != m_to || solved.m_runs != m_runs)
+        solved.m_from != m_from || solved.m_to != m_to)
         return false;
+    // The same runs element by element.
+    solved.groupRuns();
+    groupRuns();
+    if (solved.m_runStart != m_runStart || solved.m_run != m_run) return false;
     m_flow = solved.m_flow;
     m_head = solved.m_head;
     m_iterations = solved.m_iterations;
@@ -342,6 +387,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                                                       const std::function<bool()>& step) {
     const size_t E = m_from.size();
     const size_t N = m_rank.size();
+    groupRuns();
     m_iterations = 0;
     m_flow.assign(E, 0.0);
     m_head.assign(N, 0.0);
@@ -356,7 +402,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     // stay consistent with the law they linearise.
     std::vector<char> lossless(E, 0);
     for (size_t e = 0; e < E; ++e)
-        lossless[e] = m_runs[e].empty() ? 1 : 0;
+        lossless[e] = m_runStart[e] == m_runStart[e + 1] ? 1 : 0;
     double losslessSlope = 1.0;
     auto setWeights = [&] {
         for (size_t e = 0; e < E; ++e) {
@@ -365,7 +411,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
         }
     };
     auto loss = [&](size_t e, double flow) {
-        return lossless[e] ? losslessSlope * flow : headLoss(static_cast<int>(e), flow);
+        return lossless[e] ? losslessSlope * flow : lossOf(e, flow);
     };
 
     // Start: a linear network whose elements pass (head difference) / r with
@@ -374,7 +420,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     double largest = 0.0;
     for (size_t e = 0; e < E; ++e) {
         double r = 0.0;
-        for (const Run& run : m_runs[e])
+        for (const Run& run : runsOf(e))
             r += run.c * f0;
         g[e] = r;
         largest = std::max(largest, r);
@@ -389,7 +435,11 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     // the start flows.
     largest = 0.0;
     for (size_t e = 0; e < E; ++e)
-        if (!lossless[e]) largest = std::max(largest, slope(static_cast<int>(e), m_flow[e]));
+        if (!lossless[e]) {
+            double loss = 0.0, gradient = 0.0;
+            lossAndSlope(static_cast<int>(e), m_flow[e], loss, gradient);
+            largest = std::max(largest, gradient);
+        }
     if (largest > 0.0) losslessSlope = SlopeFloorShare * largest;
 
     const double settled = relativeTolerance * std::fabs(inflow);

@@ -23,6 +23,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace cvn::piping {
@@ -98,8 +99,10 @@ public:
 
 private:
     Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber, const std::function<bool()>& step);
-    // headLoss and slope of one element at one flow, in one pass over its runs.
+    // headLoss and slope of one element at one flow, in one pass over its
+    // runs, and headLoss alone; the runs grouped.
     void lossAndSlope(int element, double flow, double& loss, double& gradient) const;
+    double lossOf(size_t element, double flow) const;
     struct Run {
         double c;
         double beta;
@@ -124,7 +127,19 @@ private:
 
     std::vector<int> m_rank; // per node, its creation number
     std::vector<int> m_from, m_to;
-    std::vector<std::vector<Run>> m_runs;
+    // The runs as added (element, run), and element by element: element
+    // e's runs are m_run[m_runStart[e]] up to m_runStart[e + 1], in the
+    // order they were added; grouped again on first use after a change.
+    std::vector<int> m_addedElement;
+    std::vector<Run> m_added;
+    mutable bool m_grouped = true;
+    mutable std::vector<int> m_runStart = {0};
+    mutable std::vector<Run> m_run;
+    void groupRuns() const;
+    // An element's runs, once grouped.
+    std::span<const Run> runsOf(size_t element) const {
+        return {m_run.data() + m_runStart[element], m_run.data() + m_runStart[element + 1]};
+    }
     std::vector<double> m_flow, m_head;
     int m_iterations = 0;
 

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <cassert>
 #include <bit>
 #include <cmath>
 #include <numeric>
@@ -146,8 +147,11 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     }
     // Purging runs with water, whatever the loop fluid.
     const double density = mode == PurgeMode ? PurgeWaterDensity : m_design.fluid.fluidDensity;
-    // A pipe's fittings see its Reynolds number: one friction factor serves them all.
-    const std::array<double, 2> friction = {CalculateFrictionFactor(re[0]), CalculateFrictionFactor(re[1])};
+    // A pipe's fittings see its Reynolds number: one friction factor serves
+    // them all, and both pipes when they see the same one (mostly so).
+    const double supplyFriction = CalculateFrictionFactor(re[0]);
+    const std::array<double, 2> friction = {supplyFriction,
+                                            re[1] == re[0] ? supplyFriction : CalculateFrictionFactor(re[1])};
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
@@ -615,9 +619,18 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
 std::vector<uint64_t> PipingCalculation::cycleInputs() const {
     std::vector<uint64_t> v;
     v.reserve(m_nodes.size() * 24 + 16);
-    auto real = [&v](double x) { v.push_back(std::bit_cast<uint64_t>(x)); };
-    auto whole = [&v](long long x) { v.push_back(static_cast<uint64_t>(x)); };
-    auto address = [&v](const void* p) { v.push_back(reinterpret_cast<uintptr_t>(p)); };
+    // Each node's values are written in place into room made for them at
+    // once (the same values in the same order as one by one).
+    uint64_t* out = nullptr;
+    auto room = [&v, &out](size_t count) {
+        const size_t at = v.size();
+        v.resize(at + count);
+        out = v.data() + at;
+    };
+    auto real = [&out](double x) { *out++ = std::bit_cast<uint64_t>(x); };
+    auto whole = [&out](long long x) { *out++ = static_cast<uint64_t>(x); };
+    auto address = [&out](const void* p) { *out++ = reinterpret_cast<uintptr_t>(p); };
+    room(static_cast<size_t>(kFlowModeCount) + 6 + m_roots.size());
     for (int m = 0; m < kFlowModeCount; ++m)
         real(m_design.flowRate[m]);
     real(m_design.fluid.fluidDensity);
@@ -629,12 +642,16 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
     for (int root : m_roots)
         whole(root);
     for (const Node& n : m_nodes) {
+        const PipingUnit& u = unitAt(n.unit);
+        size_t count = 3 + n.children.size() + 4 + 2 * 6;
+        for (int c = 0; c < u.fittingCategoryCount; ++c)
+            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
+        room(count);
         whole(n.unit);
         whole(n.parent);
         whole(static_cast<long long>(n.children.size()));
         for (int c : n.children)
             whole(c);
-        const PipingUnit& u = unitAt(n.unit);
         address(&u);
         whole(u.unitType);
         whole(u.unitTypeSpecifier[1]);
@@ -658,6 +675,7 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
                 real(f.volume);
             }
         }
+        assert(out == v.data() + v.size());
     }
     return v;
 }

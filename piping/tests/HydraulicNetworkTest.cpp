@@ -168,10 +168,18 @@ TEST(HydraulicNetwork, ANetworkGrownAfterASolveSolvesAsOneBuiltWhole) {
         const char* growth;
         std::function<void(HydraulicNetwork&)> grow;
     };
-    // What each case adds to the three-circuit network, after its first solve.
+    // What each case adds to or changes in the three-circuit network, after
+    // its first solve.
     const Case cases[] = {
         {"a node", [](HydraulicNetwork& n) { n.addNode(); }},
         {"an element", [](HydraulicNetwork& n) { n.addRun(n.addElement(2, 3), 0.09, 900.0); }},
+        {"an element without runs", [](HydraulicNetwork& n) { n.addElement(2, 3); }},
+        {"a run on the supply", [](HydraulicNetwork& n) { n.addRun(0, 0.004, 240.0); }},
+        {"every run cleared", [](HydraulicNetwork& n) { n.clearRuns(); }},
+        {"every run replaced", [](HydraulicNetwork& n) {
+             n.clearRuns();
+             for (int e = n.elementCount(); e-- > 0;) n.addRun(e, 0.01 * (e + 1), 500.0);
+         }},
         {"a branch", [](HydraulicNetwork& n) {
              const int x = n.addNode();
              n.addRun(n.addElement(2, x), 0.03, 700.0);
