@@ -1066,6 +1066,8 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
         }
         if (what == QLatin1String("NewBorehole")) {
             if (auto* bh = qobject_cast<frmBHDesign*>(sub->widget())) {
+                // The link lights' pace is not what the walk looks at.
+                bh->setMapLightPauses(0, 0);
                 bh->GMapButton_Click();
                 (void)QTest::qWaitFor([&] { return bh->gMapWindow() && bh->gMapWindow()->isVisible(); }, 3000);
                 if (frmEcGraph3DForm* map = bh->gMapWindow()) {

@@ -51,9 +51,9 @@ void BHGraphs::GMapButton_Click() {
             waitProcessingEvents(ms / 1000.0);
         };
         for (int l : {0, 2, 4, 6})
-            step(l, 30);
+            step(l, m_lightForwardMs);
         for (int l : {6, 4, 2, 0})
-            step(l, 50);
+            step(l, m_lightBackMs);
         for (int i = 0; i < 4; ++i)
             w.showLinkLight(lights[i], saved[i]);
     };

@@ -36,6 +36,12 @@ public:
     frmEcGraph3DForm* gMapWindow() const { return m_gMapWindow.data(); }
     // The Cancel button during the by-year runs.
     void cancelByYear() { m_byYearCancelled = true; }
+    // The map's link lights pause this long at each step in milliseconds,
+    // running forwards then back (30 and 50; tests may shorten them).
+    void setLightPauses(int forwardMs, int backMs) {
+        m_lightForwardMs = forwardMs;
+        m_lightBackMs = backMs;
+    }
 
 private:
     void openResultsChart(ResultsGraphKind kind);
@@ -45,6 +51,8 @@ private:
     bool m_chartingByYear = false; // the by-year graph's yearly runs are under way
     bool m_byYearCancelled = false;
     QPointer<frmEcGraph3DForm> m_gMapWindow;
+    int m_lightForwardMs = 30;
+    int m_lightBackMs = 50;
 };
 
 } // namespace cvn

@@ -104,6 +104,9 @@ frmEcGraph3DForm* frmBHDesign::gMapWindow() const {
 void frmBHDesign::GMapButton_Click() {
     m_graphs->GMapButton_Click();
 }
+void frmBHDesign::setMapLightPauses(int forwardMs, int backMs) {
+    m_graphs->setLightPauses(forwardMs, backMs);
+}
 void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
                                  int16_t customGrid) {
     m_graphs->GraphGFunction(chart, width, height, map, customGrid);

@@ -78,6 +78,8 @@ public:
 
     // ---- Graphs and exports -----------------------------------------------------------
     void GMapButton_Click();
+    // The map's link-light pauses (BHGraphs::setLightPauses).
+    void setMapLightPauses(int forwardMs, int backMs);
     void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
                         int16_t customGrid);
     void IDFout() override;
