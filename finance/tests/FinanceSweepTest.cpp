@@ -97,7 +97,8 @@ protected:
         // Every number the results record holds is finite, the payback a
         // number of years not below 0.
         const FinanceResults& r = d.results.value();
-        for (const QString& line : financeProjectLines(d)) {
+        const QStringList project = financeProjectLines(d);
+        for (const QString& line : project) {
             bool number = false;
             const double v = line.toDouble(&number);
             EXPECT_TRUE(!number || std::isfinite(v)) << line.toStdString();
@@ -115,7 +116,6 @@ protected:
         for (const QString& s : t.alternate)
             EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
         // The files the analysis saves, their readers take and write again the same.
-        const QStringList project = financeProjectLines(d);
         FinanceModel back = m;
         const FinanceFileResult again = readFinanceProjectLines(back, project, kFile);
         EXPECT_TRUE(again.ok) << again.message.toStdString();
