@@ -97,8 +97,12 @@ protected:
         // Every number the results record holds is finite, the payback a
         // number of years not below 0.
         const FinanceResults& r = d.results.value();
+        // A line reads as no finite number only where it spells one (NaN or
+        // infinity; an overflow reads as no number), so only those are read.
         const QStringList project = financeProjectLines(d);
         for (const QString& line : project) {
+            if (!line.contains(u"nan", Qt::CaseInsensitive) && !line.contains(u"inf", Qt::CaseInsensitive))
+                continue;
             bool number = false;
             const double v = line.toDouble(&number);
             EXPECT_TRUE(!number || std::isfinite(v)) << line.toStdString();
