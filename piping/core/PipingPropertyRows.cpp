@@ -8,6 +8,12 @@
 #include "piping/core/PipeAndFittingWork.h"
 #include "piping/core/PipingInputRules.h"
 
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
 namespace cvn::piping {
 
 using namespace cvn::units;
@@ -18,11 +24,48 @@ constexpr double MillimetrePerInch = MetrePerInch * 1000.0;
 
 namespace {
 
+// What one call of the rows looks up again and again: a unit's rows read the
+// same few dozen texts and three number patterns hundreds of times. Kept for
+// that call alone, so the language and the display locale are those it began
+// with, as they were for every lookup before.
+struct RowsMemo {
+    std::unordered_map<int, QString> texts;
+    QLocale locale = displayLocale();
+    std::optional<NumberPattern> patterns[3]; // "###0.00", "###0.0", "###0"
+};
+thread_local RowsMemo* memo = nullptr;
+
+// The memo of the call in progress, for as long as it runs.
+class MemoScope {
+public:
+    MemoScope() : m_outer(memo) { memo = &m_memo; }
+    ~MemoScope() { memo = m_outer; }
+    MemoScope(const MemoScope&) = delete;
+    MemoScope& operator=(const MemoScope&) = delete;
+
+private:
+    RowsMemo m_memo;
+    RowsMemo* m_outer;
+};
+
 QString T(int id) {
-    return GetResourceText(id);
+    if (!memo) return GetResourceText(id);
+    const auto it = memo->texts.find(id);
+    if (it != memo->texts.end()) return it->second;
+    QString text = GetResourceText(id);
+    memo->texts.emplace(id, text);
+    return text;
 }
 
-const QString kLengthPattern = QStringLiteral("###0.00");
+const QStringView kPatterns[3] = {u"###0.00", u"###0.0", u"###0"};
+
+// A value in one of the patterns, as Format writes it.
+QString formatted(double v, int pattern) {
+    if (!memo || !std::isfinite(v)) return Format(v, kPatterns[pattern]);
+    std::optional<NumberPattern>& p = memo->patterns[pattern];
+    if (!p) p.emplace(kPatterns[pattern], memo->locale);
+    return (*p)(v);
+}
 // Entries of the nominal size list (3/8 in. .. 24 in.).
 constexpr int kPipeSizeEntries = 24;
 // The catalogue does not cover a fitting on its pipe type and size.
@@ -68,21 +111,21 @@ QString shown(Quantity q, double v, bool metric) {
     switch (q) {
     case Quantity::Length:
     case Quantity::Velocity:
-        return Format(metric ? v * MetrePerFoot : v, kLengthPattern);
+        return formatted(metric ? v * MetrePerFoot : v, 0);
     case Quantity::Diameter:
-        return metric ? Format(v * MillimetrePerInch, u"###0.0") : Format(v, kLengthPattern);
+        return metric ? formatted(v * MillimetrePerInch, 1) : formatted(v, 0);
     case Quantity::Volume:
-        return metric ? Format(v * LitrePerGallon, u"###0.0") : Format(v, kLengthPattern);
+        return metric ? formatted(v * LitrePerGallon, 1) : formatted(v, 0);
     case Quantity::TotalVolume:
-        return Format(metric ? v * LitrePerGallon : v, kLengthPattern);
+        return formatted(metric ? v * LitrePerGallon : v, 0);
     case Quantity::Flow:
-        return Format(metric ? v * LitrePerGallon / 60.0 : v, kLengthPattern);
+        return formatted(metric ? v * LitrePerGallon / 60.0 : v, 0);
     case Quantity::PressureDrop:
-        return Format(metric ? v * KpaPerFtHead : v, kLengthPattern);
+        return formatted(metric ? v * KpaPerFtHead : v, 0);
     case Quantity::ValveDrop:
-        return Format(metric ? v * KpaPerFtHead : v * PsiPerFtHead, kLengthPattern);
+        return formatted(metric ? v * KpaPerFtHead : v * PsiPerFtHead, 0);
     case Quantity::Reynolds:
-        return Format(v, u"###0");
+        return formatted(v, 2);
     }
     return QString();
 }
@@ -226,6 +269,7 @@ QString diameterLabel(bool metric) {
 
 std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode, bool metric,
                                             const FittingCatalogue& catalogue) {
+    const MemoScope scope;
     std::vector<PropertyRow> rows;
     RowList add(rows);
     const int type = unit.unitType;
