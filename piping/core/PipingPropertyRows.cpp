@@ -12,7 +12,6 @@
 
 #include <cmath>
 #include <optional>
-#include <unordered_map>
 
 namespace cvn::piping {
 
@@ -24,12 +23,15 @@ constexpr double MillimetrePerInch = MetrePerInch * 1000.0;
 
 namespace {
 
-// What one call of the rows looks up again and again: a unit's rows read the
-// same few dozen texts and three number patterns hundreds of times. Kept for
-// that call alone, so the language and the display locale are those it began
-// with, as they were for every lookup before.
+QString T(int id) {
+    return GetResourceText(id);
+}
+
+// What one call of the rows compiles again and again: a unit's rows show
+// their values in three number patterns hundreds of times. Kept for that
+// call alone, so the display locale is the one it began with, as it was for
+// every value before.
 struct RowsMemo {
-    std::unordered_map<int, QString> texts;
     QLocale locale = displayLocale();
     std::optional<NumberPattern> patterns[3]; // "###0.00", "###0.0", "###0"
 };
@@ -48,15 +50,6 @@ private:
     RowsMemo* m_outer;
 };
 
-QString T(int id) {
-    if (!memo) return GetResourceText(id);
-    const auto it = memo->texts.find(id);
-    if (it != memo->texts.end()) return it->second;
-    QString text = GetResourceText(id);
-    memo->texts.emplace(id, text);
-    return text;
-}
-
 const QStringView kPatterns[3] = {u"###0.00", u"###0.0", u"###0"};
 
 // A value in one of the patterns, as Format writes it.
@@ -66,6 +59,7 @@ QString formatted(double v, int pattern) {
     if (!p) p.emplace(kPatterns[pattern], memo->locale);
     return (*p)(v);
 }
+
 // Entries of the nominal size list (3/8 in. .. 24 in.).
 constexpr int kPipeSizeEntries = 24;
 // The catalogue does not cover a fitting on its pipe type and size.
