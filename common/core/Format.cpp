@@ -589,15 +589,84 @@ QString generalNumber(double value, const QLocale& locale, LeadingZero lz) {
     return generalLayout(DecimalDigits::of(value), point, lz);
 }
 
+namespace {
+
+// A file number's general layout written from the digits of "d.ddde±XX" as
+// to_chars gives them in scientific form, straight into a byte buffer: the
+// layout generalLayout gives, without a string per digit.
+QString fileLayout(bool negative, const char* buf, const char* end, LeadingZero lz) {
+    char digits[32];
+    int n = 0;
+    const char* e = buf;
+    for (; e < end && *e != 'e'; ++e)
+        if (*e != '.') digits[n++] = *e;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    const char* x = e + 1;
+    const bool negativeExponent = x < end && *x == '-';
+    if (x < end && (*x == '+' || *x == '-')) ++x;
+    int lead = 0;
+    for (; x < end; ++x)
+        lead = lead * 10 + (*x - '0');
+    if (negativeExponent) lead = -lead;
+    char out[64];
+    int o = 0;
+    if (negative) out[o++] = '-';
+    if (lead < -4 || lead >= 15) {
+        out[o++] = digits[0];
+        if (n > 1) {
+            out[o++] = '.';
+            for (int k = 1; k < n; ++k)
+                out[o++] = digits[k];
+        }
+        out[o++] = 'E';
+        out[o++] = lead < 0 ? '-' : '+';
+        const int power = std::abs(lead);
+        if (power >= 100) out[o++] = char('0' + power / 100);
+        out[o++] = char('0' + power / 10 % 10);
+        out[o++] = char('0' + power % 10);
+    } else {
+        // The digit at power pw is digit lead - pw, 0 beyond the digits.
+        const auto digitAt = [&](int pw) {
+            const int k = lead - pw;
+            return k < 0 || k >= n ? '0' : digits[k];
+        };
+        for (int pw = lead; pw >= 0; --pw)
+            out[o++] = digitAt(pw);
+        if (lead < 0 && lz == LeadingZero::Keep) out[o++] = '0';
+        const int lastPower = lead + 1 - n;
+        if (lastPower <= -1) {
+            out[o++] = '.';
+            for (int pw = -1; pw >= lastPower; --pw)
+                out[o++] = digitAt(pw);
+        }
+    }
+    return QString::fromLatin1(out, o);
+}
+
+} // namespace
+
 QString fileNumber(double value, LeadingZero lz) {
     if (!std::isfinite(value)) return QString::number(value);
+    if (value == 0) return QStringLiteral("0");
     // Fifteen significant digits, as the files have always held them, when
     // they read back as the same double; otherwise the fewest digits that do
     // (3.9999999999999996E-05 is not 4E-05, and the largest double rounded to
     // fifteen digits would read back as an overflow).
-    DecimalDigits d = DecimalDigits::of(value);
-    if (d.toDouble() != value) d = DecimalDigits::shortest(value);
-    return generalLayout(d, QStringLiteral("."), lz);
+    const double size = std::fabs(value);
+    char buf[64];
+    const char* end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific, 14).ptr;
+    double back = 0;
+    const std::from_chars_result read = std::from_chars(buf, end, back);
+    if (read.ec != std::errc() || read.ptr != end) {
+        // Beyond the doubles (the largest double to fifteen digits): as the
+        // digits' own reading says.
+        DecimalDigits d = DecimalDigits::of(value);
+        if (d.toDouble() != value) d = DecimalDigits::shortest(value);
+        return generalLayout(d, QStringLiteral("."), lz);
+    }
+    if (back != size) end = std::to_chars(buf, buf + sizeof buf, size, std::chars_format::scientific).ptr;
+    return fileLayout(value < 0, buf, end, lz);
 }
 
 QString fileInteger(long long value) { return QString::number(value); }

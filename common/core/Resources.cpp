@@ -11,6 +11,7 @@
 #include <QLibrary>
 #include <QLocale>
 #include <memory>
+#include <unordered_map>
 
 namespace cvn {
 
@@ -20,10 +21,32 @@ struct LoadedLibrary {
     cvn_GetResourceString_fn text = nullptr;
     cvn_GetResourcePicture_fn picture = nullptr;
     int lcid = 0;
+    // Counts the libraries loaded: the texts kept of one are not another's.
+    quint64 generation = 0;
 };
 LoadedLibrary& current() {
     static LoadedLibrary l;
     return l;
+}
+
+// A library text as a QString, converted from its bytes once per thread
+// while the library stays loaded (the windows and reports read the same
+// captions thousands of times). Kept by the text's address in the library.
+QString libraryText(const LoadedLibrary& c, const char* t) {
+    struct Kept {
+        quint64 generation = 0;
+        std::unordered_map<const char*, QString> texts;
+    };
+    thread_local Kept kept;
+    if (kept.generation != c.generation) {
+        kept.texts.clear();
+        kept.generation = c.generation;
+    }
+    const auto it = kept.texts.find(t);
+    if (it != kept.texts.end()) return it->second;
+    QString text = QString::fromUtf8(t);
+    kept.texts.emplace(t, text);
+    return text;
 }
 QImage& fallbackPicture() {
     static QImage img;
@@ -79,6 +102,7 @@ bool tryLoad(const QString& file, int lcid) {
     c.text = t;
     c.picture = p;
     c.lcid = lcid;
+    ++c.generation;
     return true;
 }
 
@@ -155,6 +179,7 @@ void unloadResourceLibrary() {
     c.text = nullptr;
     c.picture = nullptr;
     c.lcid = 0;
+    ++c.generation;
 }
 
 bool resourceLibraryLoaded() { return current().text != nullptr; }
@@ -169,20 +194,20 @@ QString GetResourceText(int id) {
     if (!c.text) return QStringLiteral("Error : No Local Data");
     const char* t = c.text(id);
     if (!t) raise(ErrResourceNotFound);
-    return QString::fromUtf8(t);
+    return libraryText(c, t);
 }
 
 QString ResourceTextOr(int id, const QString& fallback) {
     const LoadedLibrary& c = current();
     if (!c.text) return QStringLiteral("Error : No Local Data");
     const char* t = c.text(id);
-    return t ? QString::fromUtf8(t) : fallback;
+    return t ? libraryText(c, t) : fallback;
 }
 
 QString ProgramText(int id, const QString& english) {
     const LoadedLibrary& c = current();
     const char* t = c.text ? c.text(id) : nullptr;
-    return t ? QString::fromUtf8(t) : english;
+    return t ? libraryText(c, t) : english;
 }
 
 QString languageHelpPage(const QString& page) {

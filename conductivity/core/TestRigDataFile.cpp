@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <array>
+#include <utility>
+
 namespace cvn::conductivity {
 
 namespace {
@@ -35,12 +38,39 @@ QString unquoted(const QString& field) {
     return t;
 }
 
+// Whole numbers parted by `separator` ("3/15/2024", "14:05:09"), each of
+// as many digits as `widths` allows: false for any other text.
+template <std::size_t N>
+bool digitGroups(QStringView text, char16_t separator, const std::array<std::pair<int, int>, N>& widths,
+                 std::array<int, N>& values) {
+    qsizetype i = 0;
+    for (std::size_t g = 0; g < N; ++g) {
+        if (g > 0) {
+            if (i >= text.size() || text[i] != separator) return false;
+            ++i;
+        }
+        int n = 0, value = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++n)
+            value = value * 10 + (text[i].unicode() - u'0');
+        if (n < widths[g].first || n > widths[g].second) return false;
+        values[g] = value;
+    }
+    return i == text.size();
+}
+
 // A date and a time in one field, month first ("3/15/2024 14:05:09").
 QDateTime readDateTime(const QString& field) {
     const QString text = field.simplified();
     const qsizetype space = text.indexOf(QLatin1Char(' '));
     const QString datePart = space < 0 ? text : text.left(space);
     const QString timePart = space < 0 ? QString() : text.mid(space + 1).trimmed();
+    // The rig's own form, a row of a log of thousands, read digit by digit;
+    // any other form through the date and time parsers.
+    std::array<int, 3> mdy{}, hms{};
+    if (digitGroups<3>(datePart, u'/', {{{1, 2}, {1, 2}, {4, 4}}}, mdy) &&
+        QDate::isValid(mdy[2], mdy[0], mdy[1]) && digitGroups<3>(timePart, u':', {{{1, 2}, {1, 2}, {1, 2}}}, hms) &&
+        QTime::isValid(hms[0], hms[1], hms[2]))
+        return QDateTime(QDate(mdy[2], mdy[0], mdy[1]), QTime(hms[0], hms[1], hms[2]), Qt::UTC);
     QDate date;
     for (const char* f : {"M/d/yyyy", "yyyy-M-d", "M-d-yyyy"}) {
         date = QDate::fromString(datePart, QLatin1String(f));

@@ -257,7 +257,7 @@ bool checkRun(const TestSetup& s, const std::optional<InputRule>& input, const s
                          r.loopTemperature[1], r.rigPressure[0], r.rigPressure[1]});
     const TestRigData again = readTestRigData(rigFileLines(taken));
     EXPECT_EQ(again.status, TestRigData::Read) << again.message.toStdString();
-    EXPECT_EQ(rigFileLines(taken), rigFileLines(written).mid(0, int(taken.size()) + 2));
+    EXPECT_EQ(rigFileLines(taken), lines.mid(0, int(taken.size()) + 2));
     const SensorChoice choice = takeRigData(t, data);
     messages << choice.messages;
     if (!calculateCoefficients(t)) messages << fittingErrorText();

@@ -164,7 +164,18 @@ public:
     }
     // Results are any finite number within 1E+300 (beyond it the written text
     // could overflow when the file is read again); a refusal names the result.
-    void exact(double& v, const ResultName& name) { ruled(name.rule(), v); }
+    // The name is formed for a refusal only: a file holds a thousand results,
+    // and the rule they are read by differs from the computed amounts' in
+    // its name alone.
+    void exact(double& v, const ResultName& name) {
+        if (in.atEnd()) return ruled(name.rule(), v); // refused, naming the result
+        const QString field = in.line();
+        try {
+            v = readRuled(financeInputRules().computed, field, in.fileName(), in.lineNumber());
+        } catch (const InputRefused&) {
+            v = readRuled(name.rule(), field, in.fileName(), in.lineNumber());
+        }
+    }
     void ruledInteger(const InputRule& rule, int16_t& v) {
         double d = 0;
         ruled(rule, d);

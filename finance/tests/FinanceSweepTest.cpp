@@ -97,7 +97,12 @@ protected:
         // Every number the results record holds is finite, the payback a
         // number of years not below 0.
         const FinanceResults& r = d.results.value();
-        for (const QString& line : financeProjectLines(d)) {
+        // A line reads as no finite number only where it spells one (NaN or
+        // infinity; an overflow reads as no number), so only those are read.
+        const QStringList project = financeProjectLines(d);
+        for (const QString& line : project) {
+            if (!line.contains(u"nan", Qt::CaseInsensitive) && !line.contains(u"inf", Qt::CaseInsensitive))
+                continue;
             bool number = false;
             const double v = line.toDouble(&number);
             EXPECT_TRUE(!number || std::isfinite(v)) << line.toStdString();
@@ -115,7 +120,6 @@ protected:
         for (const QString& s : t.alternate)
             EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
         // The files the analysis saves, their readers take and write again the same.
-        const QStringList project = financeProjectLines(d);
         FinanceModel back = m;
         const FinanceFileResult again = readFinanceProjectLines(back, project, kFile);
         EXPECT_TRUE(again.ok) << again.message.toStdString();

@@ -61,14 +61,17 @@ constexpr int TextAnotherTree = 19564;       // it holds the tree of another sav
 constexpr int kStoredSizeFlags = 22;
 
 // Lines of a data file: reals without a zero before the point (.5), with "."
-// whatever the locale; integers; flags 1 and 0. The lines are gathered in
-// one text, each ended by CR LF, as the file holds them.
+// whatever the locale; integers; flags 1 and 0. The lines are gathered one
+// by one, for a caller that wants the lines, or in one text, each ended by
+// CR LF, as the file holds them.
 class DataLines {
 public:
-    void text(const QString& t) { end(m_text += t); }
-    void real(double v) { end(m_text += fileNumber(v, LeadingZero::Drop)); }
-    void integer(long long v) { end(m_text += fileInteger(v)); }
-    void flag(bool v) { end(m_text += v ? u'1' : u'0'); }
+    enum Form { Lines, Text };
+    explicit DataLines(Form form) : m_form(form) {}
+    void text(const QString& t) { add(t); }
+    void real(double v) { add(fileNumber(v, LeadingZero::Drop)); }
+    void integer(long long v) { add(fileInteger(v)); }
+    void flag(bool v) { add(v ? QStringLiteral("1") : QStringLiteral("0")); }
     void flow(const FlowInfo& f) {
         real(f.flowRate);
         real(f.velocity);
@@ -76,30 +79,25 @@ public:
         real(f.pressureDrop);
         real(f.resistanceCoefficient);
     }
-    // The lines, and the whole text with its line ends.
-    QStringList takeLines() {
-        QStringList lines;
-        lines.reserve(m_count);
-        const QStringView all(m_text);
-        qsizetype start = 0;
-        for (qsizetype i = 0; i + 1 < all.size(); ++i)
-            if (all[i] == u'\r' && all[i + 1] == u'\n') {
-                lines.append(all.mid(start, i - start).toString());
-                start = i + 2;
-                ++i;
-            }
-        m_text.clear();
-        return lines;
-    }
+    // The lines, as the text's line ends part them.
+    QStringList takeLines() { return std::move(m_lines); }
+    // The whole text with its line ends.
     QString takeText() { return std::move(m_text); }
 
 private:
-    void end(QString&) {
-        m_text += QStringLiteral("\r\n");
-        ++m_count;
+    void add(const QString& line) {
+        if (m_form == Text) {
+            m_text += line;
+            m_text += QStringLiteral("\r\n");
+        } else if (line.contains(QStringLiteral("\r\n"))) {
+            m_lines += line.split(QStringLiteral("\r\n")); // a text of several lines
+        } else {
+            m_lines.append(line);
+        }
     }
+    Form m_form;
     QString m_text;
-    qsizetype m_count = 0;
+    QStringList m_lines;
 };
 
 template <typename T> const T& object(const std::shared_ptr<T>& p) {
@@ -624,7 +622,7 @@ void writeTreeBlock(DataLines& out, const QByteArray& xml) {
 } // namespace
 
 QStringList pipingDataFileLines(const PipingDesign& d) {
-    DataLines out;
+    DataLines out(DataLines::Lines);
     writeDataFile(out, d);
     writeTreeBlock(out, d.network.tree.isEmpty() ? QByteArray() : pipingTreeXml(d.network));
     return out.takeLines();
@@ -664,7 +662,7 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
             throw VbError(ErrInvalidCall,
                           ProgramText(16386, QStringLiteral("Unit without its node: %1")).arg(u->key));
     const QByteArray xml = net.tree.isEmpty() ? QByteArray() : pipingTreeXml(net);
-    DataLines data;
+    DataLines data(DataLines::Text);
     writeDataFile(data, design);
     writeTreeBlock(data, xml);
     const QByteArray bytes = data.takeText().toUtf8();

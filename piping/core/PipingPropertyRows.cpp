@@ -8,6 +8,11 @@
 #include "piping/core/PipeAndFittingWork.h"
 #include "piping/core/PipingInputRules.h"
 
+#include <QLocale>
+
+#include <cmath>
+#include <optional>
+
 namespace cvn::piping {
 
 using namespace cvn::units;
@@ -22,7 +27,39 @@ QString T(int id) {
     return GetResourceText(id);
 }
 
-const QString kLengthPattern = QStringLiteral("###0.00");
+// What one call of the rows compiles again and again: a unit's rows show
+// their values in three number patterns hundreds of times. Kept for that
+// call alone, so the display locale is the one it began with, as it was for
+// every value before.
+struct RowsMemo {
+    QLocale locale = displayLocale();
+    std::optional<NumberPattern> patterns[3]; // "###0.00", "###0.0", "###0"
+};
+thread_local RowsMemo* memo = nullptr;
+
+// The memo of the call in progress, for as long as it runs.
+class MemoScope {
+public:
+    MemoScope() : m_outer(memo) { memo = &m_memo; }
+    ~MemoScope() { memo = m_outer; }
+    MemoScope(const MemoScope&) = delete;
+    MemoScope& operator=(const MemoScope&) = delete;
+
+private:
+    RowsMemo m_memo;
+    RowsMemo* m_outer;
+};
+
+const QStringView kPatterns[3] = {u"###0.00", u"###0.0", u"###0"};
+
+// A value in one of the patterns, as Format writes it.
+QString formatted(double v, int pattern) {
+    if (!memo || !std::isfinite(v)) return Format(v, kPatterns[pattern]);
+    std::optional<NumberPattern>& p = memo->patterns[pattern];
+    if (!p) p.emplace(kPatterns[pattern], memo->locale);
+    return (*p)(v);
+}
+
 // Entries of the nominal size list (3/8 in. .. 24 in.).
 constexpr int kPipeSizeEntries = 24;
 // The catalogue does not cover a fitting on its pipe type and size.
@@ -68,21 +105,21 @@ QString shown(Quantity q, double v, bool metric) {
     switch (q) {
     case Quantity::Length:
     case Quantity::Velocity:
-        return Format(metric ? v * MetrePerFoot : v, kLengthPattern);
+        return formatted(metric ? v * MetrePerFoot : v, 0);
     case Quantity::Diameter:
-        return metric ? Format(v * MillimetrePerInch, u"###0.0") : Format(v, kLengthPattern);
+        return metric ? formatted(v * MillimetrePerInch, 1) : formatted(v, 0);
     case Quantity::Volume:
-        return metric ? Format(v * LitrePerGallon, u"###0.0") : Format(v, kLengthPattern);
+        return metric ? formatted(v * LitrePerGallon, 1) : formatted(v, 0);
     case Quantity::TotalVolume:
-        return Format(metric ? v * LitrePerGallon : v, kLengthPattern);
+        return formatted(metric ? v * LitrePerGallon : v, 0);
     case Quantity::Flow:
-        return Format(metric ? v * LitrePerGallon / 60.0 : v, kLengthPattern);
+        return formatted(metric ? v * LitrePerGallon / 60.0 : v, 0);
     case Quantity::PressureDrop:
-        return Format(metric ? v * KpaPerFtHead : v, kLengthPattern);
+        return formatted(metric ? v * KpaPerFtHead : v, 0);
     case Quantity::ValveDrop:
-        return Format(metric ? v * KpaPerFtHead : v * PsiPerFtHead, kLengthPattern);
+        return formatted(metric ? v * KpaPerFtHead : v * PsiPerFtHead, 0);
     case Quantity::Reynolds:
-        return Format(v, u"###0");
+        return formatted(v, 2);
     }
     return QString();
 }
@@ -226,6 +263,7 @@ QString diameterLabel(bool metric) {
 
 std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode, bool metric,
                                             const FittingCatalogue& catalogue) {
+    const MemoScope scope;
     std::vector<PropertyRow> rows;
     RowList add(rows);
     const int type = unit.unitType;
