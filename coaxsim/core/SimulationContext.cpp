@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace cvn::coaxsim {
@@ -20,7 +21,10 @@ struct SimulationContext::Solver {
     N_Vector y = nullptr, yp = nullptr;
     SUNMatrix A = nullptr;
     SUNLinearSolver LS = nullptr;
+    N_Vector ewt = nullptr; // the integrator's error weights, for the Jacobian's increments
+    std::vector<double> ytemp, yptemp, rtemp, inc;
     ~Solver() {
+        if (ewt) N_VDestroy(ewt);
         if (ida) IDAFree(&ida);
         if (LS) SUNLinSolFree(LS);
         if (A) SUNMatDestroy(A);
@@ -198,6 +202,58 @@ sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
     return mean <= 0.0 ? 0.0 : std::sqrt(mean);
 }
 
+// The difference-quotient Jacobian of the residual over the band, as the
+// integrator's own forms it (the same increments, the same quotients, so
+// the same matrix bit for bit), but with fewer residuals: where the
+// integrator moves every 21st state together, which no derivative reads two
+// of, the states are grouped here by the derivatives' own pattern, so that
+// no derivative reads two states of one group, and each group takes one
+// residual. A derivative that reads none of a group's states gives the
+// residual's own value, so the quotient of a state it does not read is
+// formed from that.
+struct JacobianGroups {
+    std::vector<std::vector<int>> groups;
+    // Bit i - j + Bandwidth of readers[j]: the derivative of state i reads state j.
+    std::vector<std::uint32_t> readers;
+};
+
+const JacobianGroups& jacobianGroups() {
+    static const JacobianGroups g = [] {
+        JacobianGroups r;
+        constexpr int n = state::Count;
+        std::vector<std::vector<int>> rowsReading(n);
+        r.readers.assign(n, 0);
+        for (int i = 0; i < n; ++i)
+            for (int j : state::statesRead(i)) {
+                rowsReading[static_cast<std::size_t>(j)].push_back(i);
+                r.readers[static_cast<std::size_t>(j)] |= std::uint32_t(1) << (i - j + state::Bandwidth);
+            }
+        // Each state into the first group none of whose states a derivative
+        // reading it reads as well.
+        std::vector<std::uint64_t> groupsRead(n, 0); // by derivative
+        for (int j = 0; j < n; ++j) {
+            std::uint64_t taken = 0;
+            for (int i : rowsReading[static_cast<std::size_t>(j)])
+                taken |= groupsRead[static_cast<std::size_t>(i)];
+            int group = 0;
+            while (taken & (std::uint64_t(1) << group))
+                ++group;
+            if (static_cast<std::size_t>(group) == r.groups.size()) r.groups.emplace_back();
+            r.groups[static_cast<std::size_t>(group)].push_back(j);
+            for (int i : rowsReading[static_cast<std::size_t>(j)])
+                groupsRead[static_cast<std::size_t>(i)] |= std::uint64_t(1) << group;
+        }
+        return r;
+    }();
+    return g;
+}
+
+int jacobianFunction(sunrealtype t, sunrealtype cj, N_Vector y, N_Vector yp, N_Vector r, SUNMatrix J,
+                     void* user, N_Vector, N_Vector, N_Vector) {
+    return static_cast<SimulationContext*>(user)->jacobian(t, cj, N_VGetArrayPointer(y),
+                                                           N_VGetArrayPointer(yp), N_VGetArrayPointer(r), J);
+}
+
 // Silences the integrator's own error printing: failures are reported by
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
@@ -260,6 +316,85 @@ int SimulationContext::residual(double t, const double* y, const double* yp, dou
     return 0;
 }
 
+int SimulationContext::jacobian(double t, double cj, const double* y, const double* yp, const double* r,
+                                SUNMatrix J) {
+    Solver& s = *m_solver;
+    constexpr int n = state::Count, band = state::Bandwidth;
+    double hh = 0.0;
+    if (IDAGetCurrentStep(s.ida, &hh) != IDA_SUCCESS || IDAGetErrWeights(s.ida, s.ewt) != IDA_SUCCESS)
+        return -1;
+    const double* ewt = N_VGetArrayPointer(s.ewt);
+    const double srur = std::sqrt(SUN_UNIT_ROUNDOFF);
+    // The integrator's choice of two (the second where the first is not
+    // larger, a number that is none among them).
+    const auto larger = [](double a, double b) { return a > b ? a : b; };
+    s.inc.resize(n);
+    for (int j = 0; j < n; ++j) {
+        double inc = larger(srur * larger(std::abs(y[j]), std::abs(hh * yp[j])), 1.0 / ewt[j]);
+        if (hh * yp[j] < 0.0) inc = -inc;
+        s.inc[static_cast<std::size_t>(j)] = (y[j] + inc) - y[j];
+    }
+    s.ytemp.assign(y, y + n);
+    s.yptemp.assign(yp, yp + n);
+    s.rtemp.resize(n);
+    const JacobianGroups& g = jacobianGroups();
+    const std::string pendingError = m_pendingModelError;
+    const double pendingTime = m_pendingTime;
+    for (const std::vector<int>& group : g.groups) {
+        for (int j : group) {
+            s.ytemp[static_cast<std::size_t>(j)] += s.inc[static_cast<std::size_t>(j)];
+            s.yptemp[static_cast<std::size_t>(j)] += cj * s.inc[static_cast<std::size_t>(j)];
+        }
+        ++m_jacobianResiduals;
+        if (residual(t, s.ytemp.data(), s.yptemp.data(), s.rtemp.data()) != 0) {
+            m_pendingModelError = pendingError;
+            m_pendingTime = pendingTime;
+            return bandJacobian(t, cj, y, yp, r, J);
+        }
+        for (int j : group) {
+            s.ytemp[static_cast<std::size_t>(j)] = y[j];
+            s.yptemp[static_cast<std::size_t>(j)] = yp[j];
+            const double incInv = 1.0 / s.inc[static_cast<std::size_t>(j)];
+            const std::uint32_t readers = g.readers[static_cast<std::size_t>(j)];
+            double* column = SUNBandMatrix_Column(J, j);
+            for (int i = std::max(0, j - band); i <= std::min(j + band, n - 1); ++i) {
+                const bool reads = (readers >> (i - j + band)) & 1u;
+                column[i - j] = incInv * ((reads ? s.rtemp[static_cast<std::size_t>(i)] : r[i]) - r[i]);
+            }
+        }
+    }
+    return 0;
+}
+
+int SimulationContext::bandJacobian(double t, double cj, const double* y, const double* yp, const double* r,
+                                    SUNMatrix J) {
+    // A residual of the groups failed: the integrator's own sequence of
+    // residuals over the band, so that the failure it meets and the model's
+    // error it reports are those it would have met.
+    Solver& s = *m_solver;
+    constexpr int n = state::Count, width = 2 * state::Bandwidth + 1;
+    s.ytemp.assign(y, y + n);
+    s.yptemp.assign(yp, yp + n);
+    for (int first = 0; first < std::min(width, n); ++first) {
+        for (int j = first; j < n; j += width) {
+            s.ytemp[static_cast<std::size_t>(j)] += s.inc[static_cast<std::size_t>(j)];
+            s.yptemp[static_cast<std::size_t>(j)] += cj * s.inc[static_cast<std::size_t>(j)];
+        }
+        ++m_jacobianResiduals;
+        const int failed = residual(t, s.ytemp.data(), s.yptemp.data(), s.rtemp.data());
+        if (failed != 0) return failed;
+        for (int j = first; j < n; j += width) {
+            s.ytemp[static_cast<std::size_t>(j)] = y[j];
+            s.yptemp[static_cast<std::size_t>(j)] = yp[j];
+            const double incInv = 1.0 / s.inc[static_cast<std::size_t>(j)];
+            double* column = SUNBandMatrix_Column(J, j);
+            for (int i = std::max(0, j - state::Bandwidth); i <= std::min(j + state::Bandwidth, n - 1); ++i)
+                column[i - j] = incInv * (s.rtemp[static_cast<std::size_t>(i)] - r[i]);
+        }
+    }
+    return 0;
+}
+
 bool SimulationContext::initialize() {
     m_time = m_startTime;
     m_y = m_model.startValues();
@@ -289,9 +424,10 @@ bool SimulationContext::initialize() {
             v->ops->nvwsqrsumlocal = weightedSquareSum;
             v->ops->nvwrmsnorm = weightedRmsNorm;
         }
+    s.ewt = N_VNew_Serial(n, s.ctx);
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
-    if (!s.y || !s.yp || !s.ida || !s.A) {
+    if (!s.y || !s.yp || !s.ewt || !s.ida || !s.A) {
         m_errorLines += "Out of memory\n";
         return false;
     }
@@ -301,6 +437,7 @@ bool SimulationContext::initialize() {
     if (!s.LS || IDAInit(s.ida, residualFunction, m_time, s.y, s.yp) != IDA_SUCCESS ||
         IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
         IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
+        IDASetJacFn(s.ida, jacobianFunction) != IDA_SUCCESS ||
         IDASetMaxNumSteps(s.ida, m_maxSteps) != IDA_SUCCESS ||
         IDARootInit(s.ida, 3, fluidRangeFunction) != IDA_SUCCESS ||
         IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
@@ -439,8 +576,7 @@ SolverStatistics SimulationContext::countersSinceStart() const {
     st.steps += v;
     IDAGetNumResEvals(ida, &v);
     st.residualEvaluations += v;
-    IDAGetNumLinResEvals(ida, &v);
-    st.jacobianResidualEvaluations += v;
+    st.jacobianResidualEvaluations = m_jacobianResiduals;
     IDAGetNumJacEvals(ida, &v);
     st.jacobianEvaluations += v;
     IDAGetNumErrTestFails(ida, &v);
