@@ -202,6 +202,143 @@ sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
     return mean <= 0.0 ? 0.0 : std::sqrt(mean);
 }
 
+// The element-wise operations of the integrator's vectors, for the same
+// reason: each element takes the expression the system library takes for
+// its case (the same special cases of the coefficients, the same order of
+// operations), so the results are the same bit for bit. The vectors may
+// share storage, element by element.
+void plusScaled(sunrealtype a, N_Vector x, N_Vector y) { // y <- a x + y
+    const sunindextype n = NV_LENGTH_S(x);
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* yd = NV_DATA_S(y);
+    if (a == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] += xd[i];
+    } else if (a == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] -= xd[i];
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] += a * xd[i];
+    }
+}
+
+void linearSum(sunrealtype a, N_Vector x, sunrealtype b, N_Vector y, N_Vector z) {
+    if (b == 1.0 && z == y) return plusScaled(a, x, y);
+    if (a == 1.0 && z == x) return plusScaled(b, y, x);
+    const sunindextype n = NV_LENGTH_S(x);
+    const sunrealtype* xd = NV_DATA_S(x);
+    const sunrealtype* yd = NV_DATA_S(y);
+    sunrealtype* zd = NV_DATA_S(z);
+    if (a == 1.0 && b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = xd[i] + yd[i];
+    } else if (a == 1.0 && b == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = xd[i] - yd[i];
+    } else if (a == -1.0 && b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = yd[i] - xd[i];
+    } else if (a == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (b * yd[i]) + xd[i];
+    } else if (b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (a * xd[i]) + yd[i];
+    } else if (a == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (b * yd[i]) - xd[i];
+    } else if (b == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (a * xd[i]) - yd[i];
+    } else if (a == b) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = a * (xd[i] + yd[i]);
+    } else if (a == -b) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = a * (xd[i] - yd[i]);
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (a * xd[i]) + (b * yd[i]);
+    }
+}
+
+void scaled(sunrealtype c, N_Vector x, N_Vector z) {
+    const sunindextype n = NV_LENGTH_S(x);
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    if (z == x) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] *= c;
+    } else if (c == 1.0) {
+        std::copy(xd, xd + n, zd);
+    } else if (c == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = -xd[i];
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = c * xd[i];
+    }
+}
+
+void constant(sunrealtype c, N_Vector z) {
+    std::fill(NV_DATA_S(z), NV_DATA_S(z) + NV_LENGTH_S(z), c);
+}
+
+void product(N_Vector x, N_Vector y, N_Vector z) {
+    const sunrealtype *xd = NV_DATA_S(x), *yd = NV_DATA_S(y);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = xd[i] * yd[i];
+}
+
+void quotient(N_Vector x, N_Vector y, N_Vector z) {
+    const sunrealtype *xd = NV_DATA_S(x), *yd = NV_DATA_S(y);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = xd[i] / yd[i];
+}
+
+void absolute(N_Vector x, N_Vector z) {
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = std::fabs(xd[i]);
+}
+
+void inverse(N_Vector x, N_Vector z) {
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = 1.0 / xd[i];
+}
+
+void plusConstant(N_Vector x, sunrealtype b, N_Vector z) {
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = xd[i] + b;
+}
+
+void useOptimisedOperations(N_Vector v) {
+    v->ops->nvwsqrsumlocal = weightedSquareSum;
+    v->ops->nvwrmsnorm = weightedRmsNorm;
+    v->ops->nvlinearsum = linearSum;
+    v->ops->nvscale = scaled;
+    v->ops->nvconst = constant;
+    v->ops->nvprod = product;
+    v->ops->nvdiv = quotient;
+    v->ops->nvabs = absolute;
+    v->ops->nvinv = inverse;
+    v->ops->nvaddconst = plusConstant;
+}
+
+// The band matrix cleared before each Jacobian, for the same reason.
+int zeroBand(SUNMatrix A) {
+    std::fill(SM_DATA_B(A), SM_DATA_B(A) + SM_LDATA_B(A), 0.0);
+    return SUNMAT_SUCCESS;
+}
+
 // The difference-quotient Jacobian of the residual over the band, as the
 // integrator's own forms it (the same increments, the same quotients, so
 // the same matrix bit for bit), but with fewer residuals: where the
@@ -418,15 +555,13 @@ bool SimulationContext::initialize() {
     const sunindextype n = state::Count;
     s.y = N_VNew_Serial(n, s.ctx);
     s.yp = N_VNew_Serial(n, s.ctx);
-    // The integrator's work vectors are clones of these and take their norms.
+    // The integrator's work vectors are clones of these and take their operations.
     for (N_Vector v : {s.y, s.yp})
-        if (v) {
-            v->ops->nvwsqrsumlocal = weightedSquareSum;
-            v->ops->nvwrmsnorm = weightedRmsNorm;
-        }
+        if (v) useOptimisedOperations(v);
     s.ewt = N_VNew_Serial(n, s.ctx);
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
+    if (s.A) s.A->ops->zero = zeroBand;
     if (!s.y || !s.yp || !s.ewt || !s.ida || !s.A) {
         m_errorLines += "Out of memory\n";
         return false;
