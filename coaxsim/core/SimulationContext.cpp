@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cvn::coaxsim {
 
 struct SimulationContext::Solver {
@@ -48,6 +52,31 @@ int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* u
     return static_cast<SimulationContext*>(user)->residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                            N_VGetArrayPointer(r));
 }
+// y[i] += a * x[i] and y[i] *= a over n elements, two at a time where the
+// processor takes pairs: each element takes the same product and sum, so
+// the pairs change no result. x and y are the same array or do not overlap.
+[[gnu::always_inline]] inline void addScaled(double* y, const double* x, double a, std::ptrdiff_t n) {
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    const __m128d pa = _mm_set1_pd(a);
+    for (; i + 1 < n; i += 2)
+        _mm_storeu_pd(y + i, _mm_add_pd(_mm_loadu_pd(y + i), _mm_mul_pd(pa, _mm_loadu_pd(x + i))));
+#endif
+    for (; i < n; ++i)
+        y[i] += a * x[i];
+}
+
+[[gnu::always_inline]] inline void scaleBy(double* y, double a, std::ptrdiff_t n) {
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    const __m128d pa = _mm_set1_pd(a);
+    for (; i + 1 < n; i += 2)
+        _mm_storeu_pd(y + i, _mm_mul_pd(_mm_loadu_pd(y + i), pa));
+#endif
+    for (; i < n; ++i)
+        y[i] *= a;
+}
+
 // The banded LU factorisation and solve (partial pivoting by columns, the
 // multipliers kept below the diagonal), compiled with this program: the
 // system library's own band solver is built without optimisation and took
@@ -85,8 +114,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
         const bool swap = l != k;
         if (swap) std::swap(diag[l - k], *diag);
         const sunrealtype mult = -1.0 / *diag;
-        for (sunindextype i = k + 1; i <= lastRow; ++i)
-            diag[i - k] *= mult;
+        scaleBy(diag + 1, mult, lastRow - k);
         const sunindextype lastCol = std::min(k + smu, n - 1);
         for (sunindextype j = k + 1; j <= lastCol; ++j) {
             sunrealtype* colj = a[j] + smu - j; // colj[i] is A(i, j)
@@ -95,9 +123,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
                 colj[l] = colj[k];
                 colj[k] = akj;
             }
-            if (akj != 0.0)
-                for (sunindextype i = k + 1; i <= lastRow; ++i)
-                    colj[i] += akj * diag[i - k];
+            if (akj != 0.0) addScaled(colj + k + 1, diag + 1, akj, lastRow - k);
         }
     }
     p[n - 1] = n - 1;
@@ -115,16 +141,14 @@ void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype m
         }
         const sunrealtype* diag = a[k] + smu;
         const sunindextype lastRow = std::min(n - 1, k + ml);
-        for (sunindextype i = k + 1; i <= lastRow; ++i)
-            b[i] += mult * diag[i - k];
+        addScaled(b + k + 1, diag + 1, mult, lastRow - k);
     }
     for (sunindextype k = n - 1; k >= 0; --k) {
         const sunrealtype* diag = a[k] + smu;
         const sunindextype firstRow = std::max<sunindextype>(0, k - smu);
         b[k] /= *diag;
         const sunrealtype mult = -b[k];
-        for (sunindextype i = firstRow; i <= k - 1; ++i)
-            b[i] += mult * diag[i - k];
+        addScaled(b + firstRow, diag + (firstRow - k), mult, k - firstRow);
     }
 }
 
@@ -218,8 +242,7 @@ void plusScaled(sunrealtype a, N_Vector x, N_Vector y) { // y <- a x + y
         for (sunindextype i = 0; i < n; ++i)
             yd[i] -= xd[i];
     } else {
-        for (sunindextype i = 0; i < n; ++i)
-            yd[i] += a * xd[i];
+        addScaled(yd, xd, a, n);
     }
 }
 
@@ -268,8 +291,7 @@ void scaled(sunrealtype c, N_Vector x, N_Vector z) {
     const sunrealtype* xd = NV_DATA_S(x);
     sunrealtype* zd = NV_DATA_S(z);
     if (z == x) {
-        for (sunindextype i = 0; i < n; ++i)
-            zd[i] *= c;
+        scaleBy(zd, c, n);
     } else if (c == 1.0) {
         std::copy(xd, xd + n, zd);
     } else if (c == -1.0) {
