@@ -355,9 +355,12 @@ void useOptimisedOperations(N_Vector v) {
     v->ops->nvaddconst = plusConstant;
 }
 
-// The band matrix cleared before each Jacobian, for the same reason.
-int zeroBand(SUNMatrix A) {
-    std::fill(SM_DATA_B(A), SM_DATA_B(A) + SM_LDATA_B(A), 0.0);
+// The integrator clears the band matrix before each Jacobian. Nothing
+// needs clearing: the Jacobian writes every element of the band, the LU
+// clears the rows above it that take its fill-in, and neither reads any
+// other element (a Jacobian that fails leaves a matrix the integrator does
+// not factor).
+int keepBand(SUNMatrix) {
     return SUNMAT_SUCCESS;
 }
 
@@ -583,7 +586,7 @@ bool SimulationContext::initialize() {
     s.ewt = N_VNew_Serial(n, s.ctx);
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
-    if (s.A) s.A->ops->zero = zeroBand;
+    if (s.A) s.A->ops->zero = keepBand;
     if (!s.y || !s.yp || !s.ewt || !s.ida || !s.A) {
         m_errorLines += "Out of memory\n";
         return false;
