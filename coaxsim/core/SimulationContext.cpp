@@ -77,6 +77,18 @@ int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* u
         y[i] *= a;
 }
 
+// The same where n is the count of the band's rows on one side of the
+// diagonal, or twice that, as away from the matrix's ends: with the count
+// known when compiled the loops unroll.
+[[gnu::always_inline]] inline void addScaledBand(double* y, const double* x, double a, std::ptrdiff_t n) {
+    if (n == state::Bandwidth)
+        addScaled(y, x, a, state::Bandwidth);
+    else if (n == 2 * state::Bandwidth)
+        addScaled(y, x, a, 2 * state::Bandwidth);
+    else
+        addScaled(y, x, a, n);
+}
+
 // The banded LU factorisation and solve (partial pivoting by columns, the
 // multipliers kept below the diagonal), compiled with this program: the
 // system library's own band solver is built without optimisation and took
@@ -123,7 +135,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
                 colj[l] = colj[k];
                 colj[k] = akj;
             }
-            if (akj != 0.0) addScaled(colj + k + 1, diag + 1, akj, lastRow - k);
+            if (akj != 0.0) addScaledBand(colj + k + 1, diag + 1, akj, lastRow - k);
         }
     }
     p[n - 1] = n - 1;
@@ -141,14 +153,14 @@ void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype m
         }
         const sunrealtype* diag = a[k] + smu;
         const sunindextype lastRow = std::min(n - 1, k + ml);
-        addScaled(b + k + 1, diag + 1, mult, lastRow - k);
+        addScaledBand(b + k + 1, diag + 1, mult, lastRow - k);
     }
     for (sunindextype k = n - 1; k >= 0; --k) {
         const sunrealtype* diag = a[k] + smu;
         const sunindextype firstRow = std::max<sunindextype>(0, k - smu);
         b[k] /= *diag;
         const sunrealtype mult = -b[k];
-        addScaled(b + firstRow, diag + (firstRow - k), mult, k - firstRow);
+        addScaledBand(b + firstRow, diag + (firstRow - k), mult, k - firstRow);
     }
 }
 
