@@ -14,7 +14,13 @@ public:
     explicit ModelError(const std::string& text) : std::runtime_error(text) {}
 };
 
-double gdiv(double num, double den, const char* numText, const char* denText);
+// Throws the ModelError of a division by zero.
+[[noreturn]] void divisionByZero(double num, double den, const char* numText, const char* denText);
+// Inline: the probe's derivatives divide some five hundred times a residual.
+inline double gdiv(double num, double den, const char* numText, const char* denText) {
+    if (den == 0.0) divisionByZero(num, den, numText, denText);
+    return num / den;
+}
 double glog(double x, const char* text);
 double glog10(double x, const char* text);
 double gsqrt(double x, const char* text);

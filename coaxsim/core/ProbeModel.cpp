@@ -293,6 +293,47 @@ void ProbeModel::derivatives(double t, const double* y, double* dy) const {
     }
 }
 
+std::vector<int> state::statesRead(int row) {
+    std::vector<int> reads{row};
+    if (row < Pump) { // the energy integrals: the plant, at the pump's and the collector's fluid
+        reads.insert(reads.end(), {Pump, Collector});
+    } else if (row < FirstCell) { // the loop volumes: the one upstream; the water also the plant
+        const int upstream[] = {Water, Pump, channel(CellCount), Collector, Vessel, Valve};
+        reads.push_back(upstream[row - Pump]);
+        if (row == Water) reads.insert(reads.end(), {Pump, Collector});
+    } else {
+        const int k = (row - FirstCell) / PerCell + 1, b = annulus(k);
+        switch (row - b) {
+        case 0: // annulus: the one above (or the distributor) and the two pipe walls
+            reads.insert(reads.end(), {k == 1 ? Distributor : annulus(k - 1), innerWall(k), outerWall(k)});
+            break;
+        case 1: // channel: the one below (or the bottom annulus) and the inner wall
+            reads.insert(reads.end(),
+                         {k == CellCount ? annulus(CellCount) : channel(61 - k - 1), innerWall(k)});
+            break;
+        case 2: // inner wall: the channel and the annulus beside it
+            reads.insert(reads.end(), {b, b + 1});
+            break;
+        case 3: // outer wall: the annulus and the grout
+            reads.insert(reads.end(), {b, grout(k)});
+            break;
+        case 4: // grout: the outer wall and the first ring
+            reads.insert(reads.end(), {outerWall(k), ring(1, k)});
+            break;
+        default: { // soil ring r: the rings inside and outside, and above and below
+            const int r = row - b - 4;
+            reads.push_back(row - 1); // the grout for the first ring
+            if (r < RingCount) reads.push_back(row + 1);
+            if (k > 1) reads.push_back(ring(r, k - 1));
+            if (k < CellCount) reads.push_back(ring(r, k + 1));
+        }
+        }
+    }
+    std::sort(reads.begin(), reads.end());
+    reads.erase(std::unique(reads.begin(), reads.end()), reads.end());
+    return reads;
+}
+
 double ProbeModel::fluidRangeMargin(double t, const double* y, double* fluid) const {
     const Plant pl = plant(t, y);
     double margin = 1e300;

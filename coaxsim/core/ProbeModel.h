@@ -127,6 +127,10 @@ inline constexpr int ring(int r, int k) {
 }
 inline constexpr int Count = FirstCell + PerCell * CellCount;
 inline constexpr int Bandwidth = PerCell; // upper and lower half-bandwidth
+// The states the derivative of state `row` reads (its row of the
+// Jacobian's pattern), the state itself among them, in increasing order;
+// all lie within Bandwidth of the row.
+std::vector<int> statesRead(int row);
 } // namespace state
 
 class ProbeModel {

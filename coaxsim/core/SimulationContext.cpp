@@ -10,7 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace cvn::coaxsim {
 
@@ -20,7 +25,10 @@ struct SimulationContext::Solver {
     N_Vector y = nullptr, yp = nullptr;
     SUNMatrix A = nullptr;
     SUNLinearSolver LS = nullptr;
+    N_Vector ewt = nullptr; // the integrator's error weights, for the Jacobian's increments
+    std::vector<double> ytemp, yptemp, rtemp, inc;
     ~Solver() {
+        if (ewt) N_VDestroy(ewt);
         if (ida) IDAFree(&ida);
         if (LS) SUNLinSolFree(LS);
         if (A) SUNMatDestroy(A);
@@ -44,6 +52,43 @@ int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* u
     return static_cast<SimulationContext*>(user)->residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                            N_VGetArrayPointer(r));
 }
+// y[i] += a * x[i] and y[i] *= a over n elements, two at a time where the
+// processor takes pairs: each element takes the same product and sum, so
+// the pairs change no result. x and y are the same array or do not overlap.
+[[gnu::always_inline]] inline void addScaled(double* y, const double* x, double a, std::ptrdiff_t n) {
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    const __m128d pa = _mm_set1_pd(a);
+    for (; i + 1 < n; i += 2)
+        _mm_storeu_pd(y + i, _mm_add_pd(_mm_loadu_pd(y + i), _mm_mul_pd(pa, _mm_loadu_pd(x + i))));
+#endif
+    for (; i < n; ++i)
+        y[i] += a * x[i];
+}
+
+[[gnu::always_inline]] inline void scaleBy(double* y, double a, std::ptrdiff_t n) {
+    std::ptrdiff_t i = 0;
+#if defined(__SSE2__)
+    const __m128d pa = _mm_set1_pd(a);
+    for (; i + 1 < n; i += 2)
+        _mm_storeu_pd(y + i, _mm_mul_pd(_mm_loadu_pd(y + i), pa));
+#endif
+    for (; i < n; ++i)
+        y[i] *= a;
+}
+
+// The same where n is the count of the band's rows on one side of the
+// diagonal, or twice that, as away from the matrix's ends: with the count
+// known when compiled the loops unroll.
+[[gnu::always_inline]] inline void addScaledBand(double* y, const double* x, double a, std::ptrdiff_t n) {
+    if (n == state::Bandwidth)
+        addScaled(y, x, a, state::Bandwidth);
+    else if (n == 2 * state::Bandwidth)
+        addScaled(y, x, a, 2 * state::Bandwidth);
+    else
+        addScaled(y, x, a, n);
+}
+
 // The banded LU factorisation and solve (partial pivoting by columns, the
 // multipliers kept below the diagonal), compiled with this program: the
 // system library's own band solver is built without optimisation and took
@@ -81,8 +126,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
         const bool swap = l != k;
         if (swap) std::swap(diag[l - k], *diag);
         const sunrealtype mult = -1.0 / *diag;
-        for (sunindextype i = k + 1; i <= lastRow; ++i)
-            diag[i - k] *= mult;
+        scaleBy(diag + 1, mult, lastRow - k);
         const sunindextype lastCol = std::min(k + smu, n - 1);
         for (sunindextype j = k + 1; j <= lastCol; ++j) {
             sunrealtype* colj = a[j] + smu - j; // colj[i] is A(i, j)
@@ -91,9 +135,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
                 colj[l] = colj[k];
                 colj[k] = akj;
             }
-            if (akj != 0.0)
-                for (sunindextype i = k + 1; i <= lastRow; ++i)
-                    colj[i] += akj * diag[i - k];
+            if (akj != 0.0) addScaledBand(colj + k + 1, diag + 1, akj, lastRow - k);
         }
     }
     p[n - 1] = n - 1;
@@ -111,16 +153,14 @@ void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype m
         }
         const sunrealtype* diag = a[k] + smu;
         const sunindextype lastRow = std::min(n - 1, k + ml);
-        for (sunindextype i = k + 1; i <= lastRow; ++i)
-            b[i] += mult * diag[i - k];
+        addScaledBand(b + k + 1, diag + 1, mult, lastRow - k);
     }
     for (sunindextype k = n - 1; k >= 0; --k) {
         const sunrealtype* diag = a[k] + smu;
         const sunindextype firstRow = std::max<sunindextype>(0, k - smu);
         b[k] /= *diag;
         const sunrealtype mult = -b[k];
-        for (sunindextype i = firstRow; i <= k - 1; ++i)
-            b[i] += mult * diag[i - k];
+        addScaledBand(b + firstRow, diag + (firstRow - k), mult, k - firstRow);
     }
 }
 
@@ -198,6 +238,196 @@ sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
     return mean <= 0.0 ? 0.0 : std::sqrt(mean);
 }
 
+// The element-wise operations of the integrator's vectors, for the same
+// reason: each element takes the expression the system library takes for
+// its case (the same special cases of the coefficients, the same order of
+// operations), so the results are the same bit for bit. The vectors may
+// share storage, element by element.
+void plusScaled(sunrealtype a, N_Vector x, N_Vector y) { // y <- a x + y
+    const sunindextype n = NV_LENGTH_S(x);
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* yd = NV_DATA_S(y);
+    if (a == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] += xd[i];
+    } else if (a == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] -= xd[i];
+    } else {
+        addScaled(yd, xd, a, n);
+    }
+}
+
+void linearSum(sunrealtype a, N_Vector x, sunrealtype b, N_Vector y, N_Vector z) {
+    if (b == 1.0 && z == y) return plusScaled(a, x, y);
+    if (a == 1.0 && z == x) return plusScaled(b, y, x);
+    const sunindextype n = NV_LENGTH_S(x);
+    const sunrealtype* xd = NV_DATA_S(x);
+    const sunrealtype* yd = NV_DATA_S(y);
+    sunrealtype* zd = NV_DATA_S(z);
+    if (a == 1.0 && b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = xd[i] + yd[i];
+    } else if (a == 1.0 && b == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = xd[i] - yd[i];
+    } else if (a == -1.0 && b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = yd[i] - xd[i];
+    } else if (a == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (b * yd[i]) + xd[i];
+    } else if (b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (a * xd[i]) + yd[i];
+    } else if (a == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (b * yd[i]) - xd[i];
+    } else if (b == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (a * xd[i]) - yd[i];
+    } else if (a == b) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = a * (xd[i] + yd[i]);
+    } else if (a == -b) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = a * (xd[i] - yd[i]);
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = (a * xd[i]) + (b * yd[i]);
+    }
+}
+
+void scaled(sunrealtype c, N_Vector x, N_Vector z) {
+    const sunindextype n = NV_LENGTH_S(x);
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    if (z == x) {
+        scaleBy(zd, c, n);
+    } else if (c == 1.0) {
+        std::copy(xd, xd + n, zd);
+    } else if (c == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = -xd[i];
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = c * xd[i];
+    }
+}
+
+void constant(sunrealtype c, N_Vector z) {
+    std::fill(NV_DATA_S(z), NV_DATA_S(z) + NV_LENGTH_S(z), c);
+}
+
+void product(N_Vector x, N_Vector y, N_Vector z) {
+    const sunrealtype *xd = NV_DATA_S(x), *yd = NV_DATA_S(y);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = xd[i] * yd[i];
+}
+
+void quotient(N_Vector x, N_Vector y, N_Vector z) {
+    const sunrealtype *xd = NV_DATA_S(x), *yd = NV_DATA_S(y);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = xd[i] / yd[i];
+}
+
+void absolute(N_Vector x, N_Vector z) {
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = std::fabs(xd[i]);
+}
+
+void inverse(N_Vector x, N_Vector z) {
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = 1.0 / xd[i];
+}
+
+void plusConstant(N_Vector x, sunrealtype b, N_Vector z) {
+    const sunrealtype* xd = NV_DATA_S(x);
+    sunrealtype* zd = NV_DATA_S(z);
+    for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
+        zd[i] = xd[i] + b;
+}
+
+void useOptimisedOperations(N_Vector v) {
+    v->ops->nvwsqrsumlocal = weightedSquareSum;
+    v->ops->nvwrmsnorm = weightedRmsNorm;
+    v->ops->nvlinearsum = linearSum;
+    v->ops->nvscale = scaled;
+    v->ops->nvconst = constant;
+    v->ops->nvprod = product;
+    v->ops->nvdiv = quotient;
+    v->ops->nvabs = absolute;
+    v->ops->nvinv = inverse;
+    v->ops->nvaddconst = plusConstant;
+}
+
+// The integrator clears the band matrix before each Jacobian. Nothing
+// needs clearing: the Jacobian writes every element of the band, the LU
+// clears the rows above it that take its fill-in, and neither reads any
+// other element (a Jacobian that fails leaves a matrix the integrator does
+// not factor).
+int keepBand(SUNMatrix) {
+    return SUNMAT_SUCCESS;
+}
+
+// The difference-quotient Jacobian of the residual over the band, as the
+// integrator's own forms it (the same increments, the same quotients, so
+// the same matrix bit for bit), but with fewer residuals: where the
+// integrator moves every 21st state together, which no derivative reads two
+// of, the states are grouped here by the derivatives' own pattern, so that
+// no derivative reads two states of one group, and each group takes one
+// residual. A derivative that reads none of a group's states gives the
+// residual's own value, so the quotient of a state it does not read is
+// formed from that.
+struct JacobianGroups {
+    std::vector<std::vector<int>> groups;
+    // Bit i - j + Bandwidth of readers[j]: the derivative of state i reads state j.
+    std::vector<std::uint32_t> readers;
+};
+
+const JacobianGroups& jacobianGroups() {
+    static const JacobianGroups g = [] {
+        JacobianGroups r;
+        constexpr int n = state::Count;
+        std::vector<std::vector<int>> rowsReading(n);
+        r.readers.assign(n, 0);
+        for (int i = 0; i < n; ++i)
+            for (int j : state::statesRead(i)) {
+                rowsReading[static_cast<std::size_t>(j)].push_back(i);
+                r.readers[static_cast<std::size_t>(j)] |= std::uint32_t(1) << (i - j + state::Bandwidth);
+            }
+        // Each state into the first group none of whose states a derivative
+        // reading it reads as well.
+        std::vector<std::uint64_t> groupsRead(n, 0); // by derivative
+        for (int j = 0; j < n; ++j) {
+            std::uint64_t taken = 0;
+            for (int i : rowsReading[static_cast<std::size_t>(j)])
+                taken |= groupsRead[static_cast<std::size_t>(i)];
+            int group = 0;
+            while (taken & (std::uint64_t(1) << group))
+                ++group;
+            if (static_cast<std::size_t>(group) == r.groups.size()) r.groups.emplace_back();
+            r.groups[static_cast<std::size_t>(group)].push_back(j);
+            for (int i : rowsReading[static_cast<std::size_t>(j)])
+                groupsRead[static_cast<std::size_t>(i)] |= std::uint64_t(1) << group;
+        }
+        return r;
+    }();
+    return g;
+}
+
+int jacobianFunction(sunrealtype t, sunrealtype cj, N_Vector y, N_Vector yp, N_Vector r, SUNMatrix J,
+                     void* user, N_Vector, N_Vector, N_Vector) {
+    return static_cast<SimulationContext*>(user)->jacobian(t, cj, N_VGetArrayPointer(y),
+                                                           N_VGetArrayPointer(yp), N_VGetArrayPointer(r), J);
+}
+
 // Silences the integrator's own error printing: failures are reported by
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
@@ -260,6 +490,85 @@ int SimulationContext::residual(double t, const double* y, const double* yp, dou
     return 0;
 }
 
+int SimulationContext::jacobian(double t, double cj, const double* y, const double* yp, const double* r,
+                                SUNMatrix J) {
+    Solver& s = *m_solver;
+    constexpr int n = state::Count, band = state::Bandwidth;
+    double hh = 0.0;
+    if (IDAGetCurrentStep(s.ida, &hh) != IDA_SUCCESS || IDAGetErrWeights(s.ida, s.ewt) != IDA_SUCCESS)
+        return -1;
+    const double* ewt = N_VGetArrayPointer(s.ewt);
+    const double srur = std::sqrt(SUN_UNIT_ROUNDOFF);
+    // The integrator's choice of two (the second where the first is not
+    // larger, a number that is none among them).
+    const auto larger = [](double a, double b) { return a > b ? a : b; };
+    s.inc.resize(n);
+    for (int j = 0; j < n; ++j) {
+        double inc = larger(srur * larger(std::abs(y[j]), std::abs(hh * yp[j])), 1.0 / ewt[j]);
+        if (hh * yp[j] < 0.0) inc = -inc;
+        s.inc[static_cast<std::size_t>(j)] = (y[j] + inc) - y[j];
+    }
+    s.ytemp.assign(y, y + n);
+    s.yptemp.assign(yp, yp + n);
+    s.rtemp.resize(n);
+    const JacobianGroups& g = jacobianGroups();
+    const std::string pendingError = m_pendingModelError;
+    const double pendingTime = m_pendingTime;
+    for (const std::vector<int>& group : g.groups) {
+        for (int j : group) {
+            s.ytemp[static_cast<std::size_t>(j)] += s.inc[static_cast<std::size_t>(j)];
+            s.yptemp[static_cast<std::size_t>(j)] += cj * s.inc[static_cast<std::size_t>(j)];
+        }
+        ++m_jacobianResiduals;
+        if (residual(t, s.ytemp.data(), s.yptemp.data(), s.rtemp.data()) != 0) {
+            m_pendingModelError = pendingError;
+            m_pendingTime = pendingTime;
+            return bandJacobian(t, cj, y, yp, r, J);
+        }
+        for (int j : group) {
+            s.ytemp[static_cast<std::size_t>(j)] = y[j];
+            s.yptemp[static_cast<std::size_t>(j)] = yp[j];
+            const double incInv = 1.0 / s.inc[static_cast<std::size_t>(j)];
+            const std::uint32_t readers = g.readers[static_cast<std::size_t>(j)];
+            double* column = SUNBandMatrix_Column(J, j);
+            for (int i = std::max(0, j - band); i <= std::min(j + band, n - 1); ++i) {
+                const bool reads = (readers >> (i - j + band)) & 1u;
+                column[i - j] = incInv * ((reads ? s.rtemp[static_cast<std::size_t>(i)] : r[i]) - r[i]);
+            }
+        }
+    }
+    return 0;
+}
+
+int SimulationContext::bandJacobian(double t, double cj, const double* y, const double* yp, const double* r,
+                                    SUNMatrix J) {
+    // A residual of the groups failed: the integrator's own sequence of
+    // residuals over the band, so that the failure it meets and the model's
+    // error it reports are those it would have met.
+    Solver& s = *m_solver;
+    constexpr int n = state::Count, width = 2 * state::Bandwidth + 1;
+    s.ytemp.assign(y, y + n);
+    s.yptemp.assign(yp, yp + n);
+    for (int first = 0; first < std::min(width, n); ++first) {
+        for (int j = first; j < n; j += width) {
+            s.ytemp[static_cast<std::size_t>(j)] += s.inc[static_cast<std::size_t>(j)];
+            s.yptemp[static_cast<std::size_t>(j)] += cj * s.inc[static_cast<std::size_t>(j)];
+        }
+        ++m_jacobianResiduals;
+        const int failed = residual(t, s.ytemp.data(), s.yptemp.data(), s.rtemp.data());
+        if (failed != 0) return failed;
+        for (int j = first; j < n; j += width) {
+            s.ytemp[static_cast<std::size_t>(j)] = y[j];
+            s.yptemp[static_cast<std::size_t>(j)] = yp[j];
+            const double incInv = 1.0 / s.inc[static_cast<std::size_t>(j)];
+            double* column = SUNBandMatrix_Column(J, j);
+            for (int i = std::max(0, j - state::Bandwidth); i <= std::min(j + state::Bandwidth, n - 1); ++i)
+                column[i - j] = incInv * (s.rtemp[static_cast<std::size_t>(i)] - r[i]);
+        }
+    }
+    return 0;
+}
+
 bool SimulationContext::initialize() {
     m_time = m_startTime;
     m_y = m_model.startValues();
@@ -283,15 +592,14 @@ bool SimulationContext::initialize() {
     const sunindextype n = state::Count;
     s.y = N_VNew_Serial(n, s.ctx);
     s.yp = N_VNew_Serial(n, s.ctx);
-    // The integrator's work vectors are clones of these and take their norms.
+    // The integrator's work vectors are clones of these and take their operations.
     for (N_Vector v : {s.y, s.yp})
-        if (v) {
-            v->ops->nvwsqrsumlocal = weightedSquareSum;
-            v->ops->nvwrmsnorm = weightedRmsNorm;
-        }
+        if (v) useOptimisedOperations(v);
+    s.ewt = N_VNew_Serial(n, s.ctx);
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
-    if (!s.y || !s.yp || !s.ida || !s.A) {
+    if (s.A) s.A->ops->zero = keepBand;
+    if (!s.y || !s.yp || !s.ewt || !s.ida || !s.A) {
         m_errorLines += "Out of memory\n";
         return false;
     }
@@ -301,6 +609,7 @@ bool SimulationContext::initialize() {
     if (!s.LS || IDAInit(s.ida, residualFunction, m_time, s.y, s.yp) != IDA_SUCCESS ||
         IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
         IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
+        IDASetJacFn(s.ida, jacobianFunction) != IDA_SUCCESS ||
         IDASetMaxNumSteps(s.ida, m_maxSteps) != IDA_SUCCESS ||
         IDARootInit(s.ida, 3, fluidRangeFunction) != IDA_SUCCESS ||
         IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
@@ -439,8 +748,7 @@ SolverStatistics SimulationContext::countersSinceStart() const {
     st.steps += v;
     IDAGetNumResEvals(ida, &v);
     st.residualEvaluations += v;
-    IDAGetNumLinResEvals(ida, &v);
-    st.jacobianResidualEvaluations += v;
+    st.jacobianResidualEvaluations = m_jacobianResiduals;
     IDAGetNumJacEvals(ida, &v);
     st.jacobianEvaluations += v;
     IDAGetNumErrTestFails(ida, &v);

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+struct _generic_SUNMatrix; // the integrator's matrix
+
 namespace cvn::coaxsim {
 
 struct SolverStatistics {
@@ -78,9 +80,16 @@ public:
     std::array<double, 2> copMargins(double t, const double* y) const;
     // Called by the integrator's residual.
     int residual(double t, const double* y, const double* yp, double* r);
+    // Called for the integrator's Newton matrix: the residual's derivatives
+    // over y plus cj times those over yp, as difference quotients, into J.
+    int jacobian(double t, double cj, const double* y, const double* yp, const double* r,
+                 _generic_SUNMatrix* J);
 
 private:
     bool restart();
+    int bandJacobian(double t, double cj, const double* y, const double* yp, const double* r,
+                     _generic_SUNMatrix* J);
+    long m_jacobianResiduals = 0;
     SolverStatistics countersSinceStart() const;
     void reportModelError(const std::string& text, double t);
 

@@ -100,12 +100,12 @@ TEST(EnergyBalance, OneYearClosesOnThePlantAndTheGroundBoundaries) {
 }
 
 TEST(StateCoupling, TheDerivativesReadExactlyTheSolverBand) {
-    // The integrator forms its Jacobian by difference quotients over the
-    // band, one residual per band column group: a state read from outside
-    // the band would give a wrong Jacobian, a band wider than the widest
-    // coupling costs residuals for nothing. Each state is moved alone and
-    // the derivatives that change are the ones that read it; in the
-    // long-term phase and in a recorded year (the monthly loads).
+    // The integrator's Jacobian is formed by difference quotients over the
+    // band: a state read from outside the band would give a wrong
+    // Jacobian, a band wider than the widest coupling costs work for
+    // nothing. Each state is moved alone and the derivatives that change
+    // are the ones that read it; in the long-term phase and in the
+    // recorded years (the monthly loads).
     const std::vector<double> lines = test::referenceInputLines(1);
     const std::vector<double> u(lines.begin() + 5, lines.end());
     ProbeModel model(computeProbeParameters(ModelInputs(u), GapVariant::Correlation));
@@ -113,7 +113,11 @@ TEST(StateCoupling, TheDerivativesReadExactlyTheSolverBand) {
     std::vector<double> y = model.startValues();
     for (std::size_t i = 0; i < y.size(); ++i) // no state equal to its neighbour
         y[i] *= 1.0 + 1e-3 * std::sin(1.0 + static_cast<double>(i));
-    for (double t : {0.5 * TL, TL + 0.5 * SecondsPerYear}) {
+    // The Jacobian groups the states by the pattern the model declares:
+    // every derivative a state moves must declare that it reads the state
+    // (in the statistics year too, whose monthly integral reads the plant).
+    std::vector<std::vector<int>> seen(static_cast<std::size_t>(state::Count));
+    for (double t : {0.5 * TL, TL + 0.5 * SecondsPerYear, TL + 1.5 * SecondsPerYear}) {
         model.updateMode(t);
         std::vector<double> dy0(y.size()), dy(y.size());
         model.derivatives(t, y.data(), dy0.data());
@@ -126,10 +130,19 @@ TEST(StateCoupling, TheDerivativesReadExactlyTheSolverBand) {
                 if (dy[static_cast<std::size_t>(i)] != dy0[static_cast<std::size_t>(i)]) {
                     upper = std::max(upper, j - i);
                     lower = std::max(lower, i - j);
+                    seen[static_cast<std::size_t>(i)].push_back(j);
                 }
         }
         EXPECT_EQ(upper, state::Bandwidth) << "upper, time " << t;
         EXPECT_EQ(lower, state::Bandwidth) << "lower, time " << t;
+    }
+    for (int i = 0; i < state::Count; ++i) {
+        const std::vector<int> declared = state::statesRead(i);
+        EXPECT_TRUE(std::is_sorted(declared.begin(), declared.end())) << "state " << i;
+        EXPECT_TRUE(std::binary_search(declared.begin(), declared.end(), i)) << "state " << i;
+        for (int j : seen[static_cast<std::size_t>(i)])
+            EXPECT_TRUE(std::binary_search(declared.begin(), declared.end(), j))
+                << "the derivative of state " << i << " reads state " << j;
     }
 }
 

@@ -33,6 +33,7 @@
 #include <functional>
 #include <iostream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -139,6 +140,16 @@ protected:
     }
     std::vector<InputRule> m_rules;
 
+    // What a run gave, by the bytes of its input file: a file a run of this
+    // test already took (a swept value that is the field's own, two values
+    // cut to the same number of years) is checked again on what that run
+    // gave, its table put back, and not run twice.
+    struct Ran {
+        RunReport report;
+        std::string shownToStderr, table, log;
+    };
+    std::map<std::string, Ran> m_ran;
+
     fs::path m_folder;
 };
 
@@ -147,11 +158,22 @@ bool SimulatorSweep::checkRun(const std::vector<double>& lines, const SweptLines
     SCOPED_TRACE(where);
     const GapVariant variant = GetParam();
     cvn::coaxsim::test::writeInputFile((m_folder / InputFileName).string(), lines);
-    testing::internal::CaptureStderr();
-    const RunReport report = runSimulator({}, variant, m_folder.string());
-    const std::string shownToStderr = testing::internal::GetCapturedStderr();
-    const std::vector<std::string> table = splitLines(readAll(m_folder / OutputFileName));
-    const std::string log = readAll(m_folder / LogFileName);
+    auto ran = m_ran.find(readAll(m_folder / InputFileName));
+    if (ran == m_ran.end()) {
+        Ran r;
+        testing::internal::CaptureStderr();
+        r.report = runSimulator({}, variant, m_folder.string());
+        r.shownToStderr = testing::internal::GetCapturedStderr();
+        r.table = readAll(m_folder / OutputFileName);
+        r.log = readAll(m_folder / LogFileName);
+        ran = m_ran.emplace(readAll(m_folder / InputFileName), std::move(r)).first;
+    } else {
+        std::ofstream(m_folder / OutputFileName, std::ios::binary | std::ios::trunc) << ran->second.table;
+    }
+    const RunReport& report = ran->second.report;
+    const std::string& shownToStderr = ran->second.shownToStderr;
+    const std::vector<std::string> table = splitLines(ran->second.table);
+    const std::string& log = ran->second.log;
     if (report.exitCode != 0) {
         EXPECT_EQ(report.exitCode, 1) << log;
         // No table that looks complete.
