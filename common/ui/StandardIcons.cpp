@@ -27,11 +27,15 @@ QIcon standardIcon(const QWidget* widget, QStyle::StandardPixmap pixmap) {
         kept.icons.clear();
     }
     const int key = int(pixmap) * 2 + (QGuiApplication::isRightToLeft() ? 1 : 0);
-    const auto it = kept.icons.constFind(key);
-    if (it != kept.icons.constEnd()) return *it;
-    const QIcon icon = style->standardIcon(pixmap);
-    kept.icons.insert(key, icon);
-    return icon;
+    auto it = kept.icons.constFind(key);
+    if (it == kept.icons.constEnd()) it = kept.icons.insert(key, style->standardIcon(pixmap));
+    // Each caller gets an icon of its own, as the style would give: an icon
+    // remembers the sizes it was drawn at, and what it draws at one size can
+    // depend on that. The kept one is never drawn, so each copy starts as the
+    // style's fresh icon does, from the pictures already read.
+    QIcon own = *it;
+    own.detach();
+    return own;
 }
 
 } // namespace cvn

@@ -12,9 +12,9 @@ class QWidget;
 namespace cvn {
 
 // What widget->style()->standardIcon(pixmap) gives. With the application's
-// own style the icon is kept, and later calls hand out the kept one (the same
-// pictures); a widget with a style of its own (a style sheet) asks that style
-// every time.
+// own style the icon is read once and kept; every call hands out a copy of
+// its own, which draws as the style's fresh icon does. A widget with a style
+// of its own asks that style every time.
 QIcon standardIcon(const QWidget* widget, QStyle::StandardPixmap pixmap);
 
 } // namespace cvn
