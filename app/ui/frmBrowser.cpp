@@ -4,6 +4,7 @@
 #include "app/core/DesktopOpener.h"
 #include "app/core/StartupRules.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,10 +29,10 @@ frmBrowser::frmBrowser(QWidget* parent) : QWidget(parent) {
 
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    m_back = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+    m_back = tbToolBar->addAction(standardIcon(this, QStyle::SP_ArrowBack),
                                   ProgramText(17460, QStringLiteral("Back")));
     m_back->setObjectName(QStringLiteral("Back"));
-    m_forward = tbToolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+    m_forward = tbToolBar->addAction(standardIcon(this, QStyle::SP_ArrowForward),
                                      ProgramText(17461, QStringLiteral("Forward")));
     m_forward->setObjectName(QStringLiteral("Forward"));
     layout->addWidget(tbToolBar);

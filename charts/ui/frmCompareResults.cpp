@@ -5,6 +5,7 @@
 #include "charts/ui/ChartWindow.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 
@@ -77,7 +78,7 @@ frmCompareResults::frmCompareResults(ChartHost& host, QWidget* parent)
     cmdPrint = new QToolButton(this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setIcon(
-        QIcon::fromTheme(QStringLiteral("document-print"), style()->standardIcon(QStyle::SP_FileIcon)));
+        QIcon::fromTheme(QStringLiteral("document-print"), standardIcon(this, QStyle::SP_FileIcon)));
     cmdPrint->setGeometry(px(8880), px(buttonsTop), px(375), px(375));
     connect(cmdOK, &QPushButton::clicked, this, &frmCompareResults::cmdOK_Click);
     connect(cmdPrint, &QToolButton::clicked, this, &frmCompareResults::cmdPrint_Click);

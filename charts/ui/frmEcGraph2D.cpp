@@ -4,6 +4,7 @@
 #include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
@@ -45,15 +46,14 @@ frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
     : ChartWindow(host, ChartWindowKind::ResultsGraph, QStringLiteral("frmEcGraph2D"),
                   QStringLiteral("ecGraph1"), ChartFrameConstants{2895, 1200, 0, 60}, parent),
       DesignChart(host, this) {
-    QStyle* s = style();
-    cmdClear = pictureButton(this, QStringLiteral("cmdClear"), s->standardIcon(QStyle::SP_DialogResetButton),
+    cmdClear = pictureButton(this, QStringLiteral("cmdClear"), standardIcon(this, QStyle::SP_DialogResetButton),
                              240, 120);
     cmdPrint = pictureButton(
         this, QStringLiteral("cmdPrint"),
-        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 615, 120);
-    cmdSave = pictureButton(this, QStringLiteral("cmdSave"), s->standardIcon(QStyle::SP_DialogSaveButton),
+        QIcon::fromTheme(QStringLiteral("document-print"), standardIcon(this, QStyle::SP_FileIcon)), 615, 120);
+    cmdSave = pictureButton(this, QStringLiteral("cmdSave"), standardIcon(this, QStyle::SP_DialogSaveButton),
                             990, 120);
-    cmdImport = pictureButton(this, QStringLiteral("cmdImport"), s->standardIcon(QStyle::SP_DialogOpenButton),
+    cmdImport = pictureButton(this, QStringLiteral("cmdImport"), standardIcon(this, QStyle::SP_DialogOpenButton),
                               1440, 120);
     for (QToolButton* b : {cmdClear, cmdPrint, cmdSave})
         b->setEnabled(false);

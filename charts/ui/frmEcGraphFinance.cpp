@@ -3,6 +3,7 @@
 
 #include "charts/core/FinanceGraph.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,15 +16,14 @@ namespace cvn {
 frmEcGraphFinance::frmEcGraphFinance(ChartHost& host, QWidget* parent)
     : ChartWindow(host, ChartWindowKind::FinanceGraph, QStringLiteral("frmEcGraphFinance"),
                   QStringLiteral("ecGraphFinance"), ChartFrameConstants{2500, 1100, 40, 100}, parent) {
-    QStyle* s = style();
     SaveCommand = new QToolButton(this);
     SaveCommand->setObjectName(QStringLiteral("SaveCommand"));
-    SaveCommand->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    SaveCommand->setIcon(standardIcon(this, QStyle::SP_DialogSaveButton));
     SaveCommand->setGeometry(px(120), px(50), px(375), px(375));
     PrintCommand = new QToolButton(this);
     PrintCommand->setObjectName(QStringLiteral("PrintCommand"));
     PrintCommand->setIcon(
-        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)));
+        QIcon::fromTheme(QStringLiteral("document-print"), standardIcon(this, QStyle::SP_FileIcon)));
     PrintCommand->setGeometry(px(480), px(50), px(375), px(375));
     connect(SaveCommand, &QToolButton::clicked, this, &frmEcGraphFinance::SaveCommand_Click);
     connect(PrintCommand, &QToolButton::clicked, this, &frmEcGraphFinance::PrintCommand_Click);

@@ -3,6 +3,7 @@
 
 #include "charts/core/LoadsGraphs.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,12 +39,11 @@ LoadsProfileWindow::LoadsProfileWindow(ChartHost& host, ChartWindowKind kind, co
     : ChartWindow(host, kind, formName, QStringLiteral("ecGraphLoads"),
                   ChartFrameConstants{frameWidthTwips, 1100, 40, 100}, parent) {
     const int boxWidth = frameWidthTwips - 325;
-    QStyle* s = style();
     TCSaveCommand = pictureButton(this, QStringLiteral("TCSaveCommand"),
-                                  s->standardIcon(QStyle::SP_DialogSaveButton), 120);
+                                  standardIcon(this, QStyle::SP_DialogSaveButton), 120);
     TCPrintCommand = pictureButton(
         this, QStringLiteral("TCPrintCommand"),
-        QIcon::fromTheme(QStringLiteral("document-print"), s->standardIcon(QStyle::SP_FileIcon)), 480);
+        QIcon::fromTheme(QStringLiteral("document-print"), standardIcon(this, QStyle::SP_FileIcon)), 480);
     connect(TCSaveCommand, &QToolButton::clicked, this, &LoadsProfileWindow::TCSaveCommand_Click);
     connect(TCPrintCommand, &QToolButton::clicked, this, &LoadsProfileWindow::TCPrintCommand_Click);
 

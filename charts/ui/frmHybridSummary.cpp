@@ -5,6 +5,7 @@
 #include "charts/ui/ChartWindow.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,7 +87,7 @@ frmHybridSummary::frmHybridSummary(ChartHost& host, QWidget* parent)
     cmdPrint->setVisible(false);
     loadsGraphCommand = new QToolButton(this);
     loadsGraphCommand->setObjectName(QStringLiteral("loadsGraphCommand_1"));
-    loadsGraphCommand->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    loadsGraphCommand->setIcon(standardIcon(this, QStyle::SP_FileDialogContentsView));
     loadsGraphCommand->setGeometry(px(120), px(5160), px(495), px(495));
     connect(loadsGraphCommand, &QToolButton::clicked, this, [this] { loadsGraphCommand_Click(1); });
     resize(px(7560), px(5880));

@@ -15,6 +15,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "common/ui/StandardIcons.h"
 #include "common/ui/WrappedNote.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/LineSourceAnalysis.h"
@@ -73,7 +74,7 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     for (const auto& c : commands) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(c.name));
-        b->setIcon(style()->standardIcon(c.icon));
+        b->setIcon(standardIcon(this, c.icon));
         b->setToolTip(text(c.tip));
         b->setAutoRaise(true);
         top->addWidget(b);

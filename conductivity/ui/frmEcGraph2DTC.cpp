@@ -8,6 +8,7 @@
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/Printers.h"
+#include "common/ui/StandardIcons.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ QString text(int id) {
 QToolButton* commandButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, int tip) {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(standardIcon(parent, icon));
     b->setToolTip(text(tip));
     b->setAutoRaise(true);
     return b;

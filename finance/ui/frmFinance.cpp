@@ -183,12 +183,14 @@ void frmFinance::showResultsState() {
     if (!calc) return;
     // The Calculate button carries the stale mark until the results are current;
     // stale numbers stay readable but greyed, so none passes for current.
-    calc->setStyleSheet(
-        m.results.isCurrent() ? QString() : QStringLiteral("background-color: %1;").arg(kStaleColour.name()));
+    // Each keystroke in a box comes here: a style sheet is set again only
+    // when it changes, as setting one re-polishes its control.
+    const QString calcStyle =
+        m.results.isCurrent() ? QString() : QStringLiteral("background-color: %1;").arg(kStaleColour.name());
+    if (calc->styleSheet() != calcStyle) calc->setStyleSheet(calcStyle);
     const QString valueStyle = m.results.isStale() ? QStringLiteral("color: gray;") : QString();
-    for (const char* stem : {"lblGeothermalCosts_%1", "lblAlternateCosts_%1"})
-        for (int i = 0; i < 29; ++i)
-            if (auto* l = ctl<QLabel>(QString::fromLatin1(stem).arg(i))) l->setStyleSheet(valueStyle);
+    for (QLabel* l : m_valueLabels)
+        if (l && l->styleSheet() != valueStyle) l->setStyleSheet(valueStyle);
     if (auto* graph = ctl<QPushButton>(QStringLiteral("finGraphCommand")))
         graph->setVisible(m.results.hasResults());
 }
@@ -383,10 +385,12 @@ QWidget* frmFinance::buildResultsPage() {
             if (row.value >= 0) {
                 auto* gv = lbl(QStringLiteral("lblGeothermalCosts_%1").arg(row.value));
                 gv->setAlignment(Qt::AlignRight);
+                m_valueLabels << gv;
                 g->addWidget(gv, r, 1);
                 if (tab < 2) {
                     auto* av = lbl(QStringLiteral("lblAlternateCosts_%1").arg(row.value));
                     av->setAlignment(Qt::AlignRight);
+                    m_valueLabels << av;
                     g->addWidget(av, r, 2);
                 } else {
                     g->addWidget(lbl(QStringLiteral("lblAnalysisUnits_%1").arg(unit++)), r, 2);

@@ -17,6 +17,8 @@
 #include "finance/ui/FinancePage.h"
 #include "finance/ui/FinanceReportAdapter.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -179,6 +181,9 @@ private:
     std::unique_ptr<FinanceConventionalPage> m_conventional;
     std::unique_ptr<FinanceCostPages> m_costs;
     std::map<QString, NumericBox*> m_boxes;
+    // The Results page's value labels (lblGeothermalCosts_n, lblAlternateCosts_n),
+    // greyed while their numbers are stale.
+    QList<QPointer<QLabel>> m_valueLabels;
     QCheckBox* m_metricCheck = nullptr;
     QTabWidget* m_tabs = nullptr;
     int m_currentTab = 0;

@@ -4,6 +4,7 @@
 #include "loads/ui/AvgBlockLayout.h"
 
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 #include "loads/ui/ImportCell.h"
 
 #include <QCheckBox>
@@ -54,7 +55,7 @@ QPushButton* button(QWidget* parent, const QString& name, int x, int y, int w, i
 
 QToolButton* tool(QWidget* parent, const QString& name, int x, QStyle::StandardPixmap icon) {
     auto* b = make<QToolButton>(parent, name, x, 4, 26, 24);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(standardIcon(parent, icon));
     return b;
 }
 

@@ -3,6 +3,7 @@
 #include "loads/ui/ZoneManageLayout.h"
 
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 #include "loads/ui/ZoneManageControls.h"
 
 #include <QCheckBox>
@@ -76,7 +77,7 @@ QLineEdit* edit(const QString& name, int widthChars = 6) {
 }
 QToolButton* tool(const QString& name, QStyle::StandardPixmap icon, QWidget* parent) {
     auto* b = named(new QToolButton, name);
-    b->setIcon(parent->style()->standardIcon(icon));
+    b->setIcon(standardIcon(parent, icon));
     b->setAutoRaise(false);
     return b;
 }

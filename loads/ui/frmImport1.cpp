@@ -13,6 +13,7 @@
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RuleGuard.h"
+#include "common/ui/StandardIcons.h"
 #include "loads/core/LoadsDerivation.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
@@ -176,8 +177,8 @@ void frmImport1::buildControls() {
     m_cmdImport[2] = button(f, "cmdImport_2", twRect(135, 960, 420, 420));
     m_cmdImport[3] = button(f, "cmdImport_3", twRect(600, 960, 420, 420));
     m_cmdImport[4] = button(f, "cmdImport_4", twRect(kPlfLeft, 5850, kCellWidth, kCellHeight));
-    m_cmdImport[2]->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
-    m_cmdImport[3]->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    m_cmdImport[2]->setIcon(standardIcon(this, QStyle::SP_DirOpenIcon));
+    m_cmdImport[3]->setIcon(standardIcon(this, QStyle::SP_FileDialogDetailedView));
     for (int i = 0; i < 5; ++i)
         connect(m_cmdImport[i], &QPushButton::clicked, this, [this, i] { cmdImport_Click(i); });
     m_cmdCoolHeat[0] = button(f, "cmdCoolHeat_0", twRect(kTotalLeft, 6300, 1545, 375));

@@ -7,6 +7,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/ui/StandardIcons.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
@@ -131,7 +132,7 @@ void frmGridBuilder::buildControls() {
         buttons->addWidget(cmdGridPoint[size_t(i)]);
         connect(cmdGridPoint[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdGridPoint_Click(i); });
     }
-    cmdGridPoint[2]->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
+    cmdGridPoint[2]->setIcon(standardIcon(this, QStyle::SP_TrashIcon));
     cmdReview = static_cast<QPushButton*>(named(new QPushButton(frmGrid), QStringLiteral("cmdReview")));
     buttons->addWidget(cmdReview);
     buttons->addStretch();
@@ -266,13 +267,13 @@ void frmGridBuilder::buildControls() {
     auto* bottom = new QHBoxLayout;
     outer->addLayout(bottom);
     cmdOpenFile = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdOpenFile")));
-    cmdOpenFile->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    cmdOpenFile->setIcon(standardIcon(this, QStyle::SP_DialogOpenButton));
     cmdSaveFile = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdSaveFile")));
-    cmdSaveFile->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    cmdSaveFile->setIcon(standardIcon(this, QStyle::SP_DialogSaveButton));
     cmdPrint = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdPrint")));
-    cmdPrint->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    cmdPrint->setIcon(standardIcon(this, QStyle::SP_FileDialogDetailedView));
     cmdExportGrid = static_cast<QPushButton*>(named(new QPushButton(this), QStringLiteral("cmdExportGrid")));
-    cmdExportGrid->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
+    cmdExportGrid->setIcon(standardIcon(this, QStyle::SP_ArrowRight));
     txtGridFile = static_cast<QLineEdit*>(named(new QLineEdit(this), QStringLiteral("txtGridFile")));
     txtGridFile->setReadOnly(true);
     cmdGridBuilder[0] =
