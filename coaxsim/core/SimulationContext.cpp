@@ -198,6 +198,153 @@ sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
     return mean <= 0.0 ? 0.0 : std::sqrt(mean);
 }
 
+// The vector operations the integrator's steps, predictions and
+// interpolations run on, compiled with this program for the same reason as
+// the band LU: each takes the same case for the same scalars and vectors as
+// the library's serial vector and does the same arithmetic in each, so every
+// element comes out bit for bit as before.
+sunrealtype* data(N_Vector v) {
+    return N_VGetArrayPointer(v);
+}
+
+// y += a x.
+void addScaled(sunrealtype a, N_Vector x, N_Vector y) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = data(x);
+    sunrealtype* yd = data(y);
+    if (a == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] += xd[i];
+    } else if (a == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] -= xd[i];
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            yd[i] += a * xd[i];
+    }
+}
+
+// z = a x + b y, through the special cases in the library's order.
+void linearSum(sunrealtype a, N_Vector x, sunrealtype b, N_Vector y, N_Vector z) {
+    if (b == 1.0 && z == y) return addScaled(a, x, y);
+    if (a == 1.0 && z == x) return addScaled(b, y, x);
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = data(x);
+    const sunrealtype* yd = data(y);
+    sunrealtype* zd = data(z);
+    if (a == 1.0 && b == 1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = xd[i] + yd[i];
+        return;
+    }
+    if ((a == 1.0 && b == -1.0) || (a == -1.0 && b == 1.0)) {
+        // The one with factor 1 less the other.
+        const bool xFirst = a == 1.0;
+        const sunrealtype* pd = xFirst ? xd : yd;
+        const sunrealtype* md = xFirst ? yd : xd;
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = pd[i] - md[i];
+        return;
+    }
+    if (a == 1.0 || b == 1.0) {
+        // c v + w, w the vector of factor 1.
+        const bool xUnit = a == 1.0;
+        const sunrealtype c = xUnit ? b : a;
+        const sunrealtype* vd = xUnit ? yd : xd;
+        const sunrealtype* wd = xUnit ? xd : yd;
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = c * vd[i] + wd[i];
+        return;
+    }
+    if (a == -1.0 || b == -1.0) {
+        // c v - w, w the vector of factor -1.
+        const bool xMinus = a == -1.0;
+        const sunrealtype c = xMinus ? b : a;
+        const sunrealtype* vd = xMinus ? yd : xd;
+        const sunrealtype* wd = xMinus ? xd : yd;
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = c * vd[i] - wd[i];
+        return;
+    }
+    if (a == b) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = a * (xd[i] + yd[i]);
+        return;
+    }
+    if (a == -b) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = a * (xd[i] - yd[i]);
+        return;
+    }
+    for (sunindextype i = 0; i < n; ++i)
+        zd[i] = (a * xd[i]) + (b * yd[i]);
+}
+
+// z = c x.
+void scale(sunrealtype c, N_Vector x, N_Vector z) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = data(x);
+    sunrealtype* zd = data(z);
+    if (z == x) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] *= c;
+    } else if (c == 1.0) {
+        std::copy(xd, xd + n, zd);
+    } else if (c == -1.0) {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = -xd[i];
+    } else {
+        for (sunindextype i = 0; i < n; ++i)
+            zd[i] = c * xd[i];
+    }
+}
+
+void constant(sunrealtype c, N_Vector z) {
+    std::fill(data(z), data(z) + N_VGetLength(z), c);
+}
+
+void absolute(N_Vector x, N_Vector z) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = data(x);
+    sunrealtype* zd = data(z);
+    for (sunindextype i = 0; i < n; ++i)
+        zd[i] = std::fabs(xd[i]);
+}
+
+void inverse(N_Vector x, N_Vector z) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = data(x);
+    sunrealtype* zd = data(z);
+    for (sunindextype i = 0; i < n; ++i)
+        zd[i] = 1.0 / xd[i];
+}
+
+void addConstant(N_Vector x, sunrealtype b, N_Vector z) {
+    const sunindextype n = N_VGetLength(x);
+    const sunrealtype* xd = data(x);
+    sunrealtype* zd = data(z);
+    for (sunindextype i = 0; i < n; ++i)
+        zd[i] = xd[i] + b;
+}
+
+void useCompiledVectorOperations(N_Vector v) {
+    v->ops->nvwsqrsumlocal = weightedSquareSum;
+    v->ops->nvwrmsnorm = weightedRmsNorm;
+    v->ops->nvlinearsum = linearSum;
+    v->ops->nvscale = scale;
+    v->ops->nvconst = constant;
+    v->ops->nvabs = absolute;
+    v->ops->nvinv = inverse;
+    v->ops->nvaddconst = addConstant;
+}
+
+// Zeroes the whole band matrix before each difference-quotient Jacobian.
+int zeroBand(SUNMatrix A) {
+    sunrealtype* d = SUNBandMatrix_Data(A);
+    std::fill(d, d + SM_LDATA_B(A), 0.0);
+    return 0;
+}
+
 // Silences the integrator's own error printing: failures are reported by
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
@@ -283,18 +430,17 @@ bool SimulationContext::initialize() {
     const sunindextype n = state::Count;
     s.y = N_VNew_Serial(n, s.ctx);
     s.yp = N_VNew_Serial(n, s.ctx);
-    // The integrator's work vectors are clones of these and take their norms.
+    // The integrator's work vectors are clones of these and take their
+    // operations.
     for (N_Vector v : {s.y, s.yp})
-        if (v) {
-            v->ops->nvwsqrsumlocal = weightedSquareSum;
-            v->ops->nvwrmsnorm = weightedRmsNorm;
-        }
+        if (v) useCompiledVectorOperations(v);
     s.ida = IDACreate(s.ctx);
     s.A = SUNBandMatrix(n, state::Bandwidth, state::Bandwidth, s.ctx);
     if (!s.y || !s.yp || !s.ida || !s.A) {
         m_errorLines += "Out of memory\n";
         return false;
     }
+    s.A->ops->zero = zeroBand;
     s.LS = newBandLu(s.ctx);
     std::copy(m_y.begin(), m_y.end(), N_VGetArrayPointer(s.y));
     std::copy(m_yp.begin(), m_yp.end(), N_VGetArrayPointer(s.yp));
