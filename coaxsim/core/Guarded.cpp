@@ -24,11 +24,9 @@ std::string format(const char* pattern, ...) {
     return out;
 }
 
-double gdiv(double num, double den, const char* numText, const char* denText) {
-    if (den == 0.0)
-        throw ModelError(
-            format("Model error - division by zero: (%s) / (%s) = (%g) / (%g)", numText, denText, num, den));
-    return num / den;
+void divisionByZero(double num, double den, const char* numText, const char* denText) {
+    throw ModelError(
+        format("Model error - division by zero: (%s) / (%s) = (%g) / (%g)", numText, denText, num, den));
 }
 
 double glog(double x, const char* text) {

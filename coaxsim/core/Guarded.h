@@ -14,7 +14,14 @@ public:
     explicit ModelError(const std::string& text) : std::runtime_error(text) {}
 };
 
-double gdiv(double num, double den, const char* numText, const char* denText);
+// Throws the ModelError of a division by zero.
+[[noreturn]] void divisionByZero(double num, double den, const char* numText, const char* denText);
+// Inline: the model divides many times a step, by values that are not zero.
+inline double gdiv(double num, double den, const char* numText, const char* denText) {
+    if (den == 0.0) [[unlikely]]
+        divisionByZero(num, den, numText, denText);
+    return num / den;
+}
 double glog(double x, const char* text);
 double glog10(double x, const char* text);
 double gsqrt(double x, const char* text);
