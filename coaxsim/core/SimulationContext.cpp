@@ -60,8 +60,35 @@ BandLu& bandLu(SUNLinearSolver S) {
     return *static_cast<BandLu*>(S->content);
 }
 
+// dst[i] += f src[i] and dst[i] *= f for i < count. Count, when not 0, is
+// the count the calls take inside the band (the model's bandwidth), for
+// which the loop's length is a constant the compiler unrolls; each element
+// gets the same operations either way.
+template <sunindextype Count>
+void addMultiple(sunrealtype* dst, const sunrealtype* src, sunrealtype f, sunindextype count) {
+    if (Count > 0 && count == Count) {
+        for (sunindextype i = 0; i < Count; ++i)
+            dst[i] += f * src[i];
+    } else {
+        for (sunindextype i = 0; i < count; ++i)
+            dst[i] += f * src[i];
+    }
+}
+template <sunindextype Count>
+void scaleBy(sunrealtype* dst, sunrealtype f, sunindextype count) {
+    if (Count > 0 && count == Count) {
+        for (sunindextype i = 0; i < Count; ++i)
+            dst[i] *= f;
+    } else {
+        for (sunindextype i = 0; i < count; ++i)
+            dst[i] *= f;
+    }
+}
+
 // Factors the n x n band matrix in place; 0, or the 1-based step at which
-// a pivot was zero.
+// a pivot was zero. Ml and Smu: the lower and stored upper bandwidth when
+// they are the model's (0 for any other).
+template <sunindextype Ml, sunindextype Smu>
 sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunindextype ml, sunindextype smu,
                         sunindextype* p) {
     for (sunindextype c = 0; c < n; ++c)
@@ -81,8 +108,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
         const bool swap = l != k;
         if (swap) std::swap(diag[l - k], *diag);
         const sunrealtype mult = -1.0 / *diag;
-        for (sunindextype i = k + 1; i <= lastRow; ++i)
-            diag[i - k] *= mult;
+        scaleBy<Ml>(diag + 1, mult, lastRow - k);
         const sunindextype lastCol = std::min(k + smu, n - 1);
         for (sunindextype j = k + 1; j <= lastCol; ++j) {
             sunrealtype* colj = a[j] + smu - j; // colj[i] is A(i, j)
@@ -91,15 +117,14 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
                 colj[l] = colj[k];
                 colj[k] = akj;
             }
-            if (akj != 0.0)
-                for (sunindextype i = k + 1; i <= lastRow; ++i)
-                    colj[i] += akj * diag[i - k];
+            if (akj != 0.0) addMultiple<Ml>(colj + k + 1, diag + 1, akj, lastRow - k);
         }
     }
     p[n - 1] = n - 1;
     return a[n - 1][smu] == 0.0 ? n : 0;
 }
 
+template <sunindextype Ml, sunindextype Smu>
 void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype ml, const sunindextype* p,
                sunrealtype* b) {
     for (sunindextype k = 0; k < n - 1; ++k) {
@@ -111,18 +136,22 @@ void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype m
         }
         const sunrealtype* diag = a[k] + smu;
         const sunindextype lastRow = std::min(n - 1, k + ml);
-        for (sunindextype i = k + 1; i <= lastRow; ++i)
-            b[i] += mult * diag[i - k];
+        addMultiple<Ml>(b + k + 1, diag + 1, mult, lastRow - k);
     }
     for (sunindextype k = n - 1; k >= 0; --k) {
         const sunrealtype* diag = a[k] + smu;
         const sunindextype firstRow = std::max<sunindextype>(0, k - smu);
         b[k] /= *diag;
         const sunrealtype mult = -b[k];
-        for (sunindextype i = firstRow; i <= k - 1; ++i)
-            b[i] += mult * diag[i - k];
+        addMultiple<Smu>(b + firstRow, diag + (firstRow - k), mult, k - firstRow);
     }
 }
+
+// The model's band: its matrix has these bandwidths.
+bool modelBand(sunindextype ml, sunindextype smu) {
+    return ml == state::Bandwidth && smu == 2 * state::Bandwidth;
+}
+constexpr sunindextype ModelMl = state::Bandwidth, ModelSmu = 2 * state::Bandwidth;
 
 SUNLinearSolver_Type bandLuType(SUNLinearSolver) {
     return SUNLINEARSOLVER_DIRECT;
@@ -144,14 +173,21 @@ int bandLuSetup(SUNLinearSolver S, SUNMatrix A) {
         return SUNLS_MEM_FAIL;
     }
     lu.pivots.resize(static_cast<std::size_t>(n));
-    lu.lastFlag = factorBand(SUNBandMatrix_Cols(A), n, mu, ml, smu, lu.pivots.data());
+    lu.lastFlag = modelBand(ml, smu)
+                      ? factorBand<ModelMl, ModelSmu>(SUNBandMatrix_Cols(A), n, mu, ml, smu, lu.pivots.data())
+                      : factorBand<0, 0>(SUNBandMatrix_Cols(A), n, mu, ml, smu, lu.pivots.data());
     return lu.lastFlag > 0 ? SUNLS_LUFACT_FAIL : SUNLS_SUCCESS;
 }
 int bandLuSolve(SUNLinearSolver S, SUNMatrix A, N_Vector x, N_Vector b, sunrealtype) {
     BandLu& lu = bandLu(S);
     N_VScale(1.0, b, x);
-    solveBand(SUNBandMatrix_Cols(A), SUNBandMatrix_Columns(A), SUNBandMatrix_StoredUpperBandwidth(A),
-              SUNBandMatrix_LowerBandwidth(A), lu.pivots.data(), N_VGetArrayPointer(x));
+    const sunindextype smu = SUNBandMatrix_StoredUpperBandwidth(A), ml = SUNBandMatrix_LowerBandwidth(A);
+    if (modelBand(ml, smu))
+        solveBand<ModelMl, ModelSmu>(SUNBandMatrix_Cols(A), SUNBandMatrix_Columns(A), smu, ml, lu.pivots.data(),
+                                     N_VGetArrayPointer(x));
+    else
+        solveBand<0, 0>(SUNBandMatrix_Cols(A), SUNBandMatrix_Columns(A), smu, ml, lu.pivots.data(),
+                        N_VGetArrayPointer(x));
     lu.lastFlag = SUNLS_SUCCESS;
     return SUNLS_SUCCESS;
 }
