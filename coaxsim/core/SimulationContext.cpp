@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace cvn::coaxsim {
@@ -17,7 +18,7 @@ namespace cvn::coaxsim {
 struct SimulationContext::Solver {
     SUNContext ctx = nullptr;
     void* ida = nullptr;
-    N_Vector y = nullptr, yp = nullptr;
+    N_Vector y = nullptr, yp = nullptr, ewt = nullptr;
     SUNMatrix A = nullptr;
     SUNLinearSolver LS = nullptr;
     ~Solver() {
@@ -26,6 +27,7 @@ struct SimulationContext::Solver {
         if (A) SUNMatDestroy(A);
         if (y) N_VDestroy(y);
         if (yp) N_VDestroy(yp);
+        if (ewt) N_VDestroy(ewt);
         if (ctx) SUNContext_Free(&ctx);
     }
 };
@@ -443,6 +445,63 @@ int SimulationContext::residual(double t, const double* y, const double* yp, dou
     return 0;
 }
 
+// The library's band difference-quotient Jacobian, compiled with this
+// program for the same reason as the band LU: the same increments, the same
+// column groups and residual calls and the same quotients, so the matrix is
+// bit for bit the library's.
+int SimulationContext::differenceJacobian(double t, double cj, N_Vector yy, N_Vector yp, N_Vector rr, SUNMatrix J,
+                                          void* user, N_Vector tmp1, N_Vector tmp2, N_Vector tmp3) {
+    auto* self = static_cast<SimulationContext*>(user);
+    Solver& s = *self->m_solver;
+    sunrealtype hh = 0.0;
+    if (IDAGetCurrentStep(s.ida, &hh) != IDA_SUCCESS || IDAGetErrWeights(s.ida, s.ewt) != IDA_SUCCESS) return -1;
+    const sunindextype n = SUNBandMatrix_Columns(J);
+    const sunindextype mu = SUNBandMatrix_UpperBandwidth(J), ml = SUNBandMatrix_LowerBandwidth(J);
+    const sunrealtype* ewt = N_VGetArrayPointer(s.ewt);
+    const sunrealtype* y = N_VGetArrayPointer(yy);
+    const sunrealtype* ypd = N_VGetArrayPointer(yp);
+    const sunrealtype* r = N_VGetArrayPointer(rr);
+    N_Vector rtemp = tmp1, ytemp = tmp2, yptemp = tmp3;
+    sunrealtype* rtempd = N_VGetArrayPointer(rtemp);
+    sunrealtype* ytempd = N_VGetArrayPointer(ytemp);
+    sunrealtype* yptempd = N_VGetArrayPointer(yptemp);
+    N_VScale(1.0, yy, ytemp);
+    N_VScale(1.0, yp, yptemp);
+    const sunrealtype srur = std::sqrt(std::numeric_limits<sunrealtype>::epsilon());
+    const sunindextype width = ml + mu + 1, groups = std::min(width, n);
+    // The increment of state j: sqrt(uround) |y_j| or |h y'_j|, at least
+    // 1 / ewt_j, with the sign of h y'_j, rounded to what y_j + inc holds.
+    auto increment = [&](sunindextype j) {
+        const sunrealtype yj = y[j], ypj = ypd[j];
+        const sunrealtype ay = std::fabs(yj), ahyp = std::fabs(hh * ypj);
+        const sunrealtype scaled = srur * (ay > ahyp ? ay : ahyp), least = 1.0 / ewt[j];
+        sunrealtype inc = scaled > least ? scaled : least;
+        if (hh * ypj < 0.0) inc = -inc;
+        return (yj + inc) - yj;
+    };
+    int retval = 0;
+    for (sunindextype group = 1; group <= groups; ++group) {
+        for (sunindextype j = group - 1; j < n; j += width) {
+            const sunrealtype inc = increment(j);
+            ytempd[j] += inc;
+            yptempd[j] += cj * inc;
+        }
+        retval = residualFunction(t, ytemp, yptemp, rtemp, user);
+        ++self->m_jacobianResiduals;
+        if (retval != 0) break;
+        for (sunindextype j = group - 1; j < n; j += width) {
+            ytempd[j] = y[j];
+            yptempd[j] = ypd[j];
+            sunrealtype* column = SUNBandMatrix_Column(J, j); // column[i - j] is J(i, j)
+            const sunrealtype incInv = 1.0 / increment(j);
+            const sunindextype first = std::max<sunindextype>(0, j - mu), last = std::min(j + ml, n - 1);
+            for (sunindextype i = first; i <= last; ++i)
+                column[i - j] = incInv * (rtempd[i] - r[i]);
+        }
+    }
+    return retval;
+}
+
 bool SimulationContext::initialize() {
     m_time = m_startTime;
     m_y = m_model.startValues();
@@ -476,6 +535,11 @@ bool SimulationContext::initialize() {
         m_errorLines += "Out of memory\n";
         return false;
     }
+    s.ewt = N_VClone(s.y);
+    if (!s.ewt) {
+        m_errorLines += "Out of memory\n";
+        return false;
+    }
     s.A->ops->zero = zeroBand;
     s.LS = newBandLu(s.ctx);
     std::copy(m_y.begin(), m_y.end(), N_VGetArrayPointer(s.y));
@@ -483,12 +547,14 @@ bool SimulationContext::initialize() {
     if (!s.LS || IDAInit(s.ida, residualFunction, m_time, s.y, s.yp) != IDA_SUCCESS ||
         IDASStolerances(s.ida, m_tolerance, m_tolerance) != IDA_SUCCESS ||
         IDASetUserData(s.ida, this) != IDA_SUCCESS || IDASetLinearSolver(s.ida, s.LS, s.A) != IDA_SUCCESS ||
+        IDASetJacFn(s.ida, differenceJacobian) != IDA_SUCCESS ||
         IDASetMaxNumSteps(s.ida, m_maxSteps) != IDA_SUCCESS ||
         IDARootInit(s.ida, 3, fluidRangeFunction) != IDA_SUCCESS ||
         IDASetErrHandlerFn(s.ida, quietErrors, nullptr) != IDA_SUCCESS) {
         m_errorLines += "Initialization failed with code 1\n";
         return false;
     }
+    m_countersResetOnSolve = true;
     m_started = true;
     return true;
 }
@@ -513,6 +579,7 @@ bool SimulationContext::restart() {
         m_errorLines += "Event handling failed with code 1\n";
         return false;
     }
+    m_countersResetOnSolve = true;
     ++m_restarts;
     return true;
 }
@@ -531,6 +598,10 @@ bool SimulationContext::integrateTo(double target) {
         IDASetStopTime(s.ida, 1e300);
     sunrealtype tret = m_time;
     m_pendingModelError.clear();
+    if (m_countersResetOnSolve) {
+        m_jacobianResiduals = 0;
+        m_countersResetOnSolve = false;
+    }
     const int flag = IDASolve(s.ida, tout, &tret, s.y, s.yp, IDA_NORMAL);
     if (flag == IDA_ROOT_RETURN) {
         // The fluid reached a limit of its range, or a COP one of its own
@@ -622,7 +693,7 @@ SolverStatistics SimulationContext::countersSinceStart() const {
     IDAGetNumResEvals(ida, &v);
     st.residualEvaluations += v;
     IDAGetNumLinResEvals(ida, &v);
-    st.jacobianResidualEvaluations += v;
+    st.jacobianResidualEvaluations += v + m_jacobianResiduals;
     IDAGetNumJacEvals(ida, &v);
     st.jacobianEvaluations += v;
     IDAGetNumErrTestFails(ida, &v);

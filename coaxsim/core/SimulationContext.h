@@ -7,6 +7,9 @@
 
 #include "coaxsim/core/ProbeModel.h"
 
+struct _generic_N_Vector;
+struct _generic_SUNMatrix;
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +83,10 @@ public:
     int residual(double t, const double* y, const double* yp, double* r);
 
 private:
+    // The integrator's band Jacobian by difference quotients of the residual.
+    static int differenceJacobian(double t, double cj, _generic_N_Vector* y, _generic_N_Vector* yp,
+                                  _generic_N_Vector* r, _generic_SUNMatrix* J, void* user,
+                                  _generic_N_Vector* tmp1, _generic_N_Vector* tmp2, _generic_N_Vector* tmp3);
     bool restart();
     SolverStatistics countersSinceStart() const;
     void reportModelError(const std::string& text, double t);
@@ -97,6 +104,11 @@ private:
     // current states (which is then noted).
     bool copOutside();
     long m_restarts = 0;
+    // Residuals of the difference quotients since the integrator last reset
+    // its counters (at its first solve after a start or a restart), counted
+    // as it counts its own.
+    long m_jacobianResiduals = 0;
+    bool m_countersResetOnSolve = false;
     SolverStatistics m_counted;
     bool m_started = false;
 
