@@ -183,8 +183,10 @@ std::optional<PumpCurveFault> pumpCurveFault(const pump& p) {
     return std::nullopt;
 }
 
-PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition& c, bool metric) {
-    const PumpModeEnvelope m = pumpEnvelope(p).mode[mode];
+namespace {
+// The evaluations below on the envelope of p their caller worked out once.
+PumpAtRatings evaluateAtRatings(const pump& p, const PumpModeEnvelope& m, int mode, const PumpCondition& c,
+                                bool metric) {
     PumpAtRatings out;
     // A mode without ratings has nothing its curves could be held to: it
     // gives nothing, whatever its curves would.
@@ -245,31 +247,51 @@ PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition
     return out;
 }
 
-std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowPerUnit, double used) {
-    const RatedRange r = pumpEnvelope(p).mode[mode].sourceFlow;
+std::optional<PumpBeyond> flowBeyond(const PumpModeEnvelope& m, double flowPerUnit, double used) {
+    const RatedRange r = m.sourceFlow;
     if (r.holds(flowPerUnit)) return std::nullopt;
     return PumpBeyond{PumpQuantity::SourceFlow, flowPerUnit, r.low, r.high, used};
 }
 
-double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, int units,
-                    double unitCapacity) {
+// envelope(): the mode's envelope, asked for only when the flow is held to it.
+template <class Envelope>
+double flowUsed(const pump& p, const Envelope& envelope, double flowPerUnit, double load, int units,
+                double unitCapacity) {
     const double firstFlow = p.ewt[3].flowRate[0].flowRate;
     if (firstFlow == 0) return flowPerUnit;
     if (units > 0 && unitCapacity > 0 && load / (units * unitCapacity) >= kOverloadRatio) return firstFlow;
-    return pumpEnvelope(p).mode[mode].sourceFlow.nearest(flowPerUnit);
+    return envelope().sourceFlow.nearest(flowPerUnit);
+}
+} // namespace
+
+PumpAtRatings evaluatePumpAtRatings(const pump& p, int mode, const PumpCondition& c, bool metric) {
+    return evaluateAtRatings(p, pumpEnvelope(p).mode[mode], mode, c, metric);
+}
+
+std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowPerUnit, double used) {
+    return flowBeyond(pumpEnvelope(p).mode[mode], flowPerUnit, used);
+}
+
+double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, int units,
+                    double unitCapacity) {
+    return flowUsed(
+        p, [&] { return pumpEnvelope(p).mode[mode]; }, flowPerUnit, load, units, unitCapacity);
 }
 
 PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
                                   double flowPerTon, bool metric) {
+    // The pump's envelope, once for the whole evaluation (it is a function
+    // of the pump alone).
+    const PumpModeEnvelope envelope = pumpEnvelope(p).mode[mode];
     PumpUnitsAtLoad out;
     PumpCondition at = c;
     at.sourceFlow = 0; // the first rated flow
-    const PumpAtRatings first = evaluatePumpAtRatings(p, mode, at, metric);
+    const PumpAtRatings first = evaluateAtRatings(p, envelope, mode, at, metric);
     out.beyond = first.beyond;
     out.firstFlow = first.performance.firstFlow;
     if (first.refusal) {
         // A mode without ratings and without a load to carry is nothing to tell.
-        if (load > 0 || pumpEnvelope(p).mode[mode].hasRatings) out.refusal = first.refusal;
+        if (load > 0 || envelope.hasRatings) out.refusal = first.refusal;
         return out;
     }
     const double cu = first.performance.capacityAtFirstFlow;
@@ -280,7 +302,7 @@ PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& 
             out.unitFlow = flowPerTon * (load / units) / units::KbtuhPerTon;
             if (out.firstFlow != 0) {
                 at.sourceFlow = out.unitFlow;
-                const PumpAtRatings flowing = evaluatePumpAtRatings(p, mode, at, metric);
+                const PumpAtRatings flowing = evaluateAtRatings(p, envelope, mode, at, metric);
                 // Below the rated flows only because the units share less
                 // than their capacity, they run at their lowest rated flow
                 // (and cycle): part load, not a condition beyond the ratings.
@@ -297,11 +319,11 @@ PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& 
         } else {
             // Capacity and power at the first rated flow, whatever the loop gives.
             out.unitFlow = flowPerTon * cu / units::KbtuhPerTon;
-            if (const auto b = sourceFlowBeyond(p, mode, out.unitFlow, out.firstFlow))
-                out.beyond.push_back(*b);
+            if (const auto b = flowBeyond(envelope, out.unitFlow, out.firstFlow)) out.beyond.push_back(*b);
         }
     }
-    out.flowUsed = pumpFlowUsed(p, mode, out.unitFlow, load, units, cu);
+    out.flowUsed = flowUsed(
+        p, [&]() -> const PumpModeEnvelope& { return envelope; }, out.unitFlow, load, units, cu);
     if (units > 0 && cu > 0 && load / (units * cu) < kOverloadRatio && out.firstFlow != 0) {
         out.capacity = units * unit.capacity;
         out.watts = units * unit.power;

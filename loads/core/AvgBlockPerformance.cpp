@@ -97,7 +97,9 @@ void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, 
         if (zp.elf[mode] == 0) zp.elf[mode] = copy.nominalFlow;
         const AvgBlockUnitResult r = avgBlockUnitPerformance(copy, mode, t, zp.elt[mode], load[mode], units,
                                                              flowPerTon, notes && notes->metric);
-        if (notes)
+        // Nothing beyond the ratings and no refusal: nothing to note, and no
+        // loop flow text to word for it (this runs at every step of a run).
+        if (notes && (r.refusal || !r.beyond.empty()))
             notes->note(copy.name, mode, r, notes->metric, units,
                         loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric));
         result.capacity[mode] = r.capacity;
