@@ -30,6 +30,15 @@ class Zone; // loads/core/Zone.h
 
 class BoreholeDesign : public DesignCommon {
 public:
+    // Copied and destroyed in BoreholeDesign.cpp: every source that copies one would
+    // otherwise compile the copy of each of its members again.
+    BoreholeDesign() = default;
+    BoreholeDesign(const BoreholeDesign&);
+    BoreholeDesign(BoreholeDesign&&) = default;
+    BoreholeDesign& operator=(const BoreholeDesign&);
+    BoreholeDesign& operator=(BoreholeDesign&&) = default;
+    ~BoreholeDesign();
+
     // One soil type of the layer calculator.
     struct Soil {
         int ID = 0;

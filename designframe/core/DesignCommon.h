@@ -28,6 +28,15 @@ namespace cvn {
 class Zone; // loads/core/Zone.h
 
 struct DesignCommon {
+    // Copied and destroyed in DesignCommon.cpp: every source that copies one would
+    // otherwise compile the copy of each of its members again.
+    DesignCommon() = default;
+    DesignCommon(const DesignCommon&);
+    DesignCommon(DesignCommon&&) = default;
+    DesignCommon& operator=(const DesignCommon&);
+    DesignCommon& operator=(DesignCommon&&) = default;
+    ~DesignCommon();
+
     using PerMode = std::array<double, 2>;
     using PerSeriesMode = std::array<std::array<double, 2>, 3>; // [series 0..2][mode]
 

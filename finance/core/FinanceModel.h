@@ -76,6 +76,15 @@ constexpr double kNoRateOfReturn = -999.99; // the cash-flow difference has no r
 constexpr double kNoSalvage = -9999.999;
 
 struct FinanceModel {
+    // Made, copied and destroyed in FinanceModel.cpp: every source that copies one
+    // would otherwise compile the whole tree of arrays again.
+    FinanceModel();
+    FinanceModel(const FinanceModel&);
+    FinanceModel(FinanceModel&&) = default;
+    FinanceModel& operator=(const FinanceModel&);
+    FinanceModel& operator=(FinanceModel&&) = default;
+    ~FinanceModel();
+
     // Systems and cost lines; places 0..5, of which 0..numberOfAlternateSystems-1 are used.
     SystemDetails geoSystem;
     SystemDetails hybridSystem;

@@ -26,6 +26,15 @@ inline ModeArray modeArray() {
 // One heating and cooling system: the geothermal system, its hybrid
 // supplement, or one conventional alternate.
 struct SystemDetails {
+    // Made, copied and destroyed in FinanceModel.cpp: every source that copies one
+    // would otherwise compile the whole tree of arrays again.
+    SystemDetails();
+    SystemDetails(const SystemDetails&);
+    SystemDetails(SystemDetails&&) = default;
+    SystemDetails& operator=(const SystemDetails&);
+    SystemDetails& operator=(SystemDetails&&) = default;
+    ~SystemDetails();
+
     QString name;
     VbArray<QString> equipmentName{0, 2};
     VbArray<QString> fuelType{0, 2};

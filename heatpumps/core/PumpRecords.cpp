@@ -2,6 +2,16 @@
 
 namespace cvn {
 
+coefficients::coefficients() = default;
+coefficients::coefficients(const coefficients&) = default;
+coefficients& coefficients::operator=(const coefficients&) = default;
+coefficients::~coefficients() = default;
+
+pump::pump() = default;
+pump::pump(const pump&) = default;
+pump& pump::operator=(const pump&) = default;
+pump::~pump() = default;
+
 void NewDefaultPump(pump& target, int16_t pumpType) {
     pump p; // every record of the tree exists from the start
 

@@ -38,6 +38,15 @@ inline QDate zeroDate() {
 // Fitted performance coefficients of one model. Coefficient i multiplies the
 // i-th power of the variable; all tables are [i][mode], i 0..3, mode 0..1.
 struct coefficients {
+    // Made, copied and destroyed in PumpRecords.cpp: every source that copies one
+    // would otherwise compile the whole tree of arrays again.
+    coefficients();
+    coefficients(const coefficients&);
+    coefficients(coefficients&&) = default;
+    coefficients& operator=(const coefficients&);
+    coefficients& operator=(coefficients&&) = default;
+    ~coefficients();
+
     // power correction factor, cubic in the load-side entering temperature (°F)
     VbArray<VbArray<double>> wattsCorrection = doubleTable(3, 1);
     // capacity correction factor, cubic in the load-side entering temperature (°F)
@@ -119,6 +128,15 @@ struct PumpSeriesInfo {
 
 // One heat pump model of the catalogue.
 struct pump {
+    // Made, copied and destroyed in PumpRecords.cpp: every source that copies one
+    // would otherwise compile the whole tree of arrays again.
+    pump();
+    pump(const pump&);
+    pump(pump&&) = default;
+    pump& operator=(const pump&);
+    pump& operator=(pump&&) = default;
+    ~pump();
+
     double nominalFlow = 0; // cfm (water-to-air) or gpm (water-to-water); 0 = no load-flow correction
     cvn::coefficients coefficients;
     cvn::PumpManufacturerInfo mfgInfo;

@@ -4,6 +4,15 @@
 
 namespace cvn::hz {
 
+HorizontalDesign::HorizontalDesign() {
+    // F, heat-pump entering fluid temperature (design value, or the result in fixed-length mode)
+    inletTemp = {85, 40};
+    flowRate = 3.0; // gpm per ton of peak load
+}
+HorizontalDesign::HorizontalDesign(const HorizontalDesign&) = default;
+HorizontalDesign& HorizontalDesign::operator=(const HorizontalDesign&) = default;
+HorizontalDesign::~HorizontalDesign() = default;
+
 HorizontalResults runResults(const HorizontalDesign& d) {
     HorizontalResults r;
     r.peakLoad = d.peakLoad;

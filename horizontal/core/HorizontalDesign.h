@@ -58,11 +58,14 @@ struct HorizontalResults {
 // members of DesignCommon; a new design starts with the flow and inlet
 // temperatures below.
 struct HorizontalDesign : DesignCommon {
-    HorizontalDesign() {
-        // F, heat-pump entering fluid temperature (design value, or the result in fixed-length mode)
-        inletTemp = {85, 40};
-        flowRate = 3.0; // gpm per ton of peak load
-    }
+    // Copied and destroyed in HorizontalDesign.cpp: every source that copies one would
+    // otherwise compile the copy of each of its members again.
+    HorizontalDesign();
+    HorizontalDesign(const HorizontalDesign&);
+    HorizontalDesign(HorizontalDesign&&) = default;
+    HorizontalDesign& operator=(const HorizontalDesign&);
+    HorizontalDesign& operator=(HorizontalDesign&&) = default;
+    ~HorizontalDesign();
 
     // Values only the design and defaults files keep.
     ModeValues inletLoadAirTemp{67, 70};    // F

@@ -16,6 +16,10 @@
 
 namespace cvn {
 
+LoadsModel::LoadsModel(const LoadsModel&) = default;
+LoadsModel& LoadsModel::operator=(const LoadsModel&) = default;
+LoadsModel::~LoadsModel() = default;
+
 namespace {
 
 // Keeps what the catalogue reader said, and passes it on when there is a sink.

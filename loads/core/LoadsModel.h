@@ -24,6 +24,15 @@ class PumpBeyondNotes;
 
 class LoadsModel {
 public:
+    // Copied and destroyed in LoadsModel.cpp: every source that copies one would
+    // otherwise compile the copy of each of its members again.
+    LoadsModel() = default;
+    LoadsModel(const LoadsModel&);
+    LoadsModel(LoadsModel&&) = default;
+    LoadsModel& operator=(const LoadsModel&);
+    LoadsModel& operator=(LoadsModel&&) = default;
+    ~LoadsModel();
+
     // The zones, the zone file, the design conditions, the hourly-data and
     // hybrid state (US units).
     LoadsWindowData data;

@@ -2,6 +2,15 @@
 
 namespace cvn::piping {
 
+PipingDesign::PipingDesign() {
+    flowRate[0] = 30;
+    flowRate[1] = 60;
+    flowRate[2] = 90;
+}
+PipingDesign::PipingDesign(const PipingDesign&) = default;
+PipingDesign& PipingDesign::operator=(const PipingDesign&) = default;
+PipingDesign::~PipingDesign() = default;
+
 AutomationPresets::AutomationPresets() {
     const int16_t outlets[] = {8, 5, 5};
     const double separations[] = {20, 6, 6};

@@ -127,11 +127,14 @@ struct PipingDesign {
     // summary, the pump page and the report read them from here.
     PipingResultsRecord results;
 
-    PipingDesign() {
-        flowRate[0] = 30;
-        flowRate[1] = 60;
-        flowRate[2] = 90;
-    }
+    // Copied and destroyed in PipingDesign.cpp: every source that copies one would
+    // otherwise compile the copy of each of its members again.
+    PipingDesign();
+    PipingDesign(const PipingDesign&);
+    PipingDesign(PipingDesign&&) = default;
+    PipingDesign& operator=(const PipingDesign&);
+    PipingDesign& operator=(PipingDesign&&) = default;
+    ~PipingDesign();
 };
 
 // A deep copy of a design: its units, pipes, fittings, flow states and

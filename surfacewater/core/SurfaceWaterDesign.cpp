@@ -6,6 +6,14 @@
 
 namespace cvn {
 
+SurfaceWaterDesign::SurfaceWaterDesign() {
+    inletTemp = {55, 36}; // F
+    flowRate = 3.0;       // gpm per ton
+}
+SurfaceWaterDesign::SurfaceWaterDesign(const SurfaceWaterDesign&) = default;
+SurfaceWaterDesign& SurfaceWaterDesign::operator=(const SurfaceWaterDesign&) = default;
+SurfaceWaterDesign::~SurfaceWaterDesign() = default;
+
 void initializeDesign(SurfaceWaterDesign& d, const QString& documentsFolder) {
     // Link and file.
     d.linkType.clear();

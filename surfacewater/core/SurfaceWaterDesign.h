@@ -41,10 +41,14 @@ struct SurfaceWaterResults {
 // starts with the flow and inlet temperatures below. The design carries no
 // hourly loads and no hybrid split.
 struct SurfaceWaterDesign : DesignCommon {
-    SurfaceWaterDesign() {
-        inletTemp = {55, 36}; // F
-        flowRate = 3.0;       // gpm per ton
-    }
+    // Copied and destroyed in SurfaceWaterDesign.cpp: every source that copies one would
+    // otherwise compile the copy of each of its members again.
+    SurfaceWaterDesign();
+    SurfaceWaterDesign(const SurfaceWaterDesign&);
+    SurfaceWaterDesign(SurfaceWaterDesign&&) = default;
+    SurfaceWaterDesign& operator=(const SurfaceWaterDesign&);
+    SurfaceWaterDesign& operator=(SurfaceWaterDesign&&) = default;
+    ~SurfaceWaterDesign();
 
     bool settingUnits = false;
     bool pushInletTemperatures = false;
