@@ -50,9 +50,13 @@ bool digitGroups(QStringView text, char16_t separator, const std::array<std::pai
             ++i;
         }
         int n = 0, value = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++n)
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i, ++n) {
+            // A digit more than the group takes: not this form (and no value
+            // grown past what an int holds).
+            if (n == widths[g].second) return false;
             value = value * 10 + (text[i].unicode() - u'0');
-        if (n < widths[g].first || n > widths[g].second) return false;
+        }
+        if (n < widths[g].first) return false;
         values[g] = value;
     }
     return i == text.size();

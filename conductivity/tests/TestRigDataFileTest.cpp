@@ -139,6 +139,14 @@ TEST(TestRigData, RefusalsCarryTheirMessages) {
         {"a row whose time is no time", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
          QStringLiteral(
              "The file \"rig.csv\" was not opened: line 3: Time, GMT: \"soon\" is not a date and time.")},
+        {"a time group of more digits than a number holds",
+         rigFile({row(1, QStringLiteral("3/15/2024 8:2147483648:00"), 1, 1, 1, 1)}),
+         QStringLiteral("The file \"rig.csv\" was not opened: line 3: Time, GMT: \"3/15/2024 8:2147483648:00\" is "
+                        "not a date and time.")},
+        {"a date group of more digits than a number holds",
+         rigFile({row(1, QStringLiteral("99999999999/15/2024 8:00:00"), 1, 1, 1, 1)}),
+         QStringLiteral("The file \"rig.csv\" was not opened: line 3: Time, GMT: \"99999999999/15/2024 8:00:00\" is "
+                        "not a date and time.")},
         {"no current column",
          rigFile({row(1, at(0), 1, 1, 1, 1)},
                  QStringLiteral("\"#\",\"Time, GMT\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),
