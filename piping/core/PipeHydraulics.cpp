@@ -8,46 +8,18 @@ namespace cvn::piping {
 
 namespace {
 constexpr double LaminarFrictionNumerator = 64.0;
-constexpr double LnTen = 2.303; // as the friction fit takes it
-// pi^2 times the gravitational conversion constant 32.1721.
-constexpr double PiSquaredG = 317.52592187150003;
-constexpr double DarcyFactor = 8.0;
 constexpr double TwoG = 64.348;
 constexpr double PiAsInVolume = 3.1415926;
 } // namespace
-
-double FlowVelocity(double flow, double innerDiameter) {
-    if (innerDiameter == 0.0) return 0.0;
-    return VelocityPerGpmInSquareInch * flow / (innerDiameter * innerDiameter);
-}
 
 double FlowFromVelocity(double velocity, double innerDiameter) {
     return innerDiameter * innerDiameter * velocity / VelocityPerGpmInSquareInch;
 }
 
-double ReynoldsNumber(double density, double velocity, double innerDiameter, double viscosity) {
-    const double rho = units::KgM3PerLbFt3Fine * density;
-    const double v = units::MetrePerFoot * velocity;
-    const double d = units::MetrePerInch * innerDiameter;
-    const double mu = units::PaSPerLbfSFt2 * viscosity;
-    if (mu == 0.0) return 0.0;
-    return v * rho * d / mu;
-}
-
 namespace {
-// The turbulent fit and its slope d f / d Re.
-// The fit is f = 10^-P(L), L = log10 Re, with P a cubic.
-double fitLog(double re) {
-    return std::log(re) / LnTen;
-}
-double fitAt(double L) {
-    const double P = 0.0030466 * IntegerPower(L, 3) - 0.072988 * IntegerPower(L, 2) + 0.71359 * L - 0.37616;
-    return std::exp(LnTen * -P);
-}
-double fitSlopeAt(double L, double f, double re) {
-    const double dP = 3.0 * 0.0030466 * L * L - 2.0 * 0.072988 * L + 0.71359;
-    return -f * dP / re;
-}
+using friction::fitAt;
+using friction::fitLog;
+using friction::fitSlopeAt;
 double turbulentFit(double re) {
     return fitAt(fitLog(re));
 }
@@ -76,13 +48,12 @@ double transition(double re, bool slope) {
 }
 } // namespace
 
-double CalculateFrictionFactor(double reynoldsNumber) {
+double friction::belowTurbulent(double reynoldsNumber) {
     if (reynoldsNumber <= LaminarReynoldsLimit) {
         if (reynoldsNumber == 0.0) return 0.0;
         return LaminarFrictionNumerator / reynoldsNumber;
     }
-    if (reynoldsNumber < TurbulentReynoldsLimit) return transition(reynoldsNumber, false);
-    return turbulentFit(reynoldsNumber);
+    return transition(reynoldsNumber, false);
 }
 
 double FrictionFactorSlope(double reynoldsNumber) {
@@ -94,19 +65,8 @@ double FrictionFactorSlope(double reynoldsNumber) {
     return turbulentFitSlope(reynoldsNumber);
 }
 
-FrictionFactorAndSlope FrictionFactorWithSlope(double reynoldsNumber) {
-    if (reynoldsNumber < TurbulentReynoldsLimit)
-        return {CalculateFrictionFactor(reynoldsNumber), FrictionFactorSlope(reynoldsNumber)};
-    // The logarithm and the fit taken once for the pair.
-    const double L = fitLog(reynoldsNumber);
-    const double f = fitAt(L);
-    return {f, fitSlopeAt(L, f, reynoldsNumber)};
-}
-
-double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity) {
-    if (!(innerDiameter > 0.0)) return 0.0;
-    return DarcyFactor * fluidDensity * length /
-           (PiSquaredG * IntegerPower(innerDiameter / units::InchPerFoot, 5));
+FrictionFactorAndSlope friction::belowTurbulentWithSlope(double reynoldsNumber) {
+    return {belowTurbulent(reynoldsNumber), FrictionFactorSlope(reynoldsNumber)};
 }
 
 double CalculateResistanceCoefficient(double reynoldsNumber, double length, double innerDiameter,
@@ -114,14 +74,6 @@ double CalculateResistanceCoefficient(double reynoldsNumber, double length, doub
     if (!(innerDiameter > 0.0)) return 0.0;
     return ResistanceCoefficientAtFrictionFactor(CalculateFrictionFactor(reynoldsNumber), length,
                                                  innerDiameter, fluidDensity);
-}
-
-double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length, double innerDiameter,
-                                             double fluidDensity) {
-    if (!(innerDiameter > 0.0)) return 0.0;
-    const double f = frictionFactor;
-    return f * DarcyFactor * fluidDensity * length /
-           (PiSquaredG * IntegerPower(innerDiameter / units::InchPerFoot, 5));
 }
 
 double CombineParallelResistanceCoefficients(std::span<const double> coefficients) {
@@ -161,12 +113,6 @@ double CalculateHeadLoss(double reynoldsNumber, double length, double innerDiame
 
 double CalculatePipeVolume(double length, double innerDiameter) {
     return length * PiAsInVolume * IntegerPower(innerDiameter / 24.0, 2);
-}
-
-double PressureDropAtFlow(double coefficient, double flow) {
-    const double q = flow * CubicFeetPerSecondPerGpm;
-    const double dp = coefficient * q * q * FeetOfHeadPerPoundPerSquareFoot;
-    return dp < 0.0 ? 0.0 : dp;
 }
 
 double FlowAtPressureDrop(double coefficient, double pressureDrop) {

@@ -12,6 +12,9 @@
 // head. Coefficients in series add; parallel branches combine as
 // 1/sqrt(K) = sum of 1/sqrt(Ki).
 
+#include "common/core/Units.h"
+
+#include <cmath>
 #include <span>
 
 namespace cvn::piping {
@@ -44,13 +47,25 @@ inline double IntegerPower(double x, int n) {
 }
 
 // Velocity (ft/s) of a flow (gpm) in a bore (in); 0 for a bore of 0.
-double FlowVelocity(double flow, double innerDiameter);
+// This and the small laws below are inline: the walks take them for every
+// pipe and fitting of every mode, many times a calculation.
+inline double FlowVelocity(double flow, double innerDiameter) {
+    if (innerDiameter == 0.0) return 0.0;
+    return VelocityPerGpmInSquareInch * flow / (innerDiameter * innerDiameter);
+}
 
 // Flow (gpm) at a velocity (ft/s) in a bore (in).
 double FlowFromVelocity(double velocity, double innerDiameter);
 
 // Reynolds number, worked in SI; 0 for a viscosity of 0.
-double ReynoldsNumber(double density, double velocity, double innerDiameter, double viscosity);
+inline double ReynoldsNumber(double density, double velocity, double innerDiameter, double viscosity) {
+    const double rho = units::KgM3PerLbFt3Fine * density;
+    const double v = units::MetrePerFoot * velocity;
+    const double d = units::MetrePerInch * innerDiameter;
+    const double mu = units::PaSPerLbfSFt2 * viscosity;
+    if (mu == 0.0) return 0.0;
+    return v * rho * d / mu;
+}
 
 // Darcy friction factor, continuous over the whole range of Reynolds numbers:
 // - laminar, Re <= 2000: 64/Re (0 at Re = 0);
@@ -63,7 +78,9 @@ double ReynoldsNumber(double density, double velocity, double innerDiameter, dou
 //   to this turbulent fit). Value and slope are continuous everywhere, and
 //   the head loss f Re^2 grows strictly with the flow, so a network of such
 //   pipes has exactly one solution.
-double CalculateFrictionFactor(double reynoldsNumber);
+// Inline for the turbulent fit, which the network solution takes millions
+// of times; the laminar and transition laws are out of line.
+inline double CalculateFrictionFactor(double reynoldsNumber);
 
 // d f / d Re of CalculateFrictionFactor (0 at Re = 0).
 double FrictionFactorSlope(double reynoldsNumber);
@@ -74,11 +91,55 @@ struct FrictionFactorAndSlope {
     double value;
     double slope;
 };
-FrictionFactorAndSlope FrictionFactorWithSlope(double reynoldsNumber);
+inline FrictionFactorAndSlope FrictionFactorWithSlope(double reynoldsNumber);
+
+namespace friction {
+// ln 10 as the friction fit takes it.
+constexpr double LnTen = 2.303;
+// The turbulent fit f = 10^-P(L), L = log10 Re, with P a cubic: L, f at L,
+// and d f / d Re from L and f.
+inline double fitLog(double re) {
+    return std::log(re) / LnTen;
+}
+inline double fitAt(double L) {
+    const double P = 0.0030466 * IntegerPower(L, 3) - 0.072988 * IntegerPower(L, 2) + 0.71359 * L - 0.37616;
+    return std::exp(LnTen * -P);
+}
+inline double fitSlopeAt(double L, double f, double re) {
+    const double dP = 3.0 * 0.0030466 * L * L - 2.0 * 0.072988 * L + 0.71359;
+    return -f * dP / re;
+}
+// Below the turbulent fit: the laminar law and the transition cubic.
+double belowTurbulent(double reynoldsNumber);
+FrictionFactorAndSlope belowTurbulentWithSlope(double reynoldsNumber);
+} // namespace friction
+
+inline double CalculateFrictionFactor(double reynoldsNumber) {
+    if (reynoldsNumber < TurbulentReynoldsLimit) return friction::belowTurbulent(reynoldsNumber);
+    return friction::fitAt(friction::fitLog(reynoldsNumber));
+}
+
+inline FrictionFactorAndSlope FrictionFactorWithSlope(double reynoldsNumber) {
+    if (reynoldsNumber < TurbulentReynoldsLimit) return friction::belowTurbulentWithSlope(reynoldsNumber);
+    // The logarithm and the fit taken once for the pair.
+    const double L = friction::fitLog(reynoldsNumber);
+    const double f = friction::fitAt(L);
+    return {f, friction::fitSlopeAt(L, f, reynoldsNumber)};
+}
+
+namespace friction {
+// pi^2 times the gravitational conversion constant 32.1721.
+constexpr double PiSquaredG = 317.52592187150003;
+constexpr double DarcyFactor = 8.0;
+} // namespace friction
 
 // K of a length of pipe per unit of friction factor: 8 L rho / (pi^2 g D^5),
 // D in ft; 0 for a bore of 0 or below.
-double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity);
+inline double ResistancePerFrictionFactor(double length, double innerDiameter, double fluidDensity) {
+    if (!(innerDiameter > 0.0)) return 0.0;
+    return friction::DarcyFactor * fluidDensity * length /
+           (friction::PiSquaredG * IntegerPower(innerDiameter / units::InchPerFoot, 5));
+}
 
 // K (lbf s2/ft8) of a length of pipe at a Reynolds number and fluid density:
 // 8 f L rho / (pi^2 g D^5), D in ft. A bore of 0 or below has no finite
@@ -88,8 +149,13 @@ double CalculateResistanceCoefficient(double reynoldsNumber, double length, doub
                                       double fluidDensity);
 // The same K for a friction factor already known (pipes and fittings that
 // share one Reynolds number share it).
-double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length, double innerDiameter,
-                                             double fluidDensity);
+inline double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length, double innerDiameter,
+                                                    double fluidDensity) {
+    if (!(innerDiameter > 0.0)) return 0.0;
+    const double f = frictionFactor;
+    return f * friction::DarcyFactor * fluidDensity * length /
+           (friction::PiSquaredG * IntegerPower(innerDiameter / units::InchPerFoot, 5));
+}
 
 // Equivalent K of branches in parallel: 1 / (sum of 1/sqrt(Ki))^2 for
 // positive coefficients, worked without forming the product of all of them
@@ -105,7 +171,11 @@ double CalculateHeadLoss(double reynoldsNumber, double length, double innerDiame
 double CalculatePipeVolume(double length, double innerDiameter);
 
 // Pressure drop (ft of head) of a coefficient at a flow (gpm); never negative.
-double PressureDropAtFlow(double coefficient, double flow);
+inline double PressureDropAtFlow(double coefficient, double flow) {
+    const double q = flow * CubicFeetPerSecondPerGpm;
+    const double dp = coefficient * q * q * FeetOfHeadPerPoundPerSquareFoot;
+    return dp < 0.0 ? 0.0 : dp;
+}
 
 // Flow (gpm) through a coefficient under a pressure drop (ft of head); 0 when
 // the coefficient or the drop is 0 or below.
