@@ -90,7 +90,9 @@ double HydraulicNetwork::slope(int element, double flow) const {
     return gradient;
 }
 
-inline double HydraulicNetwork::lossOf(size_t element, double flow) const {
+// Both are taken inline in the solve's loops, with the friction fit inline
+// in them: they run at every element's flow of every step.
+[[gnu::always_inline]] inline double HydraulicNetwork::lossOf(size_t element, double flow) const {
     const double q = std::fabs(flow);
     double h = 0.0;
     double lastRe = -1.0, lastF = 0.0;
@@ -109,7 +111,8 @@ inline double HydraulicNetwork::lossOf(size_t element, double flow) const {
     return h;
 }
 
-inline void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss, double& gradient) const {
+[[gnu::always_inline]] inline void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss,
+                                                                  double& gradient) const {
     const double q = std::fabs(flow);
     double h = 0.0, g = 0.0;
     double lastRe = -1.0;
@@ -216,54 +219,65 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
         m_slotValue[2 * e] = -w;
         m_slotValue[2 * e + 1] = -w;
     }
+    // The forward substitution runs with the elimination: a node's entry
+    // of the right-hand side is final once every node after it is
+    // eliminated, and each entry takes its subtractions in the same order
+    // as in a pass of its own after the elimination.
+    std::vector<double>& y = m_forward;
+    y.assign(rhs.begin(), rhs.end());
+    const int* columnStart = p.columnStart.data();
+    const int* termStart = p.termStart.data();
+    const int* termSlot = p.termSlot.data();
+    const int* entryNode = p.entryNode.data();
+    const char* pivoted = p.pivoted.data();
+    double* slotValue = m_slotValue.data();
+    double* entryValue = m_entryValue.data();
+    double* diagonal = m_diagonal.data();
     size_t slot = 2 * m_from.size();
     // Node v's column is entries columnStart[v] to columnStart[v - 1].
     for (size_t v = n; v-- > 1;) {
-        const size_t first = static_cast<size_t>(p.columnStart[v]), end = static_cast<size_t>(p.columnStart[v - 1]);
+        const size_t first = static_cast<size_t>(columnStart[v]),
+                     end = static_cast<size_t>(columnStart[v - 1]);
         for (size_t x = first; x < end; ++x) {
-            size_t t = static_cast<size_t>(p.termStart[x]);
-            const size_t tEnd = static_cast<size_t>(p.termStart[x + 1]);
-            double sum = m_slotValue[static_cast<size_t>(p.termSlot[t])];
+            size_t t = static_cast<size_t>(termStart[x]);
+            const size_t tEnd = static_cast<size_t>(termStart[x + 1]);
+            double sum = slotValue[termSlot[t]];
             while (++t < tEnd)
-                sum += m_slotValue[static_cast<size_t>(p.termSlot[t])];
-            m_entryValue[x] = sum;
+                sum += slotValue[termSlot[t]];
+            entryValue[x] = sum;
         }
-        const double d = m_diagonal[v];
-        if ((d > 0.0) != (p.pivoted[v] != 0)) return false;
+        const double d = diagonal[v];
+        if ((d > 0.0) != (pivoted[v] != 0)) return false;
         if (!(d > 0.0)) continue;
         m_pivot[v] = d;
         // The column's entries are of distinct nodes: the pair (x, y) of
         // x != y fills slot x (k - 1) + y, less one past the diagonal, and
         // (y, x) takes the same product, for wa wb = wb wa exactly.
         const size_t k = end - first;
-        const double* entry = m_entryValue.data() + first;
-        double* pair = m_slotValue.data() + slot;
+        const double* entry = entryValue + first;
+        const int* node = entryNode + first;
+        double* pair = slotValue + slot;
         for (size_t x = 0; x < k; ++x) {
             const double wa = entry[x];
-            m_diagonal[static_cast<size_t>(p.entryNode[first + x])] -= wa * wa / d;
-            for (size_t y = x + 1; y < k; ++y) {
-                const double update = wa * entry[y] / d;
-                pair[x * (k - 1) + y - 1] = -update;
-                pair[y * (k - 1) + x] = -update;
+            diagonal[node[x]] -= wa * wa / d;
+            for (size_t b = x + 1; b < k; ++b) {
+                const double update = wa * entry[b] / d;
+                pair[x * (k - 1) + b - 1] = -update;
+                pair[b * (k - 1) + x] = -update;
             }
         }
         slot += k * (k - 1);
-    }
-    std::vector<double>& y = m_forward;
-    y.assign(rhs.begin(), rhs.end());
-    for (size_t v = n; v-- > 1;) {
-        if (m_pivot[v] == 0.0) continue;
-        const size_t end = static_cast<size_t>(p.columnStart[v - 1]);
-        for (size_t x = static_cast<size_t>(p.columnStart[v]); x < end; ++x)
-            y[static_cast<size_t>(p.entryNode[x])] -= m_entryValue[x] / m_pivot[v] * y[v];
+        const double yv = y[v];
+        for (size_t x = 0; x < k; ++x)
+            y[static_cast<size_t>(node[x])] -= entry[x] / d * yv;
     }
     m_head.assign(n, 0.0);
     for (size_t v = 1; v < n; ++v) {
         if (m_pivot[v] == 0.0) continue;
         double s = y[v];
-        const size_t end = static_cast<size_t>(p.columnStart[v - 1]);
-        for (size_t x = static_cast<size_t>(p.columnStart[v]); x < end; ++x)
-            s -= m_entryValue[x] * m_head[static_cast<size_t>(p.entryNode[x])];
+        const size_t end = static_cast<size_t>(columnStart[v - 1]);
+        for (size_t x = static_cast<size_t>(columnStart[v]); x < end; ++x)
+            s -= entryValue[x] * m_head[static_cast<size_t>(entryNode[x])];
         m_head[v] = s / m_pivot[v];
     }
     return true;
@@ -395,6 +409,8 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     std::vector<double> injection(N, 0.0);
     injection[static_cast<size_t>(inlet)] = inflow;
     std::vector<double> g(E), h(E), weight(E), rhs(N), d(E);
+    std::vector<size_t> moved;
+    moved.reserve(E);
 
     // An element that loses nothing (no run) is given the linear law
     // h = lossless Q with a slope far below every other element's: it holds
@@ -477,14 +493,26 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             for (size_t e = 0; e < E; ++e)
                 slope0 += h[e] * d[e];
             if (slope0 < 0.0) {
+                // The elements the step moves, in order.
+                moved.clear();
+                for (size_t e = 0; e < E; ++e)
+                    if (d[e] != 0.0) moved.push_back(e);
                 for (int halving = 0; halving < MostHalvings; ++halving) {
-                    double change = 0.0; // content(Q + alpha d) - content(Q)
-                    for (size_t k = 0; k < kPoints.size(); ++k) {
-                        double slopeAt = 0.0; // d/dalpha of the content at alpha * point
-                        for (size_t e = 0; e < E; ++e)
-                            if (d[e] != 0.0) slopeAt += loss(e, m_flow[e] + alpha * kPoints[k] * d[e]) * d[e];
-                        change += kWeights[k] * slopeAt;
+                    // d/dalpha of the content at alpha * point, each summed
+                    // over the elements in their order: the points are taken
+                    // element by element, the sums kept apart.
+                    std::array<double, kPoints.size()> slopeAt{};
+                    std::array<double, kPoints.size()> at{};
+                    for (size_t k = 0; k < kPoints.size(); ++k)
+                        at[k] = alpha * kPoints[k];
+                    for (const size_t e : moved) {
+                        const double q = m_flow[e], de = d[e];
+                        for (size_t k = 0; k < kPoints.size(); ++k)
+                            slopeAt[k] += loss(e, q + at[k] * de) * de;
                     }
+                    double change = 0.0; // content(Q + alpha d) - content(Q)
+                    for (size_t k = 0; k < kPoints.size(); ++k)
+                        change += kWeights[k] * slopeAt[k];
                     change *= alpha;
                     if (change <= SufficientDecrease * alpha * slope0) break;
                     alpha *= 0.5;
