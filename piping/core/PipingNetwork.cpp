@@ -48,8 +48,13 @@ QString nodeImage(int unitType, bool withPump) {
 
 namespace {
 
-FlowInfoPtr newFlow() {
-    return std::make_shared<FlowInfo>();
+// Zeroed flow states for the first flowCount modes of a pipe or fitting,
+// made in one allocation that each mode's state shares.
+void newFlows(VbArray<FlowInfoPtr>& flows, int flowCount) {
+    if (flowCount <= 0) return;
+    const std::shared_ptr<FlowInfo[]> block = std::make_shared<FlowInfo[]>(static_cast<size_t>(flowCount));
+    for (int m = 0; m < flowCount; ++m)
+        flows[m] = FlowInfoPtr(block, &block[static_cast<size_t>(m)]);
 }
 
 // A pipe with its catalogue diameters, fluid volume and zeroed flow states.
@@ -63,8 +68,7 @@ PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flo
     pipe->pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, type);
     pipe->pipeFluidVolume = pipe->CalculateVolume();
     pipe->ReDimPipeFlowInfo(flowCount);
-    for (int m = 0; m < flowCount; ++m)
-        pipe->pipeFlowInfo[m] = newFlow();
+    newFlows(pipe->pipeFlowInfo, flowCount);
     return pipe;
 }
 
@@ -74,8 +78,7 @@ PipeFittingPtr newFitting(int16_t typeId, const Pipe& on, int flowCount) {
     fitting->pipeSize = on.pipeSize;
     fitting->pipeType = on.pipeType;
     fitting->ReDimFittingFlowInfo(flowCount);
-    for (int m = 0; m < flowCount; ++m)
-        fitting->fittingFlowInfo[m] = newFlow();
+    newFlows(fitting->fittingFlowInfo, flowCount);
     return fitting;
 }
 

@@ -145,6 +145,44 @@ TEST_F(NetworkTest, ImportedUnitKeepsPerPipeValuesAndItsBalancingValve) {
     EXPECT_EQ(flowInfoCount(u), 18);
 }
 
+// The flow states of a new unit's pipes and fittings are made together:
+// each mode of each pipe and fitting must still be a state of its own,
+// zeroed, that no other mode or object sees written.
+TEST_F(NetworkTest, EveryFlowStateOfANewUnitIsItsOwn) {
+    add(CircuitUnit);
+    ImportedPipingUnit in;
+    in.unitType = PipePairUnit;
+    in.key = "PKey - 8";
+    in.pipeSize = {7, 4};
+    in.pipeType = {1, 1};
+    in.includesBalancingValve = true;
+    net.AddImportedPipingUnit(in);
+    ASSERT_EQ(net.pipingUnitCount(), 2);
+    for (const PipingUnitPtr& unit : net.pipingUnits) {
+        std::vector<FlowInfo*> states;
+        auto take = [&states](const VbArray<FlowInfoPtr>& flows, int count) {
+            for (int m = 0; m < count; ++m) {
+                ASSERT_TRUE(flows[m]) << "mode " << m;
+                EXPECT_EQ(*flows[m], FlowInfo{}) << "mode " << m;
+                states.push_back(flows[m].get());
+            }
+        };
+        for (int p = 0; p < 2; ++p)
+            take(unit->pipeSection[p]->pipeFlowInfo, unit->flowCount);
+        for (int c = 0; c < 3; ++c)
+            for (int j = 0; j < unit->fittingList[c]->fittingCount; ++j)
+                take(unit->fittingList[c]->fitting[j]->fittingFlowInfo, unit->flowCount);
+        ASSERT_FALSE(states.empty());
+        ASSERT_EQ(static_cast<int>(states.size()), flowInfoCount(*unit)) << qPrintable(unit->key);
+        // Each written with its own number reads back that number alone.
+        for (size_t i = 0; i < states.size(); ++i)
+            states[i]->flowRate = static_cast<double>(i + 1);
+        for (size_t i = 0; i < states.size(); ++i)
+            EXPECT_EQ(states[i]->flowRate, static_cast<double>(i + 1))
+                << qPrintable(unit->key) << " state " << i;
+    }
+}
+
 TEST_F(NetworkTest, FailedDiameterLookupLeavesTheArrayAsItWas) {
     add(PipePairUnit);
     ImportedPipingUnit in;
