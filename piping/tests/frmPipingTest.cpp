@@ -378,3 +378,44 @@ TEST_F(PipingWindowTest, AFailedSaveNamesTheFileItCouldNotWrite) {
         EXPECT_FALSE(QFile::exists(chosenPath));
     }
 }
+
+// The grid keeps the widths it measured between fills and resizes: whatever
+// it measured before, it must need the width a fresh grid of the same items,
+// font and bold (modified) values needs.
+TEST(PropertyGridWidths, AreThoseOfAFreshGridWhateverItMeasuredBefore) {
+    const QString name = QStringLiteral("A name of some length");
+    auto fill = [&name](PropertyGrid& g, bool modified) {
+        g.beginFill();
+        g.addItem(name, ItemKind::Text, QStringLiteral("Category"),
+                  QStringLiteral("A value of some length 123.45"));
+        g.addItem(QStringLiteral("Short"), ItemKind::Text, QStringLiteral("Category"), QStringLiteral("1"));
+        g.endFill();
+        g.setModified(name, modified);
+    };
+    auto fresh = [&fill](const QFont& font, bool modified) {
+        PropertyGrid g;
+        g.tree()->setFont(font);
+        fill(g, modified);
+        return g.neededWidth();
+    };
+    PropertyGrid grid;
+    const QFont plain = grid.tree()->font();
+    QFont large = plain;
+    large.setPointSizeF(plain.pointSizeF() > 0 ? 2 * plain.pointSizeF() : 20.0);
+    QFont bold = plain;
+    bold.setBold(true);
+    // Each change the widths follow makes a difference here.
+    ASSERT_NE(fresh(large, false), fresh(plain, false));
+    ASSERT_NE(fresh(plain, true), fresh(plain, false));
+    ASSERT_NE(fresh(bold, false), fresh(plain, false));
+    const struct {
+        QFont font;
+        bool modified;
+    } steps[] = {{plain, false}, {plain, true}, {large, true}, {large, false},
+                 {bold, false},  {bold, true},  {plain, false}};
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        grid.tree()->setFont(steps[i].font);
+        fill(grid, steps[i].modified);
+        EXPECT_EQ(grid.neededWidth(), fresh(steps[i].font, steps[i].modified)) << "step " << i;
+    }
+}

@@ -2,9 +2,11 @@
 #include "piping/ui/PropertyGrid.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -172,21 +174,46 @@ void PropertyGrid::addChoice(const QString& name, const QString& text) {
     }
 }
 
+int PropertyGrid::textWidth(const QString& text, int kind) const {
+    const QFont font = m_tree->font();
+    // The names are measured at the tree's resolution, the values at the
+    // primary screen's (a font's metrics without a device).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const std::array<int, 4> dpi = {m_tree->logicalDpiX(), m_tree->logicalDpiY(),
+                                    screen ? qRound(screen->logicalDotsPerInchX()) : 0,
+                                    screen ? qRound(screen->logicalDotsPerInchY()) : 0};
+    if (font != m_measuredFont || dpi != m_measuredDpi) {
+        for (QHash<QString, int>& widths : m_textWidths)
+            widths.clear();
+        m_measuredFont = font;
+        m_measuredDpi = dpi;
+    }
+    QHash<QString, int>& widths = m_textWidths[static_cast<size_t>(kind)];
+    if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+    int width = 0;
+    if (kind == 0) {
+        width = m_tree->fontMetrics().horizontalAdvance(text);
+    } else {
+        QFont f = font;
+        f.setBold(kind == 2);
+        width = QFontMetrics(f).horizontalAdvance(text);
+    }
+    widths.insert(text, width);
+    return width;
+}
+
 int PropertyGrid::namesWidth() const {
     int widest = 0;
     for (const auto& i : m_items)
-        widest = std::max(widest, m_tree->fontMetrics().horizontalAdvance(i->name));
+        widest = std::max(widest, textWidth(i->name, 0));
     // The rows sit two levels in (the categories are decorated too), and the cell keeps its padding.
     return widest == 0 ? kNameColumnWidth : widest + 2 * m_tree->indentation() + kCellPadding;
 }
 
 int PropertyGrid::valuesWidth() const {
     int widest = 0;
-    for (const auto& i : m_items) {
-        QFont f = m_tree->font();
-        f.setBold(i->modified);
-        widest = std::max(widest, QFontMetrics(f).horizontalAdvance(displayText(*i)));
-    }
+    for (const auto& i : m_items)
+        widest = std::max(widest, textWidth(displayText(*i), i->modified ? 2 : 1));
     return widest + kCellPadding;
 }
 

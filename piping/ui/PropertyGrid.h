@@ -5,10 +5,13 @@
 // piping unit and hears of every value the user changes through itemChanged.
 // A refill keeps which categories were open; a first fill shows them closed.
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -102,6 +105,12 @@ private:
     // The widths the names and the values need (pixels, with the padding of their cells).
     int namesWidth() const;
     int valuesWidth() const;
+    // The width of a text: kind 0 a name in the tree's own metrics, 1 and 2
+    // a value in the tree's font made plain and bold. Widths are kept while
+    // the tree's font and the resolutions it is measured at stay as they
+    // were: the grid is measured again at every fill and resize, mostly
+    // over the same texts.
+    int textWidth(const QString& text, int kind) const;
     void fitColumns();
     void showDescription();
     QTreeWidgetItem* categoryRow(const QString& name);
@@ -112,6 +121,9 @@ private:
     std::vector<std::pair<QString, QTreeWidgetItem*>> m_categories;
     std::vector<std::pair<QString, bool>> m_rememberedExpanded;
     bool m_firstFill = true;
+    mutable std::array<QHash<QString, int>, 3> m_textWidths;
+    mutable QFont m_measuredFont;
+    mutable std::array<int, 4> m_measuredDpi{};
     int m_descriptionHeight = 1200;
     QStringList m_labelTexts{QString(),
                              QStringLiteral("Alphabetic"),
