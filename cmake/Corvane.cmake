@@ -15,7 +15,8 @@ set(CORVANE_UNOPTIMISED_TESTS
   app_tests app_open_names_file_tests
   fuzz_design_window_tests fuzz_piping_window_tests fuzz_builder_window_tests
   fuzz_grid_builder_window_tests fuzz_field_window_tests
-  charts_ui_tests tools_ui_tests common_ui_tests heatpumps_ui_tests)
+  charts_ui_tests tools_ui_tests common_ui_tests heatpumps_ui_tests
+  borehole_ui_tests engineering_ui_tests finance_window_replay_tests)
 
 # corvane_test_compile_options(<target> [<level>]): the level given (a
 # precompiled header's donor takes that of the programs that reuse it), else

@@ -23,7 +23,7 @@ namespace cvn {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kTwipsPerPx = 15;
 const QColor kDefaultSeriesColour(0, 0, 255);
 
 QFont qFont(const ChartFont& f) {
@@ -173,8 +173,8 @@ ChartControl::ChartControl(QWidget* parent) : QWidget(parent) {
 ChartControl::~ChartControl() = default;
 
 void ChartControl::moveTwips(int left, int top, int width, int height) {
-    setGeometry(left / kTwipsPerPixel, top / kTwipsPerPixel, std::max(1, width / kTwipsPerPixel),
-                std::max(1, height / kTwipsPerPixel));
+    setGeometry(left / kTwipsPerPx, top / kTwipsPerPx, std::max(1, width / kTwipsPerPx),
+                std::max(1, height / kTwipsPerPx));
 }
 
 void ChartControl::resizeEvent(QResizeEvent* event) {

@@ -17,7 +17,7 @@
 namespace cvn {
 
 namespace {
-FileDialogAnswerer& answerer() {
+FileDialogAnswerer& fileDialogAnswerer() {
     static FileDialogAnswerer a;
     return a;
 }
@@ -144,7 +144,7 @@ QString startPath(QWidget* parent, bool save, const QString& filter, const QStri
 
 QString ask(QWidget* parent, bool save, const QString& title, const QString& filter, const QString& start) {
     FileDialogCall call{save, title, filter, start};
-    if (answerer()) return answerer()(call);
+    if (fileDialogAnswerer()) return fileDialogAnswerer()(call);
     if (qEnvironmentVariableIsSet("CORVANE_TEST")) return QString();
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -339,7 +339,7 @@ QString GetSaveFileName(QWidget* parent, const QString& title, const QString& fi
 }
 
 void setFileDialogAnswerer(FileDialogAnswerer a) {
-    answerer() = std::move(a);
+    fileDialogAnswerer() = std::move(a);
 }
 
 } // namespace cvn

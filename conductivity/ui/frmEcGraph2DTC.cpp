@@ -10,6 +10,7 @@
 #include "common/ui/Printers.h"
 #include "common/ui/StandardIcons.h"
 #include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/ui/ConductivityControls.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -48,9 +49,7 @@ bool saveGraphImage(const QImage& image, const QString& name, bool jpeg, QString
     return false;
 }
 
-QString text(int id) {
-    return GetResourceText(id);
-}
+using conductivity_ui::text;
 
 QToolButton* commandButton(QWidget* parent, const QString& name, QStyle::StandardPixmap icon, int tip) {
     auto* b = new QToolButton(parent);

@@ -26,7 +26,7 @@ using cvn::test::FakeLoadsModule;
 
 namespace {
 
-struct FakeHost : LinkedLoadsHost {
+struct LinkedFakeHost : LinkedLoadsHost {
     int stale = 0;
     void setLinkLight(int, bool) override {}
     void pause() override {}
@@ -256,7 +256,7 @@ TEST(CarriedQuantities, TheComparisonAndTheDigestSeeEveryChangeThatEntersTheCalc
             if (!carries(rules, q)) return;
             const bool hourly = q.carrier == Carrier::FirstZoneHourly;
             FakeLoadsModule loads = filledLoads(hourly ? 1 : 2, hourly);
-            FakeHost host;
+            LinkedFakeHost host;
             pullLoads(*d, loads, rules, host);
             ASSERT_EQ(d->includesHourlyData, hourly && rules.carriesHourly);
             const QByteArray digest = loadsDigest(*d, rules);
@@ -297,7 +297,7 @@ TEST(CarriedQuantities, APullMarksTheResultsStaleWhenWhatItTakesChangesTheCalcul
             for (int i : elements(q)) {
                 SCOPED_TRACE(i);
                 FakeLoadsModule loads = filledLoads(hourly ? 1 : 2, hourly);
-                FakeHost host;
+                LinkedFakeHost host;
                 pullLoads(*d, loads, rules, host);
                 if (q.carrier == Carrier::Design) {
                     // The zone count of the list box goes with the number of zones.
@@ -363,7 +363,7 @@ TEST(CarriedQuantities, EverythingThePullTakesIsInTheList) {
 
             auto fromA = kind.make();
             auto fromB = kind.make();
-            FakeHost host;
+            LinkedFakeHost host;
             pullLoads(*fromA, a, kind.rules(*fromA), host);
             pullLoads(*fromB, b, kind.rules(*fromB), host);
             ASSERT_FALSE(fromA->ZoneList[0]->sameValues(*fromB->ZoneList[0]));
@@ -439,7 +439,7 @@ TEST(CarriedQuantities, TheDigestOfLoadsReadBackFromAZoneFileIsTheSame) {
             z->setHours(0, 1234.56789012345678);
         }
         auto d = kind.make();
-        FakeHost host;
+        LinkedFakeHost host;
         pullLoads(*d, loads, kind.rules(*d), host);
         const QByteArray before = loadsDigest(*d, kind.rules(*d));
 
@@ -506,7 +506,7 @@ TEST(LinkedLoads, EachKindsTransfersDoWhatItsRulesSay) {
         loads.linkId = 77;
         auto d = kind.make();
         d->myID = 5;
-        FakeHost host;
+        LinkedFakeHost host;
         pullLoads(*d, loads, kind.rules(*d), host);
         EXPECT_EQ(d->includesHourlyData, c.hourlyTaken);
         EXPECT_EQ(d->ZoneList[0]->origTotalLoads(3, 1), c.origsTaken ? 603 : 0);
@@ -537,7 +537,7 @@ TEST(LinkedLoads, AChangedFlowOrInletInTheLoadsWindowMarksEveryKindStale) {
             loads.flow = 3.0;
             loads.inlet[0] = 90;
             auto d = kind.make();
-            FakeHost host;
+            LinkedFakeHost host;
             pullLoads(*d, loads, kind.rules(*d), host);
             host.stale = 0;
             if (QLatin1String(what) == QLatin1String("flow"))
@@ -558,7 +558,7 @@ TEST(LinkedLoads, AReopenedDesignKeepsItsConditionsAndComparesItsDigest) {
         SCOPED_TRACE(kind.what);
         FakeLoadsModule loads = filledLoads(2, false);
         auto d = kind.make();
-        FakeHost host;
+        LinkedFakeHost host;
         pullLoads(*d, loads, kind.rules(*d), host);
         EXPECT_EQ(loadsSinceSave(*d, kind.rules(*d)), LoadsSinceSave::NotRecorded);
         d->loadsDigest = loadsDigest(*d, kind.rules(*d));

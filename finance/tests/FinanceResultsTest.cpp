@@ -125,7 +125,7 @@ TEST_F(FinanceResults, CostLabelsAndChartData) {
 
 TEST_F(FinanceResults, MetricsLabels) {
     // The metrics shown are those the results record holds for the alternate on show.
-    auto hold = [&](const FinanceMetrics& x) {
+    auto hold = [&](const cvn::fin::FinanceMetrics& x) {
         cvn::fin::FinanceResults r;
         r.alternates = 1;
         r.alternate[0].metrics = x;
@@ -147,13 +147,13 @@ TEST_F(FinanceResults, MetricsLabels) {
                  {kNoCashFlowData, "---", 0},
                  {kNoRateOfReturn, "N/A", 0}};
     for (const auto& r : rates) {
-        FinanceMetrics x;
+        cvn::fin::FinanceMetrics x;
         x.internalRateOfReturn = r.irr;
         hold(x);
         EXPECT_EQ(texts().geothermal[26], QString::fromLatin1(r.shown));
         EXPECT_EQ(m.graph.graphDataAnalysis[5], r.chart);
     }
-    FinanceMetrics x;
+    cvn::fin::FinanceMetrics x;
     x.annualSavings = -1234.5;
     x.lifecycleSavings = -10;
     x.annualCO2Reduction = 10;

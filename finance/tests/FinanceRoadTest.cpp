@@ -26,7 +26,7 @@ namespace cvn::fin::test {
 
 namespace {
 
-const QString kFile = QStringLiteral("/jobs/road.fin");
+const QString kRoadFile = QStringLiteral("/jobs/road.fin");
 
 // The money lines of each total on the Results page (lblGeothermalCosts and
 // lblAlternateCosts): the total first, then the lines above it.
@@ -297,7 +297,7 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
         }
         SCOPED_TRACE(set);
         FinanceModel a = m;
-        const FinanceFileResult read = readFinanceProjectLines(a, lines, kFile);
+        const FinanceFileResult read = readFinanceProjectLines(a, lines, kRoadFile);
         ASSERT_TRUE(read.ok) << "values their rules take are read: " << read.message.toStdString();
         a.csvWriteSuppressed = true;
         const bool noEfficiency = runsOnNoEfficiency(a);
@@ -336,7 +336,7 @@ TEST_F(FinanceRoad, RandomAnalysesAreSoundOrRefusedNamingAnInput) {
         for (const QString& s : t.alternate)
             EXPECT_FALSE(cvn::test::showsSolverWords(s)) << s.toStdString();
         FinanceModel back = m;
-        const FinanceFileResult again = readFinanceProjectLines(back, written, kFile);
+        const FinanceFileResult again = readFinanceProjectLines(back, written, kRoadFile);
         ASSERT_TRUE(again.ok) << again.message.toStdString();
         EXPECT_EQ(financeProjectLines(back), written);
         EXPECT_TRUE(back.results.value() == a.results.value());

@@ -16,7 +16,7 @@ using namespace cvn::test;
 
 namespace {
 
-QString pumpsFolder() {
+QString indexedPumpsFolder() {
     return QDir(appDataPath()).filePath(QStringLiteral("pumps"));
 }
 
@@ -33,8 +33,8 @@ class CatalogueIndex : public ::testing::Test {
 protected:
     void SetUp() override {
         loadTestTexts();
-        QDir(pumpsFolder()).removeRecursively();
-        QDir().mkpath(pumpsFolder());
+        QDir(indexedPumpsFolder()).removeRecursively();
+        QDir().mkpath(indexedPumpsFolder());
         // Acme with series Alpha (alpha) and Beta (beta); Zeta with Zed (zed).
         index.InsertNewManufacturer(mfg("Zeta"), series("Zed", "zed"));
         const int acme = index.InsertNewManufacturer(mfg("Acme"), series("Beta", "beta"));
@@ -268,7 +268,7 @@ TEST_F(CatalogueIndex, SeriesFilesForEditing) {
     EXPECT_TRUE(read.missing);
 
     // A file that cannot be written is reported, and nothing is left in its place.
-    ASSERT_TRUE(QDir(pumpsFolder()).mkdir("gamma.hpd"));
+    ASSERT_TRUE(QDir(indexedPumpsFolder()).mkdir("gamma.hpd"));
     QString error;
     EXPECT_FALSE(WritePumpFile("gamma", mfg("Acme"), series("Gamma", "gamma"), pumps, &error));
     EXPECT_FALSE(error.isEmpty());

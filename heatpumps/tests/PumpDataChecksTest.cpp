@@ -24,7 +24,7 @@ using namespace cvn::test;
 
 namespace {
 
-bool writeLines(const QString& path, const QStringList& lines) {
+bool writeCheckedLines(const QString& path, const QStringList& lines) {
     return writeFileAtomically(path, (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
 }
 
@@ -51,7 +51,7 @@ protected:
         QStringList lines = good;
         for (const auto& [line, text] : edits)
             lines[line - 1] = text;
-        EXPECT_TRUE(writeLines(path, lines));
+        EXPECT_TRUE(writeCheckedLines(path, lines));
         return ParsePumpSeriesFile(path);
     }
     QString path;

@@ -21,17 +21,17 @@ namespace {
 const QString dataDir = QStringLiteral(CORVANE_BINARY_DIR "/data");
 const QString templateDir = QStringLiteral(CORVANE_SOURCE_DIR "/resources/help");
 
-struct Language {
+struct HelpLanguage {
     const char* table;  // text table file
     const char* folder; // help folder in the data folder
     const char* marker; // text 1101
 };
 
-void PrintTo(const Language& l, std::ostream* os) {
+void PrintTo(const HelpLanguage& l, std::ostream* os) {
     *os << l.table;
 }
 
-const Language languages[] = {
+const HelpLanguage helpLanguages[] = {
     {"409.tsv", "HelpFiles", "."},       {"411.tsv", "ヘルプ_JP", "_JP."},
     {"C0A.tsv", "HelpFiles_ES", "."},    {"804.tsv", "HelpFiles_ZH-CN", "_ZH-CN."},
     {"412.tsv", "HelpFiles_KO", "_KO."},
@@ -77,12 +77,12 @@ bool holdsWord(const QString& text, const QString& word) {
     return re.match(text).hasMatch();
 }
 
-class EachLanguagePages : public ::testing::TestWithParam<Language> {};
+class EachLanguagePages : public ::testing::TestWithParam<HelpLanguage> {};
 
 // The folder is the one the program builds from the library's texts 1100 and
 // 1102, and the marker its text 1101.
 TEST_P(EachLanguagePages, LieInTheFolderTheLibraryNames) {
-    const Language& l = GetParam();
+    const HelpLanguage& l = GetParam();
     const QMap<int, QString> texts = readTextTable(QLatin1String(l.table));
     QString folder = texts.value(1100) + texts.value(1102);
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -91,7 +91,7 @@ TEST_P(EachLanguagePages, LieInTheFolderTheLibraryNames) {
 }
 
 TEST_P(EachLanguagePages, HoldTheLanguagesTextsAndNoEnglishWhereItHasItsOwn) {
-    const Language& l = GetParam();
+    const HelpLanguage& l = GetParam();
     const QMap<int, QString> english = readTextTable(QStringLiteral("409.tsv"));
     const QMap<int, QString> texts = readTextTable(QLatin1String(l.table));
     const QStringList pages = templatePages();
@@ -125,7 +125,7 @@ TEST_P(EachLanguagePages, HoldTheLanguagesTextsAndNoEnglishWhereItHasItsOwn) {
 // ("FluidTables" + "_JP." + "html"); every link and style sheet it names lies
 // in the same folder.
 TEST_P(EachLanguagePages, AreThereUnderEveryNameTheProgramOpensAndTheirLinksResolve) {
-    const Language& l = GetParam();
+    const HelpLanguage& l = GetParam();
     const QString folder = dataDir + u'/' + QString::fromUtf8(l.folder) + u'/';
     static const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
     QSet<QString> linked;
@@ -150,7 +150,7 @@ TEST_P(EachLanguagePages, AreThereUnderEveryNameTheProgramOpensAndTheirLinksReso
         EXPECT_TRUE(linked.contains(QLatin1String(page))) << page;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EachLanguagePages, ::testing::ValuesIn(languages), [](const auto& i) {
+INSTANTIATE_TEST_SUITE_P(Languages, EachLanguagePages, ::testing::ValuesIn(helpLanguages), [](const auto& i) {
     return cvn::test::caseName(std::string("Table ") + i.param.table);
 });
 

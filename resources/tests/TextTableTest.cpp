@@ -13,14 +13,14 @@
 
 namespace {
 
-const QString libraryDir = QStringLiteral(CORVANE_BINARY_DIR "/resources");
+const QString textLibDir = QStringLiteral(CORVANE_BINARY_DIR "/resources");
 
 using cvn::test::readTextTable;
 
 struct Texts {
     QLibrary lib;
     cvn_GetResourceString_fn fn = nullptr;
-    explicit Texts(const char* hex) : lib(libraryDir + QStringLiteral("/CVN2018Lib") + QLatin1String(hex)) {
+    explicit Texts(const char* hex) : lib(textLibDir + QStringLiteral("/CVN2018Lib") + QLatin1String(hex)) {
         if (lib.load())
             fn = reinterpret_cast<cvn_GetResourceString_fn>(lib.resolve(CVN_RESOURCE_STRING_SYMBOL));
     }

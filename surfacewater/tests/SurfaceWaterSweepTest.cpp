@@ -81,7 +81,7 @@ const std::map<SwInput, const char*>& notSwept() {
     return exempt;
 }
 
-bool namesAnInput(const QString& message) {
+bool sweepNamesAnInput(const QString& message) {
     for (const SwInput input : everyInput<SwInput>())
         if (message.contains(surfaceWaterRule(input).name, Qt::CaseInsensitive)) return true;
     return false;
@@ -135,7 +135,7 @@ TEST_F(SurfaceWaterSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) 
                     // summer water, header lines and lengths that hold no
                     // circuit length).
                     EXPECT_TRUE(run.refusal.contains(rule.name, Qt::CaseInsensitive) ||
-                                namesAnInput(run.refusal))
+                                sweepNamesAnInput(run.refusal))
                         << run.refusal.toStdString();
                     continue;
                 }
