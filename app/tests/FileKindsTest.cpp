@@ -572,6 +572,16 @@ bool endsInErrorNumber(const QString& message) {
     return bare.match(message).hasMatch();
 }
 
+// The pattern that finds "line N" as a word of a message: one for each line
+// number, compiled once however many kinds and lines ask for it.
+const QRegularExpression& namesLine(qsizetype line) {
+    static std::map<qsizetype, QRegularExpression> made;
+    auto it = made.find(line);
+    if (it == made.end())
+        it = made.emplace(line, QRegularExpression(QStringLiteral("\\bline %1\\b").arg(line))).first;
+    return it->second;
+}
+
 // Kinds whose reader has no writer beside it to read back through, and why.
 const std::map<VersionedFile, const char*> kWithoutRewriter = {
     {VersionedFile::DesignerDetails, "text lines only: the designer's name, company, address and contact"},
@@ -615,8 +625,7 @@ TEST(FileKinds, AnEmptyOrWordyLineIsRefusedNamingItOrKeptAsText) {
                 const QString where = QStringLiteral("line %1 \"%2\" (was \"%3\"): ").arg(i + 1).arg(entry, lines[i]);
                 if (!o.ok) {
                     // Named as "line 12:" or "(file, line 12)".
-                    const QRegularExpression named(QStringLiteral("\\bline %1\\b").arg(i + 1));
-                    if (!named.match(o.message).hasMatch())
+                    if (!namesLine(i + 1).match(o.message).hasMatch())
                         faults << where + QStringLiteral("refused at: ") + o.message;
                     else if (endsInErrorNumber(o.message))
                         faults << where + QStringLiteral("refused with an error number: ") + o.message;

@@ -12,6 +12,7 @@
 #include "contracts/core/DesignModule.h"
 
 #include "AppTestSupport.h"
+#include "common/tests/QuickPng.h"
 
 #include <QAction>
 #include <QApplication>
@@ -231,15 +232,17 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
-        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item), "PNG", 80);
+        cvn::test::saveQuickPng(sub->grab().toImage(),
+                                QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
         EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item;
         if (QLatin1String(item) == QLatin1String("mnuAvgBlock")) {
             // With a zone its loads pane shows: its texts too.
             if (auto* add = sub->widget()->findChild<QAbstractButton*>(QStringLiteral("LONewCommand")))
                 add->click();
             QApplication::processEvents();
-            sub->grab().save(QStringLiteral("%1/%2-%3-zone.png").arg(folder).arg(GetParam()).arg(item), "PNG",
-                             80);
+            cvn::test::saveQuickPng(
+                sub->grab().toImage(),
+                QStringLiteral("%1/%2-%3-zone.png").arg(folder).arg(GetParam()).arg(item));
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " with a zone";
         }
         auto* tabs = sub->widget()->findChild<QTabWidget*>(QStringLiteral("BHTabs"));
@@ -249,9 +252,9 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            sub->grab().save(
-                QStringLiteral("%1/%2-%3-page%4.png").arg(folder).arg(GetParam()).arg(item).arg(i), "PNG",
-                80);
+            cvn::test::saveQuickPng(
+                sub->grab().toImage(),
+                QStringLiteral("%1/%2-%3-page%4.png").arg(folder).arg(GetParam()).arg(item).arg(i));
             EXPECT_EQ(clippedTexts(sub->widget()).join(", ").toStdString(), "") << item << " page " << i;
             // A group's heading shows once: no label repeats a visible group title.
             QStringList titles;
@@ -275,7 +278,8 @@ TEST_P(FramePictures, DefaultSizedWindowsShowTheirTextsWhole) {
         tabs->setCurrentIndex(0);
         QApplication::processEvents();
     }
-    w->grab().save(QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()), "PNG", 80);
+    cvn::test::saveQuickPng(w->grab().toImage(),
+                            QStringLiteral("%1/%2-frame.png").arg(folder).arg(GetParam()));
 }
 
 // Qt's own dialogs (the file dialogs' column headings and buttons) speak the
@@ -345,15 +349,16 @@ TEST_P(FramePictures, OtherWindowsShowTheirTextsWhole) {
         QMdiSubWindow* sub = open(item);
         ASSERT_TRUE(sub) << item;
         QApplication::processEvents();
-        sub->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item), "PNG", 80);
+        cvn::test::saveQuickPng(sub->grab().toImage(),
+                                QStringLiteral("%1/%2-%3.png").arg(folder).arg(GetParam()).arg(item));
         QStringList clipped;
         auto check = [&](const QString& where) {
             const QStringList c = clippedTexts(sub->widget());
             if (!c.isEmpty()) {
                 clipped << where + ": " + c.join(", ");
-                sub->grab().save(
-                    QStringLiteral("%1/%2-%3-%4.png").arg(folder).arg(GetParam()).arg(item).arg(where), "PNG",
-                    80);
+                cvn::test::saveQuickPng(
+                    sub->grab().toImage(),
+                    QStringLiteral("%1/%2-%3-%4.png").arg(folder).arg(GetParam()).arg(item).arg(where));
             }
         };
         check(QString());

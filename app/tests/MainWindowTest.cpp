@@ -63,6 +63,36 @@ TEST(MenusTest, TheMenuBarHoldsElevenMenusInOrder) {
     }
 }
 
+// Every item of every menu is found by its name as a search of the whole
+// window finds it, also once an item was renamed, deleted or added later.
+TEST(MenusTest, EveryItemIsFoundByItsNameAsTheWindowHoldsIt) {
+    Started s(1033);
+    openToolWindow(s.w, QStringLiteral("frmTool")); // a window in the frame
+    const auto searched = [&](const QString& name) -> QAction* {
+        for (QAction* a : s.w.findChildren<QAction*>(name))
+            if (!a->objectName().startsWith(QLatin1String("tbrMain_"))) return a;
+        return nullptr;
+    };
+    int items = 0;
+    for (QMenu* menu : s.w.findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (!a->objectName().isEmpty() && !a->objectName().startsWith(QLatin1String("tbrMain_"))) {
+                ++items;
+                EXPECT_EQ(s.w.menuItem(a->objectName()), searched(a->objectName())) << a->objectName().toStdString();
+            }
+    EXPECT_GT(items, 100);
+    QAction* save = s.item("mnuFileSave");
+    ASSERT_NE(save, nullptr);
+    save->setObjectName(QStringLiteral("mnuFileSaveRenamed"));
+    EXPECT_EQ(s.item("mnuFileSave"), nullptr);
+    EXPECT_EQ(s.item("mnuFileSaveRenamed"), save);
+    delete s.item("mnuFilePrint");
+    EXPECT_EQ(s.item("mnuFilePrint"), nullptr);
+    QAction* later = s.w.menu("File")->addAction(QStringLiteral("Later"));
+    later->setObjectName(QStringLiteral("mnuLater"));
+    EXPECT_EQ(s.item("mnuLater"), later);
+}
+
 TEST(MenusTest, ItemsOfTheFileMenuInOrder) {
     Started s;
     QStringList names;

@@ -11,6 +11,7 @@
 #include "piping/ui/frmPiping.h"
 
 #include "AppTestSupport.h"
+#include "common/tests/QuickPng.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,7 +298,8 @@ TEST_P(PipingAtDefaultSize, EveryPageStaysInsideTheFrameAndShowsItsTextsWhole) {
         EXPECT_TRUE(frame.contains(sub->geometry()))
             << "window " << sub->geometry().x() << "," << sub->geometry().y() << " " << sub->width() << "x"
             << sub->height() << " in a frame of " << frame.width() << "x" << frame.height();
-        w->grab().save(QStringLiteral("%1/%2-piping-page%3.png").arg(folder).arg(lcid).arg(i), "PNG", 80);
+        cvn::test::saveQuickPng(w->grab().toImage(),
+                                QStringLiteral("%1/%2-piping-page%3.png").arg(folder).arg(lcid).arg(i));
         // No text pressed below its height, none cut at its end.
         QStringList pressed;
         for (QLabel* l : p->PITabs->widget(i)->findChildren<QLabel*>()) {

@@ -12,6 +12,7 @@
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"
+#include "common/tests/QuickPng.h"
 
 #include <QAction>
 #include <QApplication>
@@ -481,8 +482,9 @@ TEST(SplashTest, NoteLineFitsAndThePlatformIsThisSystemInEveryLanguage) {
 #endif
         EXPECT_LE(platform->fontMetrics().horizontalAdvance(platform->text()), platform->width());
         if (lcid == 1041 || lcid == 3082)
-            s.grab().save(screenshot(QStringLiteral("Splash-%1.png").arg(lcid == 1041 ? "ja" : "es")), "PNG",
-                          80);
+            cvn::test::saveQuickPng(
+                s.grab().toImage(),
+                screenshot(QStringLiteral("Splash-%1.png").arg(lcid == 1041 ? "ja" : "es")));
         cvn::unloadResourceLibrary();
     }
 }

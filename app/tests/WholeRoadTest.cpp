@@ -181,6 +181,24 @@ bool shownByLayout(QWidget* box, QWidget* window) {
     return true;
 }
 
+// Each name's widget under root as root->findChild<QWidget*>(name) finds it
+// (root's own children first, then each child's descendants in turn), for
+// every name at once: one walk instead of a search of the window per name.
+QHash<QString, QWidget*> firstWidgetsByName(const QObject* root) {
+    QHash<QString, QWidget*> found;
+    const QObjectList& children = root->children();
+    for (QObject* c : children)
+        if (auto* w = qobject_cast<QWidget*>(c);
+            w && !w->objectName().isEmpty() && !found.contains(w->objectName()))
+            found.insert(w->objectName(), w);
+    for (QObject* c : children) {
+        const QHash<QString, QWidget*> below = firstWidgetsByName(c);
+        for (auto it = below.cbegin(); it != below.cend(); ++it)
+            if (!found.contains(it.key())) found.insert(it.key(), it.value());
+    }
+    return found;
+}
+
 // The boxes a user can type into, each with the rule it is held to.
 std::vector<std::pair<QLineEdit*, InputRule>> typedBoxes(QWidget* design) {
     std::vector<std::pair<QLineEdit*, InputRule>> out;
@@ -547,8 +565,9 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         if (!messages.isEmpty()) fault(QStringLiteral("Save As said: ") + messages.join(u'|'));
         std::map<QString, QString> saved = shownTexts(design);
         // What the layout shows: not the frames of another kind of bore.
+        const QHash<QString, QWidget*> named = firstWidgetsByName(design);
         std::erase_if(saved, [&](const auto& item) {
-            auto* widget = design->findChild<QWidget*>(item.first);
+            QWidget* widget = named.value(item.first);
             return widget && !shownByLayout(widget, design);
         });
         const QColor calculateShown = calculateColour(design);

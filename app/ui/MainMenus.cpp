@@ -62,12 +62,14 @@ QMenu* MainMenus::addMenu(QMenu* parent, const QString& name) {
     QMenu* m = parent ? parent->addMenu(name) : new QMenu(name, m_window);
     m->setObjectName(name);
     m->menuAction()->setObjectName(name);
+    remember(m->menuAction());
     return m;
 }
 
 QAction* MainMenus::addItem(QMenu* parent, const QString& name, bool runs, const QKeySequence& shortcut) {
     QAction* a = parent->addAction(name);
     a->setObjectName(name);
+    remember(a);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     if (runs) QObject::connect(a, &QAction::triggered, m_window, command(name));
     return a;
@@ -76,7 +78,12 @@ QAction* MainMenus::addItem(QMenu* parent, const QString& name, bool runs, const
 QAction* MainMenus::addSeparator(QMenu* parent, const QString& name) {
     QAction* s = parent->addSeparator();
     s->setObjectName(name);
+    remember(s);
     return s;
+}
+
+void MainMenus::remember(QAction* item) {
+    if (!m_items.contains(item->objectName())) m_items.insert(item->objectName(), item);
 }
 
 void MainMenus::buildMenus() {
@@ -528,6 +535,8 @@ void MainMenus::buildToolbar() {
 // ======================================================================
 
 QAction* MainMenus::menuItem(const QString& name) const {
+    if (const auto kept = m_items.constFind(name); kept != m_items.cend())
+        if (QAction* a = kept->data(); a && a->objectName() == name) return a;
     // Menu actions of submenus carry the submenu's name too.
     const auto all = m_window->findChildren<QAction*>(name);
     for (QAction* a : all)

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -68,6 +69,7 @@ private:
     QAction* addItem(QMenu* parent, const QString& name, bool runs = false,
                      const QKeySequence& shortcut = QKeySequence());
     QAction* addSeparator(QMenu* parent, const QString& name);
+    void remember(QAction* item);
     std::function<void()> command(const QString& name) const;
 
     QMainWindow* m_window;
@@ -79,6 +81,10 @@ private:
     std::unique_ptr<clsMenuImage> m_menuImage;
     // Captions set at start-up, by item name: resource ids joined by a format.
     QList<std::pair<QAction*, std::function<QString()>>> m_captions;
+    // The items, submenus and separators made here, by name (the first made
+    // of a name), for menuItem: a search of the whole window walks every
+    // widget of every window it shows.
+    QHash<QString, QPointer<QAction>> m_items;
 };
 
 } // namespace cvn
