@@ -227,14 +227,24 @@ SUNLinearSolver newBandLu(SUNContext ctx) {
 
 // The weighted norms of the integrator's error and Newton tests, for the
 // same reason as the band LU and with the same order of the sums.
-sunrealtype weightedSquareSum(N_Vector x, N_Vector w) {
+// The squares are formed several at a time, a block ahead of the sum, which
+// adds them one by one in order.
+COAXSIM_WIDE_LOOPS sunrealtype weightedSquareSum(N_Vector x, N_Vector w) {
     const sunindextype n = N_VGetLength(x);
     const sunrealtype* xd = N_VGetArrayPointer(x);
     const sunrealtype* wd = N_VGetArrayPointer(w);
+    constexpr sunindextype Block = 64;
+    sunrealtype squares[Block];
     sunrealtype sum = 0.0;
-    for (sunindextype i = 0; i < n; ++i) {
-        const sunrealtype v = xd[i] * wd[i];
-        sum += v * v;
+    for (sunindextype first = 0; first < n; first += Block) {
+        const sunindextype count = std::min(Block, n - first);
+        for (sunindextype i = 0; i < count; ++i) {
+            const sunrealtype v = xd[first + i] * wd[first + i];
+            squares[i] = v * v;
+        }
+#pragma GCC unroll 8
+        for (sunindextype i = 0; i < count; ++i)
+            sum += squares[i];
     }
     return sum;
 }
@@ -437,6 +447,10 @@ int jacobianFunction(sunrealtype t, sunrealtype cj, N_Vector y, N_Vector yp, N_V
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
 } // namespace
+
+void useOptimisedVectorOperations(N_Vector v) {
+    useOptimisedOperations(v);
+}
 
 SimulationContext::SimulationContext(ProbeModel model) : m_model(std::move(model)) {}
 
