@@ -9,6 +9,7 @@
 #include <sunmatrix/sunmatrix_band.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -22,7 +23,7 @@ struct SimulationContext::Solver {
     SUNMatrix A = nullptr;
     SUNLinearSolver LS = nullptr;
     N_Vector ewt = nullptr; // the integrator's error weights, for the Jacobian's increments
-    std::vector<double> ytemp, yptemp, rtemp, inc;
+    std::vector<double> ytemp, yptemp, rtemp, inc, unmoved;
     ~Solver() {
         if (ewt) N_VDestroy(ewt);
         if (ida) IDAFree(&ida);
@@ -437,6 +438,37 @@ const JacobianGroups& jacobianGroups() {
     return g;
 }
 
+// The band's columns of one group's states from the group's residual
+// rtemp, as the loop they replace formed them: column j takes 1 / inc[j]
+// times rtemp[i] - r[i] in the rows whose derivative reads state j, and
+// times unmoved[i] (r[i] - r[i]) in the others. The second is written over
+// the whole column, wide where the column spans the band, and the rows
+// that read the state are written over it.
+COAXSIM_WIDE_LOOPS void groupColumns(const std::vector<int>& group, const JacobianGroups& g,
+                                     const double* inc, const double* unmoved, const double* rtemp,
+                                     const double* r, SUNMatrix J) {
+    constexpr int n = state::Count, band = state::Bandwidth, width = 2 * band + 1;
+    for (int j : group) {
+        const double incInv = 1.0 / inc[j];
+        const int first = std::max(0, j - band), last = std::min(j + band, n - 1);
+        // rows[i - first] is row i of the column.
+        double* __restrict rows = SUNBandMatrix_Column(J, j) + (first - j);
+        const double* __restrict from = unmoved + first;
+        if (last - first + 1 == width) {
+            for (int i = 0; i < width; ++i)
+                rows[i] = incInv * from[i];
+        } else {
+            for (int i = 0; i <= last - first; ++i)
+                rows[i] = incInv * from[i];
+        }
+        for (std::uint32_t readers = g.readers[static_cast<std::size_t>(j)]; readers != 0;
+             readers &= readers - 1) {
+            const int i = j - band + std::countr_zero(readers);
+            rows[i - first] = incInv * (rtemp[i] - r[i]);
+        }
+    }
+}
+
 int jacobianFunction(sunrealtype t, sunrealtype cj, N_Vector y, N_Vector yp, N_Vector r, SUNMatrix J,
                      void* user, N_Vector, N_Vector, N_Vector) {
     return static_cast<SimulationContext*>(user)->jacobian(t, cj, N_VGetArrayPointer(y),
@@ -512,7 +544,7 @@ int SimulationContext::residual(double t, const double* y, const double* yp, dou
 int SimulationContext::jacobian(double t, double cj, const double* y, const double* yp, const double* r,
                                 SUNMatrix J) {
     Solver& s = *m_solver;
-    constexpr int n = state::Count, band = state::Bandwidth;
+    constexpr int n = state::Count;
     double hh = 0.0;
     if (IDAGetCurrentStep(s.ida, &hh) != IDA_SUCCESS || IDAGetErrWeights(s.ida, s.ewt) != IDA_SUCCESS)
         return -1;
@@ -530,6 +562,12 @@ int SimulationContext::jacobian(double t, double cj, const double* y, const doub
     s.ytemp.assign(y, y + n);
     s.yptemp.assign(yp, yp + n);
     s.rtemp.resize(n);
+    // What a row takes for a state its derivative does not read: the
+    // residual's own value less itself (0, or not a number where the
+    // value is none).
+    s.unmoved.resize(n);
+    for (int i = 0; i < n; ++i)
+        s.unmoved[static_cast<std::size_t>(i)] = r[i] - r[i];
     const JacobianGroups& g = jacobianGroups();
     const std::string pendingError = m_pendingModelError;
     const double pendingTime = m_pendingTime;
@@ -547,14 +585,8 @@ int SimulationContext::jacobian(double t, double cj, const double* y, const doub
         for (int j : group) {
             s.ytemp[static_cast<std::size_t>(j)] = y[j];
             s.yptemp[static_cast<std::size_t>(j)] = yp[j];
-            const double incInv = 1.0 / s.inc[static_cast<std::size_t>(j)];
-            const std::uint32_t readers = g.readers[static_cast<std::size_t>(j)];
-            double* column = SUNBandMatrix_Column(J, j);
-            for (int i = std::max(0, j - band); i <= std::min(j + band, n - 1); ++i) {
-                const bool reads = (readers >> (i - j + band)) & 1u;
-                column[i - j] = incInv * ((reads ? s.rtemp[static_cast<std::size_t>(i)] : r[i]) - r[i]);
-            }
         }
+        groupColumns(group, g, s.inc.data(), s.unmoved.data(), s.rtemp.data(), r, J);
     }
     return 0;
 }
