@@ -217,6 +217,29 @@ void ProbeModel::derivatives(double t, const double* y, double* dy) const {
     const bool filmI = p.alphaInnenrohr > 0.0, filmA = p.alphaGapInner > 0.0, filmO = p.alphaGapOuter > 0.0;
     const double capInner = p.inner.capacity(), capOuter = p.outer.capacity(), capGrout = p.grout.capacity();
 
+    // The rings' terms that every cell takes, formed once as each cell
+    // formed them: the conductances and sums of its faces, the doubled
+    // conductance to the cells above and below, its capacity.
+    struct RingTerms {
+        double G2 = 0, nextG1 = 0, faceG = 0, Gk = 0, twoGk = 0, capacity = 0;
+    };
+    std::array<RingTerms, RingCount> rings;
+    for (int r = 1; r <= RingCount; ++r) {
+        const Layer& ring = p.ring[static_cast<std::size_t>(r - 1)];
+        RingTerms& t = rings[static_cast<std::size_t>(r - 1)];
+        t.G2 = ring.G2;
+        if (r < RingCount) {
+            t.nextG1 = p.ring[static_cast<std::size_t>(r)].G1;
+            t.faceG = t.nextG1 + ring.G2;
+        } else {
+            t.faceG = 2.0 * p.G_Fiktiv + ring.G2;
+        }
+        t.Gk = p.G_Kurz[static_cast<std::size_t>(r - 1)];
+        t.twoGk = 2.0 * t.Gk;
+        t.capacity = ring.capacity();
+    }
+    const double farFace = 2.0 * p.G_Fiktiv * p.t_E0;
+
     double hAnnulusPrev = hDistributor;
     double hAnnulusBottom = 0.0;
     std::array<double, CellCount + 1> hChannel{}, qChannel{};
@@ -257,24 +280,22 @@ void ProbeModel::derivatives(double t, const double* y, double* dy) const {
         // Soil rings.
         double qInward = qGroutFromRing; // flow that leaves ring r inwards
         for (int r = 1; r <= RingCount; ++r) {
-            const Layer& ring = p.ring[static_cast<std::size_t>(r - 1)];
+            const RingTerms& ring = rings[static_cast<std::size_t>(r - 1)];
             const double tR = y[state::ring(r, k)];
             double qIn;
             if (r < RingCount) {
-                const Layer& next = p.ring[static_cast<std::size_t>(r)];
                 const double tNext = y[state::ring(r + 1, k)];
-                const double tFace = (next.G1 * tNext + ring.G2 * tR) / (next.G1 + ring.G2);
+                const double tFace = (ring.nextG1 * tNext + ring.G2 * tR) / ring.faceG;
                 qIn = (tFace - tR) * ring.G2;
             } else {
-                const double tFace =
-                    (2.0 * p.G_Fiktiv * p.t_E0 + ring.G2 * tR) / (2.0 * p.G_Fiktiv + ring.G2);
+                const double tFace = (farFace + ring.G2 * tR) / ring.faceG;
                 qIn = ring.G2 * (tFace - tR);
             }
-            const double Gk = p.G_Kurz[static_cast<std::size_t>(r - 1)];
-            const double above = k == 1 ? Gk * (p.t_mean - tR) : 2.0 * Gk * (y[state::ring(r, k - 1)] - tR);
+            const double above =
+                k == 1 ? ring.Gk * (p.t_mean - tR) : ring.twoGk * (y[state::ring(r, k - 1)] - tR);
             const double below =
-                k == CellCount ? Gk * (p.t_E0 - tR) : 2.0 * Gk * (y[state::ring(r, k + 1)] - tR);
-            dy[state::ring(r, k)] = gdiv(qIn - qInward + above + below, ring.capacity(),
+                k == CellCount ? ring.Gk * (p.t_E0 - tR) : ring.twoGk * (y[state::ring(r, k + 1)] - tR);
+            dy[state::ring(r, k)] = gdiv(qIn - qInward + above + below, ring.capacity,
                                          "erdreich_Kreis_2D2vier.QA.q-Q_out+q_Kurz", "V_e*rho_e*c_e");
             qInward = qIn;
         }

@@ -9,13 +9,10 @@
 #include <sunmatrix/sunmatrix_band.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace cvn::coaxsim {
 
@@ -26,7 +23,7 @@ struct SimulationContext::Solver {
     SUNMatrix A = nullptr;
     SUNLinearSolver LS = nullptr;
     N_Vector ewt = nullptr; // the integrator's error weights, for the Jacobian's increments
-    std::vector<double> ytemp, yptemp, rtemp, inc;
+    std::vector<double> ytemp, yptemp, rtemp, inc, unmoved;
     ~Solver() {
         if (ewt) N_VDestroy(ewt);
         if (ida) IDAFree(&ida);
@@ -52,41 +49,50 @@ int residualFunction(sunrealtype t, N_Vector y, N_Vector yp, N_Vector r, void* u
     return static_cast<SimulationContext*>(user)->residual(t, N_VGetArrayPointer(y), N_VGetArrayPointer(yp),
                                                            N_VGetArrayPointer(r));
 }
-// y[i] += a * x[i] and y[i] *= a over n elements, two at a time where the
-// processor takes pairs: each element takes the same product and sum, so
-// the pairs change no result. x and y are the same array or do not overlap.
+// The loops below are compiled twice, for the baseline processor and for
+// one with AVX2, which takes four elements an instruction instead of two;
+// the run takes the one its processor has. Both do the same IEEE operations
+// on each element in the same order (AVX2 brings no fused multiply-add,
+// which would round once where the loops round twice), so the processor
+// changes no result.
+#define COAXSIM_WIDE_LOOPS [[gnu::target_clones("avx2", "default")]]
+
+// y[i] += a * x[i] and y[i] *= a over n elements, several at a time: each
+// element takes the same product and sum, so the widths change no result.
+// x and y are the same array or do not overlap.
 [[gnu::always_inline]] inline void addScaled(double* y, const double* x, double a, std::ptrdiff_t n) {
-    std::ptrdiff_t i = 0;
-#if defined(__SSE2__)
-    const __m128d pa = _mm_set1_pd(a);
-    for (; i + 1 < n; i += 2)
-        _mm_storeu_pd(y + i, _mm_add_pd(_mm_loadu_pd(y + i), _mm_mul_pd(pa, _mm_loadu_pd(x + i))));
-#endif
-    for (; i < n; ++i)
+    for (std::ptrdiff_t i = 0; i < n; ++i)
+        y[i] += a * x[i];
+}
+// The same where x and y do not overlap.
+[[gnu::always_inline]] inline void addScaledApart(double* __restrict y, const double* __restrict x, double a,
+                                                  std::ptrdiff_t n) {
+    for (std::ptrdiff_t i = 0; i < n; ++i)
         y[i] += a * x[i];
 }
 
 [[gnu::always_inline]] inline void scaleBy(double* y, double a, std::ptrdiff_t n) {
-    std::ptrdiff_t i = 0;
-#if defined(__SSE2__)
-    const __m128d pa = _mm_set1_pd(a);
-    for (; i + 1 < n; i += 2)
-        _mm_storeu_pd(y + i, _mm_mul_pd(_mm_loadu_pd(y + i), pa));
-#endif
-    for (; i < n; ++i)
+    for (std::ptrdiff_t i = 0; i < n; ++i)
         y[i] *= a;
 }
 
 // The same where n is the count of the band's rows on one side of the
 // diagonal, or twice that, as away from the matrix's ends: with the count
 // known when compiled the loops unroll.
-[[gnu::always_inline]] inline void addScaledBand(double* y, const double* x, double a, std::ptrdiff_t n) {
+[[gnu::always_inline]] inline void addScaledBand(double* __restrict y, const double* __restrict x, double a,
+                                                 std::ptrdiff_t n) {
     if (n == state::Bandwidth)
-        addScaled(y, x, a, state::Bandwidth);
+        addScaledApart(y, x, a, state::Bandwidth);
     else if (n == 2 * state::Bandwidth)
-        addScaled(y, x, a, 2 * state::Bandwidth);
+        addScaledApart(y, x, a, 2 * state::Bandwidth);
     else
-        addScaled(y, x, a, n);
+        addScaledApart(y, x, a, n);
+}
+[[gnu::always_inline]] inline void scaleByBand(double* y, double a, std::ptrdiff_t n) {
+    if (n == state::Bandwidth)
+        scaleBy(y, a, state::Bandwidth);
+    else
+        scaleBy(y, a, n);
 }
 
 // The banded LU factorisation and solve (partial pivoting by columns, the
@@ -107,8 +113,8 @@ BandLu& bandLu(SUNLinearSolver S) {
 
 // Factors the n x n band matrix in place; 0, or the 1-based step at which
 // a pivot was zero.
-sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunindextype ml, sunindextype smu,
-                        sunindextype* p) {
+COAXSIM_WIDE_LOOPS sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunindextype ml,
+                                           sunindextype smu, sunindextype* p) {
     for (sunindextype c = 0; c < n; ++c)
         std::fill(a[c], a[c] + (smu - mu), 0.0);
     for (sunindextype k = 0; k < n - 1; ++k) {
@@ -126,7 +132,7 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
         const bool swap = l != k;
         if (swap) std::swap(diag[l - k], *diag);
         const sunrealtype mult = -1.0 / *diag;
-        scaleBy(diag + 1, mult, lastRow - k);
+        scaleByBand(diag + 1, mult, lastRow - k);
         const sunindextype lastCol = std::min(k + smu, n - 1);
         for (sunindextype j = k + 1; j <= lastCol; ++j) {
             sunrealtype* colj = a[j] + smu - j; // colj[i] is A(i, j)
@@ -142,8 +148,8 @@ sunindextype factorBand(sunrealtype** a, sunindextype n, sunindextype mu, sunind
     return a[n - 1][smu] == 0.0 ? n : 0;
 }
 
-void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype ml, const sunindextype* p,
-               sunrealtype* b) {
+COAXSIM_WIDE_LOOPS void solveBand(sunrealtype** a, sunindextype n, sunindextype smu, sunindextype ml,
+                                  const sunindextype* p, sunrealtype* b) {
     for (sunindextype k = 0; k < n - 1; ++k) {
         const sunindextype l = p[k];
         const sunrealtype mult = b[l];
@@ -222,14 +228,24 @@ SUNLinearSolver newBandLu(SUNContext ctx) {
 
 // The weighted norms of the integrator's error and Newton tests, for the
 // same reason as the band LU and with the same order of the sums.
-sunrealtype weightedSquareSum(N_Vector x, N_Vector w) {
+// The squares are formed several at a time, a block ahead of the sum, which
+// adds them one by one in order.
+COAXSIM_WIDE_LOOPS sunrealtype weightedSquareSum(N_Vector x, N_Vector w) {
     const sunindextype n = N_VGetLength(x);
     const sunrealtype* xd = N_VGetArrayPointer(x);
     const sunrealtype* wd = N_VGetArrayPointer(w);
+    constexpr sunindextype Block = 64;
+    sunrealtype squares[Block];
     sunrealtype sum = 0.0;
-    for (sunindextype i = 0; i < n; ++i) {
-        const sunrealtype v = xd[i] * wd[i];
-        sum += v * v;
+    for (sunindextype first = 0; first < n; first += Block) {
+        const sunindextype count = std::min(Block, n - first);
+        for (sunindextype i = 0; i < count; ++i) {
+            const sunrealtype v = xd[first + i] * wd[first + i];
+            squares[i] = v * v;
+        }
+#pragma GCC unroll 8
+        for (sunindextype i = 0; i < count; ++i)
+            sum += squares[i];
     }
     return sum;
 }
@@ -243,7 +259,7 @@ sunrealtype weightedRmsNorm(N_Vector x, N_Vector w) {
 // its case (the same special cases of the coefficients, the same order of
 // operations), so the results are the same bit for bit. The vectors may
 // share storage, element by element.
-void plusScaled(sunrealtype a, N_Vector x, N_Vector y) { // y <- a x + y
+COAXSIM_WIDE_LOOPS void plusScaled(sunrealtype a, N_Vector x, N_Vector y) { // y <- a x + y
     const sunindextype n = NV_LENGTH_S(x);
     const sunrealtype* xd = NV_DATA_S(x);
     sunrealtype* yd = NV_DATA_S(y);
@@ -258,7 +274,7 @@ void plusScaled(sunrealtype a, N_Vector x, N_Vector y) { // y <- a x + y
     }
 }
 
-void linearSum(sunrealtype a, N_Vector x, sunrealtype b, N_Vector y, N_Vector z) {
+COAXSIM_WIDE_LOOPS void linearSum(sunrealtype a, N_Vector x, sunrealtype b, N_Vector y, N_Vector z) {
     if (b == 1.0 && z == y) return plusScaled(a, x, y);
     if (a == 1.0 && z == x) return plusScaled(b, y, x);
     const sunindextype n = NV_LENGTH_S(x);
@@ -298,7 +314,7 @@ void linearSum(sunrealtype a, N_Vector x, sunrealtype b, N_Vector y, N_Vector z)
     }
 }
 
-void scaled(sunrealtype c, N_Vector x, N_Vector z) {
+COAXSIM_WIDE_LOOPS void scaled(sunrealtype c, N_Vector x, N_Vector z) {
     const sunindextype n = NV_LENGTH_S(x);
     const sunrealtype* xd = NV_DATA_S(x);
     sunrealtype* zd = NV_DATA_S(z);
@@ -315,39 +331,39 @@ void scaled(sunrealtype c, N_Vector x, N_Vector z) {
     }
 }
 
-void constant(sunrealtype c, N_Vector z) {
+COAXSIM_WIDE_LOOPS void constant(sunrealtype c, N_Vector z) {
     std::fill(NV_DATA_S(z), NV_DATA_S(z) + NV_LENGTH_S(z), c);
 }
 
-void product(N_Vector x, N_Vector y, N_Vector z) {
+COAXSIM_WIDE_LOOPS void product(N_Vector x, N_Vector y, N_Vector z) {
     const sunrealtype *xd = NV_DATA_S(x), *yd = NV_DATA_S(y);
     sunrealtype* zd = NV_DATA_S(z);
     for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
         zd[i] = xd[i] * yd[i];
 }
 
-void quotient(N_Vector x, N_Vector y, N_Vector z) {
+COAXSIM_WIDE_LOOPS void quotient(N_Vector x, N_Vector y, N_Vector z) {
     const sunrealtype *xd = NV_DATA_S(x), *yd = NV_DATA_S(y);
     sunrealtype* zd = NV_DATA_S(z);
     for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
         zd[i] = xd[i] / yd[i];
 }
 
-void absolute(N_Vector x, N_Vector z) {
+COAXSIM_WIDE_LOOPS void absolute(N_Vector x, N_Vector z) {
     const sunrealtype* xd = NV_DATA_S(x);
     sunrealtype* zd = NV_DATA_S(z);
     for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
         zd[i] = std::fabs(xd[i]);
 }
 
-void inverse(N_Vector x, N_Vector z) {
+COAXSIM_WIDE_LOOPS void inverse(N_Vector x, N_Vector z) {
     const sunrealtype* xd = NV_DATA_S(x);
     sunrealtype* zd = NV_DATA_S(z);
     for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
         zd[i] = 1.0 / xd[i];
 }
 
-void plusConstant(N_Vector x, sunrealtype b, N_Vector z) {
+COAXSIM_WIDE_LOOPS void plusConstant(N_Vector x, sunrealtype b, N_Vector z) {
     const sunrealtype* xd = NV_DATA_S(x);
     sunrealtype* zd = NV_DATA_S(z);
     for (sunindextype i = 0, n = NV_LENGTH_S(x); i < n; ++i)
@@ -422,6 +438,37 @@ const JacobianGroups& jacobianGroups() {
     return g;
 }
 
+// The band's columns of one group's states from the group's residual
+// rtemp, as the loop they replace formed them: column j takes 1 / inc[j]
+// times rtemp[i] - r[i] in the rows whose derivative reads state j, and
+// times unmoved[i] (r[i] - r[i]) in the others. The second is written over
+// the whole column, wide where the column spans the band, and the rows
+// that read the state are written over it.
+COAXSIM_WIDE_LOOPS void groupColumns(const std::vector<int>& group, const JacobianGroups& g,
+                                     const double* inc, const double* unmoved, const double* rtemp,
+                                     const double* r, SUNMatrix J) {
+    constexpr int n = state::Count, band = state::Bandwidth, width = 2 * band + 1;
+    for (int j : group) {
+        const double incInv = 1.0 / inc[j];
+        const int first = std::max(0, j - band), last = std::min(j + band, n - 1);
+        // rows[i - first] is row i of the column.
+        double* __restrict rows = SUNBandMatrix_Column(J, j) + (first - j);
+        const double* __restrict from = unmoved + first;
+        if (last - first + 1 == width) {
+            for (int i = 0; i < width; ++i)
+                rows[i] = incInv * from[i];
+        } else {
+            for (int i = 0; i <= last - first; ++i)
+                rows[i] = incInv * from[i];
+        }
+        for (std::uint32_t readers = g.readers[static_cast<std::size_t>(j)]; readers != 0;
+             readers &= readers - 1) {
+            const int i = j - band + std::countr_zero(readers);
+            rows[i - first] = incInv * (rtemp[i] - r[i]);
+        }
+    }
+}
+
 int jacobianFunction(sunrealtype t, sunrealtype cj, N_Vector y, N_Vector yp, N_Vector r, SUNMatrix J,
                      void* user, N_Vector, N_Vector, N_Vector) {
     return static_cast<SimulationContext*>(user)->jacobian(t, cj, N_VGetArrayPointer(y),
@@ -432,6 +479,10 @@ int jacobianFunction(sunrealtype t, sunrealtype cj, N_Vector y, N_Vector yp, N_V
 // the context in the run's words.
 void quietErrors(int, const char*, const char*, char*, void*) {}
 } // namespace
+
+void useOptimisedVectorOperations(N_Vector v) {
+    useOptimisedOperations(v);
+}
 
 SimulationContext::SimulationContext(ProbeModel model) : m_model(std::move(model)) {}
 
@@ -493,7 +544,7 @@ int SimulationContext::residual(double t, const double* y, const double* yp, dou
 int SimulationContext::jacobian(double t, double cj, const double* y, const double* yp, const double* r,
                                 SUNMatrix J) {
     Solver& s = *m_solver;
-    constexpr int n = state::Count, band = state::Bandwidth;
+    constexpr int n = state::Count;
     double hh = 0.0;
     if (IDAGetCurrentStep(s.ida, &hh) != IDA_SUCCESS || IDAGetErrWeights(s.ida, s.ewt) != IDA_SUCCESS)
         return -1;
@@ -511,6 +562,12 @@ int SimulationContext::jacobian(double t, double cj, const double* y, const doub
     s.ytemp.assign(y, y + n);
     s.yptemp.assign(yp, yp + n);
     s.rtemp.resize(n);
+    // What a row takes for a state its derivative does not read: the
+    // residual's own value less itself (0, or not a number where the
+    // value is none).
+    s.unmoved.resize(n);
+    for (int i = 0; i < n; ++i)
+        s.unmoved[static_cast<std::size_t>(i)] = r[i] - r[i];
     const JacobianGroups& g = jacobianGroups();
     const std::string pendingError = m_pendingModelError;
     const double pendingTime = m_pendingTime;
@@ -528,14 +585,8 @@ int SimulationContext::jacobian(double t, double cj, const double* y, const doub
         for (int j : group) {
             s.ytemp[static_cast<std::size_t>(j)] = y[j];
             s.yptemp[static_cast<std::size_t>(j)] = yp[j];
-            const double incInv = 1.0 / s.inc[static_cast<std::size_t>(j)];
-            const std::uint32_t readers = g.readers[static_cast<std::size_t>(j)];
-            double* column = SUNBandMatrix_Column(J, j);
-            for (int i = std::max(0, j - band); i <= std::min(j + band, n - 1); ++i) {
-                const bool reads = (readers >> (i - j + band)) & 1u;
-                column[i - j] = incInv * ((reads ? s.rtemp[static_cast<std::size_t>(i)] : r[i]) - r[i]);
-            }
         }
+        groupColumns(group, g, s.inc.data(), s.unmoved.data(), s.rtemp.data(), r, J);
     }
     return 0;
 }

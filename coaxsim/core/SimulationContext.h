@@ -14,8 +14,15 @@
 #include <vector>
 
 struct _generic_SUNMatrix; // the integrator's matrix
+struct _generic_N_Vector;  // and its vectors
 
 namespace cvn::coaxsim {
+
+// Gives a serial vector of the integrator the vector operations compiled
+// with this program, which every run's vectors take (the system library's
+// own are built without optimisation): the same results bit for bit as the
+// library's, for the same scalars and vectors.
+void useOptimisedVectorOperations(_generic_N_Vector* v);
 
 struct SolverStatistics {
     long steps = 0;
