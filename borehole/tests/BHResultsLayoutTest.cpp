@@ -6,6 +6,7 @@
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
 #include "common/core/Resources.h"
+#include "common/tests/QuickPng.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 
@@ -133,8 +134,9 @@ TEST_P(ResultsLayoutTest, ResultsPageShowsWholeAtTheDefaultSize) {
         if (maximized) sub->showMaximized();
         QApplication::processEvents();
         const char* state = maximized ? "maximized" : "default";
-        w->grab().save(QStringLiteral("%1/borehole-results-%2-%3.png").arg(folder).arg(GetParam()).arg(state),
-                       "PNG", 80);
+        cvn::test::saveQuickPng(
+            w->grab().toImage(),
+            QStringLiteral("%1/borehole-results-%2-%3.png").arg(folder).arg(GetParam()).arg(state));
         EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible()) << state;
         EXPECT_LE(page->minimumSizeHint().width(), scroll->viewport()->width()) << state;
         EXPECT_EQ(cutControls(page).join(QStringLiteral(", ")).toStdString(), "") << state;

@@ -538,7 +538,19 @@ char* NumberPattern::writeUtf8(char* out, qsizetype room, double value) const {
 
 QString Format(double value, QStringView pattern, const QLocale& locale) {
     if (!std::isfinite(value)) return QString::number(value);
-    return NumberPattern(pattern, locale)(value);
+    // The patterns met last, each read once for the locale it was met in: a
+    // window or a report formats many numbers under each of a few patterns.
+    struct Kept {
+        QString pattern;
+        QLocale locale;
+        NumberPattern read;
+    };
+    thread_local std::vector<Kept> kept;
+    for (auto k = kept.rbegin(); k != kept.rend(); ++k)
+        if (k->pattern == pattern && k->locale == locale) return k->read(value);
+    if (kept.size() >= 16) kept.erase(kept.begin());
+    kept.push_back({pattern.toString(), locale, NumberPattern(pattern, locale)});
+    return kept.back().read(value);
 }
 
 QString FormatNonZero(double value, QStringView pattern, const QLocale& locale) {

@@ -79,6 +79,43 @@ TEST(FormatTest, LocaleSeparators) {
 // Fifteen significant digits where they read back as the same double, the
 // fewest digits that do otherwise (the shortest round-trip forms below are the
 // well-known ones: 1/3 is 0.3333333333333333, 0.1 + 0.2 is 0.30000000000000004).
+// A number formatted under a pattern shows as that pattern read afresh for
+// that locale shows it, whatever was formatted before: more patterns than
+// are kept at hand, in turn, in locales whose separators differ, patterns
+// that differ in one character or only in case.
+TEST(FormatTest, APatternShowsAsReadAfreshWhateverWasFormattedBefore) {
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German, QLocale::Germany),
+                               QLocale(QLocale::French, QLocale::France), QLocale(QLocale::English)};
+    QStringList patterns{QStringLiteral("0.00"),
+                         QStringLiteral("0.000"),
+                         QStringLiteral("#,##0.00"),
+                         QStringLiteral("#,##0"),
+                         QStringLiteral("0.0E+00"),
+                         QStringLiteral("0%"),
+                         QStringLiteral("Fixed"),
+                         QStringLiteral("fixed"),
+                         QStringLiteral("Standard"),
+                         QStringLiteral("Percent"),
+                         QStringLiteral("Scientific"),
+                         QStringLiteral("General Number"),
+                         QString(),
+                         QStringLiteral("$#,##0.00;($#,##0.00)"),
+                         QStringLiteral("0.00;-0.00;\"nil\"")};
+    for (int digits = 0; digits < 8; ++digits)
+        patterns << QStringLiteral("###,###.") + QString(digits, u'#');
+    int checked = 0;
+    for (int round = 0; round < 3; ++round)
+        for (qsizetype i = 0; i < patterns.size(); ++i)
+            for (const QLocale& locale : locales)
+                for (double v : {1234567.891, -0.5, 0.0, 42.0}) {
+                    const QString& pattern = patterns[(i * (round + 2)) % patterns.size()];
+                    EXPECT_EQ(Format(v, pattern, locale), NumberPattern(pattern, locale)(v))
+                        << pattern.toStdString() << " " << locale.name().toStdString() << " " << v;
+                    ++checked;
+                }
+    EXPECT_EQ(checked, 3 * 23 * 4 * 4);
+}
+
 TEST(FileNumberTest, FifteenDigitsNoPointOnWholeValuesExponents) {
     struct Case {
         double value;

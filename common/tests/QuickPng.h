@@ -54,14 +54,24 @@ inline QByteArray chunk(const char* type, const QByteArray& data) {
 // quarter of the bytes to deflate). False when it cannot be written.
 inline bool saveQuickPng(const QImage& picture, const QString& path) {
     if (picture.isNull()) return false;
-    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    // Pages and window grabs come as RGB32 or ARGB32 already: read as they
+    // are, an RGB32 pixel opaque whatever its top byte holds (as converting
+    // it would make it).
+    const bool rgb32 = picture.format() == QImage::Format_RGB32;
+    const QImage image = rgb32 || picture.format() == QImage::Format_ARGB32
+                             ? picture
+                             : picture.convertToFormat(QImage::Format_ARGB32);
+    const std::uint32_t opaqueBits = rgb32 ? 0xFF000000u : 0u;
     const int width = image.width(), height = image.height();
-    // Any pixel not opaque, any not grey (branch-free, so that it vectorizes).
+    // Any pixel not opaque, any not grey: each pixel against the opaque grey
+    // of its blue, the rest of the picture looked through only for what is
+    // not known yet.
     std::uint32_t notOpaque = 0, notGrey = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < height && !(notOpaque && notGrey); ++y) {
         const std::uint32_t* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = line[x];
+            const std::uint32_t p = line[x] | opaqueBits;
+            if (p == (0xFF000000u | (p & 0xFFu) * 0x010101u)) continue;
             notOpaque |= ~p & 0xFF000000u;
             notGrey |= ((p >> 16) ^ (p >> 8)) & 0xFFu;
             notGrey |= ((p >> 8) ^ p) & 0xFFu;
@@ -80,7 +90,7 @@ inline bool saveQuickPng(const QImage& picture, const QString& path) {
                 at[x] = static_cast<unsigned char>(line[x]);
         } else {
             for (int x = 0; x < width; ++x) {
-                const std::uint32_t p = line[x];
+                const std::uint32_t p = line[x] | opaqueBits;
                 unsigned char* px = at + qsizetype(x) * samples;
                 px[0] = static_cast<unsigned char>(p >> 16);
                 if (!grey) {

@@ -17,6 +17,9 @@
 #include "conductivity/core/TestRigModels.h"
 
 #include <QDateTime>
+#include <array>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -63,15 +66,41 @@ std::vector<RigRow> rigRows(const RigLog& log) {
     return rows;
 }
 
+// A sample time as the rig writes it ("M/d/yyyy H:mm:ss"), put together
+// from its fields for the years of four digits (a sweep writes some
+// hundred thousand), any other by QDateTime itself.
+QString rigTime(const QDateTime& time) {
+    const QDate d = time.date();
+    if (!time.isValid() || d.year() < 1000 || d.year() > 9999)
+        return time.toString(QStringLiteral("M/d/yyyy H:mm:ss"));
+    const QTime t = time.time();
+    char out[24];
+    const int n = std::snprintf(out, sizeof out, "%d/%d/%d %d:%02d:%02d", d.month(), d.day(), d.year(),
+                                t.hour(), t.minute(), t.second());
+    return QString::fromLatin1(out, n);
+}
+
 // A rig data file of those rows, its numbers as the program writes numbers.
+// A column's number that is the same double as the row above's is written
+// as it was there (the current, the voltage and the pressures stay the
+// same all test long).
 QStringList rigFileLines(const std::vector<RigRow>& rows, const QString& header = RigHeader) {
     QStringList lines{QStringLiteral("Test rig log"), header};
+    lines.reserve(qsizetype(rows.size()) + 2);
+    std::array<std::pair<double, QString>, 6> last;
+    const auto written = [&](size_t row, int column, double v) {
+        auto& [value, text] = last[size_t(column)];
+        if (row == 0 || std::memcmp(&value, &v, sizeof v) != 0) {
+            value = v;
+            text = fileNumber(v);
+        }
+        return text;
+    };
     for (size_t i = 0; i < rows.size(); ++i) {
         const RigRow& r = rows[i];
-        lines << QStringList{QString::number(i + 1), r.time.toString(QStringLiteral("M/d/yyyy H:mm:ss")),
-                             fileNumber(r.amps),     fileNumber(r.volts),
-                             fileNumber(r.t1),       fileNumber(r.t2),
-                             fileNumber(r.p1),       fileNumber(r.p2)}
+        lines << QStringList{QString::number(i + 1), rigTime(r.time),     written(i, 0, r.amps),
+                             written(i, 1, r.volts), written(i, 2, r.t1), written(i, 3, r.t2),
+                             written(i, 4, r.p1),    written(i, 5, r.p2)}
                      .join(QLatin1Char(','));
     }
     return lines;
@@ -255,9 +284,10 @@ bool checkRun(const TestSetup& s, const std::optional<InputRule>& input, const s
     for (const TestRow& r : data.rows)
         taken.push_back({r.sampleTime, r.heaterCurrent, r.heaterVoltage, r.loopTemperature[0],
                          r.loopTemperature[1], r.rigPressure[0], r.rigPressure[1]});
-    const TestRigData again = readTestRigData(rigFileLines(taken));
+    const QStringList takenLines = rigFileLines(taken);
+    const TestRigData again = readTestRigData(takenLines);
     EXPECT_EQ(again.status, TestRigData::Read) << again.message.toStdString();
-    EXPECT_EQ(rigFileLines(taken), lines.mid(0, int(taken.size()) + 2));
+    EXPECT_EQ(takenLines, lines.mid(0, int(taken.size()) + 2));
     const SensorChoice choice = takeRigData(t, data);
     messages << choice.messages;
     if (!calculateCoefficients(t)) messages << fittingErrorText();

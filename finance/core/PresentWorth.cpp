@@ -1,16 +1,54 @@
 #include "finance/core/PresentWorth.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace cvn::fin {
 
+namespace {
+
+// The powers b^0 .. b^n of the bases raised last, each made from the one
+// below by one more multiplication, just as the plain product makes it: an
+// analysis raises the same few rates (1 + e, 1 + d) to every year of its
+// period for every cost, year after year.
+struct KeptPowers {
+    std::uint64_t base = 0; // the base's bits
+    std::vector<double> powers;
+};
+constexpr int kKeptBases = 8;
+constexpr int kKeptExponents = 4096;
+
+} // namespace
+
 double RaiseToPower(double b, int k) {
-    double p = 1.0;
-    for (int i = 0; i < k; ++i)
-        p *= b;
-    return p;
+    if (k <= 0) return 1.0;
+    if (k > kKeptExponents) {
+        double p = 1.0;
+        for (int i = 0; i < k; ++i)
+            p *= b;
+        return p;
+    }
+    thread_local std::array<KeptPowers, kKeptBases> kept;
+    thread_local int used = 0, next = 0;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(b);
+    KeptPowers* entry = nullptr;
+    for (int i = 0; i < used && !entry; ++i)
+        if (kept[size_t(i)].base == bits) entry = &kept[size_t(i)];
+    if (!entry) {
+        entry = &kept[size_t(next)];
+        next = (next + 1) % kKeptBases;
+        used = std::max(used, next == 0 ? kKeptBases : next);
+        entry->base = bits;
+        entry->powers.assign(1, 1.0);
+    }
+    std::vector<double>& p = entry->powers;
+    while (p.size() <= size_t(k))
+        p.push_back(p.back() * b);
+    return p[size_t(k)];
 }
 
 double PresentWorthOfSeries(double amount, double escalation, double discount, double years, int start) {

@@ -59,6 +59,27 @@ std::vector<std::pair<const InputRule*, const char*>> notSwept() {
     };
 }
 
+// Whether a line holds "nan" or "inf" in any case. A file's lines are
+// plain ASCII, looked through here as they are (a run reads some half a
+// million of them); any other line as QString compares it.
+bool spellsNanOrInfinity(const QString& line) {
+    const char16_t* const text = reinterpret_cast<const char16_t*>(line.utf16());
+    const qsizetype n = line.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        any |= text[i];
+    if (any >= 0x80)
+        return line.contains(u"nan", Qt::CaseInsensitive) || line.contains(u"inf", Qt::CaseInsensitive);
+    const auto lower = [&](qsizetype i) {
+        return char16_t(text[i] >= u'A' && text[i] <= u'Z' ? text[i] + 32 : text[i]);
+    };
+    for (qsizetype i = 0; i + 3 <= n; ++i) {
+        const char16_t a = lower(i), b = lower(i + 1), c = lower(i + 2);
+        if ((a == u'n' && b == u'a' && c == u'n') || (a == u'i' && b == u'n' && c == u'f')) return true;
+    }
+    return false;
+}
+
 // A number line edited to `value`, as the writer writes it.
 QStringList edited(QStringList lines, const FileField& f, double value) {
     lines[f.line - 1] = f.heldWhole ? fileInteger(int16_t(value)) : fileNumber(value);
@@ -101,8 +122,7 @@ protected:
         // infinity; an overflow reads as no number), so only those are read.
         const QStringList project = financeProjectLines(d);
         for (const QString& line : project) {
-            if (!line.contains(u"nan", Qt::CaseInsensitive) && !line.contains(u"inf", Qt::CaseInsensitive))
-                continue;
+            if (!spellsNanOrInfinity(line)) continue;
             bool number = false;
             const double v = line.toDouble(&number);
             EXPECT_TRUE(!number || std::isfinite(v)) << line.toStdString();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace cvn::fin::test {
@@ -40,6 +41,37 @@ TEST(PresentWorth, SeriesMatchesTheClosedFormAndTheWorkedValues) {
     EXPECT_EQ(PresentWorthOfSeries(1000, 0, 0.04, 0.5, 0), 1000);
     // 20.5 years run over year indexes 0 to 19.
     EXPECT_NEAR(PresentWorthOfSeries(1000, 0, 0.04, 20.5, 0), 1000 * geometricSum(1 / 1.04, 0, 19), 1e-7);
+}
+
+// A power is the base multiplied onto 1 as many times, to the last bit,
+// whatever was raised before: every base and exponent an analysis meets
+// (rates from -100 % up, NaN, the largest exponents), in turn with more
+// bases than an analysis keeps in hand, exponents up and down and again.
+TEST(PresentWorth, APowerIsThePlainProductWhateverWasRaisedBefore) {
+    const auto plain = [](double b, int k) {
+        double p = 1.0;
+        for (int i = 0; i < k; ++i)
+            p *= b;
+        return p;
+    };
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    std::vector<double> bases;
+    for (int i = 0; i < 12; ++i)
+        bases.push_back(1 + 0.0137 * i);
+    for (double b : {0.0, -0.0, -1.0, 0.5, 1.0 + 1e-15, 3.0, 1e10, std::nan(""), -2.5})
+        bases.push_back(b);
+    int checked = 0;
+    for (int round = 0; round < 3; ++round)
+        for (size_t i = 0; i < bases.size(); ++i)
+            for (int k : {0, 1, 2, 7, 50, 3, 400, 4096, 4097, 20000, 31, -1, 5}) {
+                // Each base once on its own and once between two others.
+                const double b = bases[(i * (round + 1)) % bases.size()];
+                EXPECT_TRUE(same(RaiseToPower(b, k), plain(b, k))) << b << "^" << k;
+                const double other = bases[(i + 5) % bases.size()];
+                EXPECT_TRUE(same(RaiseToPower(other, k + 1), plain(other, k + 1))) << other << "^" << k + 1;
+                checked += 2;
+            }
+    EXPECT_EQ(checked, 3 * 21 * 13 * 2);
 }
 
 TEST(PresentWorth, ReplacementsOfTenThousandOverTwentyYears) {

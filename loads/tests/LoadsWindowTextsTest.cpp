@@ -9,6 +9,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/tests/QuickPng.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -94,7 +95,8 @@ TEST_F(LoadsWindowTextsTest, ZoneManagerResetButtonSpeaksTheLanguage) {
         // The update button has no work of its own in this window.
         EXPECT_TRUE(update->isHidden());
         EXPECT_TRUE(reset->isVisible()) << l.lcid;
-        w->grab().save(shotPath(QStringLiteral("ZoneManager-%1.png").arg(QLatin1String(l.tag))), "PNG", 80);
+        cvn::test::saveQuickPng(w->grab().toImage(),
+                                shotPath(QStringLiteral("ZoneManager-%1.png").arg(QLatin1String(l.tag))));
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w;
     }
@@ -130,7 +132,8 @@ TEST_F(LoadsWindowTextsTest, AverageBlockGraphAndPasteButtonsShowWhatTheyDo) {
         EXPECT_NE(g, p);
         w->show();
         QApplication::processEvents();
-        w->grab().save(shotPath(QStringLiteral("AverageBlock-%1.png").arg(QLatin1String(l.tag))), "PNG", 80);
+        cvn::test::saveQuickPng(w->grab().toImage(),
+                                shotPath(QStringLiteral("AverageBlock-%1.png").arg(QLatin1String(l.tag))));
         delete w;
     }
 }

@@ -27,9 +27,7 @@ using namespace cvn::piping::test;
 namespace {
 
 void writeLines(const QString& path, const QStringList& lines) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write((lines.join("\r\n") + "\r\n").toUtf8());
+    ASSERT_TRUE(overwriteLines(path, lines));
 }
 
 QStringList readLines(const QString& path) {

@@ -23,9 +23,7 @@ using namespace cvn::piping::test;
 namespace {
 
 void writeLines(const QString& path, const QStringList& lines) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write((lines.join("\r\n") + "\r\n").toUtf8());
+    ASSERT_TRUE(overwriteLines(path, lines));
 }
 
 // Where a refused read stopped: the line (1-based), or 0 when the file was read.

@@ -22,6 +22,7 @@
 #include "piping/core/PipingInputRules.h"
 #include "piping/core/PipingPropertyRows.h"
 #include "piping/core/PipingResultTexts.h"
+#include "piping/tests/PipingTestSupport.h"
 
 #include <QFile>
 #include <QLocale>
@@ -480,10 +481,7 @@ TEST_F(PipingSweep, EveryNumberLineOfTheDataFileIsReadByARule) {
     savePipingDesign(d, path);
     const QStringList good = pipingDataFileLines(d);
     const auto reads = [&](const QStringList& lines) {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        f.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-        f.close();
+        if (!cvn::piping::test::overwriteLines(path, lines)) return false;
         try {
             (void)readPipingDesign(path, PipingDesign{});
             return true;

@@ -6,10 +6,23 @@
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipingNetwork.h"
 
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace cvn::piping::test {
+
+// The lines as the data files hold them (CR LF after each), written over
+// the file in place and cut to their length rather than emptying the file
+// first: the file system sends a file emptied and written again to the disk
+// as it is closed, and the walks over every field write one file thousands
+// of times. False when the file could not be written whole.
+inline bool overwriteLines(const QString& path, const QStringList& lines) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    const QByteArray bytes = (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    return f.write(bytes) == bytes.size() && f.resize(bytes.size());
+}
 
 inline void loadPipingTexts() {
 #ifdef PIPING_TEST_TEXTS

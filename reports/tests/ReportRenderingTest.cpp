@@ -1066,6 +1066,62 @@ TEST(ReportText, DatesFollowTheReportsLanguage) {
 
 namespace {
 
+// The text operators of a page's content stream, in drawing order: each
+// font chosen ("/F7 9 Tf": `font` takes its resource name) and each glyph
+// code of a hex string shown ("<002A0031> Tj": `glyph` takes 0x2A, 0x31).
+// A plain scan, as a content stream is drawn token after token: the pages
+// of the text tables show some hundred thousand strings each.
+template <class Font, class Glyph> void contentTokens(const QByteArray& drawn, Font&& font, Glyph&& glyph) {
+    const char* const data = drawn.constData();
+    const qsizetype size = drawn.size();
+    const auto isWord = [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    };
+    const auto isBlank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto hexValue = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                      : -1;
+    };
+    // The run of characters from `at` that `in` takes: where it ends.
+    const auto skip = [&](qsizetype at, auto in) {
+        while (at < size && in(data[at]))
+            ++at;
+        return at;
+    };
+    const auto followedBy = [&](qsizetype at, const char* op) {
+        return at + 1 < size && data[at] == op[0] && data[at + 1] == op[1];
+    };
+    for (qsizetype at = 0; at < size;) {
+        if (data[at] == '/') { // a name, a size, Tf
+            const qsizetype name = at + 1, nameEnd = skip(name, isWord);
+            const qsizetype sizeAt = skip(nameEnd, isBlank);
+            const qsizetype sizeEnd = skip(sizeAt, [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+            const qsizetype op = skip(sizeEnd, isBlank);
+            if (nameEnd > name && sizeAt > nameEnd && sizeEnd > sizeAt && op > sizeEnd &&
+                followedBy(op, "Tf")) {
+                font(QByteArrayView(data + name, nameEnd - name));
+                at = op + 2;
+                continue;
+            }
+        } else if (data[at] == '<') { // a hex string, Tj
+            const qsizetype codes = at + 1, codesEnd = skip(codes, [&](char c) { return hexValue(c) >= 0; });
+            if (codesEnd < size && data[codesEnd] == '>') {
+                const qsizetype op = skip(codesEnd + 1, isBlank);
+                if (followedBy(op, "Tj")) {
+                    for (qsizetype i = codes; i + 4 <= codesEnd; i += 4)
+                        glyph((hexValue(data[i]) << 12) | (hexValue(data[i + 1]) << 8) |
+                              (hexValue(data[i + 2]) << 4) | hexValue(data[i + 3]));
+                    at = op + 2;
+                    continue;
+                }
+            }
+        }
+        ++at;
+    }
+}
+
 // The text a PDF file's pages give a reader that copies or searches them:
 // every shown glyph through its font's ToUnicode map, in drawing order.
 // Enough of the format for the files the report writer makes.
@@ -1152,27 +1208,23 @@ QString pdfText(const QString& path) {
             }
     QString text;
     static const QRegularExpression contents(QStringLiteral("/Contents (\\d+) 0 R"));
-    static const QRegularExpression token(QStringLiteral("/(\\w+)\\s+[\\d.]+\\s+Tf|<([0-9A-Fa-f]*)>\\s*Tj"));
     for (const auto& [n, body] : objects) {
         const QRegularExpressionMatch c = contents.match(body);
         if (!c.hasMatch() || !body.contains(QLatin1String("/MediaBox"))) continue; // a page
-        const QString drawn = QString::fromLatin1(stream(objects[c.captured(1).toInt()]));
+        const QByteArray drawn = stream(objects[c.captured(1).toInt()]);
         const std::map<int, QString>* map = nullptr;
-        for (auto it = token.globalMatch(drawn); it.hasNext();) {
-            const QRegularExpressionMatch m = it.next();
-            if (!m.captured(1).isEmpty()) {
-                const auto font = fontObject.find(m.captured(1));
-                const auto found = font == fontObject.end() ? toUnicode.end() : toUnicode.find(font->second);
+        contentTokens(
+            drawn,
+            [&](QByteArrayView font) {
+                const auto object = fontObject.find(QString::fromLatin1(font));
+                const auto found =
+                    object == fontObject.end() ? toUnicode.end() : toUnicode.find(object->second);
                 map = found == toUnicode.end() ? nullptr : &found->second;
-                continue;
-            }
-            const QString codes = m.captured(2);
-            for (int i = 0; i + 4 <= codes.size(); i += 4) {
-                const auto glyph =
-                    map ? map->find(codes.mid(i, 4).toInt(nullptr, 16)) : decltype(map->end()){};
+            },
+            [&](int code) {
+                const auto glyph = map ? map->find(code) : decltype(map->end()){};
                 text += map && glyph != map->end() ? glyph->second : QStringLiteral("\uFFFD");
-            }
-        }
+            });
     }
     return text;
 }
