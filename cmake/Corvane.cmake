@@ -36,7 +36,7 @@ function(corvane_test_compile_options name)
   set_property(GLOBAL APPEND PROPERTY CORVANE_TEST_TARGETS ${name})
 endfunction()
 
-# Sources compile in batches of eight, one translation unit a batch (CMake's
+# Sources compile in batches, one translation unit a batch (CMake's
 # unity build): each source alone spends much of its time on what all of
 # them share, loading the precompiled header, instantiating the templates
 # its headers use and compiling the same GoogleTest and Qt code again. Only
@@ -48,6 +48,16 @@ endfunction()
 # breaks the build by its names; list it once it builds beside the others.
 # GCC only: the sanitizer and fuzz builds (clang) compile each source on its
 # own, as before.
+#
+# Batches of sixteen: each batch spends a second or two on what every
+# batch of its target repeats (the precompiled header, the templates its
+# headers use), so fewer, larger ones compile in less time. These targets
+# keep batches of eight: at sixteen two of their sources with same-named
+# file-local helpers would share a batch.
+set(CORVANE_UNITY_BATCHES_OF_EIGHT
+  borehole_core_tests charts_ui finance_core_tests heatpumps_core_tests
+  loads_core_tests loads_ui piping_tests reports_core)
+
 function(corvane_unity_batches dir together)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(t IN LISTS _targets)
@@ -71,7 +81,12 @@ function(corvane_unity_batches dir together)
       endif()
     endforeach()
     if(_batched GREATER 1)
-      set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+      if(t IN_LIST CORVANE_UNITY_BATCHES_OF_EIGHT)
+        set(_size 8)
+      else()
+        set(_size 16)
+      endif()
+      set_target_properties(${t} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${_size})
       # In a batch each source is an included file, so GCC takes a fixture of
       # its anonymous namespace for one a header gives out and warns of it.
       target_compile_options(${t} PRIVATE -Wno-subobject-linkage)
