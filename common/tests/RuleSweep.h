@@ -14,6 +14,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -103,9 +104,30 @@ std::vector<int> inputsNeitherSweptNorListed(const IsSwept& isSwept,
     return out;
 }
 
+// Whether a message may show the words showsSolverWords looks for: each
+// of them holds one of these parts (in any case), so an ASCII message that
+// holds none is passed without the expression (a sweep looks at every text
+// of every run); any other message is looked at by it.
+inline bool mayShowSolverWords(const QString& message) {
+    const char16_t* const text = reinterpret_cast<const char16_t*>(message.utf16());
+    const qsizetype n = message.size();
+    char lowered[256];
+    if (n > qsizetype(sizeof lowered)) return true;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i];
+        if (c >= 0x80) return true;
+        lowered[i] = char(c >= u'A' && c <= u'Z' ? c + 32 : c);
+    }
+    const std::string_view t(lowered, size_t(n));
+    for (const char* part : {"iteration", "division by zero", "overflow", "nan", "inf", "error", "-", "("})
+        if (t.find(part) != std::string_view::npos) return true;
+    return false;
+}
+
 // Words of a solver or of an error handler that a message to the user never
 // shows: the pass count of an iteration, a raw error, a number as an error.
 inline bool showsSolverWords(const QString& message) {
+    if (!mayShowSolverWords(message)) return false;
     static const QRegularExpression words(
         QStringLiteral("Iterations|iterations\\s*=|Division by zero|Overflow|\\bnan\\b|\\binf\\b|"
                        "Error\\s*\\d|-\\s*\\d+\\s*$|\\(\\d+\\)\\s*$"),

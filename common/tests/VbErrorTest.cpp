@@ -1,6 +1,8 @@
 #include "common/core/VbArray.h"
 #include "common/core/VbError.h"
+#include "common/tests/RuleSweep.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -48,4 +50,35 @@ TEST(VbArrayTest, FlagsAreReferences) {
     EXPECT_TRUE(flags[50]);
     EXPECT_FALSE(flags[25]);
     EXPECT_THROW((void)flags[51], VbError);
+}
+
+// The sweeps' look for a solver's or error handler's words finds each of
+// them as the whole expression does, in any case, anywhere in a message,
+// in messages of other characters and long ones too, and passes the rest.
+TEST(SolverWordsTest, FoundAsTheWholeExpressionFindsThem) {
+    const QRegularExpression whole(
+        QStringLiteral("Iterations|iterations\\s*=|Division by zero|Overflow|\\bnan\\b|\\binf\\b|"
+                       "Error\\s*\\d|-\\s*\\d+\\s*$|\\(\\d+\\)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList messages;
+    for (const char* words : {"Iterations", "iterations =", "Division by zero", "Overflow", "nan", "inf",
+                              "Error 53", "- 6", "(12)", "Overflow - 6"})
+        for (const QString& w : {QString::fromLatin1(words), QString::fromLatin1(words).toUpper(),
+                                 QString::fromLatin1(words).toLower()})
+            for (const QString& around :
+                 {QStringLiteral("%1"), QStringLiteral("The run stopped: %1"),
+                  QStringLiteral("%1 in the field"), QStringLiteral("\u00e9t\u00e9 %1"),
+                  QStringLiteral("%1") + QString(300, u'x')})
+                messages << around.arg(w);
+    for (const char* plain : {"The flow rate must be from 0 to 100 gpm", "Bore length (ft)", "12.5", "",
+                              "infinite", "banana", "Errors", "x-y", "Iteration", "\xe2\x84\xaa"})
+        messages << QString::fromUtf8(plain);
+    int found = 0;
+    for (const QString& m : messages) {
+        const bool expected = whole.match(m).hasMatch();
+        EXPECT_EQ(cvn::test::showsSolverWords(m), expected) << m.toStdString();
+        found += expected;
+    }
+    EXPECT_GT(found, 100);
+    EXPECT_LT(found, int(messages.size()));
 }

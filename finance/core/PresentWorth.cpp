@@ -51,12 +51,18 @@ double RaiseToPower(double b, int k) {
     return p[size_t(k)];
 }
 
+// The powers of year i + 1 are those of year i times the base once more,
+// as RaiseToPower makes them (a power of 0 or less is 1).
 double PresentWorthOfSeries(double amount, double escalation, double discount, double years, int start) {
     double sum = 0;
+    double escalated = RaiseToPower(1 + escalation, start), discounted = RaiseToPower(1 + discount, start);
     for (int i = start;; ++i) {
         const bool firstAlwaysCounted = start == 0 && i == 0;
         if (!firstAlwaysCounted && i > years - 1) break;
-        sum += amount * RaiseToPower(1 + escalation, i) / RaiseToPower(1 + discount, i);
+        sum += amount * escalated / discounted;
+        if (i < 0) continue; // a power of 0 or less is 1
+        escalated *= 1 + escalation;
+        discounted *= 1 + discount;
     }
     return sum;
 }
@@ -117,10 +123,12 @@ double SubsurfaceSalvage(double loopCost, double discount, double years) {
 void addSeriesFlows(VbArray<double>& flows, double amount, double escalation, double years, int start,
                     double sign) {
     if (amount == 0) return;
+    double escalated = RaiseToPower(1 + escalation, start); // times the base once more each year
     for (int i = start;; ++i) {
         const bool firstAlwaysCounted = start == 0 && i == 0;
         if (!firstAlwaysCounted && i > years - 1) break;
-        flows[i] += sign * amount * RaiseToPower(1 + escalation, i);
+        flows[i] += sign * amount * escalated;
+        if (i >= 0) escalated *= 1 + escalation;
     }
 }
 

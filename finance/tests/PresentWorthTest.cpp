@@ -74,6 +74,33 @@ TEST(PresentWorth, APowerIsThePlainProductWhateverWasRaisedBefore) {
     EXPECT_EQ(checked, 3 * 21 * 13 * 2);
 }
 
+// A series is its years' present worths added in turn, to the last bit,
+// and its flows are each year's amount escalated: from any first year
+// (0 or less counts as year 0), over whole and part periods.
+TEST(PresentWorth, ASeriesIsItsYearsAddedInTurn) {
+    const auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    int checked = 0;
+    for (int start : {-2, 0, 1, 3})
+        for (double years : {0.5, 1.0, 7.0, 20.5, 40.0})
+            for (const auto& [e, d] : {std::pair{0.031, 0.067}, std::pair{0.0, 0.04}, std::pair{-0.2, 0.9}}) {
+                double sum = 0;
+                VbArray<double> flows(0, 64), expected(0, 64);
+                for (int i = start;; ++i) {
+                    if (!(start == 0 && i == 0) && i > years - 1) break;
+                    sum += PresentWorthOfYear(123.45, e, d, i);
+                    if (i >= 0) expected[i] += -1 * 123.45 * RaiseToPower(1 + e, i);
+                }
+                EXPECT_TRUE(same(PresentWorthOfSeries(123.45, e, d, years, start), sum))
+                    << start << " " << years << " " << e << " " << d;
+                addSeriesFlows(flows, 123.45, e, years, std::max(start, 0), -1);
+                if (start >= 0)
+                    for (int i = 0; i <= 64; ++i)
+                        EXPECT_TRUE(same(flows[i], expected[i])) << start << " " << years << " year " << i;
+                ++checked;
+            }
+    EXPECT_EQ(checked, 4 * 5 * 3);
+}
+
 TEST(PresentWorth, ReplacementsOfTenThousandOverTwentyYears) {
     const double v = 1 / 1.04;
     struct Case {
