@@ -229,6 +229,32 @@ TEST_F(PipingResultsState, TheTreeCaptionsShowTheRunsBranchHeads) {
     }
 }
 
+// Composing the captions again over current ones changes no node: no
+// caption passes through another on the way (a tree of thousands of nodes
+// would take every change twice).
+TEST_F(PipingResultsState, RefreshingCurrentCaptionsChangesNoNode) {
+    for (const char* mark : {"mnuDisplayPipePair", "mnuDisplayCircuit", "mnuDisplayTotalBranchPressureDrop"})
+        marks[QLatin1String(mark)] = true;
+    buildNetwork(*w);
+    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+    const auto captions = [this] {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    };
+    const QStringList before = captions();
+    ASSERT_EQ(before.size(), 3);
+    ASSERT_TRUE(before[1].startsWith(QStringLiteral("Circuit 1     | ["))) << before[1].toStdString();
+    int changes = 0;
+    QObject::connect(w->TreeView1->model(), &QAbstractItemModel::dataChanged, w.get(), [&changes] { ++changes; });
+    emit w->captionsNeedRefresh();
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(captions(), before);
+    for (const QString& key : w->design.network.tree.keys())
+        EXPECT_TRUE(before.contains(w->design.network.tree.node(key).text)) << key.toStdString();
+}
+
 // Runs that do not complete: nothing new on show, the state and the inputs
 // as they were, no file written.
 TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {

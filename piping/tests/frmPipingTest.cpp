@@ -419,3 +419,34 @@ TEST(PropertyGridWidths, AreThoseOfAFreshGridWhateverItMeasuredBefore) {
         EXPECT_EQ(grid.neededWidth(), fresh(steps[i].font, steps[i].modified)) << "step " << i;
     }
 }
+
+// Every category row spans the grid's columns and no item row does, whether
+// the rows came in a fill (several categories, a category met again after
+// another, a fill after a fill) or were added outside one.
+TEST(PropertyGridRows, EveryCategoryRowSpansTheColumnsAndNoItemRowDoes) {
+    PropertyGrid grid;
+    const auto expectSpans = [&grid](const char* when, int categories) {
+        QTreeWidget& tree = *grid.tree();
+        ASSERT_EQ(tree.topLevelItemCount(), categories) << when;
+        for (int i = 0; i < tree.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* category = tree.topLevelItem(i);
+            EXPECT_TRUE(category->isFirstColumnSpanned()) << when << ": " << category->text(0).toStdString();
+            ASSERT_GT(category->childCount(), 0) << when;
+            for (int j = 0; j < category->childCount(); ++j)
+                EXPECT_FALSE(category->child(j)->isFirstColumnSpanned()) << when << ": " << j;
+        }
+    };
+    const auto fill = [&grid](const QStringList& categories) {
+        grid.beginFill();
+        for (int i = 0; i < categories.size(); ++i)
+            grid.addItem(QStringLiteral("Item %1").arg(i), ItemKind::Text, categories[i], QStringLiteral("1"));
+        grid.endFill();
+    };
+    fill({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")});
+    expectSpans("first fill", 3);
+    fill({QStringLiteral("B"), QStringLiteral("D")});
+    expectSpans("second fill", 2);
+    grid.addItem(QStringLiteral("Later"), ItemKind::Text, QStringLiteral("E"), QStringLiteral("2"));
+    grid.addItem(QStringLiteral("Later too"), ItemKind::Text, QStringLiteral("B"), QStringLiteral("3"));
+    expectSpans("added outside a fill", 3);
+}

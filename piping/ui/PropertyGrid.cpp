@@ -134,13 +134,16 @@ void PropertyGrid::beginFill() {
         m_rememberedExpanded.emplace_back(name, row->isExpanded());
     m_tree->setUpdatesEnabled(false);
     Clear();
+    m_filling = true;
 }
 
 QTreeWidgetItem* PropertyGrid::categoryRow(const QString& name) {
     for (const auto& [n, row] : m_categories)
         if (n == name) return row;
     auto* row = new QTreeWidgetItem(m_tree, {name});
-    row->setFirstColumnSpanned(true);
+    // A row's span lays the whole tree out at once: a fill spans its
+    // category rows when all of them are in (see endFill).
+    if (!m_filling) row->setFirstColumnSpanned(true);
     QFont f = row->font(0);
     f.setBold(true);
     row->setFont(0, f);
@@ -235,6 +238,10 @@ void PropertyGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void PropertyGrid::endFill() {
+    if (m_filling)
+        for (const auto& [name, row] : m_categories)
+            row->setFirstColumnSpanned(true);
+    m_filling = false;
     for (const auto& [name, row] : m_categories) {
         bool expanded = false;
         if (!m_firstFill)

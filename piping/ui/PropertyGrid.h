@@ -121,6 +121,7 @@ private:
     std::vector<std::pair<QString, QTreeWidgetItem*>> m_categories;
     std::vector<std::pair<QString, bool>> m_rememberedExpanded;
     bool m_firstFill = true;
+    bool m_filling = false; // between beginFill and endFill
     mutable std::array<QHash<QString, int>, 3> m_textWidths;
     mutable QFont m_measuredFont;
     mutable std::array<int, 4> m_measuredDpi{};

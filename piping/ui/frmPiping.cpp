@@ -222,17 +222,8 @@ void frmPiping::buildControls() {
                                [this] { openPipeAndFittingManager(); });
     m_properties = new PipingPropertyPane(*this);
     automation = new PipingAutomation(*this);
-    // Until the tree's own captions are composed elsewhere, a node shows its unit's name.
-    connect(this, &frmPiping::captionsNeedRefresh, this, [this] {
-        const QHash<QString, PipingUnit*> units = design.network.unitsByKey();
-        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-            const QString key = (*it)->data(0, kKeyRole).toString();
-            if (PipingUnit* unit = units.value(key, nullptr)) {
-                (*it)->setText(0, unit->name);
-                if (design.network.tree.contains(key)) design.network.tree.node(key).text = unit->name;
-            }
-        }
-    });
+    // The node captions are composed by the results (installed below) at
+    // every captionsNeedRefresh, for every node of a unit.
     connectTreeController();
     installPipingResults(*this);
     resize(px(7320), px(8000));
