@@ -93,9 +93,11 @@ TEST(PresentWorth, ASeriesIsItsYearsAddedInTurn) {
                 EXPECT_TRUE(same(PresentWorthOfSeries(123.45, e, d, years, start), sum))
                     << start << " " << years << " " << e << " " << d;
                 addSeriesFlows(flows, 123.45, e, years, std::max(start, 0), -1);
-                if (start >= 0)
-                    for (int i = 0; i <= 64; ++i)
+                if (start >= 0) {
+                    for (int i = 0; i <= 64; ++i) {
                         EXPECT_TRUE(same(flows[i], expected[i])) << start << " " << years << " year " << i;
+                    }
+                }
                 ++checked;
             }
     EXPECT_EQ(checked, 4 * 5 * 3);
