@@ -53,10 +53,13 @@ endfunction()
 # batch of its target repeats (the precompiled header, the templates its
 # headers use), so fewer, larger ones compile in less time. These targets
 # keep batches of eight: at sixteen two of their sources with same-named
-# file-local helpers would share a batch.
+# file-local helpers would share a batch, or (the piping, borehole and
+# horizontal core and piping window libraries, optimised in full) their
+# larger batches took longer than the two they replace.
 set(CORVANE_UNITY_BATCHES_OF_EIGHT
   borehole_core_tests charts_ui finance_core_tests heatpumps_core_tests
-  loads_core_tests loads_ui piping_tests reports_core)
+  loads_core_tests loads_ui piping_tests reports_core
+  piping_core piping_ui borehole_core horizontal_core)
 
 function(corvane_unity_batches dir together)
   get_property(_targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
