@@ -278,11 +278,10 @@ double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, in
         p, [&] { return pumpEnvelope(p).mode[mode]; }, flowPerUnit, load, units, unitCapacity);
 }
 
-PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
-                                  double flowPerTon, bool metric) {
-    // The pump's envelope, once for the whole evaluation (it is a function
-    // of the pump alone).
-    const PumpModeEnvelope envelope = pumpEnvelope(p).mode[mode];
+namespace {
+// evaluatePumpUnits on the envelope of p (it is a function of the pump alone).
+PumpUnitsAtLoad unitsAtLoad(const pump& p, const PumpModeEnvelope& envelope, int mode, const PumpCondition& c,
+                            double load, int units, double flowPerTon, bool metric) {
     PumpUnitsAtLoad out;
     PumpCondition at = c;
     at.sourceFlow = 0; // the first rated flow
@@ -332,6 +331,17 @@ PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& 
         out.watts = units * unit.powerAtFirstFlow;
     }
     return out;
+}
+} // namespace
+
+PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
+                                  double flowPerTon, bool metric) {
+    return unitsAtLoad(p, pumpEnvelope(p).mode[mode], mode, c, load, units, flowPerTon, metric);
+}
+
+PumpUnitsAtLoad evaluatePumpUnits(const RatedPump& p, int mode, const PumpCondition& c, double load,
+                                  int units, double flowPerTon, bool metric) {
+    return unitsAtLoad(p.data(), p.envelope().mode[mode], mode, c, load, units, flowPerTon, metric);
 }
 
 QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b, bool metric, int units,

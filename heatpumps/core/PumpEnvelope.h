@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cvn {
@@ -134,6 +135,26 @@ double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, in
 // c.sourceFlow is not read: the loop gives it. load kBtu/h, flowPerTon gpm per ton.
 PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
                                   double flowPerTon, bool metric = false);
+
+// A pump's data with its envelope, worked out once from it: what the same
+// units evaluated at many conditions (every step of a run) read instead of
+// working the envelope out again at each. The data is the holder's own and
+// only read, so no change to it can leave the envelope behind; another
+// pump's data makes another holder.
+class RatedPump {
+public:
+    explicit RatedPump(pump data) : m_data(std::move(data)), m_envelope(pumpEnvelope(m_data)) {}
+    const pump& data() const { return m_data; }
+    const PumpEnvelope& envelope() const { return m_envelope; }
+
+private:
+    pump m_data;
+    PumpEnvelope m_envelope;
+};
+
+// evaluatePumpUnits of the held data, on the envelope worked out with it.
+PumpUnitsAtLoad evaluatePumpUnits(const RatedPump& p, int mode, const PumpCondition& c, double load,
+                                  int units, double flowPerTon, bool metric = false);
 
 // The sentence telling the user that an evaluation used the nearest rated
 // point: the pump, the mode, the quantity as asked and its rated range. A
