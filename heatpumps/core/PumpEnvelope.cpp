@@ -377,6 +377,13 @@ void PumpBeyondNotes::note(const QString& pumpName, int mode, const PumpUnitsAtL
     note(pumpName, mode, a, metric, units, loopFlow);
 }
 
+bool PumpBeyondNotes::tellsNew(int mode, const std::vector<PumpBeyond>& beyond) const {
+    for (const PumpBeyond& b : beyond)
+        if (std::find(m_seen.begin(), m_seen.end(), mode * 4 + static_cast<int>(b.quantity)) == m_seen.end())
+            return true;
+    return false;
+}
+
 void PumpBeyondNotes::add(const QString& text) {
     if (std::find(m_texts.begin(), m_texts.end(), text) == m_texts.end()) m_texts.push_back(text);
 }

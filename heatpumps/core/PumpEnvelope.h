@@ -176,6 +176,9 @@ public:
     void note(const QString& pumpName, int mode, const PumpUnitsAtLoad& r, bool metric, int units,
               const QString& loopFlow);
     void add(const QString& text);
+    // Whether noting these quantities of a mode would tell one not told yet
+    // (a caller that notes at every step words the loop flow only then).
+    bool tellsNew(int mode, const std::vector<PumpBeyond>& beyond) const;
     const std::vector<QString>& texts() const { return m_texts; }
     bool empty() const { return m_texts.empty(); }
     QString joined() const;

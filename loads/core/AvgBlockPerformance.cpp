@@ -110,9 +110,13 @@ void avgBlockGetWatts(const RatedPump& rated, MiniPump& result, Zone& zone, doub
                                                              flowPerTon, notes && notes->metric);
         // Nothing beyond the ratings and no refusal: nothing to note, and no
         // loop flow text to word for it (this runs at every step of a run).
+        // The loop flow is worded only for a notice not told yet: what was
+        // told is told once, and a refusal's text does not name it.
         if (notes && (r.refusal || !r.beyond.empty()))
             notes->note(copy.name, mode, r, notes->metric, units,
-                        loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric));
+                        notes->tellsNew(mode, r.beyond)
+                            ? loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric)
+                            : QString());
         result.capacity[mode] = r.capacity;
         result.watts[mode] = r.watts;
         if (r.firstFlow == 0) {
