@@ -1493,6 +1493,50 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     EXPECT_LT(short_, runs * 2);
 }
 
+// The evaluator a run takes holds its pump's copy with the copy's envelope.
+// Made for one shipped pump, then another, then the first again (the block's
+// pump changed between runs, its name the same), each gives what the copy of
+// its own pump gives evaluated afresh, to the last bit, at entering
+// temperatures inside and on both sides of the ratings and at loads from none
+// to beyond the units' capacity.
+TEST(BoreholeCalculationOnLoadsModel, EachEvaluatorGivesItsOwnPumpsNumbers) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    std::vector<pump> shipped;
+    for (const char* file : {"NorvaleNV.hpd", "BrightwaterBWS.hpd"}) {
+        const PumpSeriesFileContents series = ParsePumpSeriesFile(
+            QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") + QLatin1String(file));
+        ASSERT_FALSE(series.pumps.empty());
+        shipped.push_back(series.pumps.front());
+    }
+    FakeHost host;
+    int compared = 0;
+    for (const pump& model : {shipped[0], shipped[1], shipped[0]}) {
+        SCOPED_TRACE(model.name.toStdString());
+        host.setCataloguePump(model);
+        const pump& listed = host.block.catalogue.PumpList(0, 0);
+        Zone& block = *host.block.blockZone();
+        for (int m = 0; m < 2; ++m)
+            block.setGains(0, m, 2 * listed.ewt[4].flowRate[0].HeatMode[m].capacity);
+        avgBlockSetPumpValues(listed, 2, block, AvgBlockConditions{});
+        const std::optional<pump> representative = host.block.representativePump();
+        ASSERT_TRUE(representative);
+        const LoadsModel::Performance evaluate = host.block.performance(*representative);
+        const pump fresh = activePumpCopy(listed);
+        for (const double ewt : {20.0, 45.0, 60.0, 85.0, 110.0})
+            for (const double share : {0.0, 0.4, 1.0, 3.0}) {
+                const double q[2] = {share * block.gains(0, 0), share * 0.7 * block.gains(0, 1)};
+                const MiniPump held = evaluate(ewt, q[0], q[1]);
+                MiniPump afresh;
+                avgBlockGetWatts(fresh, afresh, block, ewt, q[0], q[1], host.block.data.flowRate);
+                EXPECT_TRUE(held == afresh) << ewt << " F, " << share;
+                for (int m = 0; m < 2; ++m)
+                    EXPECT_EQ(held.watts[m], afresh.watts[m]) << ewt << " F, " << share << ", mode " << m;
+                ++compared;
+            }
+    }
+    EXPECT_EQ(compared, 3 * 5 * 4);
+}
+
 // A Design Day run whose chosen pump gives nothing in a mode for its data's
 // sake (here NV-024 with its cooling ratings taken away, its curves kept, as
 // no reader or editor now lets through) names that pump, once, and never says

@@ -278,11 +278,10 @@ double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, in
         p, [&] { return pumpEnvelope(p).mode[mode]; }, flowPerUnit, load, units, unitCapacity);
 }
 
-PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
-                                  double flowPerTon, bool metric) {
-    // The pump's envelope, once for the whole evaluation (it is a function
-    // of the pump alone).
-    const PumpModeEnvelope envelope = pumpEnvelope(p).mode[mode];
+namespace {
+// evaluatePumpUnits on the envelope of p (it is a function of the pump alone).
+PumpUnitsAtLoad unitsAtLoad(const pump& p, const PumpModeEnvelope& envelope, int mode, const PumpCondition& c,
+                            double load, int units, double flowPerTon, bool metric) {
     PumpUnitsAtLoad out;
     PumpCondition at = c;
     at.sourceFlow = 0; // the first rated flow
@@ -333,6 +332,17 @@ PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& 
     }
     return out;
 }
+} // namespace
+
+PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
+                                  double flowPerTon, bool metric) {
+    return unitsAtLoad(p, pumpEnvelope(p).mode[mode], mode, c, load, units, flowPerTon, metric);
+}
+
+PumpUnitsAtLoad evaluatePumpUnits(const RatedPump& p, int mode, const PumpCondition& c, double load,
+                                  int units, double flowPerTon, bool metric) {
+    return unitsAtLoad(p.data(), p.envelope().mode[mode], mode, c, load, units, flowPerTon, metric);
+}
 
 QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b, bool metric, int units,
                          const QString& loopFlow) {
@@ -365,6 +375,13 @@ void PumpBeyondNotes::note(const QString& pumpName, int mode, const PumpUnitsAtL
     a.beyond = r.beyond;
     a.refusal = r.refusal;
     note(pumpName, mode, a, metric, units, loopFlow);
+}
+
+bool PumpBeyondNotes::tellsNew(int mode, const std::vector<PumpBeyond>& beyond) const {
+    for (const PumpBeyond& b : beyond)
+        if (std::find(m_seen.begin(), m_seen.end(), mode * 4 + static_cast<int>(b.quantity)) == m_seen.end())
+            return true;
+    return false;
 }
 
 void PumpBeyondNotes::add(const QString& text) {

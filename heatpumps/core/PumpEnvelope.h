@@ -20,6 +20,7 @@
 
 #include <QString>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace cvn {
@@ -135,6 +136,26 @@ double pumpFlowUsed(const pump& p, int mode, double flowPerUnit, double load, in
 PumpUnitsAtLoad evaluatePumpUnits(const pump& p, int mode, const PumpCondition& c, double load, int units,
                                   double flowPerTon, bool metric = false);
 
+// A pump's data with its envelope, worked out once from it: what the same
+// units evaluated at many conditions (every step of a run) read instead of
+// working the envelope out again at each. The data is the holder's own and
+// only read, so no change to it can leave the envelope behind; another
+// pump's data makes another holder.
+class RatedPump {
+public:
+    explicit RatedPump(pump data) : m_data(std::move(data)), m_envelope(pumpEnvelope(m_data)) {}
+    const pump& data() const { return m_data; }
+    const PumpEnvelope& envelope() const { return m_envelope; }
+
+private:
+    pump m_data;
+    PumpEnvelope m_envelope;
+};
+
+// evaluatePumpUnits of the held data, on the envelope worked out with it.
+PumpUnitsAtLoad evaluatePumpUnits(const RatedPump& p, int mode, const PumpCondition& c, double load,
+                                  int units, double flowPerTon, bool metric = false);
+
 // The sentence telling the user that an evaluation used the nearest rated
 // point: the pump, the mode, the quantity as asked and its rated range. A
 // source flow names the unit count and the loop flow that drove it (the loop
@@ -155,6 +176,9 @@ public:
     void note(const QString& pumpName, int mode, const PumpUnitsAtLoad& r, bool metric, int units,
               const QString& loopFlow);
     void add(const QString& text);
+    // Whether noting these quantities of a mode would tell one not told yet
+    // (a caller that notes at every step words the loop flow only then).
+    bool tellsNew(int mode, const std::vector<PumpBeyond>& beyond) const;
     const std::vector<QString>& texts() const { return m_texts; }
     bool empty() const { return m_texts.empty(); }
     QString joined() const;

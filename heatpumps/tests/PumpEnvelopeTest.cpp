@@ -9,7 +9,10 @@
 #include "common/core/TextFile.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::test;
@@ -225,9 +228,10 @@ TEST_F(PumpEnvelopeTest, UnsoundCurvesAreRefusedNamingThePump) {
 TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
     const PumpBeyond flow{PumpQuantity::SourceFlow, 38.4, 4.5, 6.0, 6.0};
     EXPECT_EQ(pumpBeyondNotice(QStringLiteral("NV-024"), 0, flow, false, 1, QStringLiteral("20.0 gpm/ton")),
-              QStringLiteral("Heat pump \"NV-024\", cooling: a loop flow of 20.0 gpm/ton over a unit count of 1 gives a "
-                             "source flow per unit of 38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the "
-                             "rating at 6.0 gpm is used."));
+              QStringLiteral(
+                  "Heat pump \"NV-024\", cooling: a loop flow of 20.0 gpm/ton over a unit count of 1 gives a "
+                  "source flow per unit of 38.4 gpm, outside its rated 4.5 gpm to 6.0 gpm; the "
+                  "rating at 6.0 gpm is used."));
     // 38.4 gpm is 145.4 L/min
     EXPECT_TRUE(
         pumpBeyondNotice(QStringLiteral("NV-024"), 0, flow, true).contains(QStringLiteral("145.4 L/min")));
@@ -269,7 +273,8 @@ TEST_F(PumpEnvelopeTest, ReaderRefusesACoefficientLineGivingNegativeValues) {
         // c0 of the heating load-temperature correction of capacity (i 0, mode 1): 16 + 96 + 6;
         // a correction curve so changed leaves its own points first: 1.21 - 101.21 - 0.003 x 60
         {118, "-100",
-         "Capacity correction coefficient: Heat pump \"NV-024\", heating: at a load-side entering temperature "
+         "Capacity correction coefficient: Heat pump \"NV-024\", heating: at a load-side entering "
+         "temperature "
          "of 60.0 °F",
          "gives a factor of -100.180 where its correction point is 1.030"},
         // not a number at all
@@ -316,4 +321,192 @@ TEST_F(PumpEnvelopeTest, TheFlowUsedIsTheOneTheCapacityIsFor) {
         EXPECT_NEAR(u.capacity, at.performance.capacity, 1e-9);
         EXPECT_EQ(pumpFlowUsed(p, 0, c.flowPerTon * c.load / 12, c.load, 1, u.unitCapacity), u.flowUsed);
     }
+}
+
+namespace {
+
+bool sameRange(const RatedRange& a, const RatedRange& b) {
+    return a.rated == b.rated && a.low == b.low && a.high == b.high;
+}
+
+bool sameEnvelope(const PumpEnvelope& a, const PumpEnvelope& b) {
+    for (int mode = 0; mode < 2; ++mode) {
+        const PumpModeEnvelope &x = a.mode[mode], &y = b.mode[mode];
+        if (!sameRange(x.sourceTemperature, y.sourceTemperature) || !sameRange(x.sourceFlow, y.sourceFlow) ||
+            !sameRange(x.loadTemperature, y.loadTemperature) ||
+            !sameRange(x.loadFlowPercent, y.loadFlowPercent) || x.mostCapacity != y.mostCapacity ||
+            x.mostPower != y.mostPower || x.mostCOP != y.mostCOP || x.hasRatings != y.hasRatings)
+            return false;
+    }
+    return true;
+}
+
+// Two evaluations of units alike to the last bit, with the same notices.
+void expectSameUnits(const PumpUnitsAtLoad& a, const PumpUnitsAtLoad& b) {
+    EXPECT_EQ(a.capacity, b.capacity);
+    EXPECT_EQ(a.watts, b.watts);
+    EXPECT_EQ(a.unitFlow, b.unitFlow);
+    EXPECT_EQ(a.flowUsed, b.flowUsed);
+    EXPECT_EQ(a.firstFlow, b.firstFlow);
+    EXPECT_EQ(a.unitCapacity, b.unitCapacity);
+    EXPECT_EQ(a.refusal, b.refusal);
+    ASSERT_EQ(a.beyond.size(), b.beyond.size());
+    for (size_t i = 0; i < a.beyond.size(); ++i) {
+        EXPECT_EQ(a.beyond[i].quantity, b.beyond[i].quantity);
+        EXPECT_EQ(a.beyond[i].value, b.beyond[i].value);
+        EXPECT_EQ(a.beyond[i].low, b.beyond[i].low);
+        EXPECT_EQ(a.beyond[i].high, b.beyond[i].high);
+        EXPECT_EQ(a.beyond[i].used, b.beyond[i].used);
+    }
+}
+
+// One number of a pump record, and whether the envelope is worked out from it.
+struct PumpInput {
+    std::string name;
+    std::function<double&(pump&)> at;
+    bool envelopeReads;
+};
+
+// Every number of a pump record: its rating points (the spare ones too),
+// load-side temperature and flow corrections, nominal flow, coefficients and
+// flow factors.
+std::vector<PumpInput> everyPumpInput() {
+    std::vector<PumpInput> in;
+    const auto add = [&](std::string name, std::function<double&(pump&)> at, bool reads) {
+        in.push_back({std::move(name), std::move(at), reads});
+    };
+    const std::string m[] = {"[0]", "[1]", "[2]"};
+    for (int pt = 0; pt <= 6; ++pt) {
+        const std::string at = "ewt[" + std::to_string(pt) + "]";
+        add(
+            at + ".temperature", [pt](pump& p) -> double& { return p.ewt[pt].temperature; }, pt <= 5);
+        for (int k = 0; k <= 3; ++k) {
+            const std::string row = at + ".flowRate[" + std::to_string(k) + "]";
+            add(
+                row + ".flowRate", [pt, k](pump& p) -> double& { return p.ewt[pt].flowRate[k].flowRate; },
+                pt <= 5 && k <= 1);
+            for (int mode = 0; mode <= 2; ++mode) {
+                // Cooling is rated at points 3 to 5, heating at 0 to 2.
+                const bool rated = k <= 1 && (mode == 0 ? pt >= 3 && pt <= 5 : mode == 1 && pt <= 2);
+                add(
+                    row + ".HeatMode" + m[mode] + ".capacity",
+                    [pt, k, mode](pump& p) -> double& {
+                        return p.ewt[pt].flowRate[k].HeatMode[mode].capacity;
+                    },
+                    rated);
+                add(
+                    row + ".HeatMode" + m[mode] + ".watts",
+                    [pt, k, mode](pump& p) -> double& { return p.ewt[pt].flowRate[k].HeatMode[mode].watts; },
+                    rated);
+            }
+        }
+    }
+    for (int k = 0; k <= 5; ++k) {
+        const std::string e = "eat[" + std::to_string(k) + "]", l = "elf[" + std::to_string(k) + "]";
+        for (int mode = 0; mode <= 2; ++mode) {
+            const bool reads = k <= 4 && mode <= 1;
+            add(
+                e + ".temperature" + m[mode],
+                [k, mode](pump& p) -> double& { return p.eat[k].temperature[mode]; }, reads);
+            add(
+                e + ".capacityCorrection" + m[mode],
+                [k, mode](pump& p) -> double& { return p.eat[k].capacityCorrection[mode]; }, reads);
+            add(
+                e + ".wattsCorrection" + m[mode],
+                [k, mode](pump& p) -> double& { return p.eat[k].wattsCorrection[mode]; }, reads);
+            add(
+                l + ".capacityCorrection" + m[mode],
+                [k, mode](pump& p) -> double& { return p.elf[k].capacityCorrection[mode]; }, reads);
+            add(
+                l + ".wattsCorrection" + m[mode],
+                [k, mode](pump& p) -> double& { return p.elf[k].wattsCorrection[mode]; }, reads);
+            if (mode <= 1)
+                add(
+                    l + ".percent" + m[mode],
+                    [k, mode](pump& p) -> double& { return p.elf[k].percent[mode]; }, reads);
+        }
+    }
+    add(
+        "nominalFlow", [](pump& p) -> double& { return p.nominalFlow; }, true);
+    const struct {
+        const char* name;
+        VbArray<VbArray<double>> coefficients::*table;
+    } tables[] = {{"capacity", &coefficients::capacity},
+                  {"watts", &coefficients::watts},
+                  {"capacityCorrection", &coefficients::capacityCorrection},
+                  {"wattsCorrection", &coefficients::wattsCorrection},
+                  {"capacityFlowCorrection", &coefficients::capacityFlowCorrection},
+                  {"wattsFlowCorrection", &coefficients::wattsFlowCorrection}};
+    for (const auto& t : tables)
+        for (int i = 0; i <= 3; ++i)
+            for (int mode = 0; mode <= 1; ++mode)
+                add(
+                    std::string("coefficients.") + t.name + "[" + std::to_string(i) + "]" + m[mode],
+                    [table = t.table, i, mode](pump& p) -> double& {
+                        return (p.coefficients.*table)[i][mode];
+                    },
+                    false);
+    for (int kind = 0; kind <= 1; ++kind)
+        for (int mode = 0; mode <= 1; ++mode)
+            add(
+                "flowCf[" + std::to_string(kind) + "]" + m[mode],
+                [kind, mode](pump& p) -> double& { return p.flowCf[kind][mode]; }, false);
+    return in;
+}
+
+} // namespace
+
+// Units evaluated on a pump held with its envelope give, to the last bit, what
+// they give with the envelope worked out afresh, whichever number of the
+// record differs: every number the envelope is worked out from changes the
+// held envelope with it, and no other number changes it. (A pump with a
+// nominal flow and load-flow points, so those numbers count too.)
+TEST_F(PumpEnvelopeTest, AHeldEnvelopeIsTheOneItsOwnDataGives) {
+    pump base = named("NV-036");
+    base.nominalFlow = 400; // cfm
+    const double percent[] = {80, 90, 100, 110, 120}, capacity[] = {0.95, 0.98, 1, 1.01, 1.02},
+                 watts[] = {1.03, 1.01, 1, 0.99, 0.98};
+    for (int k = 0; k <= 4; ++k)
+        for (int mode = 0; mode < 2; ++mode) {
+            base.elf[k].percent[mode] = percent[k];
+            base.elf[k].capacityCorrection[mode] = capacity[k];
+            base.elf[k].wattsCorrection[mode] = watts[k];
+        }
+    const PumpEnvelope baseEnvelope = pumpEnvelope(base);
+    const std::vector<PumpInput> inputs = everyPumpInput();
+    ASSERT_EQ(inputs.size(), 7u * (1 + 4 * 7) + 6u * 17 + 1 + 6 * 8 + 4);
+    int read = 0;
+    for (const PumpInput& input : inputs) {
+        SCOPED_TRACE(input.name);
+        pump changed = base;
+        double& x = input.at(changed);
+        // Past every rated value of its kind (a nominal flow: none at all).
+        x = &x == &changed.nominalFlow ? 0.0 : 3 * x + 50;
+        // The data before the change held first, as a run before an edit holds it.
+        const RatedPump before(base);
+        EXPECT_TRUE(sameEnvelope(before.envelope(), baseEnvelope));
+        const RatedPump held(changed);
+        EXPECT_TRUE(sameEnvelope(held.envelope(), pumpEnvelope(changed)));
+        EXPECT_EQ(!sameEnvelope(held.envelope(), baseEnvelope), input.envelopeReads);
+        read += input.envelopeReads;
+        for (int mode = 0; mode < 2; ++mode) {
+            const RatedRange source = pumpEnvelope(base).mode[mode].sourceTemperature;
+            const double load = base.eat[2].temperature[mode],
+                         nominal = base.ewt[3].flowRate[1].HeatMode[mode].capacity;
+            for (const double t : {source.low - 10, (source.low + source.high) / 2, source.high + 10})
+                for (const double e : {load, load + 40})
+                    for (const double loadFlow : {0.0, 300.0})     // cfm; 300: below the rated 80 %
+                        for (const double share : {0.3, 0.9, 3.0}) // of two units' rated capacity
+                            for (const double flowPerTon : {1.5, 3.0, 12.0}) {
+                                const PumpCondition c{t, e, loadFlow, 0};
+                                expectSameUnits(
+                                    evaluatePumpUnits(held, mode, c, 2 * share * nominal, 2, flowPerTon),
+                                    evaluatePumpUnits(changed, mode, c, 2 * share * nominal, 2, flowPerTon));
+                            }
+        }
+    }
+    // 6 temperatures, 12 flows, 12 capacities and 12 powers of the rating
+    // points, 5 x 3 x 2 load-temperature and 5 x 3 x 2 load-flow numbers,
+    // and the nominal flow.
+    EXPECT_EQ(read, 6 + 12 + 12 + 12 + 30 + 30 + 1);
 }

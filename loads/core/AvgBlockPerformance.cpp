@@ -20,6 +20,11 @@ AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t
     return evaluatePumpUnits(model, mode, {t, e, 0.0, 0.0}, load, units, flowPerTon, metric);
 }
 
+AvgBlockUnitResult avgBlockUnitPerformance(const RatedPump& model, int mode, double t, double e, double load,
+                                           int units, double flowPerTon, bool metric) {
+    return evaluatePumpUnits(model, mode, {t, e, 0.0, 0.0}, load, units, flowPerTon, metric);
+}
+
 double avgBlockPeakLoad(const Zone& zone, int mode) {
     double l = 0;
     for (int block = 0; block < 4; ++block)
@@ -90,18 +95,28 @@ pump activePumpCopy(const pump& model) {
 
 void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
                       double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
+    avgBlockGetWatts(RatedPump(copy), result, zone, t, coolingLoad, heatingLoad, flowPerTon, notes);
+}
+
+void avgBlockGetWatts(const RatedPump& rated, MiniPump& result, Zone& zone, double t, double coolingLoad,
+                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
+    const pump& copy = rated.data();
     MiniPump& zp = *zone.pump();
     const double load[2] = {coolingLoad, heatingLoad};
     const int units = zp.number;
     for (int mode = 0; mode < 2; ++mode) {
         if (zp.elf[mode] == 0) zp.elf[mode] = copy.nominalFlow;
-        const AvgBlockUnitResult r = avgBlockUnitPerformance(copy, mode, t, zp.elt[mode], load[mode], units,
+        const AvgBlockUnitResult r = avgBlockUnitPerformance(rated, mode, t, zp.elt[mode], load[mode], units,
                                                              flowPerTon, notes && notes->metric);
         // Nothing beyond the ratings and no refusal: nothing to note, and no
         // loop flow text to word for it (this runs at every step of a run).
+        // The loop flow is worded only for a notice not told yet: what was
+        // told is told once, and a refusal's text does not name it.
         if (notes && (r.refusal || !r.beyond.empty()))
             notes->note(copy.name, mode, r, notes->metric, units,
-                        loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric));
+                        notes->tellsNew(mode, r.beyond)
+                            ? loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric)
+                            : QString());
         result.capacity[mode] = r.capacity;
         result.watts[mode] = r.watts;
         if (r.firstFlow == 0) {

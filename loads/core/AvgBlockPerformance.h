@@ -31,6 +31,8 @@ using AvgBlockUnitResult = PumpUnitsAtLoad;
 // flows outside the pump's ratings take the nearest rated point.
 AvgBlockUnitResult avgBlockUnitPerformance(const pump& model, int mode, double t, double e, double load,
                                            int units, double flowPerTon, bool metric = false);
+AvgBlockUnitResult avgBlockUnitPerformance(const RatedPump& model, int mode, double t, double e, double load,
+                                           int units, double flowPerTon, bool metric = false);
 
 // The design conditions and the caller's flags of an evaluation.
 struct AvgBlockConditions {
@@ -77,6 +79,9 @@ pump activePumpCopy(const pump& model);
 // Conditions outside the copy's ratings take the nearest rated point, and
 // are noted in notes (when given).
 void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
+                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes = nullptr);
+// The same of a copy held with its envelope, which a run evaluates at every step.
+void avgBlockGetWatts(const RatedPump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
                       double heatingLoad, double flowPerTon, PumpBeyondNotes* notes = nullptr);
 
 } // namespace cvn

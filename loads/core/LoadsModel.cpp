@@ -174,7 +174,8 @@ std::vector<QString> LoadsModel::zonePumpNotes(const std::array<double, 2>& inle
 
 LoadsModel::Performance LoadsModel::performance(const pump& representative,
                                                 std::shared_ptr<PumpBeyondNotes> notes) const {
-    return [zone = blockZone(), copy = representative, flow = data.flowRate,
+    // The copy's envelope once for the run, not at each of its steps.
+    return [zone = blockZone(), copy = RatedPump(representative), flow = data.flowRate,
             notes](double enteringTemp, double coolingLoad, double heatingLoad) {
         MiniPump result;
         if (zone)

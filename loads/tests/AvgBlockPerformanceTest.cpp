@@ -242,3 +242,35 @@ TEST(AvgBlockPerformanceTest, PowerAtASimulatedEnteringTemperature) {
     EXPECT_EQ(out.watts[0], 0);
     EXPECT_NEAR(out.capacity[0], 45, 1e-9);
 }
+
+// A run notes as it goes, step by step, and tells each quantity once. One
+// NV-024 (cooling rated 75 to 95 °F at 4.5 and 6 gpm, 24 kBtu/h at 85 °F and
+// 4.5 gpm; heating 35 to 70 °F) at 85 °F, 3 gpm/ton: cooling 10 kBtu/h takes
+// 2.5 gpm, below the rated flows only at part load (not told), while heating
+// is beyond its rated temperatures at every step; then cooling 26 kBtu/h,
+// 26 / 24 < 1.2 times the unit's capacity, takes 3 x 26 / 12 = 6.5 gpm: a
+// flow told for the first time after steps that told nothing new, with the
+// loop flow that drove it.
+TEST(AvgBlockPerformanceTest, ARunTellsEachQuantityOnceWithTheLoopFlowThatDroveIt) {
+    std::vector<pump> shipped = test::shippedPumps();
+    const auto nv = std::find_if(shipped.begin(), shipped.end(),
+                                 [](const pump& p) { return p.name == QLatin1String("NV-024"); });
+    ASSERT_NE(nv, shipped.end());
+    const RatedPump copy(activePumpCopy(*nv));
+    auto z = test::zoneWithGains({0, 0, 0, 0}, {0, 0, 0, 0});
+    z->pump()->number = 1;
+    z->pump()->elt[0] = 67;
+    z->pump()->elt[1] = 70;
+    PumpBeyondNotes notes;
+    MiniPump out;
+    for (const double cooling : {10.0, 10.0, 10.0, 26.0, 26.0})
+        avgBlockGetWatts(copy, out, *z, 85, cooling, 0, 3.0, &notes);
+    EXPECT_EQ(
+        QStringList(notes.texts().begin(), notes.texts().end()),
+        (QStringList{
+            QStringLiteral("Heat pump \"NV-024\", heating: the source entering water temperature of 85.0 °F "
+                           "is outside its rated 35.0 °F to 70.0 °F; the rating at 70.0 °F is used."),
+            QStringLiteral("Heat pump \"NV-024\", cooling: a loop flow of 3 gpm/ton over a unit count of 1 "
+                           "gives a source flow per unit of 6.5 gpm, outside its rated 4.5 gpm to 6.0 gpm; "
+                           "the rating at 6.0 gpm is used.")}));
+}
