@@ -136,12 +136,14 @@ void PipingCalculation::yieldToEvents() {
 double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber, int unit, int mode,
                                                               bool useLocalReynoldsNumber) {
     PipingUnit& u = unitAt(unit);
+    const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
+    const std::array<double, 2> bores = {u.pipeSection[0]->pipeDiameter[1], u.pipeSection[1]->pipeDiameter[1]};
     std::array<double, 2> re{};
     // A pipe that carried no flow in the first pass has no Reynolds number
     // of its own; it keeps the first pass's, so that it does not turn into a
     // branch without resistance that would draw its group's whole flow.
     for (int p = 0; p < 2; ++p) {
-        const double own = pipeFlowOf(unit, p, mode).reynoldsNumber;
+        const double own = flows[static_cast<size_t>(p)]->reynoldsNumber;
         re[static_cast<size_t>(p)] =
             useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
     }
@@ -155,16 +157,17 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        const double k = ResistanceCoefficientAtFrictionFactor(
-            friction[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
-        pipeFlowOf(unit, p, mode).resistanceCoefficient = k;
+        const double k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)],
+                                                               pipe.Length + pipe.extraEqvLength,
+                                                               bores[static_cast<size_t>(p)], density);
+        flows[static_cast<size_t>(p)]->resistanceCoefficient = k;
         sum += k;
     }
     eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
         double k = 0.0;
         if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
             k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
-                                                      u.pipeSection[p]->pipeDiameter[1], density);
+                                                      bores[static_cast<size_t>(p)], density);
         fi.resistanceCoefficient = k;
         sum += k;
     });
@@ -195,17 +198,20 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
     const bool purge = mode == PurgeMode;
     const double density = purge ? PurgeWaterDensity : m_design.fluid.fluidDensity;
     const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
+    const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
+    const bool ownFlow = !isReverseReturn(u);
+    const double flow = ownFlow ? u.localEquivalentFlowRate[mode] : 0.0;
     for (int p = 0; p < 2; ++p) {
-        const Pipe& pipe = *u.pipeSection[p];
-        FlowInfo& fi = pipeFlowOf(unit, p, mode);
-        if (!isReverseReturn(u)) fi.flowRate = u.localEquivalentFlowRate[mode];
-        fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
-        fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, pipe.pipeDiameter[1], viscosity);
+        const double bore = u.pipeSection[p]->pipeDiameter[1];
+        FlowInfo& fi = *flows[static_cast<size_t>(p)];
+        if (ownFlow) fi.flowRate = flow;
+        fi.velocity = FlowVelocity(fi.flowRate, bore);
+        fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, bore, viscosity);
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
-    double total = pipeFlowOf(unit, 1, mode).pressureDrop + pipeFlowOf(unit, 0, mode).pressureDrop;
+    double total = flows[1]->pressureDrop + flows[0]->pressureDrop;
     eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
-        const double q = pipeFlowOf(unit, p, mode).flowRate;
+        const double q = flows[static_cast<size_t>(p)]->flowRate;
         fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
                               ? 0.0
                               : PressureDropAtFlow(fi.resistanceCoefficient, q);
@@ -855,19 +861,35 @@ void PipingCalculation::keepOtherModes() {
         kept.flowRates[static_cast<size_t>(m)] = m_design.flowRate[m];
     // At most every unit's: its pipes' and fittings' states and its values.
     constexpr size_t others = kFlowModeCount - 1;
-    kept.flows.reserve((m_pipeFlows.size() / kFlowModeCount + m_fittingFlows.size()) * others);
-    kept.values.reserve(m_design.network.pipingUnits.size() * ModeValueCount * others);
+    const size_t flows = (m_pipeFlows.size() / kFlowModeCount + m_fittingFlows.size()) * others;
+    const size_t values = m_design.network.pipingUnits.size() * ModeValueCount * others;
+    kept.flows.reserve(flows);
+    kept.flowPlaces.reserve(flows);
+    kept.values.reserve(values);
+    kept.valuePlaces.reserve(values);
     kept.flows.clear();
+    kept.flowPlaces.clear();
     kept.values.clear();
-    eachOtherModeValue([&kept](const FlowInfo& f) { kept.flows.push_back(f); },
-                       [&kept](double x) { kept.values.push_back(x); });
+    kept.valuePlaces.clear();
+    eachOtherModeValue(
+        [&kept](FlowInfo& f) {
+            kept.flows.push_back(f);
+            kept.flowPlaces.push_back(&f);
+        },
+        [&kept](double& x) {
+            kept.values.push_back(x);
+            kept.valuePlaces.push_back(&x);
+        });
 }
 
 void PipingCalculation::takeOtherModes() {
+    // Put back where the keep found them: the walk would find the same
+    // places in the same order.
     const OtherModes& kept = *m_otherModes;
-    size_t flow = 0, value = 0;
-    eachOtherModeValue([&](FlowInfo& f) { f = kept.flows[flow++]; },
-                       [&](double& x) { x = kept.values[value++]; });
+    for (size_t i = 0; i < kept.flowPlaces.size(); ++i)
+        *kept.flowPlaces[i] = kept.flows[i];
+    for (size_t i = 0; i < kept.valuePlaces.size(); ++i)
+        *kept.valuePlaces[i] = kept.values[i];
 }
 
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {

@@ -345,10 +345,13 @@ private:
     // message, left in the modes other than the purge mode: the flows it
     // took, and the flow state of every pipe and fitting and the mode values
     // of every unit of the roots it walked, unit by unit.
+    // Each value beside its place, as the keep's walk found them.
     struct OtherModes {
         std::array<double, kFlowModeCount> flowRates; // set by keepOtherModes
         std::vector<FlowInfo> flows;
         std::vector<double> values;
+        std::vector<FlowInfo*> flowPlaces;
+        std::vector<double*> valuePlaces;
     };
     std::optional<OtherModes> m_otherModes;
     // Per root, the ladders the layout pass recorded: [first, end).
