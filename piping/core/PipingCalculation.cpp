@@ -908,6 +908,8 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         m_rootUsesLadders.assign(m_roots.size(), false);
         m_rootLadders.assign(m_roots.size(), {0, 0});
     }
+    m_statesFromLadder.assign(pass > 0 && leavesLadderStatesToLadders ? m_nodes.size() : 0, 0);
+    m_leftStates.clear();
     if (m_nodes.empty()) return PassResult::Done;
     // The volumes and lengths the totals add up are the pipes' and fittings',
     // which nothing in the walks below changes: one walk of the whole network
@@ -950,6 +952,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             m_layoutValid = false;
             stopCalculation = true;
             m_failed = true;
+            workOutLeftStates();
             return PassResult::Failed;
         }
         m_rootLadderCount = 0;
@@ -978,7 +981,11 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         }
         if (ladders) {
             const size_t endLadder = keepLadders ? m_rootLadders[r].second : m_ladders.size();
-            if (!applyLadderFlows(firstLadder, endLadder)) return PassResult::Failed;
+            if (!applyLadderFlows(firstLadder, endLadder)) {
+                workOutLeftStates();
+                return PassResult::Failed;
+            }
+            markLadderStates(firstLadder, endLadder);
             for (int m = 0; m < kFlowModeCount; ++m)
                 if (walked(m)) coefficient[static_cast<size_t>(m)] = resistanceWalk(root, true, m, useLocal);
         }
@@ -1163,7 +1170,13 @@ double PipingCalculation::pressureWalk(int top, int mode) {
         // reverse-return pair hands on none (its ladder sets its circuits).
         unit.childEquivalentFlowRate[mode] =
             !childrenOf(child).empty() && !isReverseReturn(unit) ? flow : 0.0;
-        CalculatePipeFlowInfo(u, mode);
+        if (!m_statesFromLadder.empty() && (m_statesFromLadder[static_cast<size_t>(child)] >> mode & 1u) != 0)
+        {
+            m_leftStates.push_back({u, mode, flow});
+            ++ladderStatesLeft;
+        }
+        else
+            CalculatePipeFlowInfo(u, mode);
         unit.localPressureDrop[mode] = CalculateUnitPressureDrop(u, flow, mode, 0);
         if (stopCalculation) {
             finish(0.0);
@@ -1861,9 +1874,9 @@ void PipingCalculation::distributeReverseReturnFlows() {
             const std::vector<double>& k = ladder.coefficients[mi];
             const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
             const double Q = unitOf(parentNode).childEquivalentFlowRate[m];
-            int node = parentNode;
-            for (int L = 1; node >= 0 && L <= n + 1; ++L) {
-                int next = -1;
+            const std::vector<int> levels = ladderLevels(ladder);
+            for (int L = 1; L <= static_cast<int>(levels.size()); ++L) {
+                const int node = levels[static_cast<size_t>(L - 1)];
                 const double groupCoefficient =
                     L == 1       ? k[2] - k[0]
                     : L == n + 1 ? k[static_cast<size_t>(3 * n - 2)] - k[static_cast<size_t>(3 * n)]
@@ -1894,7 +1907,6 @@ void PipingCalculation::distributeReverseReturnFlows() {
                             pipeFlowOf(u, 1, m).flowRate =
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
                         }
-                        next = child;
                     } else {
                         const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
@@ -1924,11 +1936,50 @@ void PipingCalculation::distributeReverseReturnFlows() {
                             unit.localPressureDrop[m] + unit.childPressureDrop[m];
                     }
                 }
-                node = next;
             }
         }
     }
     yieldToEvents();
+}
+
+std::vector<int> PipingCalculation::ladderLevels(const Ladder& ladder) const {
+    std::vector<int> levels;
+    int node = m_nodes[static_cast<size_t>(ladder.head)].parent;
+    for (int L = 1; node >= 0 && L <= ladder.pairCount + 1; ++L) {
+        levels.push_back(node);
+        // The level's last reverse-return pair leads on.
+        int next = -1;
+        for (int child : childrenOf(node))
+            if (isReverseReturn(unitOf(child))) next = child;
+        node = next;
+    }
+    return levels;
+}
+
+void PipingCalculation::markLadderStates(size_t firstLadder, size_t endLadder) {
+    if (m_statesFromLadder.empty()) return;
+    for (size_t P = firstLadder; P < endLadder; ++P) {
+        const Ladder& ladder = m_ladders[P];
+        // The modes the spreading works this ladder in.
+        unsigned modes = 0;
+        for (int m = 0; m < kFlowModeCount; ++m)
+            if (walks(m) && !ladder.branchFractions[static_cast<size_t>(m)].empty()) modes |= 1u << m;
+        if (modes == 0) continue;
+        for (int node : ladderLevels(ladder))
+            for (int child : childrenOf(node))
+                m_statesFromLadder[static_cast<size_t>(child)] |= static_cast<uint8_t>(modes);
+    }
+}
+
+void PipingCalculation::workOutLeftStates() {
+    // As the pressure walk would have left them: the states, then the
+    // unit's drop at the flow it gave it.
+    for (const LeftStates& left : m_leftStates) {
+        CalculatePipeFlowInfo(left.unit, left.mode);
+        unitAt(left.unit).localPressureDrop[left.mode] =
+            CalculateUnitPressureDrop(left.unit, left.flow, left.mode, 0);
+    }
+    m_leftStates.clear();
 }
 
 void PipingCalculation::accumulateReverseReturnPressureDrops() {
