@@ -137,7 +137,8 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
                                                               bool useLocalReynoldsNumber) {
     PipingUnit& u = unitAt(unit);
     const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
-    const std::array<double, 2> bores = {u.pipeSection[0]->pipeDiameter[1], u.pipeSection[1]->pipeDiameter[1]};
+    const std::array<double, 2> bores = {u.pipeSection[0]->pipeDiameter[1],
+                                         u.pipeSection[1]->pipeDiameter[1]};
     std::array<double, 2> re{};
     // A pipe that carried no flow in the first pass has no Reynolds number
     // of its own; it keeps the first pass's, so that it does not turn into a
@@ -1170,13 +1171,13 @@ double PipingCalculation::pressureWalk(int top, int mode) {
         // reverse-return pair hands on none (its ladder sets its circuits).
         unit.childEquivalentFlowRate[mode] =
             !childrenOf(child).empty() && !isReverseReturn(unit) ? flow : 0.0;
-        if (!m_statesFromLadder.empty() && (m_statesFromLadder[static_cast<size_t>(child)] >> mode & 1u) != 0)
-        {
+        if (!m_statesFromLadder.empty() &&
+            (m_statesFromLadder[static_cast<size_t>(child)] >> mode & 1u) != 0) {
             m_leftStates.push_back({u, mode, flow});
             ++ladderStatesLeft;
-        }
-        else
+        } else {
             CalculatePipeFlowInfo(u, mode);
+        }
         unit.localPressureDrop[mode] = CalculateUnitPressureDrop(u, flow, mode, 0);
         if (stopCalculation) {
             finish(0.0);

@@ -57,7 +57,9 @@ class FlowStates {
 public:
     FlowStates(int holders, int flowCount)
         : m_flowCount(std::max(flowCount, 0)),
-          m_block(std::make_shared<FlowInfo[]>(static_cast<size_t>(holders) * static_cast<size_t>(m_flowCount))) {}
+          m_block(
+              std::make_shared<FlowInfo[]>(static_cast<size_t>(holders) * static_cast<size_t>(m_flowCount))) {
+    }
     // The first flowCount modes of one pipe or fitting.
     void handTo(VbArray<FlowInfoPtr>& flows) {
         for (int m = 0; m < m_flowCount; ++m)
@@ -135,9 +137,9 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
     FlowStates states(unit->pipeCount + kFittingListCount + (in.includesBalancingValve ? 1 : 0), flowCount);
     unit->ReDimPipeSection(unit->pipeCount);
     for (int p = 0; p < unit->pipeCount; ++p)
-        unit->pipeSection[p] =
-            newPipe(in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
-                    in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount, states);
+        unit->pipeSection[p] = newPipe(
+            in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
+            in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount, states);
     switch (in.unitType) {
     case PipePairUnit:
         unit->pipeSection[0]->name = GetResourceText(12312);
