@@ -136,12 +136,15 @@ void PipingCalculation::yieldToEvents() {
 double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber, int unit, int mode,
                                                               bool useLocalReynoldsNumber) {
     PipingUnit& u = unitAt(unit);
+    const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
+    const std::array<double, 2> bores = {u.pipeSection[0]->pipeDiameter[1],
+                                         u.pipeSection[1]->pipeDiameter[1]};
     std::array<double, 2> re{};
     // A pipe that carried no flow in the first pass has no Reynolds number
     // of its own; it keeps the first pass's, so that it does not turn into a
     // branch without resistance that would draw its group's whole flow.
     for (int p = 0; p < 2; ++p) {
-        const double own = pipeFlowOf(unit, p, mode).reynoldsNumber;
+        const double own = flows[static_cast<size_t>(p)]->reynoldsNumber;
         re[static_cast<size_t>(p)] =
             useLocalReynoldsNumber && own > 0.0 ? own : static_cast<double>(reynoldsNumber);
     }
@@ -155,16 +158,17 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     double sum = 0.0;
     for (int p = 0; p < 2; ++p) {
         const Pipe& pipe = *u.pipeSection[p];
-        const double k = ResistanceCoefficientAtFrictionFactor(
-            friction[static_cast<size_t>(p)], pipe.Length + pipe.extraEqvLength, pipe.pipeDiameter[1], density);
-        pipeFlowOf(unit, p, mode).resistanceCoefficient = k;
+        const double k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)],
+                                                               pipe.Length + pipe.extraEqvLength,
+                                                               bores[static_cast<size_t>(p)], density);
+        flows[static_cast<size_t>(p)]->resistanceCoefficient = k;
         sum += k;
     }
     eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
         double k = 0.0;
         if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
             k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
-                                                      u.pipeSection[p]->pipeDiameter[1], density);
+                                                      bores[static_cast<size_t>(p)], density);
         fi.resistanceCoefficient = k;
         sum += k;
     });
@@ -195,17 +199,20 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
     const bool purge = mode == PurgeMode;
     const double density = purge ? PurgeWaterDensity : m_design.fluid.fluidDensity;
     const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
+    const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
+    const bool ownFlow = !isReverseReturn(u);
+    const double flow = ownFlow ? u.localEquivalentFlowRate[mode] : 0.0;
     for (int p = 0; p < 2; ++p) {
-        const Pipe& pipe = *u.pipeSection[p];
-        FlowInfo& fi = pipeFlowOf(unit, p, mode);
-        if (!isReverseReturn(u)) fi.flowRate = u.localEquivalentFlowRate[mode];
-        fi.velocity = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
-        fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, pipe.pipeDiameter[1], viscosity);
+        const double bore = u.pipeSection[p]->pipeDiameter[1];
+        FlowInfo& fi = *flows[static_cast<size_t>(p)];
+        if (ownFlow) fi.flowRate = flow;
+        fi.velocity = FlowVelocity(fi.flowRate, bore);
+        fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, bore, viscosity);
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
-    double total = pipeFlowOf(unit, 1, mode).pressureDrop + pipeFlowOf(unit, 0, mode).pressureDrop;
+    double total = flows[1]->pressureDrop + flows[0]->pressureDrop;
     eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
-        const double q = pipeFlowOf(unit, p, mode).flowRate;
+        const double q = flows[static_cast<size_t>(p)]->flowRate;
         fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
                               ? 0.0
                               : PressureDropAtFlow(fi.resistanceCoefficient, q);
@@ -855,19 +862,35 @@ void PipingCalculation::keepOtherModes() {
         kept.flowRates[static_cast<size_t>(m)] = m_design.flowRate[m];
     // At most every unit's: its pipes' and fittings' states and its values.
     constexpr size_t others = kFlowModeCount - 1;
-    kept.flows.reserve((m_pipeFlows.size() / kFlowModeCount + m_fittingFlows.size()) * others);
-    kept.values.reserve(m_design.network.pipingUnits.size() * ModeValueCount * others);
+    const size_t flows = (m_pipeFlows.size() / kFlowModeCount + m_fittingFlows.size()) * others;
+    const size_t values = m_design.network.pipingUnits.size() * ModeValueCount * others;
+    kept.flows.reserve(flows);
+    kept.flowPlaces.reserve(flows);
+    kept.values.reserve(values);
+    kept.valuePlaces.reserve(values);
     kept.flows.clear();
+    kept.flowPlaces.clear();
     kept.values.clear();
-    eachOtherModeValue([&kept](const FlowInfo& f) { kept.flows.push_back(f); },
-                       [&kept](double x) { kept.values.push_back(x); });
+    kept.valuePlaces.clear();
+    eachOtherModeValue(
+        [&kept](FlowInfo& f) {
+            kept.flows.push_back(f);
+            kept.flowPlaces.push_back(&f);
+        },
+        [&kept](double& x) {
+            kept.values.push_back(x);
+            kept.valuePlaces.push_back(&x);
+        });
 }
 
 void PipingCalculation::takeOtherModes() {
+    // Put back where the keep found them: the walk would find the same
+    // places in the same order.
     const OtherModes& kept = *m_otherModes;
-    size_t flow = 0, value = 0;
-    eachOtherModeValue([&](FlowInfo& f) { f = kept.flows[flow++]; },
-                       [&](double& x) { x = kept.values[value++]; });
+    for (size_t i = 0; i < kept.flowPlaces.size(); ++i)
+        *kept.flowPlaces[i] = kept.flows[i];
+    for (size_t i = 0; i < kept.valuePlaces.size(); ++i)
+        *kept.valuePlaces[i] = kept.values[i];
 }
 
 PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
@@ -886,6 +909,8 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         m_rootUsesLadders.assign(m_roots.size(), false);
         m_rootLadders.assign(m_roots.size(), {0, 0});
     }
+    m_statesFromLadder.assign(pass > 0 && leavesLadderStatesToLadders ? m_nodes.size() : 0, 0);
+    m_leftStates.clear();
     if (m_nodes.empty()) return PassResult::Done;
     // The volumes and lengths the totals add up are the pipes' and fittings',
     // which nothing in the walks below changes: one walk of the whole network
@@ -928,6 +953,7 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             m_layoutValid = false;
             stopCalculation = true;
             m_failed = true;
+            workOutLeftStates();
             return PassResult::Failed;
         }
         m_rootLadderCount = 0;
@@ -956,7 +982,11 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
         }
         if (ladders) {
             const size_t endLadder = keepLadders ? m_rootLadders[r].second : m_ladders.size();
-            if (!applyLadderFlows(firstLadder, endLadder)) return PassResult::Failed;
+            if (!applyLadderFlows(firstLadder, endLadder)) {
+                workOutLeftStates();
+                return PassResult::Failed;
+            }
+            markLadderStates(firstLadder, endLadder);
             for (int m = 0; m < kFlowModeCount; ++m)
                 if (walked(m)) coefficient[static_cast<size_t>(m)] = resistanceWalk(root, true, m, useLocal);
         }
@@ -1141,7 +1171,13 @@ double PipingCalculation::pressureWalk(int top, int mode) {
         // reverse-return pair hands on none (its ladder sets its circuits).
         unit.childEquivalentFlowRate[mode] =
             !childrenOf(child).empty() && !isReverseReturn(unit) ? flow : 0.0;
-        CalculatePipeFlowInfo(u, mode);
+        if (!m_statesFromLadder.empty() &&
+            (m_statesFromLadder[static_cast<size_t>(child)] >> mode & 1u) != 0) {
+            m_leftStates.push_back({u, mode, flow});
+            ++ladderStatesLeft;
+        } else {
+            CalculatePipeFlowInfo(u, mode);
+        }
         unit.localPressureDrop[mode] = CalculateUnitPressureDrop(u, flow, mode, 0);
         if (stopCalculation) {
             finish(0.0);
@@ -1839,9 +1875,9 @@ void PipingCalculation::distributeReverseReturnFlows() {
             const std::vector<double>& k = ladder.coefficients[mi];
             const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
             const double Q = unitOf(parentNode).childEquivalentFlowRate[m];
-            int node = parentNode;
-            for (int L = 1; node >= 0 && L <= n + 1; ++L) {
-                int next = -1;
+            const std::vector<int> levels = ladderLevels(ladder);
+            for (int L = 1; L <= static_cast<int>(levels.size()); ++L) {
+                const int node = levels[static_cast<size_t>(L - 1)];
                 const double groupCoefficient =
                     L == 1       ? k[2] - k[0]
                     : L == n + 1 ? k[static_cast<size_t>(3 * n - 2)] - k[static_cast<size_t>(3 * n)]
@@ -1872,7 +1908,6 @@ void PipingCalculation::distributeReverseReturnFlows() {
                             pipeFlowOf(u, 1, m).flowRate =
                                 Q * ladder.headerFractions[mi][static_cast<size_t>(n + 2 - L)][1];
                         }
-                        next = child;
                     } else {
                         const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
@@ -1902,11 +1937,50 @@ void PipingCalculation::distributeReverseReturnFlows() {
                             unit.localPressureDrop[m] + unit.childPressureDrop[m];
                     }
                 }
-                node = next;
             }
         }
     }
     yieldToEvents();
+}
+
+std::vector<int> PipingCalculation::ladderLevels(const Ladder& ladder) const {
+    std::vector<int> levels;
+    int node = m_nodes[static_cast<size_t>(ladder.head)].parent;
+    for (int L = 1; node >= 0 && L <= ladder.pairCount + 1; ++L) {
+        levels.push_back(node);
+        // The level's last reverse-return pair leads on.
+        int next = -1;
+        for (int child : childrenOf(node))
+            if (isReverseReturn(unitOf(child))) next = child;
+        node = next;
+    }
+    return levels;
+}
+
+void PipingCalculation::markLadderStates(size_t firstLadder, size_t endLadder) {
+    if (m_statesFromLadder.empty()) return;
+    for (size_t P = firstLadder; P < endLadder; ++P) {
+        const Ladder& ladder = m_ladders[P];
+        // The modes the spreading works this ladder in.
+        unsigned modes = 0;
+        for (int m = 0; m < kFlowModeCount; ++m)
+            if (walks(m) && !ladder.branchFractions[static_cast<size_t>(m)].empty()) modes |= 1u << m;
+        if (modes == 0) continue;
+        for (int node : ladderLevels(ladder))
+            for (int child : childrenOf(node))
+                m_statesFromLadder[static_cast<size_t>(child)] |= static_cast<uint8_t>(modes);
+    }
+}
+
+void PipingCalculation::workOutLeftStates() {
+    // As the pressure walk would have left them: the states, then the
+    // unit's drop at the flow it gave it.
+    for (const LeftStates& left : m_leftStates) {
+        CalculatePipeFlowInfo(left.unit, left.mode);
+        unitAt(left.unit).localPressureDrop[left.mode] =
+            CalculateUnitPressureDrop(left.unit, left.flow, left.mode, 0);
+    }
+    m_leftStates.clear();
 }
 
 void PipingCalculation::accumulateReverseReturnPressureDrops() {

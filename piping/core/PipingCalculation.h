@@ -147,6 +147,16 @@ public:
     // alike of one solution take each other's whatever this says).
     int takenSolutionCount = 0;
 
+    // The filling pass spreads each solved reverse-return ladder's flows over
+    // the units of its levels (its pairs and the branches beside them),
+    // working their pipes' and fittings' flow states out again: the pressure
+    // walk before it, which reaches them first, leaves those states to the
+    // ladder. A pass that ends early (a root without children, a ladder
+    // without solution) works out the states it left before it returns.
+    bool leavesLadderStatesToLadders = true;
+    // Flow states (a unit in a mode) the pressure walks left to the ladders.
+    int ladderStatesLeft = 0;
+
     // Within a calculation, the cycles of the purge flow's adjustment change
     // nothing but the purge flow: after a cycle that walked every mode and
     // ended without a message, the next cycles walk the purge mode alone
@@ -312,6 +322,22 @@ private:
     double resistanceWalk(int node, bool ladderPass, int mode, bool useLocal);
     std::vector<double> m_walkBranches; // the resistance walk's work space
     double pressureWalk(int node, int mode);
+    // The nodes of a ladder's levels 1..n+1 (the head's parent, then each
+    // level's reverse-return pair), as far as the tree has them.
+    std::vector<int> ladderLevels(const Ladder& ladder) const;
+    // Per node, bit m when the ladders spread in this filling pass work the
+    // node's flow states in mode m out again: the pressure walk leaves them.
+    std::vector<uint8_t> m_statesFromLadder;
+    // The states the pressure walk left, with the flow it gave the unit, to
+    // be worked out when the pass ends before the ladders are spread.
+    struct LeftStates {
+        int unit;
+        int mode;
+        double flow;
+    };
+    std::vector<LeftStates> m_leftStates;
+    void markLadderStates(size_t firstLadder, size_t endLadder);
+    void workOutLeftStates();
     void branchTotalWalk(int node, int mode);
     void reportOpenLoop(int node);
     void calculateRootTotals();
@@ -345,10 +371,13 @@ private:
     // message, left in the modes other than the purge mode: the flows it
     // took, and the flow state of every pipe and fitting and the mode values
     // of every unit of the roots it walked, unit by unit.
+    // Each value beside its place, as the keep's walk found them.
     struct OtherModes {
         std::array<double, kFlowModeCount> flowRates; // set by keepOtherModes
         std::vector<FlowInfo> flows;
         std::vector<double> values;
+        std::vector<FlowInfo*> flowPlaces;
+        std::vector<double*> valuePlaces;
     };
     std::optional<OtherModes> m_otherModes;
     // Per root, the ladders the layout pass recorded: [first, end).

@@ -48,11 +48,23 @@ public:
                      const QString& group, bool thirdFittingList, double length, double extra, int16_t size,
                      int16_t type, bool asRoot = false) {
         if (counting) return counted();
-        const QString key = m_net.MakeNodeKey(nodeKeyPrefix(unitType));
-        m_net.AddPipingUnit(unitType, spec0, spec1, name, group, key, 2, thirdFittingList ? 1 : 0, length,
-                            extra, {size, size}, {type, type});
-        addNode(key, name, unitType, asRoot);
-        return key;
+        // The unit AddPipingUnit makes, without its lists of sizes and types.
+        ImportedPipingUnit unit;
+        unit.unitType = unitType;
+        unit.specifier0 = spec0;
+        unit.specifier1 = spec1;
+        unit.name = name;
+        unit.groupName = group;
+        unit.key = m_net.MakeNodeKey(nodeKeyPrefix(unitType));
+        unit.pipeCount = 2;
+        unit.withEndFittings = thirdFittingList ? 1 : 0;
+        unit.pipeLength = {length, length};
+        unit.extraEqvLength = {extra, extra};
+        unit.pipeSize = {size, size};
+        unit.pipeType = {type, type};
+        m_net.AddImportedPipingUnit(unit);
+        addNode(unit.key, name, unitType, asRoot);
+        return unit.key;
     }
 
     QString addImported(ImportedPipingUnit unit, bool asRoot = false) {
@@ -341,6 +353,7 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
     const QString hash = QStringLiteral(" #");
     const QString runout = runoutName();
     const QString section = text(12470); // "Pipe Section"
+    const QString circuitName = text(9119) + hash;
     VbArray<bool>& available = design.sizeOptions.pipeSizeAvailable;
     const auto markSize = [&available, &b](int size) {
         if (!b.counting) available[size] = true;
@@ -428,6 +441,8 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
 
             const psb::Runout& r = *mod.runouts();
             const QString moduleText = text(12466) + hash + gNumber;
+            // The start of every header section's and circuit's name, made once.
+            const QString headerName = moduleText + dash + section + hash;
             ImportedPipingUnit ru = runoutUnit(r, moduleText + dash + runout + dash + mod.name);
             ru.specifier0 = 1;
             ru.specifier1 = 2;
@@ -447,7 +462,7 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
                         ++h;
                         const bool reverse = mod.returnType == 0;
                         header = b.addPlain(reverse ? ReverseReturnPipePairUnit : PipePairUnit, 1, 1,
-                                            moduleText + dash + section + hash + twoDigits(h), group, false,
+                                            headerName + twoDigits(h), group, false,
                                             mod.circuitSeparation * spacing.separations,
                                             mod.circuitSeparationExtraLength * spacing.separations,
                                             int16_t(r.pipeSize), int16_t(r.pipeType));
@@ -464,7 +479,7 @@ QString importedUnits(Builder& b, PipingDesign& design, GHXBuilderSettings& sett
                         cu.unitType = CircuitUnit;
                         cu.specifier0 = trips == 1 ? 1 : 2;
                         cu.specifier1 = c.flowPathType == 1 ? 1 : c.flowPathType == 0 ? 2 : 3;
-                        cu.name = text(9119) + hash + twoDigits(k + 1);
+                        cu.name = circuitName + twoDigits(k + 1);
                         if (trips != 1) cu.name += QStringLiteral(" - *Sub ") + QString::number(s);
                         cu.groupName = group;
                         cu.withEndFittings = 1;

@@ -5,6 +5,8 @@
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QSet>
+#include <algorithm>
+#include <array>
 #include <vector>
 
 namespace cvn::piping {
@@ -48,17 +50,30 @@ QString nodeImage(int unitType, bool withPump) {
 
 namespace {
 
-// Zeroed flow states for the first flowCount modes of a pipe or fitting,
-// made in one allocation that each mode's state shares.
-void newFlows(VbArray<FlowInfoPtr>& flows, int flowCount) {
-    if (flowCount <= 0) return;
-    const std::shared_ptr<FlowInfo[]> block = std::make_shared<FlowInfo[]>(static_cast<size_t>(flowCount));
-    for (int m = 0; m < flowCount; ++m)
-        flows[m] = FlowInfoPtr(block, &block[static_cast<size_t>(m)]);
-}
+// Zeroed flow states for the pipes and fittings of one unit, made in one
+// allocation that each of their states shares: a generated system makes
+// thousands of units, each with some twenty states.
+class FlowStates {
+public:
+    FlowStates(int holders, int flowCount)
+        : m_flowCount(std::max(flowCount, 0)),
+          m_block(
+              std::make_shared<FlowInfo[]>(static_cast<size_t>(holders) * static_cast<size_t>(m_flowCount))) {
+    }
+    // The first flowCount modes of one pipe or fitting.
+    void handTo(VbArray<FlowInfoPtr>& flows) {
+        for (int m = 0; m < m_flowCount; ++m)
+            flows[m] = FlowInfoPtr(m_block, &m_block[m_next++]);
+    }
+
+private:
+    int m_flowCount;
+    std::shared_ptr<FlowInfo[]> m_block;
+    size_t m_next = 0;
+};
 
 // A pipe with its catalogue diameters, fluid volume and zeroed flow states.
-PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flowCount) {
+PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flowCount, FlowStates& states) {
     auto pipe = std::make_shared<Pipe>();
     pipe->Length = length;
     pipe->pipeSize = size;
@@ -68,18 +83,33 @@ PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flo
     pipe->pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, type);
     pipe->pipeFluidVolume = pipe->CalculateVolume();
     pipe->ReDimPipeFlowInfo(flowCount);
-    newFlows(pipe->pipeFlowInfo, flowCount);
+    states.handTo(pipe->pipeFlowInfo);
     return pipe;
 }
 
-PipeFittingPtr newFitting(int16_t typeId, const Pipe& on, int flowCount) {
+PipeFittingPtr newFitting(int16_t typeId, const Pipe& on, int flowCount, FlowStates& states) {
     auto fitting = std::make_shared<PipeFitting>();
     fitting->fittingTypeID = typeId;
     fitting->pipeSize = on.pipeSize;
     fitting->pipeType = on.pipeType;
     fitting->ReDimFittingFlowInfo(flowCount);
-    newFlows(fitting->fittingFlowInfo, flowCount);
+    states.handTo(fitting->fittingFlowInfo);
     return fitting;
+}
+
+// The names of a circuit's or reverse-return pair's two pipes, "Pipe 1" and
+// "Pipe 2" in the words of the language library loaded: made again only
+// when that word is another than the one they were made of, so that the
+// units of a generated system share two texts.
+const std::array<QString, 2>& numberedPipeNames() {
+    static thread_local QString word;
+    static thread_local std::array<QString, 2> names;
+    const QString now = GetResourceText(12412);
+    if (names[0].isEmpty() || now != word) {
+        word = now;
+        names = {now + QStringLiteral(" 1"), now + QStringLiteral(" 2")};
+    }
+    return names;
 }
 
 // The skeleton both add operations build: scalars, pipes (named by kind),
@@ -103,21 +133,25 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
     // Every unit has two pipes: the return fittings sit on pipe 1, so a unit
     // with fewer could not be completed; more than two count as two.
     unit->pipeCount = 2;
+    // Two pipes, a "None" fitting in each list and the valve.
+    FlowStates states(unit->pipeCount + kFittingListCount + (in.includesBalancingValve ? 1 : 0), flowCount);
     unit->ReDimPipeSection(unit->pipeCount);
     for (int p = 0; p < unit->pipeCount; ++p)
-        unit->pipeSection[p] =
-            newPipe(in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
-                    in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount);
+        unit->pipeSection[p] = newPipe(
+            in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
+            in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount, states);
     switch (in.unitType) {
     case PipePairUnit:
         unit->pipeSection[0]->name = GetResourceText(12312);
         unit->pipeSection[1]->name = GetResourceText(12313);
         break;
     case CircuitUnit:
-    case ReverseReturnPipePairUnit:
-        unit->pipeSection[0]->name = GetResourceText(12412) + QStringLiteral(" 1");
-        unit->pipeSection[1]->name = GetResourceText(12412) + QStringLiteral(" 2");
+    case ReverseReturnPipePairUnit: {
+        const std::array<QString, 2>& names = numberedPipeNames();
+        unit->pipeSection[0]->name = names[0];
+        unit->pipeSection[1]->name = names[1];
         break;
+    }
     default:
         break;
     }
@@ -129,8 +163,8 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
         const bool valve = c == SupplyFittings && in.includesBalancingValve;
         list->fittingCount = valve ? 2 : 1;
         list->ReDimFitting(list->fittingCount);
-        list->fitting[0] = newFitting(kNoneFitting, on, flowCount);
-        if (valve) list->fitting[1] = newFitting(kBalancingValveFitting, on, flowCount);
+        list->fitting[0] = newFitting(kNoneFitting, on, flowCount, states);
+        if (valve) list->fitting[1] = newFitting(kBalancingValveFitting, on, flowCount, states);
         unit->fittingList[c] = list;
     }
     return unit;

@@ -1727,6 +1727,73 @@ struct NodeHeadNetwork {
     }
 };
 
+// The kinds of branch a level of a ladder (or a plain pipe pair) carries
+// beside its circuits, and the branch of a kind added below `at`, its keys
+// taken from `key`.
+enum BranchKind { Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader };
+const char* const branchKindNames[] = {"a circuit", "a circuit chain", "a pipe pair of two circuits",
+                                       "a pipe pair of a pipe pair", "a pipe pair of a header of its own"};
+void addBranch(TestNetwork& t, const QString& at, BranchKind kind,
+               const std::function<QString(const char*)>& key) {
+    switch (kind) {
+    case Circuit:
+        t.add(at, CircuitUnit, key("CKey - "), 130, 1.0);
+        break;
+    case CircuitChain: {
+        const QString head = key("CKey - ");
+        t.add(at, CircuitUnit, head, 90, 1.0);
+        t.add(head, CircuitUnit, key("CKey - "), 70, 1.0);
+        break;
+    }
+    case PairOfCircuits: {
+        const QString pair = key("PKey - ");
+        t.add(at, PipePairUnit, pair, 30, 1.25);
+        t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+        t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
+        break;
+    }
+    case PairOfAHeader: {
+        // Three circuits on two reverse-return pairs of its own.
+        const QString pair = key("PKey - ");
+        t.add(at, PipePairUnit, pair, 30, 1.25);
+        t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
+        const QString first = key("PRRKey - ");
+        t.add(pair, ReverseReturnPipePairUnit, first, 10, 1.25);
+        t.add(first, CircuitUnit, key("CKey - "), 220, 1.0);
+        const QString second = key("PRRKey - ");
+        t.add(first, ReverseReturnPipePairUnit, second, 10, 1.25);
+        t.add(second, CircuitUnit, key("CKey - "), 160, 1.0);
+        break;
+    }
+    case NestedPairs: {
+        const QString outer = key("PKey - ");
+        const QString inner = key("PKey - ");
+        t.add(at, PipePairUnit, outer, 30, 1.25);
+        t.add(outer, PipePairUnit, inner, 15, 1.25);
+        t.add(inner, CircuitUnit, key("CKey - "), 120, 1.0);
+        t.add(inner, CircuitUnit, key("CKey - "), 220, 1.0);
+        break;
+    }
+    }
+}
+
+// A root pipe pair over a reverse-return header of four levels, a circuit
+// on each and a pair between each two; the keys of the levels' nodes.
+QStringList fourLevelHeader(TestNetwork& t, const std::function<QString(const char*)>& key) {
+    t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+    QStringList levels{QStringLiteral("PKey - 0")};
+    const double lengths[] = {150, 240, 110, 200};
+    for (int L = 0; L < 4; ++L) {
+        t.add(levels.back(), CircuitUnit, key("CKey - "), lengths[L], 1.0);
+        if (L < 3) {
+            const QString pair = key("PRRKey - ");
+            t.add(levels.back(), ReverseReturnPipePairUnit, pair, 20, 1.5);
+            levels << pair;
+        }
+    }
+    return levels;
+}
+
 } // namespace
 
 // Every kind of element of the piping tree as a branch: beside the circuits
@@ -1739,9 +1806,6 @@ struct NodeHeadNetwork {
 // the system head is the solution's head at the inlet: a branch on the root's
 // own level once left the header pipes out of it (up to 24 % low).
 TEST(PipingCalculation, EveryElementKindAsABranch) {
-    enum Kind { Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader };
-    const char* kindNames[] = {"a circuit", "a circuit chain", "a pipe pair of two circuits",
-                               "a pipe pair of a pipe pair", "a pipe pair of a header of its own"};
     // Where the branch stands among its level's children: added last, moved
     // to the front, or moved just before the level's reverse-return pair.
     enum Order { Last, First, BeforePair };
@@ -1753,76 +1817,29 @@ TEST(PipingCalculation, EveryElementKindAsABranch) {
     const std::pair<const char*, Fluid> fluids[] = {{"water", {62.4, 2.5e-5}}, {"glycol", kGlycol}};
     for (const auto& [fluidName, loop] : fluids)
         for (int place : places)
-            for (Kind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader})
+            for (BranchKind kind : {Circuit, CircuitChain, PairOfCircuits, NestedPairs, PairOfAHeader})
                 for (Order order : {Last, First, BeforePair}) {
                     if (order == BeforePair && (place == 0 || place == 4)) continue; // no pair on the level
                     const std::string what =
-                        std::string(fluidName) + ", " + kindNames[kind] +
+                        std::string(fluidName) + ", " + branchKindNames[kind] +
                         (place == 0 ? " beside two circuits" : " on level " + std::to_string(place)) + ", " +
                         orderNames[order];
                     TestNetwork t;
-                    t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
-                    QString level = QStringLiteral("PKey - 0");
-                    QStringList levels{level};
                     int next = 1;
-                    auto key = [&next](const char* prefix) {
+                    const std::function<QString(const char*)> key = [&next](const char* prefix) {
                         return QString::fromLatin1(prefix) + QString::number(next++);
                     };
-                    const double lengths[] = {150, 240, 110, 200, 180};
+                    QStringList levels;
                     if (place == 0) {
-                        t.add(level, CircuitUnit, key("CKey - "), 150, 1.0);
-                        t.add(level, CircuitUnit, key("CKey - "), 240, 1.0);
+                        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 3.0);
+                        levels << QStringLiteral("PKey - 0");
+                        t.add(levels[0], CircuitUnit, key("CKey - "), 150, 1.0);
+                        t.add(levels[0], CircuitUnit, key("CKey - "), 240, 1.0);
                     } else {
-                        for (int L = 0; L < 4; ++L) {
-                            t.add(level, CircuitUnit, key("CKey - "), lengths[L], 1.0);
-                            if (L < 3) {
-                                level = key("PRRKey - ");
-                                t.add(levels.back(), ReverseReturnPipePairUnit, level, 20, 1.5);
-                                levels << level;
-                            }
-                        }
+                        levels = fourLevelHeader(t, key);
                     }
                     const QString at = levels[place == 0 ? 0 : place - 1];
-                    switch (kind) {
-                    case Circuit:
-                        t.add(at, CircuitUnit, key("CKey - "), 130, 1.0);
-                        break;
-                    case CircuitChain: {
-                        const QString head = key("CKey - ");
-                        t.add(at, CircuitUnit, head, 90, 1.0);
-                        t.add(head, CircuitUnit, key("CKey - "), 70, 1.0);
-                        break;
-                    }
-                    case PairOfCircuits: {
-                        const QString pair = key("PKey - ");
-                        t.add(at, PipePairUnit, pair, 30, 1.25);
-                        t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
-                        t.add(pair, CircuitUnit, key("CKey - "), 220, 1.0);
-                        break;
-                    }
-                    case PairOfAHeader: {
-                        // Three circuits on two reverse-return pairs of its own.
-                        const QString pair = key("PKey - ");
-                        t.add(at, PipePairUnit, pair, 30, 1.25);
-                        t.add(pair, CircuitUnit, key("CKey - "), 120, 1.0);
-                        const QString first = key("PRRKey - ");
-                        t.add(pair, ReverseReturnPipePairUnit, first, 10, 1.25);
-                        t.add(first, CircuitUnit, key("CKey - "), 220, 1.0);
-                        const QString second = key("PRRKey - ");
-                        t.add(first, ReverseReturnPipePairUnit, second, 10, 1.25);
-                        t.add(second, CircuitUnit, key("CKey - "), 160, 1.0);
-                        break;
-                    }
-                    case NestedPairs: {
-                        const QString outer = key("PKey - ");
-                        const QString inner = key("PKey - ");
-                        t.add(at, PipePairUnit, outer, 30, 1.25);
-                        t.add(outer, PipePairUnit, inner, 15, 1.25);
-                        t.add(inner, CircuitUnit, key("CKey - "), 120, 1.0);
-                        t.add(inner, CircuitUnit, key("CKey - "), 220, 1.0);
-                        break;
-                    }
-                    }
+                    addBranch(t, at, kind, key);
                     QStringList& siblings = t.design.network.tree.node(at).children;
                     const QString branch = siblings.takeLast();
                     int to = siblings.size();
@@ -2133,6 +2150,73 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
                 EXPECT_EQ(calculated(change, when, true, nullptr), fresh) << returns << ", " << what << whens[when];
             }
         }
+    }
+}
+
+// The pressure walk leaves the flow states of a spread ladder's levels to
+// the spreading, which works them out again. Wherever it may not leave
+// them, it works them out: the ladder head's parent and the units below a
+// level's branches (a circuit's sub-circuits, a pipe pair's circuits, a
+// pipe pair with a header of its own, whose ladder is spread after the
+// outer one, pipe pairs in pipe pairs), on the first, a middle and the last
+// level; modules and manifolds through Calculate All with the purge cycles
+// and the headers sized. Each calculation ends with every value, bit for
+// bit, the outcome and the messages of the one that works every state out.
+TEST(PipingCalculation, LadderStatesLeftToTheLaddersEndBitForBit) {
+    loadTexts();
+    // Each way to calculate: one design, calculated with the states left or
+    // not; the values, outcome, messages and states left.
+    using Calculation = std::function<std::pair<std::vector<uint64_t>, int>(bool leave)>;
+    std::vector<std::pair<std::string, Calculation>> cases;
+    for (const int level : {1, 2, 4})
+        for (const BranchKind kind : {CircuitChain, PairOfCircuits, PairOfAHeader, NestedPairs})
+            cases.emplace_back(
+                std::string(branchKindNames[kind]) + " on level " + std::to_string(level),
+                [level, kind](bool leave) {
+                    TestNetwork t;
+                    t.calc.leavesLadderStatesToLadders = leave;
+                    int next = 1;
+                    const std::function<QString(const char*)> key = [&next](const char* prefix) {
+                        return QString::fromLatin1(prefix) + QString::number(next++);
+                    };
+                    addBranch(t, fourLevelHeader(t, key)[level - 1], kind, key);
+                    t.setFlows(30, 40, 50);
+                    std::vector<uint64_t> v{static_cast<uint64_t>(t.calc.Calculate())};
+                    const std::vector<uint64_t> values = everyUnitValue(t.design, t.calc.results);
+                    v.insert(v.end(), values.begin(), values.end());
+                    for (const QString& text : t.seen.texts)
+                        v.push_back(qHash(text));
+                    return std::pair{v, t.calc.ladderStatesLeft};
+                });
+    const std::pair<const char*, std::function<PipingDesign()>> imported[] = {
+        {"a reverse-return module", [] { return importedModule(20, 10); }},
+        {"reverse-return modules on one manifold", [] { return importedManifolds(3, 3, 0); }},
+        {"reverse-return manifolds alike", [] { return importedManifolds(4, 2, 0); }},
+    };
+    for (const auto& [name, layout] : imported)
+        cases.emplace_back(std::string(name) + ", Calculate All sizing the headers", [layout](bool leave) {
+            PipingDesign design = layout();
+            HydraulicOptions options;
+            options.autoFlow = options.autoSize = true;
+            PipingCalculation calc(design, options);
+            calc.leavesLadderStatesToLadders = leave;
+            QStringList seen;
+            calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+            std::vector<uint64_t> v{
+                static_cast<uint64_t>(calc.Run(PipingCalculation::RunKind::CalculateAllModes))};
+            const std::vector<uint64_t> values = everyUnitValue(design, calc.results);
+            v.insert(v.end(), values.begin(), values.end());
+            for (const QString& text : seen)
+                v.push_back(qHash(text));
+            return std::pair{v, calc.ladderStatesLeft};
+        });
+    for (const auto& [what, calculate] : cases) {
+        const auto [left, leftCount] = calculate(true);
+        const auto [worked, workedCount] = calculate(false);
+        EXPECT_GT(leftCount, 0) << what << ": no state was left, so the case proves nothing";
+        EXPECT_EQ(workedCount, 0) << what;
+        EXPECT_EQ(left.front(), static_cast<uint64_t>(CalculationOutcome::Completed)) << what;
+        EXPECT_EQ(left, worked) << what;
     }
 }
 

@@ -82,6 +82,46 @@ TEST_F(NetworkTest, AddedUnitsTakeKeysNamesAndFittingsByKind) {
     EXPECT_EQ(net.pipingUnitCount(), 4);
 }
 
+#ifdef PIPING_TEST_TEXTS_JP
+// The units of a generated system share their pipes' names; a unit made
+// after another language library was loaded takes that library's word,
+// in either direction and however often the library changes, and the same
+// library loaded again names them as before.
+TEST_F(NetworkTest, NumberedPipeNamesAreThoseOfTheLanguageLoaded) {
+    struct Step {
+        const char* library;
+        QString pipe0, pipe1, supply, ret;
+    };
+    const Step steps[] = {
+        {PIPING_TEST_TEXTS, "Pipe 1", "Pipe 2", "Supply", "Return"},
+        {PIPING_TEST_TEXTS_JP, "配管 1", "配管 2", "往き", "還り"},
+        {PIPING_TEST_TEXTS_JP, "配管 1", "配管 2", "往き", "還り"},
+        {PIPING_TEST_TEXTS, "Pipe 1", "Pipe 2", "Supply", "Return"},
+        {PIPING_TEST_TEXTS_JP, "配管 1", "配管 2", "往き", "還り"},
+    };
+    // English again whatever happens below: the other tests read it.
+    struct English {
+        ~English() { loadResourceLibraryFile(QStringLiteral(PIPING_TEST_TEXTS)); }
+    } english;
+    int step = 0;
+    for (const Step& s : steps) {
+        ASSERT_TRUE(loadResourceLibraryFile(QString::fromUtf8(s.library))) << s.library;
+        for (const int16_t type : {CircuitUnit, ReverseReturnPipePairUnit, PipePairUnit}) {
+            add(type);
+            const PipingUnit& u = *net.pipingUnits.back();
+            SCOPED_TRACE("step " + std::to_string(step) + ", unit type " + std::to_string(type));
+            const bool pair = type == PipePairUnit;
+            EXPECT_EQ(u.pipeSection[0]->name.toStdString(), (pair ? s.supply : s.pipe0).toStdString());
+            EXPECT_EQ(u.pipeSection[1]->name.toStdString(), (pair ? s.ret : s.pipe1).toStdString());
+        }
+        ++step;
+    }
+    // Each unit kept the names it was made with.
+    EXPECT_EQ(net.pipingUnits[0]->pipeSection[0]->name.toStdString(), "Pipe 1");
+    EXPECT_EQ(net.pipingUnits[3]->pipeSection[1]->name.toStdString(), "配管 2");
+}
+#endif
+
 TEST_F(NetworkTest, NewPipeTakesCatalogueDiametersAndVolumeFromLengthAlone) {
     net.AddPipingUnit(PipePairUnit, 0, 0, "P", "", "PKey - 0", 2, 0, 100, 40, {4}, {1});
     const Pipe& pipe = *net.pipingUnits.back()->pipeSection[0];
