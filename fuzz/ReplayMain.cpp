@@ -1,4 +1,5 @@
-// Replays files through a fuzz target without libFuzzer: every file of the
+// Replays files through a fuzz target without libFuzzer ("--target <name>",
+// first, names it among the targets this program holds): every file of the
 // folders given must come back from its reader (a refusal or a result),
 // each within CORVANE_REPLAY_LIMIT_MS of the processor time this process
 // uses ("--cpu-limit-ms <ms>" sets another limit). Processor time, not the
@@ -12,6 +13,7 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
+#include "fuzz/ReplayTargets.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -29,6 +31,20 @@
 
 namespace {
 
+// The entry point of the target replayed ("--target").
+int (*targetInput)(const uint8_t* data, size_t size) = nullptr;
+
+int runTarget(const uint8_t* data, size_t size) {
+    return targetInput(data, size);
+}
+
+// The target of that name; null when this program holds none.
+const cvn::fuzz::ReplayTarget* replayTarget(const char* name) {
+    for (int i = 0; i < cvn::fuzz::replayTargetCount; ++i)
+        if (qstrcmp(cvn::fuzz::replayTargets[i].name, name) == 0) return &cvn::fuzz::replayTargets[i];
+    return nullptr;
+}
+
 // The processor time of the whole process so far (every thread), in ms.
 qint64 processorMs() {
     timespec t{};
@@ -43,11 +59,10 @@ qint64 processorMs() {
 int walkOneEdits(const QByteArray& bytes, const QString& path) {
     int runs = 0;
     // The target registers its rules' ends on its first input.
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                           static_cast<size_t>(bytes.size()));
+    runTarget(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
     const std::string text = bytes.toStdString();
     cvn::fuzz::forEachOneEdit(text, [&](const std::string& edited) {
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
+        runTarget(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
         ++runs;
     });
     std::printf("%s: %d one-edit runs\n", qPrintable(path), runs);
@@ -89,7 +104,7 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
         }
     // Whether the target tells what its reader took, by the seed itself.
     (void)cvn::fuzz::takeReaderTook();
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    runTarget(reinterpret_cast<const uint8_t*>(text.data()), text.size());
     const bool tellsReader = cvn::fuzz::takeReaderTook();
     int faults = 0;
     if (*listed.rbegin() > static_cast<int>(lines.size())) {
@@ -121,7 +136,7 @@ int checkLineRules(const QByteArray& seed, const QString& path) {
                 edited.replace(start + at.start, at.length, value);
                 (void)cvn::fuzz::takeEngineRan();
                 (void)cvn::fuzz::takeReaderTook();
-                LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
+                runTarget(reinterpret_cast<const uint8_t*>(edited.data()), edited.size());
                 const bool read = cvn::fuzz::takeReaderTook();
                 return cvn::fuzz::takeEngineRan() || (tellsReader && read);
             };
@@ -151,7 +166,18 @@ int main(int argc, char** argv) {
     qint64 limitMs = CORVANE_REPLAY_LIMIT_MS;
     qint64 slowestMs = -1; // the file that took the most processor time, for setting a limit
     QString slowest;
-    for (int a = 1; a < argc; ++a) {
+    const cvn::fuzz::ReplayTarget* target =
+        argc > 2 && qstrcmp(argv[1], "--target") == 0 ? replayTarget(argv[2]) : nullptr;
+    if (!target) {
+        std::fprintf(stderr, "usage: %s --target <name> [--cpu-limit-ms <ms>] [--ruled] [--engine|--any] <folder>...\n"
+                             "targets:", argv[0]);
+        for (int i = 0; i < cvn::fuzz::replayTargetCount; ++i)
+            std::fprintf(stderr, " %s", cvn::fuzz::replayTargets[i].name);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+    targetInput = target->run;
+    for (int a = 3; a < argc; ++a) {
         if (qstrcmp(argv[a], "--cpu-limit-ms") == 0 && a + 1 < argc) {
             limitMs = QByteArray(argv[++a]).toLongLong();
             continue;
@@ -178,8 +204,7 @@ int main(int argc, char** argv) {
             const qint64 started = processorMs();
             (void)cvn::fuzz::takeEngineRan();
             try {
-                LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                       static_cast<size_t>(bytes.size()));
+                runTarget(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s: exception out of the reader: %s\n", qPrintable(path), e.what());
                 ++failures;

@@ -30,7 +30,7 @@ namespace {
 
 using ChartsFollow = DesignWindows;
 
-enum KindMask { Borehole = 1, Horizontal = 2, SurfaceWater = 4 };
+enum ChartKindMask { ChartBorehole = 1, ChartHorizontal = 2, ChartSurfaceWater = 4 };
 
 QString labelsOf(QWidget* window) {
     QStringList texts;
@@ -94,9 +94,9 @@ QWidget* openComparison(ChartsFollow& t, QWidget* design) {
 // Every chart window that shows a design. The surface-water window opens
 // none: it has no graph, summary or comparison command.
 const ChartKind kCharts[] = {
-    {"results graph", 0, Borehole | Horizontal, openResultsGraph, seriesOf},
-    {"hybrid summary", 1, Borehole | Horizontal, openHybridSummary, labelsOf},
-    {"method comparison", 2, Borehole, openComparison, labelsOf},
+    {"results graph", 0, ChartBorehole | ChartHorizontal, openResultsGraph, seriesOf},
+    {"hybrid summary", 1, ChartBorehole | ChartHorizontal, openHybridSummary, labelsOf},
+    {"method comparison", 2, ChartBorehole, openComparison, labelsOf},
 };
 
 // A calculated design of the kind linked to an Average Block Loads window,
@@ -142,7 +142,7 @@ void raisePeak(ChartsFollow& t, QWidget* block) {
 
 const Change kChanges[] = {
     {"loads edited, then the chart activated",
-     Borehole | Horizontal,
+     ChartBorehole | ChartHorizontal,
      [](ChartsFollow& t, QWidget*, QWidget* block, QWidget* chart) {
          raisePeak(t, block);
          t.activate(chart);
@@ -150,7 +150,7 @@ const Change kChanges[] = {
      cvn::ResultsState::Stale,
      {0, 0, 0}},
     {"loads edited, then the design activated",
-     Borehole | Horizontal,
+     ChartBorehole | ChartHorizontal,
      [](ChartsFollow& t, QWidget* design, QWidget* block, QWidget*) {
          raisePeak(t, block);
          t.activate(design);
@@ -158,7 +158,7 @@ const Change kChanges[] = {
      cvn::ResultsState::Stale,
      {0, 0, 0}},
     {"an input changed",
-     Borehole | Horizontal,
+     ChartBorehole | ChartHorizontal,
      [](ChartsFollow& t, QWidget* design, QWidget*, QWidget*) {
          for (const DesignKindItem& k : kDesignKindItems)
              if (ChartsFollow::D(design)->name() == QLatin1String(k.windowName)) k.markStale(design);
@@ -167,17 +167,17 @@ const Change kChanges[] = {
      cvn::ResultsState::Stale,
      {0, 0, 0}},
     {"hybrid split updated",
-     Borehole | Horizontal,
+     ChartBorehole | ChartHorizontal,
      [](ChartsFollow& t, QWidget* design, QWidget*, QWidget*) {
          t.activate(design);
          t.in<QSlider>(design, QStringLiteral("CAHybridPeakSlider_0"))->setValue(40);
          t.click(design, "cmdUpdateLoads");
      },
      cvn::ResultsState::Stale,
-     {0, Borehole | Horizontal, 0}},
+     {0, ChartBorehole | ChartHorizontal, 0}},
     // The zones the design keeps: it splits them itself.
     {"loads window closed keeping the zones, then the split updated",
-     Borehole,
+     ChartBorehole,
      [](ChartsFollow& t, QWidget* design, QWidget* block, QWidget*) {
          t.closeWindow(block); // No to its zones: the design keeps them
          t.activate(design);
@@ -185,11 +185,11 @@ const Change kChanges[] = {
          t.click(design, "cmdUpdateLoads");
      },
      cvn::ResultsState::Stale,
-     {0, Borehole, 0}},
+     {0, ChartBorehole, 0}},
     // The by-year graph's yearly runs are no result of the design: the
     // design's own results come back, and the open charts with them.
     {"temperatures charted by year",
-     Borehole,
+     ChartBorehole,
      [](ChartsFollow& t, QWidget* design, QWidget*, QWidget*) {
          auto* method = t.in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
          method->setCurrentIndex(0); // Design Day: the method the by-year graph runs
@@ -200,15 +200,15 @@ const Change kChanges[] = {
          t.closeWindow(t.w->ActiveForm()); // the graph the command opened
      },
      cvn::ResultsState::Current,
-     {0, 0, Borehole}},
+     {0, 0, ChartBorehole}},
     {"loads edited, then calculated",
-     Borehole | Horizontal,
+     ChartBorehole | ChartHorizontal,
      [](ChartsFollow& t, QWidget* design, QWidget* block, QWidget*) {
          raisePeak(t, block);
          t.calculate(design);
      },
      cvn::ResultsState::Current,
-     {Borehole, 0, Borehole}},
+     {ChartBorehole, 0, ChartBorehole}},
 };
 
 } // namespace

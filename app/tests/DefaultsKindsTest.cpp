@@ -27,7 +27,7 @@ struct DefaultsKinds : DesignKinds {
     }
 };
 
-const DesignCommon& commonOf(QWidget* x) {
+const DesignCommon& designCommonOf(QWidget* x) {
     if (auto* bh = dynamic_cast<frmBHDesign*>(x)) return bh->design();
     if (auto* hz = dynamic_cast<hz::frmHZDesign*>(x)) return hz->design();
     return dynamic_cast<frmSWDesign&>(*x).design();
@@ -40,11 +40,11 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DefaultsKinds, ::testing::ValuesIn(kDesignKindIt
 TEST_P(DefaultsKinds, SavedDefaultsGoToTheNextNewWindowAndACutFileSaysWhere) {
     ASSERT_FALSE(QFile::exists(defaultsFile()));
     QWidget* first = newDesign();
-    const double builtIn = commonOf(first).inletTemp[0];
+    const double builtIn = designCommonOf(first).inletTemp[0];
     ASSERT_NE(builtIn, 84);
     // Typed in the window, as the user gives it.
     type(first, "FLInletTempText_0", QStringLiteral("84"));
-    ASSERT_EQ(commonOf(first).inletTemp[0], 84);
+    ASSERT_EQ(designCommonOf(first).inletTemp[0], 84);
     type(first, "INProjectNameText", QStringLiteral("Not a default"));
     ASSERT_TRUE(D(first)->saveINIFile());
     ASSERT_TRUE(QFile::exists(defaultsFile()));
@@ -53,9 +53,9 @@ TEST_P(DefaultsKinds, SavedDefaultsGoToTheNextNewWindowAndACutFileSaysWhere) {
     messages.clear();
     QWidget* next = newDesign();
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
-    EXPECT_EQ(commonOf(next).inletTemp[0], 84);
+    EXPECT_EQ(designCommonOf(next).inletTemp[0], 84);
     EXPECT_EQ(in<QLineEdit>(next, QStringLiteral("FLInletTempText_0"))->text().toDouble(), 84);
-    EXPECT_EQ(commonOf(next).project.projectName, QString()) << "a project's name is no default";
+    EXPECT_EQ(designCommonOf(next).project.projectName, QString()) << "a project's name is no default";
     closeAll();
 
     // Cut short after its 30th line.
@@ -67,7 +67,7 @@ TEST_P(DefaultsKinds, SavedDefaultsGoToTheNextNewWindowAndACutFileSaysWhere) {
     ASSERT_TRUE(cut.commit(defaultsFile()));
     messages.clear();
     QWidget* third = newDesign();
-    EXPECT_EQ(commonOf(third).inletTemp[0], builtIn) << "nothing taken from a file cut short";
+    EXPECT_EQ(designCommonOf(third).inletTemp[0], builtIn) << "nothing taken from a file cut short";
     ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
     for (const QString& part : {QFileInfo(defaultsFile()).fileName(), QStringLiteral("line 31"),
                                 QStringLiteral("the file ends before this line")})
@@ -83,12 +83,12 @@ TEST_P(DefaultsKinds, SavedDefaultsGoToTheNextNewWindowAndACutFileSaysWhere) {
 TEST_P(DefaultsKinds, ARefusedValueInTheDefaultsFileIsNamedAndNothingIsTaken) {
     ASSERT_FALSE(QFile::exists(defaultsFile()));
     QWidget* first = newDesign();
-    const double builtIn = commonOf(first).inletTemp[0];
-    const double builtInFlow = commonOf(first).flowRate;
+    const double builtIn = designCommonOf(first).inletTemp[0];
+    const double builtInFlow = designCommonOf(first).flowRate;
     type(first, "FLInletTempText_0", QStringLiteral("84.25"));
     type(first, "FLFlowRateText", QStringLiteral("2.75"));
-    ASSERT_EQ(commonOf(first).inletTemp[0], 84.25);
-    ASSERT_EQ(commonOf(first).flowRate, 2.75);
+    ASSERT_EQ(designCommonOf(first).inletTemp[0], 84.25);
+    ASSERT_EQ(designCommonOf(first).flowRate, 2.75);
     ASSERT_NE(builtInFlow, 2.75);
     ASSERT_TRUE(D(first)->saveINIFile());
     closeAll();
@@ -109,8 +109,8 @@ TEST_P(DefaultsKinds, ARefusedValueInTheDefaultsFileIsNamedAndNothingIsTaken) {
 
     messages.clear();
     QWidget* next = newDesign();
-    EXPECT_EQ(commonOf(next).inletTemp[0], builtIn) << "nothing taken from a refused file";
-    EXPECT_EQ(commonOf(next).flowRate, builtInFlow) << "nor the sound lines of it";
+    EXPECT_EQ(designCommonOf(next).inletTemp[0], builtIn) << "nothing taken from a refused file";
+    EXPECT_EQ(designCommonOf(next).flowRate, builtInFlow) << "nor the sound lines of it";
     ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
     for (const QString& part : {QFileInfo(defaultsFile()).fileName(), QStringLiteral("line %1").arg(at + 1),
                                 QStringLiteral("Cooling inlet temperature")})

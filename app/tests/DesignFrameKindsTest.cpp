@@ -575,8 +575,8 @@ TEST_P(DesignFrameKinds, CalculateRefusesEveryHeldLoadsInputOutsideItsRule) {
         const LoadsInput input = LoadsInput(i);
         const InputRule rule = loadsRule(input);
         SCOPED_TRACE(rule.name.toStdString());
-        if (test::notHeld(input)) continue;
-        const std::optional<test::HeldInput> held = test::heldInput(input);
+        if (cvn::test::notHeld(input)) continue;
+        const std::optional<cvn::test::HeldInput> held = cvn::test::heldInput(input);
         ASSERT_TRUE(held.has_value()) << "no carried quantity is checked by the rule";
         const CarriedQuantity& q = *held->quantity;
         if (q.carrier == Carrier::FirstZoneHourly) continue;
@@ -584,7 +584,7 @@ TEST_P(DesignFrameKinds, CalculateRefusesEveryHeldLoadsInputOutsideItsRule) {
                                                                : q.ofZone(zone(block, 0), held->value);
         for (bool above : {false, true}) {
             SCOPED_TRACE(above ? "above" : "below");
-            const CarriedValue bad = test::outside(input, above);
+            const CarriedValue bad = cvn::test::outside(input, above);
             if (q.carrier == Carrier::Design)
                 q.setLoads(*L(block), held->value, bad);
             else

@@ -47,9 +47,10 @@ using namespace cvn;
 
 namespace {
 
-using test::caught;
-using test::Outcome;
-using test::writeLines;
+using cvn::test::caught;
+using cvn::test::Outcome;
+using cvn::test::writeLines;
+using cvn::test::EnglishTexts;
 
 struct FileKindRow {
     VersionedFile kind;
@@ -195,12 +196,12 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
          }});
     rows.push_back({VersionedFile::ConductivityProject, "Rig.qtc", data, "10.0", "9.0",
                     [] {
-                        conductivity::ConductivityTest t = test::sampleConductivityTest();
+                        conductivity::ConductivityTest t = cvn::test::sampleConductivityTest();
                         return conductivity::projectFileLines(t);
                     },
                     nullptr,
                     [](const QString& p) {
-                        conductivity::ConductivityTest t = test::sampleConductivityTest();
+                        conductivity::ConductivityTest t = cvn::test::sampleConductivityTest();
                         const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
                         return Outcome{r.ok, r.error};
                     }});
@@ -305,12 +306,6 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                     }});
     return rows;
 }
-
-// The messages in English: the file name and line are parts of them.
-struct EnglishTexts {
-    bool loaded = loadResourceLibrary(1033) == 1033;
-    ~EnglishTexts() { unloadResourceLibrary(); }
-};
 
 struct Variant {
     const char* what;
@@ -522,7 +517,7 @@ std::map<VersionedFile, std::function<QStringList(const QString&)>> rewriters(co
         return surfaceWaterSettingsFileLines(d);
     };
     r[VersionedFile::ConductivityProject] = [](const QString& p) {
-        conductivity::ConductivityTest t = test::sampleConductivityTest();
+        conductivity::ConductivityTest t = cvn::test::sampleConductivityTest();
         (void)conductivity::readProjectFile(p, t);
         return conductivity::projectFileLines(t);
     };

@@ -37,8 +37,9 @@ using namespace cvn;
 
 namespace {
 
-using test::caught;
-using test::Outcome;
+using cvn::test::caught;
+using cvn::test::Outcome;
+using cvn::test::EnglishTexts;
 
 const QString kMarker = QStringLiteral("marker");
 
@@ -55,7 +56,7 @@ struct NameFieldRow {
     QString linkSuffix; // what the reader adds to the name to find the file
 };
 
-std::shared_ptr<Zone> oneZone() {
+std::shared_ptr<Zone> zoneWithPump() {
     auto z = newZoneWithPump();
     z->setName(QStringLiteral("Zone 1"));
     return z;
@@ -65,7 +66,7 @@ std::vector<NameFieldRow> nameFields(const QString& docs) {
     std::vector<NameFieldRow> rows;
     rows.push_back({"zone file: hourly data file", "House.zon", NameText::HourlyDataFile,
                     NameScope::BelowFolder,
-                    [] { return zoneFileLines({oneZone()}, ZoneFileConditions{}, false, kMarker + ".csv"); },
+                    [] { return zoneFileLines({zoneWithPump()}, ZoneFileConditions{}, false, kMarker + ".csv"); },
                     kMarker + ".csv",
                     [](const QString& p) {
                         return caught([&] { (void)readZoneFile(p, QStringLiteral("Zone"), QString()); });
@@ -136,13 +137,13 @@ std::vector<NameFieldRow> nameFields(const QString& docs) {
     rows.push_back({"conductivity test: imported data file", "Rig.qtc", NameText::ImportedDataFile,
                     NameScope::FileInFolder,
                     [] {
-                        conductivity::ConductivityTest t = test::sampleConductivityTest();
+                        conductivity::ConductivityTest t = cvn::test::sampleConductivityTest();
                         t.importFileName = kMarker + ".txt";
                         return conductivity::projectFileLines(t);
                     },
                     kMarker + ".txt",
                     [](const QString& p) {
-                        conductivity::ConductivityTest t = test::sampleConductivityTest();
+                        conductivity::ConductivityTest t = cvn::test::sampleConductivityTest();
                         const conductivity::ProjectReadResult r = conductivity::readProjectFile(p, t);
                         return Outcome{r.ok, r.error};
                     },
@@ -197,11 +198,6 @@ QStringList outsideNames(NameScope scope) {
         names << QStringLiteral("sub/marker") << QStringLiteral("sub\\marker");
     return names;
 }
-
-struct EnglishTexts {
-    bool loaded = loadResourceLibrary(1033) == 1033;
-    ~EnglishTexts() { unloadResourceLibrary(); }
-};
 
 TEST(NamesFromFilesTest, EveryNameFieldRefusesANameOutsideItsFolder) {
     EnglishTexts english;

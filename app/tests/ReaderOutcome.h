@@ -4,6 +4,7 @@
 // records those tests start from.
 
 #include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityTest.h"
@@ -46,5 +47,11 @@ inline conductivity::ConductivityTest sampleConductivityTest() {
     t.initializeDefaults(QDate(2024, 3, 15));
     return t;
 }
+
+// The messages in English, while it lives: the file name and line are parts of them.
+struct EnglishTexts {
+    bool loaded = loadResourceLibrary(1033) == 1033;
+    ~EnglishTexts() { unloadResourceLibrary(); }
+};
 
 } // namespace cvn::test

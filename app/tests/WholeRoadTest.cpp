@@ -235,7 +235,7 @@ struct UnitsBound {
     double mostCapacity[2] = {0, 0}; // kBtu/h of all units
 };
 std::optional<UnitsBound> unitsBoundOf(const QString& model, int units) {
-    for (const pump& p : test::shippedPumps()) {
+    for (const pump& p : cvn::test::shippedPumps()) {
         if (p.name != model) continue;
         UnitsBound b;
         for (int m = 0; m < 2; ++m)
@@ -404,7 +404,7 @@ QStringList outOfBoundsShown(const std::map<QString, QString>& shown, bool hybri
         const auto bad = [&, &name = name, &text = text](const char* what) {
             out << name + QStringLiteral(" shows ") + text + QStringLiteral(": ") + QLatin1String(what);
         };
-        if (temperature.match(name).hasMatch() && !test::soundTemperatureF(*v))
+        if (temperature.match(name).hasMatch() && !cvn::test::soundTemperatureF(*v))
             bad("beyond -58 to 302 F");
         // (A hybrid system's tower may take a side's whole load.)
         if (length.match(name).hasMatch() && !(*v > 0) && !hybrid) bad("no length for a side with loads");
@@ -524,7 +524,7 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         calculate(design);
         const ResultsState state = D(design)->resultsState();
         for (const QString& said : messages)
-            if (test::showsEngineWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+            if (cvn::test::showsEngineWords(said)) fault(QStringLiteral("Calculate said: ") + said);
         // The first relation broken refuses the run, naming its inputs.
         if (!broken.empty()) {
             const QString said = messages.join(u'|');
@@ -618,7 +618,7 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         QApplication::processEvents();
         QStringList faults;
         for (const QString& said : messages)
-            if (test::showsEngineWords(said) || !namesAnInput(said, names))
+            if (cvn::test::showsEngineWords(said) || !namesAnInput(said, names))
                 faults << QStringLiteral("typing said: ") + said;
         for (const QString& d : boxesShowingOtherThanHeld(design))
             faults << QStringLiteral("after typing ") + d;
@@ -653,7 +653,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
     const RoadMethod& m = GetParam();
     const QString docs = documentsFolder();
     if (m.pumpChosen) {
-        ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+        ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
     }
     QWidget* design = setUpDesign(m);
     ASSERT_NE(design, nullptr) << messages.join('|').toStdString();
@@ -690,7 +690,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         // A value inside its box's rule may still meet a relation with the
         // others (pipes that do not fit the bore): said naming an input.
         for (const QString& said : messages)
-            if (test::showsEngineWords(said) || !namesAnInput(said, names))
+            if (cvn::test::showsEngineWords(said) || !namesAnInput(said, names))
                 found << QStringLiteral("typing said: ") + said;
         for (const QString& d : boxesShowingOtherThanHeld(design))
             found << QStringLiteral("after typing ") + d;
@@ -740,7 +740,7 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
 // kinds are the window's own: each bore option it lets a user choose, and
 // for a coaxial bore each source of its probe.
 TEST_F(DesignWindows, ANewDesignOfEveryKindOfBoreCalculates) {
-    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
     struct Bore {
         QString what;
         QString option; // the bore page's option
@@ -799,7 +799,7 @@ TEST_F(DesignWindows, ANewDesignOfEveryKindOfBoreCalculates) {
 // ends sound or refused naming an input, with no solver's words, and opens
 // again without a word, showing what it showed, in the same state.
 TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual) {
-    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
     QWidget* block = blockWithLoads();
     ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
     for (const char* item : {"NewBorehole", "NewHorizontal"}) {
@@ -856,7 +856,7 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
         const QString analysis = QStringLiteral("analysis %1 (%2%3)").arg(a).arg(typed.join(u' '), imported);
         const auto fault = [&](const QString& what) { faults << analysis + QStringLiteral(": ") + what; };
         for (const QString& said : messages)
-            if (test::showsSolverWords(said) || !namesAnInput(said, names))
+            if (cvn::test::showsSolverWords(said) || !namesAnInput(said, names))
                 fault(QStringLiteral("typing said: ") + said);
 
         messages.clear();
@@ -864,7 +864,7 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
         QApplication::processEvents();
         const ResultsState state = f->model().results.state();
         for (const QString& said : messages)
-            if (test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
+            if (cvn::test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
         if (state == ResultsState::Current) {
             ++completed;
             for (const QString& bad : unsoundShown(shownTexts(f)))
@@ -1061,7 +1061,7 @@ TEST_F(DesignWindows, AFlowTooSmallForThePeakIsRefusedNamingItInEveryKindOfDesig
         for (const QString& name : k.named)
             EXPECT_TRUE(messages[0].contains(name, Qt::CaseInsensitive))
                 << name.toStdString() << ": " << messages[0].toStdString();
-        EXPECT_FALSE(test::showsSolverWords(messages[0])) << messages[0].toStdString();
+        EXPECT_FALSE(cvn::test::showsSolverWords(messages[0])) << messages[0].toStdString();
         EXPECT_EQ(D(design)->resultsState(), state);
         EXPECT_EQ(calculateColour(design), stale);
         for (const QString& d : shownDifferently(before, shownTexts(design)))
@@ -1080,7 +1080,7 @@ TEST_F(DesignWindows, AFlowTooSmallForThePeakIsRefusedNamingItInEveryKindOfDesig
 // inputs, the window keeps its results and their state as they were, and
 // nothing written before changes (the saved design, the simulator's input).
 TEST_F(DesignWindows, AProbeFieldThatCannotCarryItsLoadsIsRefusedBeforeItsRun) {
-    ASSERT_NO_FATAL_FAILURE(test::installSampleCatalogue());
+    ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
     QWidget* block = blockWithLoads();
     ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
     trigger("NewBorehole");
@@ -1126,7 +1126,7 @@ TEST_F(DesignWindows, AProbeFieldThatCannotCarryItsLoadsIsRefusedBeforeItsRun) {
         EXPECT_TRUE(said.contains(boreholeRule(i).name)) << said.toStdString();
     EXPECT_FALSE(said.contains(GetResourceText(16174).section(QStringLiteral("%1"), 0, 0)))
         << said.toStdString();
-    EXPECT_FALSE(test::showsSolverWords(said)) << said.toStdString();
+    EXPECT_FALSE(cvn::test::showsSolverWords(said)) << said.toStdString();
     EXPECT_EQ(D(design)->resultsState(), state);
     EXPECT_EQ(calculateColour(design), stale);
     for (const QString& d : shownDifferently(before, shownTexts(design)))

@@ -43,7 +43,7 @@ using namespace cvn;
 
 namespace {
 
-using test::writeLines;
+using cvn::test::writeLines;
 
 struct NumberKind {
     const char* what;
@@ -87,7 +87,7 @@ std::vector<NumberKind> numberKinds(const QString& docs, const QString& work) {
                      },
                      borehole});
     const conductivity::ConductivityInputRules& c = conductivity::conductivityInputRules();
-    const auto freshTest = [] { return test::sampleConductivityTest(); };
+    const auto freshTest = [] { return cvn::test::sampleConductivityTest(); };
     kinds.push_back({"conductivity project",
                      [freshTest] {
                          conductivity::ConductivityTest t = freshTest();

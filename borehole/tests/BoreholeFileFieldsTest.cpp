@@ -18,13 +18,13 @@ using namespace cvn;
 
 namespace {
 
-const QString kDocs = QStringLiteral("/docs");
+const QString kFieldsDocs = QStringLiteral("/docs");
 
 // A design whose file holds every optional part: comment lines, two soil
 // layers, a results record and a split of the loads.
 BoreholeDesign everyPartDesign() {
     BoreholeDesign d;
-    applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
+    applyBuiltInDefaults(d, false, kFieldsDocs, QDate(2024, 1, 2));
     d.project.comments = QStringLiteral("first\r\nsecond");
     for (int k = 1; k <= 2; ++k) // 100 ft of sand over 200 ft of rock
         d.soilLayers.push_back({k,
@@ -52,7 +52,7 @@ Reader designReader(const QString& file) {
     return [file](const QStringList& lines) {
         BoreholeDesign back;
         std::optional<InputRefusal> refusal;
-        const DesignFileResult r = readBoreholeDesignLines(lines, back, kDocs, file, true, &refusal);
+        const DesignFileResult r = readBoreholeDesignLines(lines, back, kFieldsDocs, file, true, &refusal);
         return test::FieldRead{r.ok, refusal, r.message,
                                r.ok ? boreholeDesignFileLines(back) : QStringList()};
     };
@@ -146,7 +146,7 @@ TEST_F(BoreholeFileFields, TheDesignFileListsEveryLineItReadsByARule) {
 
 TEST_F(BoreholeFileFields, TheSettingsFileListsEveryLineItReadsByARule) {
     BoreholeDesign d;
-    applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
+    applyBuiltInDefaults(d, false, kFieldsDocs, QDate(2024, 1, 2));
     const QStringList good = boreholeSettingsFileLines(d);
     const QString file = kBoreholeSettingsFileName;
     const FileFields fields = boreholeSettingsFileFields(good);

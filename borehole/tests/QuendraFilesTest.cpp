@@ -24,7 +24,7 @@ double lineValue(const QStringList& lines, int number) { return lines.at(number 
 } // namespace
 
 TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
-    const QStringList lines = quendraInputLines(test::sampleQuendraInputs());
+    const QStringList lines = quendraInputLines(cvn::bh::test::sampleQuendraInputs());
     ASSERT_EQ(lines.size(), 151);
     struct Case {
         int line;
@@ -114,7 +114,7 @@ TEST(QuendraInputFile, AntifreezeAndOptionLines) {
     EXPECT_EQ(antifreezeVolumePercent(false, 0, 0), 0);
     // A gravity not known is water's: 20 % by weight is 20 % by volume.
     EXPECT_NEAR(antifreezeVolumePercent(true, 20, 0), 20, 1e-12);
-    QuendraInputValues v = test::sampleQuendraInputs();
+    QuendraInputValues v = cvn::bh::test::sampleQuendraInputs();
     v.quendraOperation[0] = 1; // Passive
     v.quendraOperation[1] = 0; // Active
     v.numberOfYears = 3.5;
@@ -195,7 +195,7 @@ TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {
 }
 
 TEST(QuendraInputFile, MonthlySharesCarryTheHybridShareOfTheYear) {
-    QuendraInputValues v = test::sampleQuendraInputs();
+    QuendraInputValues v = cvn::bh::test::sampleQuendraInputs();
     v.hybridLoadBalance[1] = 40; // 40 % of the heating goes to the hybrid system
     const QStringList lines = quendraInputLines(v);
     double shares = 0;
@@ -372,7 +372,7 @@ TEST(QuendraInputFile, EachLineTheSimulatorRefusesNamesTheDesignsInput) {
     struct Unload {
         ~Unload() { cvn::unloadResourceLibrary(); }
     } unload;
-    QuendraInputValues one = test::sampleQuendraInputs();
+    QuendraInputValues one = cvn::bh::test::sampleQuendraInputs();
     one.gValues[40] = 11.0;
     QuendraInputValues other = one;
     other.numberOfYears = 7.5;
@@ -442,7 +442,7 @@ TEST(QuendraInputFile, AFieldThatCannotCarryItsLoadsIsRefusedBeforeTheRun) {
         ~Unload() { cvn::unloadResourceLibrary(); }
     } unload;
     const auto field = [](double kWhAYear) {
-        QuendraInputValues v = test::sampleQuendraInputs();
+        QuendraInputValues v = cvn::bh::test::sampleQuendraInputs();
         v.numberOfBoreholes = 1;
         v.fixedBoreLength = 100 / 0.3048;
         v.soilConductivity = 2 * 0.5777892;

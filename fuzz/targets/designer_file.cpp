@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!(back.data == read.data)) fuzz::broken("a saved designer file reads back otherwise");
 
     // The other readings of the file.
-    ProjectInfo info;
+    cvn::ProjectInfo info;
     (void)readDesignerDetails(path, info);
     try {
         (void)conductivity::readDesignerDetails(TextLines::fromFile(path));

@@ -23,7 +23,7 @@ using namespace cvn::hz;
 namespace {
 
 // Every input's rule ends, for the line-aware mutation.
-void addRuleEnds() {
+void addHorizontalRuleEnds() {
     static const bool added = [] {
         for (const HzInput input : everyInput<HzInput>())
             fuzz::addRuleEnds(horizontalRule(input));
@@ -53,7 +53,7 @@ void savesAndReopens(const HorizontalDesign& d, const QStringList& lines, const 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    addRuleEnds();
+    addHorizontalRuleEnds();
     const QString docs = fuzz::documentsFolder();
     HorizontalDesign d;
     InitializeDesign(d, docs);

@@ -12,18 +12,18 @@ using namespace cvn;
 
 namespace {
 
-bool isFinite(double v) {
+bool isFiniteValue(double v) {
     return std::isfinite(v);
 }
 
 void checkChart(const ChartModel& chart) {
     for (const ChartSeries& s : chart.series())
         for (const QPointF& p : s.points)
-            if (!isFinite(p.x()) || !isFinite(p.y())) fuzz::broken("a point of the graph that is not finite");
+            if (!isFiniteValue(p.x()) || !isFiniteValue(p.y())) fuzz::broken("a point of the graph that is not finite");
     std::vector<ChartAxis> axes = chart.yAxes();
     axes.push_back(chart.xAxis());
     for (const ChartAxis& a : axes)
-        if (a.hasScale && (!isFinite(a.minimum) || !isFinite(a.maximum) || a.maximum < a.minimum))
+        if (a.hasScale && (!isFiniteValue(a.minimum) || !isFiniteValue(a.maximum) || a.maximum < a.minimum))
             fuzz::broken("an axis whose scale is not finite or runs downwards");
 }
 
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (d.stepCount < 1) fuzz::broken("a file read without steps");
     for (int32_t step = 1; step <= d.stepCount; ++step)
         for (int s = 0; s < 8; ++s)
-            if (!isFinite(resultsSeriesValue(d, s, step))) fuzz::broken("a value that is not finite");
+            if (!isFiniteValue(resultsSeriesValue(d, s, step))) fuzz::broken("a value that is not finite");
 
     const ChartTextSource text = [](int id) { return QString::number(id); };
     for (const bool hourly : {false, true}) {

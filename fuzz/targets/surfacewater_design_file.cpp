@@ -22,7 +22,7 @@ using namespace cvn;
 namespace {
 
 // Every input's rule ends, for the line-aware mutation.
-void addRuleEnds() {
+void addSurfaceWaterRuleEnds() {
     static const bool added = [] {
         for (const SwInput input : everyInput<SwInput>())
             fuzz::addRuleEnds(surfaceWaterRule(input));
@@ -52,7 +52,7 @@ void savesAndReopens(const SurfaceWaterDesign& d, const QStringList& lines, cons
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    addRuleEnds();
+    addSurfaceWaterRuleEnds();
     const QString docs = fuzz::documentsFolder();
     SurfaceWaterDesign d;
     initializeDesign(d, docs);

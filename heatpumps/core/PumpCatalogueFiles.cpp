@@ -15,6 +15,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpMessageParts.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,7 @@ namespace cvn {
 
 namespace {
 
+using pumpparts::showMissing;
 QString programVersionText() {
     return QString::number(HEATPUMPS_VERSION_MAJOR) + u'.' + QString::number(HEATPUMPS_VERSION_MINOR);
 }
@@ -292,11 +294,6 @@ void writeAdditions70(TextFileWriter& w, const pump& p) {
 
 void setCurrentToAppData() {
     QDir::setCurrent(appDataPath());
-}
-
-void showMissing(PumpMessageSink& messages, const QString& path) {
-    messages.showPumpMessage(GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path),
-                             PumpMessageStyle::Warning, QString());
 }
 
 PumpFileError errorOf(const VbError& e) {

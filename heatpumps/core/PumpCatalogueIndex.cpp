@@ -3,6 +3,7 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpMessageParts.h"
 
 #include <QCollator>
 #include <QDir>
@@ -11,12 +12,8 @@ namespace cvn {
 
 namespace {
 
+using pumpparts::showMissing;
 constexpr int kMaxSeries = 101;
-
-void showMissing(PumpMessageSink& messages, const QString& path) {
-    messages.showPumpMessage(GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path),
-                             PumpMessageStyle::Warning, QString());
-}
 
 bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;

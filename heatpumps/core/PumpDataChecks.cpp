@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpEnvelope.h"
+#include "heatpumps/core/PumpMessageParts.h"
 
 #include <array>
 #include <cmath>
@@ -12,22 +13,16 @@ namespace cvn {
 
 namespace {
 
-constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
+using pumpparts::TextModeCooling;
+using pumpparts::TextModeHeating;
+using pumpparts::modeText;
+using pumpparts::temperatureText;
 constexpr int TextCapacity = 19507, TextPower = 19508;
 constexpr int TextCurvesWithoutRatings = 19740; // Heat pump "%1" has fitted %2 curves but no %2 rating ...
 constexpr int TextRatedFlowZero = 19741; // Heat pump "%1" has %2 ratings at a rated source flow of 0 ...
 constexpr int TextCurveLeaves = 19742;   // Heat pump "%1", %2: at %3 entering water and %4 ...
 constexpr int TextCorrectionLeaves = 20001; // Heat pump "%1", %2: at a %3 of %4 its fitted %5 correction curve ...
 constexpr int TextLoadTemperature = 19504, TextLoadFlow = 19505;
-
-QString modeText(int mode) {
-    return GetResourceText(mode == 0 ? TextModeCooling : TextModeHeating).toLower();
-}
-
-QString temperatureText(double f, bool metric) {
-    return QString::number(UnitConversion::temperature().toDisplay(f, metric), 'f', 1) +
-           QString::fromUtf8(metric ? " °C" : " °F");
-}
 
 QString flowText(double gpm, bool metric) {
     return QString::number(shown::flow().toDisplay(gpm, metric), 'f', 1) +

@@ -2,6 +2,7 @@
 
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
+#include "heatpumps/core/PumpMessageParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,9 @@ namespace cvn {
 
 namespace {
 
-constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
+using pumpparts::TextModeCooling;
+using pumpparts::TextModeHeating;
+using pumpparts::modeText;
 constexpr int TextBeyond = 19500;        // Heat pump "%1", %2: the %3 of %4 is outside its rated %5 to %6 ...
 constexpr int TextFlowBeyond = 19501;    // ... a loop flow of %4 over a unit count of %3 gives a source flow per unit ...
 constexpr int TextQuantityFirst = 19502; // 19502..19505: the four quantities, in PumpQuantity's order
@@ -42,10 +45,6 @@ struct CorrectionBounds {
         if (powerFactor > 0) ratio = std::max(ratio, capacityFactor / powerFactor);
     }
 };
-
-QString modeText(int mode) {
-    return GetResourceText(mode == 0 ? TextModeCooling : TextModeHeating).toLower();
-}
 
 QString quantityValue(PumpQuantity q, double x, bool metric) {
     switch (q) {

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "heatpumps/core/PumpCatalogueRules.h"
+#include "heatpumps/core/PumpMessageParts.h"
 
 #include <cmath>
 #include <vector>
@@ -12,6 +13,9 @@ namespace cvn {
 
 namespace {
 
+using pumpparts::TextModeCooling;
+using pumpparts::TextModeHeating;
+using pumpparts::temperatureText;
 double cubic(const VbArray<VbArray<double>>& c, int mode, double x) {
     return c[0][mode] + c[1][mode] * x + c[2][mode] * x * x + c[3][mode] * x * x * x;
 }
@@ -21,7 +25,6 @@ double quadratic(const VbArray<VbArray<double>>& c, int mode, double x) {
 }
 
 // Texts of the language library.
-constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
 constexpr int TextUnsoundAt = 19066;         // %1 at %2 entering water and a load temperature of %3: %4 ...
 constexpr int TextCapacityBelowZero = 19067; // the capacity is below 0 or not a number.
 constexpr int TextPowerBelowZero = 19068;    // the power is below 0 or not a number.
@@ -31,11 +34,6 @@ constexpr int TextCopTooHigh = 19070;        // a COP of %1, above the %2 a heat
 // The loop and load entering temperatures the loads windows start from (F).
 constexpr double kLoopStart[2] = {90, 40};
 constexpr double kLoadAirStart[2] = {67, 70}, kLoadWaterStart[2] = {55, 100};
-
-QString temperatureText(double f, bool metric) {
-    return QString::number(UnitConversion::temperature().toDisplay(f, metric), 'f', 1) +
-           QString::fromUtf8(metric ? " °C" : " °F");
-}
 
 // What is unsound in one result; empty when sound.
 QString unsoundness(const PumpPerformance& r) {

@@ -7,7 +7,7 @@
 namespace cvn {
 
 namespace {
-AvgBlockHost*& installed() {
+AvgBlockHost*& installedAvgBlockHost() {
     static AvgBlockHost* host = nullptr;
     return host;
 }
@@ -18,10 +18,10 @@ StandaloneAvgBlockHost& standalone() {
 } // namespace
 
 AvgBlockHost& avgBlockHost() {
-    return installed() ? *installed() : standalone();
+    return installedAvgBlockHost() ? *installedAvgBlockHost() : standalone();
 }
 void setAvgBlockHost(AvgBlockHost* host) {
-    installed() = host;
+    installedAvgBlockHost() = host;
 }
 
 bool StandaloneAvgBlockHost::boreholeWindowExists(int slot) const {

@@ -10,6 +10,7 @@
 #include "loads/core/AvgBlockHybridExport.h"
 #include "loads/core/Zone.h"
 #include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -20,10 +21,7 @@
 namespace cvn {
 
 namespace {
-
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 
 void frameLook(QGroupBox* g, const QString& caption, const QColor& colour, bool bold) {
     if (!g) return;

@@ -21,6 +21,7 @@
 #include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/PastedText.h"
 #include "loads/ui/frmTransferOptions.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -36,10 +37,7 @@
 namespace cvn {
 
 namespace {
-
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 
 // The leading number of a pasted line or cell; 0 when there is none or it is beyond a double.
 double pastedNumber(const QString& text) {

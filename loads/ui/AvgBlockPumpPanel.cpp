@@ -14,6 +14,7 @@
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsWindow.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,9 +26,7 @@
 namespace cvn {
 
 namespace {
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 } // namespace
 
 AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,

@@ -44,11 +44,6 @@ int importZone(LoadsWindow& w) {
     return current >= 0 ? current : 0;
 }
 
-void setHourlyMark(LoadsWindow& w, bool on) {
-    w.loadsData().includesHourlyData = on;
-    if (w.loadsPane().cbxHourlyData) w.loadsPane().cbxHourlyData->setChecked(on);
-}
-
 void markHourlyImport(LoadsWindow& w, const QString& path) {
     setHourlyMark(w, true);
     w.loadsData().hourlyDataFileName = path;

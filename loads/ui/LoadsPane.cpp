@@ -7,26 +7,22 @@
 #include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsWindow.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QPalette>
 
 namespace cvn {
 
 namespace {
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
+using loadsui::fmt;
+using loadsui::kKwPerKbtuh;
+using loadsui::kLitresPerMinutePerGpm;
+using loadsui::kLitresPerSecondPerCfm;
+using loadsui::kEerPerCop;
 QString colon(int id) {
     return GetResourceText(id) + QLatin1Char(':');
 }
-QString fmt(double v, const char* pattern) {
-    return Format(v, QString::fromLatin1(pattern));
-}
-
-constexpr double kKwPerKbtuh = units::KwPerKbtuh;
-constexpr double kLitresPerMinutePerGpm = units::LitrePerGallon;
-constexpr double kLitresPerSecondPerCfm = units::LitreSecondPerCfm;
-constexpr double kEerPerCop = units::KbtuhPerKw;
 
 double toC(double f) {
     return (f - 32) * 5 / 9;

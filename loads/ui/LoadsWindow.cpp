@@ -1,10 +1,17 @@
 // What the procedures shared by the two loads windows need of the window they work on.
 #include "loads/ui/LoadsWindow.h"
 
+#include <QCheckBox>
+
 namespace cvn {
 
 QString LoadsWindow::formName() const {
     return loadsKind() == Kind::ZoneManager ? QStringLiteral("frmZoneManage") : QStringLiteral("frmAvgBlock");
+}
+
+void setHourlyMark(LoadsWindow& w, bool on) {
+    w.loadsData().includesHourlyData = on;
+    if (w.loadsPane().cbxHourlyData) w.loadsPane().cbxHourlyData->setChecked(on);
 }
 
 } // namespace cvn

@@ -48,4 +48,8 @@ public:
     virtual void InitializeHeatPumpLists() = 0;
 };
 
+// Marks whether the window's loads include hourly data, in its data and its
+// hourly data box.
+void setHourlyMark(LoadsWindow& w, bool on);
+
 } // namespace cvn

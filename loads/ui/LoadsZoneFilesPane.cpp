@@ -4,16 +4,14 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "loads/ui/ZoneFileCommands.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <utility>
 
 namespace cvn {
 
 namespace {
-
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 
 } // namespace
 

@@ -7,7 +7,7 @@
 namespace cvn {
 
 namespace {
-LoadsHost*& installed() {
+LoadsHost*& installedLoadsHost() {
     static LoadsHost* h = nullptr;
     return h;
 }
@@ -15,11 +15,11 @@ LoadsHost*& installed() {
 
 LoadsHost& loadsHost() {
     static StandaloneLoadsHost standalone;
-    return installed() ? *installed() : standalone;
+    return installedLoadsHost() ? *installedLoadsHost() : standalone;
 }
 
 void setLoadsHost(LoadsHost* host) {
-    installed() = host;
+    installedLoadsHost() = host;
 }
 
 double StandaloneLoadsHost::import1TransferPLFm(int mode) const {

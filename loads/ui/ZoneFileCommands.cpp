@@ -55,11 +55,6 @@ QString workingFolderOf(const QString& path) {
     return folder;
 }
 
-void setHourlyMark(LoadsWindow& w, bool on) {
-    w.loadsData().includesHourlyData = on;
-    if (w.loadsPane().cbxHourlyData) w.loadsPane().cbxHourlyData->setChecked(on);
-}
-
 } // namespace
 
 QString workingZoneFolder(const QString& dir) {

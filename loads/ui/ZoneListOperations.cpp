@@ -52,11 +52,6 @@ void enableZoneManagerExtras(LoadsPaneControls& p, bool on) {
         setEnabled(b, on);
 }
 
-void setHourlyMark(LoadsWindow& w, bool on) {
-    w.loadsData().includesHourlyData = on;
-    if (w.loadsPane().cbxHourlyData) w.loadsPane().cbxHourlyData->setChecked(on);
-}
-
 } // namespace
 
 void AddNewZone(LoadsWindow& w) {

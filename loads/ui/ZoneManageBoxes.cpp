@@ -14,6 +14,7 @@
 #include "loads/core/ZoneFileRules.h"
 #include "loads/ui/LoadsBoxRules.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,14 +23,14 @@
 namespace cvn {
 
 namespace {
+using loadsui::kKwPerKbtuh;
+using loadsui::kLitresPerMinutePerGpm;
+using loadsui::kEerPerCop;
+using loadsui::kHoursPerPercent;
+using loadsui::kLoadInletDefault;
 
-constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
-constexpr double kLitresPerMinutePerGpm = cvn::units::LitrePerGallon;
-constexpr double kEerPerCop = cvn::units::KbtuhPerKw;
-constexpr double kHoursPerPercent = 87.6;
 
 // Load-side entering air and water defaults (°F).
-constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
 constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
                                            LoadsInput::LoadWaterCooling, LoadsInput::LoadWaterHeating};
 

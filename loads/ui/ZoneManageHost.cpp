@@ -7,7 +7,7 @@
 namespace cvn {
 
 namespace {
-ZoneManageHost*& installed() {
+ZoneManageHost*& installedZoneManageHost() {
     static ZoneManageHost* h = nullptr;
     return h;
 }
@@ -15,11 +15,11 @@ ZoneManageHost*& installed() {
 
 ZoneManageHost& zoneManageHost() {
     static StandaloneZoneManageHost standalone;
-    return installed() ? *installed() : standalone;
+    return installedZoneManageHost() ? *installedZoneManageHost() : standalone;
 }
 
 void setZoneManageHost(ZoneManageHost* host) {
-    installed() = host;
+    installedZoneManageHost() = host;
 }
 
 void StandaloneZoneManageHost::zoneManagerClosed() {

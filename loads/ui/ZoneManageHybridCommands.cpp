@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManagePumpPane.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -13,10 +14,7 @@
 namespace cvn {
 
 namespace {
-
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
 #include "loads/ui/ZoneManagePaste.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,12 +22,9 @@
 namespace cvn {
 
 namespace {
+using loadsui::R;
+using loadsui::kHoursPerPercent;
 
-QString R(int id) {
-    return GetResourceText(id);
-}
-
-constexpr double kHoursPerPercent = 87.6;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/StandardIcons.h"
 #include "loads/ui/ZoneManageControls.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,10 +25,7 @@
 namespace cvn {
 
 namespace {
-
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 
 // Children laid over each other, each filling the container; the visible
 // one drawn last covers the others.

@@ -15,6 +15,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/ZoneManageBoxes.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,10 +28,7 @@
 namespace cvn {
 
 namespace {
-
-QString R(int id) {
-    return GetResourceText(id);
-}
+using loadsui::R;
 
 } // namespace
 

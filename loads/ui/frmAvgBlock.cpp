@@ -20,6 +20,7 @@
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/ImportLoadsCommand.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -36,14 +37,11 @@
 namespace cvn {
 
 namespace {
+using loadsui::R;
+using loadsui::kKwPerKbtuh;
+using loadsui::kEerPerCop;
 
-QString R(int id) {
-    return GetResourceText(id);
-}
-
-constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
 constexpr double kLitresPerGallon = cvn::units::LitrePerGallon;
-constexpr double kEerPerCop = cvn::units::KbtuhPerKw;
 
 void setTextColour(QWidget* w, const QColor& c) {
     if (!w) return;

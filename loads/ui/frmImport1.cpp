@@ -21,6 +21,7 @@
 #include "loads/ui/ImportCell.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/PastedText.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,16 +41,11 @@
 namespace cvn {
 
 namespace {
+using loadsui::tw;
+using loadsui::twRect;
+using loadsui::fmt;
+using loadsui::kKwPerKbtuh;
 
-// Twips to pixels (15 twips a pixel).
-int tw(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-QRect twRect(double left, double top, double width, double height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
-
-constexpr double kKwPerKbtuh = cvn::units::KwPerKbtuh;
 constexpr int kCellWidth = 915;
 constexpr int kCellHeight = 330;
 constexpr int kFirstRowTop = 1530;
@@ -75,10 +71,6 @@ void bold(QWidget* w, bool on) {
     QFont f = w->font();
     f.setBold(on);
     w->setFont(f);
-}
-
-QString fmt(double v, const char* pattern) {
-    return cvn::Format(v, QString::fromLatin1(pattern));
 }
 
 } // namespace

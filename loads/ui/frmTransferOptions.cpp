@@ -3,6 +3,7 @@
 
 #include "common/core/Resources.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -16,12 +17,8 @@ namespace cvn {
 using cvn::GetResourceText;
 
 namespace {
-int tw(double twips) {
-    return static_cast<int>(std::lround(twips / 15.0));
-}
-QRect twRect(double left, double top, double width, double height) {
-    return QRect(tw(left), tw(top), tw(width), tw(height));
-}
+using loadsui::tw;
+using loadsui::twRect;
 void styleAnswer(QRadioButton* b, const QColor& colour) {
     QFont f = b->font();
     f.setBold(true);

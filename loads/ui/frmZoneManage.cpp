@@ -28,6 +28,7 @@
 #include "loads/ui/ZoneManagePaste.h"
 #include "loads/ui/frmImport1.h"
 #include "loads/ui/frmTransferOptions.h"
+#include "loads/ui/LoadsUiCommon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -58,18 +59,15 @@
 namespace cvn {
 
 namespace {
+using loadsui::R;
+using loadsui::kLitresPerMinutePerGpm;
+using loadsui::kLitresPerSecondPerCfm;
+using loadsui::kLoadInletDefault;
 
-QString R(int id) {
-    return GetResourceText(id);
-}
-
-constexpr double kLitresPerMinutePerGpm = cvn::units::LitrePerGallon;
-constexpr double kLitresPerSecondPerCfm = cvn::units::LitreSecondPerCfm;
 constexpr int kTwipsPerPixel = 15;
 
 // Design-condition defaults: loop entering water, load-side air and water (°F).
 constexpr double kInletTempDefault[2] = {90, 40};
-constexpr double kLoadInletDefault[4] = {67, 70, 55, 100};
 
 } // namespace
 

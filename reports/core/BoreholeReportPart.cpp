@@ -15,6 +15,7 @@ namespace cvn {
 
 namespace {
 
+using reportparts::withUnit;
 const char* const Months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 const char* const MonthLabels[] = {"JanuaryLabel",   "FebruaryLabel", "MarchLabel",    "AprilLabel",
@@ -27,10 +28,6 @@ AvgBlockReportSource& linkedAvgBlock(BoreholeReportSource& w) {
     auto* a = dynamic_cast<AvgBlockReportSource*>(home);
     if (!a) throw missingMemberError();
     return *a;
-}
-
-QString withUnit(const QString& text, const QString& unit) {
-    return text + QLatin1Char(' ') + unit;
 }
 
 // Stage 1: the loads section of rptBHLoads2 and rptBHLoadsTemps2, copied from

@@ -20,18 +20,10 @@ namespace cvn {
 
 namespace {
 
+using reportparts::R;
+using reportparts::walk;
 using Text = std::optional<QString>;
 using C = FinanceControl;
-
-QString R(int id) {
-    return GetResourceText(id);
-}
-
-void walk(ReportLayout& report, const std::function<void(ReportControl&)>& visit) {
-    for (ReportSection& s : report.sections)
-        for (ReportControl& c : s.controls)
-            visit(c);
-}
 
 // Sets every label whose name a table knows; the first table that answers decides.
 void fillBy(ReportLayout& report, const std::function<Text(const QString&)>& text) {

@@ -13,13 +13,10 @@ namespace cvn {
 
 namespace {
 
-const QChar Blank(QLatin1Char(' '));
+using reportparts::Blank;
+using reportparts::withUnit;
 
 // A value and its unit caption, joined by one blank.
-QString withUnit(const QString& value, const QString& unit) {
-    return value + Blank + unit;
-}
-
 bool slinky(const HorizontalReportSource& w) {
     return w.PAConfigurationOption(3) || w.PAConfigurationOption(4);
 }

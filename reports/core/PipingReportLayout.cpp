@@ -11,10 +11,8 @@ namespace cvn {
 
 namespace {
 
-QString R(int id) {
-    return GetResourceText(id);
-}
-
+using reportparts::R;
+using reportparts::walk;
 // One line of the results block: caption and value label at the same top.
 struct Line {
     const char* caption;
@@ -44,12 +42,6 @@ const Line kLines[] = {
     {"PurgingPressureDropLabel", "PurgingPressureDropTextLabel", 6738, 3345},
     {"PurgePumpPowerLabel", "PurgePumpPowerTextLabel", 6981, 3345},
 };
-
-void walk(ReportLayout& report, const std::function<void(ReportControl&)>& visit) {
-    for (ReportSection& s : report.sections)
-        for (ReportControl& c : s.controls)
-            visit(c);
-}
 
 } // namespace
 

@@ -37,7 +37,7 @@ bool isHorizontalReport(const QString& name) {
 
 // Every control of every section, in walk order; the counts are read when
 // each loop starts.
-void walk(ReportLayout& report, const std::function<void(ReportControl&)>& visit) {
+void walkAtCounts(ReportLayout& report, const std::function<void(ReportControl&)>& visit) {
     const int sections = int(report.sections.size());
     for (int i = 0; i < sections; ++i) {
         auto& controls = report.sections[size_t(i)].controls;
@@ -325,7 +325,7 @@ void AdjustDetailedLayout(ReportLayout& report) {
             QStringLiteral("PileInsulationDepthLabel"),
             QStringLiteral("PileInsulationDepthTextLabel"),
         };
-        walk(report, [](ReportControl& c) {
+        walkAtCounts(report, [](ReportControl& c) {
             if (c.name == QLatin1String("CommentsLabel"))
                 c.top = 17685;
             else if (c.name == QLatin1String("CommentsTextLabel"))
@@ -358,7 +358,7 @@ void AdjustDetailedLayout(ReportLayout& report) {
             QStringLiteral("EnergySlabThermalDiffusivityTextLabel"),
             QStringLiteral("InsulationThermalDiffusivityTextLabel"),
         };
-        walk(report, [](ReportControl& c) {
+        walkAtCounts(report, [](ReportControl& c) {
             if (c.name == QLatin1String("CommentsLabel"))
                 c.top = 16900;
             else if (c.name == QLatin1String("CommentsTextLabel"))
@@ -374,14 +374,14 @@ void AdjustDetailedLayout(ReportLayout& report) {
 
 void FillDesignReportMainPass(ReportLayout& report, ProjectReportSource& window) {
     const QString reportName = report.name;
-    walk(report, [&](ReportControl& c) {
+    walkAtCounts(report, [&](ReportControl& c) {
         if (const auto text = mainPassText(c.name, reportName, window)) SetProjectReportLabel(c, *text);
     });
 }
 
 void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const ReportLogo& logo) {
     // 1. Logo.
-    walk(report, [&](ReportControl& c) {
+    walkAtCounts(report, [&](ReportControl& c) {
         if (c.name == QLatin1String("imgLogo")) applyReportLogo(c, logo);
     });
     // 2, 3. The detailed layouts' adjustments.

@@ -3,12 +3,14 @@
 // reports print them, resource texts with a colon, and the error a fill
 // raises when a window lacks something it must read.
 
+#include "common/core/ResourceText.h"
 #include "common/core/VbError.h"
 #include "reports/core/ReportLayout.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <functional>
 
 namespace cvn {
 
@@ -39,5 +41,30 @@ QString resourceWithColon(int id);
 // window does not offer a member that the report must read.
 VbError missingMemberError();
 constexpr int ErrMissingMember = 438;
+
+// Short forms several fill sources use alike (each takes those it uses by a
+// using-declaration).
+namespace reportparts {
+
+// Resource text `id`.
+inline QString R(int id) {
+    return GetResourceText(id);
+}
+
+const QChar Blank(QLatin1Char(' '));
+
+// A value and its unit, a blank between.
+inline QString withUnit(const QString& value, const QString& unit) {
+    return value + Blank + unit;
+}
+
+// Every control of every section, in order.
+inline void walk(ReportLayout& report, const std::function<void(ReportControl&)>& visit) {
+    for (ReportSection& s : report.sections)
+        for (ReportControl& c : s.controls)
+            visit(c);
+}
+
+} // namespace reportparts
 
 } // namespace cvn

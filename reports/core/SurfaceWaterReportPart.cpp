@@ -10,11 +10,8 @@ namespace cvn {
 
 namespace {
 
-const QChar Blank(QLatin1Char(' '));
-
-QString withUnit(const QString& value, const QString& unit) {
-    return value + Blank + unit;
-}
+using reportparts::Blank;
+using reportparts::withUnit;
 
 using Array = QString (SurfaceWaterReportSource::*)(int) const;
 
