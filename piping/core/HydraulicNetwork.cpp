@@ -111,6 +111,34 @@ double HydraulicNetwork::slope(int element, double flow) const {
     return h;
 }
 
+// lossOf at the line search's points, in one pass over the element's
+// runs: each point keeps its own last friction factor, so that each loss
+// is the one lossOf gives at that flow.
+[[gnu::always_inline]] inline void HydraulicNetwork::lossesAt(size_t element, const double (&flow)[4],
+                                                              double (&loss)[4]) const {
+    double q[4], lastRe[4], lastF[4];
+    for (size_t k = 0; k < 4; ++k) {
+        q[k] = std::fabs(flow[k]);
+        loss[k] = 0.0;
+        lastRe[k] = -1.0;
+        lastF[k] = 0.0;
+    }
+    for (const Run& r : runsOf(element)) {
+        for (size_t k = 0; k < 4; ++k) {
+            const double re = r.beta * q[k];
+            if (re <= LaminarReynoldsLimit) {
+                loss[k] += 64.0 * r.c / r.beta * flow[k];
+            } else {
+                if (re != lastRe[k]) {
+                    lastRe[k] = re;
+                    lastF[k] = CalculateFrictionFactor(re);
+                }
+                loss[k] += r.c * lastF[k] * flow[k] * q[k];
+            }
+        }
+    }
+}
+
 [[gnu::always_inline]] inline void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss,
                                                                   double& gradient) const {
     const double q = std::fabs(flow);
@@ -426,9 +454,6 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
         }
     };
-    auto loss = [&](size_t e, double flow) {
-        return lossless[e] ? losslessSlope * flow : lossOf(e, flow);
-    };
 
     // Start: a linear network whose elements pass (head difference) / r with
     // r their coefficient at the start Reynolds number.
@@ -464,6 +489,9 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
         if (step && !step()) return Outcome::Stopped;
         if (m_iterations >= iterationLimit) return Outcome::NotSettled;
         ++m_iterations;
+        // Each element's law, its weight and its share of the right-hand
+        // side in one pass (the shares summed in element order, as ever).
+        std::copy(injection.begin(), injection.end(), rhs.begin());
         for (size_t e = 0; e < E; ++e) {
             if (lossless[e]) {
                 h[e] = losslessSlope * m_flow[e];
@@ -471,27 +499,25 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             } else {
                 lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
             }
-        }
-        setWeights();
-        rhs = injection;
-        for (size_t e = 0; e < E; ++e) {
+            weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
             const double c = m_flow[e] - h[e] * weight[e];
             rhs[static_cast<size_t>(m_from[e])] -= c;
             rhs[static_cast<size_t>(m_to[e])] += c;
         }
         solveNodeEquations(weight, rhs);
+        // The step, its largest change and the content's slope along it
+        // (summed in element order; used only when the step is searched).
         largest = 0.0;
+        double slope0 = 0.0;
         for (size_t e = 0; e < E; ++e) {
             d[e] = (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])] - h[e]) *
                    weight[e];
             largest = std::max(largest, std::fabs(d[e]));
+            slope0 += h[e] * d[e];
         }
         if (!std::isfinite(largest)) return Outcome::NotSettled;
         double alpha = 1.0;
         if (largest > FullStepShare * std::fabs(inflow)) {
-            double slope0 = 0.0;
-            for (size_t e = 0; e < E; ++e)
-                slope0 += h[e] * d[e];
             if (slope0 < 0.0) {
                 // The elements the step moves, in order.
                 moved.clear();
@@ -507,8 +533,16 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                         at[k] = alpha * kPoints[k];
                     for (const size_t e : moved) {
                         const double q = m_flow[e], de = d[e];
+                        double flow[kPoints.size()], loss[kPoints.size()];
                         for (size_t k = 0; k < kPoints.size(); ++k)
-                            slopeAt[k] += loss(e, q + at[k] * de) * de;
+                            flow[k] = q + at[k] * de;
+                        if (lossless[e])
+                            for (size_t k = 0; k < kPoints.size(); ++k)
+                                loss[k] = losslessSlope * flow[k];
+                        else
+                            lossesAt(e, flow, loss);
+                        for (size_t k = 0; k < kPoints.size(); ++k)
+                            slopeAt[k] += loss[k] * de;
                     }
                     double change = 0.0; // content(Q + alpha d) - content(Q)
                     for (size_t k = 0; k < kPoints.size(); ++k)

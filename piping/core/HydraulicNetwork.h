@@ -103,6 +103,7 @@ private:
     // runs, and headLoss alone; the runs grouped.
     void lossAndSlope(int element, double flow, double& loss, double& gradient) const;
     double lossOf(size_t element, double flow) const;
+    void lossesAt(size_t element, const double (&flow)[4], double (&loss)[4]) const;
     struct Run {
         double c;
         double beta;
