@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 namespace cvn::piping {
@@ -19,6 +20,12 @@ constexpr double FullStepShare = 1e-6;
 constexpr double RoundingShare = 1e-8;
 // Slope of an element that loses nothing, as a share of the largest slope.
 constexpr double SlopeFloorShare = 1e-7;
+// The bound on the line search's sums takes the rounding of each term as
+// at most this share of its size (the friction fit and the head loss are
+// good to some 1e-13), and applies only to slopes above TinySlope, clear of
+// where scaling by a halved step could round.
+constexpr double BoundShare = 1e-8;
+constexpr double TinySlope = 1e-250;
 // Gauss-Legendre points and weights on [0, 1].
 constexpr std::array<double, 4> kPoints = {0.5 - 0.5 * 0.8611363115940526, 0.5 - 0.5 * 0.3399810435848563,
                                            0.5 + 0.5 * 0.3399810435848563, 0.5 + 0.5 * 0.8611363115940526};
@@ -111,20 +118,20 @@ double HydraulicNetwork::slope(int element, double flow) const {
     return h;
 }
 
-// lossOf at the line search's points, in one pass over the element's
+// lossOf at the line search's first three points, in one pass over the element's
 // runs: each point keeps its own last friction factor, so that each loss
 // is the one lossOf gives at that flow.
-[[gnu::always_inline]] inline void HydraulicNetwork::lossesAt(size_t element, const double (&flow)[4],
-                                                              double (&loss)[4]) const {
-    double q[4], lastRe[4], lastF[4];
-    for (size_t k = 0; k < 4; ++k) {
+[[gnu::always_inline]] inline void HydraulicNetwork::lossesAt(size_t element, const double (&flow)[3],
+                                                              double (&loss)[3]) const {
+    double q[3], lastRe[3], lastF[3];
+    for (size_t k = 0; k < 3; ++k) {
         q[k] = std::fabs(flow[k]);
         loss[k] = 0.0;
         lastRe[k] = -1.0;
         lastF[k] = 0.0;
     }
     for (const Run& r : runsOf(element)) {
-        for (size_t k = 0; k < 4; ++k) {
+        for (size_t k = 0; k < 3; ++k) {
             const double re = r.beta * q[k];
             if (re <= LaminarReynoldsLimit) {
                 loss[k] += 64.0 * r.c / r.beta * flow[k];
@@ -431,6 +438,9 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     const size_t N = m_rank.size();
     groupRuns();
     m_iterations = 0;
+    m_boundTakenSteps = 0;
+    m_fullyTestedSteps = 0;
+    m_halvedSteps = 0;
     m_flow.assign(E, 0.0);
     m_head.assign(N, 0.0);
     if (E == 0 || inflow == 0.0) return Outcome::Solved;
@@ -531,17 +541,46 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                     std::array<double, kPoints.size()> at{};
                     for (size_t k = 0; k < kPoints.size(); ++k)
                         at[k] = alpha * kPoints[k];
+                    // The last point first. Each element's term loss * d
+                    // rises along the step (its law rises with the flow), so
+                    // no point's sum exceeds the last one's by more than the
+                    // rounding of the terms, which `spread` bounds (each term
+                    // at a point lies between its value at the step's start,
+                    // h d, and at the last point). The weights sum to 1 and
+                    // alpha, a power of 2, scales the change and the test
+                    // alike, exactly: when even that bound descends enough,
+                    // the weighted sum of the four would, and the step is
+                    // taken as the full test takes it.
+                    constexpr size_t Last = kPoints.size() - 1;
+                    double spread = 0.0;
+                    for (const size_t e : moved) {
+                        const double de = d[e];
+                        const double flow = m_flow[e] + at[Last] * de;
+                        const double term = (lossless[e] ? losslessSlope * flow : lossOf(e, flow)) * de;
+                        slopeAt[Last] += term;
+                        spread += std::fabs(h[e] * de) + std::fabs(term);
+                    }
+                    if (boundedLineSearch && std::fabs(slope0) > TinySlope) {
+                        const double margin =
+                            BoundShare + 8.0 * static_cast<double>(moved.size()) * DBL_EPSILON;
+                        const double bound = slopeAt[Last] + margin * (spread + std::fabs(slopeAt[Last]));
+                        if (bound <= SufficientDecrease * slope0) {
+                            ++m_boundTakenSteps;
+                            break;
+                        }
+                    }
+                    ++m_fullyTestedSteps;
                     for (const size_t e : moved) {
                         const double q = m_flow[e], de = d[e];
-                        double flow[kPoints.size()], loss[kPoints.size()];
-                        for (size_t k = 0; k < kPoints.size(); ++k)
+                        double flow[Last], loss[Last];
+                        for (size_t k = 0; k < Last; ++k)
                             flow[k] = q + at[k] * de;
                         if (lossless[e])
-                            for (size_t k = 0; k < kPoints.size(); ++k)
+                            for (size_t k = 0; k < Last; ++k)
                                 loss[k] = losslessSlope * flow[k];
                         else
                             lossesAt(e, flow, loss);
-                        for (size_t k = 0; k < kPoints.size(); ++k)
+                        for (size_t k = 0; k < Last; ++k)
                             slopeAt[k] += loss[k] * de;
                     }
                     double change = 0.0; // content(Q + alpha d) - content(Q)
@@ -550,6 +589,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                     change *= alpha;
                     if (change <= SufficientDecrease * alpha * slope0) break;
                     alpha *= 0.5;
+                    ++m_halvedSteps;
                 }
             }
         }
