@@ -292,9 +292,14 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
         const double* entry = entryValue + first;
         const int* node = entryNode + first;
         double* pair = slotValue + slot;
+        // The column's nodes are distinct and before v: each entry's
+        // updates of the diagonal and of y touch only its own node.
+        const double yv = y[v];
         for (size_t x = 0; x < k; ++x) {
             const double wa = entry[x];
-            diagonal[node[x]] -= wa * wa / d;
+            const size_t a = static_cast<size_t>(node[x]);
+            diagonal[a] -= wa * wa / d;
+            y[a] -= wa / d * yv;
             for (size_t b = x + 1; b < k; ++b) {
                 const double update = wa * entry[b] / d;
                 pair[x * (k - 1) + b - 1] = -update;
@@ -302,9 +307,6 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
             }
         }
         slot += k * (k - 1);
-        const double yv = y[v];
-        for (size_t x = 0; x < k; ++x)
-            y[static_cast<size_t>(node[x])] -= entry[x] / d * yv;
     }
     m_head.assign(n, 0.0);
     for (size_t v = 1; v < n; ++v) {
