@@ -485,15 +485,16 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
         m_flow[e] =
             (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])]) * weight[e];
     // From here on the lossless slope is a share of the largest slope at
-    // the start flows.
+    // the start flows. The laws found there are the first step's: it takes
+    // them as they are (the flows do not change in between).
     largest = 0.0;
     for (size_t e = 0; e < E; ++e)
         if (!lossless[e]) {
-            double loss = 0.0, gradient = 0.0;
-            lossAndSlope(static_cast<int>(e), m_flow[e], loss, gradient);
-            largest = std::max(largest, gradient);
+            lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
+            largest = std::max(largest, g[e]);
         }
     if (largest > 0.0) losslessSlope = SlopeFloorShare * largest;
+    bool atStart = true;
 
     const double settled = relativeTolerance * std::fabs(inflow);
     double previous = HUGE_VAL;
@@ -508,7 +509,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             if (lossless[e]) {
                 h[e] = losslessSlope * m_flow[e];
                 g[e] = losslessSlope;
-            } else {
+            } else if (!atStart) {
                 lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
             }
             weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
@@ -516,6 +517,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             rhs[static_cast<size_t>(m_from[e])] -= c;
             rhs[static_cast<size_t>(m_to[e])] += c;
         }
+        atStart = false;
         solveNodeEquations(weight, rhs);
         // The step, its largest change and the content's slope along it
         // (summed in element order; used only when the step is searched).
