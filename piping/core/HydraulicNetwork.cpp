@@ -300,11 +300,29 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
             const size_t a = static_cast<size_t>(node[x]);
             diagonal[a] -= wa * wa / d;
             y[a] -= wa / d * yv;
-            for (size_t b = x + 1; b < k; ++b) {
-                const double update = wa * entry[b] / d;
-                pair[x * (k - 1) + b - 1] = -update;
-                pair[b * (k - 1) + x] = -update;
-            }
+        }
+        // The pairs, spelled out for the columns of two and three entries
+        // that trees and ladders mostly make.
+        if (k == 2) {
+            const double update = entry[0] * entry[1] / d;
+            pair[0] = -update;
+            pair[1] = -update;
+        } else if (k == 3) {
+            const double u01 = entry[0] * entry[1] / d, u02 = entry[0] * entry[2] / d,
+                         u12 = entry[1] * entry[2] / d;
+            pair[0] = -u01;
+            pair[2] = -u01;
+            pair[1] = -u02;
+            pair[4] = -u02;
+            pair[3] = -u12;
+            pair[5] = -u12;
+        } else {
+            for (size_t x = 0; x < k; ++x)
+                for (size_t b = x + 1; b < k; ++b) {
+                    const double update = entry[x] * entry[b] / d;
+                    pair[x * (k - 1) + b - 1] = -update;
+                    pair[b * (k - 1) + x] = -update;
+                }
         }
         slot += k * (k - 1);
     }
