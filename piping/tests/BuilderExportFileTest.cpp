@@ -144,7 +144,9 @@ TEST(BuilderExportFile, ARunTakesTheSolutionsOfTheRunBeforeOnlyForUnchangedNetwo
          },
          0},
         {"one circuit's extra length",
-         [](PipingDesign& d, HydraulicOptions&) { d.network.pipingUnits.back()->pipeSection[1]->extraEqvLength += 3.0; },
+         [](PipingDesign& d, HydraulicOptions&) {
+             d.network.pipingUnits.back()->pipeSection[1]->extraEqvLength += 3.0;
+         },
          0},
         {"the first pass's Reynolds number",
          [](PipingDesign&, HydraulicOptions& o) { o.firstPassReynoldsNumber += 500; }, 0},
@@ -152,8 +154,8 @@ TEST(BuilderExportFile, ARunTakesTheSolutionsOfTheRunBeforeOnlyForUnchangedNetwo
     test::loadPipingTexts();
     const auto imported = [](PipingDesign& design) {
         GHXBuilderSettings settings;
-        return ImportPipingSystem(design, settings, builderLayout(Layout::Module, 60), QStringLiteral("Field"),
-                                  QString(), 1)
+        return ImportPipingSystem(design, settings, builderLayout(Layout::Module, 60),
+                                  QStringLiteral("Field"), QString(), 1)
             .status;
     };
     const auto bytesOf = [](const PipingDesign& design) {
@@ -183,7 +185,8 @@ TEST(BuilderExportFile, ARunTakesTheSolutionsOfTheRunBeforeOnlyForUnchangedNetwo
         c.apply(fresh, freshOptions);
         // The second Run alone, in a calculation that has solved nothing.
         PipingDesign alone = deepCopy(fresh);
-        ASSERT_EQ(solving.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed) << c.change;
+        ASSERT_EQ(solving.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed)
+            << c.change;
         EXPECT_EQ(solving.takenSolutionCount, 0) << c.change;
         PipingCalculation own(alone, freshOptions);
         ASSERT_EQ(own.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed) << c.change;

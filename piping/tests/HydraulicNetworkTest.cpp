@@ -304,11 +304,14 @@ TEST(HydraulicNetwork, TheLineSearchsBoundTakesOnlyStepsTheFullTestTakes) {
         {"a ladder of 40", [] { return ladder(40, false); }, 200.0, 3000.0},
         {"a ladder with flows that turn round", crossed, 40.0, 100.0},
         {"circuits of very different laws, halved twice",
-         [] { return parallel({{0.0126377, 77.4666}, {8.15068, 4537.0}, {8.23415, 98.3968}}); }, 78.0841,
-         271810.0},
+         [] {
+             return parallel({{0.0126377, 77.4666}, {8.15068, 4537.0}, {8.23415, 98.3968}});
+         },
+         78.0841, 271810.0},
         {"four circuits of very different laws",
          [] {
-             return parallel({{0.000903255, 58.6372}, {0.000410657, 328.043}, {0.119088, 3512.93}, {1.47677, 371.92}});
+             return parallel(
+                 {{0.000903255, 58.6372}, {0.000410657, 328.043}, {0.119088, 3512.93}, {1.47677, 371.92}});
          },
          74.2553, 926.462},
     };
@@ -320,13 +323,16 @@ TEST(HydraulicNetwork, TheLineSearchsBoundTakesOnlyStepsTheFullTestTakes) {
         return static_cast<double>((seed >> 8) & 0xFFFF) / 65536.0;
     };
     for (int t = 0; t < 300; ++t) {
-        std::vector<std::pair<double, double>> circuits(static_cast<size_t>(2 + static_cast<int>(uniform() * 3)));
+        std::vector<std::pair<double, double>> circuits(
+            static_cast<size_t>(2 + static_cast<int>(uniform() * 3)));
         for (auto& [c, beta] : circuits) {
             c = std::pow(10.0, -4.0 + 5.0 * uniform());
             beta = std::pow(10.0, 1.0 + 3.0 * uniform());
         }
-        const double inflow = std::pow(10.0, -1.0 + 3.0 * uniform()), start = std::pow(10.0, 1.0 + 6.0 * uniform());
-        cases.push_back({"sweep " + std::to_string(t), [circuits] { return parallel(circuits); }, inflow, start});
+        const double inflow = std::pow(10.0, -1.0 + 3.0 * uniform()),
+                     start = std::pow(10.0, 1.0 + 6.0 * uniform());
+        cases.push_back(
+            {"sweep " + std::to_string(t), [circuits] { return parallel(circuits); }, inflow, start});
     }
     int boundTaken = 0, fullyTested = 0, halved = 0;
     for (const Case& c : cases) {
