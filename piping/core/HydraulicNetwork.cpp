@@ -26,6 +26,9 @@ constexpr double SlopeFloorShare = 1e-7;
 // where scaling by a halved step could round.
 constexpr double BoundShare = 1e-8;
 constexpr double TinySlope = 1e-250;
+// The friction fit's f Re^2 rises with Re up to some 1e22; the bound holds
+// only for flows whose Reynolds numbers stay below this.
+constexpr double RisingReynoldsLimit = 1e20;
 // Gauss-Legendre points and weights on [0, 1].
 constexpr std::array<double, 4> kPoints = {0.5 - 0.5 * 0.8611363115940526, 0.5 - 0.5 * 0.3399810435848563,
                                            0.5 + 0.5 * 0.3399810435848563, 0.5 + 0.5 * 0.8611363115940526};
@@ -516,6 +519,9 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
 
     const double settled = relativeTolerance * std::fabs(inflow);
     double previous = HUGE_VAL;
+    double largestBeta = 0.0; // the flows' Reynolds numbers are below it times the flow
+    for (const Run& r : m_run)
+        largestBeta = std::max(largestBeta, r.beta);
     for (;;) {
         if (step && !step()) return Outcome::Stopped;
         if (m_iterations >= iterationLimit) return Outcome::NotSettled;
@@ -564,7 +570,8 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                     for (size_t k = 0; k < kPoints.size(); ++k)
                         at[k] = alpha * kPoints[k];
                     // The last point first. Each element's term loss * d
-                    // rises along the step (its law rises with the flow), so
+                    // rises along the step (its law rises with the flow, at
+                    // Reynolds numbers below RisingReynoldsLimit), so
                     // no point's sum exceeds the last one's by more than the
                     // rounding of the terms, which `spread` bounds (each term
                     // at a point lies between its value at the step's start,
@@ -574,15 +581,17 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                     // the weighted sum of the four would, and the step is
                     // taken as the full test takes it.
                     constexpr size_t Last = kPoints.size() - 1;
-                    double spread = 0.0;
+                    double spread = 0.0, reach = 0.0;
                     for (const size_t e : moved) {
                         const double de = d[e];
                         const double flow = m_flow[e] + at[Last] * de;
                         const double term = (lossless[e] ? losslessSlope * flow : lossOf(e, flow)) * de;
                         slopeAt[Last] += term;
                         spread += std::fabs(h[e] * de) + std::fabs(term);
+                        reach = std::max(reach, std::max(std::fabs(m_flow[e]), std::fabs(flow)));
                     }
-                    if (boundedLineSearch && std::fabs(slope0) > TinySlope) {
+                    if (boundedLineSearch && std::fabs(slope0) > TinySlope &&
+                        reach * largestBeta < RisingReynoldsLimit) {
                         const double margin =
                             BoundShare + 8.0 * static_cast<double>(moved.size()) * DBL_EPSILON;
                         const double bound = slopeAt[Last] + margin * (spread + std::fabs(slopeAt[Last]));

@@ -303,6 +303,8 @@ TEST(HydraulicNetwork, TheLineSearchsBoundTakesOnlyStepsTheFullTestTakes) {
          40.0, 1e8},
         {"a ladder of 40", [] { return ladder(40, false); }, 200.0, 3000.0},
         {"a ladder with flows that turn round", crossed, 40.0, 100.0},
+        {"a ladder at Reynolds numbers where the fit's f Re^2 falls", [] { return ladder(12, false); }, 1e21,
+         1e24},
         {"circuits of very different laws, halved twice",
          [] {
              return parallel({{0.0126377, 77.4666}, {8.15068, 4537.0}, {8.23415, 98.3968}});
