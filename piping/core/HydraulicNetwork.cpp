@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 namespace cvn::piping {
@@ -19,6 +20,15 @@ constexpr double FullStepShare = 1e-6;
 constexpr double RoundingShare = 1e-8;
 // Slope of an element that loses nothing, as a share of the largest slope.
 constexpr double SlopeFloorShare = 1e-7;
+// The bound on the line search's sums takes the rounding of each term as
+// at most this share of its size (the friction fit and the head loss are
+// good to some 1e-13), and applies only to slopes above TinySlope, clear of
+// where scaling by a halved step could round.
+constexpr double BoundShare = 1e-8;
+constexpr double TinySlope = 1e-250;
+// The friction fit's f Re^2 rises with Re up to some 1e22; the bound holds
+// only for flows whose Reynolds numbers stay below this.
+constexpr double RisingReynoldsLimit = 1e20;
 // Gauss-Legendre points and weights on [0, 1].
 constexpr std::array<double, 4> kPoints = {0.5 - 0.5 * 0.8611363115940526, 0.5 - 0.5 * 0.3399810435848563,
                                            0.5 + 0.5 * 0.3399810435848563, 0.5 + 0.5 * 0.8611363115940526};
@@ -109,6 +119,34 @@ double HydraulicNetwork::slope(int element, double flow) const {
         }
     }
     return h;
+}
+
+// lossOf at the line search's first three points, in one pass over the element's
+// runs: each point keeps its own last friction factor, so that each loss
+// is the one lossOf gives at that flow.
+[[gnu::always_inline]] inline void HydraulicNetwork::lossesAt(size_t element, const double (&flow)[3],
+                                                              double (&loss)[3]) const {
+    double q[3], lastRe[3], lastF[3];
+    for (size_t k = 0; k < 3; ++k) {
+        q[k] = std::fabs(flow[k]);
+        loss[k] = 0.0;
+        lastRe[k] = -1.0;
+        lastF[k] = 0.0;
+    }
+    for (const Run& r : runsOf(element)) {
+        for (size_t k = 0; k < 3; ++k) {
+            const double re = r.beta * q[k];
+            if (re <= LaminarReynoldsLimit) {
+                loss[k] += 64.0 * r.c / r.beta * flow[k];
+            } else {
+                if (re != lastRe[k]) {
+                    lastRe[k] = re;
+                    lastF[k] = CalculateFrictionFactor(re);
+                }
+                loss[k] += r.c * lastF[k] * flow[k] * q[k];
+            }
+        }
+    }
 }
 
 [[gnu::always_inline]] inline void HydraulicNetwork::lossAndSlope(int element, double flow, double& loss,
@@ -257,19 +295,39 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
         const double* entry = entryValue + first;
         const int* node = entryNode + first;
         double* pair = slotValue + slot;
+        // The column's nodes are distinct and before v: each entry's
+        // updates of the diagonal and of y touch only its own node.
+        const double yv = y[v];
         for (size_t x = 0; x < k; ++x) {
             const double wa = entry[x];
-            diagonal[node[x]] -= wa * wa / d;
-            for (size_t b = x + 1; b < k; ++b) {
-                const double update = wa * entry[b] / d;
-                pair[x * (k - 1) + b - 1] = -update;
-                pair[b * (k - 1) + x] = -update;
-            }
+            const size_t a = static_cast<size_t>(node[x]);
+            diagonal[a] -= wa * wa / d;
+            y[a] -= wa / d * yv;
+        }
+        // The pairs, spelled out for the columns of two and three entries
+        // that trees and ladders mostly make.
+        if (k == 2) {
+            const double update = entry[0] * entry[1] / d;
+            pair[0] = -update;
+            pair[1] = -update;
+        } else if (k == 3) {
+            const double u01 = entry[0] * entry[1] / d, u02 = entry[0] * entry[2] / d,
+                         u12 = entry[1] * entry[2] / d;
+            pair[0] = -u01;
+            pair[2] = -u01;
+            pair[1] = -u02;
+            pair[4] = -u02;
+            pair[3] = -u12;
+            pair[5] = -u12;
+        } else {
+            for (size_t x = 0; x < k; ++x)
+                for (size_t b = x + 1; b < k; ++b) {
+                    const double update = entry[x] * entry[b] / d;
+                    pair[x * (k - 1) + b - 1] = -update;
+                    pair[b * (k - 1) + x] = -update;
+                }
         }
         slot += k * (k - 1);
-        const double yv = y[v];
-        for (size_t x = 0; x < k; ++x)
-            y[static_cast<size_t>(node[x])] -= entry[x] / d * yv;
     }
     m_head.assign(n, 0.0);
     for (size_t v = 1; v < n; ++v) {
@@ -403,6 +461,9 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     const size_t N = m_rank.size();
     groupRuns();
     m_iterations = 0;
+    m_boundTakenSteps = 0;
+    m_fullyTestedSteps = 0;
+    m_halvedSteps = 0;
     m_flow.assign(E, 0.0);
     m_head.assign(N, 0.0);
     if (E == 0 || inflow == 0.0) return Outcome::Solved;
@@ -426,9 +487,6 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
         }
     };
-    auto loss = [&](size_t e, double flow) {
-        return lossless[e] ? losslessSlope * flow : lossOf(e, flow);
-    };
 
     // Start: a linear network whose elements pass (head difference) / r with
     // r their coefficient at the start Reynolds number.
@@ -448,50 +506,56 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
         m_flow[e] =
             (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])]) * weight[e];
     // From here on the lossless slope is a share of the largest slope at
-    // the start flows.
+    // the start flows. The laws found there are the first step's: it takes
+    // them as they are (the flows do not change in between).
     largest = 0.0;
     for (size_t e = 0; e < E; ++e)
         if (!lossless[e]) {
-            double loss = 0.0, gradient = 0.0;
-            lossAndSlope(static_cast<int>(e), m_flow[e], loss, gradient);
-            largest = std::max(largest, gradient);
+            lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
+            largest = std::max(largest, g[e]);
         }
     if (largest > 0.0) losslessSlope = SlopeFloorShare * largest;
+    bool atStart = true;
 
     const double settled = relativeTolerance * std::fabs(inflow);
     double previous = HUGE_VAL;
+    double largestBeta = 0.0; // the flows' Reynolds numbers are below it times the flow
+    for (const Run& r : m_run)
+        largestBeta = std::max(largestBeta, r.beta);
     for (;;) {
         if (step && !step()) return Outcome::Stopped;
         if (m_iterations >= iterationLimit) return Outcome::NotSettled;
         ++m_iterations;
+        // Each element's law, its weight and its share of the right-hand
+        // side in one pass (the shares summed in element order, as ever).
+        std::copy(injection.begin(), injection.end(), rhs.begin());
         for (size_t e = 0; e < E; ++e) {
             if (lossless[e]) {
                 h[e] = losslessSlope * m_flow[e];
                 g[e] = losslessSlope;
-            } else {
+            } else if (!atStart) {
                 lossAndSlope(static_cast<int>(e), m_flow[e], h[e], g[e]);
             }
-        }
-        setWeights();
-        rhs = injection;
-        for (size_t e = 0; e < E; ++e) {
+            weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
             const double c = m_flow[e] - h[e] * weight[e];
             rhs[static_cast<size_t>(m_from[e])] -= c;
             rhs[static_cast<size_t>(m_to[e])] += c;
         }
+        atStart = false;
         solveNodeEquations(weight, rhs);
+        // The step, its largest change and the content's slope along it
+        // (summed in element order; used only when the step is searched).
         largest = 0.0;
+        double slope0 = 0.0;
         for (size_t e = 0; e < E; ++e) {
             d[e] = (m_head[static_cast<size_t>(m_from[e])] - m_head[static_cast<size_t>(m_to[e])] - h[e]) *
                    weight[e];
             largest = std::max(largest, std::fabs(d[e]));
+            slope0 += h[e] * d[e];
         }
         if (!std::isfinite(largest)) return Outcome::NotSettled;
         double alpha = 1.0;
         if (largest > FullStepShare * std::fabs(inflow)) {
-            double slope0 = 0.0;
-            for (size_t e = 0; e < E; ++e)
-                slope0 += h[e] * d[e];
             if (slope0 < 0.0) {
                 // The elements the step moves, in order.
                 moved.clear();
@@ -505,10 +569,50 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                     std::array<double, kPoints.size()> at{};
                     for (size_t k = 0; k < kPoints.size(); ++k)
                         at[k] = alpha * kPoints[k];
+                    // The last point first. Each element's term loss * d
+                    // rises along the step (its law rises with the flow, at
+                    // Reynolds numbers below RisingReynoldsLimit), so
+                    // no point's sum exceeds the last one's by more than the
+                    // rounding of the terms, which `spread` bounds (each term
+                    // at a point lies between its value at the step's start,
+                    // h d, and at the last point). The weights sum to 1 and
+                    // alpha, a power of 2, scales the change and the test
+                    // alike, exactly: when even that bound descends enough,
+                    // the weighted sum of the four would, and the step is
+                    // taken as the full test takes it.
+                    constexpr size_t Last = kPoints.size() - 1;
+                    double spread = 0.0, reach = 0.0;
+                    for (const size_t e : moved) {
+                        const double de = d[e];
+                        const double flow = m_flow[e] + at[Last] * de;
+                        const double term = (lossless[e] ? losslessSlope * flow : lossOf(e, flow)) * de;
+                        slopeAt[Last] += term;
+                        spread += std::fabs(h[e] * de) + std::fabs(term);
+                        reach = std::max(reach, std::max(std::fabs(m_flow[e]), std::fabs(flow)));
+                    }
+                    if (boundedLineSearch && std::fabs(slope0) > TinySlope &&
+                        reach * largestBeta < RisingReynoldsLimit) {
+                        const double margin =
+                            BoundShare + 8.0 * static_cast<double>(moved.size()) * DBL_EPSILON;
+                        const double bound = slopeAt[Last] + margin * (spread + std::fabs(slopeAt[Last]));
+                        if (bound <= SufficientDecrease * slope0) {
+                            ++m_boundTakenSteps;
+                            break;
+                        }
+                    }
+                    ++m_fullyTestedSteps;
                     for (const size_t e : moved) {
                         const double q = m_flow[e], de = d[e];
-                        for (size_t k = 0; k < kPoints.size(); ++k)
-                            slopeAt[k] += loss(e, q + at[k] * de) * de;
+                        double flow[Last], loss[Last];
+                        for (size_t k = 0; k < Last; ++k)
+                            flow[k] = q + at[k] * de;
+                        if (lossless[e])
+                            for (size_t k = 0; k < Last; ++k)
+                                loss[k] = losslessSlope * flow[k];
+                        else
+                            lossesAt(e, flow, loss);
+                        for (size_t k = 0; k < Last; ++k)
+                            slopeAt[k] += loss[k] * de;
                     }
                     double change = 0.0; // content(Q + alpha d) - content(Q)
                     for (size_t k = 0; k < kPoints.size(); ++k)
@@ -516,6 +620,7 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                     change *= alpha;
                     if (change <= SufficientDecrease * alpha * slope0) break;
                     alpha *= 0.5;
+                    ++m_halvedSteps;
                 }
             }
         }

@@ -96,6 +96,16 @@ public:
     int iterationLimit = 200;
     // A run settles when no flow changes by more than this share of the inflow.
     double relativeTolerance = 1e-12;
+    // Whether the line search takes a step on a bound from its last point
+    // alone when the bound shows the step descends enough (the test on all
+    // four points then takes it too). Off, every step is tested in full:
+    // the same flows, heads and steps, for comparing.
+    bool boundedLineSearch = true;
+    // Trials of a step's length in the last solve: taken on that bound,
+    // tested in full, and halved after the test.
+    int boundTakenSteps() const { return m_boundTakenSteps; }
+    int fullyTestedSteps() const { return m_fullyTestedSteps; }
+    int halvedSteps() const { return m_halvedSteps; }
 
 private:
     Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber, const std::function<bool()>& step);
@@ -103,6 +113,7 @@ private:
     // runs, and headLoss alone; the runs grouped.
     void lossAndSlope(int element, double flow, double& loss, double& gradient) const;
     double lossOf(size_t element, double flow) const;
+    void lossesAt(size_t element, const double (&flow)[3], double (&loss)[3]) const;
     struct Run {
         double c;
         double beta;
@@ -142,6 +153,7 @@ private:
     }
     std::vector<double> m_flow, m_head;
     int m_iterations = 0;
+    int m_boundTakenSteps = 0, m_fullyTestedSteps = 0, m_halvedSteps = 0;
 
     // Elimination work space, kept across solves.
     std::vector<std::vector<std::pair<int, double>>> m_adjacent;

@@ -296,20 +296,24 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     keptModeCount = 0;
     alikeRootCount = 0;
     takenSolutionCount = 0;
-    for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
-    m_rootPatterns.clear();
-    m_lastPattern.reset();
+    // The networks solved and their elimination patterns stay from one Run
+    // to the next (the import's Calculate of every mode and the Calculate
+    // after it pose the last cycle's problems again): a solution is taken
+    // only for a network, inlet, inflow and start equal bit for bit, and a
+    // pattern only for the same nodes and elements, whatever changed between.
+    if (!reuseSolvedNetworks) {
+        for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved = {};
+        m_rootPatterns = {};
+        m_lastPattern.reset();
+    }
     m_keepSolutions = reuseSolvedNetworks;
-    // Whatever ends the run, no cycle or solution is kept beyond it.
+    // Whatever ends the run, no cycle is kept beyond it.
     struct EndOfRun {
         PipingCalculation& calc;
         ~EndOfRun() {
             calc.m_inRun = false;
             calc.m_settledCycle.reset();
             calc.m_keepSolutions = false;
-            for (std::vector<HydraulicNetwork>& solved : calc.m_solvedNetworks) solved = {};
-            calc.m_rootPatterns = {};
-            calc.m_lastPattern.reset();
         }
     } endOfRun{*this};
     try {

@@ -137,11 +137,13 @@ public:
     // Roots the last Run's calculations found alike a root before them.
     int alikeRootCount = 0;
 
-    // Within a Run, a network solution (one root, one flow mode) whose
-    // network, inlet, inflow and start equal bit for bit those of one solved
-    // before in the Run takes that solution instead of solving again: the
-    // purge flow's adjustment runs cycle after cycle in which the other
-    // modes' networks do not change.
+    // A network solution (one root, one flow mode) whose network, inlet,
+    // inflow and start equal bit for bit those of one solved before, in the
+    // Run or in a Run before it, takes that solution instead of solving
+    // again: the purge flow's adjustment runs cycle after cycle in which the
+    // other modes' networks do not change, and a Calculate after the
+    // import's poses the problems of its last cycle. False: every Run
+    // solves every network afresh.
     bool reuseSolvedNetworks = true;
     // Network solutions the last Run took from one solved before (the roots
     // alike of one solution take each other's whatever this says).
@@ -291,14 +293,15 @@ private:
     std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
     std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
     std::vector<std::array<int, kFlowModeCount>> m_modeSteps; // per root and mode: the same
-    // The last networks solved in the Run, per mode (the roots alike are
-    // laid out in turn: a few suffice, and comparing against them stays cheap).
+    // The last networks solved, per mode, kept from Run to Run (the roots
+    // alike are laid out in turn: a few suffice, and comparing against them
+    // stays cheap).
     static constexpr size_t MostSolvedNetworks = 4;
     std::array<std::vector<HydraulicNetwork>, kFlowModeCount> m_solvedNetworks;
     bool m_keepSolutions = false; // from one solution to the next, while a Run lasts
     // Per root, the elimination pattern of its network, and the last one
     // recorded: a network built again, or one laid out alike, takes it
-    // (after checking its nodes and elements) while a Run lasts.
+    // (after checking its nodes and elements), from Run to Run.
     std::vector<std::shared_ptr<const HydraulicNetwork::Pattern>> m_rootPatterns;
     std::shared_ptr<const HydraulicNetwork::Pattern> m_lastPattern;
     // The network solution of every root and flow mode (Newton on the whole

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace cvn::piping {
 namespace {
@@ -111,6 +112,87 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
             EXPECT_EQ(digestOf(tree).toStdString(), c.treeDigest) << what;
         }
         EXPECT_GT(taken[true], taken[false]) << c.layout;
+    }
+}
+
+
+// The networks a Run solved stay for the next Run of the same calculation
+// (the import's Calculate All and a Calculate after it): the next Run takes
+// a solution only where the network and its inflow and start are unchanged.
+// After each change between the two Runs below, the second Run writes the
+// bytes of a calculation that solves every network afresh, and takes from
+// the Run before the solutions of the modes the change leaves alone, beyond
+// those it takes from its own cycles (a calculation of its own running the
+// changed design's Run): the Calculate walks the two modes of the fluid and
+// the purge, whose networks run on water, so that a change of the fluid
+// leaves the purge's network alone and a change of a pipe or of the start
+// changes every mode's.
+TEST(BuilderExportFile, ARunTakesTheSolutionsOfTheRunBeforeOnlyForUnchangedNetworks) {
+    struct Case {
+        const char* change;
+        std::function<void(PipingDesign&, HydraulicOptions&)> apply;
+        int takenFromBefore; // solutions the second Run takes from the first
+    };
+    const Case cases[] = {
+        {"nothing", [](PipingDesign&, HydraulicOptions&) {}, 3},
+        {"the fluid's viscosity", [](PipingDesign& d, HydraulicOptions&) { d.fluid.viscosity *= 1.25; }, 1},
+        {"the fluid's density", [](PipingDesign& d, HydraulicOptions&) { d.fluid.fluidDensity *= 1.01; }, 1},
+        {"one circuit's pipe length",
+         [](PipingDesign& d, HydraulicOptions&) {
+             Pipe& pipe = *d.network.pipingUnits.back()->pipeSection[0];
+             pipe.Length += 10.0;
+         },
+         0},
+        {"one circuit's extra length",
+         [](PipingDesign& d, HydraulicOptions&) {
+             d.network.pipingUnits.back()->pipeSection[1]->extraEqvLength += 3.0;
+         },
+         0},
+        {"the first pass's Reynolds number",
+         [](PipingDesign&, HydraulicOptions& o) { o.firstPassReynoldsNumber += 500; }, 0},
+    };
+    test::loadPipingTexts();
+    const auto imported = [](PipingDesign& design) {
+        GHXBuilderSettings settings;
+        return ImportPipingSystem(design, settings, builderLayout(Layout::Module, 60),
+                                  QStringLiteral("Field"), QString(), 1)
+            .status;
+    };
+    const auto bytesOf = [](const PipingDesign& design) {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("field.qfd"));
+        savePipingDesign(design, data);
+        return std::pair{digestWithoutDateOf(data), digestOf(dir.filePath(QStringLiteral("field.xml")))};
+    };
+    for (const Case& c : cases) {
+        // Two Runs of one calculation, the solutions kept between them.
+        PipingDesign kept;
+        ASSERT_EQ(imported(kept), PipingImportResult::Imported) << c.change;
+        HydraulicOptions keptOptions;
+        PipingCalculation calc(kept, keptOptions);
+        ASSERT_EQ(calc.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
+            << c.change;
+        c.apply(kept, keptOptions);
+        ASSERT_EQ(calc.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed) << c.change;
+        // The same two Runs solving every network.
+        PipingDesign fresh;
+        ASSERT_EQ(imported(fresh), PipingImportResult::Imported) << c.change;
+        HydraulicOptions freshOptions;
+        PipingCalculation solving(fresh, freshOptions);
+        solving.reuseSolvedNetworks = false;
+        ASSERT_EQ(solving.Run(PipingCalculation::RunKind::CalculateAllModes), CalculationOutcome::Completed)
+            << c.change;
+        c.apply(fresh, freshOptions);
+        // The second Run alone, in a calculation that has solved nothing.
+        PipingDesign alone = deepCopy(fresh);
+        ASSERT_EQ(solving.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed)
+            << c.change;
+        EXPECT_EQ(solving.takenSolutionCount, 0) << c.change;
+        PipingCalculation own(alone, freshOptions);
+        ASSERT_EQ(own.Run(PipingCalculation::RunKind::Calculate), CalculationOutcome::Completed) << c.change;
+        EXPECT_EQ(bytesOf(kept), bytesOf(fresh)) << c.change;
+        EXPECT_EQ(bytesOf(alone), bytesOf(fresh)) << c.change;
+        EXPECT_EQ(calc.takenSolutionCount - own.takenSolutionCount, c.takenFromBefore) << c.change;
     }
 }
 

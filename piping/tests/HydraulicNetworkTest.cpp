@@ -251,5 +251,113 @@ TEST(HydraulicNetwork, OnlyANetworkBuiltAlikeTakesAnotherOnesElimination) {
     }
 }
 
+
+// Inlet 1 to outlet 0: a supply element, circuits in parallel (one run
+// each, c and beta as given) and a return element.
+HydraulicNetwork parallel(const std::vector<std::pair<double, double>>& circuits) {
+    HydraulicNetwork n;
+    const int inlet = n.addNode(), a = n.addNode(), b = n.addNode();
+    n.addRun(n.addElement(inlet, a), 0.002, 120.0);
+    for (const auto& [c, beta] : circuits)
+        n.addRun(n.addElement(a, b), c, beta);
+    n.addRun(n.addElement(b, 0), 0.002, 120.0);
+    return n;
+}
+
+// The line search takes a step on a bound from its last point alone only
+// where the test on all four points takes it too: every solve below gives,
+// bit for bit, the flows, heads and steps of the solve that tests every
+// step in full, with the same trials of each step's length. The cases reach
+// the laminar, transition and turbulent laws, a flow that turns round, an
+// element that loses nothing, and parallel circuits of very different laws
+// whose steps overshoot and are halved (there the bound must not take the
+// step); a sweep of such circuits adds more.
+TEST(HydraulicNetwork, TheLineSearchsBoundTakesOnlyStepsTheFullTestTakes) {
+    struct Case {
+        std::string what;
+        std::function<HydraulicNetwork()> build;
+        double inflow, start;
+    };
+    const auto lossless = [] {
+        HydraulicNetwork n = network({});
+        n.addElement(2, 3);
+        return n;
+    };
+    const auto crossed = [] {
+        // Cross elements between the rails, whose flows turn round as the
+        // solve goes from its start to the solution.
+        HydraulicNetwork n = ladder(6, false);
+        n.addRun(n.addElement(4, 5), 0.5, 900.0);
+        n.addRun(n.addElement(7, 2), 0.002, 150.0);
+        return n;
+    };
+    std::vector<Case> cases = {
+        {"three circuits, turbulent", [] { return network({}); }, 30.0, 5000.0},
+        {"three circuits, in transition", [] { return network({}); }, 9.0, 3000.0},
+        {"three circuits, laminar", [] { return network({}); }, 0.5, 1000.0},
+        {"three circuits, the flow entering at the outlet's side", [] { return network({}); }, -30.0, 5000.0},
+        {"three circuits, started laminar far below", [] { return network({}); }, 30.0, 10.0},
+        {"three circuits and one that loses nothing", lossless, 30.0, 5000.0},
+        {"a ladder of 12", [] { return ladder(12, false); }, 40.0, 5000.0},
+        {"a ladder of 12 and a node no element reaches, started far above", [] { return ladder(12, true); },
+         40.0, 1e8},
+        {"a ladder of 40", [] { return ladder(40, false); }, 200.0, 3000.0},
+        {"a ladder with flows that turn round", crossed, 40.0, 100.0},
+        {"a ladder at Reynolds numbers where the fit's f Re^2 falls", [] { return ladder(12, false); }, 1e21,
+         1e24},
+        {"circuits of very different laws, halved twice",
+         [] {
+             return parallel({{0.0126377, 77.4666}, {8.15068, 4537.0}, {8.23415, 98.3968}});
+         },
+         78.0841, 271810.0},
+        {"four circuits of very different laws",
+         [] {
+             return parallel(
+                 {{0.000903255, 58.6372}, {0.000410657, 328.043}, {0.119088, 3512.93}, {1.47677, 371.92}});
+         },
+         74.2553, 926.462},
+    };
+    // The sweep: 2 to 4 circuits, c from 1e-4 to 10 and beta from 10 to
+    // 1e4 (log-uniform), inflows from 0.1 to 100 gpm, starts from 10 to 1e7.
+    unsigned seed = 1;
+    const auto uniform = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<double>((seed >> 8) & 0xFFFF) / 65536.0;
+    };
+    for (int t = 0; t < 300; ++t) {
+        std::vector<std::pair<double, double>> circuits(
+            static_cast<size_t>(2 + static_cast<int>(uniform() * 3)));
+        for (auto& [c, beta] : circuits) {
+            c = std::pow(10.0, -4.0 + 5.0 * uniform());
+            beta = std::pow(10.0, 1.0 + 3.0 * uniform());
+        }
+        const double inflow = std::pow(10.0, -1.0 + 3.0 * uniform()),
+                     start = std::pow(10.0, 1.0 + 6.0 * uniform());
+        cases.push_back(
+            {"sweep " + std::to_string(t), [circuits] { return parallel(circuits); }, inflow, start});
+    }
+    int boundTaken = 0, fullyTested = 0, halved = 0;
+    for (const Case& c : cases) {
+        HydraulicNetwork bounded = c.build();
+        HydraulicNetwork full = c.build();
+        full.boundedLineSearch = false;
+        const HydraulicNetwork::Outcome outcome = bounded.solve(1, c.inflow, c.start);
+        EXPECT_EQ(full.solve(1, c.inflow, c.start), outcome) << c.what;
+        EXPECT_EQ(bounded.flows(), full.flows()) << c.what;
+        EXPECT_EQ(bounded.heads(), full.heads()) << c.what;
+        EXPECT_EQ(bounded.iterations(), full.iterations()) << c.what;
+        // Each trial the bound takes is one the full test need not make.
+        EXPECT_EQ(full.boundTakenSteps(), 0) << c.what;
+        EXPECT_EQ(bounded.boundTakenSteps() + bounded.fullyTestedSteps(), full.fullyTestedSteps()) << c.what;
+        EXPECT_EQ(bounded.halvedSteps(), full.halvedSteps()) << c.what;
+        boundTaken += bounded.boundTakenSteps();
+        fullyTested += bounded.fullyTestedSteps();
+        halved += full.halvedSteps();
+    }
+    EXPECT_GT(boundTaken, 0);
+    EXPECT_GT(fullyTested, 0);
+    EXPECT_GT(halved, 0);
+}
+
 } // namespace
 } // namespace cvn::piping
