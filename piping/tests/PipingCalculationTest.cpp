@@ -2193,8 +2193,9 @@ TEST(PipingCalculation, LadderStatesLeftToTheLaddersEndBitForBit) {
         {"reverse-return modules on one manifold", [] { return importedManifolds(3, 3, 0); }},
         {"reverse-return manifolds alike", [] { return importedManifolds(4, 2, 0); }},
     };
-    for (const auto& [name, layout] : imported)
-        cases.emplace_back(std::string(name) + ", Calculate All sizing the headers", [layout](bool leave) {
+    for (const auto& entry : imported)
+        cases.emplace_back(std::string(entry.first) + ", Calculate All sizing the headers",
+                           [layout = entry.second](bool leave) {
             PipingDesign design = layout();
             HydraulicOptions options;
             options.autoFlow = options.autoSize = true;
