@@ -236,10 +236,9 @@ bool PipingCalculation::buildRunTree() {
     QHash<QString, int>& unitOfKey = m_unitOfKey;
     unitOfKey.clear();
     unitOfKey.reserve(m_design.network.pipingUnitCount());
-    for (int i = 0; i < m_design.network.pipingUnitCount(); ++i)
-        if (!unitOfKey.contains(m_design.network.pipingUnits[static_cast<size_t>(i)]->key))
-            unitOfKey.insert(m_design.network.pipingUnits[static_cast<size_t>(i)]->key,
-                             i); // the first unit of a key
+    // Last unit first, each overwriting: a key keeps its first unit.
+    for (int i = m_design.network.pipingUnitCount(); i-- > 0;)
+        unitOfKey.insert(m_design.network.pipingUnits[static_cast<size_t>(i)]->key, i);
     bool complete = true;
     for (int i = 0; i < keys.size(); ++i) {
         Node& n = m_nodes[static_cast<size_t>(i)];

@@ -56,6 +56,28 @@ TEST(PipingCalculation, SingleCircuitReproducesTheWorkedPressureDrop) {
     EXPECT_EQ(t.calc.lastCycleCount, 1);
 }
 
+// A key units share belongs to the first of them: the circuit of 2 x 50 ft
+// is calculated (10.3168 ft at Reynolds number 3000, as above), and the
+// one or three of 2 x 200 ft after it under the same key are not.
+TEST(PipingCalculation, SharedKeyBelongsToTheFirstUnit) {
+    const QString key = QStringLiteral("CKey - 0");
+    for (const int others : {1, 3}) {
+        TestNetwork t;
+        t.add({}, CircuitUnit, key);
+        for (int i = 0; i < others; ++i)
+            t.design.network.pipingUnits.push_back(makeUnit(CircuitUnit, key, 200, 1.0));
+        t.setFlows(10, 10, 10);
+        t.design.fluid.viscosity = viscosityForReynolds(62.4, 10, 1.0, 3000);
+        ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << others;
+        const auto& units = t.design.network.pipingUnits;
+        for (int m : {0, 1}) {
+            EXPECT_NEAR(units.front()->localPressureDrop[m], 10.3168, 5e-4) << others << " " << m;
+            for (size_t i = 1; i < units.size(); ++i)
+                EXPECT_EQ(units[i]->pipeSection[0]->pipeFlowInfo[m]->flowRate, 0.0) << others << " " << i;
+        }
+    }
+}
+
 // Three circuits of different resistance beside one another under a pipe
 // pair: the flows add up to the system flow and every circuit loses the
 // pressure drop across the group.
