@@ -627,8 +627,20 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
 }
 
 std::vector<uint64_t> PipingCalculation::cycleInputs() const {
+    // Each node's count of values, as written below.
+    auto countOf = [this](const Node& n) {
+        const PipingUnit& u = unitAt(n.unit);
+        size_t count = 3 + n.children.size() + 4 + 2 * 6;
+        for (int c = 0; c < u.fittingCategoryCount; ++c)
+            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
+        return count;
+    };
+    // Room for all of them at once: the list is never moved as it grows.
+    size_t total = static_cast<size_t>(kFlowModeCount) + 6 + m_roots.size();
+    for (const Node& n : m_nodes)
+        total += countOf(n);
     std::vector<uint64_t> v;
-    v.reserve(m_nodes.size() * 24 + 16);
+    v.reserve(total);
     // Each node's values are written in place into room made for them at
     // once (the same values in the same order as one by one).
     uint64_t* out = nullptr;
@@ -653,10 +665,7 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
         whole(root);
     for (const Node& n : m_nodes) {
         const PipingUnit& u = unitAt(n.unit);
-        size_t count = 3 + n.children.size() + 4 + 2 * 6;
-        for (int c = 0; c < u.fittingCategoryCount; ++c)
-            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
-        room(count);
+        room(countOf(n));
         whole(n.unit);
         whole(n.parent);
         whole(static_cast<long long>(n.children.size()));
@@ -687,6 +696,7 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
         }
         assert(out == v.data() + v.size());
     }
+    assert(v.size() == total);
     return v;
 }
 
