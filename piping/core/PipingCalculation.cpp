@@ -229,22 +229,33 @@ bool PipingCalculation::buildRunTree() {
     const QStringList& keys = tree.keys();
     m_nodes.assign(static_cast<size_t>(keys.size()), Node{});
     m_roots.clear();
-    QHash<QString, int> nodeOfKey;
-    nodeOfKey.reserve(keys.size());
-    for (int i = 0; i < keys.size(); ++i)
-        nodeOfKey.insert(keys[i], i);
+    const std::vector<PipingUnitPtr>& units = m_design.network.pipingUnits;
     QHash<QString, int>& unitOfKey = m_unitOfKey;
     unitOfKey.clear();
     unitOfKey.reserve(m_design.network.pipingUnitCount());
     // Last unit first, each overwriting: a key keeps its first unit.
     for (int i = m_design.network.pipingUnitCount(); i-- > 0;)
-        unitOfKey.insert(m_design.network.pipingUnits[static_cast<size_t>(i)]->key, i);
+        unitOfKey.insert(units[static_cast<size_t>(i)]->key, i);
+    // Units one to a key, in the order of the tree's keys (as a design is
+    // built and read): node i is unit i, and the index of nodes is the one
+    // of units.
+    bool inKeyOrder = units.size() == static_cast<size_t>(keys.size()) && unitOfKey.size() == keys.size();
+    for (int i = 0; i < keys.size() && inKeyOrder; ++i)
+        inKeyOrder = units[static_cast<size_t>(i)]->key == keys[i];
+    QHash<QString, int> nodeOfKey;
+    if (inKeyOrder) {
+        nodeOfKey = unitOfKey;
+    } else {
+        nodeOfKey.reserve(keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+            nodeOfKey.insert(keys[i], i);
+    }
     bool complete = true;
     for (int i = 0; i < keys.size(); ++i) {
         Node& n = m_nodes[static_cast<size_t>(i)];
         const PipingTreeNode& tn = tree.node(keys[i]);
         n.key = keys[i];
-        n.unit = unitOfKey.value(keys[i], -1);
+        n.unit = inKeyOrder ? i : unitOfKey.value(keys[i], -1);
         if (n.unit < 0) complete = false;
         n.parent = tn.parentKey.isEmpty() ? -1 : nodeOfKey.value(tn.parentKey, -1);
         if (n.parent < 0) m_roots.push_back(i);
