@@ -229,23 +229,33 @@ bool PipingCalculation::buildRunTree() {
     const QStringList& keys = tree.keys();
     m_nodes.assign(static_cast<size_t>(keys.size()), Node{});
     m_roots.clear();
-    QHash<QString, int> nodeOfKey;
-    nodeOfKey.reserve(keys.size());
-    for (int i = 0; i < keys.size(); ++i)
-        nodeOfKey.insert(keys[i], i);
+    const std::vector<PipingUnitPtr>& units = m_design.network.pipingUnits;
     QHash<QString, int>& unitOfKey = m_unitOfKey;
     unitOfKey.clear();
     unitOfKey.reserve(m_design.network.pipingUnitCount());
-    for (int i = 0; i < m_design.network.pipingUnitCount(); ++i)
-        if (!unitOfKey.contains(m_design.network.pipingUnits[static_cast<size_t>(i)]->key))
-            unitOfKey.insert(m_design.network.pipingUnits[static_cast<size_t>(i)]->key,
-                             i); // the first unit of a key
+    // Last unit first, each overwriting: a key keeps its first unit.
+    for (int i = m_design.network.pipingUnitCount(); i-- > 0;)
+        unitOfKey.insert(units[static_cast<size_t>(i)]->key, i);
+    // Units one to a key, in the order of the tree's keys (as a design is
+    // built and read): node i is unit i, and the index of nodes is the one
+    // of units.
+    bool inKeyOrder = units.size() == static_cast<size_t>(keys.size()) && unitOfKey.size() == keys.size();
+    for (int i = 0; i < keys.size() && inKeyOrder; ++i)
+        inKeyOrder = units[static_cast<size_t>(i)]->key == keys[i];
+    QHash<QString, int> nodeOfKey;
+    if (inKeyOrder) {
+        nodeOfKey = unitOfKey;
+    } else {
+        nodeOfKey.reserve(keys.size());
+        for (int i = 0; i < keys.size(); ++i)
+            nodeOfKey.insert(keys[i], i);
+    }
     bool complete = true;
     for (int i = 0; i < keys.size(); ++i) {
         Node& n = m_nodes[static_cast<size_t>(i)];
         const PipingTreeNode& tn = tree.node(keys[i]);
         n.key = keys[i];
-        n.unit = unitOfKey.value(keys[i], -1);
+        n.unit = inKeyOrder ? i : unitOfKey.value(keys[i], -1);
         if (n.unit < 0) complete = false;
         n.parent = tn.parentKey.isEmpty() ? -1 : nodeOfKey.value(tn.parentKey, -1);
         if (n.parent < 0) m_roots.push_back(i);
@@ -628,8 +638,20 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
 }
 
 std::vector<uint64_t> PipingCalculation::cycleInputs() const {
+    // Each node's count of values, as written below.
+    auto countOf = [this](const Node& n) {
+        const PipingUnit& u = unitAt(n.unit);
+        size_t count = 3 + n.children.size() + 4 + 2 * 6;
+        for (int c = 0; c < u.fittingCategoryCount; ++c)
+            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
+        return count;
+    };
+    // Room for all of them at once: the list is never moved as it grows.
+    size_t total = static_cast<size_t>(kFlowModeCount) + 6 + m_roots.size();
+    for (const Node& n : m_nodes)
+        total += countOf(n);
     std::vector<uint64_t> v;
-    v.reserve(m_nodes.size() * 24 + 16);
+    v.reserve(total);
     // Each node's values are written in place into room made for them at
     // once (the same values in the same order as one by one).
     uint64_t* out = nullptr;
@@ -654,10 +676,7 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
         whole(root);
     for (const Node& n : m_nodes) {
         const PipingUnit& u = unitAt(n.unit);
-        size_t count = 3 + n.children.size() + 4 + 2 * 6;
-        for (int c = 0; c < u.fittingCategoryCount; ++c)
-            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
-        room(count);
+        room(countOf(n));
         whole(n.unit);
         whole(n.parent);
         whole(static_cast<long long>(n.children.size()));
@@ -688,6 +707,7 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
         }
         assert(out == v.data() + v.size());
     }
+    assert(v.size() == total);
     return v;
 }
 

@@ -56,6 +56,67 @@ TEST(PipingCalculation, SingleCircuitReproducesTheWorkedPressureDrop) {
     EXPECT_EQ(t.calc.lastCycleCount, 1);
 }
 
+// A key units share belongs to the first of them: the circuit of 2 x 50 ft
+// is calculated (10.3168 ft at Reynolds number 3000, as above), and the
+// one or three of 2 x 200 ft after it under the same key are not.
+TEST(PipingCalculation, SharedKeyBelongsToTheFirstUnit) {
+    const QString key = QStringLiteral("CKey - 0");
+    for (const int others : {1, 3}) {
+        TestNetwork t;
+        t.add({}, CircuitUnit, key);
+        for (int i = 0; i < others; ++i)
+            t.design.network.pipingUnits.push_back(makeUnit(CircuitUnit, key, 200, 1.0));
+        t.setFlows(10, 10, 10);
+        t.design.fluid.viscosity = viscosityForReynolds(62.4, 10, 1.0, 3000);
+        ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed) << others;
+        const auto& units = t.design.network.pipingUnits;
+        for (int m : {0, 1}) {
+            EXPECT_NEAR(units.front()->localPressureDrop[m], 10.3168, 5e-4) << others << " " << m;
+            for (size_t i = 1; i < units.size(); ++i)
+                EXPECT_EQ(units[i]->pipeSection[0]->pipeFlowInfo[m]->flowRate, 0.0) << others << " " << i;
+        }
+    }
+}
+
+// The order the units are held in is not the tree's: each unit keeps the
+// values of its own place in the tree, bit for bit those of the units held
+// in tree order, whether they are reversed, rotated or the root comes last.
+TEST(PipingCalculation, UnitOrderLeavesEveryUnitItsValues) {
+    using Order = std::vector<size_t>;
+    const std::vector<Order> orders = {{0, 1, 2, 3}, {3, 2, 1, 0}, {1, 2, 3, 0}, {0, 2, 1, 3}};
+    std::map<QString, std::vector<uint64_t>> inTreeOrder;
+    for (const Order& order : orders) {
+        TestNetwork t;
+        t.add({}, PipePairUnit, QStringLiteral("PKey - 0"), 100, 2.0);
+        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 1"), 50, 1.0);
+        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 2"), 200, 1.0);
+        t.add(QStringLiteral("PKey - 0"), CircuitUnit, QStringLiteral("CKey - 3"), 100, 1.25);
+        std::vector<PipingUnitPtr> units;
+        for (size_t i : order)
+            units.push_back(t.design.network.pipingUnits[i]);
+        t.design.network.pipingUnits = units;
+        t.setFlows(30, 60, 90);
+        ASSERT_EQ(t.calc.Calculate(), CalculationOutcome::Completed);
+        for (const PipingUnitPtr& u : t.design.network.pipingUnits) {
+            std::vector<uint64_t> values;
+            for (int m = 0; m < kFlowModeCount; ++m)
+                for (double x : {u->localEquivalentFlowRate[m], u->localPressureDrop[m],
+                                 u->branchTotalPressureDrop[m], u->pipeSection[0]->pipeFlowInfo[m]->flowRate,
+                                 u->pipeSection[1]->pipeFlowInfo[m]->reynoldsNumber})
+                    values.push_back(std::bit_cast<uint64_t>(x));
+            if (order == orders.front())
+                inTreeOrder[u->key] = values;
+            else
+                EXPECT_EQ(values, inTreeOrder[u->key]) << u->key.toStdString() << " order " << order[0]
+                                                       << order[1] << order[2] << order[3];
+        }
+    }
+    ASSERT_EQ(inTreeOrder.size(), 4u);
+    // Every circuit carries flow: the units were found, not left empty.
+    for (const auto& [key, values] : inTreeOrder)
+        EXPECT_GT(std::bit_cast<double>(values[0]), 0.0) << key.toStdString();
+}
+
 // Three circuits of different resistance beside one another under a pipe
 // pair: the flows add up to the system flow and every circuit loses the
 // pressure drop across the group.
