@@ -465,7 +465,8 @@ void frmPiping::RefreshTreeView() {
         });
         for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
             const QString key = (*it)->data(0, kKeyRole).toString();
-            (*it)->setExpanded(expanded.contains(key) || !(*it)->parent());
+            // The items are new, so collapsed: only those to open are touched.
+            if (!(*it)->parent() || expanded.contains(key)) (*it)->setExpanded(true);
             if (key == selected) TreeView1->setCurrentItem(*it);
         }
     }
@@ -482,6 +483,15 @@ void frmPiping::selectNode(const QString& key) {
             TreeView1->setCurrentItem(*it);
             return;
         }
+}
+
+// A selection that moves to the node shows its properties already (see
+// treeSelectionChanged); only one that stays needs them shown.
+void frmPiping::selectAndShowNode(const QString& key) {
+    const QTreeWidgetItem* before = TreeView1->currentItem();
+    selectNode(key);
+    if (TreeView1->currentItem() == before || TreeView1->signalsBlocked() || selectedNodeKey() != key)
+        ShowElementProperties(key);
 }
 
 void frmPiping::treeSelectionChanged() {
