@@ -463,11 +463,18 @@ void frmPiping::RefreshTreeView() {
             item.setData(0, kKeyRole, node.key);
             item.setFlags(item.flags() | Qt::ItemIsEditable);
         });
-        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-            const QString key = (*it)->data(0, kKeyRole).toString();
-            // The items are new, so collapsed: only those to open are touched.
-            if (!(*it)->parent() || expanded.contains(key)) (*it)->setExpanded(true);
-            if (key == selected) TreeView1->setCurrentItem(*it);
+        // The items are new, so collapsed: only those to open are touched.
+        // With no branch open and no node selected (every node has a key),
+        // that is the roots alone.
+        if (expanded.isEmpty() && selected.isEmpty()) {
+            for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
+                TreeView1->topLevelItem(i)->setExpanded(true);
+        } else {
+            for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+                const QString key = (*it)->data(0, kKeyRole).toString();
+                if (!(*it)->parent() || expanded.contains(key)) (*it)->setExpanded(true);
+                if (key == selected) TreeView1->setCurrentItem(*it);
+            }
         }
     }
 }
