@@ -6,16 +6,19 @@
 
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/ui/MainWindowHost.h"
+#include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/AutomationPane.h"
 #include "piping/ui/frmGHXModuleOptions.h"
 #include "piping/ui/frmPiping.h"
+#include "piping/ui/PropertyGrid.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 namespace cvn::piping {
@@ -93,6 +96,50 @@ TEST_F(PipingAutomationTest, GHXModuleCommandBuildsTheModuleInTheTree) {
     EXPECT_EQ(w->selectedNodeKey(), w->design.network.pipingUnits[0]->key);
     EXPECT_FALSE(w->GHXBuilderCancelPressed);
     EXPECT_EQ(w->automation->settings.groupName, QStringLiteral("GHX Module #01"));
+}
+
+// A generated module's top node is selected and the grid shows it, whether
+// the selection moves to it (from no node or from another module) or stays
+// on it (the grid then refilled all the same).
+TEST_F(PipingAutomationTest, GeneratedTopNodeIsSelectedAndShownInTheGrid) {
+    w->automation->showModuleBuilder = [](frmGHXModuleOptions& d) {
+        d.show();
+        d.findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    };
+    const QString groupRow = GetResourceText(12434);
+    auto shownGroup = [&] {
+        const PropertyItem* item = w->PropertyWindow1->item(groupRow);
+        return item ? item->value.toString() : QStringLiteral("(none)");
+    };
+    const struct {
+        const char* from;
+        QString expectedGroup;
+    } cases[] = {{"no node selected", QStringLiteral("GHX Module #01")},
+                 {"the first module's runout selected", QStringLiteral("GHX Module #02")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        w->popupNodeKey.clear();
+        w->TreeViewPopupMenuSelect(QStringLiteral("Add GHX Module"));
+        // The new module is the last root; its runout is the node selected.
+        const QString topKey = w->design.network.tree.rootKeys().last();
+        EXPECT_EQ(w->selectedNodeKey(), topKey);
+        const PipingUnit* found = nullptr;
+        for (const PipingUnitPtr& u : w->design.network.pipingUnits)
+            if (u->key == topKey) found = u.get();
+        ASSERT_NE(found, nullptr);
+        const PipingUnit& top = *found;
+        EXPECT_EQ(top.groupName, c.expectedGroup);
+        EXPECT_EQ(shownGroup(), c.expectedGroup);
+        // The refilled tree opens its roots; no other branch was open.
+        for (QTreeWidgetItemIterator it(w->TreeView1); *it; ++it)
+            EXPECT_EQ((*it)->isExpanded(), (*it)->parent() == nullptr) << (*it)->text(0).toStdString();
+        // The selection staying on the node still fills the grid.
+        w->PropertyWindow1->Clear();
+        w->selectAndShowNode(top.key);
+        EXPECT_EQ(w->selectedNodeKey(), top.key);
+        EXPECT_EQ(shownGroup(), c.expectedGroup);
+        w->selectNode(w->design.network.pipingUnits[0]->key);
+    }
 }
 
 TEST_F(PipingAutomationTest, BuilderNetworkIsImportedAndCalculated) {

@@ -54,8 +54,7 @@ void PipingAutomation::showGenerated(const QString& topKey) {
     PipingWindowBase& w = m_window;
     w.RefreshTreeView();
     if (!topKey.isEmpty()) {
-        w.selectNode(topKey);
-        w.ShowElementProperties(topKey);
+        w.selectAndShowNode(topKey);
     }
     w.setChanged(true);
     w.MarkCalculationStale();

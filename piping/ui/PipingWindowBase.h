@@ -136,6 +136,11 @@ public:
     virtual QString selectedNodeKey() const { return {}; }
     virtual void selectNode(const QString&) {}
     virtual void ShowElementProperties(const QString&) {}
+    // Selects the node and shows its properties, once.
+    virtual void selectAndShowNode(const QString& key) {
+        selectNode(key);
+        ShowElementProperties(key);
+    }
     virtual void ResizeTreeViewPane() {}
     virtual void pipingMenuItemChosen(const QString&) {}
     virtual void setChanged(bool) {}

@@ -463,10 +463,18 @@ void frmPiping::RefreshTreeView() {
             item.setData(0, kKeyRole, node.key);
             item.setFlags(item.flags() | Qt::ItemIsEditable);
         });
-        for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
-            const QString key = (*it)->data(0, kKeyRole).toString();
-            (*it)->setExpanded(expanded.contains(key) || !(*it)->parent());
-            if (key == selected) TreeView1->setCurrentItem(*it);
+        // The items are new, so collapsed: only those to open are touched.
+        // With no branch open and no node selected (every node has a key),
+        // that is the roots alone.
+        if (expanded.isEmpty() && selected.isEmpty()) {
+            for (int i = 0; i < TreeView1->topLevelItemCount(); ++i)
+                TreeView1->topLevelItem(i)->setExpanded(true);
+        } else {
+            for (QTreeWidgetItemIterator it(TreeView1); *it; ++it) {
+                const QString key = (*it)->data(0, kKeyRole).toString();
+                if (!(*it)->parent() || expanded.contains(key)) (*it)->setExpanded(true);
+                if (key == selected) TreeView1->setCurrentItem(*it);
+            }
         }
     }
 }
@@ -482,6 +490,15 @@ void frmPiping::selectNode(const QString& key) {
             TreeView1->setCurrentItem(*it);
             return;
         }
+}
+
+// A selection that moves to the node shows its properties already (see
+// treeSelectionChanged); only one that stays needs them shown.
+void frmPiping::selectAndShowNode(const QString& key) {
+    const QTreeWidgetItem* before = TreeView1->currentItem();
+    selectNode(key);
+    if (TreeView1->currentItem() == before || TreeView1->signalsBlocked() || selectedNodeKey() != key)
+        ShowElementProperties(key);
 }
 
 void frmPiping::treeSelectionChanged() {

@@ -87,6 +87,7 @@ public:
 
     // ---- Property grid ------------------------------------------------------------------
     void ShowElementProperties(const QString& key) override;
+    void selectAndShowNode(const QString& key) override;
     void PropertyWindow1_ItemChanged(const QString& itemName);
     bool displayMetric() const override;
 
