@@ -11,6 +11,7 @@
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/AutomationPane.h"
 #include "piping/ui/frmGHXModuleOptions.h"
+#include "piping/core/PipingTreeCommands.h"
 #include "piping/ui/frmPiping.h"
 #include "piping/ui/PropertyGrid.h"
 
@@ -216,6 +217,56 @@ TEST_F(PipingAutomationTest, ImportWhoseCalculationStopsLeavesTheWindowAsItWas) 
     EXPECT_EQ(w->pipingUnitCount(), 8);
     ASSERT_NE(w->calculation(), nullptr);
     EXPECT_TRUE(w->calculation()->results.available);
+}
+
+// The window handles its events between a run's steps: every tree command
+// that changes the units, reaching the window then (from the main menu), is
+// refused, and the run ends on the units it started with.
+TEST_F(PipingAutomationTest, NoTreeCommandChangesTheUnitsWhileARunIsUnderWay) {
+    layOut(4, 40);
+    w->systemImportType = 1;
+    w->popupNodeKey.clear();
+    w->TreeViewPopupMenuSelect(QStringLiteral("Add Piping System"));
+    ASSERT_NE(w->calculation(), nullptr);
+    ASSERT_EQ(w->pipingUnitCount(), 8);
+    const QString circuitKey = w->design.network.pipingUnits[3]->key;
+    w->popupNodeKey = circuitKey;
+    w->TreeViewPopupMenuSelect(TreeCommand::CopyNode);
+    const QStringList commands = {TreeCommand::DeleteNode,
+                                  TreeCommand::PasteNode,
+                                  TreeCommand::AddCircuit,
+                                  TreeCommand::AddPipePair,
+                                  TreeCommand::AddReverseReturnPipePair,
+                                  TreeCommand::AddCirculationPump,
+                                  TreeCommand::RemoveCirculationPump,
+                                  TreeCommand::ResetBalancingValves,
+                                  TreeCommand::AddPipingSystem};
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return vbYes; });
+    for (const QString& command : commands) {
+        SCOPED_TRACE(command.toStdString());
+        PipingCalculation& calc = *w->calculation();
+        const std::function<void()> handle = calc.processEvents;
+        int sent = 0;
+        calc.processEvents = [&] {
+            if (sent++ == 0) {
+                EXPECT_TRUE(w->calculating());
+                w->popupNodeKey = circuitKey;
+                w->TreeViewPopupMenuSelect(command);
+            }
+            if (handle) handle();
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdCalculate_1"))->click();
+        calc.processEvents = handle;
+        EXPECT_GT(sent, 0);
+        EXPECT_EQ(w->pipingUnitCount(), 8);
+        EXPECT_EQ(w->design.network.circPumpCount(), 1);
+        EXPECT_TRUE(w->calculation()->results.available);
+    }
+    // Once the run is over the same command is taken (the tree's selection and
+    // what it holds go with it).
+    w->popupNodeKey = circuitKey;
+    w->TreeViewPopupMenuSelect(TreeCommand::DeleteNode);
+    EXPECT_LT(w->pipingUnitCount(), 8);
 }
 
 TEST_F(PipingAutomationTest, ImportButtonWithoutModulesChangesNothing) {

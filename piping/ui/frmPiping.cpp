@@ -511,6 +511,10 @@ void frmPiping::treeSelectionChanged() {
 }
 
 void frmPiping::TreeViewPopupMenuSelect(const QString& command) {
+    // The tree is closed to changes while a run is under way (its events are
+    // handled between steps): a command reaching it from the main menu then
+    // would change the units the run is working on.
+    if (m_calculating) return;
     if (command == QLatin1String("Add Piping System")) {
         if (importPipingSystem) importPipingSystem(popupNodeKey);
         return;
