@@ -182,8 +182,25 @@ void HydraulicNetwork::recordPattern() {
     // The steps of eliminateAnew with slot numbers in place of values: the
     // lists are sorted with the same sort on the same keys, so they come in
     // the same order, and every value it would sum is summed here as a slot.
+    // A node's list holds its elements' entries in element order, then the
+    // fill the columns after it push, in the order they push it: the
+    // elements' entries in one array node by node, the fill in one pool
+    // with a chain per node.
     const size_t n = m_rank.size();
-    std::vector<std::vector<std::pair<int, int>>> adjacent(n);
+    std::vector<int> elementStart(n + 1, 0);
+    for (size_t e = 0; e < m_from.size(); ++e) {
+        ++elementStart[static_cast<size_t>(m_from[e]) + 1];
+        ++elementStart[static_cast<size_t>(m_to[e]) + 1];
+    }
+    for (size_t v = 0; v < n; ++v)
+        elementStart[v + 1] += elementStart[v];
+    std::vector<std::pair<int, int>> elementEntry(static_cast<size_t>(elementStart[n]));
+    struct Fill {
+        int node, slot, next;
+    };
+    std::vector<Fill> fill;
+    std::vector<int> fillFirst(n, -1), fillLast(n, -1);
+    std::vector<std::pair<int, int>> list;
     std::vector<char> onDiagonal(n, 0);
     auto recorded = std::make_shared<Pattern>();
     Pattern& p = *recorded;
@@ -196,15 +213,20 @@ void HydraulicNetwork::recordPattern() {
     p.termSlot.clear();
     p.pivoted.assign(n, 0);
     int slot = 0;
-    for (size_t e = 0; e < m_from.size(); ++e) {
-        const size_t i = static_cast<size_t>(m_from[e]), j = static_cast<size_t>(m_to[e]);
-        onDiagonal[i] = onDiagonal[j] = 1;
-        adjacent[i].push_back({static_cast<int>(j), slot++});
-        adjacent[j].push_back({static_cast<int>(i), slot++});
+    {
+        std::vector<int> next(elementStart.begin(), elementStart.end() - 1);
+        for (size_t e = 0; e < m_from.size(); ++e) {
+            const size_t i = static_cast<size_t>(m_from[e]), j = static_cast<size_t>(m_to[e]);
+            onDiagonal[i] = onDiagonal[j] = 1;
+            elementEntry[static_cast<size_t>(next[i]++)] = {static_cast<int>(j), slot++};
+            elementEntry[static_cast<size_t>(next[j]++)] = {static_cast<int>(i), slot++};
+        }
     }
     // Columns are stored last node first, as they are made.
     for (size_t v = n; v-- > 1;) {
-        auto& list = adjacent[v];
+        list.assign(elementEntry.begin() + elementStart[v], elementEntry.begin() + elementStart[v + 1]);
+        for (int f = fillFirst[v]; f >= 0; f = fill[static_cast<size_t>(f)].next)
+            list.push_back({fill[static_cast<size_t>(f)].node, fill[static_cast<size_t>(f)].slot});
         std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         const size_t first = p.entryNode.size();
         for (const auto& [a, s] : list) {
@@ -226,10 +248,15 @@ void HydraulicNetwork::recordPattern() {
         for (size_t x = first; x < p.entryNode.size(); ++x)
             for (size_t y = first; y < p.entryNode.size(); ++y) {
                 const int a = p.entryNode[x], b = p.entryNode[y];
-                if (a == b)
+                if (a == b) {
                     onDiagonal[static_cast<size_t>(a)] = 1;
-                else
-                    adjacent[static_cast<size_t>(a)].push_back({b, slot++});
+                    continue;
+                }
+                const int f = static_cast<int>(fill.size());
+                fill.push_back({b, slot++, -1});
+                int& last = fillLast[static_cast<size_t>(a)];
+                (last < 0 ? fillFirst[static_cast<size_t>(a)] : fill[static_cast<size_t>(last)].next) = f;
+                last = f;
             }
     }
     p.slotCount = slot;
@@ -247,7 +274,6 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
     const Pattern& p = *m_pattern;
     const size_t n = m_rank.size();
     m_diagonal.assign(n, 0.0);
-    m_pivot.assign(n, 0.0);
     m_slotValue.resize(static_cast<size_t>(p.slotCount));
     m_entryValue.resize(p.entryNode.size());
     for (size_t e = 0; e < m_from.size(); ++e) {
@@ -286,8 +312,9 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
         }
         const double d = diagonal[v];
         if ((d > 0.0) != (pivoted[v] != 0)) return false;
+        // A pivot's diagonal entry is final: later columns update only
+        // nodes before their own.
         if (!(d > 0.0)) continue;
-        m_pivot[v] = d;
         // The column's entries are of distinct nodes: the pair (x, y) of
         // x != y fills slot x (k - 1) + y, less one past the diagonal, and
         // (y, x) takes the same product, for wa wb = wb wa exactly.
@@ -331,12 +358,12 @@ bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, con
     }
     m_head.assign(n, 0.0);
     for (size_t v = 1; v < n; ++v) {
-        if (m_pivot[v] == 0.0) continue;
+        if (!pivoted[v]) continue;
         double s = y[v];
         const size_t end = static_cast<size_t>(columnStart[v - 1]);
         for (size_t x = static_cast<size_t>(columnStart[v]); x < end; ++x)
             s -= entryValue[x] * m_head[static_cast<size_t>(entryNode[x])];
-        m_head[v] = s / m_pivot[v];
+        m_head[v] = s / diagonal[v];
     }
     return true;
 }

@@ -252,6 +252,28 @@ TEST(HydraulicNetwork, OnlyANetworkBuiltAlikeTakesAnotherOnesElimination) {
 }
 
 
+TEST(HydraulicNetwork, TheEliminationsPatternNumbersEveryTermInTheOrderItArises) {
+    // Worked by hand: slots 0-13 are the elements' two entries each, in
+    // element order; eliminating node 4 (entries 1, 2) fills 1-2 and 2-1
+    // (slots 14, 15), node 3 (entries 1, and 2 twice for the parallel
+    // elements, the outlet dropped) fills them again (16, 17). Node 2's
+    // entry for node 1 sums its element's slot, then the fill in the order
+    // the columns made it.
+    HydraulicNetwork net;
+    for (int k = 0; k < 4; ++k) net.addNode();
+    const std::pair<int, int> elements[] = {{1, 2}, {1, 3}, {2, 3}, {3, 0}, {2, 3}, {4, 1}, {2, 4}};
+    for (const auto& [from, to] : elements) net.addRun(net.addElement(from, to), 0.01, 500.0);
+    ASSERT_EQ(net.solve(1, 20.0, 5000.0), HydraulicNetwork::Outcome::Solved);
+    ASSERT_NE(net.pattern(), nullptr);
+    const HydraulicNetwork::Pattern& p = *net.pattern();
+    EXPECT_EQ(p.slotCount, 18);
+    EXPECT_EQ(p.columnStart, (std::vector<int>{5, 5, 4, 2, 0, 0})); // n + 1 entries
+    EXPECT_EQ(p.entryNode, (std::vector<int>{1, 2, 1, 2, 1}));
+    EXPECT_EQ(p.termStart, (std::vector<int>{0, 1, 2, 3, 5, 8}));
+    EXPECT_EQ(p.termSlot, (std::vector<int>{10, 13, 3, 5, 9, 1, 15, 17}));
+    EXPECT_EQ(p.pivoted, (std::vector<char>{0, 1, 1, 1, 1}));
+}
+
 // Inlet 1 to outlet 0: a supply element, circuits in parallel (one run
 // each, c and beta as given) and a return element.
 HydraulicNetwork parallel(const std::vector<std::pair<double, double>>& circuits) {
