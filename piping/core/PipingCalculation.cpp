@@ -1599,11 +1599,21 @@ struct PipingCalculation::NetworkPlacement {
     std::vector<Placed> placed;
     struct LadderLevels {
         int head;
-        std::vector<std::vector<int>> groups; // per level 1..: placed branches
-        std::vector<int> pairs;               // per level 1..: placed pair, -1 when none
-        int inlet = -1, outlet = -1;          // network nodes
+        size_t levelCount;                            // levels 1.. and one before them
+        std::vector<std::pair<size_t, int>> branches; // (level, placed branch), in the order placed
+        std::vector<int> pairs;                       // per level 1..: placed pair, -1 when none
+        int inlet = -1, outlet = -1;                  // network nodes
     };
     std::vector<LadderLevels> ladderLevels;
+    // The runs of the other kind of mode (purging or not) than the ones
+    // the network holds, taken in the same walk over the units when a
+    // later mode wants them: (element, c, beta) in the order added.
+    struct Run {
+        int element;
+        double c, beta;
+    };
+    std::vector<Run> otherRuns;
+    bool haveOtherRuns = false;
 };
 
 // The network is laid out depth first, each node added before the nodes
@@ -1629,7 +1639,7 @@ void PipingCalculation::placeSubtree(NetworkPlacement& np, int node, int in, int
             continue;
         }
         if (step.kind == PlacementStep::LadderCircuit)
-            np.ladderLevels[step.ladder].groups[step.level].push_back(static_cast<int>(np.placed.size()));
+            np.ladderLevels[step.ladder].branches.push_back({step.level, static_cast<int>(np.placed.size())});
         const PipingUnit& u = unitOf(step.node);
         // A reverse-return pair outside a solved ladder resists with its own
         // pipes only, as in the tree's walks.
@@ -1683,8 +1693,7 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
         s[L] = np.net.addNode();
         t[L] = np.net.addNode();
     }
-    NetworkPlacement::LadderLevels record{head, std::vector<std::vector<int>>(levels + 1),
-                                          std::vector<int>(levels + 1, -1), in, out};
+    NetworkPlacement::LadderLevels record{head, levels + 1, {}, std::vector<int>(levels + 1, -1), in, out};
     for (size_t L = 1; L < levels; ++L) {
         const int pair = levelParent[L];
         record.pairs[L] = static_cast<int>(np.placed.size());
@@ -1704,33 +1713,69 @@ void PipingCalculation::placeLadder(NetworkPlacement& np, int head, int in, int 
     }
 }
 
-void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode) const {
+void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode, bool alsoOther) const {
     const NetworkPlacement::Placed& placed = np.placed[static_cast<size_t>(index)];
     const PipingUnit& u = unitOf(placed.node);
     const bool purge = mode == PurgeMode;
     // As CalculateLocalResistanceCoefficient and CalculatePipeFlowInfo take them.
     const double density = purge ? PurgeWaterDensity : m_design.fluid.fluidDensity;
     const double viscosity = purge ? PurgeWaterViscosity : m_design.fluid.viscosity;
+    const double otherDensity = purge ? m_design.fluid.fluidDensity : PurgeWaterDensity;
+    const double otherViscosity = purge ? m_design.fluid.viscosity : PurgeWaterViscosity;
     for (int side = 0; side < 2; ++side) {
         const Pipe& pipe = *u.pipeSection[side];
         const double bore = pipe.pipeDiameter[1];
+        // Each length sums its fittings in their order; purging passes
+        // over the balancing valves.
         double length = pipe.Length + pipe.extraEqvLength;
+        double otherLength = length;
         for (int c = 0; c < u.fittingCategoryCount; ++c) {
             if ((c == ReturnFittings ? 1 : 0) != side) continue;
             const PipeFittingList& list = *u.fittingList[c];
             for (int j = 0; j < list.fittingCount; ++j) {
                 const PipeFitting& f = *list.fitting[j];
-                if (purge && f.fittingTypeID == kBalancingValveFitting) continue;
-                length += f.eqvLength;
+                const bool valve = f.fittingTypeID == kBalancingValveFitting;
+                if (!(purge && valve)) length += f.eqvLength;
+                if (alsoOther && !(!purge && valve)) otherLength += f.eqvLength;
             }
         }
         const int element = side == 1 && placed.returnElement >= 0 ? placed.returnElement : placed.element;
         np.net.addRun(element, ResistancePerFrictionFactor(length, bore, density),
                       ReynoldsNumber(density, FlowVelocity(1.0, bore), bore, viscosity));
+        if (alsoOther)
+            np.otherRuns.push_back({element, ResistancePerFrictionFactor(otherLength, bore, otherDensity),
+                                    ReynoldsNumber(otherDensity, FlowVelocity(1.0, bore), bore, otherViscosity)});
     }
 }
 
+PipingCalculation::LadderFlows& PipingCalculation::ladderFlowsOf(int head, int mode) {
+    auto found = m_ladderFlows.find(head);
+    if (found == m_ladderFlows.end()) {
+        auto spare = m_spareLadderFlows.extract(head);
+        if (spare.empty()) {
+            found = m_ladderFlows.try_emplace(head).first;
+        } else {
+            // No flows, as in a new entry, with the room of its lists kept
+            // (a mode the solution fills sizes them again).
+            for (LadderFlows& f : spare.mapped()) {
+                f.inflow = 0.0;
+                f.head = 0.0;
+                f.group.clear();
+                f.supply.clear();
+                f.ret.clear();
+                for (std::vector<double>& members : f.members)
+                    members.clear();
+            }
+            found = m_ladderFlows.insert(std::move(spare)).position;
+        }
+    }
+    return found->second[static_cast<size_t>(mode)];
+}
+
 bool PipingCalculation::solveNetworkFlows() {
+    // Only this solution's ladders have flows; the entries before lend
+    // their room.
+    m_spareLadderFlows.merge(m_ladderFlows);
     m_ladderFlows.clear();
     auto setPipe = [this](int unit, int p, int mode, double flow) {
         const bool purge = mode == PurgeMode;
@@ -1796,8 +1841,20 @@ bool PipingCalculation::solveNetworkFlows() {
             // balancing valve): a mode that runs as the one before keeps them.
             if (runsOf < 0 || (m == PurgeMode) != (runsOf == PurgeMode)) {
                 np.net.clearRuns();
-                for (size_t i = 0; i < np.placed.size(); ++i)
-                    addUnitRuns(np, static_cast<int>(i), m);
+                if (np.haveOtherRuns) {
+                    // Taken with the runs of the modes before.
+                    for (const NetworkPlacement::Run& run : np.otherRuns)
+                        np.net.addRun(run.element, run.c, run.beta);
+                    np.haveOtherRuns = false;
+                } else {
+                    bool otherLater = false;
+                    for (int later = m + 1; later < kFlowModeCount; ++later)
+                        otherLater = otherLater || (walks(later) && (later == PurgeMode) != (m == PurgeMode));
+                    np.otherRuns.clear();
+                    for (size_t i = 0; i < np.placed.size(); ++i)
+                        addUnitRuns(np, static_cast<int>(i), m, otherLater);
+                    np.haveOtherRuns = otherLater;
+                }
             }
             runsOf = m;
             // A mode without flow still gives its ladders their shares.
@@ -1841,21 +1898,24 @@ bool PipingCalculation::solveNetworkFlows() {
                                                                             : placed.element)]);
                 }
             for (const NetworkPlacement::LadderLevels& levels : np.ladderLevels) {
-                LadderFlows& f = m_ladderFlows[levels.head][static_cast<size_t>(m)];
-                const size_t count = levels.groups.size();
+                LadderFlows& f = ladderFlowsOf(levels.head, m);
+                const size_t count = levels.levelCount;
                 f.group.assign(count, 0.0);
                 f.supply.assign(count, 0.0);
                 f.ret.assign(count, 0.0);
-                f.members.assign(count, {});
+                // Each level's list comes empty (ladderFlowsOf), its room
+                // kept from the flows it held before.
+                f.members.resize(count);
                 f.inflow = 0.0;
                 const std::vector<double>& heads = np.net.heads();
                 f.head = heads[static_cast<size_t>(levels.inlet)] - heads[static_cast<size_t>(levels.outlet)];
+                // Each level's sum takes its branches in the order placed.
+                for (const auto& [L, i] : levels.branches) {
+                    const double q = flowOf(np.placed[static_cast<size_t>(i)].element);
+                    f.group[L] += q;
+                    f.members[L].push_back(q);
+                }
                 for (size_t L = 1; L < count; ++L) {
-                    for (int i : levels.groups[L]) {
-                        const double q = flowOf(np.placed[static_cast<size_t>(i)].element);
-                        f.group[L] += q;
-                        f.members[L].push_back(q);
-                    }
                     f.inflow += f.group[L];
                     if (levels.pairs[L] >= 0) {
                         const NetworkPlacement::Placed& pair =

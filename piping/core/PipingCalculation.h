@@ -314,7 +314,8 @@ private:
     void placeSubtree(NetworkPlacement& net, int node, int in, int out);
     void placeChildren(NetworkPlacement& net, const PlacementStep& step, std::vector<PlacementStep>& pending);
     void placeLadder(NetworkPlacement& net, int head, int in, int out, std::vector<PlacementStep>& pending);
-    void addUnitRuns(NetworkPlacement& net, int node, int mode) const;
+    // Also the runs of the other kind of mode (purging or not), kept in the placement.
+    void addUnitRuns(NetworkPlacement& net, int node, int mode, bool alsoOther) const;
     // The ladders' shares and equivalent coefficients from the network
     // solution, for ladders [firstLadder, endLadder) and the modes walked.
     bool applyLadderFlows(size_t firstLadder, size_t endLadder);
@@ -423,6 +424,9 @@ private:
         double head = 0;                          // lost from the inlet to the outlet
     };
     std::map<int, std::array<LadderFlows, kFlowModeCount>> m_ladderFlows;
+    // The entries of solutions before, whose lists a solution fills again.
+    std::map<int, std::array<LadderFlows, kFlowModeCount>> m_spareLadderFlows;
+    LadderFlows& ladderFlowsOf(int head, int mode);
     std::vector<bool> m_rootUsesLadders; // per root: its ladders were recorded and are solved
     QHash<QString, int> m_unitOfKey;     // first unit of a key
     int m_rootLadderCount = 0;
