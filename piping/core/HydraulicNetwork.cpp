@@ -173,9 +173,10 @@ double HydraulicNetwork::slope(int element, double flow) const {
     gradient = g;
 }
 
-void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs) {
+void HydraulicNetwork::solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs,
+                                          bool prepared) {
     if (!m_pattern) recordPattern();
-    if (!eliminateByPattern(weight, rhs)) eliminateAnew(weight, rhs);
+    if (!eliminateByPattern(weight, rhs, prepared)) eliminateAnew(weight, rhs);
 }
 
 void HydraulicNetwork::recordPattern() {
@@ -270,18 +271,20 @@ bool HydraulicNetwork::takePattern(const std::shared_ptr<const Pattern>& pattern
     return true;
 }
 
-bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs) {
+void HydraulicNetwork::prepareElimination() {
+    m_diagonal.assign(m_rank.size(), 0.0);
+    m_slotValue.resize(static_cast<size_t>(m_pattern->slotCount));
+}
+
+bool HydraulicNetwork::eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs,
+                                          bool prepared) {
     const Pattern& p = *m_pattern;
     const size_t n = m_rank.size();
-    m_diagonal.assign(n, 0.0);
-    m_slotValue.resize(static_cast<size_t>(p.slotCount));
     m_entryValue.resize(p.entryNode.size());
-    for (size_t e = 0; e < m_from.size(); ++e) {
-        const double w = weight[e];
-        m_diagonal[static_cast<size_t>(m_from[e])] += w;
-        m_diagonal[static_cast<size_t>(m_to[e])] += w;
-        m_slotValue[2 * e] = -w;
-        m_slotValue[2 * e + 1] = -w;
+    if (!prepared) {
+        prepareElimination();
+        for (size_t e = 0; e < m_from.size(); ++e)
+            setElementEntries(e, weight[e]);
     }
     // The forward substitution runs with the elimination: a node's entry
     // of the right-hand side is final once every node after it is
@@ -549,14 +552,37 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
     double largestBeta = 0.0; // the flows' Reynolds numbers are below it times the flow
     for (const Run& r : m_run)
         largestBeta = std::max(largestBeta, r.beta);
+    // The last step's length: each flow takes its step in the next pass
+    // over the elements, or before the solve returns.
+    double pendingAlpha = 0.0;
+    bool pending = false;
+    auto takeStep = [&] {
+        if (pending)
+            for (size_t e = 0; e < E; ++e)
+                m_flow[e] += pendingAlpha * d[e];
+        pending = false;
+    };
     for (;;) {
-        if (step && !step()) return Outcome::Stopped;
-        if (m_iterations >= iterationLimit) return Outcome::NotSettled;
+        if (step && !step()) {
+            takeStep();
+            return Outcome::Stopped;
+        }
+        if (m_iterations >= iterationLimit) {
+            takeStep();
+            return Outcome::NotSettled;
+        }
         ++m_iterations;
-        // Each element's law, its weight and its share of the right-hand
-        // side in one pass (the shares summed in element order, as ever).
+        // Each element's law, its weight, its share of the right-hand side
+        // and its entries of the node equations in one pass (the shares
+        // and the diagonal summed in element order, as ever).
         std::copy(injection.begin(), injection.end(), rhs.begin());
+        const bool prepared = m_pattern != nullptr;
+        if (prepared) prepareElimination();
+        double* const diagonal = m_diagonal.data();
+        double* const slotValue = m_slotValue.data();
+        const bool stepPending = pending;
         for (size_t e = 0; e < E; ++e) {
+            if (stepPending) m_flow[e] += pendingAlpha * d[e];
             if (lossless[e]) {
                 h[e] = losslessSlope * m_flow[e];
                 g[e] = losslessSlope;
@@ -565,11 +591,20 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
             }
             weight[e] = g[e] > 0.0 ? 1.0 / g[e] : 1.0 / losslessSlope;
             const double c = m_flow[e] - h[e] * weight[e];
-            rhs[static_cast<size_t>(m_from[e])] -= c;
-            rhs[static_cast<size_t>(m_to[e])] += c;
+            const size_t from = static_cast<size_t>(m_from[e]), to = static_cast<size_t>(m_to[e]);
+            rhs[from] -= c;
+            rhs[to] += c;
+            if (prepared) {
+                const double w = weight[e];
+                diagonal[from] += w;
+                diagonal[to] += w;
+                slotValue[2 * e] = -w;
+                slotValue[2 * e + 1] = -w;
+            }
         }
+        pending = false;
         atStart = false;
-        solveNodeEquations(weight, rhs);
+        solveNodeEquations(weight, rhs, prepared);
         // The step, its largest change and the content's slope along it
         // (summed in element order; used only when the step is searched).
         largest = 0.0;
@@ -651,13 +686,15 @@ HydraulicNetwork::Outcome HydraulicNetwork::solveFrom(int inlet, double inflow, 
                 }
             }
         }
-        for (size_t e = 0; e < E; ++e)
-            m_flow[e] += alpha * d[e];
-        if (alpha == 1.0 && largest <= settled) return Outcome::Solved;
+        pendingAlpha = alpha;
+        pending = true;
         // Steps that stop shrinking near the solution have reached the
         // rounding of the node equations.
-        if (alpha == 1.0 && largest <= RoundingShare * std::fabs(inflow) && largest > 0.5 * previous)
+        if ((alpha == 1.0 && largest <= settled) ||
+            (alpha == 1.0 && largest <= RoundingShare * std::fabs(inflow) && largest > 0.5 * previous)) {
+            takeStep();
             return Outcome::Solved;
+        }
         previous = largest;
     }
 }

@@ -125,7 +125,17 @@ private:
     bool m_solved = false;
     // Solves the node equations sum over elements of w (H_from - H_to) =
     // rhs at every node but the outlet; heads into m_head.
-    void solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs);
+    // `prepared`: the pattern's diagonal and element entries are set
+    // already (prepareElimination, then setElementEntries in element order).
+    void solveNodeEquations(const std::vector<double>& weight, const std::vector<double>& rhs,
+                            bool prepared = false);
+    void prepareElimination();
+    void setElementEntries(size_t element, double weight) {
+        m_diagonal[static_cast<size_t>(m_from[element])] += weight;
+        m_diagonal[static_cast<size_t>(m_to[element])] += weight;
+        m_slotValue[2 * element] = -weight;
+        m_slotValue[2 * element + 1] = -weight;
+    }
     // The same elimination with the lists of every step built anew; the
     // pattern's replay falls back on it when a pivot it counted on is gone.
     void eliminateAnew(const std::vector<double>& weight, const std::vector<double>& rhs);
@@ -134,7 +144,7 @@ private:
     void recordPattern();
     // The elimination with the recorded pattern; false (nothing written to
     // m_head) when a node's pivot is not what the pattern took it to be.
-    bool eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs);
+    bool eliminateByPattern(const std::vector<double>& weight, const std::vector<double>& rhs, bool prepared);
 
     std::vector<int> m_rank; // per node, its creation number
     std::vector<int> m_from, m_to;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -379,6 +380,33 @@ TEST(HydraulicNetwork, TheLineSearchsBoundTakesOnlyStepsTheFullTestTakes) {
     EXPECT_GT(boundTaken, 0);
     EXPECT_GT(fullyTested, 0);
     EXPECT_GT(halved, 0);
+}
+
+// A solve cut off after k Newton steps, by the step limit or by its caller,
+// ends with the flows those k steps give: the two ways agree, and each step
+// moves the flows from where the one before left them (before the first,
+// the linear split: the two circuits of c 0.05 and 0.2 share 10 gpm as
+// 1/c, 8 and 2 gpm).
+TEST(HydraulicNetwork, ASolveCutOffEndsWithTheFlowsOfTheStepsItTook) {
+    const std::vector<std::pair<double, double>> circuits = {{0.05, 400.0}, {0.2, 400.0}};
+    std::vector<double> before = {10.0, 8.0, 2.0, 10.0};
+    for (int k = 1; k <= 3; ++k) {
+        HydraulicNetwork limited = parallel(circuits);
+        limited.iterationLimit = k;
+        ASSERT_EQ(limited.solve(1, 10.0, 5000.0), HydraulicNetwork::Outcome::NotSettled) << k;
+        HydraulicNetwork stopped = parallel(circuits);
+        int calls = 0;
+        ASSERT_EQ(stopped.solve(1, 10.0, 5000.0, [&] { return ++calls <= k; }),
+                  HydraulicNetwork::Outcome::Stopped)
+            << k;
+        EXPECT_EQ(limited.flows(), stopped.flows()) << k;
+        ASSERT_EQ(limited.flows().size(), before.size());
+        double moved = 0.0;
+        for (size_t e = 0; e < before.size(); ++e)
+            moved = std::max(moved, std::fabs(limited.flows()[e] - before[e]));
+        EXPECT_GT(moved, 1e-6) << "step " << k << " left the flows where they were";
+        before = limited.flows();
+    }
 }
 
 } // namespace
