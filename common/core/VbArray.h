@@ -5,6 +5,7 @@
 
 #include "common/core/VbError.h"
 
+#include <cstdint>
 #include <deque>
 #include <type_traits>
 #include <vector>
@@ -52,10 +53,15 @@ public:
     bool operator==(const VbArray&) const = default;
 
 private:
-    size_t index(int i) const {
-        if (i < m_lower || i > ubound()) raise(ErrSubscript);
-        return static_cast<size_t>(i - m_lower);
+    // Inlined into every access (one compare: below the lower bound wraps
+    // to a huge offset); the raise stays out of line.
+    [[gnu::always_inline]] size_t index(int i) const {
+        const auto at = static_cast<size_t>(static_cast<int64_t>(i) - m_lower);
+        if (at >= m_data.size()) [[unlikely]]
+            outOfRange();
+        return at;
     }
+    [[noreturn, gnu::cold, gnu::noinline]] static void outOfRange() { raise(ErrSubscript); }
     int m_lower = 0;
     Storage m_data;
 };

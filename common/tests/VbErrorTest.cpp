@@ -3,6 +3,7 @@
 #include "common/tests/RuleSweep.h"
 
 #include <QRegularExpression>
+#include <climits>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -39,6 +40,25 @@ TEST(VbArrayTest, CheckedAccessRaises9) {
     VbArray<int> empty;
     EXPECT_EQ(empty.count(), 0);
     EXPECT_THROW((void)empty[0], VbError);
+}
+
+// Bounds below zero and indices at the ends of int: only the slots between
+// the bounds are reached, whatever the distance of the index from them.
+TEST(VbArrayTest, NegativeBoundsAndFarIndicesAreChecked) {
+    VbArray<double> a(-2, 1);
+    a[-2] = 1.5;
+    a[1] = 4.5;
+    EXPECT_EQ(a.count(), 4);
+    EXPECT_EQ(a[-2], 1.5);
+    EXPECT_EQ(a[1], 4.5);
+    EXPECT_EQ(a[0], 0);
+    for (int bad : {-3, 2, INT_MIN, INT_MAX, INT_MIN + 1})
+        EXPECT_THROW((void)a[bad], VbError) << bad;
+    VbArray<int> high(INT_MAX - 1, INT_MAX);
+    high[INT_MAX] = 7;
+    EXPECT_EQ(high[INT_MAX], 7);
+    for (int bad : {INT_MIN, -1, 0, INT_MAX - 2})
+        EXPECT_THROW((void)high[bad], VbError) << bad;
 }
 
 TEST(VbArrayTest, FlagsAreReferences) {
