@@ -134,7 +134,7 @@ public:
               UnitBlock::Allocator<FlowInfo>(block.allocator()),
               static_cast<size_t>(holders) * static_cast<size_t>(m_flowCount))) {}
     // The first flowCount modes of one pipe or fitting.
-    void handTo(VbArray<FlowInfoPtr>& flows) {
+    void handTo(FlowInfoArray& flows) {
         for (int m = 0; m < m_flowCount; ++m)
             flows[m] = FlowInfoPtr(m_block, &m_block[m_next++]);
     }

@@ -200,7 +200,7 @@ TEST_F(NetworkTest, EveryFlowStateOfANewUnitIsItsOwn) {
     ASSERT_EQ(net.pipingUnitCount(), 2);
     for (const PipingUnitPtr& unit : net.pipingUnits) {
         std::vector<FlowInfo*> states;
-        auto take = [&states](const VbArray<FlowInfoPtr>& flows, int count) {
+        auto take = [&states](const FlowInfoArray& flows, int count) {
             for (int m = 0; m < count; ++m) {
                 ASSERT_TRUE(flows[m]) << "mode " << m;
                 EXPECT_EQ(*flows[m], FlowInfo{}) << "mode " << m;
