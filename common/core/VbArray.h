@@ -8,9 +8,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <deque>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace cvn {

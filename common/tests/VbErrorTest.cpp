@@ -1,12 +1,12 @@
-#include "common/core/VbArray.h"
 #include "common/core/VbError.h"
+#include "common/core/VbArray.h"
 #include "common/tests/RuleSweep.h"
 
 #include <QRegularExpression>
 #include <climits>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-#include <gtest/gtest.h>
 
 using namespace cvn;
 
@@ -77,9 +77,9 @@ TEST(VbArrayTest, InPlaceArrayMatchesTheHeapOneAcrossItsSize) {
         int lower, upper;
     };
     // Up and down across the three places, from in place and from the heap.
-    const Step steps[] = {{false, 0, 2}, {true, 0, 1}, {true, 0, 5}, {true, 0, 3}, {true, 0, 2},
-                          {true, 0, 6}, {true, 0, 0}, {false, 0, 7}, {false, 1, 3}, {true, 1, 4},
-                          {true, 1, 2}, {false, -2, -3}, {false, 0, 4}, {true, 0, 2}};
+    const Step steps[] = {{false, 0, 2}, {true, 0, 1},    {true, 0, 5},  {true, 0, 3},  {true, 0, 2},
+                          {true, 0, 6},  {true, 0, 0},    {false, 0, 7}, {false, 1, 3}, {true, 1, 4},
+                          {true, 1, 2},  {false, -2, -3}, {false, 0, 4}, {true, 0, 2}};
     for (const Step& s : steps) {
         if (s.keep) {
             small.redimPreserve(s.upper);

@@ -130,9 +130,9 @@ class FlowStates {
 public:
     FlowStates(int holders, int flowCount, UnitBlock& block)
         : m_flowCount(std::max(flowCount, 0)),
-          m_block(std::allocate_shared<FlowInfo[]>(
-              UnitBlock::Allocator<FlowInfo>(block.allocator()),
-              static_cast<size_t>(holders) * static_cast<size_t>(m_flowCount))) {}
+          m_block(std::allocate_shared<FlowInfo[]>(UnitBlock::Allocator<FlowInfo>(block.allocator()),
+                                                   static_cast<size_t>(holders) *
+                                                       static_cast<size_t>(m_flowCount))) {}
     // The first flowCount modes of one pipe or fitting.
     void handTo(FlowInfoArray& flows) {
         for (int m = 0; m < m_flowCount; ++m)
@@ -194,10 +194,10 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
     // Two pipes, a "None" fitting in each list and the valve.
     const int pipes = 2;
     const int fittings = kFittingListCount + (in.includesBalancingValve ? 1 : 0);
-    UnitBlock block(UnitBlock::room<PipingUnit>() + pipes * UnitBlock::room<Pipe>() +
-                    kFittingListCount * UnitBlock::room<PipeFittingList>() +
-                    fittings * UnitBlock::room<PipeFitting>() +
-                    UnitBlock::room<FlowInfo>(static_cast<size_t>((pipes + fittings) * std::max<int>(flowCount, 0))));
+    UnitBlock block(
+        UnitBlock::room<PipingUnit>() + pipes * UnitBlock::room<Pipe>() +
+        kFittingListCount * UnitBlock::room<PipeFittingList>() + fittings * UnitBlock::room<PipeFitting>() +
+        UnitBlock::room<FlowInfo>(static_cast<size_t>((pipes + fittings) * std::max<int>(flowCount, 0))));
     auto unit = block.make<PipingUnit>();
     unit->unitType = in.unitType;
     unit->name = in.name;
@@ -218,9 +218,10 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
     FlowStates states(pipes + fittings, flowCount, block);
     unit->ReDimPipeSection(unit->pipeCount);
     for (int p = 0; p < unit->pipeCount; ++p)
-        unit->pipeSection[p] = newPipe(
-            in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
-            in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount, states, block);
+        unit->pipeSection[p] =
+            newPipe(in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
+                    in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount,
+                    states, block);
     switch (in.unitType) {
     case PipePairUnit:
         unit->pipeSection[0]->name = GetResourceText(12312);
