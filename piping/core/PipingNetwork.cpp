@@ -278,7 +278,18 @@ QHash<QString, PipingUnit*> PipingNetwork::unitsByKey() const {
 }
 
 QString PipingNetwork::MakeNodeKey(const QString& prefix) {
-    const QString key = prefix + QString::number(nodeKeyCounter);
+    // Written straight into the key (a generated system makes thousands).
+    QString key;
+    if (nodeKeyCounter >= 0) {
+        char16_t digits[10];
+        int at = 10;
+        for (int32_t n = nodeKeyCounter; at == 10 || n != 0; n /= 10)
+            digits[--at] = static_cast<char16_t>(u'0' + n % 10);
+        key.reserve(prefix.size() + 10 - at);
+        key.append(prefix).append(QStringView(digits + at, 10 - at));
+    } else {
+        key = prefix + QString::number(nodeKeyCounter);
+    }
     ++nodeKeyCounter;
     return key;
 }

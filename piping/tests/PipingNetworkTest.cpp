@@ -575,6 +575,20 @@ TEST(PumpPower, InputPowerFromPowerAndEfficiency) {
     EXPECT_EQ(PipingNetwork::InputPower(7.5, 0), 0);
 }
 
+// A key is its prefix and the counter's number in plain digits, at any size.
+TEST_F(NetworkTest, KeysCarryTheCounterInPlainDigits) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "CKey - 0"},       {7, "CKey - 7"},         {10, "CKey - 10"},
+        {4099, "CKey - 4099"}, {32767, "CKey - 32767"}, {2147483646, "CKey - 2147483646"},
+        {-12, "CKey - -12"},
+    };
+    for (const auto& [counter, key] : cases) {
+        net.nodeKeyCounter = counter;
+        EXPECT_EQ(net.MakeNodeKey(kCircuitKeyPrefix).toStdString(), key);
+        EXPECT_EQ(net.nodeKeyCounter, counter + 1);
+    }
+}
+
 TEST(NodeKeys, PrefixNumberAndImage) {
     EXPECT_EQ(keyPrefixOf("PRRKey - 12"), "PRRKey - ");
     EXPECT_EQ(keyPrefixOf("CKey - 3"), "CKey - ");
