@@ -1,9 +1,12 @@
-#include "common/core/VbArray.h"
 #include "common/core/VbError.h"
+#include "common/core/VbArray.h"
 #include "common/tests/RuleSweep.h"
 
 #include <QRegularExpression>
+#include <climits>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 using namespace cvn;
 
@@ -39,6 +42,81 @@ TEST(VbArrayTest, CheckedAccessRaises9) {
     VbArray<int> empty;
     EXPECT_EQ(empty.count(), 0);
     EXPECT_THROW((void)empty[0], VbError);
+}
+
+// Bounds below zero and indices at the ends of int: only the slots between
+// the bounds are reached, whatever the distance of the index from them.
+TEST(VbArrayTest, NegativeBoundsAndFarIndicesAreChecked) {
+    VbArray<double> a(-2, 1);
+    a[-2] = 1.5;
+    a[1] = 4.5;
+    EXPECT_EQ(a.count(), 4);
+    EXPECT_EQ(a[-2], 1.5);
+    EXPECT_EQ(a[1], 4.5);
+    EXPECT_EQ(a[0], 0);
+    for (int bad : {-3, 2, INT_MIN, INT_MAX, INT_MIN + 1})
+        EXPECT_THROW((void)a[bad], VbError) << bad;
+    VbArray<int> high(INT_MAX - 1, INT_MAX);
+    high[INT_MAX] = 7;
+    EXPECT_EQ(high[INT_MAX], 7);
+    for (int bad : {INT_MIN, -1, 0, INT_MAX - 2})
+        EXPECT_THROW((void)high[bad], VbError) << bad;
+}
+
+// An array held in place up to a few elements behaves as the one on the
+// heap through any run of new bounds, with or without keeping elements:
+// the same bounds, the same elements, out-of-bounds access refused, and a
+// released element let go at once.
+TEST(VbArrayTest, InPlaceArrayMatchesTheHeapOneAcrossItsSize) {
+    VbArray<std::shared_ptr<int>, 3> small;
+    VbArray<std::shared_ptr<int>> heap;
+    std::vector<std::weak_ptr<int>> made;
+    int next = 0;
+    struct Step {
+        bool keep;
+        int lower, upper;
+    };
+    // Up and down across the three places, from in place and from the heap.
+    const Step steps[] = {{false, 0, 2}, {true, 0, 1},    {true, 0, 5},  {true, 0, 3},  {true, 0, 2},
+                          {true, 0, 6},  {true, 0, 0},    {false, 0, 7}, {false, 1, 3}, {true, 1, 4},
+                          {true, 1, 2},  {false, -2, -3}, {false, 0, 4}, {true, 0, 2}};
+    for (const Step& s : steps) {
+        if (s.keep) {
+            small.redimPreserve(s.upper);
+            heap.redimPreserve(s.upper);
+        } else {
+            small.redim(s.lower, s.upper);
+            heap.redim(s.lower, s.upper);
+        }
+        ASSERT_EQ(small.lbound(), heap.lbound());
+        ASSERT_EQ(small.ubound(), heap.ubound());
+        for (int i = small.lbound(); i <= small.ubound(); ++i) {
+            ASSERT_EQ(small[i], heap[i]) << s.upper << " slot " << i;
+            if (!small[i]) {
+                small[i] = heap[i] = std::make_shared<int>(next++);
+                made.push_back(small[i]);
+            }
+        }
+        EXPECT_THROW((void)small[small.ubound() + 1], VbError);
+        EXPECT_THROW((void)small[small.lbound() - 1], VbError);
+        // Held by both arrays or by none.
+        for (size_t k = 0; k < made.size(); ++k)
+            EXPECT_NE(made[k].use_count(), 1) << "element " << k << " after " << s.upper;
+    }
+    // Copies compare as their elements.
+    VbArray<std::shared_ptr<int>, 3> copy = small;
+    EXPECT_EQ(copy, small);
+    copy[0] = nullptr;
+    EXPECT_NE(copy, small);
+    VbArray<double, 2> a(0, 1), b(0, 1);
+    a[1] = 2.5;
+    EXPECT_NE(a, b);
+    b[1] = 2.5;
+    EXPECT_EQ(a, b);
+    double sum = 0;
+    for (double x : a)
+        sum += x;
+    EXPECT_EQ(sum, 2.5);
 }
 
 TEST(VbArrayTest, FlagsAreReferences) {

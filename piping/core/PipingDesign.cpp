@@ -45,7 +45,7 @@ template <typename T> std::shared_ptr<T> copied(const std::shared_ptr<T>& p) {
     return p ? std::make_shared<T>(*p) : nullptr;
 }
 
-template <typename T> void copyEach(VbArray<std::shared_ptr<T>>& items) {
+template <typename T, size_t N> void copyEach(VbArray<std::shared_ptr<T>, N>& items) {
     if (items.count() == 0) return;
     for (int i = items.lbound(); i <= items.ubound(); ++i)
         items[i] = copied(items[i]);

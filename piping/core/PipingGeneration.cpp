@@ -17,7 +17,14 @@ QString twoDigits(int number) {
     // The numbers of thousands of units: written straight (the pattern's
     // digits, never a locale's separators), as Format(number, "00") writes them.
     if (number < 0) return Format(number, u"00");
-    return QString::number(number).rightJustified(2, u'0');
+    char16_t digits[10];
+    int at = 10;
+    do {
+        digits[--at] = static_cast<char16_t>(u'0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    if (at == 9) digits[--at] = u'0';
+    return QString(reinterpret_cast<const QChar*>(digits + at), 10 - at);
 }
 
 namespace {

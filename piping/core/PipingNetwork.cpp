@@ -7,6 +7,9 @@
 #include <QSet>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstddef>
+#include <new>
 #include <vector>
 
 namespace cvn::piping {
@@ -50,18 +53,88 @@ QString nodeImage(int unitType, bool withPump) {
 
 namespace {
 
+// One allocation that the records of a unit being built are carved from, in
+// the order they are made: a generated system makes thousands of units of
+// some ten records each, and the calculation walks every one of them many
+// times. Each record keeps a count of owners of its own and is destroyed
+// when its last owner lets go, as one made alone; the block is returned when
+// the last record carved from it, and the block's maker, are gone. A record
+// that does not fit in what is left is allocated on its own.
+class UnitBlock {
+    static constexpr size_t kAlign = alignof(std::max_align_t);
+    struct alignas(kAlign) Chunk {
+        std::atomic<size_t> live; // records carved and not yet returned, and the maker
+        size_t used;
+        size_t size;
+        unsigned char* bytes() { return reinterpret_cast<unsigned char*>(this + 1); }
+    };
+    static void release(Chunk* c) {
+        if (c->live.fetch_sub(1, std::memory_order_acq_rel) == 1) ::operator delete(c);
+    }
+
+    // Out of line: the compiler cannot tell it never sees a carved record.
+    [[gnu::noinline]] static void freeAlone(void* p) { ::operator delete(p); }
+
+public:
+    // The allocator of std::allocate_shared that carves from a block.
+    template <typename T> struct Allocator {
+        using value_type = T;
+        Chunk* chunk;
+        explicit Allocator(Chunk* c) : chunk(c) {}
+        template <typename U> Allocator(const Allocator<U>& o) : chunk(o.chunk) {}
+        T* allocate(size_t n) {
+            static_assert(alignof(T) <= kAlign);
+            const size_t bytes = (n * sizeof(T) + kAlign - 1) & ~(kAlign - 1);
+            if (bytes > chunk->size - chunk->used) return static_cast<T*>(::operator new(n * sizeof(T)));
+            void* at = chunk->bytes() + chunk->used;
+            chunk->used += bytes;
+            chunk->live.fetch_add(1, std::memory_order_relaxed);
+            return static_cast<T*>(at);
+        }
+        void deallocate(T* p, size_t) {
+            auto* at = reinterpret_cast<unsigned char*>(p);
+            if (at >= chunk->bytes() && at < chunk->bytes() + chunk->size)
+                release(chunk);
+            else
+                freeAlone(p);
+        }
+        template <typename U> bool operator==(const Allocator<U>& o) const { return chunk == o.chunk; }
+    };
+
+    explicit UnitBlock(size_t bytes) : m_chunk(static_cast<Chunk*>(::operator new(sizeof(Chunk) + bytes))) {
+        m_chunk->live.store(1, std::memory_order_relaxed);
+        m_chunk->used = 0;
+        m_chunk->size = bytes;
+    }
+    ~UnitBlock() { release(m_chunk); }
+    UnitBlock(const UnitBlock&) = delete;
+    UnitBlock& operator=(const UnitBlock&) = delete;
+
+    // Room for a record of type T made by make (its count of owners included).
+    template <typename T> static constexpr size_t room(size_t n = 1) {
+        return (n * sizeof(T) + 4 * sizeof(void*) + kAlign - 1) & ~(kAlign - 1);
+    }
+    template <typename T, typename... Args> std::shared_ptr<T> make(Args&&... args) {
+        return std::allocate_shared<T>(Allocator<T>(m_chunk), std::forward<Args>(args)...);
+    }
+    Allocator<char> allocator() const { return Allocator<char>(m_chunk); }
+
+private:
+    Chunk* m_chunk;
+};
+
 // Zeroed flow states for the pipes and fittings of one unit, made in one
 // allocation that each of their states shares: a generated system makes
 // thousands of units, each with some twenty states.
 class FlowStates {
 public:
-    FlowStates(int holders, int flowCount)
+    FlowStates(int holders, int flowCount, UnitBlock& block)
         : m_flowCount(std::max(flowCount, 0)),
-          m_block(
-              std::make_shared<FlowInfo[]>(static_cast<size_t>(holders) * static_cast<size_t>(m_flowCount))) {
-    }
+          m_block(std::allocate_shared<FlowInfo[]>(UnitBlock::Allocator<FlowInfo>(block.allocator()),
+                                                   static_cast<size_t>(holders) *
+                                                       static_cast<size_t>(m_flowCount))) {}
     // The first flowCount modes of one pipe or fitting.
-    void handTo(VbArray<FlowInfoPtr>& flows) {
+    void handTo(FlowInfoArray& flows) {
         for (int m = 0; m < m_flowCount; ++m)
             flows[m] = FlowInfoPtr(m_block, &m_block[m_next++]);
     }
@@ -73,8 +146,9 @@ private:
 };
 
 // A pipe with its catalogue diameters, fluid volume and zeroed flow states.
-PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flowCount, FlowStates& states) {
-    auto pipe = std::make_shared<Pipe>();
+PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flowCount, FlowStates& states,
+                UnitBlock& block) {
+    auto pipe = block.make<Pipe>();
     pipe->Length = length;
     pipe->pipeSize = size;
     pipe->pipeType = type;
@@ -87,8 +161,9 @@ PipePtr newPipe(double length, double extra, int16_t size, int16_t type, int flo
     return pipe;
 }
 
-PipeFittingPtr newFitting(int16_t typeId, const Pipe& on, int flowCount, FlowStates& states) {
-    auto fitting = std::make_shared<PipeFitting>();
+PipeFittingPtr newFitting(int16_t typeId, const Pipe& on, int flowCount, FlowStates& states,
+                          UnitBlock& block) {
+    auto fitting = block.make<PipeFitting>();
     fitting->fittingTypeID = typeId;
     fitting->pipeSize = on.pipeSize;
     fitting->pipeType = on.pipeType;
@@ -116,7 +191,14 @@ const std::array<QString, 2>& numberedPipeNames() {
 // three fitting lists with a "None" fitting each and, when asked, a
 // balancing valve after the supply list's placeholder.
 PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
-    auto unit = std::make_shared<PipingUnit>();
+    // Two pipes, a "None" fitting in each list and the valve.
+    const int pipes = 2;
+    const int fittings = kFittingListCount + (in.includesBalancingValve ? 1 : 0);
+    UnitBlock block(
+        UnitBlock::room<PipingUnit>() + pipes * UnitBlock::room<Pipe>() +
+        kFittingListCount * UnitBlock::room<PipeFittingList>() + fittings * UnitBlock::room<PipeFitting>() +
+        UnitBlock::room<FlowInfo>(static_cast<size_t>((pipes + fittings) * std::max<int>(flowCount, 0))));
+    auto unit = block.make<PipingUnit>();
     unit->unitType = in.unitType;
     unit->name = in.name;
     unit->displayName = in.name;
@@ -132,14 +214,14 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
     unit->unitTypeSpecifier[1] = in.specifier1;
     // Every unit has two pipes: the return fittings sit on pipe 1, so a unit
     // with fewer could not be completed; more than two count as two.
-    unit->pipeCount = 2;
-    // Two pipes, a "None" fitting in each list and the valve.
-    FlowStates states(unit->pipeCount + kFittingListCount + (in.includesBalancingValve ? 1 : 0), flowCount);
+    unit->pipeCount = pipes;
+    FlowStates states(pipes + fittings, flowCount, block);
     unit->ReDimPipeSection(unit->pipeCount);
     for (int p = 0; p < unit->pipeCount; ++p)
-        unit->pipeSection[p] = newPipe(
-            in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
-            in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount, states);
+        unit->pipeSection[p] =
+            newPipe(in.pipeLength[static_cast<size_t>(p)], in.extraEqvLength[static_cast<size_t>(p)],
+                    in.pipeSize[static_cast<size_t>(p)], in.pipeType[static_cast<size_t>(p)], flowCount,
+                    states, block);
     switch (in.unitType) {
     case PipePairUnit:
         unit->pipeSection[0]->name = GetResourceText(12312);
@@ -158,13 +240,13 @@ PipingUnitPtr buildUnit(const ImportedPipingUnit& in, int16_t flowCount) {
     unit->ReDimFittingList(kFittingListCount - 1);
     unit->fittingCategoryCount = in.withEndFittings != 0 ? 3 : 2;
     for (int c = 0; c < kFittingListCount; ++c) {
-        auto list = std::make_shared<PipeFittingList>();
+        auto list = block.make<PipeFittingList>();
         const Pipe& on = *unit->pipeSection[c == ReturnFittings ? 1 : 0];
         const bool valve = c == SupplyFittings && in.includesBalancingValve;
         list->fittingCount = valve ? 2 : 1;
         list->ReDimFitting(list->fittingCount);
-        list->fitting[0] = newFitting(kNoneFitting, on, flowCount, states);
-        if (valve) list->fitting[1] = newFitting(kBalancingValveFitting, on, flowCount, states);
+        list->fitting[0] = newFitting(kNoneFitting, on, flowCount, states, block);
+        if (valve) list->fitting[1] = newFitting(kBalancingValveFitting, on, flowCount, states, block);
         unit->fittingList[c] = list;
     }
     return unit;
@@ -196,7 +278,18 @@ QHash<QString, PipingUnit*> PipingNetwork::unitsByKey() const {
 }
 
 QString PipingNetwork::MakeNodeKey(const QString& prefix) {
-    const QString key = prefix + QString::number(nodeKeyCounter);
+    // Written straight into the key (a generated system makes thousands).
+    QString key;
+    if (nodeKeyCounter >= 0) {
+        char16_t digits[10];
+        int at = 10;
+        for (int32_t n = nodeKeyCounter; at == 10 || n != 0; n /= 10)
+            digits[--at] = static_cast<char16_t>(u'0' + n % 10);
+        key.reserve(prefix.size() + 10 - at);
+        key.append(prefix).append(QStringView(digits + at, 10 - at));
+    } else {
+        key = prefix + QString::number(nodeKeyCounter);
+    }
     ++nodeKeyCounter;
     return key;
 }

@@ -152,7 +152,7 @@ QString fittingPrefix(int unitType, int c, int i) {
     return fittingCategoryCaption(unitType, c) + QStringLiteral(" #") + QString::number(i + 1) + u' ';
 }
 
-const FlowInfo* flowOf(const VbArray<FlowInfoPtr>& flows, int mode) {
+const FlowInfo* flowOf(const FlowInfoArray& flows, int mode) {
     if (mode < flows.lbound() || mode > flows.ubound()) return nullptr;
     return flows[mode].get();
 }

@@ -49,7 +49,9 @@ constexpr int16_t kBalancingValveFitting = -3;
 constexpr int16_t kNoneFitting = -2;
 constexpr int16_t kOtherFitting = -1;
 
-using ModeValues = VbArray<double>; // slots 0..3
+// Checked arrays held in place up to the size every unit gives them (any
+// other bounds still work): thousands of units each hold some twenty.
+using ModeValues = VbArray<double, kModeSlots>; // slots 0..3
 
 inline ModeValues modeValues() {
     return ModeValues(0, kLastModeSlot);
@@ -68,19 +70,20 @@ struct FlowInfo {
 };
 
 using FlowInfoPtr = std::shared_ptr<FlowInfo>;
+using FlowInfoArray = VbArray<FlowInfoPtr, kModeSlots>; // per flow mode
 
 // One pipe of a unit.
 class Pipe {
 public:
-    int16_t ID = 0;                     // copied to and from the pipe and fitting manager only
-    QString name;                       // shown and edited in the pipe and fitting manager
-    double Length = 0;                  // ft
-    double extraEqvLength = 0;          // ft; counts in the equivalent length only
-    int16_t pipeSize = 0;               // nominal size index 0..23
-    int16_t pipeType = 0;               // pipe type index 0..38
-    VbArray<double> pipeDiameter{0, 1}; // in: 0 outer, 1 inner
-    double pipeFluidVolume = 0;         // US gal, as last set from CalculateVolume
-    VbArray<FlowInfoPtr> pipeFlowInfo;  // per flow mode; empty until dimensioned
+    int16_t ID = 0;                        // copied to and from the pipe and fitting manager only
+    QString name;                          // shown and edited in the pipe and fitting manager
+    double Length = 0;                     // ft
+    double extraEqvLength = 0;             // ft; counts in the equivalent length only
+    int16_t pipeSize = 0;                  // nominal size index 0..23
+    int16_t pipeType = 0;                  // pipe type index 0..38
+    VbArray<double, 2> pipeDiameter{0, 1}; // in: 0 outer, 1 inner
+    double pipeFluidVolume = 0;            // US gal, as last set from CalculateVolume
+    FlowInfoArray pipeFlowInfo;            // per flow mode; empty until dimensioned
 
     // Slots 0..n, all empty; the flow states held before are released.
     void ReDimPipeFlowInfo(int n);
@@ -94,13 +97,13 @@ using PipePtr = std::shared_ptr<Pipe>;
 // One fitting on a pipe.
 class PipeFitting {
 public:
-    QString name;                         // free text; empty for the "None" fitting of a new unit
-    int16_t fittingTypeID = 0;            // -3 balancing valve, -2 none, -1 other, 0.. catalogue fitting
-    double eqvLength = 0;                 // ft
-    double volume = 0;                    // US gal
-    int16_t pipeSize = 0;                 // size index of the pipe it sits on
-    int16_t pipeType = 0;                 // type index of the pipe it sits on
-    VbArray<FlowInfoPtr> fittingFlowInfo; // per flow mode; empty until dimensioned
+    QString name;                  // free text; empty for the "None" fitting of a new unit
+    int16_t fittingTypeID = 0;     // -3 balancing valve, -2 none, -1 other, 0.. catalogue fitting
+    double eqvLength = 0;          // ft
+    double volume = 0;             // US gal
+    int16_t pipeSize = 0;          // size index of the pipe it sits on
+    int16_t pipeType = 0;          // type index of the pipe it sits on
+    FlowInfoArray fittingFlowInfo; // per flow mode; empty until dimensioned
 
     // Slots 0..n, all empty; the flow states held before are released.
     void ReDimFittingFlowInfo(int n);
@@ -133,14 +136,14 @@ public:
     //             slot 1 0 plain, 1 header section, 2 runout;
     // circuits:   slot 0 1 single circuit, 2 sub-circuit;
     //             slot 1 1 U-bend path, 2 straight path, 3 coaxial.
-    VbArray<int16_t> unitTypeSpecifier{0, 2};
+    VbArray<int16_t, 3> unitTypeSpecifier{0, 2};
     QString name;
-    QString displayName;                     // caption last composed for the node
-    QString groupName;                       // GHX module, manifold or pre-manifold the unit belongs to
-    QString key;                             // node key (PipingNodeKey scheme)
-    int16_t fittingCategoryCount = 0;        // lists 0..count-1 count in every sum (2 or 3)
-    VbArray<PipeFittingListPtr> fittingList; // per category; empty until dimensioned
-    VbArray<PipePtr> pipeSection;            // 0 supply (coaxial inner), 1 return (coaxial outer)
+    QString displayName;              // caption last composed for the node
+    QString groupName;                // GHX module, manifold or pre-manifold the unit belongs to
+    QString key;                      // node key (PipingNodeKey scheme)
+    int16_t fittingCategoryCount = 0; // lists 0..count-1 count in every sum (2 or 3)
+    VbArray<PipeFittingListPtr, kFittingListCount> fittingList; // per category; empty until dimensioned
+    VbArray<PipePtr, 3> pipeSection; // 0 supply (coaxial inner), 1 return (coaxial outer); slots 0..2
     int16_t pipeCount = 0;
     int16_t flowCount = 0;
     ModeValues localEquivalentResistanceCoefficient = modeValues();

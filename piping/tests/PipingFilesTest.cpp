@@ -48,7 +48,7 @@ void expectSame(double a, double b) {
     EXPECT_NEAR(a, b, 1e-14 * std::max(1.0, std::abs(a)));
 }
 
-void expectSame(const VbArray<double>& a, const VbArray<double>& b) {
+template <size_t N> void expectSame(const VbArray<double, N>& a, const VbArray<double, N>& b) {
     ASSERT_EQ(a.ubound(), b.ubound());
     for (int i = a.lbound(); i <= a.ubound(); ++i)
         expectSame(a[i], b[i]);

@@ -200,7 +200,7 @@ TEST_F(NetworkTest, EveryFlowStateOfANewUnitIsItsOwn) {
     ASSERT_EQ(net.pipingUnitCount(), 2);
     for (const PipingUnitPtr& unit : net.pipingUnits) {
         std::vector<FlowInfo*> states;
-        auto take = [&states](const VbArray<FlowInfoPtr>& flows, int count) {
+        auto take = [&states](const FlowInfoArray& flows, int count) {
             for (int m = 0; m < count; ++m) {
                 ASSERT_TRUE(flows[m]) << "mode " << m;
                 EXPECT_EQ(*flows[m], FlowInfo{}) << "mode " << m;
@@ -220,6 +220,58 @@ TEST_F(NetworkTest, EveryFlowStateOfANewUnitIsItsOwn) {
         for (size_t i = 0; i < states.size(); ++i)
             EXPECT_EQ(states[i]->flowRate, static_cast<double>(i + 1))
                 << qPrintable(unit->key) << " state " << i;
+    }
+}
+
+// The records of a new unit are made together, yet each lives as long as
+// its own owners: one kept after its unit went stays whole and its own
+// (units made after it do not take its place), the others go with the unit.
+TEST_F(NetworkTest, EveryRecordOfANewUnitLivesByItsOwnOwners) {
+    ImportedPipingUnit in;
+    in.unitType = PipePairUnit;
+    in.key = "PKey - 8";
+    in.pipeLength = {120, 80};
+    in.pipeSize = {7, 4};
+    in.pipeType = {1, 1};
+    in.includesBalancingValve = true;
+    net.AddImportedPipingUnit(in);
+    std::weak_ptr<PipingUnit> unit = net.pipingUnits.back();
+    std::vector<std::weak_ptr<void>> others;
+    PipePtr keptPipe = unit.lock()->pipeSection[1];
+    PipeFittingPtr keptValve = unit.lock()->fittingList[0]->fitting[1];
+    const double inner = keptPipe->pipeDiameter[1];
+    others.push_back(unit.lock()->pipeSection[0]);
+    for (int c = 0; c < 3; ++c) {
+        others.push_back(unit.lock()->fittingList[c]);
+        others.push_back(unit.lock()->fittingList[c]->fitting[0]);
+    }
+    ASSERT_TRUE(net.DeletePipingUnit("PKey - 8"));
+    EXPECT_TRUE(unit.expired());
+    for (size_t i = 0; i < others.size(); ++i)
+        EXPECT_TRUE(others[i].expired()) << "record " << i;
+    // A weak owner keeps a record's room: let go of those too.
+    unit.reset();
+    others.clear();
+    // New units of the same shape, with other values everywhere.
+    for (int k = 0; k < 4; ++k) {
+        in.key = QStringLiteral("PKey - %1").arg(20 + k);
+        in.pipeLength = {55, 66};
+        in.pipeSize = {4, 7};
+        net.AddImportedPipingUnit(in);
+        net.pipingUnits.back()->fittingList[0]->fitting[1]->eqvLength = 33;
+        for (int p = 0; p < 2; ++p)
+            for (int m = 0; m < 3; ++m)
+                net.pipingUnits.back()->pipeSection[p]->pipeFlowInfo[m]->flowRate = 9;
+    }
+    EXPECT_EQ(keptPipe->Length, 80);
+    EXPECT_EQ(keptPipe->pipeSize, 4);
+    EXPECT_EQ(keptPipe->pipeDiameter[1], inner);
+    EXPECT_EQ(keptValve->fittingTypeID, kBalancingValveFitting);
+    EXPECT_EQ(keptValve->pipeSize, 7);
+    EXPECT_EQ(keptValve->eqvLength, 0);
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(*keptPipe->pipeFlowInfo[m], FlowInfo{}) << "mode " << m;
+        EXPECT_EQ(*keptValve->fittingFlowInfo[m], FlowInfo{}) << "mode " << m;
     }
 }
 
@@ -521,6 +573,20 @@ TEST(PumpPower, InputPowerFromPowerAndEfficiency) {
     // 7.5 kW at 85 % draws 7.5 / 0.85 = 8.8235294117647 kW; no efficiency, no input power.
     EXPECT_NEAR(PipingNetwork::InputPower(7.5, 85), 8.8235294117647, 1e-12);
     EXPECT_EQ(PipingNetwork::InputPower(7.5, 0), 0);
+}
+
+// A key is its prefix and the counter's number in plain digits, at any size.
+TEST_F(NetworkTest, KeysCarryTheCounterInPlainDigits) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "CKey - 0"},       {7, "CKey - 7"},         {10, "CKey - 10"},
+        {4099, "CKey - 4099"}, {32767, "CKey - 32767"}, {2147483646, "CKey - 2147483646"},
+        {-12, "CKey - -12"},
+    };
+    for (const auto& [counter, key] : cases) {
+        net.nodeKeyCounter = counter;
+        EXPECT_EQ(net.MakeNodeKey(kCircuitKeyPrefix).toStdString(), key);
+        EXPECT_EQ(net.nodeKeyCounter, counter + 1);
+    }
 }
 
 TEST(NodeKeys, PrefixNumberAndImage) {
