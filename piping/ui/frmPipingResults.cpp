@@ -11,6 +11,7 @@
 #include "piping/ui/PipingResultLists.h"
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/PipingSummaryPage.h"
+#include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PipingWindowBase.h"
 
 #include <QComboBox>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace cvn::piping {
@@ -30,9 +30,6 @@ namespace {
 // Why the report is not printed.
 constexpr int kTextNotCalculated = 15091; // The design has not been calculated. ...
 constexpr int kTextInputsChanged = 15024; // The inputs have changed since the last calculation. ...
-
-// The role under which TreeView1's items carry their node keys.
-constexpr int kNodeKeyRole = Qt::UserRole + 1;
 
 const char* const kDisplayItems[] = {"mnuDisplayPipePair",
                                      "mnuDisplayCircuit",
@@ -134,12 +131,7 @@ void installPipingResults(PipingWindowBase& w) {
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
     // Only current results are shown: none or stale ones show no numbers.
     c->results = [&w] { return w.currentResults(); };
-    c->setNodeTexts = [&w](const QHash<QString, QString>& captions) {
-        for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it) {
-            const auto caption = captions.constFind((*it)->data(0, kNodeKeyRole).toString());
-            if (caption != captions.constEnd()) (*it)->setText(0, *caption);
-        }
-    };
+    c->setTreeTexts = [&w](const PipingTree& tree) { setTreeItemTexts(*w.TreeView1, tree); };
     c->selectElement = [&w](const QString& key) { w.selectNode(key); };
 
     auto refreshSummary = [c] {
