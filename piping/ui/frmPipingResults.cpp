@@ -8,6 +8,7 @@
 #include "piping/ui/PipingCircuitMonitor.h"
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/PipingLayoutPage.h"
 #include "piping/ui/PipingResultLists.h"
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/PipingSummaryPage.h"
@@ -109,7 +110,11 @@ void installPipingResults(PipingWindowBase& w) {
     auto* c = new PipingResultsController(w.design, w.pbTreeView, w.PISummaryPage, w.frmCircuitMonitor,
                                           w.frmCalculate, row, &w);
     w.results = c;
-    replaceView(w.lsvReview, static_cast<QTreeWidget*>(c->review));
+    // The review list goes where the layout page keeps its place.
+    c->review->setParent(w.pbTreeView);
+    c->review->setGeometry(reviewListGeometry());
+    c->review->setVisible(false);
+    w.lsvReview = c->review;
     replaceView(w.frmMultiSelect, static_cast<QFrame*>(c->multiSelect));
     c->review->raise();
     c->multiSelect->raise();
