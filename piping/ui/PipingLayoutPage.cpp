@@ -97,7 +97,9 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.frmCalculateNotifications = named(new QFrame(&w), QStringLiteral("frmCalculateNotifications"));
     w.frmCalculateNotifications->setFrameShape(QFrame::Box);
     w.frmCalculateNotifications->setAutoFillBackground(true);
-    w.frmCalculateNotifications->resize(px(5000), px(1200));
+    // Its size is fixed, so that a new status in it lays out the frame
+    // alone, not the whole window it floats over.
+    w.frmCalculateNotifications->setFixedSize(px(5000), px(1200));
     {
         auto* l = new QVBoxLayout(w.frmCalculateNotifications);
         w.lblCalcualteNotificationsStatus =
