@@ -37,6 +37,8 @@ QPushButton* smallButton(QWidget* parent, const QString& name, const QString& te
 
 } // namespace
 
+QRect reviewListGeometry() { return {px(1680), px(360), px(1575), px(4575)}; }
+
 QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.frmLayout = named(new QWidget, QStringLiteral("frmLayout"));
     w.lblPipingTitle[4] = named(new QLabel(w.frmLayout), arrayName("lblPipingTitle", 4));
@@ -55,10 +57,6 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.TreeView1->setColumnCount(1);
     w.TreeView1->setContextMenuPolicy(Qt::CustomContextMenu);
     w.TreeView1->setGeometry(0, px(360), px(3255), px(5535));
-
-    w.lsvReview = named(new QTreeWidget(w.pbTreeView), QStringLiteral("lsvReview"));
-    w.lsvReview->setGeometry(px(1680), px(360), px(1575), px(4575));
-    w.lsvReview->hide();
 
     w.pbBottom = named(new QWidget(w.pbTreeView), QStringLiteral("pbBottom"));
     w.pbBottom->setGeometry(px(3360), 0, px(3375), px(5295));
@@ -99,7 +97,9 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.frmCalculateNotifications = named(new QFrame(&w), QStringLiteral("frmCalculateNotifications"));
     w.frmCalculateNotifications->setFrameShape(QFrame::Box);
     w.frmCalculateNotifications->setAutoFillBackground(true);
-    w.frmCalculateNotifications->resize(px(5000), px(1200));
+    // Its size is fixed, so that a new status in it lays out the frame
+    // alone, not the whole window it floats over.
+    w.frmCalculateNotifications->setFixedSize(px(5000), px(1200));
     {
         auto* l = new QVBoxLayout(w.frmCalculateNotifications);
         w.lblCalcualteNotificationsStatus =
@@ -122,7 +122,6 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.frmCalculate->lower();
     w.TreeView1->lower();
     w.pbBottom->raise();
-    w.lsvReview->raise();
     w.frmMultiSelect->raise();
     w.cmdBalancingValve[0]->raise();
     return w.frmLayout;

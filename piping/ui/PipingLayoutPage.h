@@ -11,5 +11,8 @@
 namespace cvn::piping {
 
 QWidget* buildPipingLayoutPage(PipingWindowBase& window);
+// Where the review list sits in the tree pane (the results put their list
+// there; the page keeps no stand-in for it).
+QRect reviewListGeometry();
 
 } // namespace cvn::piping

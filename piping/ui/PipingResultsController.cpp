@@ -57,7 +57,9 @@ void PipingResultsController::DisplayPipingElementNames() {
     const PipingDisplayOptions o = options();
     piping::DisplayPipingElementNames(m_design.network, o, m_design.currentFlowMode,
                                       mainMetric && mainMetric());
-    if (setNodeTexts) {
+    if (setTreeTexts) {
+        setTreeTexts(m_design.network.tree);
+    } else if (setNodeTexts) {
         QHash<QString, QString> captions;
         captions.reserve(m_design.network.tree.keys().size());
         for (const QString& key : m_design.network.tree.keys())

@@ -54,6 +54,9 @@ public:
     std::function<QString()> fluidName;                                       // the fluid type box's text
     // Every tree node's caption, by key: one walk over the tree, however large.
     std::function<void(const QHash<QString, QString>& captions)> setNodeTexts;
+    // The same, read by the view straight from the tree: taken before
+    // setNodeTexts where both are given.
+    std::function<void(const PipingTree& tree)> setTreeTexts;
     std::function<void(const QString& key)> selectElement; // select the node, show its properties
 
     // DisplayPipingElementNames: captions of every node, then the review

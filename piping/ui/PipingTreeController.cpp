@@ -111,6 +111,21 @@ void fillTreeItems(QTreeWidget& view, const PipingTree& tree,
     view.addTopLevelItems(top);
 }
 
+void setTreeItemTexts(QTreeWidget& view, const PipingTree& tree) {
+    // Depth first, each item before its children, with a stack of its own.
+    std::vector<QTreeWidgetItem*> pending;
+    for (int i = view.topLevelItemCount(); i-- > 0;)
+        pending.push_back(view.topLevelItem(i));
+    while (!pending.empty()) {
+        QTreeWidgetItem* item = pending.back();
+        pending.pop_back();
+        const QString key = item->data(0, kKeyRole).toString();
+        if (tree.contains(key)) item->setText(0, tree.node(key).text);
+        for (int i = item->childCount(); i-- > 0;)
+            pending.push_back(item->child(i));
+    }
+}
+
 QString PipingTreeController::keyOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, kKeyRole).toString() : QString();
 }

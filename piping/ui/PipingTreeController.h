@@ -36,6 +36,10 @@ void clearTreeItems(QTreeWidget& view);
 // with a stack of its own; `make` sets up each new item from its node.
 void fillTreeItems(QTreeWidget& view, const PipingTree& tree,
                    const std::function<void(QTreeWidgetItem&, const PipingTreeNode&)>& make);
+// Gives every item of the view whose node is in `tree` that node's text,
+// items in the view's order, read straight from the tree (no copy of the
+// captions is made, however many nodes there are).
+void setTreeItemTexts(QTreeWidget& view, const PipingTree& tree);
 
 class PipingTreeController : public QObject {
     Q_OBJECT

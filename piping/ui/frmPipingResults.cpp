@@ -8,9 +8,11 @@
 #include "piping/ui/PipingCircuitMonitor.h"
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/PipingLayoutPage.h"
 #include "piping/ui/PipingResultLists.h"
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/PipingSummaryPage.h"
+#include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PipingWindowBase.h"
 
 #include <QComboBox>
@@ -20,7 +22,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace cvn::piping {
@@ -30,9 +31,6 @@ namespace {
 // Why the report is not printed.
 constexpr int kTextNotCalculated = 15091; // The design has not been calculated. ...
 constexpr int kTextInputsChanged = 15024; // The inputs have changed since the last calculation. ...
-
-// The role under which TreeView1's items carry their node keys.
-constexpr int kNodeKeyRole = Qt::UserRole + 1;
 
 const char* const kDisplayItems[] = {"mnuDisplayPipePair",
                                      "mnuDisplayCircuit",
@@ -112,7 +110,11 @@ void installPipingResults(PipingWindowBase& w) {
     auto* c = new PipingResultsController(w.design, w.pbTreeView, w.PISummaryPage, w.frmCircuitMonitor,
                                           w.frmCalculate, row, &w);
     w.results = c;
-    replaceView(w.lsvReview, static_cast<QTreeWidget*>(c->review));
+    // The review list goes where the layout page keeps its place.
+    c->review->setParent(w.pbTreeView);
+    c->review->setGeometry(reviewListGeometry());
+    c->review->setVisible(false);
+    w.lsvReview = c->review;
     replaceView(w.frmMultiSelect, static_cast<QFrame*>(c->multiSelect));
     c->review->raise();
     c->multiSelect->raise();
@@ -134,12 +136,7 @@ void installPipingResults(PipingWindowBase& w) {
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
     // Only current results are shown: none or stale ones show no numbers.
     c->results = [&w] { return w.currentResults(); };
-    c->setNodeTexts = [&w](const QHash<QString, QString>& captions) {
-        for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it) {
-            const auto caption = captions.constFind((*it)->data(0, kNodeKeyRole).toString());
-            if (caption != captions.constEnd()) (*it)->setText(0, *caption);
-        }
-    };
+    c->setTreeTexts = [&w](const PipingTree& tree) { setTreeItemTexts(*w.TreeView1, tree); };
     c->selectElement = [&w](const QString& key) { w.selectNode(key); };
 
     auto refreshSummary = [c] {
