@@ -84,17 +84,16 @@ FlowInfo& pipeFlow(const PipingUnit& u, int pipe, int mode) {
     return *u.pipeSection[pipe]->pipeFlowInfo[mode];
 }
 
-// Pressure drop of one side of a pipe pair (0 supply, 1 return): its pipe
-// and the fittings of that side.
-double sideDrop(const PipingUnit& u, int side, int mode) {
-    double drop = pipeFlow(u, side, mode).pressureDrop;
-    const PipeFittingList& list = *u.fittingList[side == 0 ? SupplyFittings : ReturnFittings];
-    for (int j = 0; j < list.fittingCount; ++j)
-        drop += list.fitting[j]->fittingFlowInfo[mode]->pressureDrop;
+} // namespace
+
+double PipingCalculation::sideDrop(int unit, int side, int mode) const {
+    double drop = pipeFlowOf(unit, side, mode).pressureDrop;
+    const int category = side == 0 ? SupplyFittings : ReturnFittings;
+    eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
+        if (f.category == category) drop += f.flows[static_cast<size_t>(mode)]->pressureDrop;
+    });
     return drop;
 }
-
-} // namespace
 
 PipingCalculation::PipingCalculation(PipingDesign& design, HydraulicOptions& options)
     : m_design(design), m_options(options) {}
@@ -135,10 +134,9 @@ void PipingCalculation::yieldToEvents() {
 
 double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber, int unit, int mode,
                                                               bool useLocalReynoldsNumber) {
-    PipingUnit& u = unitAt(unit);
     const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
-    const std::array<double, 2> bores = {u.pipeSection[0]->pipeDiameter[1],
-                                         u.pipeSection[1]->pipeDiameter[1]};
+    const PipeData pipes = pipeDataOf(unit);
+    const std::array<double, 2>& bores = pipes.bore;
     std::array<double, 2> re{};
     // A pipe that carried no flow in the first pass has no Reynolds number
     // of its own; it keeps the first pass's, so that it does not turn into a
@@ -156,20 +154,18 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     const std::array<double, 2> friction = {supplyFriction,
                                             re[1] == re[0] ? supplyFriction : CalculateFrictionFactor(re[1])};
     double sum = 0.0;
-    for (int p = 0; p < 2; ++p) {
-        const Pipe& pipe = *u.pipeSection[p];
-        const double k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)],
-                                                               pipe.Length + pipe.extraEqvLength,
-                                                               bores[static_cast<size_t>(p)], density);
-        flows[static_cast<size_t>(p)]->resistanceCoefficient = k;
+    for (size_t p = 0; p < 2; ++p) {
+        const double k =
+            ResistanceCoefficientAtFrictionFactor(friction[p], pipes.length[p], bores[p], density);
+        flows[p]->resistanceCoefficient = k;
         sum += k;
     }
-    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
+    eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
         double k = 0.0;
-        if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
-            k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
-                                                      bores[static_cast<size_t>(p)], density);
-        fi.resistanceCoefficient = k;
+        const size_t p = static_cast<size_t>(f.pipe);
+        if (!(mode == PurgeMode && f.typeId == kBalancingValveFitting))
+            k = ResistanceCoefficientAtFrictionFactor(friction[p], f.eqvLength, bores[p], density);
+        f.flows[static_cast<size_t>(mode)]->resistanceCoefficient = k;
         sum += k;
     });
     return sum;
@@ -202,18 +198,20 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
     const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
     const bool ownFlow = !isReverseReturn(u);
     const double flow = ownFlow ? u.localEquivalentFlowRate[mode] : 0.0;
-    for (int p = 0; p < 2; ++p) {
-        const double bore = u.pipeSection[p]->pipeDiameter[1];
-        FlowInfo& fi = *flows[static_cast<size_t>(p)];
+    const PipeData pipes = pipeDataOf(unit);
+    for (size_t p = 0; p < 2; ++p) {
+        const double bore = pipes.bore[p];
+        FlowInfo& fi = *flows[p];
         if (ownFlow) fi.flowRate = flow;
         fi.velocity = FlowVelocity(fi.flowRate, bore);
         fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, bore, viscosity);
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
     double total = flows[1]->pressureDrop + flows[0]->pressureDrop;
-    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
-        const double q = flows[static_cast<size_t>(p)]->flowRate;
-        fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
+    eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
+        FlowInfo& fi = *f.flows[static_cast<size_t>(mode)];
+        const double q = flows[static_cast<size_t>(f.pipe)]->flowRate;
+        fi.pressureDrop = purge && f.typeId == kBalancingValveFitting
                               ? 0.0
                               : PressureDropAtFlow(fi.resistanceCoefficient, q);
         total += fi.pressureDrop;
@@ -439,6 +437,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_pipeFlows.clear();
             calc.m_fittingFlows.clear();
             calc.m_fittingsOfUnit.clear();
+            calc.m_pipeData.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
             calc.m_otherModes.reset();
@@ -447,16 +446,21 @@ CalculationOutcome PipingCalculation::Calculate() {
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
     m_fittingsOfUnit.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) + 1);
+    m_pipeData.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()));
     for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
         for (int p = 0; p < 2; ++p)
             for (int m = 0; m < kFlowModeCount; ++m)
                 m_pipeFlows.push_back(&pipeFlow(*u, p, m));
+        m_pipeData.push_back(pipeDataFrom(*u));
         m_fittingsOfUnit.push_back(m_fittingFlows.size());
         for (int c = 0; c < u->fittingCategoryCount; ++c) {
             const PipeFittingList& list = *u->fittingList[c];
             for (int j = 0; j < list.fittingCount; ++j) {
                 if (!list.fitting[j]) raise(ErrObjectNotSet);
-                FittingFlows f{list.fitting[j].get(), {}, c == ReturnFittings ? 1 : 0};
+                const PipeFitting& fitting = *list.fitting[j];
+                FittingFlows f{&fitting,          {},
+                               fitting.eqvLength, fitting.fittingTypeID,
+                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0), static_cast<int8_t>(c)};
                 for (int m = 0; m < kFlowModeCount; ++m)
                     f.flows[static_cast<size_t>(m)] = list.fitting[j]->fittingFlowInfo[m].get();
                 m_fittingFlows.push_back(f);
@@ -1477,20 +1481,18 @@ void PipingCalculation::ladderCoefficients(int mode, int head, int pairCount, st
         int next = -1;
         circuits.clear();
         for (int child : childrenOf(node)) {
-            const PipingUnit& u = unitOf(child);
+            const int unit = m_nodes[static_cast<size_t>(child)].unit;
+            const PipingUnit& u = unitAt(unit);
             if (isReverseReturn(u)) {
-                double s = pipeFlow(u, 0, mode).resistanceCoefficient;
-                double r = pipeFlow(u, 1, mode).resistanceCoefficient;
-                for (int j = 0; j < u.fittingList[SupplyFittings]->fittingCount; ++j)
-                    s += u.fittingList[SupplyFittings]
-                             ->fitting[j]
-                             ->fittingFlowInfo[mode]
-                             ->resistanceCoefficient;
-                for (int j = 0; j < u.fittingList[ReturnFittings]->fittingCount; ++j)
-                    r += u.fittingList[ReturnFittings]
-                             ->fitting[j]
-                             ->fittingFlowInfo[mode]
-                             ->resistanceCoefficient;
+                double s = pipeFlowOf(unit, 0, mode).resistanceCoefficient;
+                double r = pipeFlowOf(unit, 1, mode).resistanceCoefficient;
+                eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
+                    const double k = f.flows[static_cast<size_t>(mode)]->resistanceCoefficient;
+                    if (f.category == SupplyFittings)
+                        s += k;
+                    else if (f.category == ReturnFittings)
+                        r += k;
+                });
                 if (L <= n) {
                     S[static_cast<size_t>(L)] = s;
                     R[static_cast<size_t>(L)] = r;
@@ -2033,7 +2035,7 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
                 }
                 if (next >= 0 && L <= n) {
                     // A header side loses its pipe's drop and its fittings'.
-                    const PipingUnit& pair = unitOf(next);
+                    const int pair = m_nodes[static_cast<size_t>(next)].unit;
                     s[static_cast<size_t>(L)] = sideDrop(pair, 0, m);
                     r[static_cast<size_t>(L)] = sideDrop(pair, 1, m);
                     pairs[static_cast<size_t>(L)] = next;
@@ -2084,8 +2086,9 @@ int PipingCalculation::firstIdleCircuit() const {
         if (flow == 0.0) continue; // a mode without flow leaves every circuit idle
         const double least = IdleCircuitShare * std::fabs(flow) / circuits;
         for (size_t node = 0; node < m_nodes.size(); ++node) {
-            const PipingUnit& u = unitOf(static_cast<int>(node));
-            if (isCircuit(u) && !(pipeFlow(u, 0, m).flowRate > least)) return static_cast<int>(node);
+            const int unit = m_nodes[node].unit;
+            if (isCircuit(unitAt(unit)) && !(pipeFlowOf(unit, 0, m).flowRate > least))
+                return static_cast<int>(node);
         }
     }
     return -1;
@@ -2203,6 +2206,8 @@ void PipingCalculation::AutoSizeHeaders() {
                 pipe.pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, pipe.pipeType);
                 // The stored volume follows the bore: the network totals read it.
                 pipe.pipeFluidVolume = pipe.CalculateVolume();
+                if (!m_pipeData.empty())
+                    m_pipeData[static_cast<size_t>(ui)].bore[static_cast<size_t>(p)] = pipe.pipeDiameter[1];
                 v = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
                 fi.velocity = v;
             };
