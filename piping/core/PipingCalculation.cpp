@@ -1891,6 +1891,9 @@ std::vector<size_t> PipingCalculation::laddersOutermostFirst() const {
 void PipingCalculation::distributeReverseReturnFlows() {
     // A ladder inside a branch of another takes the flow that branch carries.
     const std::vector<size_t> order = laddersOutermostFirst();
+    // Each ladder's levels, found once for every mode (the tree stays).
+    std::vector<std::vector<int>> levelsOf(m_ladders.size());
+    std::vector<bool> levelsFound(m_ladders.size(), false);
     for (int m = 0; m < kFlowModeCount; ++m) {
         if (!walks(m)) continue;
         const size_t mi = static_cast<size_t>(m);
@@ -1901,7 +1904,13 @@ void PipingCalculation::distributeReverseReturnFlows() {
             const std::vector<double>& k = ladder.coefficients[mi];
             const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
             const double Q = unitOf(parentNode).childEquivalentFlowRate[m];
-            const std::vector<int> levels = ladderLevels(ladder);
+            if (!levelsFound[index]) {
+                levelsOf[index] = ladderLevels(ladder);
+                levelsFound[index] = true;
+            }
+            const std::vector<int>& levels = levelsOf[index];
+            // Looked up (and so made) as the first level needs it.
+            const LadderFlows* solvedOfLadder = levels.empty() ? nullptr : &m_ladderFlows[ladder.head][mi];
             for (int L = 1; L <= static_cast<int>(levels.size()); ++L) {
                 const int node = levels[static_cast<size_t>(L - 1)];
                 const double groupCoefficient =
@@ -1911,17 +1920,17 @@ void PipingCalculation::distributeReverseReturnFlows() {
                 const double groupFlow = Q * ladder.branchFractions[mi][static_cast<size_t>(L)];
                 const double D = groupFlow * groupFlow * groupCoefficient;
                 // The branches take their shares of the network solution.
-                const LadderFlows& solved = m_ladderFlows[ladder.head][mi];
+                const LadderFlows& solved = *solvedOfLadder;
                 const std::vector<double>* members =
                     solved.inflow > 0.0 && static_cast<size_t>(L) < solved.members.size()
                         ? &solved.members[static_cast<size_t>(L)]
                         : nullptr;
                 size_t member = 0;
                 int unresisted = 0;
-                for (int child : childrenOf(node))
-                    if (!isReverseReturn(unitOf(child)) &&
-                        unitOf(child).totalEquivalentResistanceCoefficient[m] == 0.0)
-                        ++unresisted;
+                for (int child : childrenOf(node)) {
+                    const PipingUnit& c = unitOf(child);
+                    if (!isReverseReturn(c) && c.totalEquivalentResistanceCoefficient[m] == 0.0) ++unresisted;
+                }
                 for (int child : childrenOf(node)) {
                     const int u = m_nodes[static_cast<size_t>(child)].unit;
                     PipingUnit& unit = unitAt(u);
@@ -2078,18 +2087,16 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
 // Purge flow and purge pump
 
 int PipingCalculation::firstIdleCircuit() const {
-    int circuits = 0;
-    for (const Node& n : m_nodes)
-        if (isCircuit(unitAt(n.unit))) ++circuits;
-    for (int m = 0; m < kFlowModeCount && circuits > 0; ++m) {
+    // The circuits' nodes, in the tree's order.
+    std::vector<int> circuits;
+    for (size_t node = 0; node < m_nodes.size(); ++node)
+        if (isCircuit(unitAt(m_nodes[node].unit))) circuits.push_back(static_cast<int>(node));
+    for (int m = 0; m < kFlowModeCount && !circuits.empty(); ++m) {
         const double flow = m_design.flowRate[m];
         if (flow == 0.0) continue; // a mode without flow leaves every circuit idle
-        const double least = IdleCircuitShare * std::fabs(flow) / circuits;
-        for (size_t node = 0; node < m_nodes.size(); ++node) {
-            const int unit = m_nodes[node].unit;
-            if (isCircuit(unitAt(unit)) && !(pipeFlowOf(unit, 0, m).flowRate > least))
-                return static_cast<int>(node);
-        }
+        const double least = IdleCircuitShare * std::fabs(flow) / static_cast<int>(circuits.size());
+        for (int node : circuits)
+            if (!(pipeFlowOf(m_nodes[static_cast<size_t>(node)].unit, 0, m).flowRate > least)) return node;
     }
     return -1;
 }
