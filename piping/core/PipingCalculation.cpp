@@ -438,6 +438,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_fittingFlows.clear();
             calc.m_fittingsOfUnit.clear();
             calc.m_pipeData.clear();
+            calc.m_circuitUnits.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
             calc.m_otherModes.reset();
@@ -452,6 +453,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             for (int m = 0; m < kFlowModeCount; ++m)
                 m_pipeFlows.push_back(&pipeFlow(*u, p, m));
         m_pipeData.push_back(pipeDataFrom(*u));
+        if (isCircuit(*u)) m_circuitUnits.push_back(static_cast<int>(m_pipeData.size() - 1));
         m_fittingsOfUnit.push_back(m_fittingFlows.size());
         for (int c = 0; c < u->fittingCategoryCount; ++c) {
             const PipeFittingList& list = *u->fittingList[c];
@@ -2434,8 +2436,7 @@ CalculationOutcome PipingCalculation::RunBalancingValveIteration() {
 void PipingCalculation::CalculateCircuitReynoldsRange() {
     results.minCircuitReynoldsNumber.fill(ReynoldsRangeStart);
     results.maxCircuitReynoldsNumber.fill(-ReynoldsRangeStart);
-    for (int u = 0; u < m_design.network.pipingUnitCount(); ++u) {
-        if (!isCircuit(unitAt(u))) continue;
+    eachCircuitUnit([this](int u) {
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p) {
                 const double re = pipeFlowOf(u, p, m).reynoldsNumber;
@@ -2444,14 +2445,15 @@ void PipingCalculation::CalculateCircuitReynoldsRange() {
                 if (re <= lo) lo = re;
                 if (re >= hi) hi = re;
             }
-    }
+    });
 }
 
 void PipingCalculation::CalculateTotalCircuitPipeLength() {
     results.totalCircuitPipeLength = 0.0;
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
-        if (isCircuit(*u))
-            results.totalCircuitPipeLength += u->pipeSection[0]->Length + u->pipeSection[1]->Length;
+    eachCircuitUnit([this](int u) {
+        const PipeData pipes = pipeDataOf(u);
+        results.totalCircuitPipeLength += pipes.pipeLength[0] + pipes.pipeLength[1];
+    });
 }
 
 void PipingCalculation::CalculateMaxModulePressureDrop() {

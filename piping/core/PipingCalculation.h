@@ -266,13 +266,26 @@ private:
     struct PipeData {
         std::array<double, 2> bore;
         std::array<double, 2> length;
+        std::array<double, 2> pipeLength; // the pipes' own lengths, ft
     };
     std::vector<PipeData> m_pipeData; // per unit, while a Calculate lasts
     static PipeData pipeDataFrom(const PipingUnit& u) {
         const Pipe& supply = *u.pipeSection[0];
         const Pipe& ret = *u.pipeSection[1];
         return {{supply.pipeDiameter[1], ret.pipeDiameter[1]},
-                {supply.Length + supply.extraEqvLength, ret.Length + ret.extraEqvLength}};
+                {supply.Length + supply.extraEqvLength, ret.Length + ret.extraEqvLength},
+                {supply.Length, ret.Length}};
+    }
+    std::vector<int> m_circuitUnits; // the circuits' units in order, while a Calculate lasts
+    // Calls visit(unit index) for every circuit unit, in the units' order.
+    template <typename Visit> void eachCircuitUnit(Visit&& visit) const {
+        if (!m_pipeData.empty()) {
+            for (int u : m_circuitUnits)
+                visit(u);
+            return;
+        }
+        for (int u = 0; u < m_design.network.pipingUnitCount(); ++u)
+            if (unitAt(u).unitType == CircuitUnit) visit(u);
     }
     PipeData pipeDataOf(int unit) const {
         return m_pipeData.empty() ? pipeDataFrom(unitAt(unit)) : m_pipeData[static_cast<size_t>(unit)];
