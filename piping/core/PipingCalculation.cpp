@@ -439,6 +439,9 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_fittingsOfUnit.clear();
             calc.m_pipeData.clear();
             calc.m_circuitUnits.clear();
+            calc.m_unitInputs.clear();
+            calc.m_listCounts.clear();
+            calc.m_fittingVolumes.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
             calc.m_otherModes.reset();
@@ -454,9 +457,24 @@ CalculationOutcome PipingCalculation::Calculate() {
                 m_pipeFlows.push_back(&pipeFlow(*u, p, m));
         m_pipeData.push_back(pipeDataFrom(*u));
         if (isCircuit(*u)) m_circuitUnits.push_back(static_cast<int>(m_pipeData.size() - 1));
+        {
+            const Pipe& supply = *u->pipeSection[0];
+            const Pipe& ret = *u->pipeSection[1];
+            const bool specifier = u->unitTypeSpecifier.contains(1);
+            m_unitInputs.push_back({{&supply, &ret},
+                                    {supply.pipeDiameter[0], ret.pipeDiameter[0]},
+                                    {supply.extraEqvLength, ret.extraEqvLength},
+                                    {supply.pipeFluidVolume, ret.pipeFluidVolume},
+                                    m_listCounts.size(),
+                                    u->unitType,
+                                    specifier ? u->unitTypeSpecifier[1] : int16_t{0},
+                                    !specifier,
+                                    u->fittingCategoryCount});
+        }
         m_fittingsOfUnit.push_back(m_fittingFlows.size());
         for (int c = 0; c < u->fittingCategoryCount; ++c) {
             const PipeFittingList& list = *u->fittingList[c];
+            m_listCounts.push_back(list.fittingCount);
             for (int j = 0; j < list.fittingCount; ++j) {
                 if (!list.fitting[j]) raise(ErrObjectNotSet);
                 const PipeFitting& fitting = *list.fitting[j];
@@ -466,6 +484,7 @@ CalculationOutcome PipingCalculation::Calculate() {
                 for (int m = 0; m < kFlowModeCount; ++m)
                     f.flows[static_cast<size_t>(m)] = list.fitting[j]->fittingFlowInfo[m].get();
                 m_fittingFlows.push_back(f);
+                m_fittingVolumes.push_back(fitting.volume);
             }
         }
     }
@@ -644,12 +663,15 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
 }
 
 std::vector<uint64_t> PipingCalculation::cycleInputs() const {
+    // Read from what the Calculate took of the units at its start (and keeps
+    // up to date): the walks read the same.
+    assert(!m_unitInputs.empty() || m_nodes.empty());
     // Each node's count of values, as written below.
     auto countOf = [this](const Node& n) {
-        const PipingUnit& u = unitAt(n.unit);
+        const UnitInputs& u = m_unitInputs[static_cast<size_t>(n.unit)];
         size_t count = 3 + n.children.size() + 4 + 2 * 6;
-        for (int c = 0; c < u.fittingCategoryCount; ++c)
-            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
+        for (int c = 0; c < u.categoryCount; ++c)
+            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(m_listCounts[u.firstList + c])));
         return count;
     };
     // Room for all of them at once: the list is never moved as it grows.
@@ -681,34 +703,36 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
     for (int root : m_roots)
         whole(root);
     for (const Node& n : m_nodes) {
-        const PipingUnit& u = unitAt(n.unit);
+        const size_t index = static_cast<size_t>(n.unit);
+        const UnitInputs& u = m_unitInputs[index];
+        const PipeData& pipes = m_pipeData[index];
         room(countOf(n));
         whole(n.unit);
         whole(n.parent);
         whole(static_cast<long long>(n.children.size()));
         for (int c : n.children)
             whole(c);
-        address(&u);
+        address(m_design.network.pipingUnits[index].get());
         whole(u.unitType);
-        whole(u.unitTypeSpecifier[1]);
-        whole(u.fittingCategoryCount);
-        for (int p = 0; p < 2; ++p) {
-            const Pipe& pipe = *u.pipeSection[p];
-            address(&pipe);
-            real(pipe.Length);
-            real(pipe.extraEqvLength);
-            real(pipe.pipeDiameter[0]);
-            real(pipe.pipeDiameter[1]);
-            real(pipe.pipeFluidVolume);
+        whole(u.specifierMissing ? unitAt(n.unit).unitTypeSpecifier[1] : u.specifier);
+        whole(u.categoryCount);
+        for (size_t p = 0; p < 2; ++p) {
+            address(u.pipes[p]);
+            real(pipes.pipeLength[p]);
+            real(u.extra[p]);
+            real(u.outer[p]);
+            real(pipes.bore[p]);
+            real(u.volume[p]);
         }
-        for (int c = 0; c < u.fittingCategoryCount; ++c) {
-            const PipeFittingList& list = *u.fittingList[c];
-            whole(list.fittingCount);
-            for (int j = 0; j < list.fittingCount; ++j) {
-                const PipeFitting& f = *list.fitting[j];
-                whole(f.fittingTypeID);
+        size_t fitting = m_fittingsOfUnit[index];
+        for (int c = 0; c < u.categoryCount; ++c) {
+            const int16_t count = m_listCounts[u.firstList + static_cast<size_t>(c)];
+            whole(count);
+            for (int j = 0; j < count; ++j, ++fitting) {
+                const FittingFlows& f = m_fittingFlows[fitting];
+                whole(f.typeId);
                 real(f.eqvLength);
-                real(f.volume);
+                real(m_fittingVolumes[fitting]);
             }
         }
         assert(out == v.data() + v.size());
@@ -2215,8 +2239,13 @@ void PipingCalculation::AutoSizeHeaders() {
                 pipe.pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, pipe.pipeType);
                 // The stored volume follows the bore: the network totals read it.
                 pipe.pipeFluidVolume = pipe.CalculateVolume();
-                if (!m_pipeData.empty())
-                    m_pipeData[static_cast<size_t>(ui)].bore[static_cast<size_t>(p)] = pipe.pipeDiameter[1];
+                if (!m_pipeData.empty()) {
+                    const size_t at = static_cast<size_t>(ui);
+                    const size_t side = static_cast<size_t>(p);
+                    m_pipeData[at].bore[side] = pipe.pipeDiameter[1];
+                    m_unitInputs[at].outer[side] = pipe.pipeDiameter[0];
+                    m_unitInputs[at].volume[side] = pipe.pipeFluidVolume;
+                }
                 v = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
                 fi.velocity = v;
             };

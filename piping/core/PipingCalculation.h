@@ -277,6 +277,22 @@ private:
                 {supply.Length, ret.Length}};
     }
     std::vector<int> m_circuitUnits; // the circuits' units in order, while a Calculate lasts
+    // The rest of what a cycle's inputs hold of a unit, taken with its pipe
+    // data (and kept up to date with it).
+    struct UnitInputs {
+        std::array<const Pipe*, 2> pipes;
+        std::array<double, 2> outer;  // outer diameters, in
+        std::array<double, 2> extra;  // extra equivalent lengths, ft
+        std::array<double, 2> volume; // fluid volumes, US gal
+        size_t firstList;             // its lists' fitting counts in m_listCounts
+        int16_t unitType;
+        int16_t specifier;     // slot 1 of its type specifier
+        bool specifierMissing; // it has no slot 1
+        int16_t categoryCount;
+    };
+    std::vector<UnitInputs> m_unitInputs; // per unit, while a Calculate lasts
+    std::vector<int16_t> m_listCounts;    // per unit and list, while a Calculate lasts
+    std::vector<double> m_fittingVolumes; // beside m_fittingFlows, while a Calculate lasts
     // Calls visit(unit index) for every circuit unit, in the units' order.
     template <typename Visit> void eachCircuitUnit(Visit&& visit) const {
         if (!m_pipeData.empty()) {
