@@ -888,12 +888,13 @@ void PipingCalculation::eachOtherModeValue(Flow&& flow, Value&& value) const {
             const std::vector<int>& children = childrenOf(node);
             pending.insert(pending.end(), children.rbegin(), children.rend());
             const int unit = m_nodes[static_cast<size_t>(node)].unit;
+            const std::array<ModeValues*, ModeValueCount> unitValues = modeValuesOf(unitAt(unit));
             for (int m = 0; m < kFlowModeCount; ++m) {
                 if (m == PurgeMode) continue;
                 for (int p = 0; p < 2; ++p)
                     flow(pipeFlowOf(unit, p, m));
-                eachFitting(unit, m, [&](const PipeFitting&, FlowInfo& fi, int) { flow(fi); });
-                for (ModeValues* values : modeValuesOf(unitAt(unit)))
+                eachFittingFlows(unit, m, [&](const FittingFlows& f) { flow(*f.flows[static_cast<size_t>(m)]); });
+                for (ModeValues* values : unitValues)
                     value((*values)[m]);
             }
         }
