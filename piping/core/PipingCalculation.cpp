@@ -451,26 +451,29 @@ CalculationOutcome PipingCalculation::Calculate() {
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
     m_fittingsOfUnit.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) + 1);
     m_pipeData.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()));
+    m_unitInputs.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()));
     for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-        for (int p = 0; p < 2; ++p)
+        const Pipe& supply = *u->pipeSection[0];
+        const Pipe& ret = *u->pipeSection[1];
+        for (const Pipe* pipe : {&supply, &ret})
             for (int m = 0; m < kFlowModeCount; ++m)
-                m_pipeFlows.push_back(&pipeFlow(*u, p, m));
-        m_pipeData.push_back(pipeDataFrom(*u));
+                m_pipeFlows.push_back(&*pipe->pipeFlowInfo[m]);
+        const std::array<double, 2> bore = {supply.pipeDiameter[1], ret.pipeDiameter[1]};
+        const std::array<double, 2> outer = {supply.pipeDiameter[0], ret.pipeDiameter[0]};
+        m_pipeData.push_back({bore,
+                              {supply.Length + supply.extraEqvLength, ret.Length + ret.extraEqvLength},
+                              {supply.Length, ret.Length}});
         if (isCircuit(*u)) m_circuitUnits.push_back(static_cast<int>(m_pipeData.size() - 1));
-        {
-            const Pipe& supply = *u->pipeSection[0];
-            const Pipe& ret = *u->pipeSection[1];
-            const bool specifier = u->unitTypeSpecifier.contains(1);
-            m_unitInputs.push_back({{&supply, &ret},
-                                    {supply.pipeDiameter[0], ret.pipeDiameter[0]},
-                                    {supply.extraEqvLength, ret.extraEqvLength},
-                                    {supply.pipeFluidVolume, ret.pipeFluidVolume},
-                                    m_listCounts.size(),
-                                    u->unitType,
-                                    specifier ? u->unitTypeSpecifier[1] : int16_t{0},
-                                    !specifier,
-                                    u->fittingCategoryCount});
-        }
+        const bool specifier = u->unitTypeSpecifier.contains(1);
+        m_unitInputs.push_back({{&supply, &ret},
+                                outer,
+                                {supply.extraEqvLength, ret.extraEqvLength},
+                                {supply.pipeFluidVolume, ret.pipeFluidVolume},
+                                m_listCounts.size(),
+                                u->unitType,
+                                specifier ? u->unitTypeSpecifier[1] : int16_t{0},
+                                !specifier,
+                                u->fittingCategoryCount});
         m_fittingsOfUnit.push_back(m_fittingFlows.size());
         for (int c = 0; c < u->fittingCategoryCount; ++c) {
             const PipeFittingList& list = *u->fittingList[c];
