@@ -98,6 +98,11 @@ double PipingCalculation::sideDrop(int unit, int side, int mode) const {
 PipingCalculation::PipingCalculation(PipingDesign& design, HydraulicOptions& options)
     : m_design(design), m_options(options) {}
 
+bool PipingCalculation::isReverseReturnNode(int node) const {
+    if (m_reverseReturnNodes.empty()) return isReverseReturn(unitOf(node));
+    return m_reverseReturnNodes[static_cast<size_t>(node)] != 0;
+}
+
 int PipingCalculation::findUnitIndex(const QString& key) const {
     const auto& units = m_design.network.pipingUnits;
     // The run's index of keys, when it still describes the units.
@@ -442,6 +447,7 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_unitInputs.clear();
             calc.m_listCounts.clear();
             calc.m_fittingVolumes.clear();
+            calc.m_reverseReturnNodes.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
             calc.m_otherModes.reset();
@@ -492,6 +498,10 @@ CalculationOutcome PipingCalculation::Calculate() {
         }
     }
     m_fittingsOfUnit.push_back(m_fittingFlows.size());
+    m_reverseReturnNodes.reserve(m_nodes.size());
+    for (const Node& n : m_nodes)
+        m_reverseReturnNodes.push_back(
+            m_unitInputs[static_cast<size_t>(n.unit)].unitType == ReverseReturnPipePairUnit ? 1 : 0);
     // The roots alike are found when a cycle is first walked: a calculation
     // that keeps its only cycle walks nothing.
     bool alikeRootsFound = false;
@@ -1277,7 +1287,7 @@ void PipingCalculation::branchTotalWalk(int top, int mode) {
     // included, wherever in the level its other branches stand.
     auto inLadder = [&](int node) {
         for (int child : childrenOf(node))
-            if (isReverseReturn(unitOf(child))) return true;
+            if (isReverseReturnNode(child)) return true;
         return false;
     };
     if (!open(top)) return;
@@ -2016,7 +2026,7 @@ std::vector<int> PipingCalculation::ladderLevels(const Ladder& ladder) const {
         // The level's last reverse-return pair leads on.
         int next = -1;
         for (int child : childrenOf(node))
-            if (isReverseReturn(unitOf(child))) next = child;
+            if (isReverseReturnNode(child)) next = child;
         node = next;
     }
     return levels;

@@ -293,6 +293,9 @@ private:
     std::vector<UnitInputs> m_unitInputs; // per unit, while a Calculate lasts
     std::vector<int16_t> m_listCounts;    // per unit and list, while a Calculate lasts
     std::vector<double> m_fittingVolumes; // beside m_fittingFlows, while a Calculate lasts
+    // Per node, 1 for a reverse-return pair, while a Calculate lasts.
+    std::vector<uint8_t> m_reverseReturnNodes;
+    bool isReverseReturnNode(int node) const;
     // Calls visit(unit index) for every circuit unit, in the units' order.
     template <typename Visit> void eachCircuitUnit(Visit&& visit) const {
         if (!m_pipeData.empty()) {
