@@ -84,20 +84,24 @@ FlowInfo& pipeFlow(const PipingUnit& u, int pipe, int mode) {
     return *u.pipeSection[pipe]->pipeFlowInfo[mode];
 }
 
-// Pressure drop of one side of a pipe pair (0 supply, 1 return): its pipe
-// and the fittings of that side.
-double sideDrop(const PipingUnit& u, int side, int mode) {
-    double drop = pipeFlow(u, side, mode).pressureDrop;
-    const PipeFittingList& list = *u.fittingList[side == 0 ? SupplyFittings : ReturnFittings];
-    for (int j = 0; j < list.fittingCount; ++j)
-        drop += list.fitting[j]->fittingFlowInfo[mode]->pressureDrop;
+} // namespace
+
+double PipingCalculation::sideDrop(int unit, int side, int mode) const {
+    double drop = pipeFlowOf(unit, side, mode).pressureDrop;
+    const int category = side == 0 ? SupplyFittings : ReturnFittings;
+    eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
+        if (f.category == category) drop += f.flows[static_cast<size_t>(mode)]->pressureDrop;
+    });
     return drop;
 }
 
-} // namespace
-
 PipingCalculation::PipingCalculation(PipingDesign& design, HydraulicOptions& options)
     : m_design(design), m_options(options) {}
+
+bool PipingCalculation::isReverseReturnNode(int node) const {
+    if (m_reverseReturnNodes.empty()) return isReverseReturn(unitOf(node));
+    return m_reverseReturnNodes[static_cast<size_t>(node)] != 0;
+}
 
 int PipingCalculation::findUnitIndex(const QString& key) const {
     const auto& units = m_design.network.pipingUnits;
@@ -135,10 +139,9 @@ void PipingCalculation::yieldToEvents() {
 
 double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber, int unit, int mode,
                                                               bool useLocalReynoldsNumber) {
-    PipingUnit& u = unitAt(unit);
     const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
-    const std::array<double, 2> bores = {u.pipeSection[0]->pipeDiameter[1],
-                                         u.pipeSection[1]->pipeDiameter[1]};
+    const PipeData pipes = pipeDataOf(unit);
+    const std::array<double, 2>& bores = pipes.bore;
     std::array<double, 2> re{};
     // A pipe that carried no flow in the first pass has no Reynolds number
     // of its own; it keeps the first pass's, so that it does not turn into a
@@ -156,20 +159,18 @@ double PipingCalculation::CalculateLocalResistanceCoefficient(int reynoldsNumber
     const std::array<double, 2> friction = {supplyFriction,
                                             re[1] == re[0] ? supplyFriction : CalculateFrictionFactor(re[1])};
     double sum = 0.0;
-    for (int p = 0; p < 2; ++p) {
-        const Pipe& pipe = *u.pipeSection[p];
-        const double k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)],
-                                                               pipe.Length + pipe.extraEqvLength,
-                                                               bores[static_cast<size_t>(p)], density);
-        flows[static_cast<size_t>(p)]->resistanceCoefficient = k;
+    for (size_t p = 0; p < 2; ++p) {
+        const double k =
+            ResistanceCoefficientAtFrictionFactor(friction[p], pipes.length[p], bores[p], density);
+        flows[p]->resistanceCoefficient = k;
         sum += k;
     }
-    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
+    eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
         double k = 0.0;
-        if (!(mode == PurgeMode && f.fittingTypeID == kBalancingValveFitting))
-            k = ResistanceCoefficientAtFrictionFactor(friction[static_cast<size_t>(p)], f.eqvLength,
-                                                      bores[static_cast<size_t>(p)], density);
-        fi.resistanceCoefficient = k;
+        const size_t p = static_cast<size_t>(f.pipe);
+        if (!(mode == PurgeMode && f.typeId == kBalancingValveFitting))
+            k = ResistanceCoefficientAtFrictionFactor(friction[p], f.eqvLength, bores[p], density);
+        f.flows[static_cast<size_t>(mode)]->resistanceCoefficient = k;
         sum += k;
     });
     return sum;
@@ -202,18 +203,20 @@ void PipingCalculation::CalculatePipeFlowInfo(int unit, int mode) {
     const std::array<FlowInfo*, 2> flows = {&pipeFlowOf(unit, 0, mode), &pipeFlowOf(unit, 1, mode)};
     const bool ownFlow = !isReverseReturn(u);
     const double flow = ownFlow ? u.localEquivalentFlowRate[mode] : 0.0;
-    for (int p = 0; p < 2; ++p) {
-        const double bore = u.pipeSection[p]->pipeDiameter[1];
-        FlowInfo& fi = *flows[static_cast<size_t>(p)];
+    const PipeData pipes = pipeDataOf(unit);
+    for (size_t p = 0; p < 2; ++p) {
+        const double bore = pipes.bore[p];
+        FlowInfo& fi = *flows[p];
         if (ownFlow) fi.flowRate = flow;
         fi.velocity = FlowVelocity(fi.flowRate, bore);
         fi.reynoldsNumber = ReynoldsNumber(density, fi.velocity, bore, viscosity);
         fi.pressureDrop = PressureDropAtFlow(fi.resistanceCoefficient, fi.flowRate);
     }
     double total = flows[1]->pressureDrop + flows[0]->pressureDrop;
-    eachFitting(unit, mode, [&](const PipeFitting& f, FlowInfo& fi, int p) {
-        const double q = flows[static_cast<size_t>(p)]->flowRate;
-        fi.pressureDrop = purge && f.fittingTypeID == kBalancingValveFitting
+    eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
+        FlowInfo& fi = *f.flows[static_cast<size_t>(mode)];
+        const double q = flows[static_cast<size_t>(f.pipe)]->flowRate;
+        fi.pressureDrop = purge && f.typeId == kBalancingValveFitting
                               ? 0.0
                               : PressureDropAtFlow(fi.resistanceCoefficient, q);
         total += fi.pressureDrop;
@@ -439,6 +442,12 @@ CalculationOutcome PipingCalculation::Calculate() {
             calc.m_pipeFlows.clear();
             calc.m_fittingFlows.clear();
             calc.m_fittingsOfUnit.clear();
+            calc.m_pipeData.clear();
+            calc.m_circuitUnits.clear();
+            calc.m_unitInputs.clear();
+            calc.m_listCounts.clear();
+            calc.m_fittingVolumes.clear();
+            calc.m_reverseReturnNodes.clear();
             calc.m_alikeRootOf.clear();
             calc.m_rootValues.clear();
             calc.m_otherModes.reset();
@@ -447,23 +456,52 @@ CalculationOutcome PipingCalculation::Calculate() {
     } flowAddresses{*this};
     m_pipeFlows.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) * 2 * kFlowModeCount);
     m_fittingsOfUnit.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()) + 1);
+    m_pipeData.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()));
+    m_unitInputs.reserve(static_cast<size_t>(m_design.network.pipingUnitCount()));
     for (const PipingUnitPtr& u : m_design.network.pipingUnits) {
-        for (int p = 0; p < 2; ++p)
+        const Pipe& supply = *u->pipeSection[0];
+        const Pipe& ret = *u->pipeSection[1];
+        for (const Pipe* pipe : {&supply, &ret})
             for (int m = 0; m < kFlowModeCount; ++m)
-                m_pipeFlows.push_back(&pipeFlow(*u, p, m));
+                m_pipeFlows.push_back(&*pipe->pipeFlowInfo[m]);
+        const std::array<double, 2> bore = {supply.pipeDiameter[1], ret.pipeDiameter[1]};
+        const std::array<double, 2> outer = {supply.pipeDiameter[0], ret.pipeDiameter[0]};
+        m_pipeData.push_back({bore,
+                              {supply.Length + supply.extraEqvLength, ret.Length + ret.extraEqvLength},
+                              {supply.Length, ret.Length}});
+        if (isCircuit(*u)) m_circuitUnits.push_back(static_cast<int>(m_pipeData.size() - 1));
+        const bool specifier = u->unitTypeSpecifier.contains(1);
+        m_unitInputs.push_back({{&supply, &ret},
+                                outer,
+                                {supply.extraEqvLength, ret.extraEqvLength},
+                                {supply.pipeFluidVolume, ret.pipeFluidVolume},
+                                m_listCounts.size(),
+                                u->unitType,
+                                specifier ? u->unitTypeSpecifier[1] : int16_t{0},
+                                !specifier,
+                                u->fittingCategoryCount});
         m_fittingsOfUnit.push_back(m_fittingFlows.size());
         for (int c = 0; c < u->fittingCategoryCount; ++c) {
             const PipeFittingList& list = *u->fittingList[c];
+            m_listCounts.push_back(list.fittingCount);
             for (int j = 0; j < list.fittingCount; ++j) {
                 if (!list.fitting[j]) raise(ErrObjectNotSet);
-                FittingFlows f{list.fitting[j].get(), {}, c == ReturnFittings ? 1 : 0};
+                const PipeFitting& fitting = *list.fitting[j];
+                FittingFlows f{&fitting,          {},
+                               fitting.eqvLength, fitting.fittingTypeID,
+                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0), static_cast<int8_t>(c)};
                 for (int m = 0; m < kFlowModeCount; ++m)
                     f.flows[static_cast<size_t>(m)] = list.fitting[j]->fittingFlowInfo[m].get();
                 m_fittingFlows.push_back(f);
+                m_fittingVolumes.push_back(fitting.volume);
             }
         }
     }
     m_fittingsOfUnit.push_back(m_fittingFlows.size());
+    m_reverseReturnNodes.reserve(m_nodes.size());
+    for (const Node& n : m_nodes)
+        m_reverseReturnNodes.push_back(
+            m_unitInputs[static_cast<size_t>(n.unit)].unitType == ReverseReturnPipePairUnit ? 1 : 0);
     // The roots alike are found when a cycle is first walked: a calculation
     // that keeps its only cycle walks nothing.
     bool alikeRootsFound = false;
@@ -638,12 +676,15 @@ std::optional<QString> PipingCalculation::purgeBeyondPump() const {
 }
 
 std::vector<uint64_t> PipingCalculation::cycleInputs() const {
+    // Read from what the Calculate took of the units at its start (and keeps
+    // up to date): the walks read the same.
+    assert(!m_unitInputs.empty() || m_nodes.empty());
     // Each node's count of values, as written below.
     auto countOf = [this](const Node& n) {
-        const PipingUnit& u = unitAt(n.unit);
+        const UnitInputs& u = m_unitInputs[static_cast<size_t>(n.unit)];
         size_t count = 3 + n.children.size() + 4 + 2 * 6;
-        for (int c = 0; c < u.fittingCategoryCount; ++c)
-            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(u.fittingList[c]->fittingCount)));
+        for (int c = 0; c < u.categoryCount; ++c)
+            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(m_listCounts[u.firstList + c])));
         return count;
     };
     // Room for all of them at once: the list is never moved as it grows.
@@ -675,34 +716,36 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
     for (int root : m_roots)
         whole(root);
     for (const Node& n : m_nodes) {
-        const PipingUnit& u = unitAt(n.unit);
+        const size_t index = static_cast<size_t>(n.unit);
+        const UnitInputs& u = m_unitInputs[index];
+        const PipeData& pipes = m_pipeData[index];
         room(countOf(n));
         whole(n.unit);
         whole(n.parent);
         whole(static_cast<long long>(n.children.size()));
         for (int c : n.children)
             whole(c);
-        address(&u);
+        address(m_design.network.pipingUnits[index].get());
         whole(u.unitType);
-        whole(u.unitTypeSpecifier[1]);
-        whole(u.fittingCategoryCount);
-        for (int p = 0; p < 2; ++p) {
-            const Pipe& pipe = *u.pipeSection[p];
-            address(&pipe);
-            real(pipe.Length);
-            real(pipe.extraEqvLength);
-            real(pipe.pipeDiameter[0]);
-            real(pipe.pipeDiameter[1]);
-            real(pipe.pipeFluidVolume);
+        whole(u.specifierMissing ? unitAt(n.unit).unitTypeSpecifier[1] : u.specifier);
+        whole(u.categoryCount);
+        for (size_t p = 0; p < 2; ++p) {
+            address(u.pipes[p]);
+            real(pipes.pipeLength[p]);
+            real(u.extra[p]);
+            real(u.outer[p]);
+            real(pipes.bore[p]);
+            real(u.volume[p]);
         }
-        for (int c = 0; c < u.fittingCategoryCount; ++c) {
-            const PipeFittingList& list = *u.fittingList[c];
-            whole(list.fittingCount);
-            for (int j = 0; j < list.fittingCount; ++j) {
-                const PipeFitting& f = *list.fitting[j];
-                whole(f.fittingTypeID);
+        size_t fitting = m_fittingsOfUnit[index];
+        for (int c = 0; c < u.categoryCount; ++c) {
+            const int16_t count = m_listCounts[u.firstList + static_cast<size_t>(c)];
+            whole(count);
+            for (int j = 0; j < count; ++j, ++fitting) {
+                const FittingFlows& f = m_fittingFlows[fitting];
+                whole(f.typeId);
                 real(f.eqvLength);
-                real(f.volume);
+                real(m_fittingVolumes[fitting]);
             }
         }
         assert(out == v.data() + v.size());
@@ -858,12 +901,13 @@ void PipingCalculation::eachOtherModeValue(Flow&& flow, Value&& value) const {
             const std::vector<int>& children = childrenOf(node);
             pending.insert(pending.end(), children.rbegin(), children.rend());
             const int unit = m_nodes[static_cast<size_t>(node)].unit;
+            const std::array<ModeValues*, ModeValueCount> unitValues = modeValuesOf(unitAt(unit));
             for (int m = 0; m < kFlowModeCount; ++m) {
                 if (m == PurgeMode) continue;
                 for (int p = 0; p < 2; ++p)
                     flow(pipeFlowOf(unit, p, m));
-                eachFitting(unit, m, [&](const PipeFitting&, FlowInfo& fi, int) { flow(fi); });
-                for (ModeValues* values : modeValuesOf(unitAt(unit)))
+                eachFittingFlows(unit, m, [&](const FittingFlows& f) { flow(*f.flows[static_cast<size_t>(m)]); });
+                for (ModeValues* values : unitValues)
                     value((*values)[m]);
             }
         }
@@ -1243,7 +1287,7 @@ void PipingCalculation::branchTotalWalk(int top, int mode) {
     // included, wherever in the level its other branches stand.
     auto inLadder = [&](int node) {
         for (int child : childrenOf(node))
-            if (isReverseReturn(unitOf(child))) return true;
+            if (isReverseReturnNode(child)) return true;
         return false;
     };
     if (!open(top)) return;
@@ -1477,20 +1521,18 @@ void PipingCalculation::ladderCoefficients(int mode, int head, int pairCount, st
         int next = -1;
         circuits.clear();
         for (int child : childrenOf(node)) {
-            const PipingUnit& u = unitOf(child);
+            const int unit = m_nodes[static_cast<size_t>(child)].unit;
+            const PipingUnit& u = unitAt(unit);
             if (isReverseReturn(u)) {
-                double s = pipeFlow(u, 0, mode).resistanceCoefficient;
-                double r = pipeFlow(u, 1, mode).resistanceCoefficient;
-                for (int j = 0; j < u.fittingList[SupplyFittings]->fittingCount; ++j)
-                    s += u.fittingList[SupplyFittings]
-                             ->fitting[j]
-                             ->fittingFlowInfo[mode]
-                             ->resistanceCoefficient;
-                for (int j = 0; j < u.fittingList[ReturnFittings]->fittingCount; ++j)
-                    r += u.fittingList[ReturnFittings]
-                             ->fitting[j]
-                             ->fittingFlowInfo[mode]
-                             ->resistanceCoefficient;
+                double s = pipeFlowOf(unit, 0, mode).resistanceCoefficient;
+                double r = pipeFlowOf(unit, 1, mode).resistanceCoefficient;
+                eachFittingFlows(unit, mode, [&](const FittingFlows& f) {
+                    const double k = f.flows[static_cast<size_t>(mode)]->resistanceCoefficient;
+                    if (f.category == SupplyFittings)
+                        s += k;
+                    else if (f.category == ReturnFittings)
+                        r += k;
+                });
                 if (L <= n) {
                     S[static_cast<size_t>(L)] = s;
                     R[static_cast<size_t>(L)] = r;
@@ -1949,6 +1991,9 @@ std::vector<size_t> PipingCalculation::laddersOutermostFirst() const {
 void PipingCalculation::distributeReverseReturnFlows() {
     // A ladder inside a branch of another takes the flow that branch carries.
     const std::vector<size_t> order = laddersOutermostFirst();
+    // Each ladder's levels, found once for every mode (the tree stays).
+    std::vector<std::vector<int>> levelsOf(m_ladders.size());
+    std::vector<bool> levelsFound(m_ladders.size(), false);
     for (int m = 0; m < kFlowModeCount; ++m) {
         if (!walks(m)) continue;
         const size_t mi = static_cast<size_t>(m);
@@ -1959,7 +2004,13 @@ void PipingCalculation::distributeReverseReturnFlows() {
             const std::vector<double>& k = ladder.coefficients[mi];
             const int parentNode = m_nodes[static_cast<size_t>(ladder.head)].parent;
             const double Q = unitOf(parentNode).childEquivalentFlowRate[m];
-            const std::vector<int> levels = ladderLevels(ladder);
+            if (!levelsFound[index]) {
+                levelsOf[index] = ladderLevels(ladder);
+                levelsFound[index] = true;
+            }
+            const std::vector<int>& levels = levelsOf[index];
+            // Looked up (and so made) as the first level needs it.
+            const LadderFlows* solvedOfLadder = levels.empty() ? nullptr : &m_ladderFlows[ladder.head][mi];
             for (int L = 1; L <= static_cast<int>(levels.size()); ++L) {
                 const int node = levels[static_cast<size_t>(L - 1)];
                 const double groupCoefficient =
@@ -1969,17 +2020,17 @@ void PipingCalculation::distributeReverseReturnFlows() {
                 const double groupFlow = Q * ladder.branchFractions[mi][static_cast<size_t>(L)];
                 const double D = groupFlow * groupFlow * groupCoefficient;
                 // The branches take their shares of the network solution.
-                const LadderFlows& solved = m_ladderFlows[ladder.head][mi];
+                const LadderFlows& solved = *solvedOfLadder;
                 const std::vector<double>* members =
                     solved.inflow > 0.0 && static_cast<size_t>(L) < solved.members.size()
                         ? &solved.members[static_cast<size_t>(L)]
                         : nullptr;
                 size_t member = 0;
                 int unresisted = 0;
-                for (int child : childrenOf(node))
-                    if (!isReverseReturn(unitOf(child)) &&
-                        unitOf(child).totalEquivalentResistanceCoefficient[m] == 0.0)
-                        ++unresisted;
+                for (int child : childrenOf(node)) {
+                    const PipingUnit& c = unitOf(child);
+                    if (!isReverseReturn(c) && c.totalEquivalentResistanceCoefficient[m] == 0.0) ++unresisted;
+                }
                 for (int child : childrenOf(node)) {
                     const int u = m_nodes[static_cast<size_t>(child)].unit;
                     PipingUnit& unit = unitAt(u);
@@ -2035,7 +2086,7 @@ std::vector<int> PipingCalculation::ladderLevels(const Ladder& ladder) const {
         // The level's last reverse-return pair leads on.
         int next = -1;
         for (int child : childrenOf(node))
-            if (isReverseReturn(unitOf(child))) next = child;
+            if (isReverseReturnNode(child)) next = child;
         node = next;
     }
     return levels;
@@ -2093,7 +2144,7 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
                 }
                 if (next >= 0 && L <= n) {
                     // A header side loses its pipe's drop and its fittings'.
-                    const PipingUnit& pair = unitOf(next);
+                    const int pair = m_nodes[static_cast<size_t>(next)].unit;
                     s[static_cast<size_t>(L)] = sideDrop(pair, 0, m);
                     r[static_cast<size_t>(L)] = sideDrop(pair, 1, m);
                     pairs[static_cast<size_t>(L)] = next;
@@ -2136,17 +2187,16 @@ void PipingCalculation::accumulateReverseReturnPressureDrops() {
 // Purge flow and purge pump
 
 int PipingCalculation::firstIdleCircuit() const {
-    int circuits = 0;
-    for (const Node& n : m_nodes)
-        if (isCircuit(unitAt(n.unit))) ++circuits;
-    for (int m = 0; m < kFlowModeCount && circuits > 0; ++m) {
+    // The circuits' nodes, in the tree's order.
+    std::vector<int> circuits;
+    for (size_t node = 0; node < m_nodes.size(); ++node)
+        if (isCircuit(unitAt(m_nodes[node].unit))) circuits.push_back(static_cast<int>(node));
+    for (int m = 0; m < kFlowModeCount && !circuits.empty(); ++m) {
         const double flow = m_design.flowRate[m];
         if (flow == 0.0) continue; // a mode without flow leaves every circuit idle
-        const double least = IdleCircuitShare * std::fabs(flow) / circuits;
-        for (size_t node = 0; node < m_nodes.size(); ++node) {
-            const PipingUnit& u = unitOf(static_cast<int>(node));
-            if (isCircuit(u) && !(pipeFlow(u, 0, m).flowRate > least)) return static_cast<int>(node);
-        }
+        const double least = IdleCircuitShare * std::fabs(flow) / static_cast<int>(circuits.size());
+        for (int node : circuits)
+            if (!(pipeFlowOf(m_nodes[static_cast<size_t>(node)].unit, 0, m).flowRate > least)) return node;
     }
     return -1;
 }
@@ -2263,6 +2313,13 @@ void PipingCalculation::AutoSizeHeaders() {
                 pipe.pipeDiameter[1] = modPipeDiameterList::GetPipeDiameter(1, size, pipe.pipeType);
                 // The stored volume follows the bore: the network totals read it.
                 pipe.pipeFluidVolume = pipe.CalculateVolume();
+                if (!m_pipeData.empty()) {
+                    const size_t at = static_cast<size_t>(ui);
+                    const size_t side = static_cast<size_t>(p);
+                    m_pipeData[at].bore[side] = pipe.pipeDiameter[1];
+                    m_unitInputs[at].outer[side] = pipe.pipeDiameter[0];
+                    m_unitInputs[at].volume[side] = pipe.pipeFluidVolume;
+                }
                 v = FlowVelocity(fi.flowRate, pipe.pipeDiameter[1]);
                 fi.velocity = v;
             };
@@ -2482,8 +2539,7 @@ CalculationOutcome PipingCalculation::RunBalancingValveIteration() {
 void PipingCalculation::CalculateCircuitReynoldsRange() {
     results.minCircuitReynoldsNumber.fill(ReynoldsRangeStart);
     results.maxCircuitReynoldsNumber.fill(-ReynoldsRangeStart);
-    for (int u = 0; u < m_design.network.pipingUnitCount(); ++u) {
-        if (!isCircuit(unitAt(u))) continue;
+    eachCircuitUnit([this](int u) {
         for (int m = 0; m < kFlowModeCount; ++m)
             for (int p = 0; p < 2; ++p) {
                 const double re = pipeFlowOf(u, p, m).reynoldsNumber;
@@ -2492,14 +2548,15 @@ void PipingCalculation::CalculateCircuitReynoldsRange() {
                 if (re <= lo) lo = re;
                 if (re >= hi) hi = re;
             }
-    }
+    });
 }
 
 void PipingCalculation::CalculateTotalCircuitPipeLength() {
     results.totalCircuitPipeLength = 0.0;
-    for (const PipingUnitPtr& u : m_design.network.pipingUnits)
-        if (isCircuit(*u))
-            results.totalCircuitPipeLength += u->pipeSection[0]->Length + u->pipeSection[1]->Length;
+    eachCircuitUnit([this](int u) {
+        const PipeData pipes = pipeDataOf(u);
+        results.totalCircuitPipeLength += pipes.pipeLength[0] + pipes.pipeLength[1];
+    });
 }
 
 void PipingCalculation::CalculateMaxModulePressureDrop() {

@@ -231,9 +231,87 @@ private:
     struct FittingFlows {
         const PipeFitting* fitting;
         std::array<FlowInfo*, kFlowModeCount> flows;
-        int pipe; // 0 supply, 1 return
+        double eqvLength;    // the fitting's, ft
+        int16_t typeId;      // the fitting's type id
+        int8_t pipe;         // 0 supply, 1 return
+        int8_t category;     // its list
     };
     std::vector<FittingFlows> m_fittingFlows;
+    // Calls visit(fitting's flows) for every fitting of the unit's lists in
+    // order; outside a Calculate only the mode's flow state is filled in.
+    template <typename Visit> void eachFittingFlows(int unit, int mode, Visit&& visit) const {
+        if (!m_fittingsOfUnit.empty()) {
+            const FittingFlows* f = m_fittingFlows.data() + m_fittingsOfUnit[static_cast<size_t>(unit)];
+            const FittingFlows* end = m_fittingFlows.data() + m_fittingsOfUnit[static_cast<size_t>(unit) + 1];
+            for (; f != end; ++f)
+                visit(*f);
+            return;
+        }
+        const PipingUnit& u = unitAt(unit);
+        for (int c = 0; c < u.fittingCategoryCount; ++c) {
+            const PipeFittingList& list = *u.fittingList[c];
+            for (int j = 0; j < list.fittingCount; ++j) {
+                const PipeFitting& fitting = *list.fitting[j];
+                FittingFlows f{&fitting,          {},
+                               fitting.eqvLength, fitting.fittingTypeID,
+                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0), static_cast<int8_t>(c)};
+                f.flows[static_cast<size_t>(mode)] = fitting.fittingFlowInfo[mode].get();
+                visit(static_cast<const FittingFlows&>(f));
+            }
+        }
+    }
+    // A unit's pipes' bores (in) and equivalent lengths (ft: their lengths
+    // and extra lengths); within a Calculate from what it read at its start
+    // (the header sizing keeps them up to date).
+    struct PipeData {
+        std::array<double, 2> bore;
+        std::array<double, 2> length;
+        std::array<double, 2> pipeLength; // the pipes' own lengths, ft
+    };
+    std::vector<PipeData> m_pipeData; // per unit, while a Calculate lasts
+    static PipeData pipeDataFrom(const PipingUnit& u) {
+        const Pipe& supply = *u.pipeSection[0];
+        const Pipe& ret = *u.pipeSection[1];
+        return {{supply.pipeDiameter[1], ret.pipeDiameter[1]},
+                {supply.Length + supply.extraEqvLength, ret.Length + ret.extraEqvLength},
+                {supply.Length, ret.Length}};
+    }
+    std::vector<int> m_circuitUnits; // the circuits' units in order, while a Calculate lasts
+    // The rest of what a cycle's inputs hold of a unit, taken with its pipe
+    // data (and kept up to date with it).
+    struct UnitInputs {
+        std::array<const Pipe*, 2> pipes;
+        std::array<double, 2> outer;  // outer diameters, in
+        std::array<double, 2> extra;  // extra equivalent lengths, ft
+        std::array<double, 2> volume; // fluid volumes, US gal
+        size_t firstList;             // its lists' fitting counts in m_listCounts
+        int16_t unitType;
+        int16_t specifier;     // slot 1 of its type specifier
+        bool specifierMissing; // it has no slot 1
+        int16_t categoryCount;
+    };
+    std::vector<UnitInputs> m_unitInputs; // per unit, while a Calculate lasts
+    std::vector<int16_t> m_listCounts;    // per unit and list, while a Calculate lasts
+    std::vector<double> m_fittingVolumes; // beside m_fittingFlows, while a Calculate lasts
+    // Per node, 1 for a reverse-return pair, while a Calculate lasts.
+    std::vector<uint8_t> m_reverseReturnNodes;
+    bool isReverseReturnNode(int node) const;
+    // Calls visit(unit index) for every circuit unit, in the units' order.
+    template <typename Visit> void eachCircuitUnit(Visit&& visit) const {
+        if (!m_pipeData.empty()) {
+            for (int u : m_circuitUnits)
+                visit(u);
+            return;
+        }
+        for (int u = 0; u < m_design.network.pipingUnitCount(); ++u)
+            if (unitAt(u).unitType == CircuitUnit) visit(u);
+    }
+    PipeData pipeDataOf(int unit) const {
+        return m_pipeData.empty() ? pipeDataFrom(unitAt(unit)) : m_pipeData[static_cast<size_t>(unit)];
+    }
+    // Pressure drop of one side of a pipe pair (0 supply, 1 return): its
+    // pipe and the fittings of that side.
+    double sideDrop(int unit, int side, int mode) const;
     std::vector<size_t> m_fittingsOfUnit; // per unit its first fitting, and the end
     // The first unit whose key is exactly key, -1 when none.
     int findUnitIndex(const QString& key) const;
