@@ -2,6 +2,7 @@
 // from the runs before: every run must end as a calculation that never ran
 // before ends, bit for bit, whatever changed in between.
 #include "HydraulicsTestNetwork.h"
+#include "PipingCalculationFixtures.h"
 
 #include "builder/core/BuilderModel.h"
 #include "piping/core/PipingCalculation.h"
@@ -19,62 +20,10 @@ using namespace cvn::piping::test;
 
 namespace {
 
-// One builder module of n circuits (600 ft U-bends, 3 gpm each) on a
-// header of 1 1/4 in. pipe, imported as Calculate All imports it.
+// One builder module of n circuits, 600 ft and 40 ft more for each next one,
+// on a header of 1 1/4 in. pipe.
 PipingDesign module(int n, int returnType) {
-    psb::BuilderModel b;
-    b.InitializeVariables();
-    b.systemFlowRate = 3.0 * n;
-    b.circuitLoopsPerInstallationUnit = 1;
-    b.installationUnitTripsPerCircuit = 1;
-    psb::ManifoldConstructor* m = b.manifold(0);
-    if (m->GetModuleUBound() < 1) b.addModule(0);
-    psb::ModuleConstructor& mod = *m->module(0);
-    mod.returnType = returnType; // 0 reverse return, 1 direct return
-    mod.circuitSeparation = 20;
-    mod.runouts()->pipeSize = 10;
-    mod.runouts()->pipeType = 1;
-    mod.ReDimCircuit(n);
-    for (int k = 0; k < n; ++k) {
-        auto c = std::make_unique<psb::CircuitConstructor>();
-        c->Length = 600 + 40 * k;
-        c->extraLength = 20;
-        c->flowPathType = 1;
-        for (int p = 0; p < 2; ++p) {
-            c->setPipeSize(p, 4);
-            c->setPipeType(p, 1);
-        }
-        mod.setCircuit(k, std::move(c));
-    }
-    mod.circuitNumber = n;
-    PipingDesign design;
-    GHXBuilderSettings settings;
-    EXPECT_EQ(ImportPipingSystem(design, settings, b, QStringLiteral("Field"), QString(), 1).status,
-              PipingImportResult::Imported);
-    return design;
-}
-
-// Every flow state and mode value of every unit, and the run's results.
-std::vector<uint64_t> everyValue(const PipingDesign& design, const HydraulicResults& r) {
-    std::vector<uint64_t> v;
-    auto put = [&v](double x) { v.push_back(std::bit_cast<uint64_t>(x)); };
-    for (const PipingUnitPtr& u : design.network.pipingUnits) {
-        for (const ModeValues* values :
-             {&u->localEquivalentResistanceCoefficient, &u->totalEquivalentResistanceCoefficient,
-              &u->localEquivalentFlowRate, &u->childEquivalentFlowRate, &u->localPressureDrop,
-              &u->childPressureDrop, &u->branchTotalPressureDrop})
-            for (double x : *values)
-                put(x);
-        for (const PipePtr& pipe : u->pipeSection)
-            if (pipe)
-                for (const FlowInfoPtr& f : pipe->pipeFlowInfo)
-                    if (f)
-                        for (double x : {f->flowRate, f->velocity, f->reynoldsNumber, f->pressureDrop})
-                            put(x);
-    }
-    for (double x : {r.purgeFlowRate, r.purgePressureDrop, r.systemPurgeFlowRate, r.systemPurgePressureDrop})
-        put(x);
-    return v;
+    return importedModule(n, 10, returnType, 40.0);
 }
 
 } // namespace
@@ -112,19 +61,19 @@ TEST(NetworkSolutionStorage, ARunAfterOthersEndsAsAFirstRunBitForBit) {
             HydraulicOptions freshOptions;
             PipingCalculation fresh(freshDesign, freshOptions);
             ASSERT_EQ(fresh.Run(kind), CalculationOutcome::Completed) << c.what;
-            const std::vector<uint64_t> expected = everyValue(freshDesign, fresh.results);
+            const std::vector<uint64_t> expected = everyUnitValue(freshDesign, fresh.results);
 
             PipingDesign design = module(6, 0);
             HydraulicOptions options;
             PipingCalculation calc(design, options);
             ASSERT_EQ(calc.Run(kind), CalculationOutcome::Completed) << c.what;
             if (std::string(c.what) != "the same design") {
-                EXPECT_NE(everyValue(design, calc.results), expected) << c.what << ": proves nothing";
+                EXPECT_NE(everyUnitValue(design, calc.results), expected) << c.what << ": proves nothing";
             }
             for (int again = 0; again < 2; ++again) {
                 design = c.design();
                 ASSERT_EQ(calc.Run(kind), CalculationOutcome::Completed) << c.what;
-                EXPECT_EQ(everyValue(design, calc.results), expected) << c.what << ", run " << again + 2;
+                EXPECT_EQ(everyUnitValue(design, calc.results), expected) << c.what << ", run " << again + 2;
             }
         }
     }
