@@ -251,12 +251,13 @@ QString PipingElementCaption(PipingUnit& unit, const PipingDisplayOptions& o, in
 
 void DisplayPipingElementNames(PipingNetwork& network, const PipingDisplayOptions& options, int mode,
                                bool metric) {
+    // Each caption depends on its own unit only: the nodes are visited as
+    // stored, without a lookup per key.
     const QHash<QString, PipingUnit*> units = network.unitsByKey();
-    for (const QString& key : network.tree.keys()) {
-        PipingUnit* unit = units.value(key, nullptr);
-        if (!unit) continue;
-        network.tree.node(key).text = PipingElementCaption(*unit, options, mode, metric);
-    }
+    network.tree.forEachNode([&](const QString& key, PipingTreeNode& node) {
+        if (PipingUnit* unit = units.value(key, nullptr))
+            node.text = PipingElementCaption(*unit, options, mode, metric);
+    });
 }
 
 // ---- Review list ----

@@ -31,6 +31,18 @@ public:
     // The node of a key; the key must exist.
     const PipingTreeNode& node(const QString& key) const;
     PipingTreeNode& node(const QString& key);
+    // The node of a key, or null when there is none (one lookup).
+    const PipingTreeNode* find(const QString& key) const {
+        const auto it = m_nodes.constFind(key);
+        return it == m_nodes.constEnd() ? nullptr : &*it;
+    }
+    // Calls f(key, node) for every node, in no particular order: for work
+    // on each node that does not depend on the others or on their order.
+    template <typename F>
+    void forEachNode(F&& f) {
+        for (auto it = m_nodes.begin(); it != m_nodes.end(); ++it)
+            f(it.key(), it.value());
+    }
     QStringList childKeys(const QString& key) const { return node(key).children; }
     QString parentKey(const QString& key) const { return node(key).parentKey; }
     // Siblings in order: the children of the parent, or the top-level keys.

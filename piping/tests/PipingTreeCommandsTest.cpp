@@ -1,12 +1,17 @@
 // The rules behind the piping tree's commands: adding units by kind, the
 // popup items enabled for the place clicked, moving nodes (to the top level
 // and under another node), renaming, resetting balancing valves, when a
-// delete cancels a pending copy, and the command vocabulary of the menu.
+// delete cancels a pending copy, the command vocabulary of the menu, and
+// the tree's node lookup and visit.
+#include "piping/core/PipingTree.h"
 #include "piping/core/PipingTreeCommands.h"
 #include "piping/tests/PipingTestSupport.h"
 
 #include <QHash>
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::piping;
@@ -293,4 +298,43 @@ TEST(PipingTreeCommandVocabulary, MenuItemsSendTheirCommands) {
     EXPECT_EQ(pipingSystemImportTypeForMenuItem("mnuAddPipingSystem"), 0);
     EXPECT_EQ(pipingSystemImportTypeForMenuItem("mnuAddPipingSystemAndCalculateAll"), 1);
     EXPECT_EQ(pipingSystemImportTypeForMenuItem("mnuAddCircuit"), -1);
+}
+
+// The lookup and the visit of every node agree with the key list after every
+// kind of change to the tree: each live node once, under its own key.
+TEST(PipingTreeNodes, FindAndVisitCoverEveryLiveNodeOnceAfterEachChange) {
+    PipingTree tree;
+    const QString img = QStringLiteral("img");
+    tree.addNode({}, QStringLiteral("P0"), QStringLiteral("Header"), img);
+    tree.addNode(QStringLiteral("P0"), QStringLiteral("C1"), QStringLiteral("Circuit 1"), img);
+    tree.addNode(QStringLiteral("P0"), QStringLiteral("S2"), QStringLiteral("Sub 2"), img);
+    tree.addNode(QStringLiteral("S2"), QStringLiteral("C3"), QStringLiteral("Circuit 3"), img);
+    tree.addNode(QStringLiteral("S2"), QStringLiteral("C4"), QStringLiteral("Circuit 4"), img);
+    tree.addNode({}, QStringLiteral("P5"), QStringLiteral("Header 5"), img);
+
+    const std::vector<std::function<void()>> changes{
+        [] {},
+        [&] { tree.renameKey(QStringLiteral("C1"), QStringLiteral("C1b")); },
+        [&] { ASSERT_TRUE(tree.moveNode(QStringLiteral("C4"), QStringLiteral("P5"))); },
+        [&] { tree.removeNode(QStringLiteral("S2")); },
+        [&] { tree.addNode(QStringLiteral("P5"), QStringLiteral("C6"), QStringLiteral("Circuit 6"), img); },
+    };
+    for (size_t step = 0; step < changes.size(); ++step) {
+        SCOPED_TRACE(step);
+        changes[step]();
+        std::map<QString, int> visits;
+        tree.forEachNode([&](const QString& key, PipingTreeNode& node) {
+            ++visits[key];
+            EXPECT_EQ(node.key, key);
+            node.text = QStringLiteral("seen ") + key;
+        });
+        ASSERT_EQ(visits.size(), static_cast<size_t>(tree.count()));
+        for (const QString& key : tree.keys()) {
+            EXPECT_EQ(visits[key], 1) << key.toStdString();
+            ASSERT_EQ(tree.find(key), &std::as_const(tree).node(key));
+            EXPECT_EQ(tree.find(key)->text, QStringLiteral("seen ") + key);
+        }
+    }
+    for (const char* gone : {"C1", "S2", "C3", "nothing", ""})
+        EXPECT_EQ(tree.find(QLatin1String(gone)), nullptr) << gone;
 }

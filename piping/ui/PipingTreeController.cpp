@@ -120,7 +120,7 @@ void setTreeItemTexts(QTreeWidget& view, const PipingTree& tree) {
         QTreeWidgetItem* item = pending.back();
         pending.pop_back();
         const QString key = item->data(0, kKeyRole).toString();
-        if (tree.contains(key)) item->setText(0, tree.node(key).text);
+        if (const PipingTreeNode* node = tree.find(key)) item->setText(0, node->text);
         for (int i = item->childCount(); i-- > 0;)
             pending.push_back(item->child(i));
     }
