@@ -2026,11 +2026,17 @@ void PipingCalculation::distributeReverseReturnFlows() {
                         ? &solved.members[static_cast<size_t>(L)]
                         : nullptr;
                 size_t member = 0;
-                int unresisted = 0;
-                for (int child : childrenOf(node)) {
-                    const PipingUnit& c = unitOf(child);
-                    if (!isReverseReturn(c) && c.totalEquivalentResistanceCoefficient[m] == 0.0) ++unresisted;
-                }
+                // Counted only when a branch has no share of the solution: the
+                // walks below leave the branches' coefficients as they are.
+                int unresisted = -1;
+                const auto countUnresisted = [&] {
+                    int count = 0;
+                    for (int child : childrenOf(node)) {
+                        const PipingUnit& c = unitOf(child);
+                        if (!isReverseReturn(c) && c.totalEquivalentResistanceCoefficient[m] == 0.0) ++count;
+                    }
+                    return count;
+                };
                 for (int child : childrenOf(node)) {
                     const int u = m_nodes[static_cast<size_t>(child)].unit;
                     PipingUnit& unit = unitAt(u);
@@ -2046,20 +2052,22 @@ void PipingCalculation::distributeReverseReturnFlows() {
                     } else {
                         const double kc = unit.totalEquivalentResistanceCoefficient[m];
                         double flow = 0.0;
-                        if (members && member < members->size())
+                        if (members && member < members->size()) {
                             flow = Q * (*members)[member] / solved.inflow;
-                        else if (unresisted > 0)
-                            flow = kc == 0.0 ? groupFlow / unresisted : 0.0;
-                        else if (kc > 0.0 && D > 0.0)
-                            flow = std::sqrt(D / kc);
+                        } else {
+                            if (unresisted < 0) unresisted = countUnresisted();
+                            if (unresisted > 0)
+                                flow = kc == 0.0 ? groupFlow / unresisted : 0.0;
+                            else if (kc > 0.0 && D > 0.0)
+                                flow = std::sqrt(D / kc);
+                        }
+                        // Its pipes take this flow in CalculatePipeFlowInfo below.
                         unit.localEquivalentFlowRate[m] = flow;
-                        pipeFlowOf(u, 0, m).flowRate = flow;
-                        pipeFlowOf(u, 1, m).flowRate = flow;
                         ++member;
                     }
                     unit.branchTotalPressureDrop[m] = 0.0;
                     unit.childPressureDropMax[m] = 0.0;
-                    unit.localPressureDrop[m] = 0.0;
+                    // CalculatePipeFlowInfo sets the unit's local drop.
                     CalculatePipeFlowInfo(u, m);
                     if (!isReverseReturn(unit)) {
                         // The branch's flow runs on through the units below it.
