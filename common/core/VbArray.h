@@ -25,6 +25,25 @@ namespace detail {
 // comparison are those of the elements.
 template <typename T, size_t N> class SmallStorage {
 public:
+    SmallStorage() = default;
+    SmallStorage(const SmallStorage&) = default;
+    SmallStorage& operator=(const SmallStorage&) = default;
+    // A moved-from array is empty, as a moved-from vector is: its size must
+    // not promise heap elements that went with the move.
+    SmallStorage(SmallStorage&& o) noexcept
+        : m_inline(std::move(o.m_inline)), m_heap(std::move(o.m_heap)), m_size(o.m_size) {
+        o.empty();
+    }
+    SmallStorage& operator=(SmallStorage&& o) noexcept {
+        if (this != &o) {
+            m_inline = std::move(o.m_inline);
+            m_heap = std::move(o.m_heap);
+            m_size = o.m_size;
+            o.empty();
+        }
+        return *this;
+    }
+
     size_t size() const { return m_size; }
     T& operator[](size_t i) { return ptr()[i]; }
     const T& operator[](size_t i) const { return ptr()[i]; }
@@ -70,6 +89,11 @@ public:
     bool operator==(const SmallStorage&) const = default;
 
 private:
+    void empty() {
+        m_inline.fill(T{});
+        m_heap.clear();
+        m_size = 0;
+    }
     T* ptr() { return m_size <= N ? m_inline.data() : m_heap.data(); }
     const T* ptr() const { return m_size <= N ? m_inline.data() : m_heap.data(); }
     std::array<T, N> m_inline{};

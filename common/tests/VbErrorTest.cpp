@@ -6,6 +6,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace cvn;
@@ -117,6 +118,36 @@ TEST(VbArrayTest, InPlaceArrayMatchesTheHeapOneAcrossItsSize) {
     for (double x : a)
         sum += x;
     EXPECT_EQ(sum, 2.5);
+}
+
+// An array moved from, in place or on the heap, is empty as a moved-from
+// vector is, and takes any new bounds after, kept elements or not; the one
+// moved to holds what it held.
+TEST(VbArrayTest, AMovedFromInPlaceArrayIsEmptyAndTakesNewBounds) {
+    for (const int upper : {1, 2, 5, 9}) { // in place (3 slots) and on the heap
+        for (const bool assigned : {false, true}) {
+            for (const int next : {0, 1, 2, 7}) {
+                VbArray<double, 3> from(0, upper);
+                for (int i = 0; i <= upper; ++i)
+                    from[i] = 10.0 + i;
+                VbArray<double, 3> to = assigned ? VbArray<double, 3>() : VbArray<double, 3>(std::move(from));
+                if (assigned) to = std::move(from);
+                const std::string where =
+                    std::to_string(upper) + (assigned ? " assigned, " : " constructed, ") + std::to_string(next);
+                ASSERT_EQ(to.count(), upper + 1) << where;
+                for (int i = 0; i <= upper; ++i)
+                    EXPECT_EQ(to[i], 10.0 + i) << where;
+                EXPECT_EQ(from.count(), 0) << where;
+                EXPECT_THROW((void)from[0], VbError) << where;
+                from.redimPreserve(next);
+                ASSERT_EQ(from.count(), next + 1) << where;
+                for (int i = 0; i <= next; ++i)
+                    EXPECT_EQ(from[i], 0.0) << where << ", slot " << i;
+                from.redim(0, next);
+                EXPECT_EQ(from.count(), next + 1) << where;
+            }
+        }
+    }
 }
 
 TEST(VbArrayTest, FlagsAreReferences) {
