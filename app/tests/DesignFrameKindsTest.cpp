@@ -383,12 +383,12 @@ using DesignKeptLoads = DesignWindows;
 frmBHDesign& B(QWidget* x) {
     return *dynamic_cast<frmBHDesign*>(x);
 }
-const ResultsRecord<BoreholeResults>& record(QWidget* x) {
+const MarkedResultsRecord<BoreholeResults>& record(QWidget* x) {
     return B(x).design().results;
 }
 
 // The record a run leaves, less the per-method table that earlier runs fill.
-BoreholeResults ofTheRun(const ResultsRecord<BoreholeResults>& r) {
+BoreholeResults ofTheRun(const MarkedResultsRecord<BoreholeResults>& r) {
     BoreholeResults v = r.value();
     v.methods = {};
     return v;

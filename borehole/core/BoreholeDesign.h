@@ -194,7 +194,7 @@ public:
     // (none, current, stale). The members above are the engine's working
     // values during a run; only the end of a completed run takes them into
     // the record, and every input change marks it stale.
-    ResultsRecord<BoreholeResults> results;
+    MarkedResultsRecord<BoreholeResults> results;
     std::array<double, 4> extremeInletTemps{}; // highest, lowest inlet F; their step indexes
     // RGB of the results (also called resultColor): the colour of the method held.
     unsigned methodColor() const {

@@ -190,7 +190,7 @@ void BHGraphs::GraphTemperaturesByYear() {
     const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
     // The yearly runs chart the field; they are no result of the design,
     // whose results stay those of its last Calculate.
-    const ResultsRecord<BoreholeResults> savedResults = m_d.results;
+    const MarkedResultsRecord<BoreholeResults> savedResults = m_d.results;
     // The runs hand their inlet temperatures to the loads window; a stopped
     // run gives it back its own.
     std::optional<BoreholeDesign::PerMode> loadsInlet;

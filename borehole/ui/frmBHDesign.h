@@ -205,7 +205,7 @@ protected:
 
     // ---- The frame's hooks: the design and its loads link ----
     DesignCommon& common() override { return m_d; }
-    ResultsMarks& resultsMarks() override { return m_d.results; }
+    MarkedResults& resultsMarks() override { return m_d.results; }
     LoadsRules loadsRules() override { return boreholeLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
     QList<QWidget*> calculateButtons() const override;

@@ -21,7 +21,7 @@ struct Numbers {
 
 TEST(ResultsRecord, OnlyACompletedRunMakesResultsCurrent)
 {
-    ResultsRecord<Numbers> r;
+    MarkedResultsRecord<Numbers> r;
     EXPECT_EQ(r.state(), ResultsState::None);
     EXPECT_EQ(r.current(), nullptr);
     r.markStale(); // an input change before any run leaves "none"
@@ -54,11 +54,11 @@ TEST(ResultsRecord, TellsTheListenerOfEachChange)
 {
     int told = 0;
     setDesignChangeListener([&told] { ++told; });
-    ResultsRecord<Numbers> r;
-    ResultsRecord<Numbers> kept; // the record before a graph's trial runs
+    MarkedResultsRecord<Numbers> r;
+    MarkedResultsRecord<Numbers> kept; // the record before a graph's trial runs
     const struct {
         const char* what;
-        std::function<void(ResultsRecord<Numbers>&)> step;
+        std::function<void(MarkedResultsRecord<Numbers>&)> step;
         bool tells;
     } steps[] = {
         {"input change with no results", [](auto& x) { x.markStale(); }, false},

@@ -118,7 +118,7 @@ struct ConductivityTest {
     std::array<int, 2> intervalRows{};
     // What the results pane shows: the last completed evaluation, current
     // while the inputs and test data are those it ran with.
-    ResultsRecord<ConductivityResults> results;
+    MarkedResultsRecord<ConductivityResults> results;
 
     // Units of the graph table (the window's MetricCheck)
     bool metric = false;

@@ -218,7 +218,7 @@ QString loadsChangedSinceSaveText(const QString& zoneFile);
 // zones, or the first pull of its restored link): current results of loads
 // other than those the design was saved with are shown stale. True when it
 // marked them (the window then says why).
-inline bool guardSavedLoads(const DesignCommon& d, const LoadsRules& rules, ResultsMarks& results) {
+inline bool guardSavedLoads(const DesignCommon& d, const LoadsRules& rules, MarkedResults& results) {
     if (!results.isCurrent() || loadsSinceSave(d, rules) != LoadsSinceSave::Changed) return false;
     results.restoreState(ResultsState::Stale);
     return true;

@@ -254,8 +254,8 @@ protected:
     virtual void loadKind() = 0;
     virtual DesignCommon& common() = 0;
     const DesignCommon& common() const { return const_cast<DesignFrame*>(this)->common(); }
-    virtual ResultsMarks& resultsMarks() = 0;
-    const ResultsMarks& resultsMarks() const { return const_cast<DesignFrame*>(this)->resultsMarks(); }
+    virtual MarkedResults& resultsMarks() = 0;
+    const MarkedResults& resultsMarks() const { return const_cast<DesignFrame*>(this)->resultsMarks(); }
     virtual LoadsRules loadsRules() = 0;
     virtual LinkedLoadsHost& transferHost() = 0;
     // Every Calculate button of the window (the page's and the top strip's).

@@ -140,7 +140,7 @@ struct FinanceModel {
     bool csvWriteSuppressed = false;
 
     // The results of the last completed calculation, with their state.
-    ResultsRecord<FinanceResults> results;
+    MarkedResultsRecord<FinanceResults> results;
 
     // Financial metrics of the alternate on show (from the results record).
     double annualSavings = 0;

@@ -178,7 +178,7 @@ struct HorizontalDesign : DesignCommon {
     // The results on show: those of the last completed Calculate, with their
     // state. The working values above are the engine's; only a completed run
     // hands them over (takeRunResults).
-    ResultsRecord<HorizontalResults> results;
+    MarkedResultsRecord<HorizontalResults> results;
     bool timeGraphRunning = false;
     bool skipLoadsTransfer = false; // the loads are not pulled from the loads window (time graph years 2..N)
     bool coolingInletOutOfRange = false, heatingInletOutOfRange = false;

@@ -43,6 +43,6 @@ struct HydraulicResults {
     bool flowsSettled = true;
 };
 
-using PipingResultsRecord = ResultsRecord<HydraulicResults>;
+using PipingResultsRecord = MarkedResultsRecord<HydraulicResults>;
 
 } // namespace cvn::piping

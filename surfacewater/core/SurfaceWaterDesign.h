@@ -140,7 +140,7 @@ struct SurfaceWaterDesign : DesignCommon {
     // The results on show: those of the last completed Calculate, with their
     // state. The values above are the engine's working values; only a
     // completed run hands them over (takeRunResults).
-    ResultsRecord<SurfaceWaterResults> results;
+    MarkedResultsRecord<SurfaceWaterResults> results;
 };
 
 // What the surface water design's loads transfers do: no hourly loads and

@@ -98,7 +98,7 @@ protected:
 
     // ---- The frame's hooks: the design and its loads link ----
     DesignCommon& common() override { return m_d; }
-    ResultsMarks& resultsMarks() override { return m_d.results; }
+    MarkedResults& resultsMarks() override { return m_d.results; }
     void markResultsStale() override;
     LoadsRules loadsRules() override { return surfaceWaterLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
