@@ -176,7 +176,8 @@ public:
     ResultsState stateFor(const QByteArray& inputsNow) const
     {
         if (!m_has) return ResultsState::None;
-        return inputsNow == m_runInputs ? ResultsState::Current : ResultsState::Stale;
+        const bool known = m_runInputs != unknownInputs() && m_runInputs != pendingInputs();
+        return known && inputsNow == m_runInputs ? ResultsState::Current : ResultsState::Stale;
     }
     bool isCurrentFor(const QByteArray& inputsNow) const { return stateFor(inputsNow) == ResultsState::Current; }
     // The digest of the inputs of the last completed run (empty without one).

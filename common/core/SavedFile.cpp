@@ -1,5 +1,6 @@
 #include "common/core/SavedFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,19 @@ bool writesSameAsFile(const QString& path, const FileWrite& write) {
 bool asksBeforeClosing(bool markedChanged, const QString& file, const FileWrite& write) {
     if (!markedChanged) return false;
     return file.isEmpty() || !writesSameAsFile(file, write);
+}
+
+QByteArray SavedContent::digestOf(const QStringList& lines) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString& line : lines) {
+        h.addData(line.toUtf8());
+        h.addData(QByteArrayView("\r\n"));
+    }
+    return h.result();
+}
+
+QByteArray SavedContent::digestOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
 } // namespace cvn

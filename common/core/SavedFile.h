@@ -4,7 +4,9 @@
 // "Save ... before closing?" only when they differ, so a Calculate that gives
 // the saved numbers again, or a run that was refused, asks nothing.
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace cvn {
@@ -24,5 +26,30 @@ bool writesSameAsFile(const QString& path, const FileWrite& write);
 // the window's file (a name it was read from or saved to; empty for none)
 // holds what its save would write.
 bool asksBeforeClosing(bool markedChanged, const QString& file, const FileWrite& write);
+
+// What a window's file holds as the window last wrote or read it, or what a
+// new window would write before any change: the one thing "unsaved" is judged
+// by. A window holds unsaved changes exactly while what it would write now
+// differs from it, so a value typed back, or a Calculate that gives the saved
+// numbers again, leaves nothing to save; a cancelled or failed save anywhere
+// changes it for no window.
+class SavedContent {
+public:
+    // The content a completed save wrote, an open read (as the window would
+    // write it again) or a new window holds.
+    void setSaved(const QStringList& lines) { m_digest = digestOf(lines); }
+    void setSaved(const QByteArray& bytes) { m_digest = digestOf(bytes); }
+    // Nothing is held yet (the window has not been opened or made).
+    bool isSet() const { return !m_digest.isEmpty(); }
+    // What the window would write now differs from it (true while none is held).
+    bool differs(const QStringList& lines) const { return m_digest != digestOf(lines); }
+    bool differs(const QByteArray& bytes) const { return m_digest != digestOf(bytes); }
+    // The SHA-256 of lines as a file of them holds them (CR LF after each).
+    static QByteArray digestOf(const QStringList& lines);
+    static QByteArray digestOf(const QByteArray& bytes);
+
+private:
+    QByteArray m_digest;
+};
 
 } // namespace cvn

@@ -97,6 +97,54 @@ TEST(ResultsRecord, TellsTheListenerOfEachChange)
     r.take({1.0}); // nobody listens: nothing happens
 }
 
+// The state follows from the inputs: a run's digest against the digest of
+// the inputs held now, whatever happened in between.
+TEST(ResultsRecord, TheStateFollowsTheInputsDigest)
+{
+    const QByteArray a = QByteArrayLiteral("inputs a"), b = QByteArrayLiteral("inputs b");
+    ResultsRecord<Numbers> r;
+    EXPECT_EQ(r.stateFor(a), ResultsState::None);
+    EXPECT_EQ(r.currentFor(a), nullptr);
+
+    r.take({1550.0}, a);
+    EXPECT_EQ(r.stateFor(a), ResultsState::Current);
+    ASSERT_NE(r.currentFor(a), nullptr);
+    EXPECT_EQ(r.currentFor(a)->length, 1550.0);
+    EXPECT_EQ(r.stateFor(b), ResultsState::Stale); // an input changed
+    EXPECT_EQ(r.currentFor(b), nullptr);
+    EXPECT_EQ(r.value().length, 1550.0);           // the stale numbers are kept
+    EXPECT_EQ(r.stateFor(a), ResultsState::Current); // typed back: current again
+
+    // Read from a file: current with the inputs read with it, stale for
+    // any inputs at all, none without numbers.
+    r.restore({7.0}, ResultsState::Current);
+    EXPECT_TRUE(r.awaitsInputs());
+    EXPECT_EQ(r.stateFor(a), ResultsState::Stale); // nothing matches until the inputs are given
+    r.readInputs(b);
+    EXPECT_FALSE(r.awaitsInputs());
+    EXPECT_EQ(r.stateFor(b), ResultsState::Current);
+    r.readInputs(a); // given once
+    EXPECT_EQ(r.stateFor(b), ResultsState::Current);
+    r.restore({7.0}, ResultsState::Stale);
+    r.readInputs(a);
+    for (const QByteArray& inputs : {a, b, QByteArray(), unknownInputs()})
+        EXPECT_EQ(r.stateFor(inputs), ResultsState::Stale);
+    r.restore({7.0}, ResultsState::None);
+    EXPECT_FALSE(r.hasResults());
+    EXPECT_EQ(r.value().length, 0.0);
+    EXPECT_EQ(r.stateFor(QByteArray()), ResultsState::None);
+
+    // Put back as kept before trial runs: numbers and inputs.
+    r.take({1.0}, a);
+    const ResultsRecord<Numbers> kept = r;
+    r.take({2.0}, b);
+    r.putBack(kept);
+    EXPECT_EQ(r.stateFor(a), ResultsState::Current);
+    EXPECT_EQ(r.value().length, 1.0);
+    r.clear();
+    EXPECT_EQ(r.stateFor(a), ResultsState::None);
+}
+
 TEST(InputRule, RangeReplacementAndWholeNumbers)
 {
     const auto rule = [](const char* name, std::optional<double> min, std::optional<double> max) {

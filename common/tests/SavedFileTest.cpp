@@ -90,3 +90,24 @@ TEST(SavedFile, TheCloseAsksOnlyAboutMarkedChangesItsFileDoesNotHold) {
         << "a file no longer there";
     EXPECT_TRUE(asksBeforeClosing(true, dir.path(), writes_("a\r\n"))) << "a folder";
 }
+
+// Unsaved is what a window would write against what it last wrote or read:
+// an edit typed back leaves nothing to save, and lines count as the file
+// of them holds them.
+TEST(SavedFile, SavedContentComparesWhatWouldBeWritten) {
+    SavedContent saved;
+    EXPECT_FALSE(saved.isSet());
+    EXPECT_TRUE(saved.differs(QStringList{}));
+    const QStringList file = {QStringLiteral("Version 1"), QStringLiteral("20"), QStringLiteral("0.05")};
+    saved.setSaved(file);
+    EXPECT_TRUE(saved.isSet());
+    EXPECT_FALSE(saved.differs(file));
+    QStringList edited = file;
+    edited[1] = QStringLiteral("25");
+    EXPECT_TRUE(saved.differs(edited));
+    edited[1] = QStringLiteral("20"); // typed back
+    EXPECT_FALSE(saved.differs(edited));
+    EXPECT_TRUE(saved.differs(QStringList{QStringLiteral("Version 1"), QStringLiteral("200.05")}));
+    // The bytes of a file of the lines are the lines.
+    EXPECT_FALSE(saved.differs(QByteArray("Version 1\r\n20\r\n0.05\r\n")));
+}
