@@ -280,7 +280,7 @@ void BHPatternPage::makeBoxes() {
     };
     bpc.rangeDefault = 1;
     bpc.zeroDefault = 1;
-    bpc.variants = VariantU | VariantG;
+    bpc.variants = VariantU | VariantG | VariantR; // leaving shows the whole count held
     m_boresPerCircuit = told(new NumericBox(
                                  PABoresPerParallelLoopText, ruled(bpc, BhInput::BoresPerCircuit), ctx,
                                  [this] { return double(d().parallelLoop); },

@@ -9,6 +9,7 @@
 #include "common/ui/MessageBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -160,6 +161,11 @@ void BHQuendraPane::showChoices() {
     for (int i = 0; i < 2; ++i)
         m_c.optQuendraHeating[static_cast<size_t>(i)]->setChecked(d().quendraOption[1] == i);
     m_c.chkQNRTxt->setChecked(d().quendraWriteInput != 0);
+    {
+        // The flow adjustment the design holds (shown, not stored back).
+        const QSignalBlocker quiet(m_c.chkAutoAdjustFlow);
+        m_c.chkAutoAdjustFlow->setChecked(d().chkAutoAdjustFlow == 1);
+    }
     const int btr = 1 - d().quendraCalculateBTR;
     if (btr >= 0 && btr <= 1) m_c.optQuendraCalculateBTR[static_cast<size_t>(btr)]->setChecked(true);
     UpdateQuendraPanel();
