@@ -505,7 +505,7 @@ LinkedLoadsHost& frmHZDesign::transferHost() {
 }
 
 DesignFileResult frmHZDesign::writeDesignFile(const QString& path) {
-    m_d.fluidName = FLFluidTypeCombo->currentText();
+    // The fluid's name is the design's (its list keeps it): a save changes no input.
     return writeHorizontalDesignFile(path, m_d);
 }
 
@@ -514,7 +514,6 @@ QString frmHZDesign::settingsFileName() const {
 }
 
 SettingsFileResult frmHZDesign::writeSettingsFile(const QString& path) {
-    m_d.fluidName = FLFluidTypeCombo->currentText();
     return writeHorizontalSettingsFile(path, m_d);
 }
 
