@@ -1,5 +1,6 @@
 #include "borehole/core/DesignDaySizing.h"
 #include "borehole/core/BoreholeInputRules.h"
+#include "borehole/core/PatternLayout.h"
 
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -429,6 +430,13 @@ int DesignDaySizing::iterateLengthsOnce() {
     // the shorter side's equation moves with the other side's trial.
     const bool depthFollowsLongerSide = d.useGFunction && !d.fixedLengthMode;
     double lastDepth = 0;
+    // The single-bore flow and bore length the coaxial bore's resistance was
+    // last worked out at in this run (none before the first trial): one
+    // resistance serves both sides, worked out at each trial for the flow of
+    // the side that sizes the field and, sizing the field, for the bore
+    // length on trial, so that the lengths found are those of the
+    // resistance the design holds after the run.
+    std::optional<double> resistanceFlow, resistanceLength;
     do {
         ++iterations;
         for (int m = 0; m < 2; ++m)
@@ -439,19 +447,25 @@ int DesignDaySizing::iterateLengthsOnce() {
                 if (d.totalLength[m] < depth) solve[m].forgetBracket();
         lastDepth = depth;
         s.previousTotalLength = d.totalLength;
-        if (d.chkAutoAdjustFlow == 1 && d.configuration == 3) {
+        if (d.configuration == 3) {
             const int c = d.totalLength[0] > d.totalLength[1] ? 0 : 1;
             if (d.numberOfBoreholes == 0) raise(ErrDivisionByZero);
-            const double flow =
-                d.hybridLoadPercent[c] != 0
-                    ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
-                    : d.systemFlow[c] / d.numberOfBoreholes;
-            d.boreFlowRate = flow;
-            if (flow != d.resistanceFlowRate[c]) {
+            if (d.chkAutoAdjustFlow == 1)
+                d.boreFlowRate =
+                    d.hybridLoadPercent[c] != 0
+                        ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
+                        : d.systemFlow[c] / d.numberOfBoreholes;
+            if (!d.fixedLengthMode) {
+                const double boreLength = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+                if (boreholeRule(BhInput::BoreLength).accepts(boreLength)) d.fixedBoreLength = boreLength;
+            }
+            if (d.boreFlowRate != resistanceFlow || d.fixedBoreLength != resistanceLength) {
                 if (h.recalculateBoreholeResistance)
                     if (const CalcStatus st = h.recalculateBoreholeResistance(); !st)
                         throw CalculationRefused{st};
-                d.resistanceFlowRate[c] = flow;
+                resistanceFlow = d.boreFlowRate;
+                resistanceLength = d.fixedBoreLength;
+                if (d.chkAutoAdjustFlow == 1) d.resistanceFlowRate[c] = d.boreFlowRate;
             }
         }
         // The lengths follow the penalty as computed: a value beyond 100 F
