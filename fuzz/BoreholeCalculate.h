@@ -9,6 +9,7 @@
 #include "borehole/core/PatternLayout.h"
 #include "borehole/tests/QuietCalculationView.h"
 #include "common/core/VbError.h"
+#include "designframe/core/LinkedLoads.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
 #include "loads/core/LoadsModel.h"
@@ -85,11 +86,15 @@ inline void addRuleEnds() {
 }
 
 // Opens the written file again: its lines are those saved. Stops the
-// process naming the first line that differs, or the refusal.
-inline void sameFile(const QString& path, const QStringList& lines, const char* what) {
+// process naming the first line that differs, or the refusal. With
+// loadsFrom, the reopened design takes that design's loads back, as a
+// window takes them from the zone file it names.
+inline void sameFile(const QString& path, const QStringList& lines, const char* what,
+                     const BoreholeDesign* loadsFrom = nullptr) {
     BoreholeDesign reopened;
     const DesignFileResult r = readBoreholeDesignFile(path, reopened, fuzz::documentsFolder());
     if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    if (loadsFrom) takeCarriedLoads(reopened, *loadsFrom);
     const QString difference = fuzz::firstDifference(lines, boreholeDesignFileLines(reopened));
     if (!difference.isEmpty())
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
@@ -116,7 +121,7 @@ inline void calculateDesignDay(BoreholeDesign& d) {
     if (d.numberOfBoreholes > 400) return;
     Host host;
     View view;
-    const ResultsState stateBefore = d.results.state();
+    const ResultsState stateBefore = resultsStateOf(d);
     bh::BoreholeCalculation calc(d, host, view);
     try {
         calc.calculate(0);
@@ -125,20 +130,23 @@ inline void calculateDesignDay(BoreholeDesign& d) {
     }
     if (calc.lastRunCompleted()) {
         fuzz::engineRan();
-        if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+        if (!(resultsStateOf(d) == ResultsState::Current)) fuzz::broken("a completed run left the results not current");
         for (int m = 0; m < 2; ++m) {
             const double l = d.results.value().totalLength[m];
             if (!std::isfinite(l) || l < 0) fuzz::broken("a completed run shows a length that is no length");
         }
-        // Saved with its results, the written file opens again the same.
-        const QStringList calculated = boreholeDesignFileLines(d);
-        const DesignFileResult saved = writeBoreholeDesignFile(again, d);
+        // Saved with its results as the window saves it (with the digest of
+        // the loads it holds), the written file opens again the same.
+        BoreholeDesign saving = d;
+        saving.loadsDigest = loadsDigest(d, boreholeLoadsRules(d));
+        const QStringList calculated = boreholeDesignFileLines(saving);
+        const DesignFileResult saved = writeBoreholeDesignFile(again, saving);
         if (!saved.ok)
             fuzz::broken(qPrintable(QStringLiteral("a calculated design cannot be saved: ") + saved.message));
-        sameFile(again, calculated, "a calculated design file does not open again the same");
+        sameFile(again, calculated, "a calculated design file does not open again the same", &d);
     } else {
         if (host.messages.isEmpty()) fuzz::broken("a run that stopped without a message");
-        if (d.results.state() != stateBefore) fuzz::broken("a stopped run changed the state of the results");
+        if (resultsStateOf(d) != stateBefore) fuzz::broken("a stopped run changed the state of the results");
     }
 }
 

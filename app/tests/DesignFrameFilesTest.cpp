@@ -11,6 +11,7 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/InputChanges.h"
 #include "common/ui/InputWidgets.h"
+#include "common/ui/NumericBox.h"
 #include "designframe/ui/DesignFrame.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
@@ -72,11 +73,11 @@ public:
         auto& r = m_w.design().results;
         m_taken = r.value();
         markAsTaken(m_taken);
-        r.restore(m_taken, ResultsState::Current);
+        r.take(m_taken, inputsDigest(m_w.design()));
     }
-    bool isCurrent() const override { return m_w.design().results.isCurrent(); }
-    bool isStale() const override { return m_w.design().results.isStale(); }
-    bool unsaved() const override { return m_w.design().results.hasUnsavedChanges(); }
+    bool isCurrent() const override { return (resultsStateOf(m_w.design()) == ResultsState::Current); }
+    bool isStale() const override { return (resultsStateOf(m_w.design()) == ResultsState::Stale); }
+    bool unsaved() const override { return m_w.hasUnsavedChanges(); }
     bool replaced() const override { return !(m_w.design().results.value() == m_taken); }
 
 private:
@@ -168,6 +169,16 @@ const KindFacts& factsOf(const DesignKindItem& k) {
 
 // The unit switch shows the same design in other units.
 const QStringList kNotDesignInputs = {QStringLiteral("MetricCheckBox"), QStringLiteral("MetricCheck")};
+// Boxes whose value sets other inputs as well (a pipe's diameters its
+// resistance): typed back, they set those again from the value typed.
+const QStringList kDerivesOtherInputs = {
+    // The energy slab's depth blends the soil's properties into the slab's.
+    QStringLiteral("PAEnergySlabDepthText_0"), QStringLiteral("PAEnergySlabDepthText_1")};
+// Controls that show a choice of the page before the design takes it: the
+// grid file tick opens the file boxes, and the field stays the design's
+// rows until a file is chosen.
+const QStringList kChoiceBeforeTheDesign = {QStringLiteral("PAUseExternalFileCheck_0"),
+                                            QStringLiteral("PAUseExternalFileCheck_1")};
 
 // Everything a window shows by name: the text of every label, box and list,
 // and the state of every check box and option.
@@ -183,43 +194,54 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DesignFrameFiles, ::testing::ValuesIn(kDesignKin
 
 // ---- The stale mark ----------------------------------------------------------------------------
 
-// Every input of every page, found by walking the window: a change marks the
-// results stale and the design unsaved; changing it back leaves them stale.
-// The project information enters no calculation: its changes mark the design
-// unsaved and leave the results current.
+// Every input of every page, found by walking the window: a change the
+// design takes makes the results stale and the design unsaved, and changing
+// it back makes the results current again; a change the design does not take
+// (a value its rule rounds to the one held) shows what the design holds.
+// The project information enters no calculation: its changes make the
+// design unsaved and leave the results current. Controls the window hides
+// itself (options set by code) are no user's inputs.
 TEST_P(DesignFrameFiles, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
     auto [design, block] = calculatedLinkedDesign();
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Current);
     const std::unique_ptr<Record> record = recordOf(design);
     ASSERT_TRUE(record);
     const QList<QWidget*> inputs = cvn::inputWidgets(design);
-    QStringList notStale, notUnsaved, currentAgain, changed, staleByInformation;
+    QStringList shownNotHeld, notUnsaved, notCurrentAgain, changed, staleByInformation;
     for (QWidget* input : inputs) {
-        if (kNotDesignInputs.contains(input->objectName())) continue;
+        if (kNotDesignInputs.contains(input->objectName()) || input->isHidden()) continue;
         const bool informationOnly = input->objectName().startsWith(QLatin1String("IN"));
         record->asLeftByARun();
+        const QString shown = cvn::test::shownState(input);
+        // A box that shows its value exactly, typed back, holds it again;
+        // one that shows it rounded (1.007 as "1.01") holds the value typed.
+        const NumericBox* box = cvn::numericBoxOf(input);
+        const bool typedBackExactly = box && box->showsHeldExactly() && !kDerivesOtherInputs.contains(input->objectName());
         const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
         // A change whose handler recalculates (the hybrid share's peak-only
         // boxes and ticks) leaves new results current: that is sound too.
         const bool recalculated = record->isCurrent() && record->replaced();
+        const bool taken = record->isStale() || recalculated;
         if (informationOnly) {
             if (!record->isCurrent()) staleByInformation << c.what;
-        } else if (!record->isStale() && !recalculated) {
-            notStale << c.what;
+        } else if (!taken && cvn::test::shownState(input) != shown &&
+                   !kChoiceBeforeTheDesign.contains(input->objectName())) {
+            shownNotHeld << c.what + QStringLiteral(" (shows ") + cvn::test::shownState(input) + u')';
         }
-        if (!record->unsaved()) notUnsaved << c.what;
+        if ((taken || informationOnly) && !record->unsaved()) notUnsaved << c.what;
         c.undo();
-        if (!informationOnly && !recalculated && record->isCurrent()) currentAgain << c.what;
+        if (typedBackExactly && !recalculated && !record->isCurrent()) notCurrentAgain << c.what;
     }
     EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
                                               << staleByInformation.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(changed.size(), factsOf(kind()).leastInputs) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shownNotHeld.isEmpty()) << "shown, not held:\n"
+                                        << shownNotHeld.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
-                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(notCurrentAgain.isEmpty()) << "not current again:\n"
+                                           << notCurrentAgain.join(QLatin1Char('\n')).toStdString();
     closeAll();
 }
 

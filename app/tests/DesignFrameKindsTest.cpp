@@ -383,12 +383,12 @@ using DesignKeptLoads = DesignWindows;
 frmBHDesign& B(QWidget* x) {
     return *dynamic_cast<frmBHDesign*>(x);
 }
-const MarkedResultsRecord<BoreholeResults>& record(QWidget* x) {
+const ResultsRecord<BoreholeResults>& record(QWidget* x) {
     return B(x).design().results;
 }
 
 // The record a run leaves, less the per-method table that earlier runs fill.
-BoreholeResults ofTheRun(const MarkedResultsRecord<BoreholeResults>& r) {
+BoreholeResults ofTheRun(const ResultsRecord<BoreholeResults>& r) {
     BoreholeResults v = r.value();
     v.methods = {};
     return v;
@@ -434,11 +434,11 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         box->setCurrentIndex(method);
         emit box->activated(method);
     };
-    // Marks the results stale, changing no input: the next Calculate must
-    // run to leave them current.
+    // Changes an input no length depends on: the next Calculate must run
+    // to leave the results current, with the same lengths.
     auto markStale = [](QWidget* design) {
-        B(design).MarkCalculationStale();
-        ASSERT_TRUE(record(design).isStale());
+        changeAdditionalPower<frmBHDesign>(design);
+        ASSERT_TRUE((B(design).resultsState() == ResultsState::Stale));
     };
     auto run = [this](QWidget* design) {
         messages.clear();
@@ -454,7 +454,7 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         B(design).design().numberOfYears = 2; // a short hourly run
         // Design Day first: its length is the fixed bore length the time-step methods run with.
         run(design);
-        ASSERT_TRUE(record(design).isCurrent()) << messages.join('|').toStdString();
+        ASSERT_TRUE((B(design).resultsState() == ResultsState::Current)) << messages.join('|').toStdString();
         if (c.split) {
             in<QSlider>(design, "CAHybridPeakSlider_0")->setValue(40);
             in<QSlider>(design, "CAHybridTotalSlider_0")->setValue(30);
@@ -463,7 +463,7 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         }
         if (c.method != 0) chooseMethod(design, c.method);
         run(design);
-        ASSERT_TRUE(record(design).isCurrent()) << messages.join('|').toStdString();
+        ASSERT_TRUE((B(design).resultsState() == ResultsState::Current)) << messages.join('|').toStdString();
         ASSERT_EQ(record(design).value().method, c.method);
         const BoreholeResults linked = ofTheRun(record(design));
 
@@ -474,7 +474,7 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         ASSERT_EQ(B(design).zoneNumber(), 1);
         markStale(design);
         run(design);
-        EXPECT_TRUE(record(design).isCurrent()) << messages.join('|').toStdString();
+        EXPECT_TRUE((B(design).resultsState() == ResultsState::Current)) << messages.join('|').toStdString();
         EXPECT_EQ(ofTheRun(record(design)), linked) << "before save";
 
         // Saved, closed and opened again: still no loads window.
@@ -493,7 +493,7 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         EXPECT_EQ(in<QCheckBox>(reopened, "cbHybridOn")->isChecked(), c.split);
         markStale(reopened);
         run(reopened);
-        EXPECT_TRUE(record(reopened).isCurrent()) << messages.join('|').toStdString();
+        EXPECT_TRUE((B(reopened).resultsState() == ResultsState::Current)) << messages.join('|').toStdString();
         expectSameResults(ofTheRun(record(reopened)), linked);
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
@@ -513,7 +513,6 @@ TEST_F(DesignKeptLoads, HorizontalCalculateAndTimeGraphRunOnKeptLoads) {
     // The lengths of both modes and the time graph's monthly inlet temperatures.
     auto run = [&](QWidget* x) {
         auto& h = *dynamic_cast<hz::frmHZDesign*>(x);
-        h.MarkCalculationStale();
         messages.clear();
         h.CACalculateCommand_Click();
         EXPECT_EQ(h.resultsState(), ResultsState::Current) << messages.join('|').toStdString();
@@ -615,8 +614,9 @@ TEST_P(DesignFrameKinds, CalculateRefusesEveryHeldLoadsInputOutsideItsRule) {
     closeAll();
 }
 
-// Loads the design keeps (its loads window closed) are checked alike, and the
-// refused run leaves current results current.
+// Loads the design keeps (its loads window closed) are checked alike: the
+// refused run changes nothing, the results stay those of the loads before
+// (stale while the loads are spoiled, current again once they are back).
 TEST_P(DesignFrameKinds, CalculateRefusesKeptLoadsOutsideTheirRules) {
     auto [design, block] = calculatedLinkedDesign();
     ASSERT_TRUE(closeWindow(block)); // No to its zones
@@ -629,10 +629,11 @@ TEST_P(DesignFrameKinds, CalculateRefusesKeptLoadsOutsideTheirRules) {
     ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Zone 1: ") + loadsRule(LoadsInput::BlockLoad).name))
         << messages[0].toStdString();
-    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
     for (int mode : {0, 1})
         EXPECT_EQ(D(design)->GetL(mode), before[mode]) << "mode " << mode;
     D(design)->ZoneList(0)->setGains(1, 0, kept);
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
     closeAll();
 }
 
@@ -833,8 +834,11 @@ TEST_P(DesignFrameKinds, AnInputEventDuringTheActivationMarksNothing) {
     activate(design);
     ASSERT_TRUE(arrived);
     EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
-    // The same event outside an activation is the user's.
+    // The same event outside an activation changes no input either: the
+    // results stay current; a value typed leaves them stale.
     emit box->textEdited(box->text());
+    EXPECT_EQ(D(design)->resultsState(), ResultsState::Current);
+    type(design, "FLInletTempText_0", QString::number(D(design)->inletTemp(0) + 1));
     EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
     closeAll();
     ASSERT_EQ(w->registry().windowCounter, 0);

@@ -83,16 +83,20 @@ struct DesignKindItem {
     const char* what;
     const char* newItem;    // the File menu item that opens a new design of the kind
     const char* windowName; // DesignModule::name() of its window
-    // Marks the results stale as a changed input does, changing no input.
+    // Changes an input that no length depends on (the extra power page's
+    // additional power, by half a kilowatt), so the results are stale and
+    // the next Calculate gives the same lengths.
     void (*markStale)(QWidget* design);
 };
+template <class Window> void changeAdditionalPower(QWidget* x) {
+    auto& w = dynamic_cast<Window&>(*x);
+    w.design().extraKW[2] += 0.5;
+    w.showResultsState();
+}
 inline const DesignKindItem kDesignKindItems[] = {
-    {"borehole", "NewBorehole", "frmBHDesign",
-     [](QWidget* x) { dynamic_cast<frmBHDesign&>(*x).MarkCalculationStale(); }},
-    {"horizontal", "NewHorizontal", "frmHZDesign",
-     [](QWidget* x) { dynamic_cast<hz::frmHZDesign&>(*x).MarkCalculationStale(); }},
-    {"surface water", "NewSurfaceWater", "frmSWDesign",
-     [](QWidget* x) { dynamic_cast<frmSWDesign&>(*x).MarkCalculationStale(); }},
+    {"borehole", "NewBorehole", "frmBHDesign", &changeAdditionalPower<frmBHDesign>},
+    {"horizontal", "NewHorizontal", "frmHZDesign", &changeAdditionalPower<hz::frmHZDesign>},
+    {"surface water", "NewSurfaceWater", "frmSWDesign", &changeAdditionalPower<frmSWDesign>},
 };
 inline std::ostream& operator<<(std::ostream& os, const DesignKindItem& k) { return os << k.what; }
 // The kind's name as a test name shows it: "borehole", "horizontal", "surfacewater".

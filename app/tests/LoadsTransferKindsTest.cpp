@@ -42,7 +42,7 @@ struct FakeHost : LinkedLoadsHost {
     void setHybridTotalControlsEnabled(bool on) override { totalsEnabled = on; }
     void setHybridTotalSlider(int m, int v) override { sliders[m] = v; }
     void showPulledDesignConditions() override { transferringSeen = design && design->transferringLoads; }
-    void markCalculationStale() override { ++stale; }
+    void calculatedLoadsChanged() override { ++stale; }
     bool commercialView() const override { return commercial; }
     void resetHybridLoads() override { ++resets; }
 };

@@ -106,7 +106,7 @@ TEST_F(RealWindows, ACancelledSaveInTheClosePromptKeepsTheBoreholeWindowOpen) {
     EXPECT_TRUE(w->registry().bHExists[1]);
     EXPECT_EQ(w->registry().windowCounter, 1);
     QMdiSubWindow* sub = w->mdiArea()->currentSubWindow();
-    dynamic_cast<frmBHDesign&>(*sub->widget()).MarkCalculationStale(); // a change to lose
+    dynamic_cast<frmBHDesign&>(*sub->widget()).design().soilConductivity *= 1.01; // a change to lose
 
     // Yes, then Cancel in the save dialog: the window stays.
     closeAnswer = cvn::vbYes;

@@ -62,7 +62,6 @@ struct View : CalculationView {
     void highlightControllingSide(int) override {}
     void highlightFixedLengthResults() override {}
     void clearCalculationStale() override {}
-    void markCalculationStale() override {}
     void hidePreviousTimeStepResults() override {}
     void resetLoadBalanceControls() override {}
     void arrangeTimeStepButtons(bool, bool, bool) override {}

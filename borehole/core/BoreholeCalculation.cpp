@@ -2,6 +2,8 @@
 #include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeDesignFile.h"
+#include "designframe/core/DesignInputs.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
@@ -459,6 +461,7 @@ void BoreholeCalculation::calculateRun(int index) {
 // The end of a completed run: the design takes its results whole, the
 // per-method memory keeps them, and the panel shows them as current.
 void BoreholeCalculation::completeRun() {
+    m_host.followDerivedResistances();
     const bool blockLoads = hasBlockLoads();
     for (int m = 0; m < 2; ++m)
         m_sim.peakPumpCOP[m] = peakPumpCOP(d, m_sim, blockLoads, m);
@@ -466,11 +469,17 @@ void BoreholeCalculation::completeRun() {
     r.methods = m_clearMethods ? SavedDesignResults{} : d.results.value().methods;
     m_clearMethods = false;
     storeMethodResults(r.methods);
-    d.results.take(std::move(r));
+    d.results.take(std::move(r), inputsDigest(d));
     m_view.setResultsCaptions();
     m_view.showResults();
     m_view.clearCalculationStale();
     m_completed = true;
+}
+
+void BoreholeCalculation::takeResizedTower() {
+    BoreholeResults r = captureResults(d, m_state, m_sim);
+    r.methods = d.results.value().methods;
+    d.results.take(std::move(r), inputsDigest(d));
 }
 
 BoreholeCalculation::Snapshot BoreholeCalculation::snapshot() {
@@ -497,15 +506,8 @@ void BoreholeCalculation::restore(const Snapshot& s) {
     m_view.setResultsCaptions();
     m_view.showResults();
     m_host.refreshFluidAndPatternPages();
-    if (d.results.isCurrent()) {
-        m_view.clearCalculationStale();
-    } else {
-        // No change of state: the mark shows it. Nor anything to save that
-        // was not there before the run (a new design stays untouched).
-        const bool unsaved = s.design.results.hasUnsavedChanges();
-        m_view.markCalculationStale();
-        if (!unsaved) d.results.markSaved();
-    }
+    // The Calculate buttons show the state of the design as it is back.
+    m_view.clearCalculationStale();
 }
 
 // A field with bores, and a bore length in fixed length mode (the time-step
@@ -677,7 +679,7 @@ void BoreholeCalculation::timeStepRun(bool (BoreholeCalculation::*run)()) {
     try {
         // The time-step run of a design whose results are current
         // completes them; one of changed inputs leaves them stale.
-        const bool wasCurrent = d.results.isCurrent();
+        const bool wasCurrent = resultsStateOf(d) == ResultsState::Current;
         if (!(this->*run)())
             restore(before);
         else if (wasCurrent)
@@ -1351,7 +1353,6 @@ void BoreholeCalculation::selectDesignMethod(int method, bool reset) {
     }
     if (reset) resetResults();
     d.gFunctionStale = true;
-    d.results.markStale();
 }
 
 void BoreholeCalculation::storeMethodResults(SavedDesignResults& s) const {

@@ -92,6 +92,11 @@ public:
     virtual CalcStatus recalculateBoreholeResistance() = 0;
     // SetFluidTabUnits and SetPatternTabUnits.
     virtual void refreshFluidAndPatternPages() = 0;
+    // The values the window works out of the inputs (a coaxial bore's pipe
+    // and borehole resistances, at the flow and bore length the run leaves),
+    // worked out before the run's results are taken: the results are those
+    // of the inputs as the design holds them afterwards.
+    virtual void followDerivedResistances() {}
     virtual void checkHeatPumpInletRange() = 0;
     virtual void writeEnergyPlusFile() = 0; // IDFout, the last step of a completed calculation
     virtual void setExportApsEnabled(bool enabled) = 0;
@@ -115,9 +120,9 @@ public:
     virtual void showResults() = 0;
     virtual void highlightControllingSide(int greyMode) = 0;
     virtual void highlightFixedLengthResults() = 0;
-    // The Calculate buttons show the state of the design's results record.
+    // The Calculate buttons show the state of the design's results (as its
+    // inputs give it: nothing is marked).
     virtual void clearCalculationStale() = 0;
-    virtual void markCalculationStale() = 0;        // an input changed
     virtual void hidePreviousTimeStepResults() = 0; // Calculate step 2
     // The hybrid panel's controls after a plain Calculate put the load balance to 0.
     virtual void resetLoadBalanceControls() = 0;
@@ -175,6 +180,10 @@ public:
 
     // The results of the design method just run, into the per-method table.
     void storeMethodResults(SavedDesignResults& s) const;
+    // The cooling tower or boiler of current results sized again on the
+    // results panel (its arrows): the figures the panel worked out are the
+    // results of the inputs as they are now, taken whole with the rest.
+    void takeResizedTower();
     // The next completed run starts a new per-method table (a comparison).
     void clearStoredResults() { m_clearMethods = true; }
     void resetResults();

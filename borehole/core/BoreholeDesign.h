@@ -15,6 +15,7 @@
 #include "borehole/core/BoreholeResults.h"
 #include "common/core/ResultsRecord.h"
 #include "designframe/core/DesignCommon.h"
+#include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
 #include "loads/core/LoadsSplitRecord.h"
 
@@ -190,11 +191,11 @@ public:
     // rows 0..40 after a calculation: ln(t/ts) from -15 to 5 by 0.5 and g
     std::vector<std::array<double, 2>> gFunctionTable;
     bool gFunctionStale = false;
-    // The results on show: those of the last completed run, with their state
-    // (none, current, stale). The members above are the engine's working
-    // values during a run; only the end of a completed run takes them into
-    // the record, and every input change marks it stale.
-    MarkedResultsRecord<BoreholeResults> results;
+    // The results on show: those of the last completed run, with the digest
+    // of the inputs it read (inputsDigest, BoreholeDesignFile.h); their state
+    // follows from it. The members above are the engine's working values
+    // during a run; only the end of a completed run takes them into the record.
+    ResultsRecord<BoreholeResults> results;
     std::array<double, 4> extremeInletTemps{}; // highest, lowest inlet F; their step indexes
     // RGB of the results (also called resultColor): the colour of the method held.
     unsigned methodColor() const {
@@ -212,6 +213,13 @@ public:
     SharedSeries<int32_t> timeCountIn;
     SharedSeries<double> Qin, PowerIn, TBoreIn, TfIn, ExWTIn, EWTIn, MinEWTIn, MaxEWTIn;
 };
+
+// The digest of the inputs the borehole engine reads: the design's own (its
+// design file without what enters no calculation) and its loads
+// (designframe/core/DesignInputs.h); defined beside the design file's
+// writer (BoreholeDesignFile.cpp). The design's results are current while it equals the
+// digest their run took.
+QByteArray inputsDigest(const BoreholeDesign& d);
 
 // What the borehole design's loads transfers do: they carry hourly loads and
 // a hybrid split, its Monthly and Hourly methods read the monthly and hourly

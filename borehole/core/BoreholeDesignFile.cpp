@@ -2,6 +2,7 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "common/core/Folders.h"
+#include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
@@ -236,7 +237,7 @@ void writeResultsBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.integer(d.timeModeValue);
     w.line(oneLine(d.resultDataFileName)); // the time-step run's data file (its graph)
     w.integer(d.graphType);
-    w.line(resultsStateWord(d.results.state()));
+    w.line(resultsStateWord(resultsStateOf(d)));
     const BoreholeResults& r = d.results.value();
     w.integer(r.method);
     w.flag(r.fixedLengthMode);
@@ -426,6 +427,16 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kBoreholeDesignFileVersion;
     return lines;
+}
+
+QByteArray inputsDigest(const BoreholeDesign& d) {
+    return designInputsDigestOf(d, boreholeLoadsRules(d), [](BoreholeDesign& inputs) {
+        // Which graph the last series is of, and its data file, say what
+        // was shown: a graph opened changes no input.
+        inputs.graphType = 0;
+        inputs.resultDataFileName.clear();
+        return boreholeDesignFileLines(inputs);
+    });
 }
 
 DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesign& d) {
@@ -694,6 +705,11 @@ DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign&
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::BoreholeDesign,
                                               kBoreholeDesignFileVersion.toDouble());
         readBody(in, v, parsed, documentsFolder);
+        // Results read current are those of the inputs read with them and of
+        // the loads the file stored the digest of (an older file stores none:
+        // the loads its design takes at opening are theirs, the frame's).
+        if (!parsed.loadsDigest.isEmpty())
+            parsed.results.readInputs(ownInputsPart(inputsDigest(parsed)) + parsed.loadsDigest);
         // The file ends where its version says it ends: more lines mean the
         // lines were not where they were read (a line missing or added above).
         while (!in.atEnd())

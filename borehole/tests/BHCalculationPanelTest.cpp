@@ -136,7 +136,7 @@ TEST(BHCalculationPanel, ChoosingMonthlyFixesTheLengthAndLocksTheLengthMode) {
     // The method changes no input, and the results of the Design Day run stay
     // (no placeholders), marked stale until the next Calculate.
     EXPECT_EQ(d.inletTemp, inletBefore);
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.results.value(), resultsBefore);
     box->setCurrentIndex(0);
     win.panel->CATimeModeCbox_Click(0);
@@ -247,7 +247,7 @@ TEST(BHCalculationPanel, AFieldSizedForItsFirstYearShowsThatSizingsMessages) {
     for (const MsgBoxCall& c : msgBoxLog())
         if (c.text != shortOf) ADD_FAILURE() << c.text.toStdString();
     EXPECT_EQ(msgBoxLog().size(), 1u);
-    ASSERT_TRUE(d.results.isCurrent());
+    ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current));
     EXPECT_EQ(d.results.value().governingYear, 1);
     ASSERT_GT(d.totalLength[1], d.totalLength[0]);
     ASSERT_GT(d.totalLength[0], 1.0);

@@ -82,13 +82,13 @@ TEST_F(BHInputRulesWindow, MonthlyRunTheFieldCannotCarryIsRefused) {
     ASSERT_EQ(d.numberOfBoreholes, 1);
     ASSERT_EQ(d.fixedBoreLength, 30);
     const std::array<double, 2> loadsInlet = {loads->inletTemp(0), loads->inletTemp(1)};
-    const ResultsState stateBefore = d.results.state();
+    const ResultsState stateBefore = resultsStateOf(d);
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
     EXPECT_TRUE(messages.join(QStringLiteral(" | ")).contains(GetResourceText(16100)))
         << messages.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(d.results.state(), stateBefore);
-    EXPECT_NE(d.results.state(), ResultsState::Current);
+    EXPECT_EQ(resultsStateOf(d), stateBefore);
+    EXPECT_NE(resultsStateOf(d), ResultsState::Current);
     EXPECT_EQ(loads->inletTemp(0), loadsInlet[0]);
     EXPECT_EQ(loads->inletTemp(1), loadsInlet[1]);
     for (int m = 0; m < 2; ++m) {

@@ -76,7 +76,7 @@ protected:
         BoreholeDesign& d = window->design();
         if (auto* panel = dynamic_cast<BHCalculationPanel*>(window->calculationSide())) {
             bh::BoreholeCalculation& calc = panel->calculation();
-            d.results.take(bh::captureResults(d, calc.designDay(), calc.simulation()));
+            d.results.take(bh::captureResults(d, calc.designDay(), calc.simulation()), inputsDigest(d));
             panel->SetResultsCaptions();
             panel->ShowResults();
         }

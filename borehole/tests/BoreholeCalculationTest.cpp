@@ -85,15 +85,14 @@ struct FakeHost : CalculationHost {
 
 struct FakeView : CalculationView {
     bool busyNow = false;
-    int stale = 1;
     int shows = 0;
+    int stateShown = 0; // times the Calculate buttons were told to show the results' state
     bool metric() const override { return false; }
     void setResultsCaptions() override {}
     void showResults() override { ++shows; }
-    void markCalculationStale() override { stale = 1; }
     void highlightControllingSide(int) override {}
     void highlightFixedLengthResults() override {}
-    void clearCalculationStale() override { stale = 0; }
+    void clearCalculationStale() override { ++stateShown; }
     void hidePreviousTimeStepResults() override {}
     void resetLoadBalanceControls() override {}
     void arrangeTimeStepButtons(bool, bool, bool) override {}
@@ -153,7 +152,7 @@ TEST(BoreholeCalculation, DesignDayCalculateSizesStoresAndWritesTheObjectFile) {
     EXPECT_TRUE(host.messages.empty()) << (host.messages.empty() ? "" : host.messages[0].toStdString());
     EXPECT_GT(d.totalLength[0], 100.0);
     EXPECT_GT(d.totalLength[1], 100.0);
-    EXPECT_EQ(view.stale, 0);
+    EXPECT_EQ(resultsStateOf(d), ResultsState::Current);
     EXPECT_EQ(host.idfWrites, 1);
     EXPECT_EQ(d.gFunctionTable.size(), 41u); // computed once for the field
     EXPECT_FALSE(d.gFunctionStale);
@@ -272,13 +271,13 @@ TEST(BoreholeCalculation, IdenticalCalculatesGiveIdenticalResults) {
         BoreholeCalculation calc(d, host, view);
         const BoreholeDesign inputs = d;
         calc.calculate(0);
-        ASSERT_TRUE(d.results.isCurrent()) << c.what;
+        ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current)) << c.what;
         const BoreholeResults first = runResults(d);
         calc.calculate(0);
         EXPECT_TRUE(runResults(d) == first) << c.what << ", again: " << firstDifference(runResults(d), first);
 
         c.between(d, calc);
-        ASSERT_TRUE(d.results.isCurrent()) << c.what;
+        ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current)) << c.what;
         d.fixedLengthMode = inputs.fixedLengthMode;
         d.fixedBoreLength = inputs.fixedBoreLength;
         if (!d.fixedLengthMode) d.inletTemp = inputs.inletTemp; // an input of a sizing alone
@@ -298,7 +297,7 @@ TEST(BoreholeCalculation, NoLoadsIsReportedAndNothingIsSized) {
     calc.calculate(0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(d.totalLength[0], 0.0);
-    EXPECT_EQ(view.stale, 1); // the buttons stay stale
+    EXPECT_NE(resultsStateOf(d), ResultsState::Current); // the buttons stay stale
 }
 
 TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) {
@@ -332,7 +331,7 @@ TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) 
         EXPECT_TRUE(host.messages[0].contains(QLatin1String(c.messagePart))) << c.what;
         EXPECT_EQ(d.totalLength[0], 0.0) << c.what; // nothing sized
         EXPECT_EQ(d.peakLoad[0], 0.0) << c.what;
-        EXPECT_EQ(view.stale, 1) << c.what;     // the results stay marked stale
+        EXPECT_NE(resultsStateOf(d), ResultsState::Current) << c.what; // the results stay stale
         EXPECT_EQ(host.idfWrites, 0) << c.what; // no EnergyPlus object for it
         EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 0) << c.what;
         // The direct monthly run refuses the same way.
@@ -364,14 +363,13 @@ TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheO
     ASSERT_EQ(host.idfWrites, 1);
     const double designDayLength = calc.saved().savedTotalLength[0][0];
     calc.selectDesignMethod(1);
-    EXPECT_TRUE(d.results.isStale()); // the method is an input
-    view.stale = 1;
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale)); // the method is an input
     host.block.blockZone()->setTotalLoads(0, 0, 0); // no monthly loads in the block window
     host.block.blockZone()->setTotalLoads(0, 1, 0);
     host.messages.clear();
     calc.calculate(0);
     ASSERT_EQ(host.messages.size(), 1u); // 9047
-    EXPECT_EQ(view.stale, 1);
+    EXPECT_NE(resultsStateOf(d), ResultsState::Current);
     EXPECT_EQ(host.idfWrites, 1);
     EXPECT_EQ(calc.saved().savedNumOfBoreholes[1], 0); // nothing stored for the Monthly method
     EXPECT_EQ(calc.saved().savedTotalLength[0][0], designDayLength);
@@ -426,7 +424,7 @@ TEST(BoreholeCalculation, OnlyTheHourlyRunPullsItsLoadsWithoutThePause) {
         host.pulls.clear();
         calc.calculate(0);
         EXPECT_EQ(host.pulls, std::vector<bool>{method != 2});
-        EXPECT_EQ(view.stale, 0); // the run gave its results
+        EXPECT_EQ(resultsStateOf(d), ResultsState::Current); // the run gave its results
     }
 }
 
@@ -471,7 +469,7 @@ TEST(BoreholeCalculation, HourlyRunShowsTheProgressOfEachPhaseAndCancelsInTheSec
     calc.calculate(0);
     calc.selectDesignMethod(2);
     calc.calculate(0);
-    ASSERT_TRUE(d.results.isCurrent());
+    ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current));
     ASSERT_EQ(view.phases.size(), 2u);
     for (const auto& [caption, values] : view.phases) {
         EXPECT_GE(values.size(), 50u) << caption.toStdString();
@@ -499,8 +497,7 @@ TEST(BoreholeCalculation, HourlyRunShowsTheProgressOfEachPhaseAndCancelsInTheSec
             calc.cancelHourly();
         }
     };
-    d.ZoneList[0]->setHourlyLoads(100, 0, 60); // another run, of other loads
-    d.results.markStale();
+    d.soilConductivity *= 1.1; // another run, of other inputs
     host.messages.clear();
     calc.hourlySimulation();
     EXPECT_TRUE(cancelVisibleWhenCancelled);
@@ -508,7 +505,7 @@ TEST(BoreholeCalculation, HourlyRunShowsTheProgressOfEachPhaseAndCancelsInTheSec
     EXPECT_LT(view.phases[1].second.back(), 100.0);
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back(), GetResourceText(6610));
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.results.value(), shown);
     EXPECT_EQ(d.resultDataFileName, file);
     EXPECT_EQ(d.numberOfTimeSteps, steps);
@@ -608,7 +605,7 @@ TEST(BoreholeCalculation, TimeStepRunsRefuseLoadsOutsideTheirRules) {
         FakeView view;
         BoreholeCalculation calc(d, host, view);
         calc.calculate(0);
-        ASSERT_TRUE(d.results.isCurrent());
+        ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current));
         const BoreholeResults shown = d.results.value();
         c.spoil(c.inWindow ? *host.block.blockZone() : *d.ZoneList[0]);
         host.messages.clear();
@@ -618,7 +615,9 @@ TEST(BoreholeCalculation, TimeStepRunsRefuseLoadsOutsideTheirRules) {
             calc.monthlySimulation();
         ASSERT_FALSE(host.messages.empty());
         EXPECT_TRUE(host.messages.back().contains(loadsRule(c.named).name)) << host.messages.back().toStdString();
-        EXPECT_TRUE(d.results.isCurrent());
+        // The refused run changes nothing: the results are those of the
+        // run before, stale where the design's own loads were spoiled.
+        EXPECT_EQ(resultsStateOf(d), c.inWindow ? ResultsState::Current : ResultsState::Stale);
         EXPECT_EQ(d.results.value(), shown);
         EXPECT_EQ(d.numberOfTimeSteps, 0);
     }
@@ -942,9 +941,7 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         const BoreholeDesign::PerMode inlet = d.inletTemp;
         ASSERT_GT(lengths[0], 0.0);
         d.soilConductivity *= 2; // another field: other lengths
-        d.results.markStale();   // as the box marks it
-        view.stale = 1;
-        host.failRangeCheckWith = error;
+            host.failRangeCheckWith = error;
         const int shows = view.shows;
         calc.calculate(0);
         ASSERT_EQ(host.messages.size(), 1u);
@@ -955,7 +952,7 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         EXPECT_EQ(d.totalLength, lengths) << error;
         EXPECT_EQ(d.inletTemp, inlet) << error;
         EXPECT_EQ(d.soilConductivity, blockDesign().soilConductivity * 2); // the input stays as given
-        EXPECT_EQ(view.stale, 1);                                          // still stale
+        EXPECT_NE(resultsStateOf(d), ResultsState::Current); // still stale
         EXPECT_GT(view.shows, shows + 1); // shown again after the error, from the design
         EXPECT_EQ(host.idfWrites, 1);
     }

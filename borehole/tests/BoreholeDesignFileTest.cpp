@@ -7,6 +7,7 @@
 #include "common/tests/FaultyDisk.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/tests/TextFieldTable.h"
+#include "common/tests/RecordStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -733,14 +734,15 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
     ASSERT_NE(loadResourceLibrary(1033), 0); // the input's name
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs);
-    d.loadsDigest = QByteArray(64, 'a');
+    const QByteArray held = loadsDigest(d, boreholeLoadsRules(d)); // of the loads it holds, as a save writes it
+    d.loadsDigest = held;
     BoreholeResults r;
     r.totalLength = {1456.7, 1200};
     r.peakUnitCapacity = {21.5, 26.25};
-    d.results.take(r);
+    d.results.take(r, inputsDigest(d));
     const QStringList lines = boreholeDesignFileLines(d);
     const int digestLine = int(lines.size()) - 6; // before the six lines of the split
-    EXPECT_EQ(lines[digestLine - 1], QString(64, u'a'));
+    EXPECT_EQ(lines[digestLine - 1], QString::fromLatin1(held));
 
     const TextFileFields fields = boreholeDesignFileTextFields(lines);
     ASSERT_EQ(fields.size(), 1u);
@@ -758,7 +760,7 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
 
     BoreholeDesign back;
     ASSERT_TRUE(readBoreholeDesignLines(lines, back, kDocs, file).ok);
-    EXPECT_EQ(back.loadsDigest, QByteArray(64, 'a'));
+    EXPECT_EQ(back.loadsDigest, held);
     EXPECT_EQ(back.results.value().peakUnitCapacity, r.peakUnitCapacity);
     EXPECT_EQ(boreholeDesignFileLines(back), lines);
 
@@ -783,7 +785,9 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
     opened.loadsDigest = QByteArray(64, 'b');
     ASSERT_TRUE(readBoreholeDesignLines(older, opened, kDocs, file).ok);
     EXPECT_TRUE(opened.loadsDigest.isEmpty());
-    EXPECT_TRUE(opened.results.isCurrent());
+    // Read current, of the loads its window takes at opening (no digest to check them by).
+    EXPECT_TRUE(opened.results.awaitsInputs());
+    EXPECT_EQ(cvn::test::stateAsRead(opened.results), ResultsState::Current);
     EXPECT_EQ(opened.results.value().totalLength[0], 1456.7);
     // Read as 10.2, the line is missing: the split's first line is no digest.
     older[0] = QStringLiteral("Corvane Data File Version 10.2");

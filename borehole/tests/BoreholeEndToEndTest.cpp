@@ -148,7 +148,7 @@ TEST_F(BoreholeEndToEndTest, LoadsToDesignDayToMonthlyToFileAndBack) {
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
     const BoreholeDesign& r = reopened->designValues();
     EXPECT_EQ(r.timeModeValue, 1); // the design method is kept: Monthly again
-    EXPECT_TRUE(r.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(r) == ResultsState::Current));
     EXPECT_EQ(r.results.value(), d.results.value());
     EXPECT_TRUE(r.fixedLengthMode);
     EXPECT_DOUBLE_EQ(r.fixedBoreLength, d.fixedBoreLength);
@@ -193,7 +193,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     click(design, QStringLiteral("CACalculateCommand_1"));
     ASSERT_TRUE(onlyPumpRatingNotice(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
     ASSERT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears));
-    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
     ReportPreparation p = temperatureReport();
     EXPECT_NE(p.document, nullptr);
     EXPECT_TRUE(p.notCalculated.isEmpty()) << p.notCalculated.toStdString();
@@ -204,7 +204,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     ground->setText(QString::number(d.groundTemp + 3));
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(ground, &out);
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.numberOfTimeSteps, int32_t(12 * d.numberOfYears)); // the old run is still held
     p = temperatureReport();
     EXPECT_EQ(p.document, nullptr);
@@ -215,7 +215,7 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     // The months take the loop outside the pump's rated entering water
     // temperatures; the run says so once, and nothing else.
     EXPECT_TRUE(onlyPumpRatingNotice(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
     p = temperatureReport();
     EXPECT_NE(p.document, nullptr);
     EXPECT_TRUE(p.notCalculated.isEmpty());

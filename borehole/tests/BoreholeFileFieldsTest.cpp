@@ -38,7 +38,7 @@ BoreholeDesign everyPartDesign() {
     r.totalLength = {1456.7, 1200};
     r.numberOfBoreholes = 9;
     r.governingYear = 1; // the first year governs: no tie to the prediction time
-    d.results.take(r);
+    d.results.take(r, inputsDigest(d));
     d.loadsSplit.by = LoadsSplitBy::AverageBlock;
     d.loadsSplit.totalFraction[0] = 0.75;
     d.loadsSplit.totalFraction[1] = 0.5;

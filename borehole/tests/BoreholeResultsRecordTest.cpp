@@ -146,7 +146,7 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     // The user's road: a Design Day sizing first, then the length mode, the
     // method and the hybrid share, then Calculate.
     calculate(design);
-    ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
     if (c.method == 0 && c.fixedLength) click(design, QStringLiteral("PAFixedLengthModeCheck"));
     if (c.method != 0) chooseMethod(c.method);
     if (c.hybridShare != 0) {
@@ -155,11 +155,11 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     }
     calculate(design);
     const BoreholeDesign& before = held(design);
-    ASSERT_TRUE(before.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(before) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
     // A second identical Calculate gives identical results.
     const BoreholeResults first = before.results.value();
     calculate(design);
-    ASSERT_TRUE(before.results.isCurrent());
+    ASSERT_TRUE((resultsStateOf(before) == ResultsState::Current));
     for (int m = 0; m < 2; ++m) {
         const BoreholeResults& again = before.results.value();
         EXPECT_NEAR(shownTotalLength(again, m), shownTotalLength(first, m), 1e-9 * shownTotalLength(first, m));
@@ -214,7 +214,7 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     const BoreholeDesign& after = held(reopened);
 
     // The state, the record and the method, exactly.
-    EXPECT_TRUE(after.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(after) == ResultsState::Current));
     EXPECT_EQ(after.results.value(), results);
     EXPECT_EQ(after.timeModeValue, c.method);
     EXPECT_EQ(after.fixedLengthMode, savedDesign.fixedLengthMode);
@@ -252,7 +252,7 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     // a hybrid share.
     messages.clear();
     click(reopened, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE(after.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE((resultsStateOf(after) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
     for (int m = 0; m < 2; ++m) {
         EXPECT_NEAR(shownTotalLength(after.results.value(), m), shownTotalLength(results, m),
                     1e-6 * std::max(1.0, shownTotalLength(results, m)))
@@ -271,7 +271,7 @@ TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
     d.timeModeValue = 1;
-    d.results.take(BoreholeResults{});
+    d.results.take(BoreholeResults{}, inputsDigest(d));
     QStringList lines = boreholeDesignFileLines(d);
     ASSERT_TRUE(lines[0].endsWith(QLatin1String("10.4")));
     // The same file as version 10.0 wrote it: the method, the record's
@@ -287,10 +287,10 @@ TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
     lines = lines.mid(0, lines.size() - recordLines);
     lines[0] = QStringLiteral("Corvane Data File Version 10.0");
     BoreholeDesign opened;
-    opened.results.take(BoreholeResults{});
+    opened.results.take(BoreholeResults{}, inputsDigest(opened));
     const DesignFileResult r = readBoreholeDesignLines(lines, opened, QString(), QStringLiteral("old.cvn"));
     ASSERT_TRUE(r.ok) << r.message.toStdString();
-    EXPECT_EQ(opened.results.state(), ResultsState::None);
+    EXPECT_EQ(resultsStateOf(opened), ResultsState::None);
     EXPECT_EQ(opened.timeModeValue, 0);
 }
 
@@ -311,11 +311,15 @@ TEST(BoreholeResultsFile, RecordIsKeptExactlyAndABadStateIsRefused) {
     r.methods.savedNumOfBoreholes[2] = 24;
     r.methods.savedTotalLength[0][2] = 6579.0 / 7.0;
     for (const ResultsState state : {ResultsState::Current, ResultsState::Stale}) {
-        d.results.restore(r, state);
+        // Current: the run of the inputs d holds; stale: read so.
+        if (state == ResultsState::Current)
+            d.results.take(r, inputsDigest(d));
+        else
+            d.results.restore(r, state);
         BoreholeDesign opened;
         const DesignFileResult res = readBoreholeDesignLines(boreholeDesignFileLines(d), opened, QString());
         ASSERT_TRUE(res.ok) << res.message.toStdString();
-        EXPECT_EQ(opened.results.state(), state);
+        EXPECT_EQ(resultsStateOf(opened), state);
         EXPECT_EQ(opened.results.value(), r);
         EXPECT_EQ(opened.timeModeValue, 2);
     }
@@ -327,7 +331,7 @@ TEST(BoreholeResultsFile, RecordIsKeptExactlyAndABadStateIsRefused) {
     const DesignFileResult res = readBoreholeDesignLines(lines, opened, QString(), QStringLiteral("x.cvn"));
     EXPECT_FALSE(res.ok);
     EXPECT_TRUE(res.message.contains(QString::number(stateLine + 1))) << res.message.toStdString();
-    EXPECT_EQ(opened.results.state(), ResultsState::None);
+    EXPECT_EQ(resultsStateOf(opened), ResultsState::None);
 }
 
 // ---- Runs that show nothing new ----------------------------------------------------------
@@ -377,9 +381,8 @@ const NoResultCase kNoResults[] = {
          static_cast<BHCalculationPanel*>(w.calculationSide())->calculation().hourlySimulation();
      },
      false},
-    {"ByYearGraphCancelled", [](ResultsRecordFixture&, frmBHDesign&) {},
+    {"ByYearGraphCancelled", [](ResultsRecordFixture&, frmBHDesign& w) { w.design().numberOfYears = 3; },
      [](ResultsRecordFixture&, frmBHDesign& w) {
-         w.design().numberOfYears = 3;
          QTimer::singleShot(0, w.cmdCancelHrly, [&w] { w.cmdCancelHrly->click(); });
          w.CATimeNewGraphCommand_Click(1);
      },
@@ -395,11 +398,10 @@ TEST_P(NoResultRunTest, ShowsNothingNewKeepsTheStateAndWritesNoFile) {
     newLinkedDesign();
     calculate(design);
     BoreholeDesign& d = design->design();
-    ASSERT_TRUE(d.results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
     for (const bool staleFirst : {false, true}) {
-        if (staleFirst) design->MarkCalculationStale();
+        if (staleFirst) d.soilConductivity *= 1.01; // an input changed
         const BoreholeDesign inputs = d;
-        const ResultsState state = d.results.state();
         const BoreholeResults results = d.results.value();
         const std::map<QString, QString> labels = resultLabels(design);
         const std::map<QString, QDateTime> files = resultFiles();
@@ -408,6 +410,8 @@ TEST_P(NoResultRunTest, ShowsNothingNewKeepsTheStateAndWritesNoFile) {
                                                    ? *design->calculationSide()->savedDesignResults()
                                                    : bh::SavedDesignResults{};
         c.prepare(*this, *design);
+        // What the user changed gives the state the run must leave.
+        const ResultsState state = resultsStateOf(d);
         messages.clear();
         if (c.run)
             c.run(*this, *design);
@@ -417,7 +421,7 @@ TEST_P(NoResultRunTest, ShowsNothingNewKeepsTheStateAndWritesNoFile) {
             messages << m.text;
             return answer(m);
         });
-        EXPECT_EQ(d.results.state(), state) << "stale first " << staleFirst;
+        EXPECT_EQ(resultsStateOf(d), state) << "stale first " << staleFirst;
         EXPECT_EQ(d.results.value(), results) << "stale first " << staleFirst;
         EXPECT_EQ(*design->calculationSide()->savedDesignResults(), methods);
         EXPECT_EQ(resultLabels(design), labels) << "stale first " << staleFirst;
@@ -452,19 +456,19 @@ TEST_F(ResultsRecordFixture, NewDesignShowsNoNumbersAndInputChangesMarkStale) {
     if (HasFatalFailure()) return;
     newLinkedDesign();
     const BoreholeDesign& d = design->designValues();
-    EXPECT_EQ(d.results.state(), ResultsState::None);
+    EXPECT_EQ(resultsStateOf(d), ResultsState::None);
     EXPECT_TRUE(in<QLabel>(design, QStringLiteral("CATotalLengthLabel_0"))->text().isEmpty());
     EXPECT_TRUE(in<QLabel>(design, QStringLiteral("CAUnitInletLabel_0"))->text().isEmpty());
     EXPECT_EQ(design->GetL(0), 0.0);
     calculate(design);
-    ASSERT_TRUE(d.results.isCurrent());
+    ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current));
     const BoreholeResults results = d.results.value();
     // Fixed length ticked after a sizing: the results are stale, not changed.
     click(design, QStringLiteral("PAFixedLengthModeCheck"));
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.results.value(), results);
     calculate(design);
-    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
 }
 
 } // namespace
@@ -481,7 +485,7 @@ TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
     host.activeCaption = design->Caption();
     chooseMethod(2);
     calculate(design);
-    ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
     ASSERT_EQ(held(design).timeModeValue, 2);
     const QString zoneFile = joinPath(documentsPath(), QStringLiteral("Block.zon"));
     setFileDialogAnswerer([zoneFile](const FileDialogCall&) { return zoneFile; });
@@ -527,7 +531,7 @@ TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
     ASSERT_EQ(held(design).timeModeValue, 0);
     // The sizing of the method chosen, then its graph button.
     calculate(design);
-    ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
     auto* graph = in<QPushButton>(design, QStringLiteral("CATimeNewGraphCommand_1"));
     ASSERT_TRUE(graph->isVisibleTo(design));
     const double years = held(design).numberOfYears;
@@ -546,7 +550,7 @@ TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
     // The method the user chose stays, and the design keeps its inputs.
     EXPECT_EQ(held(design).timeModeValue, 0);
     EXPECT_EQ(held(design).numberOfYears, years);
-    EXPECT_TRUE(held(design).results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(held(design)) == ResultsState::Current));
 }
 
 } // namespace
@@ -580,11 +584,11 @@ public:
         design->MetricCheckBox->setChecked(metric);
         if (method == 2) type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1"));
         calculate(design);
-        ASSERT_TRUE(held(design).results.isCurrent()) << messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
         if (method != 0) {
             chooseMethod(method);
             calculate(design);
-            ASSERT_TRUE(held(design).results.isCurrent())
+            ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current))
                 << messages.join(QStringLiteral(" | ")).toStdString();
         }
         save();
@@ -602,7 +606,7 @@ public:
             messages << c.text;
             return answer(c);
         });
-        ASSERT_FALSE(held(design).results.hasUnsavedChanges());
+        ASSERT_FALSE(design->hasUnsavedChanges());
     }
 };
 
@@ -699,9 +703,9 @@ TEST_P(ReadingChangesNothingTest, ResultsStateInputsAndFilesStay) {
     const std::map<QString, QDateTime> files = resultFiles();
     const std::map<QString, QString> labels = resultLabels(design);
     p.reading.act(*this, *design);
-    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
     EXPECT_EQ(d.results.value(), results);
-    EXPECT_FALSE(d.results.hasUnsavedChanges());
+    EXPECT_FALSE(design->hasUnsavedChanges());
     EXPECT_EQ(designAsHeld(d), inputs);
     EXPECT_EQ(resultFiles(), files);
     EXPECT_EQ(resultLabels(design), labels);

@@ -19,6 +19,7 @@
 #include "common/tests/RuleSweep.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
+#include "designframe/core/LinkedLoads.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -293,10 +294,10 @@ Outcome roadOf(BoreholeDesign d, Method method, const QString& folder) {
         if (!why.contains(ProgramText(16100, QString()))) {
             EXPECT_TRUE(namesAnInput(why)) << why.toStdString();
         }
-        EXPECT_FALSE(d.results.isCurrent());
+        EXPECT_FALSE((resultsStateOf(d) == ResultsState::Current));
     } else {
         out.completed = true;
-        EXPECT_TRUE(d.results.isCurrent());
+        EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
         const BoreholeResults& r = d.results.value();
         for (int m = 0; m < 2; ++m) {
             SCOPED_TRACE("mode " + std::to_string(m));
@@ -325,16 +326,20 @@ Outcome roadOf(BoreholeDesign d, Method method, const QString& folder) {
     // Save As and reopen: the design file, the zone file of its loads, the settings.
     const QString designPath = QDir(folder).filePath(QStringLiteral("Road.cvn"));
     QFile::remove(designPath);
-    // Every value of the design is one its box takes: every writer writes it.
-    const DesignFileResult saved = writeBoreholeDesignFile(designPath, d);
+    // Every value of the design is one its box takes: every writer writes it
+    // (the design file as the window saves it, with the digest of its loads).
+    BoreholeDesign saving = d;
+    saving.loadsDigest = loadsDigest(d, boreholeLoadsRules(d));
+    const DesignFileResult saved = writeBoreholeDesignFile(designPath, saving);
     EXPECT_TRUE(saved.ok) << saved.message.toStdString();
     if (saved.ok) {
         BoreholeDesign back = standardDesign();
         const DesignFileResult read = readBoreholeDesignFile(designPath, back, folder);
         EXPECT_TRUE(read.ok) << read.message.toStdString();
         if (read.ok) {
-            EXPECT_EQ(boreholeDesignFileLines(back), boreholeDesignFileLines(d));
-            EXPECT_EQ(back.results.state(), d.results.state());
+            takeCarriedLoads(back, d); // the loads of its zone file
+            EXPECT_EQ(boreholeDesignFileLines(back), boreholeDesignFileLines(saving));
+            EXPECT_EQ(resultsStateOf(back), resultsStateOf(d));
             EXPECT_TRUE(back.results.value() == d.results.value());
         }
     }

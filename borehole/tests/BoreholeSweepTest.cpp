@@ -16,6 +16,7 @@
 #include "common/tests/RuleSweep.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
+#include "designframe/core/LinkedLoads.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -289,7 +290,7 @@ bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& inp
     calc.calculate(0);
     for (const QString& m : host.messages)
         EXPECT_FALSE(test::showsSolverWords(m)) << m.toStdString();
-    if (!calc.lastRunCompleted() || !d.results.isCurrent()) {
+    if (!calc.lastRunCompleted() || !(resultsStateOf(d) == ResultsState::Current)) {
         EXPECT_FALSE(host.messages.isEmpty()) << "a run that gives no result says why";
         if (host.messages.isEmpty()) return false;
         const QString why = host.messages.join(QLatin1Char(' '));
@@ -322,13 +323,18 @@ bool checkRun(BoreholeDesign d, Method method, const std::optional<BhInput>& inp
                  {r.inletAvgMaxMin[m][0], r.inletPkMaxMin[m][0], r.outletAvgMaxMin[m], r.outletPkMaxMin[m]})
                 EXPECT_TRUE(test::soundTemperatureF(t)) << "mode " << m << ": " << t;
     }
-    // What a completed run leaves, the file writes and reads back equal.
+    // What a completed run leaves, the file writes (as the window saves it,
+    // with the digest of the loads it holds) and reads back equal with the
+    // loads of its zone file.
     BoreholeDesign back = standardDesign();
-    const QStringList lines = boreholeDesignFileLines(d);
+    BoreholeDesign saving = d;
+    saving.loadsDigest = loadsDigest(d, boreholeLoadsRules(d));
+    const QStringList lines = boreholeDesignFileLines(saving);
     const DesignFileResult read =
         readBoreholeDesignLines(lines, back, QStringLiteral("/docs"), QStringLiteral("Sweep.cvn"));
     EXPECT_TRUE(read.ok) << read.message.toStdString();
     if (read.ok) {
+        takeCarriedLoads(back, d);
         EXPECT_EQ(boreholeDesignFileLines(back), lines);
     }
     return true;
@@ -578,7 +584,7 @@ TEST(BoreholeSweepCases, MeasuredDesignsAreRefusedNamingTheirInput) {
         View view;
         BoreholeCalculation calc(d, host, view);
         calc.calculate(0);
-        EXPECT_FALSE(d.results.isCurrent());
+        EXPECT_FALSE((resultsStateOf(d) == ResultsState::Current));
         ASSERT_FALSE(host.messages.isEmpty());
         const QString why = host.messages.join(QLatin1Char(' '));
         EXPECT_TRUE(why.contains(boreholeRule(c.named).name, Qt::CaseInsensitive)) << why.toStdString();

@@ -181,7 +181,7 @@ BoreholeResults runMethod(BoreholeDesign& d, Host& host, int method) {
         calc.calculate(0);
     }
     EXPECT_TRUE(calc.lastRunCompleted());
-    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
     EXPECT_EQ(view.timeStepButtons, true) << "the time-step commands follow block loads";
     return d.results.value();
 }
@@ -274,14 +274,14 @@ TEST(KeptLoadsSource, KeptLoadsWithoutWhatAMethodNeedsAreRefusedSayingSo) {
         View view;
         BoreholeCalculation calc(d, host, view);
         calc.calculate(0);
-        ASSERT_TRUE(d.results.isCurrent());
+        ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current));
         calc.selectDesignMethod(c.method);
         c.lack(d);
         const BoreholeResults before = d.results.value();
         host.messages.clear();
         calc.calculate(0);
         EXPECT_FALSE(calc.lastRunCompleted());
-        EXPECT_TRUE(d.results.isStale());
+        EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
         EXPECT_EQ(d.results.value(), before);
         ASSERT_FALSE(host.messages.empty());
         // The missing monthly loads are said with where they are entered.

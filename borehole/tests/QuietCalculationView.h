@@ -11,7 +11,6 @@ struct QuietCalculationView : bh::CalculationView {
     bool metric() const override { return false; }
     void setResultsCaptions() override {}
     void showResults() override {}
-    void markCalculationStale() override {}
     void highlightControllingSide(int) override {}
     void highlightFixedLengthResults() override {}
     void clearCalculationStale() override {}

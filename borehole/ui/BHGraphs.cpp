@@ -186,11 +186,15 @@ void BHGraphs::GraphTemperaturesByYear() {
     if (n < 1) return; // no year 1 to chart: the window stays as it was
     std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
     w.progressLabel()->show();
-    const bool savedFixed = m_d.fixedLengthMode;
-    const BoreholeDesign::PerMode savedInlet = m_d.inletTemp;
     // The yearly runs chart the field; they are no result of the design,
-    // whose results stay those of its last Calculate.
-    const MarkedResultsRecord<BoreholeResults> savedResults = m_d.results;
+    // which is back as it was after them (inputs, working values and
+    // results), with the yearly curve the chart shows.
+    const BoreholeDesign before = m_d;
+    const auto putBack = [&] {
+        const bool settingUnits = m_d.settingUnits;
+        m_d = before;
+        m_d.settingUnits = settingUnits;
+    };
     // The runs hand their inlet temperatures to the loads window; a stopped
     // run gives it back its own.
     std::optional<BoreholeDesign::PerMode> loadsInlet;
@@ -212,10 +216,7 @@ void BHGraphs::GraphTemperaturesByYear() {
         // A refused, failed or cancelled run: the window gets its own inputs
         // back and no chart opens.
         w.cancelHourlyButton()->hide();
-        m_d.numberOfYears = savedYears;
-        m_d.fixedLengthMode = savedFixed;
-        m_d.inletTemp = savedInlet;
-        m_d.results.putBack(savedResults);
+        putBack();
         m_chartingByYear = false;
         m_d.settingUnits = false;
         if (LoadsModule* lw = w.linkedLoadsWindow(); lw && loadsInlet) {
@@ -244,12 +245,11 @@ void BHGraphs::GraphTemperaturesByYear() {
         }
         w.cancelHourlyButton()->hide();
         m_chartingByYear = false;
-        m_d.fixedLengthMode = savedFixed;
         S[0] = S[1];
         M[0] = M[1];
         w.resetProgressLabel();
-        m_d.inletTemp = savedInlet;
-
+        putBack();
+        // The loads window gets the design's own inlet temperatures back.
         if (LoadsModule* lw = w.linkedLoadsWindow()) {
             lw->setInletTemp(0, m_d.inletTemp[0]);
             lw->setInletTemp(1, m_d.inletTemp[1]);
@@ -258,9 +258,8 @@ void BHGraphs::GraphTemperaturesByYear() {
             w.transferLoadsIn();
             m_d.settingUnits = false;
         }
+        // A sized field works its own sizing out again.
         if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
-        m_d.numberOfTimeSteps = N;
-        m_d.numberOfYears = savedYears;
     } catch (const std::exception&) {
         stop();
         return;
@@ -271,18 +270,15 @@ void BHGraphs::GraphTemperaturesByYear() {
          {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
         s->assign(size_t(N) + 1, 0.0);
     m_d.EWTIn = ewt;
+    m_d.numberOfTimeSteps = N;
     // The open results graphs show the yearly curve now.
     designChanged();
 
     m_d.graphType = 1;
     openResultsChart(ResultsGraphKind::ByYear);
+    // Its sizing again once the chart has its curve: no series steps stay behind.
+    if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
 
-    m_d.inletTemp = savedInlet;
-    m_d.results.putBack(savedResults);
-    if (!m_d.fixedLengthMode) {
-        m_calc->CACalculateCommand_Click(0);
-        m_d.inletTemp = savedInlet;
-    }
     if (BHFluidPage* fluid = w.pages().fluid) fluid->SetFluidTabUnits();
     m_calc->ShowResults();
     QCoreApplication::processEvents();

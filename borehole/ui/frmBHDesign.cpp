@@ -149,7 +149,7 @@ public:
         fluid->SetFluidTabUnits();
         m_w.m_d.settingUnits = false;
     }
-    void markCalculationStale() override { m_w.MarkCalculationStale(); }
+    void calculatedLoadsChanged() override { m_w.MarkCalculationStale(); }
     bool commercialView() const override { return !m_w.host().residentialView(); }
     void resetHybridLoads() override { m_w.resetHybridSplit(); }
 

@@ -7,6 +7,7 @@
 // g-function map and writes the EnergyPlus object after each calculation.
 
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/calc/BHCalculationWindow.h"
@@ -205,7 +206,9 @@ protected:
 
     // ---- The frame's hooks: the design and its loads link ----
     DesignCommon& common() override { return m_d; }
-    MarkedResults& resultsMarks() override { return m_d.results; }
+    ResultsRun& resultsRun() override { return m_d.results; }
+    QByteArray inputsDigest() const override { return cvn::inputsDigest(m_d); }
+    QStringList designFileLines() const override { return boreholeDesignFileLines(m_d); }
     LoadsRules loadsRules() override { return boreholeLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
     QList<QWidget*> calculateButtons() const override;

@@ -628,7 +628,8 @@ protected:
         d.totalLength = {2600, 2700};
         d.peakLoad = {100, 90};
         // The sizing as a completed run leaves it: the hand-over reads the results.
-        d.results.take(cvn::bh::captureResults(d, cvn::bh::DesignDayState{}, cvn::bh::SimulationResults{}));
+        d.results.take(cvn::bh::captureResults(d, cvn::bh::DesignDayState{}, cvn::bh::SimulationResults{}),
+                       cvn::inputsDigest(d));
         w->designWindow = [this](int type, int slot) -> DesignModule* {
             return type == 0 && slot == 1 ? bh.data() : nullptr;
         };

@@ -77,6 +77,20 @@ inline QString anotherValue(const QLineEdit* e) {
     return QString();
 }
 
+// What an input shows: a box's or a list's text, a check box's or an
+// option's tick, a list's row; two inputs that show the same are the same to
+// a user.
+inline QString shownState(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* box = qobject_cast<const QComboBox*>(w)) return box->currentText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return spin->text();
+    if (auto* text = qobject_cast<const QTextEdit*>(w)) return text->toPlainText();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();
+    if (auto* list = qobject_cast<const QListWidget*>(w)) return QString::number(list->currentRow());
+    return QString();
+}
+
 // Changes one input as a user would; `changed` false when a user cannot.
 inline InputChange changeInput(QWidget* w) {
     InputChange c;

@@ -97,6 +97,16 @@ QString NumericBox::displayText() const {
     return m_config.nonZeroShown || m_config.inputRule ? FormatNonZero(shown, pat) : Format(shown, pat);
 }
 
+bool NumericBox::showsHeldExactly() const {
+    try {
+        const std::optional<double> v = read(displayText());
+        const bool metric = m_context.metric && m_context.metric();
+        return v && toHeld(*v, metric) == m_get();
+    } catch (const VbError&) {
+        return false;
+    }
+}
+
 bool NumericBox::textReadsZero() const {
     if (!m_edit) return false;
     try {

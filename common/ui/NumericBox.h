@@ -108,6 +108,11 @@ public:
     void setTextQuietly(const QString& text);
     // The text the member shows in the current units.
     QString displayText() const;
+    // The member's value as held (US units).
+    double heldValue() const { return m_get(); }
+    // The text shows the value held exactly: read again, it gives the same
+    // value (no digits rounded away, no unit conversion in between).
+    bool showsHeldExactly() const;
     // The box's text is no number by the box's read rule, or the number 0
     // (what the zero rules on leaving test).
     bool textReadsZero() const;

@@ -8,6 +8,7 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
+#include <algorithm>
 #include <QCryptographicHash>
 
 namespace cvn {
@@ -354,6 +355,13 @@ const Zone* zoneAt(const DesignCommon& d, int i) {
     return i >= 0 && i < int(d.ZoneList.size()) ? d.ZoneList[size_t(i)].get() : nullptr;
 }
 
+// The zones a run reads: the engines go by the zone count of the last
+// transfer (zoneNumber), the transfers by the zones taken (zoneCount); both
+// count, so no zone a run reads is left out of a comparison.
+int zonesRead(const DesignCommon& d) {
+    return std::max(d.zoneCount, d.zoneNumber);
+}
+
 bool typedByHand(const Zone& z) {
     return z.pump() && z.pump()->customPump == 1;
 }
@@ -476,7 +484,7 @@ bool entersCalculation(const LoadsRules& rules, const CarriedQuantity& q, bool p
 }
 
 bool affectsCalculation(const DesignCommon& a, const DesignCommon& b, const LoadsRules& rules) {
-    if (a.zoneCount != b.zoneCount) return true;
+    if (a.zoneCount != b.zoneCount || a.zoneNumber != b.zoneNumber) return true;
     bool differs = false;
     forEachCarriedQuantity([&](const CarriedQuantity& q) {
         if (differs || q.carrier != Carrier::Design || !entersCalculation(rules, q, rules.inletIsInput))
@@ -484,7 +492,7 @@ bool affectsCalculation(const DesignCommon& a, const DesignCommon& b, const Load
         for (int i = 0; i < q.count && !differs; ++i)
             differs = q.ofDesign(a, i) != q.ofDesign(b, i);
     });
-    for (int z = 0; z < a.zoneCount && !differs; ++z) {
+    for (int z = 0; z < zonesRead(a) && !differs; ++z) {
         const Zone* za = zoneAt(a, z);
         const Zone* zb = zoneAt(b, z);
         if (!za || !zb) {
@@ -506,11 +514,28 @@ bool affectsCalculation(const DesignCommon& a, const DesignCommon& b, const Load
     return differs;
 }
 
+void takeCarriedLoads(DesignCommon& to, const DesignCommon& from) {
+    forEachCarriedQuantity([&](const CarriedQuantity& q) {
+        if (q.carrier != Carrier::Design) return;
+        for (int i = 0; i < q.count; ++i)
+            q.setDesign(to, i, q.ofDesign(from, i));
+    });
+    to.ZoneList = from.ZoneList;
+    to.zoneCount = from.zoneCount;
+    to.zoneNumber = from.zoneNumber;
+}
+
 QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules) {
     QCryptographicHash h(QCryptographicHash::Sha256);
     h.addData(QByteArrayView("Corvane carried loads 1\n"));
     h.addData(QByteArrayView("zones\n"));
     addNumber(h, d.zoneCount);
+    // Counts that differ are told apart (the digests files keep, of equal
+    // counts, stay as they were).
+    if (d.zoneNumber != d.zoneCount) {
+        h.addData(QByteArrayView("zones read\n"));
+        addNumber(h, d.zoneNumber);
+    }
     forEachCarriedQuantity([&](const CarriedQuantity& q) {
         if (q.carrier != Carrier::Design || !entersCalculation(rules, q, rules.inletIsInput)) return;
         h.addData(QByteArrayView(q.name));
@@ -518,7 +543,7 @@ QByteArray loadsDigest(const DesignCommon& d, const LoadsRules& rules) {
         for (int i = 0; i < q.count; ++i)
             addValue(h, q.ofDesign(d, i));
     });
-    for (int z = 0; z < d.zoneCount; ++z) {
+    for (int z = 0; z < zonesRead(d); ++z) {
         h.addData(QByteArrayView("zone\n"));
         const Zone* zone = zoneAt(d, z);
         if (!zone) {
@@ -655,7 +680,7 @@ void pullLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
     }
     handProjectOver(d, loads);
     if (affectsCalculation(before, d, rules)) {
-        host.markCalculationStale();
+        host.calculatedLoadsChanged();
         // Whatever state its results are in, what the design shows of its loads changed.
         designChanged();
     }

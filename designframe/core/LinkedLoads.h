@@ -47,7 +47,9 @@ public:
     // Shows the pulled inlet temperatures and flow (the inlet boxes' leaving
     // handling, then the page in its units) while transferringLoads is set.
     virtual void showPulledDesignConditions() = 0;
-    virtual void markCalculationStale() = 0;
+    // What the pull took changes what the calculation reads: the window
+    // shows its results' state again (they follow the loads, not this call).
+    virtual void calculatedLoadsChanged() = 0;
     // The main window's Commercial view is checked.
     virtual bool commercialView() const { return true; }
     // Kinds that carry a split: the hybrid total controls (label, both total
@@ -144,6 +146,12 @@ bool entersCalculation(const LoadsRules& rules, const CarriedQuantity& q, bool p
 // by the rules, or hold another number of zones.
 bool affectsCalculation(const DesignCommon& a, const DesignCommon& b, const LoadsRules& rules);
 
+// What a design's zone file gives it back when it is reopened: the zones and
+// every quantity of the design the transfers carry, from `from` into `to`
+// (the zones are shared, as a pull's copy is not: for designs read beside
+// one another, not for windows).
+void takeCarriedLoads(DesignCommon& to, const DesignCommon& from);
+
 // The SHA-256 (64 lowercase hexadecimal digits) of the carried quantities of
 // d that enter the calculation by the rules, each number in the form the
 // files keep it (15 significant digits), so loads that went through a zone
@@ -213,15 +221,5 @@ LoadsSinceSave loadsSinceSave(const DesignCommon& d, const LoadsRules& rules);
 // The message of a reopened design whose loads are not those it was saved
 // with (text 18720), naming the zone file.
 QString loadsChangedSinceSaveText(const QString& zoneFile);
-
-// The zone-file guard, once a reopened design has taken its loads (its kept
-// zones, or the first pull of its restored link): current results of loads
-// other than those the design was saved with are shown stale. True when it
-// marked them (the window then says why).
-inline bool guardSavedLoads(const DesignCommon& d, const LoadsRules& rules, MarkedResults& results) {
-    if (!results.isCurrent() || loadsSinceSave(d, rules) != LoadsSinceSave::Changed) return false;
-    results.restoreState(ResultsState::Stale);
-    return true;
-}
 
 } // namespace cvn

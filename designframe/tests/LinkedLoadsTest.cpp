@@ -33,7 +33,7 @@ struct LinkedFakeHost : LinkedLoadsHost {
     QString zoneWord() const override { return QStringLiteral("Zone"); }
     QString untitledWord() const override { return QStringLiteral("Untitled"); }
     void showPulledDesignConditions() override {}
-    void markCalculationStale() override { ++stale; }
+    void calculatedLoadsChanged() override { ++stale; }
 };
 
 // A kind of design with the state its rules follow.

@@ -11,6 +11,7 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/DesignInputs.h"
 #include "designframe/core/DesignSaveSteps.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
@@ -62,7 +63,7 @@ const QStringList& DesignFrame::hookNames() {
         QStringLiteral("showLoadsUnsplit"),   QStringLiteral("readSettingsFile"),
         QStringLiteral("readDesignFile"),     QStringLiteral("afterRead"),
         QStringLiteral("writeDesignFile"),    QStringLiteral("writeSettingsFile"),
-        QStringLiteral("saveRefusal")};
+        QStringLiteral("saveRefusal"),        QStringLiteral("resultsStateShown")};
     return names;
 }
 
@@ -82,16 +83,13 @@ void DesignFrame::Form_Load() {
 }
 
 void DesignFrame::settleOpenedState() {
-    // A new design has no results: its load gives it none.
-    const OpenedState decided = m_openedState.value_or(OpenedState{});
     if (!m_openedOk) return;
-    if (resultsMarks().state() != decided.state)
-        m_hookTrespasses << QStringLiteral("Form_Load changed the results state");
-    if (m_openedState) {
-        resultsMarks().restoreState(decided.state);
-        if (decided.unsaved) resultsMarks().markEdited();
-    }
-    ClearCalculationStale();
+    // A new design has no results; a reopened one the state its file and
+    // its loads gave it, unless the kind's part of the load changed an input.
+    if (resultsState() != m_openedState.value_or(ResultsState::None))
+        m_hookTrespasses << QStringLiteral("Form_Load changed an input");
+    m_saved.setSaved(linesASaveWrites());
+    showResultsState();
 }
 
 // ---- Activation ----------------------------------------------------------------------
@@ -157,12 +155,9 @@ void DesignFrame::showEvent(QShowEvent* event) {
 void DesignFrame::watchInputs() {
     watchDesignInputs(
         this,
-        [this](bool informationOnly) {
+        [this](bool) {
             if (settingUnits() || m_inActivate) return;
-            if (informationOnly)
-                resultsMarks().markEdited();
-            else
-                MarkCalculationStale();
+            showResultsState();
         },
         [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
         // The units switch shows the same design in other units.
@@ -270,22 +265,26 @@ CloseFlow DesignFrame::closeFlow() {
     const auto ask = [this](const QString& text, const QString& title) {
         return MsgBox(this, text, vbYesNoCancel | vbQuestion, title);
     };
-    const auto unsaved = [this] { return resultsMarks().hasUnsavedChanges() && !fileHoldsDesign(); };
+    const auto unsaved = [this] { return hasUnsavedChanges(); };
     return CloseFlow({*this, unsaved, ask, [this] { leaveOnClose(); }}, host(), m_closeAnswer);
 }
 
-bool DesignFrame::fileHoldsDesign() {
-    DesignCommon& d = common();
-    if (!d.currentFileCheck || d.FileName.isEmpty()) return false;
-    // What a save would write: the design's layout with the digest of the loads it holds now.
-    const QByteArray digest = std::exchange(d.loadsDigest, loadsDigest(d, loadsRules()));
-    const bool same = writesSameAsFile(QDir(d.directoryName).filePath(d.FileName), [&](const QString& to) {
-        return inHook("writeDesignFile", [&] { return writeDesignFile(to); }).ok;
-    });
-    d.loadsDigest = digest;
-    // Nothing to lose: the mark goes, as after a save.
-    if (same) resultsMarks().markSaved();
-    return same;
+QStringList DesignFrame::linesASaveWrites() const {
+    auto* self = const_cast<DesignFrame*>(this);
+    DesignCommon& d = self->common();
+    const QByteArray held = std::exchange(d.loadsDigest, loadsDigest(d, self->loadsRules()));
+    const QStringList lines = designFileLines();
+    d.loadsDigest = held;
+    return lines;
+}
+
+bool DesignFrame::hasUnsavedChanges() const {
+    return m_saved.differs(linesASaveWrites());
+}
+
+ResultsState DesignFrame::resultsState() const {
+    const ResultsRun& run = resultsRun();
+    return run.hasResults() ? run.stateFor(inputsDigest()) : ResultsState::None;
 }
 
 void DesignFrame::leaveOnClose() {
@@ -345,32 +344,20 @@ void DesignFrame::TransferLoadsVariablesIn() {
     // A reopened design takes its loads once, by the link restore.
     if (m_loading && !m_restoringLink && !m_hook)
         m_hookTrespasses << QStringLiteral("Form_Load called a pull of the loads");
-    m_pulling = true;
     pullLoads(common(), *lw, loadsRules(), transferHost());
-    m_pulling = false;
-    if (!m_goneLoads) return;
-    const GoneLoads gone = *std::exchange(m_goneLoads, std::nullopt);
-    // The loads the results were worked out on are back: so are the results.
-    if (gone.state != ResultsState::Current || !resultsMarks().isStale() || gone.digest.isEmpty() ||
-        loadsDigest(common(), loadsRules()) != gone.digest)
-        return;
-    const bool unsaved = resultsMarks().hasUnsavedChanges();
-    resultsMarks().restoreState(ResultsState::Current);
-    if (unsaved) resultsMarks().markEdited();
-    ClearCalculationStale();
+    // Loads back as the results' run had them make the results current again.
+    showResultsState();
 }
 
 void DesignFrame::dropLoads() {
-    ownedByFrame("the results state");
     DesignCommon& d = common();
     const bool held = d.zoneNumber > 0;
     const QString whose = d.workingZoneFile.isEmpty() ? loadsTitle(d.linkKind()) : d.workingZoneFile;
-    const GoneLoads gone{loadsDigest(d, loadsRules()), resultsMarks().state()};
+    const bool wasCurrent = resultsState() == ResultsState::Current;
     forgetZones();
-    if (!held || !resultsMarks().hasResults()) return;
-    MarkCalculationStale();
-    m_goneLoads = gone;
-    if (gone.state == ResultsState::Current) MsgBox(this, loadsUnlinkedText(whose), vbInformation | vbOKOnly);
+    showResultsState();
+    // Linked again to the same loads, the design has its results back.
+    if (held && wasCurrent) MsgBox(this, loadsUnlinkedText(whose), vbInformation | vbOKOnly);
 }
 
 void DesignFrame::resetHybridSplit() {
@@ -385,7 +372,7 @@ void DesignFrame::resetHybridSplit() {
     // loads window's split of the monthly loads moves its blocks with them).
     if (rules.hybridOn) {
         restoreKeptLoadsBeforeSplit(common(), true);
-        MarkCalculationStale();
+        showResultsState();
     }
     inHook("showLoadsUnsplit", [&] { showLoadsUnsplit(); });
 }
@@ -498,7 +485,6 @@ bool DesignFrame::openZoneFileOfDesign() {
 
 void DesignFrame::openWithoutLoads(const QString& why) {
     DesignCommon& d = common();
-    const ResultsState saved = resultsMarks().state();
     forgetZones();
     d.workingZoneFile.clear();
     d.workingZoneDirectory.clear();
@@ -506,10 +492,9 @@ void DesignFrame::openWithoutLoads(const QString& why) {
     d.linkType.clear();
     setImgLinkLight(0, false);
     setImgLinkLight(8, false);
-    // Nothing the user changed: the design opens stale, with nothing to save.
-    if (resultsMarks().hasResults()) resultsMarks().restoreState(ResultsState::Stale);
-    ClearCalculationStale();
-    m_goneLoads = GoneLoads{d.loadsDigest, saved};
+    // Without the loads they were worked out on, results read current are
+    // stale; linked again to the same loads, they are current again.
+    showResultsState();
     MsgBox(this, why, vbInformation | vbOKOnly);
 }
 
@@ -531,7 +516,15 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
     if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) inHook("showLoadsSplit", [&] { showLoadsSplit(); });
-    if (guardSavedLoads(d, loadsRules(), resultsMarks()))
+    tellLoadsChangedSinceSave();
+}
+
+void DesignFrame::tellLoadsChangedSinceSave() {
+    const DesignCommon& d = common();
+    const ResultsRun& run = resultsRun();
+    // Only results read current are told of: their run's loads are the ones saved.
+    if (!run.hasResults() || d.loadsDigest.isEmpty() || loadsPart(run.runInputs()) != d.loadsDigest) return;
+    if (loadsSinceSave(d, loadsRules()) == LoadsSinceSave::Changed)
         MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
 }
 
@@ -575,7 +568,6 @@ bool DesignFrame::restoreLink() {
     setImgLinkLight(6, false);
     lw->setImgLinkLight(0, true);
     lw->setImgLinkLight(6, false);
-    const ResultsState saved = resultsMarks().state();
     const LoadsRules rules = loadsRules();
     openDesignZoneFile(d, *lw, rules);
     // The zone file holds the loads as entered: the loads window keeps them
@@ -595,9 +587,7 @@ bool DesignFrame::restoreLink() {
         const QScopedValueRollback<bool> restoring(m_restoringLink, true);
         TransferLoadsVariablesIn();
     }
-    resultsMarks().restoreState(saved);
-    if (guardSavedLoads(d, loadsRules(), resultsMarks()))
-        MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
+    tellLoadsChangedSinceSave();
     return true;
 }
 
@@ -623,27 +613,19 @@ QColor DesignFrame::staleColour(WindowKind kind) {
     }
 }
 
-void DesignFrame::MarkCalculationStale() {
-    ownedByFrame("the results state");
-    // The window's load shows the design as its file or its defaults hold
-    // it: the pages it fills there change no input (the results state is the
-    // frame's, settled at the end of the load).
-    if (m_inLoad && !m_frameOpening) return;
-    // An input changed: results that come back with their loads are no more.
-    if (!m_pulling) m_goneLoads.reset();
-    markResultsStale();
-    ClearCalculationStale();
-}
-
-void DesignFrame::ClearCalculationStale() {
+void DesignFrame::showResultsState() {
+    const ResultsState state = resultsState();
     const QColor face =
-        resultsMarks().isCurrent() ? QApplication::palette().color(QPalette::Button) : staleColour(kind());
+        state == ResultsState::Current ? QApplication::palette().color(QPalette::Button) : staleColour(kind());
     for (QWidget* b : calculateButtons()) {
         if (!b) continue;
+        if (b->palette().color(QPalette::Button) == face) continue;
         QPalette p = b->palette();
         p.setColor(QPalette::Button, face);
         b->setPalette(p);
     }
+    if (state != std::exchange(m_toldState, state)) designChanged();
+    inHook("resultsStateShown", [&] { resultsStateShown(); });
 }
 
 // ---- Settings ----
@@ -737,9 +719,12 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     // Cancel to a question about the loads window's unsaved loads opens nothing.
     if (!openZoneFileOfDesign()) return false;
     inHook("afterRead", [&] { afterRead(); });
+    // A file older than the loads digest stored none: its results, read
+    // current, are those of the loads the design took now.
+    if (resultsRun().awaitsInputs()) resultsRun().readInputs(inputsDigest());
     // The state it opens with: as saved, unless its loads are not those it
     // was saved with (gone, unreadable or changed).
-    m_openedState = OpenedState{resultsMarks().state(), resultsMarks().hasUnsavedChanges()};
+    m_openedState = resultsState();
     return true;
 }
 
@@ -777,7 +762,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);
     m_fileClaim = claim;
-    resultsMarks().markSaved();
+    m_saved.setSaved(linesASaveWrites());
     return true;
 }
 

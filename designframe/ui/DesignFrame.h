@@ -11,6 +11,7 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/ResultsRecord.h"
+#include "common/core/SavedFile.h"
 #include "common/ui/ControlLookup.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/KeptZoneConditions.h"
@@ -78,34 +79,43 @@ public:
 
     // ---- Lifecycle ----
     // The window's load: the kind's part (its pages, the design file opened
-    // or a new design's starting values), then the results state the frame
-    // decided as the design opened, from its file and its loads (none for a
-    // new design). The pages the kind fills mark nothing; a state the kind's
-    // part set on the record itself does not stand: it is recorded
-    // (hookTrespasses, "Form_Load changed the results state") and undone.
+    // or a new design's starting values), then what the design holds is what
+    // its file holds (nothing to save) and the Calculate buttons show its
+    // results' state. The pages the kind fills change no input: a load that
+    // changed one after the file was read (its results then no longer those
+    // of the inputs) is recorded (hookTrespasses, "Form_Load changed an
+    // input").
     void Form_Load();
     // The main window's commands and unit menus, the loads window's link
     // (its loads come in, or the design's go to it), the kind's view, then
     // the units kept in step with the loads window.
     void Form_Activate() override;
     int askBeforeClosing() override;
-    void newDesignSetUp() override { resultsMarks().markSaved(); }
+    // A new design as made: what it holds is nothing to save.
+    void newDesignSetUp() override { m_saved.setSaved(linesASaveWrites()); }
     void forgetCloseAnswer() override { m_closeAnswer = 0; }
     // The closing questions; true when the window goes.
     bool Form_Unload();
-    // Every input the window has, found by walking it, marks the design when
-    // the user changes it: the project information (which enters no
-    // calculation) as unsaved, every other input as stale and unsaved.
+    // Every input the window has, found by walking it: after the user changes
+    // one, the window shows its results' state again.
     void watchInputs();
 
-    // ---- The stale mark ----
-    // The results no longer match the inputs: the record goes stale and every
-    // Calculate button of the window takes the stale colour.
-    void MarkCalculationStale();
-    // The Calculate buttons show the state the results record holds: the
-    // stale colour unless the results are current, the button face then.
-    void ClearCalculationStale();
-    bool calculationStale() const { return !resultsMarks().isCurrent(); }
+    // ---- The results state and what is unsaved ----
+    // The state of the design's results: its record against the inputs the
+    // design holds now (designframe/core/DesignInputs.h). Nothing marks it.
+    ResultsState resultsState() const override;
+    bool calculationStale() const { return resultsState() != ResultsState::Current; }
+    // What the design holds differs from what its file holds (or, never
+    // saved, from what it held when made): the close and quit questions ask
+    // exactly then.
+    bool hasUnsavedChanges() const;
+    // The Calculate buttons show the results' state: the stale colour unless
+    // the results are current, the button face then; the windows that follow
+    // the design (its charts) are told when the state or its inputs changed.
+    void showResultsState();
+    // The names the window's handlers know the same display by.
+    void MarkCalculationStale() { showResultsState(); }
+    void ClearCalculationStale() { showResultsState(); }
     // True while the window runs its activation.
     bool activating() const { return m_inActivate; }
     // The colour of the Calculate buttons while the results are out of date.
@@ -166,7 +176,6 @@ public:
     void setDirectoryName(const QString& d) override { common().directoryName = d; }
     bool currentFileCheck() const override { return common().currentFileCheck; }
     void setCurrentFileCheck(bool on) override { common().currentFileCheck = on; }
-    ResultsState resultsState() const override { return resultsMarks().state(); }
     // Opens the design file at `path`: the kind reads it over a copy of the
     // design, so a file that cannot be read leaves the design as it was (and
     // says why, false); then the file name and caption, the design's zone
@@ -254,14 +263,17 @@ protected:
     virtual void loadKind() = 0;
     virtual DesignCommon& common() = 0;
     const DesignCommon& common() const { return const_cast<DesignFrame*>(this)->common(); }
-    virtual MarkedResults& resultsMarks() = 0;
-    const MarkedResults& resultsMarks() const { return const_cast<DesignFrame*>(this)->resultsMarks(); }
+    // The design's results record (its numbers and the digest of their run's inputs).
+    virtual ResultsRun& resultsRun() = 0;
+    const ResultsRun& resultsRun() const { return const_cast<DesignFrame*>(this)->resultsRun(); }
+    // The digest of the inputs the kind's engine reads (the kind's inputsDigest).
+    virtual QByteArray inputsDigest() const = 0;
+    // The lines of the kind's design file as a save writes them now.
+    virtual QStringList designFileLines() const = 0;
     virtual LoadsRules loadsRules() = 0;
     virtual LinkedLoadsHost& transferHost() = 0;
     // Every Calculate button of the window (the page's and the top strip's).
     virtual QList<QWidget*> calculateButtons() const = 0;
-    // The record's stale mark (a kind may hold it while a run shows results).
-    virtual void markResultsStale() { resultsMarks().markStale(); }
     // The zone-file lines' design conditions.
     virtual ZoneFileConditions zoneFileConditions() const = 0;
     // The design and settings files in the kind's layout. The reader takes
@@ -308,6 +320,10 @@ protected:
     // The results' inlet rows coloured by the recorded answer, and the range
     // warning as they show it.
     virtual void colourResultInlets() = 0;
+    // The Calculate buttons have shown the results' state again (after an
+    // input may have changed): what the kind's view reads against the inputs
+    // held, shown again (the view only).
+    virtual void resultsStateShown() {}
     // The print options that show a report (0 the concise one, 1 the
     // detailed one, 2 to 5 the loads and temperature ones).
     virtual int printOptions() const { return 2; }
@@ -371,30 +387,20 @@ private:
     // Marks an operation of the frame's own, recorded when a hook runs it.
     void ownedByFrame(const char* what);
 
-    // Loads the design's results were worked out on, gone (a zone file not
-    // found or not taken at opening, Unlink): their digest and the state the
-    // results had then. The first pull after it gives that state back when
-    // it takes the same loads; an input changed before it forgets it.
-    struct GoneLoads {
-        QByteArray digest;
-        ResultsState state = ResultsState::None;
-    };
-    // The results state a design opened with, as the frame decided it, and
-    // what is left of it once the kind's part of the load has run.
-    struct OpenedState {
-        ResultsState state = ResultsState::None;
-        bool unsaved = false;
-    };
+    // The end of the load: what the design holds now is what its file holds.
     void settleOpenedState();
+    // A reopened design's results read current, whose loads are not those it
+    // was saved with: the message naming its zone file, once at opening.
+    void tellLoadsChangedSinceSave();
+    // What a save writes now: the kind's lines with the digest of the loads
+    // the design holds.
+    QStringList linesASaveWrites() const;
     // A reopened design without the loads of its zone file: no zones, no
     // link, its results stale, and why (naming the file).
     void openWithoutLoads(const QString& why);
     bool restoreLink();
     void takeLoadsWindowOnActivation();
     CloseFlow closeFlow();
-    // The design file holds what a save would write now (a Calculate that
-    // gave the saved numbers again): closing loses nothing.
-    bool fileHoldsDesign();
     void leaveOnClose(); // the window stops answering events and hides
 
     DesignWindowHost* m_host = nullptr;
@@ -404,13 +410,11 @@ private:
     bool m_loadsIsObject = false;
     bool m_subWindowConnected = false;
     int m_closeAnswer = 0;
-    bool m_pulling = false;
     bool m_loading = true;        // until the window is first shown or activated
     bool m_restoringLink = false; // the link restore's own pull
     const char* m_hook = nullptr; // the hook running, none outside the hooks
     QSet<QString> m_hooksRun;
     QStringList m_hookTrespasses;
-    std::optional<GoneLoads> m_goneLoads;
     FileClaim m_fileClaim; // the design file this window holds
     // The pumps, unit counts, inlet temperatures and flow of the design, as
     // one text; and those of the last unit notice shown, with its text.
@@ -421,7 +425,13 @@ private:
     QStringList m_heldNotices;
     bool m_inLoad = false;       // while the kind's part of Form_Load runs
     bool m_frameOpening = false; // while the frame opens the design file (inside the load)
-    std::optional<OpenedState> m_openedState;
+    // The state the design opened with, once the frame had read its file and
+    // taken its loads (none for a new design).
+    std::optional<ResultsState> m_openedState;
+    // What the design's file holds (or a new design held), as a save writes it.
+    SavedContent m_saved;
+    // The state the windows following the design were last told of.
+    ResultsState m_toldState = ResultsState::None;
     ControlLookup m_controls; // see control()
 };
 

@@ -4,6 +4,7 @@
 // loads, giving finite results or a refusal.
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "designframe/core/LinkedLoads.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
@@ -32,12 +33,16 @@ void addHorizontalRuleEnds() {
     (void)added;
 }
 
-// Saves the design as the window does and opens the written file again:
-// nothing but the same lines come back. Stops the process naming the
-// first line that differs, or the refusal.
-void savesAndReopens(const HorizontalDesign& d, const QStringList& lines, const char* what) {
+// Saves the design as the window does (with the digest of the loads it
+// holds) and opens the written file again, taking back the loads its zone
+// file would give it: nothing but the same lines come back. Stops the
+// process naming the first line that differs, or the refusal.
+void savesAndReopens(const HorizontalDesign& held, const char* what) {
     const QString docs = fuzz::documentsFolder();
     const QString path = QDir(docs).filePath(QStringLiteral("Again.cvn"));
+    HorizontalDesign d = held;
+    d.loadsDigest = loadsDigest(held, horizontalLoadsRules(held));
+    const QStringList lines = horizontalDesignFileLines(d);
     const DesignFileResult written = writeHorizontalDesignFile(path, d);
     if (!written.ok)
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + written.message));
@@ -45,6 +50,7 @@ void savesAndReopens(const HorizontalDesign& d, const QStringList& lines, const 
     InitializeDesign(reopened, docs);
     const DesignFileResult r = readHorizontalDesignFile(path, reopened, docs);
     if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    takeCarriedLoads(reopened, held);
     const QString difference = fuzz::firstDifference(lines, horizontalDesignFileLines(reopened));
     if (!difference.isEmpty())
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
@@ -72,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // A save opens again the same.
     const QStringList saved = horizontalDesignFileLines(d);
-    savesAndReopens(d, saved, "a saved design file does not open again the same");
+    savesAndReopens(d, "a saved design file does not open again the same");
     HorizontalDesign back;
     InitializeDesign(back, docs);
     (void)readHorizontalDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
@@ -103,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     d.ZoneList = {zone};
     d.zoneNumber = 1;
-    const ResultsState state = d.results.state();
+    const ResultsState state = resultsStateOf(d);
     CalculateOutcome out;
     try {
         out = Calculate(d);
@@ -113,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (out.ok()) {
         fuzz::engineRan();
-        if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+        if (!(resultsStateOf(d) == ResultsState::Current)) fuzz::broken("a completed run left the results not current");
         const HorizontalResults& res = d.results.value();
         for (int m = 0; m < 2; ++m)
             if (!std::isfinite(res.requiredLength[m]) || res.requiredLength[m] < 0 ||
@@ -121,11 +127,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 !std::isfinite(res.inletTemp[m]) || !std::isfinite(res.outletTemp[m]))
                 fuzz::broken("a completed run gave a result that is no length or temperature");
         // The results saved with the design read back the same.
-        savesAndReopens(d, horizontalDesignFileLines(d),
-                        "a calculated design file does not open again the same");
+        savesAndReopens(d, "a calculated design file does not open again the same");
     } else {
         if (out.messages.empty()) fuzz::broken("a run that failed without a reason");
-        if (d.results.state() != state) fuzz::broken("a failed run changed the state of the results");
+        if (resultsStateOf(d) != state) fuzz::broken("a failed run changed the state of the results");
     }
     return 0;
 }

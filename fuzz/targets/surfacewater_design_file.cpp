@@ -4,6 +4,7 @@
 // zone of loads, giving finite lengths or a refusal.
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "designframe/core/LinkedLoads.h"
 #include "designframe/core/LoadsDigestLine.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
@@ -31,12 +32,16 @@ void addSurfaceWaterRuleEnds() {
     (void)added;
 }
 
-// Saves the design as the window does and opens the written file again:
-// nothing but the same lines come back. Stops the process naming the
-// first line that differs, or the refusal.
-void savesAndReopens(const SurfaceWaterDesign& d, const QStringList& lines, const char* what) {
+// Saves the design as the window does (with the digest of the loads it
+// holds) and opens the written file again, taking back the loads its zone
+// file would give it: nothing but the same lines come back. Stops the
+// process naming the first line that differs, or the refusal.
+void savesAndReopens(const SurfaceWaterDesign& held, const char* what) {
     const QString docs = fuzz::documentsFolder();
     const QString path = QDir(docs).filePath(QStringLiteral("Again.cvn"));
+    SurfaceWaterDesign d = held;
+    d.loadsDigest = loadsDigest(held, surfaceWaterLoadsRules(held));
+    const QStringList lines = surfaceWaterDesignFileLines(d);
     const DesignFileResult written = writeSurfaceWaterDesignFile(path, d);
     if (!written.ok)
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + written.message));
@@ -44,6 +49,7 @@ void savesAndReopens(const SurfaceWaterDesign& d, const QStringList& lines, cons
     initializeDesign(reopened, docs);
     const DesignFileResult r = readSurfaceWaterDesignFile(path, reopened, docs);
     if (!r.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + r.message));
+    takeCarriedLoads(reopened, held);
     const QString difference = fuzz::firstDifference(lines, surfaceWaterDesignFileLines(reopened));
     if (!difference.isEmpty())
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") + difference));
@@ -69,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::setLineRulesOnce([&] { return surfaceWaterDesignFileFields(TextLines::fromFile(path)).numbers; });
     // A save opens again the same.
     const QStringList saved = surfaceWaterDesignFileLines(d);
-    savesAndReopens(d, saved, "a saved design file does not open again the same");
+    savesAndReopens(d, "a saved design file does not open again the same");
     SurfaceWaterDesign back;
     initializeDesign(back, docs);
     (void)readSurfaceWaterDesignLines(saved, back, docs, QStringLiteral("Again.cvn"));
@@ -98,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     d.ReDimZoneList(1);
     d.ZoneList[0] = zone;
     d.zoneNumber = 1;
-    const ResultsState state = d.results.state();
+    const ResultsState state = resultsStateOf(d);
     SurfaceWaterRun run;
     try {
         run = runSurfaceWaterCalculate(d, false);
@@ -107,15 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (run.completed) {
         fuzz::engineRan();
-        if (!d.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+        if (!(resultsStateOf(d) == ResultsState::Current)) fuzz::broken("a completed run left the results not current");
         for (int m = 0; m < 2; ++m) {
             const double l = d.results.value().totalCircuitLength[m];
             if (!std::isfinite(l) || l < 0 || l > 1e6) fuzz::broken("a completed run gave no usable length");
         }
         // The results saved with the design read back the same.
-        savesAndReopens(d, surfaceWaterDesignFileLines(d),
-                        "a calculated design file does not open again the same");
-    } else if (d.results.state() != state) {
+        savesAndReopens(d, "a calculated design file does not open again the same");
+    } else if (resultsStateOf(d) != state) {
         fuzz::broken("a failed run changed the state of the results");
     }
     return 0;

@@ -32,8 +32,6 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
         d.slabEffectiveConductivity = d.soilConductivity;
     }
     CalculateCorrectedGroundTemperature(d);
-    // Only a raised depth is an input change; the blend follows the inputs.
-    if (adjusted) MarkCalculationStale(d);
     return adjusted;
 }
 

@@ -101,7 +101,6 @@ void SelectSoilType(HorizontalDesign& d, const QString& name, const TextSource& 
             d.soilDiffusivity = kSoils[i].diffusivity;
             d.soilType = i;
             d.customSoilName.clear();
-            MarkCalculationStale(d);
             return;
         }
     }
@@ -109,7 +108,6 @@ void SelectSoilType(HorizontalDesign& d, const QString& name, const TextSource& 
     d.soilDiffusivity = 0.6;
     d.soilType = 3;
     d.customSoilName = name;
-    MarkCalculationStale(d);
 }
 
 } // namespace cvn::hz

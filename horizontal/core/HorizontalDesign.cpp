@@ -46,7 +46,7 @@ HorizontalResults runResults(const HorizontalDesign& d) {
 }
 
 void takeRunResults(HorizontalDesign& d) {
-    d.results.take(runResults(d));
+    d.results.take(runResults(d), inputsDigest(d));
 }
 
 void applyResults(HorizontalDesign& d, const HorizontalResults& r) {

@@ -6,6 +6,7 @@
 // without a window.
 #include "common/core/ResultsRecord.h"
 #include "designframe/core/DesignCommon.h"
+#include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
 #include "engineering/core/EngineeringTypes.h"
 #include "engineering/core/ZoneLoadProcessing.h"
@@ -175,10 +176,11 @@ struct HorizontalDesign : DesignCommon {
     // Why a mode shows no length after the last Calculate: true when the mode
     // carried a load but its length collapsed or did not converge.
     std::array<bool, 2> lengthFailed{false, false};
-    // The results on show: those of the last completed Calculate, with their
-    // state. The working values above are the engine's; only a completed run
-    // hands them over (takeRunResults).
-    MarkedResultsRecord<HorizontalResults> results;
+    // The results on show: those of the last completed Calculate, with the
+    // digest of the inputs it read (inputsDigest, HorizontalDesignFile.h);
+    // their state follows from it. The working values above are the
+    // engine's; only a completed run hands them over (takeRunResults).
+    ResultsRecord<HorizontalResults> results;
     bool timeGraphRunning = false;
     bool skipLoadsTransfer = false; // the loads are not pulled from the loads window (time graph years 2..N)
     bool coolingInletOutOfRange = false, heatingInletOutOfRange = false;
@@ -206,11 +208,12 @@ inline LoadsRules horizontalLoadsRules(HorizontalDesign& d) {
     return r;
 }
 
-// A stored input change: the results no longer match the inputs (left alone
-// while the time graph runs its yearly calculations).
-inline void MarkCalculationStale(HorizontalDesign& d) {
-    if (!d.timeGraphRunning) d.results.markStale();
-}
+// The digest of the inputs the horizontal engine reads: the design's own (its
+// design file without what enters no calculation) and its loads
+// (designframe/core/DesignInputs.h); defined beside the design file's
+// writer (HorizontalDesignFile.cpp). The design's results are current while it equals the
+// digest their run took.
+QByteArray inputsDigest(const HorizontalDesign& d);
 
 // The results of the working values as they stand at the end of a run.
 HorizontalResults runResults(const HorizontalDesign& d);

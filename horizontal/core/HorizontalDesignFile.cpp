@@ -3,6 +3,7 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
 #include "common/core/Folders.h"
+#include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
@@ -477,7 +478,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
 // B50-B57 do not hold and the layout they were found for.
 
 void writeResultsBlock(TextFileWriter& w, const HorizontalDesign& d) {
-    w.line(resultsStateWord(d.results.state()));
+    w.line(resultsStateWord(resultsStateOf(d)));
     if (!d.results.hasResults()) return;
     const HorizontalResults& r = d.results.value();
     w.line(listLine({r.installedCapacity[0], r.installedCapacity[1]})); // B116
@@ -754,6 +755,12 @@ std::optional<InputRefusal> settingsFileRefusal(const TextLines& lines) {
     return refused;
 }
 
+QByteArray inputsDigest(const HorizontalDesign& d) {
+    return designInputsDigestOf(d, horizontalLoadsRules(d), [](const HorizontalDesign& inputs) {
+        return horizontalDesignFileLines(inputs);
+    });
+}
+
 DesignFileResult writeHorizontalDesignFile(const QString& path, const HorizontalDesign& d) {
     const QStringList lines = horizontalDesignFileLines(d);
     if (const auto refused = designFileRefusal(lines)) return refusedSave<DesignFileResult>(*refused);
@@ -795,6 +802,11 @@ DesignFileResult readHorizontalDesignLines(const TextLines& lines, HorizontalDes
         // The file ends where its version says it ends.
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
+        // Results read current are those of the inputs read with them and of
+        // the loads the file stored the digest of (an older file stores none:
+        // the loads its design takes at opening are theirs, the frame's).
+        if (!parsed.loadsDigest.isEmpty())
+            parsed.results.readInputs(ownInputsPart(inputsDigest(parsed)) + parsed.loadsDigest);
     });
     if (r.ok && slabModeInFile) *slabModeInFile = slabLine;
     return r;

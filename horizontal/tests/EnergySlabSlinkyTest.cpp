@@ -39,7 +39,7 @@ TEST(EnergySlab, LayersThickerThanTheDepthRaiseIt) {
     EXPECT_TRUE(CheckEnergySlabDepths(d)); // the caller shows the message once
     EXPECT_DOUBLE_EQ(d.energySlabDepth, 3);
     EXPECT_NEAR(d.slabEffectiveDiffusivity, 0.6 * 2 / 3 + 0.1 / 3, 1e-12); // no soil share left
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
 
     d.energySlabDepth = 3; // a sum equal to the depth is accepted silently
     EXPECT_FALSE(CheckEnergySlabDepths(d));

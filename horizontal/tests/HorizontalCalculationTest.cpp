@@ -108,7 +108,7 @@ TEST(HorizontalCalculate, SizesTheTrenchesByTheLengthEquation) {
     const CalculateOutcome out = Calculate(d);
     ASSERT_TRUE(out.ok());
     EXPECT_TRUE(out.messages.empty());
-    EXPECT_TRUE(d.results.isCurrent());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
     EXPECT_EQ(d.results.value(), runResults(d)); // the record holds what the run found
     EXPECT_LT(out.passes, 100);
     for (int m = 0; m < 2; ++m) {
@@ -357,7 +357,7 @@ TEST(HorizontalCalculate, EveryLayoutHandsOnWhatItsPageShows) {
 TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
     HorizontalDesign d = standardDesign();
     ASSERT_TRUE(Calculate(d).ok());
-    const ResultsState state = d.results.state();
+    const ResultsState state = resultsStateOf(d);
     // A field of 10 ft by 10 ft for loads that need hundreds of feet of
     // trench: the cooling inlet would settle far above 212 F, which no
     // design file may hold. The run stops, naming the input, and keeps the
@@ -374,13 +374,15 @@ TEST(HorizontalCalculate, FixedFieldTooSmallStopsNamingTheInletTemperature) {
         EXPECT_TRUE(why.contains(horizontalRule(named).name)) << why.toStdString();
     EXPECT_EQ(d.inletTemp[0], 85);
     EXPECT_EQ(d.inletTemp[1], 40);
-    EXPECT_EQ(d.results.state(), state);
+    // The results stay those of the inputs before the change: stale.
+    EXPECT_EQ(state, ResultsState::Current);
+    EXPECT_EQ(resultsStateOf(d), ResultsState::Stale);
 }
 
 TEST(HorizontalCalculate, AnOutletPastWhatTheSizingHoldsIsRefusedNamingTheFlowAndTheFluid) {
     HorizontalDesign d = standardDesign();
     ASSERT_TRUE(Calculate(d).ok());
-    const ResultsState state = d.results.state();
+    const ResultsState state = resultsStateOf(d);
     const ModeValues outlets = d.outletTemp;
     // 1 gpm/ton of 40 lb/ft3 at 0.3 Btu/(lb F), each at its Calculate
     // rule's end: 12 000 / (1 x 0.3 x 0.1337 x 40 x 60) = 124.7 F across the
@@ -397,7 +399,9 @@ TEST(HorizontalCalculate, AnOutletPastWhatTheSizingHoldsIsRefusedNamingTheFlowAn
     EXPECT_EQ(out.messages[0].id, outletFailure.textId()) << out.messages[0].literal.toStdString();
     for (const char* named : {"loop flow rate", "fluid density", "specific heat"})
         EXPECT_TRUE(outletFailure.message().contains(QLatin1String(named))) << named;
-    EXPECT_EQ(d.results.state(), state);
+    // The results stay those of the inputs before the change: stale.
+    EXPECT_EQ(state, ResultsState::Current);
+    EXPECT_EQ(resultsStateOf(d), ResultsState::Stale);
     EXPECT_EQ(d.outletTemp, outlets);
 }
 
@@ -568,7 +572,6 @@ TEST(HorizontalCalculate, ResidentialLimit) {
 
     cvn::hz::test::setZones(d,
                             {{{250, 140, 130, 100}, {90, 80, 70, 60}, 5, {1000, 800}, {260, 100}, {20, 9}}});
-    MarkCalculationStale(d); // the loads changed
     const HorizontalResults shown = d.results.value();
     out = Calculate(d, residential);
     EXPECT_EQ(out.result, CalculateResult::NotConverged);
@@ -579,7 +582,7 @@ TEST(HorizontalCalculate, ResidentialLimit) {
         out.messages[2].text(cvn::hz::test::englishText),
         "Calculation Failed: Results do not converge.  Please modify design and recalculate.");
     // The failed run shows nothing new: the last results stay, marked stale.
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.results.value(), shown);
     EXPECT_TRUE(Calculate(d).ok()); // outside the residential view the same loads are designed
 }
@@ -592,7 +595,6 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     d.installedCapacity = {66, 55};
     d.hybridPeakPercent = {20, 10};
     takeRunResults(d);
-    MarkCalculationStale(d);
     const HorizontalResults shown = d.results.value();
     d.ZoneList.clear();
     d.zoneNumber = 0;
@@ -612,7 +614,7 @@ TEST(HorizontalCalculate, NoLoadsLeaveTheResultsAlone) {
     EXPECT_EQ(d.requiredLength, (ModeValues{111, 222}));
     EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444}));
     EXPECT_EQ(d.peakLoad, (ModeValues{55, 44}));
-    EXPECT_TRUE(d.results.isStale());
+    EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.results.value(), shown);
 }
 
@@ -680,7 +682,7 @@ TEST(HorizontalCalculate, InputsThatLeaveNoSoundResult) {
         EXPECT_EQ(out.messages[0].text(cvn::hz::test::englishText), c.message) << c.what;
         EXPECT_EQ(d.requiredLength, (ModeValues{111, 222})) << c.what;
         EXPECT_EQ(d.totalPipeLengthPerMode, (ModeValues{333, 444})) << c.what;
-        EXPECT_EQ(d.results.state(), ResultsState::None) << c.what;
+        EXPECT_EQ(resultsStateOf(d), ResultsState::None) << c.what;
     }
 }
 
@@ -888,7 +890,6 @@ TEST(HorizontalCalculate, AnErrorInsideTheRunLeavesTheDesignAsItWas) {
     HorizontalDesign d = standardDesign();
     ASSERT_TRUE(Calculate(d).ok());
     d.numberOfYears = 12;
-    d.results.markStale();
     const QStringList before = horizontalDesignFileLines(d);
     CalculateHooks h; // linked: the run shows its steps on the link lights
     h.linkedLoadsOpen = [] { return true; };
@@ -899,7 +900,7 @@ TEST(HorizontalCalculate, AnErrorInsideTheRunLeavesTheDesignAsItWas) {
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_EQ(out.messages[0].id, MsgRunFailed);
     EXPECT_EQ(horizontalDesignFileLines(d), before);
-    EXPECT_EQ(d.results.state(), ResultsState::Stale);
+    EXPECT_EQ(resultsStateOf(d), ResultsState::Stale);
 }
 
 // Heat pumps too small for the peak load run at full power and carry their

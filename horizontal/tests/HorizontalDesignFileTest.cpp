@@ -8,6 +8,7 @@
 #include "designframe/tests/TextFieldTable.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
+#include "common/tests/RecordStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -734,7 +735,8 @@ TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNon
     opened.loadsDigest = QByteArray(64, 'b');
     ASSERT_TRUE(readHorizontalDesignLines(older, opened, kDocs, file).ok);
     EXPECT_TRUE(opened.loadsDigest.isEmpty());
-    EXPECT_EQ(opened.results.state(), design.results.state());
+    // Read in the state written, of the loads its window takes at opening.
+    EXPECT_EQ(cvn::test::stateAsRead(opened.results), resultsStateOf(design));
     older[0] = QStringLiteral("Corvane Data File Version 10.1");
     EXPECT_FALSE(readHorizontalDesignLines(older, opened, kDocs, file).ok);
 }

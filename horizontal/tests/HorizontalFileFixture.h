@@ -2,6 +2,7 @@
 // A horizontal design whose every stored value differs from the defaults of a
 // new design, and the comparison of every value the design file keeps.
 #include "horizontal/core/HorizontalDesignFile.h"
+#include "common/tests/RecordStates.h"
 
 #include <algorithm>
 #include <cmath>
@@ -214,7 +215,8 @@ inline void expectSameStoredValues(const HorizontalDesign& a, const HorizontalDe
     CVN_EXPECT_SAME(percentPeakHybrid);
     CVN_EXPECT_SAME(percentTotalHybrid);
     CVN_EXPECT_SAME(energySlabModeOn);
-    CVN_EXPECT_SAME(results.state());
+    // The state written (a's, as its inputs give it) is the state read.
+    EXPECT_EQ(resultsStateOf(a), cvn::test::stateAsRead(b.results)) << "results state";
     // The record's numbers come back within the 15 digits a file keeps.
     const HorizontalResults& ra = a.results.value();
     const HorizontalResults& rb = b.results.value();

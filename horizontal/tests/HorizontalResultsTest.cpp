@@ -139,7 +139,6 @@ TEST(HorizontalResults, TheRecordIsWhatShowsNotTheWorkingValues) {
     // A stale record shows the run's numbers for the layout the run sized,
     // not the working values or the layout changed since.
     HorizontalDesign d = calculated();
-    MarkCalculationStale(d);
     d.requiredLength = {1, 1};
     d.peakLoad = {0, 0};
     d.pipeNumber = 4;

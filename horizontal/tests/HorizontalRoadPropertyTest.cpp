@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/tests/RuleSweep.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/LinkedLoads.h"
 #include "designframe/ui/DesignFrame.h"
 #include "engineering/core/ExtraPower.h"
 #include "horizontal/core/EnergySlabSlinky.h"
@@ -234,15 +235,20 @@ TEST_P(HorizontalRoadProperty, RandomDesignsAreSoundOrRefusedNamingAnInputAndReo
             EXPECT_EQ(horizontalDesignFileLines(d), before) << "a refused run left the design changed";
         }
 
-        // The design file, cvnhz.ini and the zone file, each read back equal.
-        const QStringList lines = horizontalDesignFileLines(d);
+        // The design file, cvnhz.ini and the zone file, each read back equal:
+        // the design file as the window saves it (with the digest of the
+        // loads it holds), opened again with the loads of its zone file.
+        HorizontalDesign saving = d;
+        saving.loadsDigest = loadsDigest(d, horizontalLoadsRules(d));
+        const QStringList lines = horizontalDesignFileLines(saving);
         HorizontalDesign back = cvn::hz::test::standardDesign();
         const DesignFileResult read =
             readHorizontalDesignLines(lines, back, QStringLiteral("/docs"), "R.cvn");
         EXPECT_TRUE(read.ok) << read.message.toStdString();
         if (read.ok) {
+            takeCarriedLoads(back, d);
             EXPECT_EQ(horizontalDesignFileLines(back), lines);
-            EXPECT_EQ(back.results.state(), d.results.state());
+            EXPECT_EQ(resultsStateOf(back), resultsStateOf(d));
         }
         const QStringList ini = horizontalSettingsFileLines(d);
         HorizontalDesign iniBack = cvn::hz::test::standardDesign();

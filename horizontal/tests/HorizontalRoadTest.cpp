@@ -276,5 +276,5 @@ TEST_F(HorizontalRoad, AFixedFieldWhosePassesSwingApartEndsQuicklyNamingTheInput
     EXPECT_TRUE(why.contains(horizontalRule(HzInput::FieldLength).name)) << why.toStdString();
     EXPECT_TRUE(why.contains(horizontalRule(HzInput::FieldWidth).name)) << why.toStdString();
     EXPECT_LT(passes, 12); // the pushes of the passes and the one putting the design back
-    EXPECT_EQ(d.results.state(), ResultsState::None);
+    EXPECT_EQ(resultsStateOf(d), ResultsState::None);
 }

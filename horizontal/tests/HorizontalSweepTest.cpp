@@ -325,6 +325,6 @@ TEST(HorizontalSweepCases, MeasuredRunawayDesignsAreRefusedNamingTheirInput) {
         EXPECT_FALSE(out.ok()) << c.what;
         ASSERT_FALSE(out.messages.empty()) << c.what;
         EXPECT_TRUE(out.messages[0].text(resourceTexts()).contains(horizontalRule(c.named).name)) << c.what;
-        EXPECT_EQ(d.results.state(), ResultsState::None) << c.what;
+        EXPECT_EQ(resultsStateOf(d), ResultsState::None) << c.what;
     }
 }

@@ -237,6 +237,9 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
         EXPECT_EQ(range->value(), 3);
         home->setMetricCheck(0);
         w->setMetricCheck(0);
+        // The range set by hand is an input changed: the design is calculated again.
+        click(w, "CACalculateCommand_0");
+        ASSERT_FALSE(w->calculationStale());
     }
 
     // The finance import takes the coil pipe of the mode needing the longer
@@ -251,7 +254,8 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
         EXPECT_NEAR(finance.totalPipeLength, coilPipeLength(trench, 18, 36), 1e-6);
         EXPECT_NEAR(finance.totalArea, trench * 8 / 12, 1e-6);
         // Stale results are not imported: the import says why and changes nothing.
-        w->MarkCalculationStale();
+        w->design().soilConductivity *= 1.05;
+        ASSERT_TRUE(w->calculationStale());
         fin::FinanceModel untouched;
         const double length = untouched.totalPipeLength;
         const fin::FinanceImportResult refused =
@@ -260,7 +264,7 @@ TEST_F(HorizontalWindow, SlinkyFieldDesignedEndToEnd) {
         EXPECT_FALSE(refused.message.isEmpty());
         EXPECT_EQ(untouched.totalPipeLength, length);
         click(w, "CACalculateCommand_0");
-        ASSERT_TRUE(w->designValues().results.isCurrent());
+        ASSERT_TRUE((resultsStateOf(w->designValues()) == ResultsState::Current));
     }
 
     // Viewing the time graph changes no input and no result.
@@ -586,7 +590,6 @@ TEST_F(HorizontalWindow, FailedCalculationShowsNoLength) {
     EXPECT_EQ(w->designValues().soilConductivity, 0.75) << "zero takes the box's default on leaving";
     const QString shown = label(w, "CATotalLengthLabel_0");
     w->design().soilConductivity = 0; // a design that cannot be calculated
-    w->MarkCalculationStale();
     messages.clear();
     click(w, "CACalculateCommand_0");
     EXPECT_FALSE(messages.isEmpty());
@@ -608,7 +611,6 @@ TEST_F(HorizontalWindow, ShortPredictionTimeIsRefusedAndTheWindowStaysUsable) {
     const QString shown = label(w, "CATotalLengthLabel_0");
     for (double years : {1e-4, 0.05}) {
         w->design().numberOfYears = years; // as a design file of an older version could hold it
-        w->MarkCalculationStale();
         const QStringList held = horizontalDesignFileLines(w->designValues());
         for (const char* button : {"CACalculateCommand_0", "CACalculateCommand_1"}) {
             messages.clear();
@@ -625,7 +627,6 @@ TEST_F(HorizontalWindow, ShortPredictionTimeIsRefusedAndTheWindowStaysUsable) {
     }
     // The shortest time the rule takes gives a result.
     w->design().numberOfYears = 0.1;
-    w->MarkCalculationStale();
     messages.clear();
     click(w, "CACalculateCommand_0");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();

@@ -106,7 +106,7 @@ public:
         m_w.SetAllUnits();
         m_w.m_settingUnits = saved;
     }
-    void markCalculationStale() override { m_w.MarkCalculationStale(); }
+    void calculatedLoadsChanged() override { m_w.MarkCalculationStale(); }
     bool commercialView() const override { return !m_w.host().residentialView(); }
     void resetHybridLoads() override { m_w.resetHybridSplit(); }
 

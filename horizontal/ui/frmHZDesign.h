@@ -7,6 +7,7 @@
 // reads and writes the design and defaults files.
 #include "designframe/ui/DesignFrame.h"
 #include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/ui/HZDesignHost.h"
 
 #include <array>
@@ -156,12 +157,12 @@ protected:
 
     // ---- The frame's hooks: the design and its loads link ----
     DesignCommon& common() override { return m_d; }
-    MarkedResults& resultsMarks() override { return m_d.results; }
+    ResultsRun& resultsRun() override { return m_d.results; }
+    QByteArray inputsDigest() const override { return cvn::hz::inputsDigest(m_d); }
+    QStringList designFileLines() const override { return hz::horizontalDesignFileLines(m_d); }
     LoadsRules loadsRules() override { return horizontalLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
     QList<QWidget*> calculateButtons() const override;
-    // The record stays as it is while the time graph's run shows its results.
-    void markResultsStale() override { hz::MarkCalculationStale(m_d); }
     // ---- Files ----
     ZoneFileConditions zoneFileConditions() const override;
     void showUnits() override;

@@ -448,7 +448,7 @@ TEST_F(SurfaceWaterReports, NoReportWithoutCurrentResults) {
     const auto freshSource = makeSurfaceWaterReportSource(*fresh);
     EXPECT_EQ(ShowSurfaceWaterReport(ProjectReportKind::SW, *freshSource), nullptr);
     frmSWDesign* changed = window(false);
-    changed->MarkCalculationStale();
+    changed->design().flowRate += 0.5; // an input changed
     const auto changedSource = makeSurfaceWaterReportSource(*changed);
     EXPECT_EQ(ShowSurfaceWaterReport(ProjectReportKind::SWShort, *changedSource), nullptr);
     ASSERT_EQ(msgBoxLog().size(), 2);
@@ -490,7 +490,7 @@ TEST(HorizontalReports, NoReportWithoutCurrentResults) {
     EXPECT_EQ(p.notCalculated,
               "The design has not been calculated. Press Calculate before printing the report.");
     auto changed = calculatedHorizontalWindow(false);
-    changed->MarkCalculationStale();
+    changed->design().flowRate += 0.5; // an input changed
     const auto changedSource = hz::makeHorizontalReportSource(*changed);
     p = prepareHorizontalReport(ProjectReportKind::HZShort, *changedSource, ReportLogo{}, 12000);
     EXPECT_FALSE(p.document);

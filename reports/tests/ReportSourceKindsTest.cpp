@@ -58,10 +58,11 @@ ReportKind reportKind(const char* what, WindowKind kind, std::function<std::uniq
                 return std::pair{source->hasResults(), source->resultsStale()};
             },
             [=](QWidget& x) {
-                auto& results = window(x).design().results;
-                results.take(std::decay_t<decltype(results.value())>{});
+                auto& design = window(x).design();
+                design.results.take(std::decay_t<decltype(design.results.value())>{}, inputsDigest(design));
             },
-            [=](QWidget& x) { window(x).design().results.markStale(); }};
+            // An input changes: the loop flow.
+            [=](QWidget& x) { window(x).design().flowRate += 0.5; }};
 }
 
 StandaloneDesignHost boreholeHost;

@@ -129,7 +129,7 @@ SurfaceWaterResults runResults(const SurfaceWaterDesign& d) {
 }
 
 void takeRunResults(SurfaceWaterDesign& d) {
-    d.results.take(runResults(d));
+    d.results.take(runResults(d), inputsDigest(d));
 }
 
 void applyResults(SurfaceWaterDesign& d, const SurfaceWaterResults& r) {

@@ -7,6 +7,7 @@
 
 #include "common/core/ResultsRecord.h"
 #include "designframe/core/DesignCommon.h"
+#include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
 #include "engineering/core/EngineeringTypes.h"
 
@@ -140,7 +141,7 @@ struct SurfaceWaterDesign : DesignCommon {
     // The results on show: those of the last completed Calculate, with their
     // state. The values above are the engine's working values; only a
     // completed run hands them over (takeRunResults).
-    MarkedResultsRecord<SurfaceWaterResults> results;
+    ResultsRecord<SurfaceWaterResults> results;
 };
 
 // What the surface water design's loads transfers do: no hourly loads and
@@ -155,6 +156,13 @@ inline LoadsRules surfaceWaterLoadsRules(const SurfaceWaterDesign&) {
     r.hoursAndDays = HoursAndDaysBoxes::Hidden;
     return r;
 }
+
+// The digest of the inputs the surface-water engine reads: the design's own (its
+// design file without what enters no calculation) and its loads
+// (designframe/core/DesignInputs.h); defined beside the design file's
+// writer (SurfaceWaterFiles.cpp). The design's results are current while it equals the
+// digest their run took.
+QByteArray inputsDigest(const SurfaceWaterDesign& d);
 
 // The results of the working values as they stand at the end of a run.
 SurfaceWaterResults runResults(const SurfaceWaterDesign& d);

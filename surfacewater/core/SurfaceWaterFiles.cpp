@@ -3,6 +3,7 @@
 #include "designframe/core/KeptZoneConditions.h"
 
 #include "common/core/Folders.h"
+#include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
@@ -145,7 +146,7 @@ std::array<ModeValues SurfaceWaterResults::*, 15> resultPairs() {
 }
 
 void writeResultsBlock(TextFileWriter& w, const SurfaceWaterDesign& d) {
-    w.line(resultsStateWord(d.results.state()));
+    w.line(resultsStateWord(resultsStateOf(d)));
     if (!d.results.hasResults()) return;
     const SurfaceWaterResults& r = d.results.value();
     for (auto member : resultPairs())
@@ -376,6 +377,12 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     return lines;
 }
 
+QByteArray inputsDigest(const SurfaceWaterDesign& d) {
+    return designInputsDigestOf(d, surfaceWaterLoadsRules(d), [](const SurfaceWaterDesign& inputs) {
+        return surfaceWaterDesignFileLines(inputs);
+    });
+}
+
 DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceWaterDesign& d) {
     const QStringList lines = surfaceWaterDesignFileLines(d);
     // Never a line the reader refuses: the file is then not written at all.
@@ -406,6 +413,11 @@ DesignFileResult readSurfaceWaterDesignLines(const TextLines& lines, SurfaceWate
         readBody(f, v, parsed, documentsFolder);
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) in.refuse(ErrBadFileFormat);
+        // Results read current are those of the inputs read with them and of
+        // the loads the file stored the digest of (an older file stores none:
+        // the loads its design takes at opening are theirs, the frame's).
+        if (!parsed.loadsDigest.isEmpty())
+            parsed.results.readInputs(ownInputsPart(inputsDigest(parsed)) + parsed.loadsDigest);
     });
 }
 

@@ -433,11 +433,10 @@ TEST(SurfaceWaterEngine, InletOnTheWrongSideOfTheWaterIsRefused) {
         ASSERT_TRUE(good.completed) << good.refusal.toStdString();
         const SurfaceWaterResults results = d.results.value();
         c.change(d);
-        d.results.markStale();
         const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
         EXPECT_FALSE(run.completed);
         EXPECT_FALSE(run.refusal.isEmpty());
-        EXPECT_TRUE(d.results.isStale());
+        EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
         EXPECT_EQ(d.results.value(), results);
     }
 }
@@ -454,7 +453,7 @@ void expectResultOrMessage(const SurfaceWaterDesign& before, const SurfaceWaterR
                            const SurfaceWaterDesign& d, const std::string& what) {
     if (!run.completed) {
         EXPECT_FALSE(run.refusal.isEmpty()) << what << ": neither a result nor a message";
-        EXPECT_EQ(d.results.state(), before.results.state()) << what;
+        EXPECT_EQ(resultsStateOf(d), resultsStateOf(before)) << what;
         return;
     }
     for (int m = 0; m < 2; ++m) {

@@ -10,6 +10,7 @@
 #include "common/tests/LineKinds.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
+#include "common/tests/RecordStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -488,7 +489,9 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
     opened.loadsDigest = QByteArray(64, 'b');
     ASSERT_TRUE(readSurfaceWaterDesignLines(older, opened, QDir::tempPath(), file).ok);
     EXPECT_TRUE(opened.loadsDigest.isEmpty());
-    EXPECT_EQ(opened.results.state(), d.results.state());
+    // Read in the state written, of the loads its window takes at opening.
+    EXPECT_TRUE(opened.results.awaitsInputs() || !opened.results.hasResults());
+    EXPECT_EQ(cvn::test::stateAsRead(opened.results), resultsStateOf(d));
     older[0] = QStringLiteral("Corvane Data File Version 10.1");
     EXPECT_FALSE(readSurfaceWaterDesignLines(older, opened, QDir::tempPath(), file).ok);
 }

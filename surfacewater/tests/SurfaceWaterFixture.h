@@ -7,6 +7,7 @@
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
+#include "common/tests/RecordStates.h"
 
 #include <gtest/gtest.h>
 
@@ -184,8 +185,9 @@ inline void expectSameStoredValues(const SurfaceWaterDesign& a, const SurfaceWat
     expectSameNumbers(a.approachTemp, b.approachTemp, "approachTemp");
     expectSameNumbers(a.circuitLoss, b.circuitLoss, "circuitLoss");
     expectSameNumbers(a.headerLoss, b.headerLoss, "headerLoss");
-    // The results record and its state.
-    EXPECT_EQ(a.results.state(), b.results.state());
+    // The results record and its state: the state written (a's, as its
+    // inputs give it) is the state read.
+    EXPECT_EQ(resultsStateOf(a), cvn::test::stateAsRead(b.results));
     const SurfaceWaterResults& ra = a.results.value();
     const SurfaceWaterResults& rb = b.results.value();
     for (auto member :

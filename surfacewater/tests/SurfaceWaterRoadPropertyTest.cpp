@@ -112,7 +112,7 @@ TEST_F(SurfaceWaterRoadProperty, RandomDesignsRunSoundOrNameAnInputAndReadBackEq
         if (run.completed) {
             ++completed;
             const SurfaceWaterResults& r = d.results.value();
-            EXPECT_EQ(d.results.state(), ResultsState::Current);
+            EXPECT_EQ(resultsStateOf(d), ResultsState::Current);
             for (int m = 0; m < 2; ++m) {
                 EXPECT_TRUE(std::isfinite(r.totalCircuitLength[m])) << m;
                 if (r.peakLoad[m] > 0) {

@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
+#include "designframe/core/LinkedLoads.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
@@ -187,6 +188,7 @@ TEST_F(SurfaceWaterRoad, EachInputAtTheEndsOfItsRuleIsSavedAndReadBack) {
             SurfaceWaterDesign back;
             const DesignFileResult read = readSurfaceWaterDesignLines(lines, back, QDir::tempPath());
             ASSERT_TRUE(read.ok) << read.message.toStdString();
+            takeCarriedLoads(back, d); // the loads come back through the zone file
             EXPECT_EQ(surfaceWaterDesignFileLines(back), lines);
             const QStringList settings = surfaceWaterSettingsFileLines(d);
             SurfaceWaterDesign fresh;

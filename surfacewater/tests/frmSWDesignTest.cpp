@@ -372,6 +372,9 @@ TEST_F(SurfaceWaterWindow, DesignFileRoundTripThroughWindows) {
     values.workingZoneFile.clear(); // unlinked: no zone file to look for
     values.linkType.clear();
     values.zoneNumber = 0;
+    values.zoneCount = 0;
+    values.ReDimZoneList(0);
+    takeRunResults(values); // calculated as it is: without loads of its own
     SurfaceWaterDesign& d = w->design();
     const int id = d.myID, slot = d.Counter;
     d = values;

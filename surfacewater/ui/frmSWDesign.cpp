@@ -82,7 +82,7 @@ public:
         w.SetFluidTabUnits();
         w.m_d.settingUnits = was;
     }
-    void markCalculationStale() override { w.MarkCalculationStale(); }
+    void calculatedLoadsChanged() override { w.MarkCalculationStale(); }
 
 private:
     frmSWDesign& w;
@@ -547,8 +547,7 @@ void frmSWDesign::CACalculateCommand_Click() {
     ClearCalculationStale();
 }
 
-void frmSWDesign::markResultsStale() {
-    DesignFrame::markResultsStale();
+void frmSWDesign::resultsStateShown() {
     // The losses on show are read against the lengths held (a loss of 0
     // over pipe that runs is one not worked out): shown again at each
     // change, as the design opened again shows them.

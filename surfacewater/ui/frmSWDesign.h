@@ -9,6 +9,7 @@
 
 #include "designframe/ui/DesignFrame.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
+#include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/ui/SWHost.h"
 
@@ -98,8 +99,11 @@ protected:
 
     // ---- The frame's hooks: the design and its loads link ----
     DesignCommon& common() override { return m_d; }
-    MarkedResults& resultsMarks() override { return m_d.results; }
-    void markResultsStale() override;
+    ResultsRun& resultsRun() override { return m_d.results; }
+    QByteArray inputsDigest() const override { return cvn::inputsDigest(m_d); }
+    QStringList designFileLines() const override { return surfaceWaterDesignFileLines(m_d); }
+    // The losses on show read against the lengths held.
+    void resultsStateShown() override;
     LoadsRules loadsRules() override { return surfaceWaterLoadsRules(m_d); }
     LinkedLoadsHost& transferHost() override;
     QList<QWidget*> calculateButtons() const override;

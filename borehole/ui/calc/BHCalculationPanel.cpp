@@ -333,11 +333,13 @@ void storeTower(BoreholeDesign& d, const bh::TowerState& t) {
 void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
     if (d.settingUnits) return;
     const double shown = towerShown("CACondenserCapacityLabel");
+    const bool current = resultsStateOf(d) == ResultsState::Current;
     bh::TowerState t = towerOf(d);
     bh::setCondenserCapacity(
         t, metric() ? shown / units::KwPerKbtuh : shown,
         {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
+    if (current) m_calc->takeResizedTower();
     m_settingTower = true;
     named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
         ->setMinimum(CLng(metric() ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity));
@@ -348,22 +350,26 @@ void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
 void BHCalculationPanel::CACoolingRangeUpDown_Change() {
     if (d.settingUnits) return;
     const double shown = towerShown("CACoolingTowerRangeLabel");
+    const bool current = resultsStateOf(d) == ResultsState::Current;
     bh::TowerState t = towerOf(d);
     bh::setCoolingRange(
         t, metric() ? units::cDiffToF(shown) : shown,
         {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
+    if (current) m_calc->takeResizedTower();
     showTowerValues();
 }
 
 void BHCalculationPanel::CACoolingTowerFlowRateUpDown_Change() {
     if (d.settingUnits) return;
     const double shown = towerShown("CACoolingTowerFlowRateLabel");
+    const bool current = resultsStateOf(d) == ResultsState::Current;
     bh::TowerState t = towerOf(d);
     bh::setTowerFlow(
         t, metric() ? shown / units::LitrePerGallon : shown,
         {d.fluidDensity, d.specificHeat, m_calc->designDay().annualLoadTonHours[0], d.hybridLoadPercent[0]});
     storeTower(d, t);
+    if (current) m_calc->takeResizedTower();
     showTowerValues();
 }
 
@@ -659,6 +665,10 @@ QString BHCalculationPanel::workingZoneFile() {
 CalcStatus BHCalculationPanel::recalculateBoreholeResistance() {
     BHBorePage* bore = w.pages().bore;
     return bore ? bore->recalculateShown() : CalcStatus::success();
+}
+
+void BHCalculationPanel::followDerivedResistances() {
+    w.followDerivedResistances();
 }
 
 void BHCalculationPanel::refreshFluidAndPatternPages() {

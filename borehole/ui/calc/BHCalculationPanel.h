@@ -109,6 +109,7 @@ public:
     QString workingZoneFile() override;
     CalcStatus recalculateBoreholeResistance() override;
     void refreshFluidAndPatternPages() override;
+    void followDerivedResistances() override;
     void checkHeatPumpInletRange() override;
     void writeEnergyPlusFile() override;
     void setExportApsEnabled(bool enabled) override;
@@ -122,7 +123,6 @@ public:
     void showResults() override { ShowResults(); }
     void highlightControllingSide(int greyMode) override { HighlightControllingSide(greyMode); }
     void highlightFixedLengthResults() override { HighlightFixedLengthResults(0); }
-    void markCalculationStale() override { MarkCalculationStale(); }
     void setBusy(bool busy) override;
     void setDesignMethod(int method) override;
     void showComparison() override;

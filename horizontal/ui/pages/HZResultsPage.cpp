@@ -127,18 +127,27 @@ void HZResultsPage::buildControls() {
     connect(CACondenserCapacityUpDown, &QSpinBox::valueChanged, this, [this, stepped](int v) {
         if (m_settingUnits) return;
         const double shown = stepped(CACondenserCapacityUpDown, 0, v);
+        const bool current = resultsStateOf(m_d) == ResultsState::Current;
         SetCondenserCapacity(m_d, m_ctx.metric() ? shown / units::KwPerKbtuh : shown);
+        // The tower of current results sized again: its figures are results of the inputs now.
+        if (current) takeRunResults(m_d);
         m_ctx.ShowResults();
     });
     connect(CACoolingRangeUpDown, &QSpinBox::valueChanged, this, [this, stepped](int v) {
         if (m_settingUnits) return;
         const double shown = stepped(CACoolingRangeUpDown, 2, v);
+        const bool current = resultsStateOf(m_d) == ResultsState::Current;
         SetCoolingRange(m_d, m_ctx.metric() ? units::cDiffToF(shown) : shown);
+        // The tower of current results sized again: its figures are results of the inputs now.
+        if (current) takeRunResults(m_d);
         m_ctx.ShowResults();
     });
     connect(CACoolingTowerFlowRateUpDown, &QSpinBox::valueChanged, this, [this](int v) {
         if (m_settingUnits) return;
+        const bool current = resultsStateOf(m_d) == ResultsState::Current;
         SetCoolingTowerFlow(m_d, m_ctx.metric() ? v / units::LitrePerGallon : v);
+        // The tower of current results sized again: its figures are results of the inputs now.
+        if (current) takeRunResults(m_d);
         m_ctx.ShowResults();
     });
     v->addWidget(tower);

@@ -1,0 +1,44 @@
+#include "designframe/core/DesignInputs.h"
+
+#include "designframe/core/LinkedLoads.h"
+
+#include <QCryptographicHash>
+
+namespace cvn {
+
+namespace {
+// Each part is 64 hexadecimal digits.
+constexpr qsizetype PartLength = 64;
+} // namespace
+
+void leaveOutWhatEntersNoCalculation(DesignCommon& d) {
+    d.project = ProjectInfo{};
+    d.FileName.clear();
+    d.directoryName.clear();
+    d.currentFileCheck = false;
+    d.workingZoneFile.clear();
+    d.workingZoneDirectory.clear();
+    d.workingFileCheck = false;
+    d.linkType.clear();
+    d.loadsSaveEnabled = false;
+    d.loadsDigest = QByteArray(PartLength, '0');
+}
+
+QByteArray designInputsDigest(const QStringList& ownLines, const DesignCommon& d, const LoadsRules& rules) {
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const QString& line : ownLines) {
+        h.addData(line.toUtf8());
+        h.addData(QByteArrayView("\n"));
+    }
+    return h.result().toHex() + loadsDigest(d, rules);
+}
+
+QByteArray ownInputsPart(const QByteArray& digest) {
+    return digest.left(PartLength);
+}
+
+QByteArray loadsPart(const QByteArray& digest) {
+    return digest.mid(PartLength);
+}
+
+} // namespace cvn
