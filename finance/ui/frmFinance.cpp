@@ -672,9 +672,8 @@ int frmFinance::PromptSaveFinanceProject() {
     QString name = m.financeFileName;
     if (name.isEmpty()) name = m.importedFileName;
     if (name.isEmpty()) name = T_(1204) + QStringLiteral(".fin");
-    if (saveCancelled && saveCancelled()) return 0;
     // Only what the window would write and has not written or read is asked
-    // about.
+    // about, whatever another window's save did.
     if (!hasUnsavedChanges()) return 0;
     const int answer = MsgBox(this, T_(1202) + QLatin1Char(' ') + name + QLatin1Char(' ') + T_(1203),
                               vbYesNoCancel | vbQuestion, T_(1205));

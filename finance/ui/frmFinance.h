@@ -64,7 +64,6 @@ public:
     std::function<void()> openGraph;                       // a new finance chart window
     std::function<void(const QString& page)> openHelpPage; // "C02EmissionsRates", "WaterUsageRates"
     std::function<void()> printReports;                    // the finance reports of reportSource()
-    std::function<bool()> saveCancelled;                   // the main window's close sequence was cancelled
     std::function<void()> onUnload;                        // the window closes
 
     // ---- The analysis --------------------------------------------------------------------
