@@ -124,7 +124,6 @@ void ConductivityDiffusivityPane::SetDiffusivityPaneSwitchVariables() {
 }
 
 void ConductivityDiffusivityPane::FLAutoEntryCheck_Click() {
-    m_context.markStale();
     const bool on = m_flAuto->isChecked();
     m_test.diffusivityEstimator = on;
     for (int i = 1; i < 5; ++i)

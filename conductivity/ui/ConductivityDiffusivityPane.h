@@ -1,8 +1,8 @@
 #pragma once
 // The conductivity window's Diffusivity page: the soil's thermal diffusivity,
 // typed or estimated from its conductivity, dry specific heat, dry density
-// and moisture. It edits the test it is handed and tells the window through
-// the box context; the soil tables button runs the hook it is given.
+// and moisture. It edits the test it is handed; the soil tables button runs
+// the hook it is given.
 
 #include "common/ui/NumericBox.h"
 #include "conductivity/core/ConductivityTest.h"
