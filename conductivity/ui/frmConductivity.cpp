@@ -408,6 +408,7 @@ void frmConductivity::InitializeConductivityDefaults() {
 }
 
 void frmConductivity::refreshAll() {
+    m_typedGroundTemperature.reset();
     const bool was = m_updatingControls;
     m_updatingControls = true;
     m_results->SetResultsPaneVariables();
@@ -519,13 +520,18 @@ void frmConductivity::MetricCheck_Click() {
 void frmConductivity::GTAutoEntryCheck_Click() {
     auto* ground = findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"));
     m_test.groundTemperatureEstimator = m_gtAuto->isChecked();
+    // Switched on, the estimate replaces the temperature typed; switched off
+    // again, the one typed comes back (never a 0 in its place). Of a test
+    // opened with the estimator on, the estimate stays.
     if (m_gtAuto->isChecked()) {
         ground->setEnabled(false);
+        m_typedGroundTemperature = m_test.groundTemperature;
         m_test.groundTemperature = m_test.estimatedGroundTemperature;
         m_test.groundTemperatureEstimated = false;
     } else {
         ground->setEnabled(true);
-        m_test.groundTemperature = 0;
+        m_test.groundTemperature = m_typedGroundTemperature.value_or(m_test.groundTemperature);
+        m_typedGroundTemperature.reset();
     }
     m_groundBox->show();
 }

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,9 @@ private:
     FileClaim m_fileClaim; // that file, while this window holds it
     SavedContent m_saved;  // what the window last wrote or read, or held when made
     std::pair<std::array<double, 3>, std::array<double, 3>> m_fittedPoints{};
+    // The ground temperature typed before the estimator was switched on in
+    // this window: switched off again, the test holds it again.
+    std::optional<double> m_typedGroundTemperature;
     DerivedStateView* m_stateView = nullptr;
     std::array<QImage, 4> m_picHold;
     QPointer<frmEcGraph2DTC> m_graph;
