@@ -144,6 +144,167 @@ protected:
 
 } // namespace
 
+// Every input control changed as a user changes it: an input makes the
+// results stale (shown on the Calculate button) and the project unsaved;
+// the project information only unsaved; a control the file keeps nothing of
+// changes neither. Changed back: current again, nothing to save, the file's
+// lines exactly. A change the window refuses (a pipe too wide for the bore)
+// says why and changes nothing.
+TEST_F(ConductivityState, EveryInputChangedIsStaleAndUnsavedAndTypedBackIsCurrentAndSaved) {
+    QStringList wrong, changed, refused;
+    // With the diffusivity typed, then with it estimated from the soil.
+    for (const bool estimated : {false, true}) {
+    if (estimated) {
+        window->findChild<QCheckBox*>(QStringLiteral("FLAutoEntryCheck"))->click();
+        window->cmdCalculate_Click();
+        ASSERT_TRUE(window->TCSaveCommand_Click());
+        settle();
+        ASSERT_EQ(state().toStdString(), "current") << messages.join('|').toStdString();
+        saved = projectFileLines(window->test());
+    }
+    for (QWidget* input : inputWidgets(window)) {
+        const QString name = input->objectName();
+        messages.clear();
+        const cvn::test::InputChange c = cvn::test::changeInput(input);
+        if (!c.changed) continue;
+        settle();
+        if (!messages.isEmpty() && projectFileLines(window->test()) == saved) {
+            refused << c.what + QStringLiteral(": ") + messages.join(QStringLiteral(" | "));
+            c.undo();
+            settle();
+            continue;
+        }
+        changed << c.what;
+        const bool noInput = kNoInput.match(name).hasMatch() || (name == kEstimatorConductivity && !estimated);
+        const QString expected = noInput                               ? QStringLiteral("current")
+                                 : kInformation.match(name).hasMatch() ? QStringLiteral("current, unsaved")
+                                                                       : QStringLiteral("stale, unsaved, shown stale");
+        if (state() != expected) wrong << c.what + QStringLiteral(": ") + state() + QStringLiteral(", not ") + expected;
+        c.undo();
+        settle();
+        if (name == kEstimatorConductivity && estimated) {
+            window->TCOpenCommand_Click(); // the test as saved, to go on from
+            settle();
+            ASSERT_EQ(state().toStdString(), "current") << messages.join('|').toStdString();
+        } else if (state() != QLatin1String("current")) {
+            wrong << c.what + QStringLiteral(" and back: ") + state();
+        } else if (projectFileLines(window->test()) != saved) {
+            wrong << c.what + QStringLiteral(" and back: other lines");
+        }
+    }
+    }
+    EXPECT_GT(changed.size(), 80) << changed.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LE(refused.size(), 2) << refused.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " of " << changed.size() << ":\n"
+                                 << wrong.join(QLatin1Char('\n')).toStdString();
+}
+
+// Over every input control: focus in and out, Return, Escape, and for the
+// window: deactivated and activated, every page shown, redrawn, and Print
+// (which calculates the same results again): the project writes the same
+// lines, its results stay current, nothing is to save, no message, and
+// closing asks nothing.
+TEST_F(ConductivityState, EventsWithoutAChangeChangeNothingAndAskNothing) {
+    // What the event changed, against what the window held and showed
+    // before it (so that one fault is not told again by every event after it).
+    const auto keep = [this](const QString& what, const std::function<void()>& event) {
+        const QStringList lines = projectFileLines(window->test());
+        const QString before = state();
+        messages.clear();
+        event();
+        settle();
+        QStringList said = messages;
+        if (projectFileLines(window->test()) != lines) said.prepend(QStringLiteral("other lines"));
+        if (state() != before) said.prepend(before + QStringLiteral(" -> ") + state());
+        return said.isEmpty() ? QString() : what + QStringLiteral(": ") + said.join(QStringLiteral(" | "));
+    };
+    QStringList wrong;
+    int events = 0;
+    for (QWidget* input : inputWidgets(window)) {
+        if (!input->isEnabled()) continue;
+        const QString name = input->objectName();
+        const std::pair<const char*, std::function<void()>> kinds[] = {
+            {"focus in and out",
+             [input] {
+                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+                 QCoreApplication::sendEvent(input, &in);
+                 QCoreApplication::sendEvent(input, &out);
+             }},
+            {"Return", [input] { cvn::test::pressKey(input, Qt::Key_Return, QStringLiteral("\r")); }},
+            {"Escape", [input] { cvn::test::pressKey(input, Qt::Key_Escape, QString()); }},
+            {"Return, then out",
+             [input] {
+                 QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason),
+                     out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                 QCoreApplication::sendEvent(input, &in);
+                 cvn::test::pressKey(input, Qt::Key_Return, QStringLiteral("\r"));
+                 QCoreApplication::sendEvent(input, &out);
+             }},
+        };
+        // Return and Escape in a text box (the notes) are typing.
+        const bool notes = qobject_cast<QTextEdit*>(input) || qobject_cast<QPlainTextEdit*>(input);
+        for (const auto& [kind, event] : kinds) {
+            if (notes && QLatin1String(kind) != QLatin1String("focus in and out")) continue;
+            ++events;
+            const QString fault = keep(name + QLatin1Char(' ') + QLatin1String(kind), event);
+            if (!fault.isEmpty()) wrong << fault;
+        }
+    }
+    EXPECT_EQ(state().toStdString(), "current");
+    const std::pair<const char*, std::function<void()>> windowEvents[] = {
+        {"deactivated and activated",
+         [this] {
+             QEvent off(QEvent::WindowDeactivate), on(QEvent::WindowActivate);
+             QCoreApplication::sendEvent(window, &off);
+             QCoreApplication::sendEvent(window, &on);
+         }},
+        {"every page shown",
+         [this] {
+             auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("TCTabs"));
+             for (int page : {1, 2, 3, 4, 0})
+                 tabs->setCurrentIndex(page);
+         }},
+        {"redrawn", [this] { window->repaint(); }},
+        {"Print", [this] { window->TCPrintCommand_Click(); }},
+    };
+    for (const auto& [kind, event] : windowEvents) {
+        ++events;
+        const QString fault = keep(QLatin1String(kind), event);
+        if (!fault.isEmpty()) wrong << fault;
+    }
+    EXPECT_EQ(reports, 1); // Print printed
+    EXPECT_GT(events, 150);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " events changed something:\n"
+                                 << wrong.join(QLatin1Char('\n')).toStdString();
+    messages.clear();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+}
+
+// The close asks exactly while there is something to save: a change asks
+// (Cancel keeps the window), the change typed back asks nothing; the file
+// opened again asks nothing until something is changed.
+TEST_F(ConductivityState, TheCloseQuestionFollowsWhatSaveWouldWrite) {
+    auto* length = window->findChild<QLineEdit*>(QStringLiteral("txtBoreholeLength"));
+    ASSERT_NE(length, nullptr);
+    const QString was = length->text();
+    cvn::test::typeAndLeave(length, QStringLiteral("300"));
+    settle();
+    EXPECT_TRUE(window->calculateStale());
+    EXPECT_FALSE(window->close()); // asked, and Cancel keeps it
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("Save state.qtc before closing?"));
+    cvn::test::typeAndLeave(length, was);
+    settle();
+    EXPECT_FALSE(window->calculateStale());
+    messages.clear();
+    window->TCOpenCommand_Click();
+    EXPECT_EQ(window->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    EXPECT_FALSE(window->hasUnsavedChanges());
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
 // Switching an estimator on and off again leaves the test as it was: the
 // ground temperature and the diffusivity typed come back (they were set to
 // 0), and the results are current again.

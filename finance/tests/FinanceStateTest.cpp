@@ -25,7 +25,12 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <memory>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace cvn::fin::test {
 namespace {
