@@ -841,9 +841,8 @@ void frmConductivity::TCOpenCommand_Click() {
 bool frmConductivity::PromptSaveConductivityProject() {
     const QString name =
         m_test.workingFileName.isEmpty() ? text(1204) + QStringLiteral(".qtc") : m_test.workingFileName;
-    if (saveCancelled && saveCancelled()) return false;
     // Only what the window would write and has not written or read is asked
-    // about.
+    // about, whatever another window's save did.
     if (!hasUnsavedChanges()) return false;
     const int answer =
         MsgBox(this, text(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + text(1203),

@@ -80,7 +80,6 @@ public:
     // ---- What the main window supplies ----
     std::function<void()> onUnload;
     std::function<void()> showSoilTables;
-    std::function<bool()> saveCancelled;          // the main window's saveCancelled flag
     std::function<bool()> includeDesignerDetails; // Settings > Include Designer Details in Projects
     // Shows a new graph window beside this one (as a child of the main window).
     std::function<void(frmEcGraph2DTC*)> showGraphWindow;
