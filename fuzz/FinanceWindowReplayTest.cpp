@@ -76,13 +76,14 @@ TEST(FinanceWindowReplay, CraftedProjectsNeverCrashTheWindow) {
         } else {
             ++opened;
             EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
-            EXPECT_EQ(w->model().results.state(), probe.results.state());
+            EXPECT_EQ(w->resultsState(), fin::financeResultsState(probe));
+            EXPECT_FALSE(w->hasUnsavedChanges()) << "a project just opened holds nothing to save";
             EXPECT_TRUE(w->model().results.value() == probe.results.value());
         }
         // Calculate after each open: results current, or a message saying why not.
         messages.clear();
         w->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->click();
-        EXPECT_TRUE(w->model().results.isCurrent() || !messages.isEmpty());
+        EXPECT_TRUE(w->resultsState() == ResultsState::Current || !messages.isEmpty());
         QApplication::processEvents();
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         delete w.data();

@@ -7,6 +7,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/ui/frmConductivity.h"
 #include "conductivity/ui/frmEcGraph2DTC.h"
 #include "reports/ui/ReportPreviewWindow.h"
@@ -112,7 +113,7 @@ TEST_F(ConductivityWindows, PrintShowsTheReportPreview) {
     // run's record (its numbers do not matter to the hook) prints.
     c->TCPrintCommand_Click();
     EXPECT_EQ(previews, 0);
-    c->test().results.take(c->test().results.value());
+    c->test().results.take(c->test().results.value(), cvn::conductivity::conductivityInputsDigest(c->test()));
     c->TCPrintCommand_Click();
     EXPECT_EQ(previews, 1);
 }

@@ -862,7 +862,7 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
         messages.clear();
         f->findChild<QAbstractButton*>(QStringLiteral("CACalculateCommand_0"))->click();
         QApplication::processEvents();
-        const ResultsState state = f->model().results.state();
+        const ResultsState state = f->resultsState();
         for (const QString& said : messages)
             if (cvn::test::showsSolverWords(said)) fault(QStringLiteral("Calculate said: ") + said);
         if (state == ResultsState::Current) {
@@ -902,7 +902,7 @@ TEST_F(DesignWindows, RandomFinanceAnalysesOfLinkedDesignsAreSoundAndReopenEqual
         f->findChild<QAbstractButton*>(QStringLiteral("FIOpenCommand"))->click();
         QApplication::processEvents();
         if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
-        if (f->model().results.state() != state) fault(QStringLiteral("reopened in another results state"));
+        if (f->resultsState() != state) fault(QStringLiteral("reopened in another results state"));
         for (const QString& d : shownDifferently(saved, shownTexts(f)))
             fault(d);
         if (state != ResultsState::Current) typeBack(f, before);

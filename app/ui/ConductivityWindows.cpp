@@ -39,7 +39,6 @@ void installConductivityOpener(CorvaneWindowManager& manager) {
         }
         if (area->subWindowList().isEmpty()) r.windowCounter = 0;
         auto* window = new frmConductivity;
-        window->saveCancelled = [m] { return m->registry().saveCancelled; };
         window->includeDesignerDetails = [m] {
             QAction* item = m->mainWindow().menuItem(QStringLiteral("mnuIncludeDesignerDetailsInProjects"));
             return item && item->isChecked();

@@ -59,7 +59,6 @@ bool openFinance(CorvaneWindowManager& m) {
     if (area->subWindowList().isEmpty()) r.windowCounter = 0;
     auto* window = new fin::frmFinance;
     window->designChoices = [&m] { return designChoices(m); };
-    window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();
         if (!reg.frmFinanceWindowExists) return;

@@ -8,9 +8,10 @@
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
-#include "conductivity/core/LineSourceAnalysis.h"
+#include "conductivity/core/SoilDiffusivity.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,62 +64,113 @@ QStringList commentLines(const QString& comments) {
 
 } // namespace
 
-QStringList projectFileLines(const ConductivityTest& t) {
-    TextFileWriter w;
+namespace {
+
+// The project file's lines as its writer forms them, each of one of three
+// kinds, handed to `out`: input() the inputs the evaluation reads,
+// information() what enters no calculation (the header, the project
+// information, the data file's name), result() the record of the last run
+// with its state. A line added to the file is an input unless it is
+// declared one of the others.
+template <class Out> void writeProject(const ConductivityTest& t, Out& out) {
     const ProjectInfo& p = t.info;
     // The results lines hold the record's numbers (empty slope and resistance
     // while there are none); the last line says whether they are current.
     const ConductivityResults& r = t.results.value();
     const bool has = t.results.hasResults();
     auto optional = [has](double v) { return has ? fileNumber(v) : QString(); };
-    w.line(QStringLiteral("Corvane Data File Version ") + versionText());
-    w.line(QStringLiteral("Thermal Conductivity Design"));
-    w.line(p.projectName).line(p.designerName).date(p.currentDate).date(p.projectStartDate);
-    w.line(p.clientName).line(p.addressLine1).line(p.addressLine2).line(p.city).line(p.State).line(p.zip);
-    w.line(p.country).line(p.phone).line(p.fax).line(p.email);
+    out.information()
+        .line(QStringLiteral("Corvane Data File Version ") + versionText())
+        .line(QStringLiteral("Thermal Conductivity Design"));
+    out.information().line(p.projectName).line(p.designerName).date(p.currentDate).date(p.projectStartDate);
+    out.information().line(p.clientName).line(p.addressLine1).line(p.addressLine2).line(p.city).line(p.State).line(p.zip);
+    out.information().line(p.country).line(p.phone).line(p.fax).line(p.email);
     const QStringList comments = commentLines(p.comments);
-    w.integer(comments.size());
+    out.information().integer(comments.size());
     for (const QString& c : comments)
-        w.line(c);
-    w.line(t.importFileName);
-    w.number(t.groundTemperature).number(t.intervalTime[0]).number(t.intervalTime[1]);
-    w.number(t.boreholeLength)
+        out.information().line(c);
+    out.information().line(t.importFileName);
+    out.input().number(t.groundTemperature).number(t.intervalTime[0]).number(t.intervalTime[1]);
+    out.input()
+        .number(t.boreholeLength)
         .number(t.boreholeDiameter)
         .integer(t.uTubeArrangement)
         .integer(t.pipeSizeIndex);
-    w.number(t.groutConductivity).line(t.drillingMethod).number(t.drillingTime);
-    w.number(t.thermalDiffusivity).number(t.soilSpecificHeat).number(t.soilDryDensity).number(t.soilMoisture);
-    w.line(fileNumber(r.thermalConductivity))
+    out.input().number(t.groutConductivity).line(t.drillingMethod).number(t.drillingTime);
+    out.input().number(t.thermalDiffusivity).number(t.soilSpecificHeat).number(t.soilDryDensity).number(t.soilMoisture);
+    out.result()
+        .line(fileNumber(r.thermalConductivity))
         .line(optional(r.temperatureSlope))
         .line(fileNumber(r.temperatureSlopeMetric));
     // The second diffusivity line holds the run's; the third one (below) the input.
-    w.line(fileNumber(r.averageHeatFlux))
+    out.result()
+        .line(fileNumber(r.averageHeatFlux))
         .line(fileNumber(r.averagePower))
         .line(fileNumber(r.thermalDiffusivity))
         .line(fileNumber(r.averageFlowRate));
-    for (int i = 0; i <= 10; ++i)
-        w.number(t.qualityThreshold[i][0])
-            .number(t.qualityThreshold[i][1])
-            .line(boolWord(has ? r.qualityPassed[i] : t.qualityPassed[i]));
+    for (int i = 0; i <= 10; ++i) {
+        out.input().number(t.qualityThreshold[i][0]).number(t.qualityThreshold[i][1]);
+        out.result().line(boolWord(has ? r.qualityPassed[i] : t.qualityPassed[i]));
+    }
     const TCUnit& model = t.selectedModel();
-    w.line(model.name);
+    out.input().line(model.name);
     for (double c : model.flowCoefficients)
-        w.number(c);
+        out.input().number(c);
     for (double f : t.fitFlowRate)
-        w.number(f);
+        out.input().number(f);
     for (double d : t.fitPressureDrop)
-        w.number(d);
-    w.line(QStringLiteral(" %1 ").arg(t.diffusivityEstimator ? 1 : 0));
-    w.date(p.projectEndDate);
-    w.line(p.projectAddress).line(p.projectCity).line(p.projectState).line(p.projectZip);
-    w.line(p.designerPhone).line(p.designerEmail);
-    w.line(optional(r.boreholeResistance));
-    w.integer(t.groundTemperatureEstimator ? 1 : 0).number(t.groundTemperature);
-    w.integer(t.diffusivityEstimator ? 1 : 0).number(t.thermalDiffusivity);
-    w.line(resultsStateWord(t.results.state()));
+        out.input().number(d);
+    out.input().line(QStringLiteral(" %1 ").arg(t.diffusivityEstimator ? 1 : 0));
+    out.information().date(p.projectEndDate);
+    out.information().line(p.projectAddress).line(p.projectCity).line(p.projectState).line(p.projectZip);
+    out.information().line(p.designerPhone).line(p.designerEmail);
+    out.result().line(optional(r.boreholeResistance));
+    out.input().integer(t.groundTemperatureEstimator ? 1 : 0).number(t.groundTemperature);
+    out.input().integer(t.diffusivityEstimator ? 1 : 0).number(t.thermalDiffusivity);
+    // The state the inputs written give (worked out from those inputs, so
+    // not while they are gathered).
+    if constexpr (Out::withResults) out.result().line(resultsStateWord(conductivityResultsState(t)));
     // The fingerprint of the data file the results were calculated from.
-    if (has && !r.dataFileChecksum.isEmpty()) w.line(r.dataFileChecksum);
-    return w.lines();
+    if (has && !r.dataFileChecksum.isEmpty()) out.result().line(r.dataFileChecksum);
+}
+
+// Every line, in the file's order.
+struct AllLines {
+    static constexpr bool withResults = true;
+    TextFileWriter w;
+    TextFileWriter& input() { return w; }
+    TextFileWriter& information() { return w; }
+    TextFileWriter& result() { return w; }
+};
+
+// The inputs' lines only.
+struct InputLines {
+    static constexpr bool withResults = false;
+    TextFileWriter inputs, others;
+    TextFileWriter& input() { return inputs; }
+    TextFileWriter& information() { return others; }
+    TextFileWriter& result() { return others; }
+};
+
+} // namespace
+
+QStringList projectFileLines(const ConductivityTest& t) {
+    AllLines out;
+    writeProject(t, out);
+    return out.w.lines();
+}
+
+QByteArray conductivityInputsDigest(const ConductivityTest& t) {
+    InputLines out;
+    writeProject(t, out);
+    // The test data are an input too, known by the fingerprint of the file they came from.
+    QStringList lines = out.inputs.lines();
+    lines << QStringLiteral("data ") + t.importChecksum;
+    return SavedContent::digestOf(lines);
+}
+
+ResultsState conductivityResultsState(const ConductivityTest& t) {
+    return t.results.stateFor(conductivityInputsDigest(t));
 }
 
 bool writeProjectFile(const ConductivityTest& test, const QString& path, QString* error) {
@@ -336,6 +388,11 @@ ProjectReadResult readProject(const TextLines& lines, ConductivityTest& t, const
             t.results.restore(stored, *state);
         else
             t.results.clear();
+        // The test data are those the results were calculated from until the
+        // data file is imported again; results read current belong to the
+        // inputs read with them.
+        t.importChecksum = t.results.hasResults() ? stored.dataFileChecksum : QString();
+        t.results.readInputs(conductivityInputsDigest(t));
         result.ok = true;
     } catch (const InputRefused& e) {
         result.error = e.refusal().message();

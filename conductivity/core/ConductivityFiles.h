@@ -15,6 +15,13 @@ namespace cvn::conductivity {
 
 // ---- Project file ----
 QStringList projectFileLines(const ConductivityTest& test);
+// The digest of the inputs the evaluation reads: every line the project file
+// writes but the project information, the data file's name and the results,
+// with the fingerprint of the test data held. The results record is current
+// while the test's inputs digest to those of its run; the file stores that
+// state.
+QByteArray conductivityInputsDigest(const ConductivityTest& test);
+ResultsState conductivityResultsState(const ConductivityTest& test);
 // Writes the project file whole or not at all; false with the reason in *error.
 bool writeProjectFile(const ConductivityTest& test, const QString& path, QString* error);
 
@@ -28,7 +35,10 @@ struct ProjectReadResult {
 // and the caller keeps its own copy. Every number is read whole and by its
 // input's rule; a refused value, a foreign header or a cut file gives the
 // error naming the file and the line. The results come back in their record
-// with the state they were saved in (none for files older than the state line).
+// with the state they were saved in (none for files older than the state
+// line); a record read current belongs to the inputs read with it and to
+// the test data it was calculated from (the test's importChecksum is its
+// fingerprint until the data file is imported again).
 ProjectReadResult readProjectFile(const TextLines& lines, ConductivityTest& test,
                                   const QString& fileName = QString());
 ProjectReadResult readProjectFile(const QString& path, ConductivityTest& test);

@@ -104,7 +104,9 @@ struct ConductivityTest {
     bool hasFlowCounts = false;
     bool hasRigFlowData = false;
     bool importNamedFile = false;
-    // The fingerprint of the data file the rows were imported from.
+    // The fingerprint of the data file the rows were imported from (of a
+    // project read, that of the data its results were calculated from, until
+    // the data file is imported again): the test data's part of the inputs.
     QString importChecksum;
 
     // Results (nullopt: never calculated)
@@ -116,9 +118,10 @@ struct ConductivityTest {
     double averageHeatFlux = 0;               // W/ft
     std::optional<double> boreholeResistance; // h ft °F/Btu
     std::array<int, 2> intervalRows{};
-    // What the results pane shows: the last completed evaluation, current
-    // while the inputs and test data are those it ran with.
-    MarkedResultsRecord<ConductivityResults> results;
+    // What the results pane shows: the last completed evaluation with the
+    // digest of the inputs and test data it ran with; current while the
+    // test holds those (conductivityResultsState).
+    ResultsRecord<ConductivityResults> results;
 
     // Units of the graph table (the window's MetricCheck)
     bool metric = false;

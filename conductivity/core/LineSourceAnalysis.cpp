@@ -3,6 +3,7 @@
 #include "common/core/Units.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/PolyFit.h"
 #include "conductivity/core/TestRigDataFile.h"
 
@@ -207,7 +208,7 @@ AnalysisOutcome analyseTest(ConductivityTest& t) {
     RunDataQualityTests(t);
     FillGraphDataTable(t);
     addFittedColumns(t, b, m);
-    t.results.take(t.evaluatedResults());
+    t.results.take(t.evaluatedResults(), conductivityInputsDigest(t));
     return out;
 }
 

@@ -53,9 +53,8 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
     res.averageFlowRate = 7.5;
     res.thermalDiffusivity = 0.85;
     res.boreholeResistance = 0.3125;
-    t.results.take(res);
-    t.results.markStale();
-    t.groundTemperatureEstimator = true;
+    t.results.take(res, conductivityInputsDigest(t));
+    t.groundTemperatureEstimator = true; // an input changed since: the results are stale
     t.thermalDiffusivity = 0.9;
     t.testRigModelIndex = 1;
 
@@ -87,7 +86,7 @@ TEST(ProjectFile, RoundTripKeepsEveryValue) {
     EXPECT_DOUBLE_EQ(back.thermalConductivity, 1.25);
     EXPECT_DOUBLE_EQ(*back.temperatureSlope, 3.2);
     // The record comes back whole, in its state.
-    EXPECT_EQ(back.results.state(), cvn::ResultsState::Stale);
+    EXPECT_EQ(conductivityResultsState(back), cvn::ResultsState::Stale);
     EXPECT_EQ(back.results.value(), res);
     EXPECT_TRUE(back.groundTemperatureEstimator);
     EXPECT_DOUBLE_EQ(back.thermalDiffusivity, 0.9); // the input, not the run's 0.85
@@ -107,7 +106,7 @@ TEST(ProjectFile, EmptyCommentAndUncalculatedResults) {
     ASSERT_TRUE(readProjectFile(lines, back).ok);
     EXPECT_EQ(back.info.comments, QString());
     EXPECT_EQ(back.temperatureSlope.value_or(-1), 0.0);
-    EXPECT_EQ(back.results.state(), cvn::ResultsState::None);
+    EXPECT_EQ(conductivityResultsState(back), cvn::ResultsState::None);
 }
 
 TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
@@ -117,7 +116,7 @@ TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
     t.soilMoisture = 10;
     ConductivityResults res;
     res.thermalConductivity = 1.3;
-    t.results.take(res);
+    t.results.take(res, conductivityInputsDigest(t));
     QStringList lines = projectFileLines(t);
     lines.removeLast(); // older files end before the results state
     for (const char* version : {"6.5", "7.0"}) {
@@ -130,7 +129,7 @@ TEST(ProjectFile, OlderVersionsTakeTheirFallbacks) {
         // The diffusivity comes from the calculator: 1.3 / (96.24 x 0.28) x 24.
         EXPECT_NEAR(back.thermalDiffusivity, 1.3 / (96.24 * 0.28) * 24, 1e-12) << version;
         EXPECT_EQ(back.info.projectAddress, QString(version) == "6.5" ? QString() : t.info.projectAddress);
-        EXPECT_EQ(back.results.state(), cvn::ResultsState::None) << version;
+        EXPECT_EQ(conductivityResultsState(back), cvn::ResultsState::None) << version;
     }
 }
 
@@ -145,11 +144,17 @@ TEST(ProjectFile, RecordAndStateRoundTripInEveryState) {
         res.boreholeResistance = 0.21;
         res.qualityPassed.fill(false);
         res.qualityPassed[2] = true;
-        t.results.restore(res, state);
+        res.dataFileChecksum = QStringLiteral("7d1f");
+        // Calculated with the test's inputs and data; stale once an input changed.
+        t.importChecksum = res.dataFileChecksum;
+        if (state != cvn::ResultsState::None) t.results.take(res, conductivityInputsDigest(t));
+        if (state == cvn::ResultsState::Stale) t.boreholeLength += 1;
+        ASSERT_EQ(conductivityResultsState(t), state);
         ConductivityTest back = newWindowTest();
         const ProjectReadResult r = readProjectFile(projectFileLines(t), back);
         ASSERT_TRUE(r.ok) << r.error.toStdString();
-        EXPECT_EQ(back.results.state(), state);
+        EXPECT_EQ(conductivityResultsState(back), state);
+        EXPECT_EQ(projectFileLines(back), projectFileLines(t));
         EXPECT_EQ(back.results.value(), t.results.value());
         EXPECT_NEAR(back.results.value().thermalConductivity, t.results.value().thermalConductivity, 1e-15);
     }
@@ -160,7 +165,7 @@ TEST(ProjectFile, RecordAndStateRoundTripInEveryState) {
 TEST(ProjectFile, StrictReaderRefusesNamingFileAndLine) {
     ASSERT_TRUE(englishTexts());
     ConductivityTest t = newWindowTest();
-    t.results.take(ConductivityResults{});
+    t.results.take(ConductivityResults{}, conductivityInputsDigest(t));
     const QStringList lines = projectFileLines(t);
     const int k = 18; // one comment line
     const struct {

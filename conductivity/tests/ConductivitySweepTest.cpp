@@ -297,7 +297,7 @@ bool checkRun(const TestSetup& s, const std::optional<InputRule>& input, const s
     for (const QString& m : messages)
         EXPECT_FALSE(test::showsSolverWords(m)) << m.toStdString();
     if (out.status != AnalysisOutcome::Evaluated) return refused();
-    EXPECT_TRUE(t.results.isCurrent());
+    EXPECT_EQ(conductivityResultsState(t), ResultsState::Current);
     const ConductivityResults& r = t.results.value();
     EXPECT_TRUE(std::isfinite(r.thermalConductivity) && r.thermalConductivity > 0) << r.thermalConductivity;
     EXPECT_TRUE(std::isfinite(r.thermalDiffusivity) && r.thermalDiffusivity >= 0) << r.thermalDiffusivity;

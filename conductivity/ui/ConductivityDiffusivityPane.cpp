@@ -71,14 +71,17 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
             m_diffBoxes[i], c, context, [this, member] { return m_test.*member; },
             [this, member](double v) { m_test.*member = v; }, this);
         if (i > 0) {
-            m_diffBox[i]->afterStore = [this] { CalculateThermalDiffusivity(); };
+            // The soil's properties give the diffusivity while the estimator is on.
+            m_diffBox[i]->afterStore = [this] {
+                if (m_test.diffusivityEstimator) CalculateThermalDiffusivity();
+            };
             const InputRule typed = *rows[i].rule;
             m_diffBox[i]->afterLeave = [this, i, member, typed] {
                 // A property that takes the estimated diffusivity past what the
                 // project file holds is refused, naming it, and put back.
                 const std::optional<double> was = m_diffBox[i]->leftEntryStart();
                 if (const auto why = estimatedDiffusivityRefusal(m_test, typed, m_test.*member, m_context.metric());
-                    why && was) {
+                    why && was && m_test.diffusivityEstimator) {
                     m_test.*member = *was;
                     m_diffBox[i]->show();
                     CalculateThermalDiffusivity();
@@ -86,7 +89,7 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
                 }
                 // Shown as a bare 0, which is no edit of the user's.
                 if (i == 4 && m_test.soilMoisture == 0) m_diffBox[4]->setTextQuietly(QStringLiteral("0"));
-                CalculateThermalDiffusivity();
+                if (m_test.diffusivityEstimator) CalculateThermalDiffusivity();
             };
         }
     }
@@ -124,21 +127,24 @@ void ConductivityDiffusivityPane::SetDiffusivityPaneSwitchVariables() {
 }
 
 void ConductivityDiffusivityPane::FLAutoEntryCheck_Click() {
-    m_context.markStale();
     const bool on = m_flAuto->isChecked();
     m_test.diffusivityEstimator = on;
     for (int i = 1; i < 5; ++i)
         for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
                            static_cast<QWidget*>(m_diffUnits[i])})
             w->setVisible(on);
-    m_diffBoxes[0]->setFrame(!on);
-    m_diffBoxes[0]->setStyleSheet(on ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
+    showDiffusivityBox();
+    // Switched on, the estimate replaces the diffusivity typed; switched off
+    // again, the one typed comes back (never a 0 in its place). Of a test
+    // opened with the estimator on, the estimate stays.
     if (on) {
+        m_typedDiffusivity = m_test.thermalDiffusivity;
         CalculateThermalDiffusivity();
         SetDiffusivityPaneSwitchVariables();
     } else {
-        m_test.thermalDiffusivity = 0;
-        m_diffBox[0]->setTextQuietly(QStringLiteral("0.00"));
+        m_test.thermalDiffusivity = m_typedDiffusivity.value_or(m_test.thermalDiffusivity);
+        m_typedDiffusivity.reset();
+        m_diffBox[0]->show();
     }
 }
 
@@ -148,11 +154,21 @@ void ConductivityDiffusivityPane::CalculateThermalDiffusivity() {
     m_diffBox[0]->show();
 }
 
+void ConductivityDiffusivityPane::showDiffusivityBox() {
+    // While estimated, the diffusivity is the estimator's, not typed.
+    const bool on = m_test.diffusivityEstimator;
+    m_diffBoxes[0]->setFrame(!on);
+    m_diffBoxes[0]->setReadOnly(on);
+    m_diffBoxes[0]->setStyleSheet(on ? QStringLiteral("background-color: rgb(224, 224, 224);") : QString());
+}
+
 void ConductivityDiffusivityPane::showEstimator() {
+    m_typedDiffusivity.reset();
     {
         const QSignalBlocker b(m_flAuto);
         m_flAuto->setChecked(m_test.diffusivityEstimator);
     }
+    showDiffusivityBox();
     for (int i = 1; i < 5; ++i)
         for (QWidget* w : {static_cast<QWidget*>(m_diffCaptions[i]), static_cast<QWidget*>(m_diffBoxes[i]),
                            static_cast<QWidget*>(m_diffUnits[i])})

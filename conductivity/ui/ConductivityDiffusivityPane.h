@@ -1,8 +1,8 @@
 #pragma once
 // The conductivity window's Diffusivity page: the soil's thermal diffusivity,
 // typed or estimated from its conductivity, dry specific heat, dry density
-// and moisture. It edits the test it is handed and tells the window through
-// the box context; the soil tables button runs the hook it is given.
+// and moisture. It edits the test it is handed; the soil tables button runs
+// the hook it is given.
 
 #include "common/ui/NumericBox.h"
 #include "conductivity/core/ConductivityTest.h"
@@ -10,6 +10,7 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -34,6 +35,8 @@ public:
     void showCalculated();
 
 private:
+    void showDiffusivityBox();
+
     conductivity::ConductivityTest& m_test;
     BoxContext m_context;
     std::function<void()> m_showSoilTables;
@@ -43,6 +46,9 @@ private:
     std::array<QLabel*, 5> m_diffCaptions{}, m_diffUnits{};
     std::array<QLineEdit*, 5> m_diffBoxes{};
     std::array<NumericBox*, 5> m_diffBox{};
+    // The diffusivity typed before the estimator was switched on in this
+    // window: switched off again, the test holds it again.
+    std::optional<double> m_typedDiffusivity;
 };
 
 } // namespace cvn

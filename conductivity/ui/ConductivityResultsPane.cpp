@@ -7,6 +7,7 @@
 #include "common/core/Units.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/WrappedNote.h"
+#include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/ui/ConductivityControls.h"
 
@@ -203,7 +204,7 @@ void ConductivityResultsPane::SetResultsPaneVariables() {
     const ConductivityResults& r = m_test.results.value();
     m_resultValues[5]->setText(has ? Format(r.averagePower, u"####0.0") : QString());
     m_resultUnits[5]->setText(text(11532));
-    setButtonColour(m_calculate, StaleColour, m_test.results.isStale());
+    setButtonColour(m_calculate, StaleColour, conductivityResultsState(m_test) == ResultsState::Stale);
     const auto& q = r.qualityPassed;
     const struct {
         QLabel *pass, *fail;

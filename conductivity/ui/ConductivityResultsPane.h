@@ -2,7 +2,7 @@
 // The conductivity window's Results page: the results of the last run, the
 // data-quality marks and their thresholds, the calculation interval and the
 // Calculate and Graph commands. It edits the test it is handed and tells
-// the window through the box context and the two commands.
+// the window through the two commands; the window shows the test's state.
 
 #include "common/ui/NumericBox.h"
 #include "conductivity/core/ConductivityTest.h"
@@ -25,8 +25,7 @@ public:
         std::function<void()> calculate; // Calculate
         std::function<void()> graph;     // the graph window
     };
-    // Builds the page's controls into page; the boxes store into test and
-    // mark it through context.
+    // Builds the page's controls into page; the boxes store into test.
     ConductivityResultsPane(QWidget* page, conductivity::ConductivityTest& test, BoxContext context,
                             Commands commands, QObject* owner);
 

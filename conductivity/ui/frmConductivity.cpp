@@ -6,12 +6,11 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
-#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/DateBox.h"
+#include "common/ui/DerivedStateView.h"
 #include "common/ui/FileDialogs.h"
-#include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -135,8 +134,7 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     m_metricCheck->setChecked(mainWindowHost().metricMenuChecked());
     m_metricCheck->blockSignals(false);
 
-    const BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
-                             [this] { markResultsStale(); }};
+    const BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, {}};
     m_results = new ConductivityResultsPane(pages[0], m_test, context,
                                             {[this] { cmdCalculate_Click(); }, [this] { cmdGrphButton_Click(); }},
                                             this);
@@ -156,25 +154,35 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     m_updatingControls = false;
     showFileNames();
     m_tabs->setCurrentIndex(0);
-    watchInputs();
+    // A new test holds nothing the user could lose; its coefficients are
+    // those of its fit points.
+    m_saved.setSaved(projectFileLines(m_test));
+    m_fittedPoints = fitPoints();
+    // Whatever changes the test, through any control of any page, shows its
+    // state again: a control added to a page needs nothing of its own.
+    m_stateView = new DerivedStateView(this, [this] { showState(); });
+    showState();
 }
 
-// Every input the window has, found by walking it, marks the project when the
-// user changes it: the project information (which enters no calculation) as
-// unsaved, every other input as stale and unsaved.
-void frmConductivity::watchInputs() {
-    watchDesignInputs(
-        this,
-        [this](bool informationOnly) {
-            if (m_updatingControls) return;
-            if (informationOnly)
-                m_test.results.markEdited();
-            else
-                markResultsStale();
-        },
-        [](const QWidget* input) { return input->objectName().startsWith(QLatin1String("IN")); },
-        // The units switch shows the same test in other units.
-        [](const QWidget* input) { return input->objectName() == QLatin1String("MetricCheck"); });
+ResultsState frmConductivity::resultsState() const {
+    return conductivityResultsState(m_test);
+}
+
+bool frmConductivity::hasUnsavedChanges() const {
+    return m_saved.differs(projectFileLines(m_test));
+}
+
+std::pair<std::array<double, 3>, std::array<double, 3>> frmConductivity::fitPoints() const {
+    return {m_test.fitFlowRate, m_test.fitPressureDrop};
+}
+
+bool frmConductivity::coefficientsStale() const {
+    return fitPoints() != m_fittedPoints;
+}
+
+void frmConductivity::showState() {
+    m_results->showStale(calculateStale());
+    setButtonColour(m_calcCoefficients, StaleColour, coefficientsStale());
 }
 
 frmConductivity::~frmConductivity() {
@@ -191,8 +199,7 @@ void frmConductivity::buildBorePage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(label(page, QStringLiteral("TCTitleLabel_1")));
     auto* g = new QGridLayout;
-    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
-                       [this] { markResultsStale(); }};
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, {}};
     auto row = [&](QGridLayout* grid, int r, const QString& caption, const QString& boxName, int unitIndex) {
         grid->addWidget(label(page, caption), r, 0);
         QLineEdit* e = box(page, boxName);
@@ -323,8 +330,7 @@ void frmConductivity::buildFlowPage(QWidget* page) {
     fit->addWidget(m_fitDescriptor[1], 0, 2);
     fit->addWidget(m_fitDescriptor[2], 1, 1);
     fit->addWidget(m_fitDescriptor[3], 1, 2);
-    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; },
-                       [this] { setCoefficientsStale(true); }};
+    BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, {}};
     for (int i = 0; i < 3; ++i) {
         QLineEdit* flow = box(page, QStringLiteral("txtFitFlowRate_%1").arg(i));
         QLineEdit* drop = box(page, QStringLiteral("txtFitPressureDrop_%1").arg(i));
@@ -343,7 +349,6 @@ void frmConductivity::buildFlowPage(QWidget* page) {
         m_fitFlowBox[i] = new NumericBox(
             flow, fc, context, [this, i] { return m_test.fitFlowRate[i]; },
             [this, i](double v) { m_test.fitFlowRate[i] = v; }, this);
-        m_fitFlowBox[i]->afterLeave = [this] { setCoefficientsStale(true); };
         BoxConfig pc = fc;
         pc.unit = UnitConversion::scale(6.89475);
         pc.pattern = QStringLiteral("###0.00");
@@ -401,6 +406,7 @@ void frmConductivity::InitializeConductivityDefaults() {
 }
 
 void frmConductivity::refreshAll() {
+    m_typedGroundTemperature.reset();
     const bool was = m_updatingControls;
     m_updatingControls = true;
     m_results->SetResultsPaneVariables();
@@ -510,16 +516,20 @@ void frmConductivity::MetricCheck_Click() {
 }
 
 void frmConductivity::GTAutoEntryCheck_Click() {
-    markResultsStale();
     auto* ground = findChild<QLineEdit*>(QStringLiteral("txtGroundTemp"));
     m_test.groundTemperatureEstimator = m_gtAuto->isChecked();
+    // Switched on, the estimate replaces the temperature typed; switched off
+    // again, the one typed comes back (never a 0 in its place). Of a test
+    // opened with the estimator on, the estimate stays.
     if (m_gtAuto->isChecked()) {
         ground->setEnabled(false);
+        m_typedGroundTemperature = m_test.groundTemperature;
         m_test.groundTemperature = m_test.estimatedGroundTemperature;
         m_test.groundTemperatureEstimated = false;
     } else {
         ground->setEnabled(true);
-        m_test.groundTemperature = 0;
+        m_test.groundTemperature = m_typedGroundTemperature.value_or(m_test.groundTemperature);
+        m_typedGroundTemperature.reset();
     }
     m_groundBox->show();
 }
@@ -551,10 +561,7 @@ void frmConductivity::cbxPipeDiameter_Click() {
     m_test.pipeSizeIndex = modPipeDiameterList::GetPipeSizeIndex(m_pipe->currentText());
     m_test.pipeDiameters = {modPipeDiameterList::GetPipeDiameter(0, m_test.pipeSizeIndex, 1),
                             modPipeDiameterList::GetPipeDiameter(1, m_test.pipeSizeIndex, 1)};
-    if (CheckPipesFitBorehole()) {
-        if (m_test.pipeSizeIndex != previous) markResultsStale();
-        return;
-    }
+    if (CheckPipesFitBorehole()) return;
     m_test.pipeSizeIndex = previous;
     m_test.pipeDiameters = previousDiameters;
     const QSignalBlocker b(m_pipe);
@@ -562,7 +569,6 @@ void frmConductivity::cbxPipeDiameter_Click() {
 }
 
 void frmConductivity::cbxModelName_Click() {
-    markResultsStale();
     m_test.testRigModelIndex = std::max(0, m_model->currentIndex());
     for (QWidget* w : m_fitInputs)
         w->setEnabled(m_test.testRigModelIndex == 0);
@@ -571,22 +577,15 @@ void frmConductivity::cbxModelName_Click() {
 }
 
 void frmConductivity::cmdCalculateCoefficients_Click() {
-    if (!calculateCoefficients(m_test)) MsgBox(this, fittingErrorText());
-    markResultsStale();
+    // Coefficients fitted to the points: no longer stale. A fit that failed
+    // keeps the coefficients it had, and what they were fitted to.
+    if (calculateCoefficients(m_test))
+        m_fittedPoints = fitPoints();
+    else
+        MsgBox(this, fittingErrorText());
     SetFlowRateUnits();
-    setCoefficientsStale(false);
     CalculateLoopFlowRates(m_test);
-}
-
-void frmConductivity::markResultsStale() {
-    if (m_updatingControls) return;
-    const bool wasCurrent = m_test.results.isCurrent();
-    m_test.results.markStale(); // the project unsaved whatever the state
-    if (wasCurrent) m_results->showStale(true);
-}
-
-void frmConductivity::setCoefficientsStale(bool stale) {
-    setButtonColour(m_calcCoefficients, StaleColour, stale);
+    m_stateView->showNow();
 }
 
 void frmConductivity::showFileNames() {
@@ -648,16 +647,12 @@ void frmConductivity::TCImportCommand_Click() {
     }
     if (data.truncated) MsgBox(this, data.message);
     // Reopening a project brings back its rows under the results it was saved
-    // with; any other import is new test data, so those results are out of date.
+    // with. The data are an input (by their fingerprint): other data, or a
+    // reopened project whose data file is no longer the one its results were
+    // calculated from, leave those results out of date, which is said.
     const bool reopening = m_test.importNamedFile && m_test.results.hasResults();
-    // The data are an input: a reopened project whose data file is no longer
-    // the one its results were calculated from opens with them out of date.
     const QString storedChecksum = m_test.results.value().dataFileChecksum;
     const bool dataChanged = reopening && !storedChecksum.isEmpty() && storedChecksum != data.checksum;
-    if (!reopening || dataChanged) {
-        m_test.results.markStale();
-        m_results->showStale(m_test.results.isStale());
-    }
     if (dataChanged) MsgBox(this, text(18200).arg(QFileInfo(path).fileName()), vbExclamation);
 
     const SensorChoice choice = takeRigData(m_test, data);
@@ -678,6 +673,7 @@ void frmConductivity::TCImportCommand_Click() {
     if (m_graph) m_graph->chkGROption(2)->setChecked(false);
     m_results->calculateButton()->setEnabled(true);
     m_test.groundTemperaturePrompted = 0;
+    m_stateView->showNow();
 }
 
 void frmConductivity::cmdCalculate_Click() {
@@ -696,7 +692,6 @@ void frmConductivity::cmdCalculate_Click() {
     if (out.status != AnalysisOutcome::Evaluated) return;
     m_test = std::move(run);
     SetFlowRateUnits();
-    setCoefficientsStale(false);
     m_diffusivity->showCalculated();
     const bool was = m_updatingControls;
     m_updatingControls = true;
@@ -714,6 +709,7 @@ void frmConductivity::cmdCalculate_Click() {
         m_graph->chkGROption(2)->setChecked(true);
         m_picHold = m_graph->CaptureGraphImages();
     }
+    m_stateView->showNow();
 }
 
 void frmConductivity::cmdGrphButton_Click() {
@@ -779,10 +775,11 @@ bool frmConductivity::saveProjectTo(const QString& path) {
         return false;
     }
     m_fileClaim = claim;
-    m_test.results.markSaved();
+    m_saved.setSaved(projectFileLines(m_test));
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
     showFileNames();
+    m_stateView->showNow();
     if (!writeSettingsFile(m_test, QDir(docs).filePath(QStringLiteral("cvntc.ini")), &error))
         MsgBox(this, error, vbExclamation);
     return true;
@@ -819,6 +816,11 @@ void frmConductivity::TCOpenCommand_Click() {
     if (!r.notice.isEmpty()) MsgBox(this, r.notice);
     fresh.projectFileKnown = m_test.projectFileKnown;
     m_test = std::move(fresh);
+    // What was read, as the window would write it again; its coefficients
+    // are those of its fit points. The data file imported again below may
+    // leave the results out of date, which its Save would then write.
+    m_saved.setSaved(projectFileLines(m_test));
+    m_fittedPoints = fitPoints();
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_fileClaim.claim(path);
@@ -831,18 +833,15 @@ void frmConductivity::TCOpenCommand_Click() {
     }
     refreshAll();
     m_updatingControls = false;
+    m_stateView->showNow();
 }
 
 bool frmConductivity::PromptSaveConductivityProject() {
     const QString name =
         m_test.workingFileName.isEmpty() ? text(1204) + QStringLiteral(".qtc") : m_test.workingFileName;
-    if (saveCancelled && saveCancelled()) return false;
-    // Only a project with changes the file does not hold is asked about.
-    if (!asksBeforeClosing(m_test.results.hasUnsavedChanges(), m_filePath,
-                           [this](const QString& to) { return writeProjectFile(m_test, to, nullptr); })) {
-        m_test.results.markSaved();
-        return false;
-    }
+    // Only what the window would write and has not written or read is asked
+    // about, whatever another window's save did.
+    if (!hasUnsavedChanges()) return false;
     const int answer =
         MsgBox(this, text(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + text(1203),
                vbYesNoCancel | vbQuestion, text(1205));
@@ -857,7 +856,7 @@ bool frmConductivity::PromptSaveConductivityProject() {
 void frmConductivity::TCPrintCommand_Click() {
     cmdCalculate_Click();
     // The report prints current results only.
-    if (!m_test.results.isCurrent()) {
+    if (resultsState() != ResultsState::Current) {
         MsgBox(this, text(m_test.results.hasResults() ? 15024 : 15091), vbExclamation);
         return;
     }

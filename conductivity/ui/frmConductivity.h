@@ -4,6 +4,7 @@
 // import, calculation, project file and report commands.
 
 #include "common/core/FileClaim.h"
+#include "common/core/SavedFile.h"
 #include "conductivity/core/ConductivityTest.h"
 #include "conductivity/ui/frmEcGraph2DTC.h"
 
@@ -15,6 +16,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -26,6 +29,7 @@ class QTabWidget;
 namespace cvn {
 
 class ConductivityDiffusivityPane;
+class DerivedStateView;
 class ConductivityInfoPane;
 class ConductivityResultsPane;
 class NumericBox;
@@ -47,9 +51,17 @@ public:
     frmEcGraph2DTC* graphWindow() const { return m_graph.data(); }
     // The four graph pictures of the last calculation (the report prints them).
     const std::array<QImage, 4>& picHold() const { return m_picHold; }
+    // The results' state against the inputs and test data the window holds now.
+    ResultsState resultsState() const;
     // The Calculate button carries the stale mark: the results on show were
     // calculated, but an input or the test data changed since.
-    bool calculateStale() const { return m_test.results.isStale(); }
+    bool calculateStale() const { return resultsState() == ResultsState::Stale; }
+    // What Save would write differs from what the window last wrote or read
+    // (or held when it was made): the close question follows it.
+    bool hasUnsavedChanges() const;
+    // The Calculate Coefficients button carries the stale mark: the fit
+    // points differ from those the coefficients were fitted to (or read with).
+    bool coefficientsStale() const;
 
     // ---- Commands ----
     void TCImportCommand_Click();
@@ -68,7 +80,6 @@ public:
     // ---- What the main window supplies ----
     std::function<void()> onUnload;
     std::function<void()> showSoilTables;
-    std::function<bool()> saveCancelled;          // the main window's saveCancelled flag
     std::function<bool()> includeDesignerDetails; // Settings > Include Designer Details in Projects
     // Shows a new graph window beside this one (as a child of the main window).
     std::function<void(frmEcGraph2DTC*)> showGraphWindow;
@@ -99,10 +110,11 @@ private:
     bool CheckPipesFitBorehole();
     void groundTemperatureLeft();
     void showFileNames();
-    // An input changed: current results become out of date.
-    void markResultsStale();
-    void watchInputs();
-    void setCoefficientsStale(bool stale);
+    // The stale marks of the two Calculate buttons, from the data: shown
+    // again after every change (DerivedStateView), never marked.
+    void showState();
+    // The fit points the flow coefficients in use were fitted to.
+    std::pair<std::array<double, 3>, std::array<double, 3>> fitPoints() const;
     QString dataFolder() const;
 
     conductivity::ConductivityTest m_test;
@@ -110,6 +122,12 @@ private:
     bool m_unloaded = false;
     QString m_filePath; // the project file saved or opened, whole; empty for none
     FileClaim m_fileClaim; // that file, while this window holds it
+    SavedContent m_saved;  // what the window last wrote or read, or held when made
+    std::pair<std::array<double, 3>, std::array<double, 3>> m_fittedPoints{};
+    // The ground temperature typed before the estimator was switched on in
+    // this window: switched off again, the test holds it again.
+    std::optional<double> m_typedGroundTemperature;
+    DerivedStateView* m_stateView = nullptr;
     std::array<QImage, 4> m_picHold;
     QPointer<frmEcGraph2DTC> m_graph;
 

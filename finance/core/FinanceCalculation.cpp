@@ -1263,7 +1263,7 @@ FinanceRun CalculateFinance(FinanceModel& m, const FinanceRunOptions& options) {
     CalculateAltAnnualEnergy(w);
     run = CalculateFinanceResults(w, options);
     if (!run.ok()) return run;
-    w.results.take(collectFinanceResults(w));
+    w.results.take(collectFinanceResults(w), financeInputsDigest(w));
     // A result the project file could not keep (beyond 1E+300: an input at
     // the far end of its range, such as an area of 1E-300 ft2 dividing a
     // cost) would leave a saved project that cannot be opened again.

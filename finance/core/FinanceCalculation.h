@@ -56,7 +56,8 @@ struct FinanceRun {
 
 // Calculate: the subsurface cost of the basis in force, the pumps' input
 // power, the annual energy of every system, then CalculateFinanceResults.
-// A completed run replaces the results record whole (state current). When the
+// A completed run replaces the results record whole, with the digest of the
+// inputs it read (state current while they stay as they are). When the
 // inputs fail the check, or a result overflows, the model, the record and its
 // state are left as they were and the run says why.
 FinanceRun CalculateFinance(FinanceModel& m, const FinanceRunOptions& options = {});

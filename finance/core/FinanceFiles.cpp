@@ -10,6 +10,7 @@
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 
@@ -111,6 +112,9 @@ class Writer {
 public:
     static constexpr bool reading = false;
     void text(QString& v) { out << v; }
+    // A name that enters no calculation (of a system, an energy source, the
+    // incentives): what the analysis is, not what it computes from.
+    void information(QString& v) { text(v); }
     void ruled(const InputRule&, double& v) { out << fileNumber(v); }
     // An efficiency: 0 for no equipment, else within the efficiency rule.
     void efficiency(double& v) { out << fileNumber(v); }
@@ -120,8 +124,10 @@ public:
     void ruledInteger(const InputRule&, int16_t& v) { out << fileInteger(v); }
     // A count, bounded on reading (error 9 when the model cannot hold it).
     void count(int16_t& v, int /*max*/, int /*nameId*/) { out << fileInteger(v); }
-    // An index held as a number line, bounded on reading.
-    void index(int16_t& v, int /*max*/, int /*nameId*/) { out << fileNumber(v); }
+    // The record a page shows (the alternate on show, the energy source and
+    // the cost-table row on their pages), held as a number line and bounded
+    // on reading: a choice of what is shown, which no calculation reads.
+    void shown(int16_t& v, int /*max*/, int /*nameId*/) { out << fileNumber(v); }
     void trueFalse(bool& v) { out << (v ? kTrue : kFalse); }
     // A check box held as one of two numbers ("1" or "0", " 1 " or " 0 ").
     void checkBox(bool& v, const QString& on, const QString& off) { out << (v ? on : off); }
@@ -149,6 +155,7 @@ public:
     static constexpr bool reading = true;
     Reader(const TextLines& lines, const QString& file) : in(lines) { in.setFileName(file); }
     void text(QString& v) { v = in.line(ProgramText(kNameTextId, QStringLiteral("Name"))); }
+    void information(QString& v) { text(v); }
     // A number line read whole by its rule: text that is no number, NaN,
     // infinity or a value the rule refuses refuses the file, naming the line
     // and the input.
@@ -191,7 +198,7 @@ public:
             throw FileLineRefused(ErrSubscript, InputRefusal{in.fileName(), in.lineNumber(), rule.refusal(n)});
         v = int16_t(n);
     }
-    void index(int16_t& v, int max, int nameId) { count(v, max, nameId); }
+    void shown(int16_t& v, int max, int nameId) { count(v, max, nameId); }
     // A line that holds one of two words (True or False, 1 or 0, as the
     // writer writes it, blanks around it allowed): anything else refuses the
     // file, naming the line, for a word misread as "no" would be saved as
@@ -243,9 +250,9 @@ public:
         add(countRule(max, nameId), true);
         Writer::count(v, max, nameId);
     }
-    void index(int16_t& v, int max, int nameId) {
+    void shown(int16_t& v, int max, int nameId) {
         add(countRule(max, nameId), true);
-        Writer::index(v, max, nameId);
+        Writer::shown(v, max, nameId);
     }
     // A choice of two, read as one of its two numbers.
     void checkBox(bool& v, const QString& on, const QString& off) {
@@ -277,9 +284,21 @@ public:
     std::vector<RuledValue> values;
 };
 
+// The writer's pass that keeps only what the calculation reads: every line
+// but the amounts and costs it computes (exact), the names that enter no
+// calculation (information) and the choices of what a page shows (shown).
+// An input added to the file is thus in the digest of the inputs unless it
+// is declared one of these.
+class InputsWriter : public Writer {
+public:
+    void information(QString&) {}
+    void exact(double&, const ResultName&) {}
+    void shown(int16_t&, int, int) {}
+};
+
 template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
     const FinanceInputRules& r = financeInputRules();
-    io.text(s.name);
+    io.information(s.name);
     // Amounts and costs the analysis computes from the inputs below.
     for (const auto& [v, name] : std::initializer_list<std::pair<double*, ResultName>>{
              {&s.totalAnnualWaterAmount, {kWaterAmount, kAnnualTotal}},
@@ -354,7 +373,7 @@ template <typename IO> void lifecycleBlock(IO& io, LifeCycleCosts& l) {
 template <typename IO> void utilities(IO& io, FinanceModel& m) {
     for (int k = 0; k < m.energySourceCount; ++k) {
         UtilityCostInfo& u = m.utility[k];
-        io.text(u.name);
+        io.information(u.name);
         io.ruled(financeInputRules().fuelInflationRate, u.inflationRate);
         for (int season : {0, 1}) {
             io.ruled(financeInputRules().price, u.cost[season]);
@@ -408,9 +427,13 @@ template <typename IO> void fullLifecycleBlock(IO& io, LifeCycleCosts& l) {
 // The results record after the inputs (from version 10.1): its state, then,
 // unless it is "none", the numbers of the last completed run.
 template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
-    ResultsState state = m.results.state();
+    // The state written is the one the inputs written with the record give.
+    ResultsState state = ResultsState::None;
     FinanceResults r; // a file's record starts empty
-    if constexpr (!IO::reading) r = m.results.value();
+    if constexpr (!IO::reading) {
+        state = financeResultsState(m);
+        r = m.results.value();
+    }
     io.state(state);
     if (state != ResultsState::None) {
         int16_t years = int16_t(std::clamp(r.years, 0, 999));
@@ -464,14 +487,14 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruled(financeInputRules().discountRate, m.discountRate);
     io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
     io.count(m.numberOfAlternateSystems, 6, kCountTextId);
-    io.index(m.currentAltSystem, 5, kChoiceTextId);
-    io.index(m.currentInflationSource, 7, kChoiceTextId);
+    io.shown(m.currentAltSystem, 5, kChoiceTextId);
+    io.shown(m.currentInflationSource, 7, kChoiceTextId);
     io.count(m.energySourceCount, 8, kCountTextId);
     utilities(io, m);
     io.count(m.numberOfCostSystems, 11, kCountTextId);
     io.count(m.numberOfFuelTypes, 11, kCountTextId);
-    io.index(m.currentCostSystemType, 10, kChoiceTextId);
-    io.index(m.currentCostFuelSlot, 10, kChoiceTextId);
+    io.shown(m.currentCostSystemType, 10, kChoiceTextId);
+    io.shown(m.currentCostFuelSlot, 10, kChoiceTextId);
     costRows(io, m);
     io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
     io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
@@ -479,7 +502,7 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
     io.ruled(financeInputRules().extent, m.floorSpace);
     io.ruled(financeInputRules().price, m.buildingConstructionCost);
     io.ruled(financeInputRules().price, m.leaseValue);
-    io.text(m.taxData.name);
+    io.information(m.taxData.name);
     io.ruled(financeInputRules().money, m.taxData.fixedTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxCredit);
     io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
@@ -497,8 +520,8 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
         io.trueFalse(import);
         io.trueFalse(manual);
     }
-    io.index(m.currentCostSystemType, 10, kChoiceTextId);
-    io.index(m.currentCostFuelSlot, 10, kChoiceTextId);
+    io.shown(m.currentCostSystemType, 10, kChoiceTextId);
+    io.shown(m.currentCostFuelSlot, 10, kChoiceTextId);
     if (!extended) return;
     io.ruledInteger(financeInputRules().years, m.taxData.geothermalDepreciationSchedule);
     io.ruled(financeInputRules().percent, m.taxData.firstYearPercentageTaxCredit);
@@ -520,14 +543,14 @@ template <typename IO> void projectBody(IO& io, FinanceModel& m, bool extended, 
 template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended) {
     io.ruled(financeInputRules().discountRate, m.discountRate);
     io.ruled(financeInputRules().analysisPeriod, m.numberOfYears);
-    io.index(m.currentAltSystem, 5, kChoiceTextId);
-    io.index(m.currentInflationSource, 7, kChoiceTextId);
+    io.shown(m.currentAltSystem, 5, kChoiceTextId);
+    io.shown(m.currentInflationSource, 7, kChoiceTextId);
     io.count(m.energySourceCount, 8, kCountTextId);
     utilities(io, m);
     io.count(m.numberOfCostSystems, 11, kCountTextId);
     io.count(m.numberOfFuelTypes, 11, kCountTextId);
-    io.index(m.currentCostSystemType, 10, kChoiceTextId);
-    io.index(m.currentCostFuelSlot, 10, kChoiceTextId);
+    io.shown(m.currentCostSystemType, 10, kChoiceTextId);
+    io.shown(m.currentCostFuelSlot, 10, kChoiceTextId);
     costRows(io, m);
     io.ruled(financeInputRules().co2Cost, m.co2Data.cost);
     io.ruledInteger(financeInputRules().co2Delay, m.co2Data.delay);
@@ -535,7 +558,7 @@ template <typename IO> void defaultsBody(IO& io, FinanceModel& m, bool extended)
     io.ruled(financeInputRules().extent, m.floorSpace);
     io.ruled(financeInputRules().price, m.buildingConstructionCost);
     io.ruled(financeInputRules().price, m.leaseValue);
-    io.text(m.taxData.name);
+    io.information(m.taxData.name);
     io.ruled(financeInputRules().money, m.taxData.fixedTaxCredit);
     io.ruled(financeInputRules().percent, m.taxData.percentageTaxCredit);
     io.ruledInteger(financeInputRules().years, m.taxData.conventionalDepreciationSchedule);
@@ -628,6 +651,16 @@ QStringList financeProjectLines(const FinanceModel& model) {
     return w.out;
 }
 
+QByteArray financeInputsDigest(const FinanceModel& model) {
+    InputsWriter w;
+    projectBody(w, const_cast<FinanceModel&>(model), true, false); // the writer only reads the model
+    return SavedContent::digestOf(w.out);
+}
+
+ResultsState financeResultsState(const FinanceModel& m) {
+    return m.results.stateFor(financeInputsDigest(m));
+}
+
 std::vector<RuledValue> financeRuledInputs(const FinanceModel& model) {
     Collector c;
     projectBody(c, const_cast<FinanceModel&>(model), true, false); // the collector only reads the model
@@ -672,6 +705,8 @@ FinanceFileResult readFinanceProjectLines(FinanceModel& m, const TextLines& line
         read.results.clear();
         projectBody(io, read, r.version >= kFinanceExtendedVersion,
                     r.version >= kFinanceResultsVersion - 1e-9);
+        // Results read current belong to the inputs read with them.
+        read.results.readInputs(financeInputsDigest(read));
         // A file of the version written here ends where its writer ends.
         if (r.version >= versionText().toDouble() - 1e-9) io.in.refuseLinesAfterEnd();
     } catch (const VbError& e) {

@@ -9,7 +9,9 @@
 // count beyond what the model holds, a whole number out of range, a value an
 // input rule refuses) leaves the model exactly as it was and says why, naming
 // the file and the line. A project file from version 10.1 on also holds the
-// results record and its state; an older one opens without results. Writing goes through a temporary file,
+// results record and its state (the state its inputs give: a record written
+// current reads back current with the inputs read); an older one opens
+// without results. Writing goes through a temporary file,
 // so a failed write leaves the previous file as it was.
 
 #include "common/core/FileFields.h"
@@ -59,6 +61,14 @@ FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path
 std::optional<QString> storedResultsRefusal(const FinanceModel& m);
 // Every number line of the model's project file with the rule it is read by.
 FileFields financeProjectFields(const FinanceModel& m);
+// The digest of the inputs the calculation reads: of every line the project
+// file holds but the results, the amounts and costs the calculation computes,
+// the names that enter no calculation and the choices of what a page shows.
+// The results record is current while the model's inputs digest to those of
+// its run.
+QByteArray financeInputsDigest(const FinanceModel& m);
+// The state of the model's results against the inputs it holds now.
+ResultsState financeResultsState(const FinanceModel& m);
 // Every input of the project file that a rule holds (every line but the
 // counts, the choices and the results), with its value, in the file's order:
 // the inputs Calculate checks.

@@ -139,8 +139,10 @@ struct FinanceModel {
     bool irrPending = false;
     bool csvWriteSuppressed = false;
 
-    // The results of the last completed calculation, with their state.
-    MarkedResultsRecord<FinanceResults> results;
+    // The results of the last completed calculation with the digest of the
+    // inputs it read; their state follows from the inputs held now
+    // (financeResultsState).
+    ResultsRecord<FinanceResults> results;
 
     // Financial metrics of the alternate on show (from the results record).
     double annualSavings = 0;

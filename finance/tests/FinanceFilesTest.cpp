@@ -90,7 +90,7 @@ TEST_F(FinanceFiles, ProjectRoundTripKeepsEveryValue) {
     EXPECT_EQ(r.version, 10.1);
     EXPECT_EQ(financeProjectLines(back), financeProjectLines(m));
     // The results record comes back whole, in its state.
-    EXPECT_EQ(back.results.state(), ResultsState::Current);
+    EXPECT_EQ(financeResultsState(back), ResultsState::Current);
     EXPECT_TRUE(back.results.value() == m.results.value());
     EXPECT_NEAR(back.geoSystem.waterUsage[kCooling], 1.0 / 3.0, 1e-15); // 15 significant digits
     EXPECT_EQ(back.alternateSystem[3].installationArea[kHeating], 123.456789012345);
@@ -275,6 +275,95 @@ TEST_F(FinanceFiles, EveryNumberLineReadByItsRule) {
     for (const QSet<QString>& zero : {project.tookZero, defaults.tookZero})
         EXPECT_FALSE(zero.contains(financeInputRules().analysisPeriod.name));
     EXPECT_TRUE(project.tookZero.contains(financeInputRules().unitEfficiency.name));
+}
+
+// The results are current exactly while the inputs the calculation reads are
+// those of its run. Every number line the reader lists (not a list kept
+// here), changed to another value its rule takes and read: a line that holds
+// an input gives another digest of the inputs, so that results calculated
+// before are stale; an amount the calculation computes (in the inputs part
+// or the results record) leaves the digest as it was. Names that enter no
+// calculation and the choices of what a page shows leave it too; the check
+// boxes, a cost table's names and the equipment and fuel names enter it.
+TEST_F(FinanceFiles, EveryInputLineEntersTheInputsDigest) {
+    useDistinctValues();
+    ASSERT_TRUE(calculate().ok());
+    ASSERT_EQ(financeResultsState(m), ResultsState::Current);
+    const QStringList good = financeProjectLines(m);
+    const QByteArray digest = financeInputsDigest(m);
+    const std::optional<double> computedMin = financeInputRules().computed.min;
+    QStringList notInDigest, resultsInDigest;
+    int inputs = 0, results = 0;
+    for (const FileField& f : financeProjectFields(m)) {
+        if (f.structural) continue; // a count or a choice: it decides which lines follow
+        const QString line = good[f.line - 1];
+        bool isNumber = false;
+        const double was = line.toDouble(&isNumber);
+        ASSERT_TRUE(isNumber) << f.line << ": " << line.toStdString();
+        std::optional<double> other;
+        for (double v : {was + 1, was * 1.1, was - 1, was / 2, f.rule.min.value_or(0) + 1}) {
+            if (f.heldWhole || f.rule.integer) v = std::round(v);
+            if (v != was && f.rule.accepts(v)) {
+                other = v;
+                break;
+            }
+        }
+        if (!other) continue;
+        QStringList lines = good;
+        lines[f.line - 1] = QString::number(*other, 'g', 15);
+        FinanceModel back = m;
+        if (!readFinanceProjectLines(back, lines, QStringLiteral("x.fin")).ok) continue; // the line's value refused with others
+        const QString what = QStringLiteral("line %1 (%2): %3 -> %4")
+                                 .arg(f.line)
+                                 .arg(f.rule.name, line, lines[f.line - 1]);
+        if (f.rule.min == computedMin) {
+            ++results;
+            if (financeInputsDigest(back) != digest) resultsInDigest << what;
+        } else {
+            ++inputs;
+            if (financeInputsDigest(back) == digest) notInDigest << what;
+        }
+    }
+    EXPECT_GT(inputs, 300);
+    EXPECT_GT(results, 300);
+    EXPECT_TRUE(notInDigest.isEmpty()) << notInDigest.size() << " inputs out of the digest:\n"
+                                       << notInDigest.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(resultsInDigest.isEmpty()) << resultsInDigest.join(QLatin1Char('\n')).toStdString();
+
+    const struct {
+        const char* what;
+        std::function<void(FinanceModel&)> change;
+        bool input;
+    } kinds[] = {
+        {"the alternate on show", [](FinanceModel& x) { x.currentAltSystem = 1; }, false},
+        {"the energy source on show", [](FinanceModel& x) { x.currentInflationSource = 2; }, false},
+        {"the cost-table row on show", [](FinanceModel& x) { x.currentCostSystemType = 3; }, false},
+        {"the cost-table slot on show", [](FinanceModel& x) { x.currentCostFuelSlot = 4; }, false},
+        {"a system's name", [](FinanceModel& x) { x.alternateSystem[2].name = QStringLiteral("Plant B"); }, false},
+        {"an energy source's name", [](FinanceModel& x) { x.utility[3].name = QStringLiteral("LPG"); }, false},
+        {"the incentives' name", [](FinanceModel& x) { x.taxData.name = QStringLiteral("State"); }, false},
+        {"the units shown", [](FinanceModel& x) { x.metricDisplay = !x.metricDisplay; }, false},
+        {"the MACRS check", [](FinanceModel& x) { x.macrsCheck = !x.macrsCheck; }, true},
+        {"the salvage check", [](FinanceModel& x) { x.salvageCheck = !x.salvageCheck; }, true},
+        {"the subsurface basis", [](FinanceModel& x) { x.pipeLengthBasis = !x.pipeLengthBasis; }, true},
+        {"an equipment name",
+         [](FinanceModel& x) { x.alternateSystem[0].equipmentName[kCooling] = QStringLiteral("Boiler"); }, true},
+        {"a fuel", [](FinanceModel& x) { x.hybridSystem.fuelType[kHeating] = QStringLiteral("Propane"); }, true},
+        {"a cost-table row's name", [](FinanceModel& x) { x.systemTypeCosts[2].name = QStringLiteral("Other"); },
+         true},
+        {"a cost-table slot's fuel",
+         [](FinanceModel& x) { x.systemTypeCosts[2].fuelType[1] = QStringLiteral("Wood"); }, true},
+    };
+    for (const auto& k : kinds) {
+        FinanceModel changed = m;
+        k.change(changed);
+        EXPECT_EQ(financeResultsState(changed), k.input ? ResultsState::Stale : ResultsState::Current) << k.what;
+        // Written and read back, in the state it had.
+        FinanceModel back;
+        InitializeFinanceDefaults(back, englishTexts());
+        ASSERT_TRUE(readFinanceProjectLines(back, financeProjectLines(changed), QStringLiteral("x.fin")).ok);
+        EXPECT_EQ(financeResultsState(back), financeResultsState(changed)) << k.what;
+    }
 }
 
 // The efficiency of a system: 0 (no equipment) or from 0.01 to 100; the
@@ -480,7 +569,7 @@ TEST_F(FinanceFiles, RefusedValuesNameFileAndLine) {
         EXPECT_EQ(r.refusal->line, c.line) << c.why;
         EXPECT_TRUE(r.message.contains(QStringLiteral("/jobs/job.fin"))) << r.message.toStdString();
         EXPECT_EQ(financeProjectLines(back), untouched) << c.why;
-        EXPECT_EQ(back.results.state(), ResultsState::Current) << c.why;
+        EXPECT_EQ(financeResultsState(back), ResultsState::Current) << c.why;
     }
     // The defaults file reads its ruled lines by the same rules: a CO2 rate of -5 on its line 425
     // (two header lines, 5 settings, 48 source lines, 4 table settings, 363 cost lines, cost, delay).
@@ -501,22 +590,29 @@ TEST_F(FinanceFiles, ResultsStateRoundTrip) {
     FinanceModel none = m;
     ASSERT_TRUE(calculate().ok());
     FinanceModel stale = m;
-    stale.discountRate = 6;
-    stale.results.markStale();
+    stale.discountRate = 6; // an input changed after the run
+    ASSERT_EQ(financeResultsState(none), ResultsState::None);
+    ASSERT_EQ(financeResultsState(m), ResultsState::Current);
+    ASSERT_EQ(financeResultsState(stale), ResultsState::Stale);
     for (const FinanceModel* model : {&none, &m, &stale}) {
         FinanceModel back;
         InitializeFinanceDefaults(back, englishTexts());
         ASSERT_TRUE(readFinanceProjectLines(back, financeProjectLines(*model), QStringLiteral("a.fin")).ok);
-        EXPECT_EQ(back.results.state(), model->results.state());
+        EXPECT_EQ(financeResultsState(back), financeResultsState(*model));
         EXPECT_TRUE(back.results.value() == model->results.value());
+        EXPECT_EQ(financeProjectLines(back), financeProjectLines(*model));
     }
+    // The input of the run typed back: current again, and written so.
+    stale.discountRate = m.discountRate;
+    EXPECT_EQ(financeResultsState(stale), ResultsState::Current);
+    EXPECT_EQ(financeProjectLines(stale), financeProjectLines(m));
     // A 10.0 file (no results lines) opens without results, even over a calculated model.
     QStringList older = financeProjectLines(none);
     older[0] = QStringLiteral("Corvane Finance Data File Version 10.0");
     older.removeLast();
     FinanceModel back = m;
     ASSERT_TRUE(readFinanceProjectLines(back, older, QStringLiteral("a.fin")).ok);
-    EXPECT_EQ(back.results.state(), ResultsState::None);
+    EXPECT_EQ(financeResultsState(back), ResultsState::None);
 }
 
 TEST_F(FinanceFiles, FailedWriteSaysWhy) {
@@ -742,7 +838,7 @@ TEST_F(FinanceFiles, ResultsBeyondWhatAFileKeepsAreNamedBeforeTheyAreSaved) {
         SCOPED_TRACE(what);
         FinanceResults r = kept;
         spoil(r);
-        m.results.take(r);
+        m.results.take(r, financeInputsDigest(m));
         const std::optional<QString> why = storedResultsRefusal(m);
         ASSERT_TRUE(why.has_value());
         // What a saved project with it would meet on reopening.

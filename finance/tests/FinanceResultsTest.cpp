@@ -1,6 +1,7 @@
 // The Results page texts and the chart data of a calculation.
 #include "FinanceTestCase.h"
 #include "common/core/Format.h"
+#include "finance/core/FinanceFiles.h"
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceResultsDisplay.h"
 
@@ -133,7 +134,7 @@ TEST_F(FinanceResults, MetricsLabels) {
         r.alternate[0].annual.Energy = r.alternate[0].annual.Total = x.annualSavings;
         r.alternate[0].lifecycle.Energy = r.alternate[0].lifecycle.Total = x.lifecycleSavings;
         m.currentAltSystem = 0;
-        m.results.restore(r, ResultsState::Current);
+        m.results.take(r, financeInputsDigest(m));
         showFinanceResults(m);
     };
     // The markers and 0 draw no bar.
@@ -178,7 +179,7 @@ TEST_F(FinanceResults, RecordStatesAndAlternatesOnShow) {
     for (const QString& shown : texts().geothermal)
         EXPECT_TRUE(shown.isEmpty());
     ASSERT_TRUE(calculate().ok());
-    ASSERT_EQ(m.results.state(), ResultsState::Current);
+    ASSERT_EQ(financeResultsState(m), ResultsState::Current);
     const cvn::fin::FinanceResults held = m.results.value();
     for (int c = 0; c < m.numberOfAlternateSystems; ++c) {
         m.currentAltSystem = int16_t(c);
@@ -197,7 +198,8 @@ TEST_F(FinanceResults, RecordStatesAndAlternatesOnShow) {
     const double moreKwh = 120.0 * 1000 / 3.412 * (0.5 - 1.0 / 3);
     EXPECT_NEAR(held.alternate[1].metrics.annualSavings - held.alternate[0].metrics.annualSavings,
                 0.09 * moreKwh + 20 * 1.5 * moreKwh / 2000, 1e-6);
-    m.results.markStale();
+    m.discountRate += 1; // an input changed: the numbers are stale, still shown
+    ASSERT_EQ(financeResultsState(m), ResultsState::Stale);
     m.currentAltSystem = 0;
     EXPECT_FALSE(texts().geothermal[11].isEmpty());
 }

@@ -434,7 +434,7 @@ TEST_F(FinanceRoad, TinyAreaAndIdleEfficiencyAreRefusedNamingThem) {
         EXPECT_EQ(run.ok(), c.named.isEmpty()) << run.check.message.toStdString();
         if (!c.named.isEmpty()) {
             EXPECT_TRUE(run.check.message.startsWith(c.named)) << run.check.message.toStdString();
-            EXPECT_EQ(a.results.state(), ResultsState::None);
+            EXPECT_EQ(financeResultsState(a), ResultsState::None);
         }
     }
 }

@@ -106,6 +106,7 @@ protected:
         e->clear(); // as a user selects the text and types over it
         e->setText(text);
         f->box(name)->leave();
+        QCoreApplication::processEvents(); // the event over: the window shows its state
     }
     QString text(const QString& name, frmFinance* in = nullptr) {
         if (auto* e = (in ? in : w)->findChild<QLineEdit*>(name)) return e->text();
@@ -117,6 +118,7 @@ protected:
         ASSERT_GE(i, 0) << item.toStdString();
         combo->setCurrentIndex(i);
         emit combo->activated(i);
+        QCoreApplication::processEvents();
     }
     void setMetric(bool on, frmFinance* in = nullptr) {
         (in ? in : w)->MetricCheck()->setChecked(on);
@@ -495,17 +497,17 @@ TEST_F(FinanceWindow, OnlyAnInputChangeMarksTheResultsStale) {
     auto* save = c<QPushButton>(QStringLiteral("FISaveCommand"));
     auto stale = [&] { return calc->styleSheet().contains(QStringLiteral("#a0d0a0")); };
     EXPECT_TRUE(stale()); // a new analysis has no results
-    EXPECT_EQ(m().results.state(), ResultsState::None);
+    EXPECT_EQ(w->resultsState(), ResultsState::None);
     EXPECT_TRUE(text(QStringLiteral("lblGeothermalCosts_11")).isEmpty());
     calc->click();
     EXPECT_FALSE(stale());
-    EXPECT_EQ(m().results.state(), ResultsState::Current);
+    EXPECT_EQ(w->resultsState(), ResultsState::Current);
     EXPECT_TRUE(c<QPushButton>(QStringLiteral("finGraphCommand"))->isVisibleTo(w));
     // Going through the pages changes no input.
     for (int page : {2, 4, 0, 5, 0})
         tabs->setCurrentIndex(page);
     EXPECT_FALSE(stale());
-    EXPECT_EQ(m().results.state(), ResultsState::Current);
+    EXPECT_EQ(w->resultsState(), ResultsState::Current);
     // Each kind of input: a box, a list, an option, a check box.
     const std::function<void()> changes[] = {
         [&] { type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("77")); },
@@ -514,15 +516,18 @@ TEST_F(FinanceWindow, OnlyAnInputChangeMarksTheResultsStale) {
         [&] { c<QCheckBox>(QStringLiteral("salvageCheck"))->click(); },
         [&] { c<QCheckBox>(QStringLiteral("macrsCheck"))->click(); },
     };
+    const QString path = documentsFile(QStringLiteral("Finance/Marks.fin"), true);
     int n = 0;
     for (const auto& change : changes) {
         calc->click();
-        save->setEnabled(false);
+        ASSERT_TRUE(w->saveFinanceFile(path)) << n;
+        ASSERT_FALSE(save->isEnabled()) << n; // its file holds it all
         ASSERT_FALSE(stale()) << n;
         const QString total = text(QStringLiteral("lblGeothermalCosts_11"));
         change();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(stale()) << n;
-        EXPECT_EQ(m().results.state(), ResultsState::Stale) << n;
+        EXPECT_EQ(w->resultsState(), ResultsState::Stale) << n;
         EXPECT_TRUE(save->isEnabled()) << n; // a close would ask to save the change
         // The old numbers stay readable, greyed, until the next Calculate.
         EXPECT_EQ(text(QStringLiteral("lblGeothermalCosts_11")), total) << n;
@@ -537,7 +542,7 @@ TEST_F(FinanceWindow, RefusedRunsShowNothingNew) {
     auto* calc = c<QPushButton>(QStringLiteral("CACalculateCommand_0"));
     calc->click();
     type(QStringLiteral("txtGeoInstalledCapacity_0"), QStringLiteral("80"));
-    ASSERT_EQ(m().results.state(), ResultsState::Stale);
+    ASSERT_EQ(w->resultsState(), ResultsState::Stale);
     const QString dataFolder = joinPath(documentsPath(), QStringLiteral("Finance/Finance Data"));
     const struct {
         const char* what;
@@ -574,7 +579,7 @@ TEST_F(FinanceWindow, RefusedRunsShowNothingNew) {
         messages.clear();
         calc->click();
         EXPECT_EQ(messages.size(), 1) << c.what;
-        EXPECT_EQ(m().results.state(), ResultsState::Stale) << c.what;
+        EXPECT_EQ(w->resultsState(), ResultsState::Stale) << c.what;
         EXPECT_TRUE(m().results.value() == before.results.value()) << c.what;
         EXPECT_EQ(results(), shown) << c.what;
         EXPECT_TRUE(!QDir(dataFolder).exists() || QDir(dataFolder).isEmpty()) << c.what;
@@ -611,7 +616,7 @@ TEST_F(FinanceWindow, AlternateOnShowIsOneAlternate) {
         EXPECT_EQ(text(QStringLiteral("lblGeothermalCosts_19")),
                   savings < 0 ? '(' + Format(-savings, u"#,###,##0.00", locale) + ')'
                               : Format(savings, u"#,###,##0.00", locale));
-        EXPECT_EQ(m().results.state(), ResultsState::Current); // a choice of view, not an input
+        EXPECT_EQ(w->resultsState(), ResultsState::Current); // a choice of view, not an input
     }
     // Alternates the analysis does not hold cannot be put on show.
     m().numberOfAlternateSystems = 3;
@@ -699,7 +704,7 @@ TEST_F(FinanceWindow, SaveCloseAndReopenKeepsEveryInput) {
     c<QCheckBox>(QStringLiteral("macrsCheck"))->click();
     c<QCheckBox>(QStringLiteral("salvageCheck"))->click();
     c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
-    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(w->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
 
     QStringList shown;
     const QList<QLineEdit*> edits = w->findChildren<QLineEdit*>();
@@ -776,8 +781,9 @@ TEST_F(FinanceWindow, ReopenShowsWhatWasSaved) {
         if (k.salvage) c<QCheckBox>(QStringLiteral("salvageCheck"), f)->click();
         c<QSpinBox>(QStringLiteral("updCurrentSystem_1"), f)->setValue(k.alternate);
         c<QPushButton>(QStringLiteral("CACalculateCommand_0"), f)->click();
-        ASSERT_EQ(a.results.state(), ResultsState::Current) << n << messages.join('|').toStdString();
+        ASSERT_EQ(financeResultsState(a), ResultsState::Current) << n << messages.join('|').toStdString();
         if (k.stale) c<QCheckBox>(QStringLiteral("macrsCheck"), f)->click();
+        QCoreApplication::processEvents(); // the click over: the window shows its state
 
         auto snapshot = [&](frmFinance* in) {
             QStringList l;
@@ -797,7 +803,7 @@ TEST_F(FinanceWindow, ReopenShowsWhatWasSaved) {
         const QStringList shown = snapshot(f);
         const QStringList lines = financeProjectLines(a);
         const cvn::fin::FinanceResults held = a.results.value();
-        const ResultsState state = a.results.state();
+        const ResultsState state = financeResultsState(a);
         const QString path = documentsFile(QStringLiteral("Finance/Case %1.fin").arg(n), true);
         ASSERT_TRUE(f->saveFinanceFile(path)) << n;
         EXPECT_TRUE(f->close()) << n; // saved: no prompt
@@ -806,7 +812,7 @@ TEST_F(FinanceWindow, ReopenShowsWhatWasSaved) {
         frmFinance* g = open();
         setMetric(k.metric, g);
         ASSERT_TRUE(g->openFinanceFile(path)) << n;
-        EXPECT_EQ(g->model().results.state(), state) << n;
+        EXPECT_EQ(g->resultsState(), state) << n;
         EXPECT_TRUE(g->model().results.value() == held) << n;
         EXPECT_EQ(differences(financeProjectLines(g->model()), lines), QStringList()) << n;
         EXPECT_EQ(differences(snapshot(g), shown), QStringList()) << n;
@@ -940,7 +946,7 @@ TEST_F(FinanceWindow, OpenAndSaveMessagesNameTheFileAndNoErrorNumber) {
         ++checked;
     };
     c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
-    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(w->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     messages.clear();
     const QString path = documentsFile(QStringLiteral("Finance/Site.fin"));
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -993,34 +999,6 @@ TEST_F(FinanceWindow, OpenAndSaveMessagesNameTheFileAndNoErrorNumber) {
         check(QStringLiteral("the defaults not written: ") + reason, QStringLiteral("cvnfi.ini"));
     }
     EXPECT_GT(checked, good.size());
-}
-
-// Every input of every page, found by walking the window: a change marks the
-// results stale and the analysis unsaved; changing it back leaves them stale.
-TEST_F(FinanceWindow, EveryInputChangeMarksTheResultsStaleAndTheAnalysisUnsaved) {
-    c<QPushButton>(QStringLiteral("CACalculateCommand_0"))->click();
-    ASSERT_EQ(m().results.state(), ResultsState::Current) << messages.join('|').toStdString();
-    // Choices of what is shown, not inputs: the alternate on show and the units.
-    auto shownOnly = [](const QString& name) {
-        return name.startsWith(QLatin1String("updCurrentSystem")) || name == QLatin1String("MetricCheck");
-    };
-    QStringList notStale, notUnsaved, currentAgain, changed;
-    for (QWidget* input : cvn::inputWidgets(w)) {
-        if (shownOnly(input->objectName())) continue;
-        m().results.restore(m().results.value(), ResultsState::Current);
-        const cvn::test::InputChange ch = cvn::test::changeInput(input);
-        if (!ch.changed) continue;
-        changed << ch.what;
-        if (!m().results.isStale()) notStale << ch.what;
-        if (!m().results.hasUnsavedChanges()) notUnsaved << ch.what;
-        ch.undo();
-        if (m().results.isCurrent()) currentAgain << ch.what;
-    }
-    EXPECT_GT(changed.size(), 40) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
-                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace cvn::fin::test

@@ -226,7 +226,6 @@ void FinanceConventionalPage::ApplyAltEquipmentType(int mode) {
 
 void FinanceConventionalPage::cbxAltEquipmentType_Click(int index) {
     ApplyAltEquipmentType(index);
-    inputChanged();
 }
 
 void FinanceConventionalPage::cbxAltFuelType_Click(int index) {
@@ -249,7 +248,6 @@ void FinanceConventionalPage::cbxAltFuelType_Click(int index) {
     }
     CalculateAltAnnualEnergy(m);
     ShowAltAnnualEnergy();
-    inputChanged();
 }
 
 void FinanceConventionalPage::ShowConventionalTabValues() {

@@ -156,7 +156,6 @@ void FinanceCostPages::cbxEnergyInflationRate_Click() {
     const int i = m.sources.indexOf(ctl<QComboBox>(QStringLiteral("cbxEnergyInflationRate"))->currentText());
     if (i >= 0) m.currentInflationSource = int16_t(i);
     box(QStringLiteral("txtInflationRate_1"))->show();
-    enableSave();
 }
 
 // ---- Other Costs page ---------------------------------------------------------------------------------
@@ -400,12 +399,10 @@ void FinanceCostPages::cbxSystemMaintenanceType_Click() {
         break;
     }
     ShowOtherCostsTabValues();
-    enableSave();
 }
 
 void FinanceCostPages::cbxMaintenanceFuelType_Click() {
     ShowOtherCostsTabValues();
-    enableSave();
 }
 
 // ---- Incentives page ------------------------------------------------------------------------------------
@@ -429,21 +426,14 @@ QWidget* FinanceCostPages::buildIncentivesPage() {
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_3")), r, 0);
     auto* macrs = new QCheckBox(page);
     macrs->setObjectName(QStringLiteral("macrsCheck"));
-    QObject::connect(macrs, &QCheckBox::clicked, window(), [this] {
-        m_host.macrsCheck_Click();
-        inputChanged();
-    });
+    QObject::connect(macrs, &QCheckBox::clicked, window(), [this] { m_host.macrsCheck_Click(); });
     g->addWidget(macrs, r++, 1);
     row(7, 3);
     row(2, 2);
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_8")), r, 0);
     auto* salvage = new QCheckBox(page);
     salvage->setObjectName(QStringLiteral("salvageCheck"));
-    QObject::connect(salvage, &QCheckBox::toggled, window(), [this](bool on) {
-        if (m.salvageCheck == on) return;
-        m.salvageCheck = on;
-        inputChanged();
-    });
+    QObject::connect(salvage, &QCheckBox::toggled, window(), [this](bool on) { m.salvageCheck = on; });
     g->addWidget(salvage, r++, 1);
     g->addWidget(lbl(QStringLiteral("lblFinanceTitle_11")), r++, 0, 1, 3);
     row(6, 6);

@@ -323,7 +323,6 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
 
 void FinanceGeothermalPage::optLA_Click(int index) {
     const int basis = index % 2; // 0 pipe length, 1 area
-    const bool changed = m.pipeLengthBasis != (basis == 0);
     for (int i : {basis, basis + 2})
         ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(i))->setChecked(true);
     for (int i = 0; i < 2; ++i)
@@ -335,7 +334,6 @@ void FinanceGeothermalPage::optLA_Click(int index) {
     ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->setEnabled(basis == 1);
     UpdateSubsurfaceEquipmentCost(m);
     if (m_host.pageLoaded()) ShowGeothermalTabValues();
-    if (changed && m_host.pageLoaded()) inputChanged();
 }
 
 void FinanceGeothermalPage::SetGeothermalTabCaptions() {
@@ -513,7 +511,6 @@ void FinanceGeothermalPage::ApplyHybridEquipmentType(int mode) {
 
 void FinanceGeothermalPage::cbxHybridEquipmentType_Click(int index) {
     ApplyHybridEquipmentType(index);
-    inputChanged();
 }
 
 void FinanceGeothermalPage::cbxHybridFuelType_Click(int index) {
@@ -539,7 +536,6 @@ void FinanceGeothermalPage::cbxHybridFuelType_Click(int index) {
     }
     CalculateGeoAnnualEnergy(m);
     ShowGeoAnnualEnergy();
-    inputChanged();
 }
 
 void FinanceGeothermalPage::ShowGeoAnnualEnergy() {

@@ -40,10 +40,6 @@ public:
     // The unit switch is on metric; the window has loaded.
     virtual bool pageMetric() const = 0;
     virtual bool pageLoaded() const = 0;
-    // An input changed (the results go stale); Save is enabled.
-    virtual void pageInputChanged() = 0;
-    virtual void pageEnableSave() = 0;
-
     // What one page's controls run on another page or the window.
     virtual void optLA_Click(int index) = 0;
     virtual void macrsCheck_Click() = 0;
@@ -69,8 +65,6 @@ protected:
     template <typename T = QWidget> T* ctl(const QString& name) const { return m_host.pageWindow()->findChild<T*>(name); }
     QString T_(int id) const { return GetResourceText(id); }
     bool metric() const { return m_host.pageMetric(); }
-    void inputChanged() { m_host.pageInputChanged(); }
-    void enableSave() { m_host.pageEnableSave(); }
 
     FinancePageHost& m_host;
     FinanceModel& m;

@@ -9,9 +9,8 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
-#include "common/core/SavedFile.h"
+#include "common/ui/DerivedStateView.h"
 #include "common/ui/FileDialogs.h"
-#include "common/ui/InputWidgets.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
@@ -107,21 +106,17 @@ frmFinance::frmFinance(QWidget* parent)
     });
     m_graph->setGeometry([this] { return int(std::lround(pos().y() * 15.0)); },
                          [this] { return int(std::lround(height() * 15.0)); });
-    watchInputs();
+    // Whatever changes the analysis, through any control of any page, shows
+    // its state again: a control added to a page needs nothing of its own.
+    m_stateView = new DerivedStateView(this, [this] { showResultsState(); });
 }
 
-// Every input the window has, found by walking it, makes the results stale
-// and the analysis unsaved when the user changes it, so one added to a page
-// cannot leave results current.
-void frmFinance::watchInputs() {
-    watchDesignInputs(
-        this, [this](bool) { inputChanged(); }, {},
-        // Choices of what is shown, not of the analysis: the units, and the
-        // arrows choosing which system a page shows.
-        [](const QWidget* input) {
-            const QString name = input->objectName();
-            return name == QLatin1String("MetricCheck") || name.startsWith(QLatin1String("updCurrentSystem"));
-        });
+ResultsState frmFinance::resultsState() const {
+    return financeResultsState(m);
+}
+
+bool frmFinance::hasUnsavedChanges() const {
+    return m_saved.differs(financeProjectLines(m));
 }
 
 frmFinance::~frmFinance() = default;
@@ -152,10 +147,7 @@ NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::functio
     BoxContext context;
     context.metric = [this] { return metric(); };
     context.settingUnits = [this] { return fillingControls; };
-    context.markStale = [this] { inputChanged(); };
-    BoxConfig c = config;
-    c.variants |= VariantS; // leaving the box marks unsaved changes
-    auto* b = new NumericBox(e, c, context, std::move(get), std::move(set), this);
+    auto* b = new NumericBox(e, config, context, std::move(get), std::move(set), this);
     // A typed value its rule refuses is replaced at once; the message says
     // why, naming the input and its range.
     m_boxes[e->objectName()] = b;
@@ -167,32 +159,26 @@ NumericBox* frmFinance::box(const QString& objectName) const {
     return it == m_boxes.end() ? nullptr : it->second;
 }
 
-void frmFinance::enableSave() {
-    if (auto* b = ctl<QPushButton>(QStringLiteral("FISaveCommand"))) b->setEnabled(true);
-}
-
-void frmFinance::inputChanged() {
-    if (fillingControls) return;
-    m.results.markStale();
-    enableSave();
-    showResultsState();
-}
-
 void frmFinance::showResultsState() {
     auto* calc = ctl<QPushButton>(QStringLiteral("CACalculateCommand_0"));
     if (!calc) return;
+    const ResultsState state = resultsState();
     // The Calculate button carries the stale mark until the results are current;
     // stale numbers stay readable but greyed, so none passes for current.
     // Each keystroke in a box comes here: a style sheet is set again only
     // when it changes, as setting one re-polishes its control.
-    const QString calcStyle =
-        m.results.isCurrent() ? QString() : QStringLiteral("background-color: %1;").arg(kStaleColour.name());
+    const QString calcStyle = state == ResultsState::Current
+                                  ? QString()
+                                  : QStringLiteral("background-color: %1;").arg(kStaleColour.name());
     if (calc->styleSheet() != calcStyle) calc->setStyleSheet(calcStyle);
-    const QString valueStyle = m.results.isStale() ? QStringLiteral("color: gray;") : QString();
+    const QString valueStyle = state == ResultsState::Stale ? QStringLiteral("color: gray;") : QString();
     for (QLabel* l : m_valueLabels)
         if (l && l->styleSheet() != valueStyle) l->setStyleSheet(valueStyle);
     if (auto* graph = ctl<QPushButton>(QStringLiteral("finGraphCommand")))
         graph->setVisible(m.results.hasResults());
+    // Save is offered while there is something to save; a new analysis, or
+    // one as its file holds it, holds nothing the user could lose.
+    if (auto* save = ctl<QPushButton>(QStringLiteral("FISaveCommand"))) save->setEnabled(hasUnsavedChanges());
 }
 
 // ---- Loading and activation ----------------------------------------------------------------
@@ -244,9 +230,10 @@ void frmFinance::Form_Load() {
     showAllPages();
     fillingControls = false;
     ctl<QPushButton>(QStringLiteral("finGraphCommand"))->hide();
-    // A new analysis holds nothing the user could lose: closing it asks nothing.
-    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
     m_loaded = true;
+    // A new analysis holds nothing the user could lose: closing it asks nothing.
+    m_saved.setSaved(financeProjectLines(m));
+    m_stateView->showNow();
 }
 
 void frmFinance::showAllPages() {
@@ -505,7 +492,6 @@ bool frmFinance::runCalculate(bool suppressFiles) {
     ShowGeoAnnualEnergy();
     ShowFinanceResults();
     SetResultsUnitLabels();
-    enableSave();
     return true;
 }
 
@@ -562,8 +548,8 @@ bool frmFinance::saveFinanceFile(const QString& path) {
     }
     rememberFile(path);
     m_fileClaim = claim;
-    m.results.markSaved();
-    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
+    m_saved.setSaved(financeProjectLines(m));
+    m_stateView->showNow();
     const FinanceFileResult defaults = writeFinanceDefaults(m);
     if (!defaults.ok) ShowErrorMessage(this, defaults.message);
     return true;
@@ -610,7 +596,9 @@ bool frmFinance::openFinanceFile(const QString& path) {
     showAllPages();
     ShowGeoAnnualEnergy();
     fillingControls = false;
-    ctl<QPushButton>(QStringLiteral("FISaveCommand"))->setEnabled(false);
+    // What was read, as the window would write it again.
+    m_saved.setSaved(financeProjectLines(m));
+    m_stateView->showNow();
     return true;
 }
 
@@ -638,7 +626,6 @@ void frmFinance::btnFinanceImport_Click() {
             return;
         }
         setWindowTitle(T_(11000) + QStringLiteral(" - ") + r.baseName);
-        m.results.markStale();
         fillingControls = true;
         optImport_Click(0);
         if (m_metricCheck->isChecked() != source.metric) m_metricCheck->setChecked(source.metric);
@@ -683,12 +670,9 @@ int frmFinance::PromptSaveFinanceProject() {
     QString name = m.financeFileName;
     if (name.isEmpty()) name = m.importedFileName;
     if (name.isEmpty()) name = T_(1204) + QStringLiteral(".fin");
-    if (saveCancelled && saveCancelled()) return 0;
-    // Changes are asked about unless the project's file holds them as they are.
-    const bool marked = ctl<QPushButton>(QStringLiteral("FISaveCommand"))->isEnabled();
-    if (!asksBeforeClosing(marked, financeFileCheck ? m_filePath : QString(),
-                           [this](const QString& to) { return writeFinanceProject(m, to).ok; }))
-        return 0;
+    // Only what the window would write and has not written or read is asked
+    // about, whatever another window's save did.
+    if (!hasUnsavedChanges()) return 0;
     const int answer = MsgBox(this, T_(1202) + QLatin1Char(' ') + name + QLatin1Char(' ') + T_(1203),
                               vbYesNoCancel | vbQuestion, T_(1205));
     if (answer == vbCancel) return -1;

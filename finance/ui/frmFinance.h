@@ -11,6 +11,7 @@
 // through the hooks below, which the main window's wiring sets.
 
 #include "common/core/FileClaim.h"
+#include "common/core/SavedFile.h"
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
@@ -35,6 +36,7 @@ class QSpinBox;
 class QTabWidget;
 
 namespace cvn {
+class DerivedStateView;
 class NumericBox;
 struct BoxConfig;
 } // namespace cvn
@@ -62,7 +64,6 @@ public:
     std::function<void()> openGraph;                       // a new finance chart window
     std::function<void(const QString& page)> openHelpPage; // "C02EmissionsRates", "WaterUsageRates"
     std::function<void()> printReports;                    // the finance reports of reportSource()
-    std::function<bool()> saveCancelled;                   // the main window's close sequence was cancelled
     std::function<void()> onUnload;                        // the window closes
 
     // ---- The analysis --------------------------------------------------------------------
@@ -71,6 +72,12 @@ public:
     FinanceGraphAdapter& graphSource() { return *m_graph; }
     // What the finance reports read of the window.
     FinanceReportSource& reportSource() { return m_report; }
+    // The results' state against the inputs the analysis holds now.
+    ResultsState resultsState() const;
+    // What Save would write differs from what the window last wrote or read
+    // (or held when it was made): the close question and the Save button
+    // follow it.
+    bool hasUnsavedChanges() const;
     // The finance report chosen in the report selection dialog (1 to 5, 0 none).
     int16_t FIPrintOption = 0;
     bool fillingControls = false;
@@ -144,11 +151,9 @@ private:
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 private:
-    void enableSave();
-    // An input changed: the results go stale and Save is enabled.
-    void inputChanged();
-    void watchInputs();
-    // The Calculate button's mark and the value labels' look from the results' state.
+    // The Calculate button's mark and the value labels' look from the
+    // results' state, and the Save button from the unsaved changes: shown
+    // again after every change (DerivedStateView), derived, never marked.
     void showResultsState();
     // Both alternate up-downs show the alternate on show.
     void syncAlternateUpDowns();
@@ -166,8 +171,6 @@ private:
     NumericBox* pageBox(const QString& objectName) const override { return box(objectName); }
     bool pageMetric() const override { return metric(); }
     bool pageLoaded() const override { return m_loaded; }
-    void pageInputChanged() override { inputChanged(); }
-    void pageEnableSave() override { enableSave(); }
     void showHelpPage(const QString& page) override {
         if (openHelpPage) openHelpPage(page);
     }
@@ -190,6 +193,8 @@ private:
     bool m_loaded = false;
     QString m_filePath; // the project file saved or opened, whole
     FileClaim m_fileClaim; // that file, while this window holds it
+    SavedContent m_saved;  // what the window last wrote or read, or held when made
+    DerivedStateView* m_stateView = nullptr;
 };
 
 } // namespace cvn::fin

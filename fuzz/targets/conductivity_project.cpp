@@ -41,7 +41,8 @@ void savesAndReopens(const ConductivityTest& test, const char* what) {
     ConductivityTest back;
     const ProjectReadResult reopened = readProjectFile(path, back);
     if (!reopened.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + reopened.error));
-    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()) ||
+    if (conductivityResultsState(back) != conductivityResultsState(test) ||
+        !(back.results.value() == test.results.value()) || projectFileLines(back) != projectFileLines(test) ||
         back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
         back.intervalTime != test.intervalTime)
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(", ") +
@@ -68,14 +69,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Its data imported and Calculate: the evaluation ends with results or
     // with its reason, and the results saved with the test open again the same.
     fuzz::importRigData(test, sampleRigData());
-    const ResultsState state = test.results.state();
-    const AnalysisOutcome out = analyseTest(test);
+    // As the window runs it: on a copy, taken only when it completes.
+    ConductivityTest run = test;
+    const AnalysisOutcome out = analyseTest(run);
     if (out.status != AnalysisOutcome::Evaluated) {
-        if (test.results.state() != state) fuzz::broken("a run without results changed the results");
+        if (run.results.hasResults() != test.results.hasResults() || !(run.results.value() == test.results.value()))
+            fuzz::broken("a run without results changed the results");
         return 0;
     }
+    test = std::move(run);
     fuzz::engineRan();
-    if (!test.results.isCurrent()) fuzz::broken("an evaluation left the results not current");
+    if (conductivityResultsState(test) != ResultsState::Current)
+        fuzz::broken("an evaluation left the results not current");
     savesAndReopens(test, "an evaluated test does not save and open again the same");
     return 0;
 }

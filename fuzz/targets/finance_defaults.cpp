@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     m.csvWriteSuppressed = true;
     const FinanceRun run = CalculateFinance(m);
     if (run.ok()) fuzz::engineRan();
-    if (run.ok() && !m.results.isCurrent()) fuzz::broken("a completed run left the results not current");
+    if (run.ok() && financeResultsState(m) != ResultsState::Current)
+        fuzz::broken("a completed run left the results not current");
 
     const QStringList saved = financeDefaultsLines(m);
     FinanceModel back;

@@ -25,7 +25,7 @@ void savedReadsBackTheSame(const FinanceModel& m) {
     const FinanceFileResult r = readFinanceProjectLines(back, saved, QStringLiteral("saved.fin"));
     if (!r.ok) fuzz::broken("a saved project cannot be read back");
     if (financeProjectLines(back) != saved) fuzz::broken("a saved project reads back otherwise");
-    if (back.results.state() != m.results.state() || !(back.results.value() == m.results.value()))
+    if (financeResultsState(back) != financeResultsState(m) || !(back.results.value() == m.results.value()))
         fuzz::broken("the results of a saved project read back otherwise");
     // The file Save writes opens again as the same project.
     const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("saved.fin"));
@@ -59,11 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     savedReadsBackTheSame(m);
 
     m.csvWriteSuppressed = true;
-    const ResultsState state = m.results.state();
+    const ResultsState state = financeResultsState(m);
     const FinanceRun run = CalculateFinance(m);
     if (run.ok()) fuzz::engineRan();
-    if (run.ok() && !m.results.isCurrent()) fuzz::broken("a completed run left the results not current");
-    if (!run.ok() && m.results.state() != state) fuzz::broken("a refused run changed the results' state");
+    if (run.ok() && financeResultsState(m) != ResultsState::Current)
+        fuzz::broken("a completed run left the results not current");
+    if (!run.ok() && financeResultsState(m) != state) fuzz::broken("a refused run changed the results' state");
     savedReadsBackTheSame(m);
     return 0;
 }

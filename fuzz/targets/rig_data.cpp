@@ -34,19 +34,24 @@ ConductivityTest sampleProject() {
 void evaluate(const TestRigData& d) {
     ConductivityTest test = sampleProject();
     fuzz::importRigData(test, d);
-    const ResultsState state = test.results.state();
+    const ConductivityResults before = test.results.value();
+    const bool had = test.results.hasResults();
     const AnalysisOutcome out = analyseTest(test);
     if (out.status != AnalysisOutcome::Evaluated) {
-        if (test.results.state() != state) fuzz::broken("a run without results changed the results");
+        if (test.results.hasResults() != had || !(test.results.value() == before))
+            fuzz::broken("a run without results changed the results");
         return;
     }
+    if (conductivityResultsState(test) != ResultsState::Current)
+        fuzz::broken("an evaluation left the results not current");
     fuzz::engineRan();
     const QString path = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("evaluated.qtc"));
     QString error;
     if (!writeProjectFile(test, path, &error)) fuzz::broken("an evaluated test cannot be saved");
     ConductivityTest back;
     if (!readProjectFile(path, back).ok) fuzz::broken("an evaluated test does not open again");
-    if (back.results.state() != test.results.state() || !(back.results.value() == test.results.value()))
+    if (conductivityResultsState(back) != conductivityResultsState(test) ||
+        !(back.results.value() == test.results.value()) || projectFileLines(back) != projectFileLines(test))
         fuzz::broken("an evaluated test opens again with other results");
 }
 
