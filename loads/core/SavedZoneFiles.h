@@ -32,6 +32,8 @@ public:
     // last wrote or read it; true for a file the window never wrote or read,
     // and for one changed on the disk since.
     bool differs(const QString& file, const QStringList& lines) const;
+    // The window wrote or read the zone file `file` (a record is held).
+    bool knows(const QString& file) const { return m_files.count(key(file)) != 0; }
 
 private:
     struct Held {
