@@ -285,16 +285,13 @@ TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
         EXPECT_TRUE(w.entries().isEmpty());
     }
     {
-        // A mark of an abandoned design save left from before answers
-        // nothing here: unsaved zones are asked about.
+        // Unsaved zones are asked about, whatever any other save did.
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
-        host.m_saveCancelled = true;
         answer = cvn::vbCancel;
         EXPECT_FALSE(cvn::ClearLoadsModule(w));
         EXPECT_EQ(messages().size(), 1);
         EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
-        host.m_saveCancelled = false;
     }
 }
 

@@ -107,16 +107,12 @@ int LoadsZoneFilesPane::checkZoneFile() {
     const int answer = MsgBox(window, R(1206), vbYesNoCancel);
     if (answer == vbCancel) {
         MsgBox(window, R(1207), vbOKOnly | vbExclamation);
-        m_hooks.setSaveCancelled(true);
         return vbCancel;
     }
     if (answer == vbYes) {
         saveZonesToTheirFile();
         // Not written: the loads stay unsaved, and every later question says so.
-        if (unsaved()) {
-            MsgBox(window, R(1207), vbOKOnly | vbExclamation);
-            m_hooks.setSaveCancelled(true);
-        }
+        if (unsaved()) MsgBox(window, R(1207), vbOKOnly | vbExclamation);
         return vbYes;
     }
     return vbNo;

@@ -29,8 +29,6 @@ public:
         std::function<void(int)> transferCall;
         // After each save (none: nothing).
         std::function<void()> afterSave;
-        // The main window's mark of a save the user cancelled.
-        std::function<void(bool)> setSaveCancelled;
     };
 
     LoadsZoneFilesPane(LoadsWindow& loads, LoadsModule& module, Hooks hooks);

@@ -81,8 +81,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                        // Outside hybrid mode the next split keeps the block loads afresh; in
                        // hybrid mode the kept loads as entered stay (the working loads are split).
                        if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
-                   },
-                   [](bool on) { avgBlockHost().setSaveCancelled(on); }}),
+                   }}),
       m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },

@@ -85,8 +85,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
       m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
       m_zoneFiles(*this, *this,
                   {[this] { showOpenedZones(); }, [this] { m_hybrid.runHybridResets(); },
-                   [](int id) { zoneManageHost().TransferCall(id); }, {},
-                   [](bool on) { zoneManageHost().setSaveCancelled(on); }}),
+                   [](int id) { zoneManageHost().TransferCall(id); }, {}}),
       m_saveCommand(*this, this) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
