@@ -288,7 +288,9 @@ TEST_P(DesignFrameWindow, SavingALinkedDesignAsksFirstAboutItsLoadsWindowsUnsave
         {"Yes", false, true, false, {vbYes}, false, true, true, true},
         {"Yes, the zone file's dialog cancelled", false, true, false, {vbYes}, true, true, false, false},
         {"Cancel", false, true, false, {vbCancel}, false, true, false, false},
-        {"Hybrid On with a saved zone file", true, true, true, {}, false, false, true, false},
+        // The edit reaches the split loads alone, which no zone file holds
+        // (the loads window refuses it from the keyboard): nothing unsaved.
+        {"Hybrid On with a saved zone file", true, true, true, {}, false, false, true, true},
     };
     const bool hasHybrid = QLatin1String(kind().windowName) != QLatin1String("frmSWDesign");
     int n = 0;
@@ -319,7 +321,7 @@ TEST_P(DesignFrameWindow, SavingALinkedDesignAsksFirstAboutItsLoadsWindowsUnsave
         }
         if (c.edited) typePeak(block, 120);
         QApplication::processEvents();
-        ASSERT_EQ(L(block)->LOSaveCommandEnabled(), c.edited || !c.zonesSavedBefore);
+        ASSERT_EQ(L(block)->LOSaveCommandEnabled(), (c.edited && !c.hybridOn) || !c.zonesSavedBefore);
         activate(design);
         const QString file = docs + QLatin1Char('/') + name + QStringLiteral(".cvn");
         designFile = file;

@@ -324,7 +324,8 @@ TEST_P(LoadsTransferKinds, PushRebuildsTheLoadsWindow) {
     EXPECT_EQ(loads.inlet[0], 91);
     EXPECT_TRUE(loads.commands[LoadsCommand::LORemoveCommand]); // zone manager commands
     EXPECT_TRUE(loads.commands[LoadsCommand::LOImportCommand]);
-    EXPECT_FALSE(loads.saveEnabled); // restored from the last pull
+    // The push sets no Save state: the loads window judges its loads by its own zone files.
+    EXPECT_EQ(loads.commands.count(LoadsCommand::LOSaveCommand), 0u);
     EXPECT_TRUE(loads.calls.contains(QStringLiteral("SelectZone 1")));
     EXPECT_TRUE(loads.LOZoneListSelected(1));
     EXPECT_FALSE(loads.hybrid);
@@ -357,7 +358,7 @@ TEST_P(LoadsTransferKinds, PushHandsAnotherWindowsUnsavedLoadsBackFirst) {
     EXPECT_EQ(loads.calls.first(), "TransferCall 5");
     EXPECT_EQ(loads.linkId, 5);
     EXPECT_EQ(loads.hybrid, kind().setSplit != nullptr) << "the design's Hybrid On goes with its loads";
-    EXPECT_TRUE(loads.saveEnabled); // this window's remembered state
+    EXPECT_EQ(loads.commands.count(LoadsCommand::LOSaveCommand), 0u) << "no Save state pushed";
 }
 
 // The hourly loads and the split's look go with the push of a kind that

@@ -328,8 +328,7 @@ bool ChildWindowFrame::closeAll() {
     std::vector<QPointer<QWidget>> notSaved;
     auto stop = [&] {
         for (const QPointer<QWidget>& wdg : notSaved)
-            if (auto* l = dynamic_cast<cvn::LoadsModule*>(wdg.data()))
-                l->setCommandEnabled(cvn::LoadsCommand::LOSaveCommand, true);
+            if (auto* l = dynamic_cast<cvn::LoadsModule*>(wdg.data())) l->forgetCloseAnswer();
     };
     for (QMdiSubWindow* sub : windows) {
         auto* l = dynamic_cast<cvn::LoadsModule*>(sub->widget());
@@ -338,8 +337,9 @@ bool ChildWindowFrame::closeAll() {
             stop();
             return false;
         }
-        if (l->LOSaveCommandEnabled()) {
-            l->setCommandEnabled(cvn::LoadsCommand::LOSaveCommand, false);
+        // No to saving: the loads stay unsaved, and are not asked about again.
+        if (l->holdsUnsavedZones()) {
+            l->noToSavingOnClose();
             notSaved.push_back(sub->widget());
         }
     }

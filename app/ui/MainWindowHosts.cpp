@@ -329,7 +329,6 @@ class LoadsHostImpl : public LoadsHost {
 public:
     explicit LoadsHostImpl(MainState s) : s(s) {}
     bool openCall() const override { return s.r().openCall; }
-    bool saveCancelled() const override { return s.r().saveCancelled; }
     bool residentialView() const override { return s.checked("mnuResidential"); }
     bool metricMenuChecked() const override { return s.checked("Metric"); }
     int TransferOption() const override { return s.r().TransferOption; }
@@ -423,7 +422,6 @@ public:
     explicit ZoneManageHostImpl(MainState s) : s(s) {}
     int windowCounter() const override { return s.r().windowCounter; }
     void zoneManagerClosed() override { s.m.loadsWindowClosed(cvn::WindowKind::ZoneManager); }
-    void setSaveCancelled(bool on) override { s.r().saveCancelled = on; }
     bool sWExists(int slot) const override { return s.slotOpen(DesignKind::SurfaceWater, slot); }
     bool bHExists(int slot) const override { return s.slotOpen(DesignKind::Borehole, slot); }
     void LinkedDesignSetMetric(LoadsModule& home) override { s.m.linkedDesignSetMetric(home); }
@@ -456,7 +454,6 @@ public:
     }
     void TransferCall(int id) override { s.m.TransferCall(id); }
     void HybridReset(int id) override { s.m.HybridReset(id); }
-    void setSaveCancelled(bool value) override { s.r().saveCancelled = value; }
     void setExportHybridEnabled(bool on) override {
         if (QMenu* m = s.main().menu(QStringLiteral("mnuExportHybrid"))) m->menuAction()->setEnabled(on);
     }

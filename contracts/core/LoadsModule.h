@@ -16,6 +16,8 @@ class LoadsModel; // loads/core/LoadsModel.h
 class Zone;       // loads/core/Zone.h
 
 // Command buttons of a loads window that a linked design window enables.
+// LOSaveCommand is named for the callers of old; its state follows from the
+// loads (LOSaveCommandEnabled), and no caller sets it.
 enum class LoadsCommand {
     LORemoveCommand,
     LOCopyCommand,
@@ -100,14 +102,28 @@ public:
     // shares, representative heat pump), which the design calculations read.
     virtual LoadsModel& model() = 0;
 
-    // Controls set by the loads transfers
+    // The window holds unsaved loads: it holds zones, and what its Save
+    // would write differs from what the zone file it names held when the
+    // window last wrote or read it (or, naming none, from what a new window
+    // holds). The Save command shows exactly this; whatever changed the loads
+    // (an edit, a transfer, a pump update, a split) and whatever another
+    // window's save did, nothing else decides it.
     virtual bool LOSaveCommandEnabled() const = 0;
-    // Loads a close would lose: marked unsaved, and not what the zone file the
-    // window names holds (every close question asks this, not the mark).
+    // Loads a close would lose (every close and quit question asks this):
+    // the unsaved loads above, unless the program's close was told not to
+    // save them as they are (noToSavingOnClose).
     virtual bool holdsUnsavedZones() const { return LOSaveCommandEnabled(); }
+    // The program's close asked the window's own question first and the user
+    // chose not to save: the design windows that close next ask nothing more
+    // about these loads while they stay as they are. forgetCloseAnswer: the
+    // close stopped, they are asked about again.
+    virtual void noToSavingOnClose() {}
+    virtual void forgetCloseAnswer() {}
     // Yes to a question about unsaved loads: saved to the zone file the
     // window names, through the save dialog only when it names none.
     virtual void saveZonesToTheirFile() { LOSaveCommand_Click(); }
+    // Enables or disables a command; LOSaveCommand changes nothing (the
+    // command shows LOSaveCommandEnabled, brought up to date at once).
     virtual void setCommandEnabled(LoadsCommand command, bool enabled) = 0;
     // LOHoursText(0, 1), LODaysperWeekText, LOLoadsLabel(1), LODaysperWeekLabel(0)
     virtual void showHoursAndDaysControls() = 0;
@@ -157,8 +173,9 @@ public:
     // (nothing reset), true when the window was reset.
     virtual bool ClearLoadsModule() = 0;
     // The question a closing window asks about unsaved zones ("Save … before
-    // closing?"), saving on Yes: -1 when it was cancelled or the save did not
-    // happen, 0 otherwise. A window that keeps no zones of its own asks nothing.
+    // closing?"), asked exactly while holdsUnsavedZones, saving on Yes: -1
+    // when it was cancelled or the save did not happen, 0 otherwise. A window
+    // that keeps no zones of its own asks nothing.
     virtual int CheckForSave() { return 0; }
     // Shows zone index in the zone panel (0..zoneNumber - 1).
     virtual void SelectZone(int index) = 0;

@@ -292,6 +292,8 @@ std::vector<CarriedQuantity> makeTable() {
             l.setLOZoneListSelected(i, true);
         },
         P::Selection);
+    // Whether the loads window held unsaved loads at the pull. The push gives
+    // nothing back: the loads window judges its loads by its own zone files.
     design(
         "loads window Save state", E::Never, B::AllKinds, 1,
         [](const DesignCommon& d, int) -> CarriedValue { return d.loadsSaveEnabled ? 1.0 : 0.0; },
@@ -299,10 +301,7 @@ std::vector<CarriedQuantity> makeTable() {
         [](const LoadsModule& l, int) -> std::optional<CarriedValue> {
             return l.LOSaveCommandEnabled() ? 1.0 : 0.0;
         },
-        [](LoadsModule& l, int, const CarriedValue& v) {
-            l.setCommandEnabled(LoadsCommand::LOSaveCommand, number(v) != 0);
-        },
-        P::Last);
+        nullptr, P::Never);
     // The totals, series s and mode m as value s * 2 + m; the loads window works them out.
     design(
         "annual load totals", E::Never, B::AllKinds, 6,
@@ -728,8 +727,8 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
                                        LoadsCommand::LORenumberCommand, LoadsCommand::LOAutoSelectAllCommand,
                                        LoadsCommand::LOUpdatePumpsCommand, LoadsCommand::LOSummaryCommand})
                     loads.setCommandEnabled(c, true);
-            for (LoadsCommand c : {LoadsCommand::LOSaveCommand, LoadsCommand::LOClearCommand,
-                                   LoadsCommand::LOPrintCommand, LoadsCommand::LOImportCommand})
+            for (LoadsCommand c :
+                 {LoadsCommand::LOClearCommand, LoadsCommand::LOPrintCommand, LoadsCommand::LOImportCommand})
                 loads.setCommandEnabled(c, true);
         }
         ++d.zoneCount;

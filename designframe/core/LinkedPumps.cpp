@@ -6,7 +6,6 @@ namespace cvn {
 
 void updateLinkedPumps(LoadsModule& loads) {
     loads.updatePumpsForDesignRun();
-    loads.setCommandEnabled(LoadsCommand::LOSaveCommand, true);
     loads.SetFluidsTabbedPaneSwitchVariables();
 }
 

@@ -4,6 +4,7 @@
 // file and import procedures work on either: the zones, the zone file, the
 // design conditions, the hourly-data and hybrid state and the unit guard.
 
+#include "loads/core/SavedZoneFiles.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFileConditions.h"
 
@@ -35,6 +36,9 @@ struct LoadsWindowData {
     int zonesInFileRead = 0;
     QString workingZoneDirectory;  // its folder (absolute, or relative to the documents folder)
     QString FileName;              // the window's project file, may be empty
+    // What the window's zone files hold as it last wrote or read them: the
+    // window's loads are unsaved while what its Save would write differs.
+    SavedZoneFiles savedZones;
 
     // Design conditions.
     double flowRate = 3.0;                    // loop flow, gpm per ton

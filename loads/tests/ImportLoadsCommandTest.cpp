@@ -8,6 +8,7 @@
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/StandaloneLoadsHost.h"
+#include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/frmImport1.h"
 
@@ -67,7 +68,7 @@ protected:
     void withZones(FakeLoadsWindow& w, int n) {
         for (int i = 0; i < n; ++i)
             cvn::AddNewZone(w);
-        w.pane.LOSaveCommand->setEnabled(false);
+        cvn::noteLoadsSaved(w); // as its zone file holds them
     }
 
     cvn::StandaloneLoadsHost host;
@@ -93,7 +94,7 @@ TEST_F(ImportLoadsCommandTest, TraneFileFillsTheSelectedZoneAndTheImportWindow) 
     EXPECT_DOUBLE_EQ(z.gains(0, 1), 50);
     EXPECT_DOUBLE_EQ(z.hours(1), 240); // 1000 x 12000 / 50000
     EXPECT_EQ(w.data.ZoneList[0]->gains(1, 0), 0) << "only the selected zone";
-    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
 
     EXPECT_DOUBLE_EQ(cvn::GetImportedEquivalentHours(0), 2000);
     EXPECT_EQ(cvn::GetImportedMonthlyPeak(0, 0), 120000);
@@ -118,7 +119,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsAreRefusedInTheZoneManager) {
                           cvn::test::csvFile("x", cvn::test::hourlyRows(8760, [](int) { return "1,2"; })));
     cvn::ImportLoadsFile(w);
     EXPECT_EQ(messages(), QStringList{"Can not use Hourly Loads in Zone Manager"});
-    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
     EXPECT_FALSE(w.data.ZoneList[0]->hourlyLoadsSized());
 
     cvn::clearMsgBoxLog();
@@ -142,7 +143,7 @@ TEST_F(ImportLoadsCommandTest, HourlyRowsInTheAverageBlockWindow) {
     EXPECT_FALSE(w.pane.txtImport1->isEnabled());
     EXPECT_EQ(w.data.hourlyDataFileName, chosen);
     EXPECT_DOUBLE_EQ(w.data.ZoneList[0]->hourlyLoads(8759, 1), 6.824);
-    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
 }
 
 TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
@@ -176,6 +177,7 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         FakeLoadsWindow w(Kind::AverageBlock);
         withZones(w, 1);
         w.data.includesHourlyData = true;
+        cvn::noteLoadsSaved(w); // its zone file holds the hourly mark too
         chosen = dir.filePath(c.file);
         cvn::test::writeLines(chosen, cvn::test::csvFile("x", c.rows));
         cvn::ImportLoadsFile(w);
@@ -184,7 +186,7 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
             << c.file;
         // An import that read nothing usable changes nothing: no unsaved
         // change, and the hourly loads keep their mark.
-        EXPECT_FALSE(w.enabled("LOSaveCommand")) << c.file;
+        EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << c.file;
         EXPECT_TRUE(w.data.includesHourlyData) << c.file;
     }
 }
@@ -200,7 +202,7 @@ TEST_F(ImportLoadsCommandTest, ApsFilesCannotBeReadHere) {
     EXPECT_TRUE(messages()[0].contains("run.aps")) << messages()[0].toStdString();
     EXPECT_FALSE(messages()[0].endsWith(" - 48")) << messages()[0].toStdString();
     EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbOKOnly | cvn::vbExclamation);
-    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
 }
 
 TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
@@ -209,7 +211,7 @@ TEST_F(ImportLoadsCommandTest, CancelAndNoZones) {
     chosen.clear();
     cvn::ImportLoadsFile(w);
     EXPECT_TRUE(messages().isEmpty()) << "a cancelled dialog is no error";
-    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
 
     cvn::clearMsgBoxLog();
     FakeLoadsWindow empty(Kind::AverageBlock);

@@ -74,7 +74,7 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_EQ(w.data.workingZoneFile, "plant.zon");
     EXPECT_EQ(w.data.workingZoneDirectory, dir.path());
     EXPECT_TRUE(w.data.workingFileCheck);
-    EXPECT_FALSE(w.enabled("LOSaveCommand"));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w));
     EXPECT_EQ(w.pane.LOWorkingZoneText->text(), "plant.zon");
     EXPECT_EQ(cvn::readTextLines(chosen).last(), "No Hourly File");
 
@@ -88,7 +88,7 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_EQ(r.data.zoneCount, 2);
     EXPECT_EQ(r.pane.LOZoneList->currentRow(), 0);
     EXPECT_EQ(r.data.workingZoneFile, "plant.zon");
-    EXPECT_FALSE(r.enabled("LOSaveCommand"));
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(r));
     for (const char* c :
          {"LORemoveCommand", "LOCopyCommand", "LOSummaryCommand", "LOClearCommand", "LOImportCommand"})
         EXPECT_TRUE(r.enabled(c)) << c;
@@ -97,12 +97,47 @@ TEST_F(ZoneFileCommandsTest, SaveThenOpenRestoresTheZones) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// Loads given to a window with the name of a zone file it never wrote or
+// read (a design window gives its loads back, the file another loads window
+// read): they are unsaved exactly while that file holds other loads.
+TEST_F(ZoneFileCommandsTest, AZoneFileNamedButNeverReadIsJudgedByWhatItHolds) {
+    FakeLoadsWindow writer(Kind::ZoneManager);
+    fill(writer);
+    chosen = dir.filePath("given.zon");
+    ASSERT_TRUE(cvn::SaveZoneFile(writer));
+    cvn::test::writeLines(dir.filePath("broken.zon"), {"Zone Data File Version 10.0", "two"});
+    struct Case {
+        const char* what;
+        const char* file;
+        double flow;
+        bool unsaved;
+    };
+    const Case cases[] = {
+        {"the file holds them", "given.zon", 2.75, false},
+        {"the flow other than the file's", "given.zon", 3.5, true},
+        {"a file that cannot be read", "broken.zon", 2.75, true},
+        {"a file that is not there", "gone.zon", 2.75, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeLoadsWindow w(Kind::ZoneManager);
+        fill(w);
+        w.data.flowRate = c.flow;
+        w.data.workingFileCheck = true;
+        w.data.workingZoneDirectory = dir.path();
+        w.data.workingZoneFile = c.file;
+        EXPECT_EQ(cvn::holdsUnsavedLoads(w), c.unsaved);
+        w.data.flowRate = 4;
+        EXPECT_TRUE(cvn::holdsUnsavedLoads(w)) << "changed since";
+    }
+}
+
 TEST_F(ZoneFileCommandsTest, CancelledDialogsChangeNothing) {
     FakeLoadsWindow w(Kind::ZoneManager);
     fill(w);
     chosen.clear();
     EXPECT_FALSE(cvn::SaveZoneFile(w));
-    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
     EXPECT_FALSE(w.data.workingFileCheck);
     EXPECT_FALSE(cvn::OpenZoneFile(w));
     EXPECT_EQ(w.entries().size(), 2);
@@ -134,7 +169,7 @@ TEST_F(ZoneFileCommandsTest, TruncatedFileLeavesTheWindowAsItWas) {
     EXPECT_EQ(cvn::msgBoxLog().front().style, cvn::vbOKOnly | cvn::vbExclamation);
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
     EXPECT_EQ(w.data.ZoneList[0]->title(), "Mine");
-    EXPECT_TRUE(w.enabled("LOSaveCommand"));
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
     EXPECT_EQ(w.data.hourlyDataFileName, "kept.csv");
 
     cvn::clearMsgBoxLog();
@@ -208,7 +243,8 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     EXPECT_TRUE(r.data.includesHourlyData);
     EXPECT_TRUE(r.pane.cbxHourlyData->isChecked());
     EXPECT_TRUE(cvn::loadsIO().hourlyDataRead);
-    EXPECT_TRUE(r.enabled("LOSaveCommand")) << "the rebuilt hourly loads count as a change";
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(r))
+        << "the loads rebuilt from the hourly file are what the window read";
     EXPECT_EQ(r.data.ZoneList[0]->hourlyLoads(100, 0), 5);
     EXPECT_EQ(r.data.ZoneList[0]->gains(3, 0), 5);
     EXPECT_EQ(r.data.hourlyDataFileName, "year.csv");
@@ -239,24 +275,23 @@ TEST_F(ZoneFileCommandsTest, ClearAsksOnlyWithUnsavedChanges) {
         EXPECT_TRUE(messages().isEmpty());
     }
     {
+        // Zones as their file holds them: nothing to ask.
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
-        w.pane.LOSaveCommand->setEnabled(false);
+        chosen = dir.filePath("clear.zon");
+        ASSERT_TRUE(cvn::SaveZoneFile(w));
         EXPECT_TRUE(cvn::ClearLoadsModule(w));
         EXPECT_TRUE(messages().isEmpty());
         EXPECT_TRUE(w.entries().isEmpty());
     }
     {
-        // A mark of an abandoned design save left from before answers
-        // nothing here: unsaved zones are asked about.
+        // Unsaved zones are asked about, whatever any other save did.
         FakeLoadsWindow w(Kind::ZoneManager);
         fill(w);
-        host.m_saveCancelled = true;
         answer = cvn::vbCancel;
         EXPECT_FALSE(cvn::ClearLoadsModule(w));
         EXPECT_EQ(messages().size(), 1);
         EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
-        host.m_saveCancelled = false;
     }
 }
 
@@ -273,7 +308,7 @@ TEST_F(ZoneFileCommandsTest, ClearAnswers) {
         EXPECT_EQ(cvn::msgBoxLog()[0].title, "Save Dialog");
         EXPECT_EQ(cvn::msgBoxLog()[0].style, cvn::vbYesNoCancel | cvn::vbQuestion);
         EXPECT_EQ(w.entries().size(), 2) << "Cancel keeps everything";
-        EXPECT_TRUE(w.enabled("LOSaveCommand"));
+        EXPECT_TRUE(cvn::holdsUnsavedLoads(w));
     }
     {
         FakeLoadsWindow w(Kind::ZoneManager);

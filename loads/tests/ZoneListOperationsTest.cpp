@@ -4,6 +4,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/StandaloneLoadsHost.h"
+#include "loads/ui/ZoneFileCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(ZoneListOperationsTest, NewZoneInAnEmptyZoneManager) {
     withCatalogue(w);
     w.data.includesHourlyData = true;
     w.pane.cbxHourlyData->setChecked(true);
-    for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LOClearCommand", "LOSaveCommand"})
+    for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LOClearCommand"})
         w.control<QWidget>(c)->setEnabled(false);
 
     cvn::AddNewZone(w);
@@ -76,9 +77,10 @@ TEST_F(ZoneListOperationsTest, NewZoneInAnEmptyZoneManager) {
     EXPECT_FALSE(w.data.includesHourlyData);
     EXPECT_FALSE(w.pane.cbxHourlyData->isChecked());
     for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LORenumberCommand", "LOSummaryCommand",
-                          "LOAutoSelectAllCommand", "LOUpdatePumpsCommand", "LOClearCommand", "LOSaveCommand",
+                          "LOAutoSelectAllCommand", "LOUpdatePumpsCommand", "LOClearCommand",
                           "LOPrintCommand", "LOImportCommand"})
         EXPECT_TRUE(w.enabled(c)) << c;
+    EXPECT_TRUE(cvn::holdsUnsavedLoads(w)) << "a new zone is in no zone file";
     EXPECT_EQ(w.data.zoneCount, 1);
     EXPECT_EQ(w.data.zoneNumber, 1);
     EXPECT_TRUE(w.pane.LOZoneFrame->isVisibleTo(&w));
@@ -144,9 +146,9 @@ TEST_F(ZoneListOperationsTest, RemovingTheOnlyZone) {
     EXPECT_FALSE(w.data.workingFileCheck);
     EXPECT_TRUE(w.data.includesHourlyData) << "the hourly mark is left";
     EXPECT_FALSE(w.pane.LOZoneFrame->isVisibleTo(&w));
-    for (const char* c :
-         {"LOCopyCommand", "LORemoveCommand", "LOClearCommand", "LOSaveCommand", "LOPrintCommand"})
+    for (const char* c : {"LOCopyCommand", "LORemoveCommand", "LOClearCommand", "LOPrintCommand"})
         EXPECT_FALSE(w.enabled(c)) << c;
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << "no zones: nothing to save";
     EXPECT_TRUE(w.enabled("LONewCommand"));
     cvn::AddNewZone(w);
     EXPECT_EQ(w.entries(), QStringList{"Zone 1"});
@@ -214,9 +216,10 @@ TEST_F(ZoneListOperationsTest, ResetEmptiesTheWindow) {
     EXPECT_EQ(w.data.flowRate, 2.5) << "design conditions stay";
     EXPECT_EQ(w.data.activeSeries, "AcmeAX");
     EXPECT_TRUE(w.enabled("LONewCommand"));
-    for (const char* c : {"LOClearCommand", "LOSaveCommand", "LOPrintCommand", "LOImportCommand",
-                          "LOCopyCommand", "LOSummaryCommand"})
+    for (const char* c :
+         {"LOClearCommand", "LOPrintCommand", "LOImportCommand", "LOCopyCommand", "LOSummaryCommand"})
         EXPECT_FALSE(w.enabled(c)) << c;
+    EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << "a cleared window holds what a new one does";
     EXPECT_EQ(w.calls, QStringList({"SetFluidsTabbedPaneVariables", "SetFluidsTabbedPaneSwitchVariables"}));
 }
 

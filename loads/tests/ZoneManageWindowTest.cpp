@@ -422,12 +422,11 @@ TEST_F(ZoneManageWindowTest, LinkMembersAndSavePrompts) {
     EXPECT_EQ(window->checkZoneFile(), cvn::vbCancel);
     ASSERT_EQ(cvn::msgBoxLog().size(), 2);
     EXPECT_EQ(cvn::msgBoxLog()[1].text, QStringLiteral("Project file not saved."));
-    EXPECT_TRUE(cvn::loadsHost().saveCancelled());
-    // The mark of the abandoned design save answers nothing else: the
-    // closing prompt still asks about the unsaved zones.
+    // The abandoned design save answers nothing else: the closing prompt
+    // still asks about the unsaved zones.
+    cvn::clearMsgBoxLog();
     EXPECT_EQ(window->CheckForSave(), -1);
-    standaloneHost().m_saveCancelled = false;
-    EXPECT_EQ(window->CheckForSave(), -1);
+    EXPECT_EQ(cvn::msgBoxLog().size(), 1);
 }
 
 TEST_F(ZoneManageWindowTest, CatalogueSeriesInUse) {
@@ -591,7 +590,7 @@ TEST_F(ZoneManageWindowTest, EnterAndLeavingTheLoopBoxes) {
     QApplication::sendEvent(heating, &enter);
     EXPECT_EQ(window->inletTemp(1), 32);
     EXPECT_EQ(heating->text(), QStringLiteral("32.0"));
-    EXPECT_TRUE(window->LOSaveCommandEnabled());
+    EXPECT_FALSE(window->LOSaveCommandEnabled()) << "a window without zones has nothing to save";
 
     // Metric: 0 °C stores 32 °F, and leaving the box shows 0.0 again.
     window->setMetricCheck(1);

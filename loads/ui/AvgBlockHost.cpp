@@ -1,9 +1,6 @@
 // The Average Block Loads window's host: the installed one, and the stand-in without a main window.
 #include "loads/ui/AvgBlockHost.h"
 
-#include "loads/ui/LoadsHost.h"
-#include "loads/ui/StandaloneLoadsHost.h"
-
 namespace cvn {
 
 namespace {
@@ -30,10 +27,6 @@ bool StandaloneAvgBlockHost::boreholeWindowExists(int slot) const {
 
 bool StandaloneAvgBlockHost::horizontalWindowExists(int slot) const {
     return openHorizontalSlot != 0 && slot == openHorizontalSlot;
-}
-
-void StandaloneAvgBlockHost::setSaveCancelled(bool value) {
-    if (auto* s = dynamic_cast<StandaloneLoadsHost*>(&loadsHost())) s->m_saveCancelled = value;
 }
 
 } // namespace cvn

@@ -36,8 +36,6 @@ public:
     // The borehole or horizontal design window with this id runs its hybrid reset.
     virtual void HybridReset(int designLinkId) = 0;
 
-    // Corvane.saveCancelled := value.
-    virtual void setSaveCancelled(bool value) = 0;
     // File > Export Hybrid and its two items.
     virtual void setExportHybridEnabled(bool enabled) = 0;
     virtual void setExportHybridMonthlyEnabled(bool enabled) = 0;
@@ -83,8 +81,6 @@ public:
         ++hybridResetCount;
         lastHybridReset = designLinkId;
     }
-    // Also the standalone loads host's mark, which the shared loads routines read.
-    void setSaveCancelled(bool value) override;
     void setExportHybridEnabled(bool enabled) override { exportHybridEnabled = enabled; }
     void setExportHybridMonthlyEnabled(bool enabled) override { exportMonthlyEnabled = enabled; }
     void setExportHybridHourlyEnabled(bool enabled) override { exportHourlyEnabled = enabled; }

@@ -459,7 +459,6 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
         if (m_hooks.zone(0)) {
             m_hybrid.createOrigGains();
             m_hybrid.createOrigLoads();
-            cvn::setEnabled(m_pane.LOSaveCommand, true);
         }
         return;
     }

@@ -87,10 +87,6 @@ int AvgBlockPumpPanel::LOZoneListCount() const {
     return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0;
 }
 
-void AvgBlockPumpPanel::enableSave() {
-    cvn::setEnabled(m_pane.LOSaveCommand, true);
-}
-
 PumpMessageSink& AvgBlockPumpPanel::pumpMessages() {
     return *m_pumpMessages;
 }
@@ -197,7 +193,6 @@ void AvgBlockPumpPanel::SetPumpValues(const pump& model, int number, int interna
         return;
     }
     m_hooks.displayZone(internalIndex);
-    enableSave();
     m_notices.tell(notes);
     m_rangeCheckPump = model;
     m_rangeCheckPumpSet = true;
@@ -231,7 +226,6 @@ void AvgBlockPumpPanel::LOUpdatePumpsCommand_Click() {
             MsgBox(m_window, R(2815) + QLatin1Char(' ') + QString::number(i) + QLatin1Char(' ') + R(2875),
                    vbOKOnly);
         }
-        enableSave();
     }
 }
 

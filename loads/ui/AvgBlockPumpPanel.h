@@ -83,7 +83,6 @@ private:
     bool loadZoneSeries(int zoneIndex, int& found);
     static int16_t leadingUnits(const QString& text);
     int LOZoneListCount() const;
-    void enableSave();
 
     QWidget* m_window;
     LoadsWindow& m_loads;

@@ -166,24 +166,21 @@ void ImportLoadsFile(LoadsWindow& w) {
     // The hourly mark changes only with loads that were read: a refused,
     // unknown or failed import leaves it (and the loads) as they were.
     try {
-        bool changed = true;
         switch (kind) {
         case LoadsFileType::TraneSystemAnalyzer:
         case LoadsFileType::TraneTrace700:
-            changed = importTrane(w, path, kind);
+            importTrane(w, path, kind);
             break;
         case LoadsFileType::CommaSeparated:
-            changed = importCsv(w, path);
+            importCsv(w, path);
             break;
         case LoadsFileType::IesAps:
-            changed = importAps(w, path);
+            importAps(w, path);
             break;
         case LoadsFileType::Unrecognised:
             MsgBox(w.loadsWidget(), GetResourceText(1508), vbOKOnly);
-            changed = false;
             break;
         }
-        if (changed) setEnabled(w.loadsPane().LOSaveCommand, true);
     } catch (const VbError& e) {
         MsgBox(w.loadsWidget(), fileFailureText(path, e), vbOKOnly | vbExclamation);
     }

@@ -1,6 +1,6 @@
 #pragma once
 // What the loads procedures and the Import Loads and Type of Transfer windows
-// need of the main window: its open and save state, its view and Units menu,
+// need of the main window: whether it is opening a design file, its view and Units menu,
 // the answers it keeps for the choice dialogs, the opening of the Import Loads
 // window and of the equivalent full-load hours calculator, the hand-overs of
 // loads between them, and the toolbar and File menu states a tool window
@@ -25,8 +25,6 @@ public:
 
     // True while a design file is being opened into a new design window.
     virtual bool openCall() const = 0;
-    // True after a save was abandoned.
-    virtual bool saveCancelled() const = 0;
     // View > Residential is checked.
     virtual bool residentialView() const = 0;
     // Units > Metric is checked (the unit system of the active window).

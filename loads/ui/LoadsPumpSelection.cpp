@@ -27,10 +27,6 @@ Zone* LoadsPumpSelection::zoneAt(int index) const {
     return m_data.ZoneList[index].get();
 }
 
-void LoadsPumpSelection::enableSave() {
-    cvn::setEnabled(m_pane.LOSaveCommand, true);
-}
-
 void LoadsPumpSelection::readPumps(const QString& fileName, int side) {
     MsgBoxPumpMessages messages(m_window);
     cvn::readPumps(fileName, side, m_catalogue, messages);
@@ -229,7 +225,6 @@ void LoadsPumpSelection::LOReturnCommand_Click() {
             }
             const QString units = m_pane.LONumberOfUnitsText[0] ? m_pane.LONumberOfUnitsText[0]->text() : QString();
             m_policy.evaluate(m_catalogue.PumpList(1, k), m_policy.unitsOf(units, p.number), zi);
-            enableSave();
             m_flags.returningFromDetails = m_flags.samePumpUpdated = false;
             break;
         }
@@ -253,7 +248,6 @@ void LoadsPumpSelection::LOCustomPumpCheck_Click() {
         setText(m_pane.LODetailsLabel[i], QString());
     cvn::setVisible(m_pane.LOInletAirFrame, false);
     cvn::setVisible(m_pane.LOInletWaterFrame, false);
-    enableSave();
 }
 
 int LoadsPumpSelection::LOCustomPumpCheck() const {
@@ -281,7 +275,6 @@ void LoadsPumpSelection::LOClearPumpsCommand_Click() {
         p.elt[0] = 67;
         p.elt[1] = 70;
         m_policy.showCleared(zi);
-        enableSave();
     }
     m_policy.afterClear();
 }

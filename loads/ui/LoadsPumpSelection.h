@@ -88,7 +88,6 @@ public:
 private:
     Zone* zoneAt(int index) const;
     void setLoadSideBoxesEnabled(bool on);
-    void enableSave();
 
     QWidget* m_window;
     LoadsWindowData& m_data;

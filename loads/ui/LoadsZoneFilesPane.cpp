@@ -2,9 +2,10 @@
 #include "loads/ui/LoadsZoneFilesPane.h"
 
 #include "common/core/Resources.h"
+#include "common/core/SavedFile.h"
 #include "common/ui/MessageBox.h"
-#include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/ZoneFileCommands.h"
 
 #include <utility>
 
@@ -27,6 +28,8 @@ void LoadsZoneFilesPane::LOOpenCommand_Click() {
     LOOpenZoneFile(d.workingFileCheck, d.workingZoneDirectory, d.workingZoneFile);
     if (!m_lastOpenRead) return;
     m_hooks.afterOpen();
+    // The loads read, taken as the loads as entered (a split undone).
+    noteLoadsSaved(m_loads, d.zoneFileRead);
 }
 
 void LoadsZoneFilesPane::LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
@@ -38,6 +41,9 @@ void LoadsZoneFilesPane::LOOpenZoneFile(bool workingFileCheck, const QString& wo
     m_lastOpenRead = false;
     m_lastOpenRead = OpenZoneFile(m_loads);
     m_hooks.afterOpenZoneFile();
+    // The file as the window took it (one block zone, its own hourly mark)
+    // is what it would write again.
+    if (m_lastOpenRead) noteLoadsSaved(m_loads, d.zoneFileRead);
 }
 
 void LoadsZoneFilesPane::LOSaveCommand_Click() {
@@ -48,8 +54,25 @@ void LoadsZoneFilesPane::saveZonesToTheirFile() {
     saveZones(true);
 }
 
+bool LoadsZoneFilesPane::unsaved() const {
+    return holdsUnsavedLoads(m_loads);
+}
+
+std::optional<QStringList> LoadsZoneFilesPane::closingState() const {
+    std::optional<QStringList> lines = zoneFileContent(m_loads);
+    if (lines) lines->append(namedZoneFile(m_loads));
+    return lines;
+}
+
 bool LoadsZoneFilesPane::holdsUnsavedZones() const {
-    return zonesDifferFromFile(m_loads);
+    if (!unsaved()) return false;
+    if (!m_noToSaving) return true;
+    const std::optional<QStringList> now = closingState();
+    return !now || SavedContent::digestOf(*now) != *m_noToSaving;
+}
+
+void LoadsZoneFilesPane::noToSavingOnClose() {
+    if (const std::optional<QStringList> now = closingState()) m_noToSaving = SavedContent::digestOf(*now);
 }
 
 void LoadsZoneFilesPane::saveZones(bool toItsFile) {
@@ -64,19 +87,16 @@ int LoadsZoneFilesPane::CheckForSave() {
     const LoadsWindowData& d = m_loads.loadsData();
     if (d.zoneNumber == 0) return 0;
     const QString file = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
-    // Unsaved zones are always asked about (the main window's mark of an
-    // abandoned design save answers another question), unless their zone
-    // file holds them as they are.
+    // Asked exactly while a close would lose loads: whatever another
+    // window's save did, this window's loads are judged by its own file.
     if (!holdsUnsavedZones()) return 0;
     const int answer = MsgBox(m_loads.loadsWidget(), R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
                               vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;
     if (answer == vbYes) {
         saveZonesToTheirFile();
-        const bool earlierSaveFailed = std::exchange(m_zoneSaveCancelled, false);
-        if (earlierSaveFailed && m_hooks.failedSaveCancelsNextQuestion) return -1;
         // A save cancelled in its dialog, or one that failed, keeps the zones.
-        if (cvn::isEnabled(m_loads.loadsPane().LOSaveCommand)) return -1;
+        if (unsaved()) return -1;
     }
     return 0;
 }
@@ -87,17 +107,12 @@ int LoadsZoneFilesPane::checkZoneFile() {
     const int answer = MsgBox(window, R(1206), vbYesNoCancel);
     if (answer == vbCancel) {
         MsgBox(window, R(1207), vbOKOnly | vbExclamation);
-        m_hooks.setSaveCancelled(true);
         return vbCancel;
     }
     if (answer == vbYes) {
         saveZonesToTheirFile();
-        m_zoneSaveCancelled = false;
-        if (cvn::isEnabled(m_loads.loadsPane().LOSaveCommand)) {
-            MsgBox(window, R(1207), vbOKOnly | vbExclamation);
-            m_zoneSaveCancelled = true;
-            m_hooks.setSaveCancelled(true);
-        }
+        // Not written: the loads stay unsaved, and every later question says so.
+        if (unsaved()) MsgBox(window, R(1207), vbOKOnly | vbExclamation);
         return vbYes;
     }
     return vbNo;

@@ -10,8 +10,11 @@
 #include "contracts/core/LoadsModule.h"
 #include "loads/ui/LoadsWindow.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace cvn {
 
@@ -26,11 +29,6 @@ public:
         std::function<void(int)> transferCall;
         // After each save (none: nothing).
         std::function<void()> afterSave;
-        // The main window's mark of a save the user cancelled.
-        std::function<void(bool)> setSaveCancelled;
-        // A save that failed under the closing question (checkZoneFile)
-        // makes the next save question's Yes a cancel (the zone manager).
-        bool failedSaveCancelsNextQuestion = false;
     };
 
     LoadsZoneFilesPane(LoadsWindow& loads, LoadsModule& module, Hooks hooks);
@@ -41,22 +39,35 @@ public:
     bool lastOpenRead() const { return m_lastOpenRead; }
     void LOSaveCommand_Click();
     void saveZonesToTheirFile();
-    // Unsaved loads that the zone file the window names does not hold as they are.
+    // The window holds unsaved loads (holdsUnsavedLoads): what the Save
+    // command shows.
+    bool unsaved() const;
+    // Loads a close would lose: unsaved, unless the program's close was
+    // already told not to save them as they are (noToSavingOnClose).
     bool holdsUnsavedZones() const;
-    // -1 when the user cancelled the save question (or the save), else 0.
+    // -1 when the user cancelled the save question, or the save it asked
+    // for did not happen (the zones stay as they are), else 0.
     int CheckForSave();
     // 7 nothing to save or No, 6 Yes, 2 Cancel.
     int checkZoneFile();
+    // The program's close asked about these loads ahead and the user chose
+    // not to save them: no question asks about them again while they stay
+    // as they are, until the close stops (forgetCloseAnswer).
+    void noToSavingOnClose();
+    void forgetCloseAnswer() { m_noToSaving.reset(); }
 
 private:
     // The Save command's save (toItsFile: to the zone file the window names).
     void saveZones(bool toItsFile);
 
+    // The loads and the file named as the program's close was told not to save them.
+    std::optional<QStringList> closingState() const;
+
     LoadsWindow& m_loads;
     LoadsModule& m_module;
     Hooks m_hooks;
-    bool m_zoneSaveCancelled = false;
     bool m_lastOpenRead = false;
+    std::optional<QByteArray> m_noToSaving;
 };
 
 } // namespace cvn

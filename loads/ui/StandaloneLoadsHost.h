@@ -19,7 +19,6 @@ class LoadsWindow;
 class StandaloneLoadsHost : public LoadsHost {
 public:
     bool openCall() const override { return m_openCall; }
-    bool saveCancelled() const override { return m_saveCancelled; }
     bool residentialView() const override { return m_residential; }
     bool metricMenuChecked() const override { return m_metricMenu; }
     int TransferOption() const override { return m_transferOption; }
@@ -43,7 +42,6 @@ public:
 
     // State a test or a caller sets.
     bool m_openCall = false;
-    bool m_saveCancelled = false;
     bool m_residential = false;
     bool m_metricMenu = false;
     int m_transferOption = 0;

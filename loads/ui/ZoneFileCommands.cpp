@@ -8,7 +8,6 @@
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
-#include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
@@ -56,11 +55,6 @@ QString workingFolderOf(const QString& path) {
 }
 
 } // namespace
-
-QString workingZoneFolder(const QString& dir) {
-    if (QDir::isAbsolutePath(dir)) return dir;
-    return joinPath(documentsPath(), dir);
-}
 
 QString zoneFileNameFor(const QString& projectFileName) {
     if (projectFileName.isEmpty()) return GetResourceText(1204) + QStringLiteral(".zon");
@@ -160,7 +154,6 @@ bool OpenZoneFile(LoadsWindow& w) {
     d.zonesInFileRead = n;
     d.workingFileCheck = true;
     d.zoneNumber = d.zoneCount;
-    setEnabled(p.LOSaveCommand, false);
     setText(p.LOWorkingZoneText, d.workingZoneFile);
 
     const QString hourly = d.hourlyDataFileName;
@@ -173,40 +166,9 @@ bool OpenZoneFile(LoadsWindow& w) {
         d.hourlyDataFileName.clear();
         setHourlyMark(w, false);
     }
+    // What the window read is what it would write again.
+    noteLoadsSaved(w, path);
     return true;
-}
-
-QString namedZoneFile(LoadsWindow& w) {
-    const LoadsWindowData& d = w.loadsData();
-    if (!d.workingFileCheck || d.workingZoneFile.isEmpty()) return QString();
-    return joinPath(workingZoneFolder(d.workingZoneDirectory), d.workingZoneFile);
-}
-
-namespace {
-
-// The zone file's lines of what the window holds, its hourly data file named as a save names it.
-QStringList zoneFileLinesOf(LoadsWindow& w, int n) {
-    const LoadsWindowData& d = w.loadsData();
-    const QString hourlyLine = d.includesHourlyData ? hourlyFileEntry(d.hourlyDataFileName) : noHourlyFileText();
-    return zoneFileLines(d.zones(n), d.conditions(), d.hybridModeOn, hourlyLine);
-}
-
-int zoneListCount(LoadsWindow& w) {
-    return w.loadsPane().LOZoneList ? w.loadsPane().LOZoneList->count() : 0;
-}
-
-} // namespace
-
-bool zonesDifferFromFile(LoadsWindow& w) {
-    if (!isEnabled(w.loadsPane().LOSaveCommand)) return false;
-    const int n = zoneListCount(w);
-    return asksBeforeClosing(true, namedZoneFile(w), [&](const QString& to) {
-        try {
-            return writeZoneFile(to, zoneFileLinesOf(w, n), nullptr);
-        } catch (const VbError&) {
-            return false;
-        }
-    });
 }
 
 bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
@@ -272,8 +234,8 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     d.zoneFileClaim = claim;
     d.zonesInFileRead = n;
     d.zoneNumber = n;
-    setEnabled(p.LOSaveCommand, false);
     setText(p.LOWorkingZoneText, d.workingZoneFile);
+    noteLoadsSaved(w, path);
     return true;
 }
 
@@ -281,10 +243,8 @@ bool PromptSaveZoneFile(LoadsWindow& w) {
     LoadsWindowData& d = w.loadsData();
     if (d.zoneNumber == 0) return false;
     const QString f = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
-    // Unsaved zones are always asked about (the main window's mark of an
-    // abandoned design save answers another question), unless their file
-    // holds them as they are.
-    if (!zonesDifferFromFile(w)) return false;
+    // Asked only while the window holds loads its zone file does not.
+    if (!holdsUnsavedLoads(w)) return false;
     const int answer =
         MsgBox(w.loadsWidget(),
                GetResourceText(1202) + QLatin1Char(' ') + f + QLatin1Char(' ') + GetResourceText(1203),
@@ -312,10 +272,7 @@ void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
         if (d.ZoneList.count() < 1 || !d.ZoneList[0]) return;
         const ZoneHourlyReadResult r = readZoneHourlyData(fileName, *d.ZoneList[0]);
         if (r.includesHourlyData) setHourlyMark(w, *r.includesHourlyData);
-        if (r.ranToEnd) {
-            setEnabled(w.loadsPane().LOSaveCommand, true);
-            loadsIO().hourlyDataRead = true;
-        }
+        if (r.ranToEnd) loadsIO().hourlyDataRead = true;
     } catch (const VbError& e) {
         if (e.number() == ErrFileNotFound)
             MsgBox(w.loadsWidget(), fileName + GetResourceText(6554), vbOKOnly);

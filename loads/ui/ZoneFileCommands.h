@@ -2,6 +2,8 @@
 // The zone file commands of both loads windows: open, save, clear with the
 // save question, and the reading of the hourly data file a zone file names.
 
+#include "loads/ui/LoadsSavedState.h"
+
 #include <QString>
 
 namespace cvn {
@@ -23,13 +25,6 @@ bool OpenZoneFile(LoadsWindow& window);
 // changes nothing.
 bool SaveZoneFile(LoadsWindow& window, bool toItsFile = false);
 
-// The zone file the window names (its working folder and file), empty for none.
-QString namedZoneFile(LoadsWindow& window);
-
-// The window holds loads marked unsaved that the zone file it names does not
-// hold as they are (or it names none): what a close would lose.
-bool zonesDifferFromFile(LoadsWindow& window);
-
 // Asks whether to save the zone file before the zones are thrown away;
 // true when the user cancelled, also when the save was cancelled or failed.
 bool PromptSaveZoneFile(LoadsWindow& window);
@@ -41,10 +36,6 @@ bool ClearLoadsModule(LoadsWindow& window);
 // Reads the hourly data file of the window's loads (a name relative to the
 // hourly data folder, or a full path) into the first zone.
 void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& window);
-
-// The folder a working zone folder names: itself when absolute, else below
-// the documents folder ("zones").
-QString workingZoneFolder(const QString& workingZoneDirectory);
 
 // A zone file name from a project file name: its name up to the first ".",
 // and ".zon"; "Untitled.zon" without a project file.

@@ -5,6 +5,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsSavedState.h"
 #include "loads/ui/LoadsWindow.h"
 
 #include <QSignalBlocker>
@@ -65,8 +66,8 @@ void AddNewZone(LoadsWindow& w) {
     if (s == -1) {
         if (zm) enableZoneManagerExtras(p, true);
         setHourlyMark(w, false);
-        for (QAbstractButton* b : {p.LOClearCommand.data(), p.LOSaveCommand.data(), p.LOPrintCommand.data(),
-                                   p.LOImportCommand.data()})
+        for (QAbstractButton* b :
+             {p.LOClearCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
             setEnabled(b, true);
         d.ReDimZoneList(n);
     } else {
@@ -120,7 +121,6 @@ void AddNewZone(LoadsWindow& w) {
         d.workingZoneFile = untitledZoneFile();
         setText(p.LOWorkingZoneText, d.workingZoneFile);
     }
-    setEnabled(p.LOSaveCommand, true);
     if (!zm) setEnabled(p.LONewCommand, false);
 }
 
@@ -163,7 +163,6 @@ void CopyZone(LoadsWindow& w) {
     selectEntry(p, n);
     ++d.zoneCount;
     d.zoneNumber = listCount(p);
-    setEnabled(p.LOSaveCommand, true);
 }
 
 void RemoveZone(LoadsWindow& w) {
@@ -184,8 +183,8 @@ void RemoveZone(LoadsWindow& w) {
     if (c == 0) {
         setVisible(p.LOZoneFrame, false);
         enableZoneManagerExtras(p, false);
-        for (QAbstractButton* b : {p.LOClearCommand.data(), p.LOSaveCommand.data(), p.LOPrintCommand.data(),
-                                   p.LOImportCommand.data()})
+        for (QAbstractButton* b :
+             {p.LOClearCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
             setEnabled(b, false);
         d.workingFileCheck = false;
         d.workingZoneFile.clear();
@@ -195,7 +194,6 @@ void RemoveZone(LoadsWindow& w) {
         if (s == c) s = s - 1;
         selectEntry(p, s);
         SelectZone(w, s);
-        setEnabled(p.LOSaveCommand, true);
     }
     d.zoneNumber = c;
 }
@@ -215,7 +213,6 @@ void RenumberZones(LoadsWindow& w) {
     }
     if (c > 0) selectEntry(p, 0);
     d.zoneNumber = c;
-    setEnabled(p.LOSaveCommand, true);
 }
 
 void SelectZone(LoadsWindow& w, int index) {
@@ -236,8 +233,7 @@ void ResetLoadsModule(LoadsWindow& w) {
         p.LOZoneList->clear();
     }
     setEnabled(p.LONewCommand, true);
-    for (QAbstractButton* b :
-         {p.LOClearCommand.data(), p.LOSaveCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
+    for (QAbstractButton* b : {p.LOClearCommand.data(), p.LOPrintCommand.data(), p.LOImportCommand.data()})
         setEnabled(b, false);
     d.workingFileCheck = false;
     d.workingZoneFile.clear();
@@ -249,6 +245,8 @@ void ResetLoadsModule(LoadsWindow& w) {
     d.ReDimZoneList(0);
     w.SetFluidsTabbedPaneVariables();
     w.SetFluidsTabbedPaneSwitchVariables();
+    // A cleared window holds what a new one does.
+    noteLoadsSaved(w);
 }
 
 } // namespace cvn

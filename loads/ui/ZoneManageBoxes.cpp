@@ -54,9 +54,6 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
     m_hooks = std::move(hooks);
     const auto metric = [this] { return m_pane.metric(); };
     const auto setting = [this] { return m_data.settingUnits; };
-    const auto saveWithZone = [this] {
-        if (selectedZone()) enableSave();
-    };
     const auto zoneValue = [this](const std::function<double(const Zone&)>& read) {
         return [this, read] {
             const Zone* z = selectedZone();
@@ -90,7 +87,6 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
                     if (!typed || *typed == 0) t = 32;
                 }
                 box->show();
-                enableSave();
             }
             m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
             return true;
@@ -112,7 +108,6 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
                 enterLoopFlow(*flowBox, m_data.flowRate);
-                enableSave();
             }
             m_c.HPPumpList->setFocus(Qt::OtherFocusReason);
             return true;
@@ -129,20 +124,16 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         c.inputRule = loadsRule(kLoadInletInput[k]);
         c.variants = VariantL;
         c.zeroDefault = 32; // and 32 °F gives the default, saying so
-        const auto zonesMark = [this] {
-            if (listCount() > 0) enableSave();
-        };
         auto* box = new NumericBox(
-            m_c.HPLoadInletText[k], c, BoxContext{metric, setting, zonesMark}, [member] { return *member; },
+            m_c.HPLoadInletText[k], c, noMark, [member] { return *member; },
             [member](double v) { *member = v; }, m_window);
-        box->afterLeave = [this, member, k, box, zonesMark] {
+        box->afterLeave = [this, member, k, box] {
             if (*member == 32) {
                 *member = kLoadInletDefault[k];
                 box->show();
                 MsgBox(m_window, replacedByDefault(*box->config().inputRule, 32, *member, m_pane.metric()),
                        vbInformation);
             }
-            zonesMark();
         };
         hpLoadInletBox[k] = box;
     }
@@ -154,12 +145,11 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         c.unit = UnitConversion::scale(kKwPerKbtuh);
         c.inputRule = loadsRule(LoadsInput::BlockLoad);
         c.variants = VariantZ | VariantL;
-        auto* box = new NumericBox(m_pane.LOGainsText[i], c, BoxContext{metric, setting, saveWithZone},
-                                   zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
-                                   zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), m_window);
+        auto* box = new NumericBox(
+            m_pane.LOGainsText[i], c, noMark, zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
+            zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), m_window);
         box->afterLeave = [this] {
             if (!selectedZone()) return;
-            enableSave();
             if (!m_data.hybridModeOn) cvn::createOrigGains(m_sel.zones());
         };
         gainsBox[i] = box;
@@ -177,7 +167,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
             return shown >= 0 && shown <= (loadsHost().residentialView() ? 100.0 : 8760.0);
         };
         auto* box = new NumericBox(
-            m_pane.LOHoursText[m], c, BoxContext{{}, setting, saveWithZone}, zoneValue([m](const Zone& z) {
+            m_pane.LOHoursText[m], c, BoxContext{{}, setting, {}}, zoneValue([m](const Zone& z) {
                 return loadsHost().residentialView() ? z.hours(m) / kHoursPerPercent : z.hours(m);
             }),
             zoneStore([m](Zone& z, double shown) {
@@ -199,9 +189,9 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
         c.mismatchValue = -1;
         c.variants = VariantZ | VariantL;
-        daysBox = new NumericBox(m_pane.LODaysperWeekText, c, BoxContext{{}, setting, saveWithZone},
-                                   zoneValue([](const Zone& z) { return z.days(); }),
-                                   zoneStore([](Zone& z, double v) { z.setDays(v); }), m_window);
+        daysBox = new NumericBox(m_pane.LODaysperWeekText, c, BoxContext{{}, setting, {}},
+                                 zoneValue([](const Zone& z) { return z.days(); }),
+                                 zoneStore([](Zone& z, double v) { z.setDays(v); }), m_window);
         daysBox->afterLeave = [this] {
             Zone* z = selectedZone();
             if (z && z->days() == -1) {
@@ -221,7 +211,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
     const auto custom = [this] {
         if (selectedZone()) m_hooks.markCustomPump();
     };
-    const BoxContext specContext{metric, setting, saveWithZone};
+    const BoxContext specContext{metric, setting, {}};
     for (int m = 0; m < 2; ++m) {
         BoxConfig c;
         c.variants = VariantZ | VariantL;
@@ -241,16 +231,15 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         const bool eer = m == 0;
         BoxConfig cop = c;
         cop.inputRule = loadsRule(LoadsInput::PumpEfficiency);
-        copBox[m] = new NumericBox(m_pane.LOCOPText[m], cop, BoxContext{{}, setting, saveWithZone},
-                                     zoneValue([this, m, eer](const Zone& z) {
-                                         const double cop = z.pump()->efficiency[m];
-                                         return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
-                                     }),
-                                     zoneStore([this, m, eer](Zone& z, double v) {
-                                         z.pump()->efficiency[m] =
-                                             eer && !m_pane.metric() ? v / kEerPerCop : v;
-                                     }),
-                                     m_window);
+        copBox[m] = new NumericBox(m_pane.LOCOPText[m], cop, BoxContext{{}, setting, {}},
+                                   zoneValue([this, m, eer](const Zone& z) {
+                                       const double cop = z.pump()->efficiency[m];
+                                       return eer && !m_pane.metric() ? cop * kEerPerCop : cop;
+                                   }),
+                                   zoneStore([this, m, eer](Zone& z, double v) {
+                                       z.pump()->efficiency[m] = eer && !m_pane.metric() ? v / kEerPerCop : v;
+                                   }),
+                                   m_window);
 
         BoxConfig flow = c;
         flow.unit = UnitConversion::scale(kLitresPerMinutePerGpm);
@@ -290,7 +279,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         BoxConfig c = pumpUnitsBoxConfig();
         c.variants = VariantL;
         unitsBox[k] =
-            new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, saveWithZone},
+            new NumericBox(m_pane.LONumberOfUnitsText[k], c, BoxContext{{}, setting, {}},
                            zoneValue([](const Zone& z) { return double(z.pump()->number); }),
                            zoneStore([](Zone& z, double v) { z.pump()->number = CInt(v); }), m_window);
         if (k == 0) unitsBox[k]->afterStore = custom;

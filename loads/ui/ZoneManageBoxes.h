@@ -44,7 +44,6 @@ public:
 private:
     Zone* selectedZone() const { return m_sel.selectedZone(); }
     int listCount() const { return m_sel.listCount(); }
-    void enableSave() const { m_sel.enableSave(); }
 
     QWidget* m_window;
     LoadsWindowData& m_data;

@@ -69,7 +69,6 @@ public:
         return m_data.ZoneList[i].get();
     }
     ZoneRefs zones() const { return m_data.zones(listCount()); }
-    void enableSave() const { cvn::setEnabled(m_pane.LOSaveCommand, true); }
 
 private:
     LoadsPaneControls& m_pane;

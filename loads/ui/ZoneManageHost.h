@@ -24,8 +24,6 @@ public:
     virtual int windowCounter() const = 0;
     // The zone manager closed: its open flag cleared, the window count lowered.
     virtual void zoneManagerClosed() = 0;
-    // The main window's mark of an abandoned save (read through LoadsHost::saveCancelled).
-    virtual void setSaveCancelled(bool on) = 0;
 
     // Design windows by slot (1..50).
     virtual bool sWExists(int slot) const = 0;
@@ -62,7 +60,6 @@ class StandaloneZoneManageHost : public ZoneManageHost {
 public:
     int windowCounter() const override { return m_windowCounter; }
     void zoneManagerClosed() override;
-    void setSaveCancelled(bool on) override;
     bool sWExists(int) const override { return false; }
     bool bHExists(int) const override { return false; }
     void LinkedDesignSetMetric(LoadsModule&) override {}

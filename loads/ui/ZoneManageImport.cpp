@@ -126,7 +126,6 @@ void ZoneManageImport::PasteZoneLoads() {
         z.setHours(m, accepted(hoursBox, shown) ? hours : fallback);
     }
     m_hooks.showZone(i);
-    enableSave();
     if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 

@@ -39,7 +39,6 @@ private:
     int listCount() const { return m_sel.listCount(); }
     int selectedIndex() const { return m_sel.selectedIndex(); }
     ZoneRefs zones() const { return m_sel.zones(); }
-    void enableSave() const { m_sel.enableSave(); }
 
     QWidget* m_window;
     LoadsWindow& m_loads;

@@ -156,7 +156,6 @@ void ZoneManagePumpPane::HPManufacturerCombo_Click() {
         ShowHPPumpList();
         m_data.activeSeries = seriesKey(m_catalogue, {i, 0});
     }
-    if (listCount() > 0) enableSave();
     m_settingItems = false;
 }
 
@@ -168,14 +167,12 @@ void ZoneManagePumpPane::HPSeriesCombo_Click() {
         ShowHPPumpList();
         m_data.activeSeries = seriesKey(m_catalogue, s);
     }
-    if (listCount() > 0) enableSave();
 }
 
 // Typed pump data turn the zone's pump into a custom pump.
 void ZoneManagePumpPane::markCustomPump() {
     Zone* z = selectedZone();
     if (!z) return;
-    enableSave();
     if (!m_pane.LOCustomPumpCheck->isChecked()) m_choice.LOCustomPumpCheck_Click();
     z->pump()->customPump = 1;
 }
@@ -185,7 +182,6 @@ void ZoneManagePumpPane::SetPumpValues(const pump& model, int numberOfUnits, int
     const std::vector<QString> notes =
         cvn::SetPumpValues(model, numberOfUnits, zone, m_data, m_flags, m_pane.metric());
     m_hooks.showZone(zoneIndex);
-    enableSave();
     tellPumpNotes(notes);
 }
 
@@ -208,7 +204,6 @@ void ZoneManagePumpPane::LOAutoSelectCommand_Click() {
         return;
     }
     SetPumpValues(m_catalogue.PumpList(0, found), m_data.ZoneList[i]->pump()->number, i);
-    enableSave();
 }
 
 void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
@@ -224,7 +219,6 @@ void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
             continue;
         }
         SetPumpValues(m_catalogue.PumpList(0, found), m_data.ZoneList[i]->pump()->number, i);
-        enableSave();
     }
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     m_hooks.refreshSummary();
@@ -282,7 +276,6 @@ void ZoneManagePumpPane::LOUpdatePumpsCommand_Click() {
         } else {
             MsgBox(m_window, message, vbOKOnly);
         }
-        enableSave();
     }
     // Side 0 holds the series in use again.
     const CatalogueSeries active = findSeriesByKey(m_catalogue, m_data.activeSeries);

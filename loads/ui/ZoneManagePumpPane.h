@@ -78,7 +78,6 @@ private:
     int listCount() const { return m_sel.listCount(); }
     int selectedIndex() const { return m_sel.selectedIndex(); }
     Zone* selectedZone() const { return m_sel.selectedZone(); }
-    void enableSave() const { m_sel.enableSave(); }
 
     QWidget* m_window;
     LoadsWindowData& m_data;

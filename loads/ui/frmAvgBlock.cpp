@@ -81,8 +81,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                        // Outside hybrid mode the next split keeps the block loads afresh; in
                        // hybrid mode the kept loads as entered stay (the working loads are split).
                        if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
-                   },
-                   [](bool on) { avgBlockHost().setSaveCancelled(on); }, false}),
+                   }}),
       m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
@@ -97,13 +96,17 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
       m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_c.cmdImport, m_c.fraImport},
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
-                 [this](int v) { setCbxHourlyData(v); }}) {
+                 [this](int v) { setCbxHourlyData(v); }}),
+      m_saveCommand(*this, this) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
     connectBoxes();
     Form_Load();
+    // What a new window holds; its Save command follows the loads from here on.
+    noteLoadsSaved(*this);
+    m_saveCommand.watchControls();
 }
 
 frmAvgBlock::~frmAvgBlock() = default;
@@ -135,7 +138,6 @@ void frmAvgBlock::Form_Load() {
     SetFluidsTabbedPaneSwitchVariables();
     SetLoadsTabbedPaneVariables();
     SetLoadsTabbedPaneSwitchVariables();
-    cvn::setEnabled(m_pane.LOSaveCommand, false);
     cvn::setEnabled(m_pane.LOPrintCommand, false);
     cvn::setEnabled(m_pane.LOImportCommand, false);
     m_c.loadsGraphCommand1->setToolTip(R(6602));
@@ -228,10 +230,6 @@ int frmAvgBlock::selectedZone() const {
 
 Zone* frmAvgBlock::zone(int index) const {
     return m_pumps.zone(index);
-}
-
-void frmAvgBlock::enableSave() {
-    cvn::setEnabled(m_pane.LOSaveCommand, true);
 }
 
 void frmAvgBlock::hybridRefusal() {
@@ -338,13 +336,14 @@ void frmAvgBlock::setInletTemp(int mode, double f) {
 }
 
 bool frmAvgBlock::LOSaveCommandEnabled() const {
-    return cvn::isEnabled(m_pane.LOSaveCommand);
+    return m_zoneFiles.unsaved();
 }
 
 void frmAvgBlock::setCommandEnabled(LoadsCommand command, bool enabled) {
     switch (command) {
     case LoadsCommand::LOSaveCommand:
-        cvn::setEnabled(m_pane.LOSaveCommand, enabled);
+        // Shows the loads as they stand: no caller sets it.
+        m_saveCommand.refresh();
         break;
     case LoadsCommand::LOClearCommand:
         cvn::setEnabled(m_pane.LOClearCommand, enabled);
@@ -424,8 +423,7 @@ void frmAvgBlock::updatePumpsAfterLeaving(const NumericBox& box) {
 }
 
 void frmAvgBlock::connectBoxes() {
-    const BoxContext ctx{[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; },
-                         [this] { enableSave(); }};
+    const BoxContext ctx{[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; }, {}};
     auto selected = [this]() { return zone(selectedZone()); };
     auto add = [this](QLineEdit* e, BoxConfig c, const BoxContext& context, std::function<double()> get,
                       std::function<void(double)> set) {
@@ -453,7 +451,6 @@ void frmAvgBlock::connectBoxes() {
             });
         b->afterLeave = [this, selected] {
             if (!selected()) return;
-            enableSave();
             if (!m_data.hybridModeOn) createOrigGains();
         };
         m_pane.LOGainsText[k]->installEventFilter(this);
@@ -496,17 +493,11 @@ void frmAvgBlock::connectBoxes() {
     }
     connect(m_pane.LOZoneReferenceText, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (m_data.settingUnits) return;
-        if (Zone* z = zone(selectedZone())) {
-            z->setTitle(t);
-            enableSave();
-        }
+        if (Zone* z = zone(selectedZone())) z->setTitle(t);
     });
     connect(m_pane.LOPumpNameText, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (m_data.settingUnits || LOZoneListCount() == 0) return;
-        if (Zone* z = zone(selectedZone())) {
-            z->pump()->name = t;
-            enableSave();
-        }
+        if (Zone* z = zone(selectedZone())) z->pump()->name = t;
     });
 
     // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating); 0 is 32 °F.
@@ -521,7 +512,6 @@ void frmAvgBlock::connectBoxes() {
         m_inletTempBox[m] = b;
         b->afterLeave = [this, b] {
             rangeCheck();
-            enableSave();
             updatePumpsAfterLeaving(*b);
         };
         b->onEnter = [this, b, m] {
@@ -532,7 +522,6 @@ void frmAvgBlock::connectBoxes() {
                     b->show();
                 }
                 updatePumpsForDesignRun(); // the leaving told what the entry changed
-                enableSave();
             }
             if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
             return true;
@@ -547,14 +536,10 @@ void frmAvgBlock::connectBoxes() {
         m_flowBox = add(
             m_c.FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
             [this](double v) { m_data.flowRate = v; });
-        m_flowBox->afterLeave = [this] {
-            enableSave();
-            updatePumpsAfterLeaving(*m_flowBox);
-        };
+        m_flowBox->afterLeave = [this] { updatePumpsAfterLeaving(*m_flowBox); };
         m_flowBox->onEnter = [this] {
             if (!m_data.settingUnits) {
                 enterLoopFlow(*m_flowBox, m_data.flowRate);
-                enableSave();
                 updatePumpsForDesignRun(); // the leaving told what the entry changed
             }
             if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();

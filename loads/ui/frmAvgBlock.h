@@ -35,6 +35,7 @@
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPanel.h"
 #include "loads/ui/LoadsPaneControls.h"
+#include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
 
@@ -163,8 +164,10 @@ public:
         m_hybrid.setImportFrameLook(caption, rgb, bold);
     }
     void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
-    // Unsaved loads that the zone file the window names does not hold as they are.
+    // Unsaved loads a close would lose (see LoadsModule).
     bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    void noToSavingOnClose() override { m_zoneFiles.noToSavingOnClose(); }
+    void forgetCloseAnswer() override { m_zoneFiles.forgetCloseAnswer(); }
     void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
     void LOOpenZoneFile(bool InWorkingFileCheck, const QString& InWorkingZoneDirectory,
                         const QString& InWorkingZoneFile) override {
@@ -269,7 +272,6 @@ private:
     int selectedZone() const; // first selected entry of LOZoneList with a zone, else -1
     cvn::Zone* zone(int index) const;
     cvn::Zone* blockZone() const { return zone(0); }
-    void enableSave();
     void hybridRefusal(); // resource 12883, then the focus to LOSaveCommand
     void DisplayZone(int index);
     void showNumberOfUnits();
@@ -310,6 +312,8 @@ private:
     cvn::AvgBlockHybridCommands m_hybrid;
     cvn::AvgBlockPumpPanel m_pumps;
     cvn::AvgBlockMonthlyPane m_monthly;
+    // The Save command, following the loads (last: it goes first).
+    cvn::LoadsSaveCommand m_saveCommand;
 };
 
 } // namespace cvn

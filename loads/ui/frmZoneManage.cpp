@@ -85,8 +85,8 @@ frmZoneManage::frmZoneManage(QWidget* parent)
       m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
       m_zoneFiles(*this, *this,
                   {[this] { showOpenedZones(); }, [this] { m_hybrid.runHybridResets(); },
-                   [](int id) { zoneManageHost().TransferCall(id); }, {},
-                   [](bool on) { zoneManageHost().setSaveCancelled(on); }, true}) {
+                   [](int id) { zoneManageHost().TransferCall(id); }, {}}),
+      m_saveCommand(*this, this) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -97,6 +97,9 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     m_boxes.makeBoxes({[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
     Form_Load();
+    // What a new window holds; its Save command follows the loads from here on.
+    noteLoadsSaved(*this);
+    m_saveCommand.watchControls();
 }
 
 frmZoneManage::~frmZoneManage() {
@@ -135,7 +138,6 @@ void frmZoneManage::Form_Load() {
     SetLoadsTabbedPaneVariables();
     SetLoadsTabbedPaneSwitchVariables();
 
-    cvn::setEnabled(m_pane.LOSaveCommand, false);
     cvn::setEnabled(m_pane.LOPrintCommand, false);
     cvn::setEnabled(m_pane.LOImportCommand, false);
     for (QAbstractButton* b :
@@ -181,10 +183,7 @@ void frmZoneManage::wireControls() {
     connect(findChild<QLineEdit*>(QStringLiteral("LOZoneReferenceText")), &QLineEdit::textChanged, this,
             [this](const QString& t) {
                 if (m_data.settingUnits) return;
-                if (Zone* z = selectedZone()) {
-                    z->setTitle(t);
-                    enableSave();
-                }
+                if (Zone* z = selectedZone()) z->setTitle(t);
             });
     for (int i = 0; i < 2; ++i)
         connect(findChild<QPushButton*>(QStringLiteral("LOEqvHoursCommand_%1").arg(i)), &QPushButton::clicked,
@@ -195,10 +194,7 @@ void frmZoneManage::wireControls() {
     connect(findChild<QLineEdit*>(QStringLiteral("LOPumpNameText")), &QLineEdit::textChanged, this,
             [this](const QString& t) {
                 if (m_data.settingUnits || listCount() == 0) return;
-                if (Zone* z = selectedZone()) {
-                    z->pump()->name = t;
-                    enableSave();
-                }
+                if (Zone* z = selectedZone()) z->pump()->name = t;
             });
     connect(findChild<QCheckBox*>(QStringLiteral("LOCustomPumpCheck")), &QCheckBox::clicked, this,
             &frmZoneManage::LOCustomPumpCheck_Click);
@@ -216,7 +212,6 @@ void frmZoneManage::wireControls() {
 
 void frmZoneManage::loopBoxLeft(const NumericBox& box) {
     if (QApplication::focusWidget() == m_c.HPPumpList) return;
-    enableSave();
     // The focus only passing through changes no condition the pumps were
     // chosen at: nothing to update, replace or tell.
     if (!box.leftEntryStart()) return;
@@ -241,10 +236,6 @@ Zone* frmZoneManage::selectedZone() const {
 
 ZoneRefs frmZoneManage::zones() const {
     return m_sel.zones();
-}
-
-void frmZoneManage::enableSave() {
-    m_sel.enableSave();
 }
 
 // ---------------------------------------------------------------------------
@@ -373,7 +364,7 @@ void frmZoneManage::setHybridModeOn(bool on) {
 }
 
 bool frmZoneManage::LOSaveCommandEnabled() const {
-    return cvn::isEnabled(m_pane.LOSaveCommand);
+    return m_zoneFiles.unsaved();
 }
 
 void frmZoneManage::setCommandEnabled(LoadsCommand command, bool enabled) {
@@ -398,8 +389,9 @@ void frmZoneManage::setCommandEnabled(LoadsCommand command, bool enabled) {
         b = m_pane.LOSummaryCommand;
         break;
     case LoadsCommand::LOSaveCommand:
-        b = m_pane.LOSaveCommand;
-        break;
+        // Shows the loads as they stand: no caller sets it.
+        m_saveCommand.refresh();
+        return;
     case LoadsCommand::LOClearCommand:
         b = m_pane.LOClearCommand;
         break;

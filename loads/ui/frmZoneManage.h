@@ -27,6 +27,7 @@
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"
 #include "loads/core/ZoneManageTotals.h"
+#include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsZoneFilesPane.h"
 #include "loads/ui/ZoneManageBoxes.h"
@@ -135,8 +136,10 @@ public:
     void setImportFrameLook(const QString&, unsigned, bool) override {}
 
     void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
-    // Unsaved loads that the zone file the window names does not hold as they are.
+    // Unsaved loads a close would lose (see LoadsModule).
     bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    void noToSavingOnClose() override { m_zoneFiles.noToSavingOnClose(); }
+    void forgetCloseAnswer() override { m_zoneFiles.forgetCloseAnswer(); }
     void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
     void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
                         const QString& workingZoneFile) override {
@@ -262,7 +265,6 @@ private:
     void applyView();
     // What an opened zone file shows: its first zone, the commands it enables.
     void showOpenedZones();
-    void enableSave();
     void focusChanged(QWidget* old, QWidget* now);
     void LOWorkingZoneText_LostFocus();
     // A loop box left: the zones' pumps updated for what the user entered there.
@@ -298,6 +300,8 @@ private:
     cvn::ZoneManageHybridCommands m_hybrid;
     cvn::ZoneManageImport m_import;
     cvn::LoadsZoneFilesPane m_zoneFiles;
+    // The Save command, following the loads (last: it goes first).
+    cvn::LoadsSaveCommand m_saveCommand;
 };
 
 } // namespace cvn

@@ -1,0 +1,43 @@
+#pragma once
+// Whether a loads window holds unsaved loads, derived from the loads alone:
+// what its Save would write, against what the zone file it names held when
+// the window last wrote or read it. The Save command, the close and quit
+// questions and the design windows' questions all read it.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace cvn {
+
+class LoadsWindow;
+
+// The folder a working zone folder names: itself when absolute, else below
+// the documents folder ("zones").
+QString workingZoneFolder(const QString& workingZoneDirectory);
+
+// The zone file the window names (its working folder and file), empty for none.
+QString namedZoneFile(LoadsWindow& window);
+
+// What the window's Save would write: the zone file's lines, with its hourly
+// data file named as the window holds it (a save copies a file that lies
+// outside the hourly data folder beside the others, so the name stands for
+// what it writes there). None while the window is between two states (a
+// zone of its list not there yet).
+std::optional<QStringList> zoneFileContent(LoadsWindow& window);
+
+// What the window holds is what the zone file it names holds as the window
+// last wrote or read it (or, naming none, what it held when it was made or
+// cleared): taken after a new window, an open, a save and a clear. onDisk:
+// the file as it lies on the disk, when another spelling than the name.
+void noteLoadsSaved(LoadsWindow& window, const QString& onDisk = QString());
+
+// The window holds unsaved loads: it holds zones, and what its Save would
+// write differs from what the zone file it names held when the window last
+// wrote or read it (what a close would lose). None while the window is
+// between two states.
+std::optional<bool> unsavedLoads(LoadsWindow& window);
+// The same, true while the window is between two states.
+bool holdsUnsavedLoads(LoadsWindow& window);
+
+} // namespace cvn
