@@ -587,14 +587,14 @@ void Corvane::Form_Resize() {
 }
 
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
-    m_children->watch(watched, event);
+    const bool swallowed = m_children->watch(watched, event);
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) Form_Resize();
     const bool windowGone = event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
                             static_cast<QWidget*>(watched)->isWindow();
     const bool backHere = event->type() == QEvent::WindowActivate && watched == this;
     if (windowGone || backHere)
         QMetaObject::invokeMethod(this, &Corvane::restoreActiveWindowCommands, Qt::QueuedConnection);
-    return QMainWindow::eventFilter(watched, event);
+    return swallowed || QMainWindow::eventFilter(watched, event);
 }
 
 void Corvane::closeEvent(QCloseEvent* event) {
