@@ -176,7 +176,8 @@ TEST_F(Frame, SaveAndPrintAreBackOnceTheAboutBoxOrAPreviewCloses) {
     // A preview, a top-level window of its own, turned them off too.
     auto* preview = new QWidget(w.get(), Qt::Window);
     preview->show();
-    w->setDesignCommandsEnabled(false);
+    save->setEnabled(false); // as a preview would have it
+    print->setEnabled(false);
     preview->close();
     QApplication::processEvents();
     EXPECT_TRUE(save->isEnabled());

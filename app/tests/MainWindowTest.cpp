@@ -1,4 +1,5 @@
 #include "app/core/DesktopOpener.h"
+#include "app/ui/ActiveWindowCommands.h"
 #include "app/ui/Corvane.h"
 #include "common/ui/AccessKeys.h"
 #include "app/ui/frmBrowser.h"
@@ -284,8 +285,15 @@ TEST(MenusTest, EveryItemRoutesToItsCommand) {
     };
     for (auto [name, call] : cases) {
         s.recorder->calls.clear();
-        s.item(name)->setEnabled(true); // items the windows enable later
-        s.item(name)->trigger();
+        if (ActiveWindowCommands::items().contains(QString::fromLatin1(name))) {
+            // Off without a design window in front, and no one else switches
+            // them on: the command is reached through the item's own signal.
+            EXPECT_FALSE(s.item(name)->isEnabled()) << name;
+            emit s.item(name)->triggered(false);
+        } else {
+            s.item(name)->setEnabled(true); // items the windows enable later
+            s.item(name)->trigger();
+        }
         EXPECT_EQ(s.recorder->calls, QStringList{QString::fromLatin1(call)}) << name;
     }
 }

@@ -81,20 +81,32 @@ TEST_F(NoLibrary, LinkDialogLeavesTheChoiceInLinkOption) {
     }
 }
 
-TEST_F(NoLibrary, LinkDialogTakesAndGivesBackTheFileCommands) {
+// Shown, the dialog is the window the File commands follow: it has none of
+// them. (With a design window in the frame they come back once it closes:
+// ActiveWindowCommandsTest.)
+TEST_F(NoLibrary, LinkDialogHasNoneOfTheFileCommands) {
     Corvane w;
-    w.setDesignCommandsEnabled(true);
+    w.show();
     frmLinkOptions d(&w);
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(&d, &activate);
-    for (const char* n : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFilePrintSetup"})
-        EXPECT_FALSE(w.menuItem(n)->isEnabled()) << n;
-    EXPECT_FALSE(w.toolbarButton(3)->isEnabled());
-    EXPECT_FALSE(w.toolbarButton(4)->isEnabled());
-    d.findChild<QPushButton*>("cmdCancel")->click();
-    EXPECT_TRUE(w.menuItem("mnuFileSave")->isEnabled());
-    EXPECT_TRUE(w.menuItem("mnuFileSaveAs")->isEnabled());
-    EXPECT_FALSE(w.menuItem("mnuFilePrint")->isEnabled());
+    auto states = [&w] {
+        QList<bool> on;
+        for (const char* n : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFilePrintSetup"})
+            on << w.menuItem(n)->isEnabled();
+        on << w.toolbarButton(3)->isEnabled() << w.toolbarButton(4)->isEnabled();
+        return on;
+    };
+    const QList<bool> none(6, false);
+    QList<bool> shown;
+    QTimer::singleShot(0, &d, [&] {
+        QApplication::processEvents();
+        shown = states();
+        d.findChild<QPushButton*>("cmdCancel")->click();
+    });
+    d.exec();
+    QApplication::processEvents();
+    EXPECT_EQ(shown, none);
+    EXPECT_EQ(states(), none);
+    EXPECT_EQ(w.registry().LinkOption, 100);
 }
 
 TEST(LinkDialogPlacementTest, CentredOverTheMainWindowAndRaised) {
@@ -283,7 +295,6 @@ TEST_F(NoLibrary, HelpAboutDisablesSaveAndSaveAs) {
     Corvane w;
     w.Form_Load(optionsWithLibrary(0));
     w.show();
-    w.setDesignCommandsEnabled(true);
     QTimer::singleShot(200, [] {
         if (QWidget* about = QApplication::activeModalWidget()) about->close();
     });

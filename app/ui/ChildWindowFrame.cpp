@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QScopeGuard>
 #include <QTimer>
 #include <algorithm>
@@ -278,7 +280,18 @@ bool ChildWindowFrame::clickThroughActivation(QObject* watched, QEvent* event) {
 }
 
 void ChildWindowFrame::frameActivated() {
-    if (!m_pendingActivation) return;
+    if (!m_pendingActivation) {
+        // The frame gives the focus back to the control that had it; with
+        // none in the child window in front (one that holds no focus), Qt
+        // would give it to the first control of the frame, in whichever
+        // child window that is, and bring that one to the front. The window
+        // in front keeps the focus instead.
+        QMdiSubWindow* front = m_area->currentSubWindow();
+        QWidget* focus = m_window->focusWidget();
+        if (front && front != m_splashWindow && !front->isHidden() && !(focus && front->isAncestorOf(focus)))
+            front->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
     // The frame is active again after a message box: the focus it gets back
     // would activate the child window that had it before; the one asked for
     // since comes to the front instead.
@@ -295,7 +308,24 @@ void ChildWindowFrame::frameShown() {
         QMetaObject::invokeMethod(this, &ChildWindowFrame::placeUnplacedChildren, Qt::QueuedConnection);
 }
 
-void ChildWindowFrame::watch(QObject* watched, QEvent* event) {
+bool ChildWindowFrame::passFrameActivationInside(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::WindowActivate || !watched->isWidgetType()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || sub->widget() != window || sub->mdiArea() != m_area || sub == m_area->currentSubWindow())
+        return false;
+    // What Qt does with it for the window, short of the window's own handlers.
+    if (window->isVisible() && !window->palette().isEqual(QPalette::Active, QPalette::Inactive))
+        window->update();
+    for (QObject* child : window->children())
+        if (auto* inside = qobject_cast<QWidget*>(child);
+            inside && inside->isVisible() && !inside->isWindow())
+            QCoreApplication::sendEvent(inside, event);
+    return true;
+}
+
+bool ChildWindowFrame::watch(QObject* watched, QEvent* event) {
+    if (passFrameActivationInside(watched, event)) return true;
     clickThroughActivation(watched, event);
     const QEvent::Type type = event->type();
     auto* sub = type == QEvent::Hide || type == QEvent::Resize || type == QEvent::Move
@@ -317,6 +347,7 @@ void ChildWindowFrame::watch(QObject* watched, QEvent* event) {
             QGuiApplication::mouseButtons() == Qt::NoButton)
             fitChildWindowSoon(sub);
     }
+    return false;
 }
 
 bool ChildWindowFrame::closeAll() {

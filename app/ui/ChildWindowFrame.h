@@ -47,13 +47,16 @@ public:
     // design windows first; false when one of them stopped the close.
     bool closeAll();
 
-    // The frame window became active.
+    // The frame window became active: the child window in front keeps the
+    // focus (or the one asked for meanwhile comes to the front).
     void frameActivated();
     // The frame window was shown.
     void frameShown();
-    // An event the frame window filters: clicks through an activation, and
-    // child windows hidden, resized or moved.
-    void watch(QObject* watched, QEvent* event);
+    // An event the frame window filters (of every object of the program):
+    // clicks through an activation, child windows hidden, resized or moved,
+    // and the frame's own activation, which no child window takes for its
+    // own. True when the event is not to go on to the object.
+    bool watch(QObject* watched, QEvent* event);
 
 private:
     // Size and place of a child window opened before the main window was shown.
@@ -78,6 +81,15 @@ private:
     // press under way; the click the user made is then made once the mouse
     // is released over the button.
     bool clickThroughActivation(QObject* watched, QEvent* event);
+    // Qt tells every widget of the frame that the frame became the active
+    // window (a notice answered, the user back from another program). A
+    // child window is activated with its sub-window, by the window manager;
+    // taking the frame's activation for its own, a child window in the back
+    // would run its activation step and take the focus, and so the front,
+    // from the window the user was working in. The child windows in the
+    // back do not hear it; the widgets inside them do (their colours follow
+    // it). True when the event was so handed on.
+    bool passFrameActivationInside(QObject* watched, QEvent* event);
 
     QMainWindow* m_window;
     QMdiArea* m_area;

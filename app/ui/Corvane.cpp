@@ -6,6 +6,7 @@
 #include "app/core/ProgramConstants.h"
 #include "app/core/ShippedData.h"
 #include "app/core/StartupRules.h"
+#include "app/ui/ActiveWindowCommands.h"
 #include "app/ui/ChildWindowFrame.h"
 #include "app/ui/LanguageFonts.h"
 #include "app/ui/MainMenus.h"
@@ -118,10 +119,17 @@ Corvane::Corvane(QWidget* parent) : QMainWindow(parent), m_mdi(new QMdiArea(this
     // the history the frame keeps (see childWindowHidden).
     m_mdi->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     m_children = std::make_unique<ChildWindowFrame>(this, m_mdi);
-    // Dialogs and previews closing anywhere in the program: see restoreActiveWindowCommands.
+    // Windows showing and closing anywhere in the program: see ActiveWindowCommands::watch.
     qApp->installEventFilter(this);
     m_windowManager = std::make_unique<WindowManager>();
     m_menus = std::make_unique<MainMenus>(this, menuCommands());
+    // Save, Save As and Print follow the window in front from here on.
+    QList<QAction*> following;
+    for (const QString& name : ActiveWindowCommands::items())
+        following << menuItem(name);
+    for (int index : ActiveWindowCommands::buttons())
+        following << toolbarButton(index);
+    m_fileCommands = std::make_unique<ActiveWindowCommands>(m_mdi, following);
     statusBar()->setObjectName(QStringLiteral("sbrMain"));
     resize(1024, 768);
 }
@@ -239,26 +247,6 @@ QMdiSubWindow* Corvane::addChildWindow(QWidget* window) {
 
 QList<QMdiSubWindow*> Corvane::activationHistory() const {
     return m_children->activationHistory();
-}
-
-void Corvane::setDesignCommandsEnabled(bool enabled) {
-    for (const char* name : {"mnuFileSave", "mnuFileSaveAs", "mnuFilePrint", "mnuFilePrintSetup"})
-        if (QAction* a = menuItem(QString::fromLatin1(name))) a->setEnabled(enabled);
-    toolbarButton(3)->setEnabled(enabled);
-    toolbarButton(4)->setEnabled(enabled);
-}
-
-void Corvane::restoreActiveWindowCommands() {
-    // A dialog that is still open keeps the commands as it set them.
-    if (QApplication::activeModalWidget()) return;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top != this && top->isVisible() && top->isModal()) return;
-    QWidget* active = ActiveForm();
-    if (!active || !active->isVisible()) return;
-    const QString name = m_windowManager->formName(active);
-    if (name == QLatin1String("frmBHDesign") || name == QLatin1String("frmSWDesign") ||
-        name == QLatin1String("frmHZDesign"))
-        setDesignCommandsEnabled(true);
 }
 
 int Corvane::LocalCharSet() const {
@@ -587,14 +575,10 @@ void Corvane::Form_Resize() {
 }
 
 bool Corvane::eventFilter(QObject* watched, QEvent* event) {
-    m_children->watch(watched, event);
+    const bool swallowed = m_children->watch(watched, event);
+    if (m_fileCommands) m_fileCommands->watch(watched, event, this);
     if (watched == m_mdi->viewport() && event->type() == QEvent::Resize) Form_Resize();
-    const bool windowGone = event->type() == QEvent::Hide && watched != this && watched->isWidgetType() &&
-                            static_cast<QWidget*>(watched)->isWindow();
-    const bool backHere = event->type() == QEvent::WindowActivate && watched == this;
-    if (windowGone || backHere)
-        QMetaObject::invokeMethod(this, &Corvane::restoreActiveWindowCommands, Qt::QueuedConnection);
-    return QMainWindow::eventFilter(watched, event);
+    return swallowed || QMainWindow::eventFilter(watched, event);
 }
 
 void Corvane::closeEvent(QCloseEvent* event) {
@@ -885,7 +869,6 @@ void Corvane::openAddress(const QString& address) {
     runWindowCommand([&] {
         auto* browser = new frmBrowser;
         browser->StartingAddress = address;
-        browser->onActivate = [this] { setDesignCommandsEnabled(false); };
         QMdiSubWindow* sub = addChildWindow(browser);
         connect(sub, &QMdiSubWindow::aboutToActivate, browser, &frmBrowser::Form_Activate);
         // The browser's size, placed inside the area like any child window.
@@ -932,10 +915,8 @@ void Corvane::openOutside(const QUrl& url) {
 void Corvane::mnuAbout_Click() {
     frmSplash_Hide();
     runWindowCommand([this] {
-        frmAbout about(this, [this] {
-            menuItem(QStringLiteral("mnuFileSave"))->setEnabled(false);
-            menuItem(QStringLiteral("mnuFileSaveAs"))->setEnabled(false);
-        });
+        // While it shows, it is the window the File commands follow: they are off.
+        frmAbout about(this);
         about.exec();
     });
 }

@@ -26,6 +26,7 @@ class QUrl;
 
 namespace cvn {
 
+class ActiveWindowCommands;
 class WindowManager;
 
 class Corvane : public QMainWindow {
@@ -90,15 +91,7 @@ public:
     // A toolbar button by its index, 1 to 27.
     QAction* toolbarButton(int index) const;
     QString toolbarTag(int index) const;
-    // Enables or disables File > Save, Save As, Print Report(s), Print Setup
-    // and toolbar buttons 3 and 4 together, as the windows do on activation.
-    void setDesignCommandsEnabled(bool enabled);
-    // Puts the File commands back as the active child window has them: a
-    // dialog, the About box or a report preview turns Save, Save As and
-    // Print off while it shows; once the last of them is gone, a design
-    // window that is active has them again. Runs by itself whenever a
-    // top-level window of the program hides or the main window is activated.
-    void restoreActiveWindowCommands();
+
 
     // ---- Splash window ----
     void frmSplash_Hide();
@@ -235,6 +228,9 @@ private:
     QPointer<frmSplash> m_splash;
     bool m_splashClosed = false;
     QPointer<QWidget> m_designerDetailsWindow;
+    // Save, Save As and Print, as the window in front has them. Made last,
+    // it goes first: nothing it hears reaches a window being destroyed.
+    std::unique_ptr<ActiveWindowCommands> m_fileCommands;
 };
 
 } // namespace cvn

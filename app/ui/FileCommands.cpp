@@ -65,9 +65,8 @@ bool FileCommands::mnuFileOpen_Click() {
 bool FileCommands::mnuFileSave_Click() {
     WindowRegistry& r = m_main.registry();
     if (r.windowCounter <= 0) {
-        for (const char* item : {"mnuFileSave", "mnuFileSaveAs"})
-            if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
-        if (QAction* b = m_main.toolbarButton(3)) b->setEnabled(false);
+        // No child window: nothing to save (the commands are off, as the
+        // active window, none, has them).
         documentsCurrent();
         return true;
     }
@@ -83,9 +82,8 @@ bool FileCommands::mnuFileSave_Click() {
 bool FileCommands::mnuFileSaveAs_Click() {
     WindowRegistry& r = m_main.registry();
     if (r.windowCounter < 1) {
-        for (const char* item : {"mnuFileSave", "mnuFileSaveAs"})
-            if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
-        if (QAction* b = m_main.toolbarButton(3)) b->setEnabled(false);
+        // No child window: nothing to save (the commands are off, as the
+        // active window, none, has them).
         documentsCurrent();
         return true;
     }

@@ -1,6 +1,7 @@
 // The main window as the windows of other folders see it: their host interfaces.
 #include "app/ui/MainWindowHosts.h"
 
+#include "app/ui/ActiveWindowCommands.h"
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/Resources.h"
@@ -60,7 +61,10 @@ struct MainState {
     void enable(const char* name, bool on) const {
         if (QAction* a = item(name)) a->setEnabled(on);
     }
+    // A toolbar button switched by a window; buttons 3 and 4 follow the
+    // active window (ActiveWindowCommands) and no window switches them.
     void button(int index, bool on) const {
+        if (ActiveWindowCommands::buttons().contains(index)) return;
         if (QAction* b = main().toolbarButton(index)) b->setEnabled(on);
     }
     bool buttonEnabled(int index) const {
@@ -87,9 +91,11 @@ struct MainState {
 class MainHostImpl : public MainWindowHost {
 public:
     explicit MainHostImpl(MainState s) : s(s) {}
+    // File > Save, Save As, Print Report(s), Print Setup and buttons 3 and 4
+    // follow the active window by themselves: what a window asks of them
+    // changes nothing. The window's other commands are its to switch.
     void setCommandEnabled(MainCommand c, bool on) override {
-        if (c == MainCommand::ToolbarSave) return s.button(3, on);
-        if (c == MainCommand::ToolbarPrint) return s.button(4, on);
+        if (followsActiveWindow(c)) return;
         if (QAction* a = action(c)) a->setEnabled(on);
     }
     bool commandEnabled(MainCommand c) const override {
@@ -105,6 +111,19 @@ public:
     void addToWindowCounter(int delta) override { s.r().windowCounter += delta; }
 
 private:
+    static bool followsActiveWindow(MainCommand c) {
+        switch (c) {
+        case MainCommand::FileSave:
+        case MainCommand::FileSaveAs:
+        case MainCommand::FilePrint:
+        case MainCommand::FilePrintSetup:
+        case MainCommand::ToolbarSave:
+        case MainCommand::ToolbarPrint:
+            return true;
+        default:
+            return false;
+        }
+    }
     QAction* action(MainCommand c) const {
         switch (c) {
         case MainCommand::FileSave:
@@ -361,18 +380,9 @@ public:
         s.r().windowCounter -= 1;
     }
     void setToolbarButtonEnabled(int index, bool on) override { s.button(index, on); }
-    void setFileMenuEnabled(FileMenuItem item, bool on) override {
-        switch (item) {
-        case FileMenuItem::PrintPreview:
-            return s.enable("mnuFilePrint", on);
-        case FileMenuItem::PrintSetup:
-            return s.enable("mnuFilePrintSetup", on);
-        case FileMenuItem::SaveAs:
-            return s.enable("mnuFileSaveAs", on);
-        case FileMenuItem::Save:
-            return s.enable("mnuFileSave", on);
-        }
-    }
+    // Print, Print Setup, Save As and Save follow the active window by
+    // themselves (ActiveWindowCommands): a loads window's wish changes nothing.
+    void setFileMenuEnabled(FileMenuItem, bool) override {}
     void setUnitsMenu(bool enabled, bool metric) override { s.unitMenus(enabled, metric); }
     QRect clientArea() const override { return QRect(QPoint(0, 0), s.main().mdiArea()->viewport()->size()); }
 

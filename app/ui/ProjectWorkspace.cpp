@@ -385,7 +385,7 @@ frmProjectNameEntry::frmProjectNameEntry(Corvane& mainWindow, CorvaneWindowManag
 }
 
 void frmProjectNameEntry::Form_Activate() {
-    m_main.setDesignCommandsEnabled(false);
+    // File > Save, Save As and Print follow the active window by themselves.
     for (const char* item : {"Metric", "English"})
         if (QAction* a = m_main.menuItem(QString::fromLatin1(item))) a->setEnabled(true);
     m_main.menuItem(QStringLiteral("Metric"))->setChecked(MetricCheck->isChecked());

@@ -6,7 +6,6 @@
 #include "app/ui/LanguageFonts.h"
 #include "common/core/Resources.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -85,11 +84,6 @@ frmLinkOptions::frmLinkOptions(Corvane* mainWindow)
     }
 }
 
-bool frmLinkOptions::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate && m_main) m_main->setDesignCommandsEnabled(false);
-    return QDialog::event(e);
-}
-
 void frmLinkOptions::cmdSelect_Click() {
     if (m_main)
         for (int i = 0; i < 2; ++i)
@@ -100,15 +94,6 @@ void frmLinkOptions::cmdSelect_Click() {
 void frmLinkOptions::cmdCancel_Click() {
     if (m_main) m_main->registry().LinkOption = 100;
     reject();
-}
-
-void frmLinkOptions::done(int result) {
-    // Closing, whichever way, gives File > Save and Save As back.
-    if (m_main) {
-        if (QAction* a = m_main->menuItem(QStringLiteral("mnuFileSave"))) a->setEnabled(true);
-        if (QAction* a = m_main->menuItem(QStringLiteral("mnuFileSaveAs"))) a->setEnabled(true);
-    }
-    QDialog::done(result);
 }
 
 } // namespace cvn

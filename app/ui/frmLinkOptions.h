@@ -2,7 +2,8 @@
 // The link-type dialog: which loads window (Average Block Loads or Zone
 // Manager) a design window is to be linked to. It opens with the last
 // choice selected and leaves the answer in the main window's LinkOption:
-// 0 Average Block Loads, 1 Zone Manager, 100 cancelled.
+// 0 Average Block Loads, 1 Zone Manager, 100 cancelled. While it shows,
+// it is the window the File commands follow: they are off (ActiveWindowCommands).
 
 #include <QDialog>
 
@@ -27,10 +28,6 @@ public:
 public slots:
     void cmdSelect_Click();
     void cmdCancel_Click();
-
-protected:
-    bool event(QEvent* e) override;
-    void done(int result) override;
 
 private:
     Corvane* m_main;

@@ -1,7 +1,9 @@
 // Message boxes with the program's return codes, answerable by tests.
 #include "common/ui/MessageBox.h"
 
+#include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace cvn {
@@ -32,6 +34,15 @@ int defaultAnswer(int style) {
                                     {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
                                     {vbYes, vbNo, vbNo},          {vbRetry, vbCancel, vbCancel}};
     return table[buttons < 6 ? buttons : 0][def];
+}
+// Gives the focus back to a control of a window, and the window back its
+// activation. The window system activates the window again once the box has
+// gone; the control is the one that then has the focus.
+void returnTo(QWidget* window, QWidget* focus) {
+    if (!window || !window->isVisible()) return;
+    if (focus && focus->window() == window && focus->isVisible() && focus->isEnabled())
+        focus->setFocus(Qt::ActiveWindowFocusReason);
+    window->activateWindow();
 }
 } // namespace
 
@@ -77,7 +88,14 @@ int MsgBox(QWidget* parent, const QString& text, int style, const QString& title
     box.setStandardButtons(all);
     const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
+    // The window the user was working in when the box came, and the control
+    // that had the focus there, have both back once it is answered: whatever
+    // window the box was shown over, and whatever took the focus while it
+    // showed.
+    const QPointer<QWidget> workedIn = QApplication::activeWindow();
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     box.exec();
+    returnTo(workedIn, focus);
     const auto clicked = box.standardButton(box.clickedButton());
     for (const B& b : buttons)
         if (b.b == clicked) return b.code;

@@ -35,6 +35,8 @@ struct MsgBoxCall {
 };
 
 // Show a message box; returns the answer's code. The title defaults to "Corvane".
+// Answered, it gives the focus and the activation back to the window and the
+// control that had them when it came.
 int MsgBox(QWidget* parent, const QString& text, int style = vbOKOnly, const QString& title = QString());
 // A warning with an error's "description - number".
 void ShowErrorMessage(QWidget* parent, const QString& descriptionAndNumber);
