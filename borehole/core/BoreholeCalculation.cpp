@@ -477,8 +477,14 @@ void BoreholeCalculation::completeRun() {
 }
 
 void BoreholeCalculation::takeResizedTower() {
-    BoreholeResults r = captureResults(d, m_state, m_sim);
-    r.methods = d.results.value().methods;
+    // The record's own numbers (a reopened design has no run of this
+    // calculation behind them), with the tower the panel sized again.
+    BoreholeResults r = d.results.value();
+    r.condenserCapacity = d.condenserCapacity;
+    r.minCondenserCapacity = d.minCondenserCapacity;
+    r.coolingTowerFlow = d.coolingTowerFlow;
+    r.coolingRange = d.coolingRange;
+    r.coolingTowerHours = d.coolingTowerHours;
     d.results.take(std::move(r), inputsDigest(d));
 }
 

@@ -357,9 +357,15 @@ void BHFluidPage::setFluidListText(const QString& t) {
     // Shows the fluid the design holds; its properties stay as held (a
     // density or specific heat typed for water included), as they are only
     // when the user chooses or types a fluid.
-    if (FLFluidTypeCombo->currentText() == t) return;
+    // The list's entry of that name is the one chosen, so that leaving the
+    // list (which completes its text to an entry) chooses nothing new.
+    const int entry = FLFluidTypeCombo->findText(t);
+    if (FLFluidTypeCombo->currentText() == t && FLFluidTypeCombo->currentIndex() == entry) return;
     FLFluidTypeCombo->setProperty("programChange", true);
-    FLFluidTypeCombo->setEditText(t);
+    if (entry >= 0)
+        FLFluidTypeCombo->setCurrentIndex(entry);
+    else
+        FLFluidTypeCombo->setEditText(t);
     FLFluidTypeCombo->setProperty("programChange", false);
     const bool water = d().fluidType == 0;
     FLPercentAntifreezeText->setEnabled(!water);
