@@ -543,9 +543,11 @@ void PipingFluidPanel::FLFluidTypeCombo_Click() {
 
 void PipingFluidPanel::FLFreezePointCombo_Click() {
     PipingFluid& f = m_design.fluid;
-    FLPercentAntifreezeText->setEnabled(true);
     FLFrameNDA->hide();
     const int entry = FLFreezePointCombo->currentIndex();
+    // Water keeps its 100 %: its box is locked, as when Water is chosen
+    // (a percent typed there would be shown and never held).
+    FLPercentAntifreezeText->setEnabled(f.fluidType != WaterFluid && entry != 0);
     if (entry < 0) return;
     f.freezingTemp = kFreezingPoints[static_cast<size_t>(entry)];
     if (entry == 0) {
