@@ -77,7 +77,6 @@ protected:
     void pressCalculate(frmPiping& w) {
         EXPECT_NO_THROW(w.cmdCalculate[0]->click());
         EXPECT_NO_THROW(w.CalculateAllModes());
-        w.setChanged(false);
     }
 
     QStringList messages;

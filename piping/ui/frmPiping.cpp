@@ -44,9 +44,16 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QAbstractButton>
 #include <QTabWidget>
+#include <QTimer>
+#include <QAbstractSpinBox>
+#include <QListWidget>
+#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn::piping {
 
@@ -78,6 +85,34 @@ template <class W> W* named(W* w, const QString& name) {
     return w;
 }
 
+// Calls `soon` at every change of an input of root (by the user or by the
+// window's own code) and at every button's click: the window then shows
+// what follows from its design again, once the handling is over.
+void onEveryChange(QWidget* root, const std::function<void()>& soon) {
+    for (QWidget* input : inputWidgets(root)) {
+        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            QObject::connect(edit, &QLineEdit::textChanged, root, soon);
+            QObject::connect(edit, &QLineEdit::editingFinished, root, soon);
+        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
+            QObject::connect(list, &QComboBox::currentIndexChanged, root, soon);
+            QObject::connect(list, &QComboBox::editTextChanged, root, soon);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+            QObject::connect(button, &QAbstractButton::toggled, root, soon);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input)) {
+            QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, soon);
+        } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
+            QObject::connect(rows, &QListWidget::currentRowChanged, root, soon);
+            QObject::connect(rows, &QListWidget::itemChanged, root, soon);
+        } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
+            QObject::connect(text, &QTextEdit::textChanged, root, soon);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            QObject::connect(plain, &QPlainTextEdit::textChanged, root, soon);
+        }
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        QObject::connect(button, &QAbstractButton::clicked, root, soon);
+}
+
 } // namespace
 
 frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
@@ -86,36 +121,20 @@ frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     buildControls();
     connectCalculation();
-    watchInputs();
+    watchForChanges();
 }
 
-// Every input the window has, found by walking it, makes the results stale
-// and the design unsaved when the user changes it, so one added to a pane
-// cannot leave results current.
-void frmPiping::watchInputs() {
-    watchDesignInputs(
-        this,
-        [this](bool) {
-            if (updatingControls || updatingPropertyGrid) return;
-            MarkCalculationStale();
-            setChanged(true);
-        },
-        {},
-        [](const QWidget* input) {
-            // The units switch shows the same design in other units; the
-            // flow mode lists pick which mode's results are shown.
-            if (input->objectName() == QLatin1String("MetricCheck") ||
-                input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
-                return true;
-            // The display options pick what the tree shows; the automation
-            // pane holds the settings of a network not yet generated (its
-            // Generate command changes the design, as the tree commands do).
-            for (const QObject* o = input; o; o = o->parent())
-                if (o->objectName() == QLatin1String("frmMultiSelect") ||
-                    o->objectName() == QLatin1String("AutomationPane"))
-                    return true;
-            return false;
-        });
+// The results state and the unsaved changes follow from the design; what
+// happens in the window only tells it to show them again. Every input the
+// window has (found by walking it), every button, the grid's rows and the
+// pump list do so once their handling is over, the tree commands and the
+// tree's own edits at once, so that a control added to a pane cannot leave
+// the display behind the design.
+void frmPiping::watchForChanges() {
+    const std::function<void()> soon = [this] { showDerivedStateSoon(); };
+    onEveryChange(this, soon);
+    connect(PropertyWindow1, &PropertyGrid::itemChanged, this, soon);
+    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, soon);
 }
 
 frmPiping::~frmPiping() {
@@ -203,19 +222,6 @@ void frmPiping::buildControls() {
     connect(PIClearCommand, &QPushButton::clicked, this, &frmPiping::PIClearCommand_Click);
     connect(PIImportCommand, &QPushButton::clicked, this, &frmPiping::PIImportCommand_Click);
     connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
-    connect(fluidPanel, &PipingFluidPanel::staleMarked, this, [this] {
-        MarkCalculationStale();
-        setChanged(true);
-    });
-    connect(pumpPanel, &CirculationPumpPanel::staleMarked, this, [this] {
-        MarkCalculationStale();
-        setChanged(true);
-    });
-    // A pump added, copied, removed or cleared steers the run as its power does.
-    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, [this] {
-        MarkCalculationStale();
-        setChanged(true);
-    });
     connect(pumpPanel, &CirculationPumpPanel::elementChanged, this,
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
@@ -240,7 +246,10 @@ void frmPiping::connectTreeController() {
     c.clearElementProperties = [this] { PropertyWindow1->Clear(); };
     c.displayPipingElementNames = [this] { emit captionsNeedRefresh(); };
     c.pumpsChanged = [this] { pumpPanel->SetCirculationPumpPaneVariables(); };
-    c.openPipeAndFittingManager = [this](const QString&) { openPipeAndFittingManager(); };
+    c.openPipeAndFittingManager = [this](const QString&) {
+        openPipeAndFittingManager();
+        showDerivedState();
+    };
     c.importPipingSystem = [this](const QString& key) {
         if (importPipingSystem) importPipingSystem(key);
     };
@@ -248,14 +257,11 @@ void frmPiping::connectTreeController() {
         // Clear: no design, so no results.
         design.results.clear();
         m_calculation->ResetSummaryResults();
-        ClearCalculationStale();
         setWindowTitle(GetResourceText(12000));
         emit panesNeedRefresh();
+        showDerivedState();
     };
-    c.networkChanged = [this] {
-        setChanged(true);
-        MarkCalculationStale();
-    };
+    c.networkChanged = [this] { showDerivedState(); };
     // The module commands (GHX module, subheader, pre-subheader) belong to the
     // automation, which builds the units from the presets.
     for (const QString& command : {TreeCommand::AddPipePair, TreeCommand::AddReverseReturnPipePair,
@@ -345,12 +351,13 @@ void frmPiping::Form_Load() {
         FlowRateTypeCombo[0]->setCurrentIndex(design.currentFlowMode);
     }
     updatingControls = false;
-    ClearCalculationStale();
     cmdReview->setEnabled(true);
     cmdCalculate[0]->setEnabled(true);
     cmdCalculate[1]->setEnabled(true);
-    // Save starts enabled; it marks no unsaved change.
-    PISaveCommand->setEnabled(true);
+    // What a new window holds: nothing to save until it changes.
+    m_saved.setSaved(pipingDigests(design).content);
+    m_shownState = resultsState();
+    showDerivedState();
     m_loaded = true;
 }
 
@@ -517,10 +524,11 @@ void frmPiping::TreeViewPopupMenuSelect(const QString& command) {
     if (m_calculating) return;
     if (command == QLatin1String("Add Piping System")) {
         if (importPipingSystem) importPipingSystem(popupNodeKey);
-        return;
+    } else {
+        const auto handler = treeCommandHandlers.constFind(command);
+        if (handler != treeCommandHandlers.constEnd() && *handler) (*handler)();
     }
-    const auto handler = treeCommandHandlers.constFind(command);
-    if (handler != treeCommandHandlers.constEnd() && *handler) (*handler)();
+    showDerivedState();
 }
 
 void frmPiping::openPipeAndFittingManager() {
@@ -538,14 +546,13 @@ void frmPiping::openPipeAndFittingManager() {
     work.TransferPipeAndFittingListsIn(*unit);
     selectNode(key);
     ShowElementProperties(key);
-    setChanged(true);
-    MarkCalculationStale();
     emit captionsNeedRefresh();
 }
 
 void frmPiping::pipingMenuItemChosen(const QString& itemName) {
     const auto handler = menuItemHandlers.constFind(itemName);
     if (handler != menuItemHandlers.constEnd() && *handler) (*handler)();
+    showDerivedState();
 }
 
 void frmPiping::PIImportCommand_Click() {
@@ -703,17 +710,27 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Calculation --------------------------------------------------------------------------
 
-void frmPiping::MarkCalculationStale() {
-    const bool wasCurrent = design.results.isCurrent();
-    design.results.markStale();
+void frmPiping::showDerivedState() {
+    m_derivedStateAsked = false;
+    if (!cmdCalculate[0] || !PISaveCommand) return;
+    const PipingDigests digests = pipingDigests(design);
+    const ResultsState state = design.results.stateFor(digests.inputs);
     // Only the tree pane's button shows that the results are out of date.
-    if (cmdCalculate[0])
-        cmdCalculate[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,233,229);"));
-    if (wasCurrent) emit resultsStateChanged();
+    cmdCalculate[0]->setStyleSheet(state == ResultsState::Stale
+                                       ? QStringLiteral("background-color: rgb(192,233,229);")
+                                       : QString());
+    PISaveCommand->setEnabled(pipingUnitCount() > 0 && m_saved.differs(digests.content));
+    if (state != m_shownState) {
+        m_shownState = state;
+        emit resultsStateChanged();
+    }
 }
 
-void frmPiping::ClearCalculationStale() {
-    if (cmdCalculate[0]) cmdCalculate[0]->setStyleSheet(QString());
+void frmPiping::showDerivedStateSoon() {
+    if (std::exchange(m_derivedStateAsked, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_derivedStateAsked) showDerivedState();
+    });
 }
 
 bool frmPiping::calculationStale() const {
@@ -770,17 +787,15 @@ void frmPiping::afterCalculation() {
     pumpPanel->SetCirculationPumpPaneVariables();
     pumpPanel->SetCirculationPumpPaneSwitchVariables();
     // The results' own refresh ends with the node captions, composed once.
+    m_shownState = resultsState();
     emit calculationFinished();
+    showDerivedState();
 }
 
 CalculationOutcome frmPiping::runCalculation(PipingCalculation::RunKind kind) {
     setCalculating(true);
     m_lastOutcome = m_calculation->Run(kind);
     setCalculating(false);
-    if (m_lastOutcome == CalculationOutcome::Completed) {
-        ClearCalculationStale();
-        setChanged(true);
-    }
     return m_lastOutcome;
 }
 
@@ -805,7 +820,9 @@ CalculationOutcome frmPiping::CalculateAllModes() {
 
 CalculationOutcome frmPiping::BalanceValves() {
     if (m_calculating) return CalculationOutcome::Refused;
-    return runCalculation(PipingCalculation::RunKind::BalancingValves);
+    const CalculationOutcome outcome = runCalculation(PipingCalculation::RunKind::BalancingValves);
+    showDerivedState();
+    return outcome;
 }
 
 void frmPiping::cmdStopCalculation_Click() {
@@ -814,19 +831,8 @@ void frmPiping::cmdStopCalculation_Click() {
 
 // ---- Files ----------------------------------------------------------------------------------
 
-// The design's unsaved-change mark: the input changes that make results
-// stale set it too; a completed save clears it.
-void frmPiping::setChanged(bool changed) {
-    if (changed) {
-        design.results.markEdited();
-        PISaveCommand->setEnabled(true);
-    } else {
-        design.results.markSaved();
-    }
-}
-
 bool frmPiping::changed() const {
-    return design.results.hasUnsavedChanges();
+    return pipingUnitCount() > 0 && m_saved.differs(pipingDigests(design).content);
 }
 
 PipingWindowSettings frmPiping::currentWindowSettings() const {
@@ -855,11 +861,10 @@ bool frmPiping::savePipingFile(const QString& path) {
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
     }
-    design.results.markSaved();
+    m_saved.setSaved(pipingDigests(design).content);
     m_fileClaim = claim;
     fileState.remember(path, documentsPath());
     pipingFileName = path;
-    PISaveCommand->setEnabled(true);
     PIClearCommand->setEnabled(true);
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     // The settings of this design are the next window's starting values.
@@ -869,6 +874,7 @@ bool frmPiping::savePipingFile(const QString& path) {
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbExclamation);
     }
+    showDerivedState();
     return true;
 }
 
@@ -891,7 +897,8 @@ bool frmPiping::openPipingFile(const QString& path) {
     }
     // The design with its results as they were saved, in their state.
     showWholeDesign(std::move(loaded));
-    design.results.markSaved();
+    // What the file holds, as this window would write it again.
+    m_saved.setSaved(pipingDigests(design).content);
     setWindowTitle(design.importedSystemCaption.isEmpty()
                        ? GetResourceText(12000)
                        : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);
@@ -900,6 +907,7 @@ bool frmPiping::openPipingFile(const QString& path) {
     m_fileClaim.claim(path);
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
+    showDerivedState();
     return true;
 }
 
@@ -907,16 +915,13 @@ void frmPiping::putDesignBack(PipingDesign before, const QString& caption) {
     showWholeDesign(std::move(before));
     setWindowTitle(caption);
     refreshWholeDesign();
+    showDerivedState();
 }
 
 void frmPiping::showWholeDesign(PipingDesign whole) {
     whole.network.showMessage = design.network.showMessage;
     design = std::move(whole);
     m_calculation->results = design.results.value();
-    if (design.results.isStale())
-        MarkCalculationStale();
-    else
-        ClearCalculationStale();
 }
 
 void frmPiping::refreshWholeDesign() {
@@ -956,23 +961,9 @@ void frmPiping::PIClearCommand_Click() {
     treeController->PIClearCommand_Click();
 }
 
-bool frmPiping::asksBeforeClosing() {
-    const bool asks = cvn::asksBeforeClosing(changed(), pipingFileName, [this](const QString& to) {
-        try {
-            savePipingDesign(design, to);
-            return true;
-        } catch (const VbError&) {
-            return false;
-        }
-    });
-    // Its file holds the design as it is: nothing to save.
-    if (!asks) design.results.markSaved();
-    return asks;
-}
-
 int frmPiping::QuerySaveBeforeClosing() {
-    if (pipingUnitCount() <= 0) return 0;
-    if (!changed() || (saveCancelled && saveCancelled()) || !asksBeforeClosing()) return 0;
+    // Nothing that a save would write differently: nothing to lose.
+    if (!changed()) return 0;
     const QString name =
         fileState.workingPipingFileName.isEmpty() ? windowTitle() : fileState.workingPipingFileName;
     const int answer = MsgBox(this, GetResourceText(1202) + u' ' + name + u' ' + GetResourceText(1203),
