@@ -31,9 +31,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QAbstractSpinBox>
-#include <QTextEdit>
-#include <QPlainTextEdit>
 #include <QVBoxLayout>
 #include <functional>
 #include <utility>
@@ -47,38 +44,6 @@ using psbui::rt;
 using psbui::setLabel;
 using psbui::setTip;
 
-namespace {
-
-// Calls `soon` at every change of an input of root (by the user or by the
-// window's own code) and at every button's click: the window then shows
-// what follows from its design again, once the handling is over.
-void onEveryChange(QWidget* root, const std::function<void()>& soon) {
-    for (QWidget* input : inputWidgets(root)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            QObject::connect(edit, &QLineEdit::textChanged, root, soon);
-            QObject::connect(edit, &QLineEdit::editingFinished, root, soon);
-        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
-            QObject::connect(list, &QComboBox::currentIndexChanged, root, soon);
-            QObject::connect(list, &QComboBox::editTextChanged, root, soon);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
-            QObject::connect(button, &QAbstractButton::toggled, root, soon);
-        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input)) {
-            QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, soon);
-        } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
-            QObject::connect(rows, &QListWidget::currentRowChanged, root, soon);
-            QObject::connect(rows, &QListWidget::itemChanged, root, soon);
-        } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
-            QObject::connect(text, &QTextEdit::textChanged, root, soon);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            QObject::connect(plain, &QPlainTextEdit::textChanged, root, soon);
-        }
-    }
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        QObject::connect(button, &QAbstractButton::clicked, root, soon);
-}
-
-} // namespace
-
 frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPipingSystemBuilder"));
     buildWindow();
@@ -90,7 +55,8 @@ frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent
 // button do so once their handling is over, so that a control added to a
 // page cannot leave the Save button behind the system.
 void frmPipingSystemBuilder::watchChanges() {
-    onEveryChange(this, [this] { showUnsavedStateSoon(); });
+    const std::function<void()> soon = [this] { showUnsavedStateSoon(); };
+    onEveryChange(this, soon, {}, soon);
 }
 
 QStringList frmPipingSystemBuilder::contentLines() const {

@@ -44,13 +44,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QAbstractButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QAbstractSpinBox>
-#include <QListWidget>
-#include <QTextEdit>
-#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <utility>
@@ -85,34 +80,6 @@ template <class W> W* named(W* w, const QString& name) {
     return w;
 }
 
-// Calls `soon` at every change of an input of root (by the user or by the
-// window's own code) and at every button's click: the window then shows
-// what follows from its design again, once the handling is over.
-void onEveryChange(QWidget* root, const std::function<void()>& soon) {
-    for (QWidget* input : inputWidgets(root)) {
-        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
-            QObject::connect(edit, &QLineEdit::textChanged, root, soon);
-            QObject::connect(edit, &QLineEdit::editingFinished, root, soon);
-        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
-            QObject::connect(list, &QComboBox::currentIndexChanged, root, soon);
-            QObject::connect(list, &QComboBox::editTextChanged, root, soon);
-        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
-            QObject::connect(button, &QAbstractButton::toggled, root, soon);
-        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input)) {
-            QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, soon);
-        } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
-            QObject::connect(rows, &QListWidget::currentRowChanged, root, soon);
-            QObject::connect(rows, &QListWidget::itemChanged, root, soon);
-        } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
-            QObject::connect(text, &QTextEdit::textChanged, root, soon);
-        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
-            QObject::connect(plain, &QPlainTextEdit::textChanged, root, soon);
-        }
-    }
-    for (QAbstractButton* button : root->findChildren<QAbstractButton*>())
-        QObject::connect(button, &QAbstractButton::clicked, root, soon);
-}
-
 } // namespace
 
 frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
@@ -132,7 +99,7 @@ frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
 // the display behind the design.
 void frmPiping::watchForChanges() {
     const std::function<void()> soon = [this] { showDerivedStateSoon(); };
-    onEveryChange(this, soon);
+    onEveryChange(this, soon, {}, soon);
     connect(PropertyWindow1, &PropertyGrid::itemChanged, this, soon);
     connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, soon);
 }
