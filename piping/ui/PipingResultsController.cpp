@@ -98,7 +98,10 @@ PipingSummary PipingResultsController::summaryNow() const {
     s.metric = windowMetric && windowMetric();
     s.results = results ? results() : nullptr;
     // Numbers of earlier inputs are shown marked, not replaced by zeros.
-    if (!s.results && m_design.results.stateFor(pipingInputsDigest(m_design)) == ResultsState::Stale) {
+    const auto state = [this] {
+        return resultsState ? resultsState() : m_design.results.stateFor(pipingInputsDigest(m_design));
+    };
+    if (!s.results && state() == ResultsState::Stale) {
         s.results = &m_design.results.value();
         s.stale = true;
     }

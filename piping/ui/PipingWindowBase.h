@@ -121,11 +121,12 @@ public:
     const PipingResultsRecord& resultsRecord() const { return design.results; }
     // Their state against the inputs the design holds now: current exactly
     // while those are the run's.
-    ResultsState resultsState() const { return design.results.stateFor(pipingInputsDigest(design)); }
+    ResultsState resultsState() const { return design.results.stateFor(inputsDigest()); }
     // The results while they are current; null otherwise: nothing to show.
-    const HydraulicResults* currentResults() const {
-        return design.results.currentFor(pipingInputsDigest(design));
-    }
+    const HydraulicResults* currentResults() const { return design.results.currentFor(inputsDigest()); }
+    // The digest of the inputs the design holds now (pipingInputsDigest),
+    // or the one taken while the window shows one state of its design.
+    QByteArray inputsDigest() const { return m_inputsHeld ? *m_inputsHeld : pipingInputsDigest(design); }
 
     // ---- The window's procedures the parts run (the window gives them) ------------------
     virtual bool metric() const { return false; }
@@ -212,6 +213,24 @@ signals:
 
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
+    // While it lives the window shows one state of its design (its panes
+    // show it, nothing changes it): the inputs' digest is taken once.
+    class InputsHeld {
+    public:
+        InputsHeld(PipingWindowBase& w, const QByteArray& inputs) : m_w(w), m_before(w.m_inputsHeld) {
+            w.m_inputsHeld = &inputs;
+        }
+        ~InputsHeld() { m_w.m_inputsHeld = m_before; }
+        InputsHeld(const InputsHeld&) = delete;
+        InputsHeld& operator=(const InputsHeld&) = delete;
+
+    private:
+        PipingWindowBase& m_w;
+        const QByteArray* m_before;
+    };
+
+private:
+    const QByteArray* m_inputsHeld = nullptr;
 };
 
 } // namespace cvn::piping

@@ -99,7 +99,13 @@ frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
 // the display behind the design.
 void frmPiping::watchForChanges() {
     const std::function<void()> soon = [this] { showDerivedStateSoon(); };
-    onEveryChange(this, soon, {}, soon);
+    // A command that shows the state it leaves (a run, a save, an open)
+    // needs no second showing once its click is handled.
+    onEveryChange(
+        this, soon, [this] { m_shownAtPress = m_shownCount; },
+        [this] {
+            if (m_shownCount == m_shownAtPress) showDerivedStateSoon();
+        });
     connect(PropertyWindow1, &PropertyGrid::itemChanged, this, soon);
     connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, soon);
 }
@@ -489,13 +495,15 @@ void frmPiping::TreeViewPopupMenuSelect(const QString& command) {
     // handled between steps): a command reaching it from the main menu then
     // would change the units the run is working on.
     if (m_calculating) return;
+    const quint64 shownBefore = m_shownCount;
     if (command == QLatin1String("Add Piping System")) {
         if (importPipingSystem) importPipingSystem(popupNodeKey);
     } else {
         const auto handler = treeCommandHandlers.constFind(command);
         if (handler != treeCommandHandlers.constEnd() && *handler) (*handler)();
     }
-    showDerivedState();
+    // A command that showed the state it leaves (a run) needs no second showing.
+    if (m_shownCount == shownBefore) showDerivedState();
 }
 
 void frmPiping::openPipeAndFittingManager() {
@@ -517,9 +525,10 @@ void frmPiping::openPipeAndFittingManager() {
 }
 
 void frmPiping::pipingMenuItemChosen(const QString& itemName) {
+    const quint64 shownBefore = m_shownCount;
     const auto handler = menuItemHandlers.constFind(itemName);
     if (handler != menuItemHandlers.constEnd() && *handler) (*handler)();
-    showDerivedState();
+    if (m_shownCount == shownBefore) showDerivedState();
 }
 
 void frmPiping::PIImportCommand_Click() {
@@ -678,9 +687,17 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
 // ---- Calculation --------------------------------------------------------------------------
 
 void frmPiping::showDerivedState() {
+    // A run's own steps let the window handle its events; its end shows the
+    // state it leaves.
+    if (m_calculating) return;
+    showDerivedState(pipingDigests(design));
+}
+
+void frmPiping::showDerivedState(const PipingDigests& digests) {
     m_derivedStateAsked = false;
+    ++m_shownCount;
     if (!cmdCalculate[0] || !PISaveCommand) return;
-    const PipingDigests digests = pipingDigests(design);
+    const InputsHeld held(*this, digests.inputs);
     const ResultsState state = design.results.stateFor(digests.inputs);
     // Only the tree pane's button shows that the results are out of date.
     cmdCalculate[0]->setStyleSheet(state == ResultsState::Stale
@@ -740,9 +757,6 @@ void frmPiping::setCalculating(bool running) {
 }
 
 void frmPiping::afterCalculation() {
-    const HydraulicResults* shown = currentResults();
-    cmdBalancingValve[0]->setVisible((shown && shown->balancingValveButtonsShown) ||
-                                     cmdBalancingValve[0]->isVisible());
     const QString key = selectedNodeKey();
     if (key.isEmpty())
         PropertyWindow1->Clear();
@@ -753,10 +767,16 @@ void frmPiping::afterCalculation() {
     fluidPanel->updatingControls = false;
     pumpPanel->SetCirculationPumpPaneVariables();
     pumpPanel->SetCirculationPumpPaneSwitchVariables();
+    // The panes show the design the run left: its digests taken once.
+    const PipingDigests digests = pipingDigests(design);
+    const InputsHeld held(*this, digests.inputs);
+    const HydraulicResults* shown = currentResults();
+    cmdBalancingValve[0]->setVisible((shown && shown->balancingValveButtonsShown) ||
+                                     cmdBalancingValve[0]->isVisible());
     // The results' own refresh ends with the node captions, composed once.
     m_shownState = resultsState();
     emit calculationFinished();
-    showDerivedState();
+    showDerivedState(digests);
 }
 
 CalculationOutcome frmPiping::runCalculation(PipingCalculation::RunKind kind) {

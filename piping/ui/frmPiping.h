@@ -160,6 +160,8 @@ private:
     void connectCalculation();
     void setCalculating(bool running);
     void afterCalculation();
+    // The derived state shown from the design's digests, taken by the caller.
+    void showDerivedState(const PipingDigests& digests);
     // One run through the calculation's Run (which takes the results of a
     // completed run, and puts the design back after any other outcome).
     CalculationOutcome runCalculation(PipingCalculation::RunKind kind);
@@ -181,6 +183,10 @@ private:
     cvn::SavedContent m_saved;
     ResultsState m_shownState = ResultsState::None;
     bool m_derivedStateAsked = false;
+    // How often the state was shown, and the count when a button was last
+    // pressed: a command that shows the state it leaves needs no second showing.
+    quint64 m_shownCount = 0;
+    quint64 m_shownAtPress = 0;
 };
 
 } // namespace cvn::piping

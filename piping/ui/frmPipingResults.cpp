@@ -136,6 +136,7 @@ void installPipingResults(PipingWindowBase& w) {
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
     // Only current results are shown: none or stale ones show no numbers.
     c->results = [&w] { return w.currentResults(); };
+    c->resultsState = [&w] { return w.resultsState(); };
     c->setTreeTexts = [&w](const PipingTree& tree) { setTreeItemTexts(*w.TreeView1, tree); };
     c->selectElement = [&w](const QString& key) { w.selectNode(key); };
 
