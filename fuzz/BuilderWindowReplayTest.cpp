@@ -2,7 +2,8 @@
 // opened in the real builder window of the main window, then exported to the
 // piping window with its calculation, as a user's Open then Export does: a
 // file the reader refuses gives one message naming the file and line and
-// leaves the system shown as it was; any other reaches the piping window.
+// leaves the system shown as it was; any other opens with nothing to save
+// and reaches the piping window.
 
 #include "app/ui/Corvane.h"
 #include "app/ui/WindowManager.h"
@@ -73,6 +74,8 @@ TEST(BuilderWindowReplay, OpenThenExportNeverEndsTheProgram) {
                 << messages.first().toStdString();
             EXPECT_EQ(psb::builderFileLines(builder->model(), QStringLiteral("-")), before)
                 << "a refused file leaves the system shown as it was";
+        } else {
+            EXPECT_FALSE(builder->hasUnsavedChanges()) << "an open leaves nothing to save";
         }
         builder->btnExport_Click();
         QApplication::processEvents();

@@ -2,7 +2,9 @@
 // piping corpora and regression folders opened in the real piping window,
 // pressing Calculate and Calculate All after each open: a file the reader
 // refuses gives a message saying why and leaves the window's design as
-// it was; any other opens; no error leaves a command.
+// it was; any other opens in the results state the reader gives it, with
+// nothing to save; no error leaves a command, and a completed one leaves
+// its results current.
 
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
@@ -73,11 +75,17 @@ protected:
         w->Form_Load();
         return w;
     }
-    // Both Calculate commands, as the user presses them: no error leaves them.
+    // Both Calculate commands, as the user presses them: no error leaves
+    // them, and a completed one leaves its results current.
     void pressCalculate(frmPiping& w) {
         EXPECT_NO_THROW(w.cmdCalculate[0]->click());
+        if (w.lastOutcome() == CalculationOutcome::Completed) {
+            EXPECT_EQ(w.resultsState(), ResultsState::Current);
+        }
         EXPECT_NO_THROW(w.CalculateAllModes());
-        w.setChanged(false);
+        if (w.lastOutcome() == CalculationOutcome::Completed) {
+            EXPECT_EQ(w.resultsState(), ResultsState::Current);
+        }
     }
 
     QStringList messages;
@@ -100,8 +108,10 @@ TEST_F(PipingWindowReplay, CraftedDataFilesNeverEndACommand) {
         if (split < bytes.size()) writeBytes(pipingTreeFilePath(path), bytes.mid(split));
 
         bool readable = true;
+        ResultsState readState = ResultsState::None;
         try {
-            readPipingDesign(path, PipingDesign());
+            const PipingDesign read = readPipingDesign(path, PipingDesign());
+            readState = read.results.stateFor(pipingInputsDigest(read));
         } catch (const std::exception&) {
             readable = false;
         }
@@ -117,6 +127,8 @@ TEST_F(PipingWindowReplay, CraftedDataFilesNeverEndACommand) {
                 << "a refused file changed nothing";
         } else {
             ++opened;
+            EXPECT_EQ(w->resultsState(), readState);
+            EXPECT_FALSE(w->changed()) << "an open leaves nothing to save";
         }
         w->show();
         QApplication::processEvents();

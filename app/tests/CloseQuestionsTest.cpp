@@ -243,8 +243,9 @@ std::vector<FileWindow> fileWindowRows() {
          "system.qpb",
          {},
          {}},
+        // Its flow boxes read two decimals: a digit added after them is no change.
         {"mnuPiping", pipingWithUnits, "PISaveCommand", "PIOpenCommand", "network.pip", "cmdCalculate_0",
-         "FLFlowRateText_0"},
+         "FLFlowRateText_0", false, {}, "33", "44"},
         // Holds the points its auto-build adds (a rectangle, moved by the
         // offset typed); it opens files of the grid files folder only.
         {"mnuGridBuilder", menu("mnuGridBuilder"), "cmdSaveFile", "cmdOpenFile", "Grid Files/walked.txt",

@@ -67,8 +67,6 @@ struct PipingInMainWindow : ::testing::Test {
                           {1, 1});
         net.tree.addNode(QString(), key, "Header", cvn::piping::nodeImage(cvn::piping::PipePairUnit, false));
         p->RefreshTreeView();
-        // Added past the tree commands: marked unsaved as they mark it.
-        p->setChanged(true);
         return key;
     }
 
@@ -317,7 +315,6 @@ TEST_P(PipingAtDefaultSize, EveryPageStaysInsideTheFrameAndShowsItsTextsWhole) {
     p->PITabs->setCurrentIndex(0);
     QApplication::processEvents();
     EXPECT_TRUE(frame.contains(sub->geometry()));
-    p->setChanged(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PipingAtDefaultSize, ::testing::Values(1033, 1041, 3082, 2052, 1042),

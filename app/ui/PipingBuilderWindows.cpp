@@ -54,7 +54,6 @@ bool openBuilder(CorvaneWindowManager& m) {
     };
     window->openFluidTables = [&main] { main.FluidProperties_Click(); };
     window->exportToPiping = [&m] { m.exportPipingSystem(); };
-    window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();
         if (!reg.frmPipingSystemBuilderWindowExists) return;

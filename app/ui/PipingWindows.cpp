@@ -123,7 +123,6 @@ bool openPiping(CorvaneWindowManager& m) {
         m.registry().pipingSystemBuilderIndex[1] = -1;
         return piping::PipingSystemSource{&builder->model(), builder->windowTitle()};
     };
-    window->saveCancelled = [&m] { return m.registry().saveCancelled; };
     window->onUnload = [&m] {
         WindowRegistry& reg = m.registry();
         if (!reg.frmPipingWindowExists) return;

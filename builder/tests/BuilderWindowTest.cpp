@@ -84,7 +84,12 @@ protected:
     }
     // Shown on its page (pages other than the current one are hidden by the tabs).
     bool shown(const QString& name) const { return !c<QWidget>(name)->isHidden(); }
-    void click(const QString& name) { c<QPushButton>(name)->click(); }
+    // Once what the window shows has followed the edits before (the Save
+    // button follows the unsaved changes when their handling is over).
+    void click(const QString& name) {
+        QApplication::processEvents();
+        c<QPushButton>(name)->click();
+    }
     void choose(const QString& list, const QString& text) {
         QComboBox* combo = c<QComboBox>(list);
         const int i = combo->findText(text);
@@ -554,51 +559,6 @@ TEST_F(BuilderWindowTest, ClosingAsksWhileSaveIsEnabled) {
     w->setAttribute(Qt::WA_DeleteOnClose, false);
     EXPECT_TRUE(w->close());
     EXPECT_EQ(unloads, 1);
-}
-
-// Each input of the window, changed as a user changes it in a window just
-// opened, and each command that changes the system, pressed, leaves the
-// system unsaved; the lists that choose what is shown, the file commands,
-// the summaries and the export leave it as it was.
-TEST_F(BuilderWindowTest, EveryInputAndCommandMarksTheSystemUnsaved) {
-    const QSet<QString> choosers = {QStringLiteral("lstManifold"), QStringLiteral("lstModule")};
-    QStringList names;
-    for (QWidget* input : inputWidgets(w))
-        names << input->objectName();
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        if (!b->objectName().isEmpty()) names << b->objectName();
-    ASSERT_GT(names.size(), 40);
-    QStringList unmarked, marked;
-    int changed = 0;
-    for (const QString& name : names) {
-        auto* fresh = new frmPipingSystemBuilder;
-        fresh->setAttribute(Qt::WA_DeleteOnClose, false);
-        fresh->Form_Load();
-        ASSERT_FALSE(fresh->hasUnsavedChanges());
-        QWidget* input = fresh->findChild<QWidget*>(name);
-        ASSERT_NE(input, nullptr) << name.toStdString();
-        auto* button = qobject_cast<QPushButton*>(input);
-        const bool edits =
-            button ? !frmPipingSystemBuilder::readingCommands().contains(name) : !choosers.contains(name);
-        QString what = name;
-        if (button) {
-            emit button->pressed();
-        } else {
-            const cvn::test::InputChange c = cvn::test::changeInput(input);
-            if (!c.changed) {
-                delete fresh;
-                continue;
-            }
-            what = c.what;
-        }
-        ++changed;
-        if (edits && !fresh->hasUnsavedChanges()) unmarked << what;
-        if (!edits && fresh->hasUnsavedChanges()) marked << what;
-        delete fresh;
-    }
-    EXPECT_GT(changed, 30);
-    EXPECT_EQ(unmarked.join(QStringLiteral(", ")).toStdString(), "") << "changed, yet nothing to save";
-    EXPECT_EQ(marked.join(QStringLiteral(", ")).toStdString(), "") << "only shown or read, yet unsaved";
 }
 
 namespace {

@@ -146,6 +146,7 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
             [this](double v) { m_b.circuitLoopsPerInstallationUnit = v; }, this);
         m_circuitBoxes << loops;
         bindRule(loops, rules::circuitsPerUnit());
+        keepUntilTyped(loops);
     }
 
     connect(m_circuitPipeType, &QComboBox::currentIndexChanged, this, [this] {

@@ -114,6 +114,7 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     auto box = [&](QLineEdit* e, BoxConfig c, double* member) {
         auto* b = new NumericBox(
             e, c, ctx, [member] { return *member; }, [member](double x) { *member = x; }, this);
+        keepUntilTyped(b);
         m_fluidBoxes << b;
         return b;
     };
@@ -127,6 +128,7 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
             m_systemFlowRate, c, ctx, [this] { return m_b.systemFlowRate; },
             [this](double x) { m_b.systemFlowRate = x; }, this);
         bindRule(m_flowBox, rules::flowRate());
+        keepUntilTyped(m_flowBox);
     }
     {
         BoxConfig c;

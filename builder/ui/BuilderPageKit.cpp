@@ -23,6 +23,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace cvn::psbui {
 
@@ -230,7 +231,46 @@ NumericBox* lengthBox(const BuilderPageHooks& h, QObject* parent, QLineEdit* edi
     bindRule(box, name.contains(QStringLiteral("Extra"))        ? rules::extraLength()
                   : name.contains(QStringLiteral("Separation")) ? rules::separation()
                                                                 : rules::length());
+    keepUntilTyped(box);
     return box;
+}
+
+namespace {
+
+// Watches a box's edit ahead of the box (installed after it, so asked
+// first): when the focus leaves a box whose text is as it was when the focus
+// came, the box's zero rule is off for that leaving.
+class UntypedLeave : public QObject {
+public:
+    explicit UntypedLeave(NumericBox* box) : QObject(box), m_box(box) { box->edit()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_box->edit()) return false;
+        if (event->type() == QEvent::FocusIn) {
+            m_entered = m_box->edit()->text();
+        } else if (event->type() == QEvent::FocusOut) {
+            const bool untyped = m_entered && *m_entered == m_box->edit()->text();
+            m_entered.reset();
+            BoxConfig& c = m_box->config();
+            if (untyped && c.zeroDefault != 0.0 && !(c.variants & VariantZ)) {
+                // Off for the box's own leaving, which follows this filter
+                // in the same delivery; on again once the event is handled.
+                c.variants |= VariantZ;
+                QMetaObject::invokeMethod(
+                    this, [this] { m_box->config().variants &= ~unsigned(VariantZ); }, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
+private:
+    NumericBox* m_box;
+    std::optional<QString> m_entered; // the text when the focus came
+};
+
+} // namespace
+
+void keepUntilTyped(NumericBox* box) {
+    new UntypedLeave(box);
 }
 
 void bindRule(NumericBox* box, InputRule rule) {

@@ -133,6 +133,11 @@ NumericBox* lengthBox(const BuilderPageHooks& h, QObject* parent, QLineEdit* edi
 // range: a refused entry takes the box's range default and the window says
 // why, naming the input.
 void bindRule(NumericBox* box, InputRule rule);
+// A box the focus only passes through keeps what the system holds: its zero
+// rule is for a 0 the user typed, not for a 0 the system holds (a new
+// system's runout lengths and flow). Leaving a box changes nothing unless
+// the user typed into it.
+void keepUntilTyped(NumericBox* box);
 // Holds a count box, which the page reads by steps of its own, to its rule:
 // a typed count the rule refuses is said, naming the input by its caption.
 void guardCount(QObject* parent, QLineEdit* edit, int captionId);

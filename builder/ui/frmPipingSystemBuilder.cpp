@@ -26,10 +26,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 namespace cvn {
 
@@ -46,30 +50,33 @@ frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent
     watchChanges();
 }
 
-const QStringList& frmPipingSystemBuilder::readingCommands() {
-    static const QStringList names = {QStringLiteral("PIOpenCommand"),
-                                      QStringLiteral("PISaveCommand"),
-                                      QStringLiteral("PIClearCommand"),
-                                      QStringLiteral("btnExport"),
-                                      QStringLiteral("btnModuleSummary"),
-                                      QStringLiteral("btnManifoldSummary"),
-                                      QStringLiteral("cmdOK"),
-                                      QStringLiteral("cmdCancel")};
-    return names;
+// Unsaved follows from the system: what happens in the window only tells it
+// to show it again. Every input (found by walking the window) and every
+// button do so once their handling is over, so that a control added to a
+// page cannot leave the Save button behind the system.
+void frmPipingSystemBuilder::watchChanges() {
+    const std::function<void()> soon = [this] { showUnsavedStateSoon(); };
+    onEveryChange(this, soon, {}, soon);
 }
 
-void frmPipingSystemBuilder::watchChanges() {
-    watchDesignInputs(
-        this,
-        [this](bool) {
-            if (!updatingControls) m_unsaved = true;
-        },
-        {},
-        // The lists choose the manifold and module shown.
-        [this](const QWidget* input) { return input == m_manifoldPage->list() || input == m_modulePage->list(); });
-    for (QAbstractButton* b : findChildren<QPushButton*>())
-        if (!b->objectName().isEmpty() && !readingCommands().contains(b->objectName()))
-            connect(b, &QAbstractButton::pressed, this, [this] { m_unsaved = true; });
+QStringList frmPipingSystemBuilder::contentLines() const {
+    return builderFileLines(m_b, QString());
+}
+
+bool frmPipingSystemBuilder::hasUnsavedChanges() const {
+    return m_saved.differs(contentLines());
+}
+
+void frmPipingSystemBuilder::showUnsavedState() {
+    m_unsavedStateAsked = false;
+    if (m_save) m_save->setEnabled(hasUnsavedChanges());
+}
+
+void frmPipingSystemBuilder::showUnsavedStateSoon() {
+    if (std::exchange(m_unsavedStateAsked, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_unsavedStateAsked) showUnsavedState();
+    });
 }
 
 frmPipingSystemBuilder::~frmPipingSystemBuilder() {
@@ -148,10 +155,8 @@ void frmPipingSystemBuilder::wirePages() {
     h.reportVariables = [o] { o->SetReportPaneVariables(); };
     h.reportSwitchVariables = [o] { o->SetReportPaneSwitchVariables(); };
     h.showManifoldCount = [o](const QString& text) { o->setManifoldCount(text); };
-    h.fileCommandsEnabled = [this](bool on) {
-        m_save->setEnabled(on);
-        m_clear->setEnabled(on);
-    };
+    // Save follows the unsaved changes alone (showUnsavedState).
+    h.fileCommandsEnabled = [this](bool on) { m_clear->setEnabled(on); };
     h.noManifoldsShown = [mf, mo](bool shown) {
         mf->showNoManifolds(shown);
         mo->showNoManifolds(shown);
@@ -193,6 +198,9 @@ void frmPipingSystemBuilder::Form_Load() {
     ShowCoaxialOuterPipeType();
     ShowCoaxialOuterPipeSize();
     updatingControls = false;
+    // What a new window holds: nothing to save until it changes.
+    m_saved.setSaved(contentLines());
+    showUnsavedState();
 }
 
 void frmPipingSystemBuilder::InitializeVariables() {
@@ -234,13 +242,8 @@ void frmPipingSystemBuilder::refreshAll() {
 
 int frmPipingSystemBuilder::ConfirmSaveOnClose() {
     const QString name = m_b.builderFileName.isEmpty() ? windowTitle() : m_b.builderFileName;
-    if ((saveCancelled && saveCancelled()) || !m_save->isEnabled()) return 0;
-    // Changes are asked about unless the system's file holds them as they are.
-    if (!asksBeforeClosing(m_unsaved, m_filePath,
-                           [this](const QString& to) { return writeBuilderFile(m_b, to, nullptr); })) {
-        m_unsaved = false;
-        return 0;
-    }
+    // Nothing that a save would write differently: nothing to lose.
+    if (!hasUnsavedChanges()) return 0;
     const int answer = MsgBox(this, rt(1202) + QStringLiteral(" ") + name + QStringLiteral(" ") + rt(1203),
                               vbYesNoCancel | vbQuestion, rt(1205));
     if (answer == vbCancel) return -1;
@@ -325,7 +328,6 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     }
     const ImportOutcome outcome = psb::importDesignLayout(m_b, s);
     if (outcome == ImportOutcome::NoSource) return;
-    m_unsaved = true;
     if (outcome == ImportOutcome::NotDivisible) {
         MsgBox(this, rt(16373), vbOKOnly);
         optImport_Click(1);
@@ -358,6 +360,8 @@ void frmPipingSystemBuilder::importDesignLayout(DesignModule& source) {
     ShowCoaxialOuterPipeType();
     ShowCoaxialOuterPipeSize();
     CheckCircuitLengthHeadLoss();
+    // An import from a design window's own button comes from no button here.
+    showUnsavedState();
 }
 
 void frmPipingSystemBuilder::btnExport_Click() {
@@ -431,9 +435,9 @@ bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
     m_fileClaim = claim;
     rememberSavedFile(m_b, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_unsaved = false;
-    m_save->setEnabled(true);
+    m_saved.setSaved(contentLines());
     m_clear->setEnabled(true);
+    showUnsavedState();
     return true;
 }
 
@@ -472,9 +476,10 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     m_hooks.noManifoldsShown(m_b.manifoldEntryCounter == 0);
     m_filePath = QFileInfo(path).absoluteFilePath();
     m_fileClaim.claim(path);
-    m_unsaved = false;
-    m_save->setEnabled(true);
+    // What the file holds, as this window would write it again.
+    m_saved.setSaved(contentLines());
     m_clear->setEnabled(true);
+    showUnsavedState();
 }
 
 void frmPipingSystemBuilder::PIClearCommand_Click() {
@@ -487,7 +492,11 @@ void frmPipingSystemBuilder::PIClearCommand_Click() {
     m_manifoldPage->list()->setCurrentRow(-1);
     refreshAll();
     m_tabs->setCurrentIndex(0);
-    m_unsaved = false; // a new system, as at opening
+    // A new system, as at opening: the defaults forget the file it was.
+    m_filePath.clear();
+    m_fileClaim.release();
+    m_saved.setSaved(contentLines());
+    showUnsavedState();
 }
 
 // ---- Units

@@ -16,6 +16,7 @@
 #include "builder/ui/BuilderDesignChoice.h"
 #include "builder/ui/BuilderPageKit.h"
 #include "common/core/FileClaim.h"
+#include "common/core/SavedFile.h"
 #include "contracts/core/WindowKind.h"
 
 #include <QPointer>
@@ -48,7 +49,6 @@ public:
     using DesignChoice = BuilderDesignChoice;
     std::function<QList<DesignChoice>()> openDesigns;                  // in the chooser's order
     std::function<DesignModule*(int formType, int slot)> designWindow; // none when not open
-    std::function<bool()> saveCancelled;                               // Corvane.saveCancelled
     std::function<void()> onUnload;                                    // the window really closes
     std::function<void()> openFluidTables; // the fluid tables page, in the main window's units
     // Export: opens or brings forward the piping window and has it import and calculate this system.
@@ -78,12 +78,16 @@ public:
     void InitializeVariables();
     void InitializeManifoldLayout();
     // The save prompt: -1 keep the window open, 1 saved (or tried), 0 close.
-    // Asked only while the system holds changes its file does not.
+    // Asked only while the system holds unsaved changes.
     int ConfirmSaveOnClose();
-    bool hasUnsavedChanges() const { return m_unsaved; }
-    // The command buttons that only read the system, or save, open or reset
-    // it whole: every other one marks it unsaved when pressed.
-    static const QStringList& readingCommands();
+    // What a save would write differs from what the window last wrote or
+    // read, or held when it opened or was reset: what the close question,
+    // the quit question and the Save button follow.
+    bool hasUnsavedChanges() const;
+    // The Save button follows the unsaved changes: the one place it is set
+    // from; every action that may change the system asks for it once its
+    // handling is over.
+    void showUnsavedState();
 
     // ---- Commands -----------------------------------------------------------------------
     void btnImport_Click();
@@ -143,10 +147,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Every input, found by walking the window, and every command that
-    // changes the system mark it unsaved when the user uses them.
+    // Every input, found by walking the window, and every button show the
+    // unsaved state again once their handling is over.
     void watchChanges();
-    bool m_unsaved = false;
+    void showUnsavedStateSoon();
+    // The system as a save would write it, the date aside.
+    QStringList contentLines() const;
+    cvn::SavedContent m_saved; // what the window last wrote or read, or held new
+    bool m_unsavedStateAsked = false;
     QString m_filePath; // the system file saved or opened, whole; empty for none
     cvn::FileClaim m_fileClaim; // that file, while this window holds it
 

@@ -116,4 +116,32 @@ void watchDesignInputs(QWidget* root, std::function<void(bool)> changed,
     }
 }
 
+void onEveryChange(QWidget* root, const std::function<void()>& changed, const std::function<void()>& pressed,
+                   const std::function<void()>& clicked) {
+    for (QWidget* input : inputWidgets(root)) {
+        if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+            QObject::connect(edit, &QLineEdit::textChanged, root, changed);
+            QObject::connect(edit, &QLineEdit::editingFinished, root, changed);
+        } else if (auto* list = qobject_cast<QComboBox*>(input)) {
+            QObject::connect(list, &QComboBox::currentIndexChanged, root, changed);
+            QObject::connect(list, &QComboBox::editTextChanged, root, changed);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(input)) {
+            QObject::connect(button, &QAbstractButton::toggled, root, changed);
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(input)) {
+            QObject::connect(spin, &QAbstractSpinBox::editingFinished, root, changed);
+        } else if (auto* rows = qobject_cast<QListWidget*>(input)) {
+            QObject::connect(rows, &QListWidget::currentRowChanged, root, changed);
+            QObject::connect(rows, &QListWidget::itemChanged, root, changed);
+        } else if (auto* text = qobject_cast<QTextEdit*>(input)) {
+            QObject::connect(text, &QTextEdit::textChanged, root, changed);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(input)) {
+            QObject::connect(plain, &QPlainTextEdit::textChanged, root, changed);
+        }
+    }
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        if (pressed) QObject::connect(button, &QAbstractButton::pressed, root, pressed);
+        if (clicked) QObject::connect(button, &QAbstractButton::clicked, root, clicked);
+    }
+}
+
 } // namespace cvn

@@ -40,4 +40,12 @@ void watchDesignInputs(QWidget* root, std::function<void(bool informationOnly)> 
                        std::function<bool(const QWidget*)> isInformation,
                        std::function<bool(const QWidget*)> isExempt = {});
 
+// Calls `changed` at every change of an input of root, by the user or by the
+// window's own code, `pressed` when one of its buttons is pressed and
+// `clicked` once the click is handled (either may be empty): for a window
+// that shows what follows from its data (results state, unsaved changes)
+// again after each, never marking anything itself.
+void onEveryChange(QWidget* root, const std::function<void()>& changed, const std::function<void()>& pressed,
+                   const std::function<void()>& clicked);
+
 } // namespace cvn

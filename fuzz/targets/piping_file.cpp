@@ -1,8 +1,11 @@
 // Piping data files (.qfd) with their tree files (.xml). The input holds
 // both: the data file, then from the first "<?xml" on the tree file. A file
 // is refused (naming file and line, or with its error) or read whole; a
-// design that is read passes the input rules, calculates without an error
-// escaping, and saves to files that read back the same.
+// design that is read holds its results with the inputs read with them (a
+// record stored current is current), passes the input rules, calculates
+// without an error escaping, and saves to files that read back the same, the
+// results' state included. A completed run leaves its results current; one
+// that does not complete leaves the design as it was.
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
@@ -59,6 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // line-aware mutation.
     fuzz::setLineRulesOnce([&] { return pipingDataFileFields(path); });
 
+    // A record read current is current for the inputs read with it.
+    const ResultsState state = d.results.stateFor(pipingInputsDigest(d));
+    if (d.results.awaitsInputs()) fuzz::broken("results read current without the inputs read with them");
+
     // A save reads back the same.
     const QString copy = QDir(fuzz::documentsFolder()).filePath(QStringLiteral("out/copy.qfd"));
     QDir().mkpath(QFileInfo(copy).absolutePath());
@@ -75,19 +82,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (withoutDate(pipingDataFileLines(back)) != withoutDate(pipingDataFileLines(d)))
         fuzz::broken("a saved design reads back different");
+    if (back.results.stateFor(pipingInputsDigest(back)) != state)
+        fuzz::broken("a saved design reads back in another results state");
     if (pipingTreeXml(back.network) != pipingTreeXml(d.network))
         fuzz::broken("the tree reads back different");
 
-    // The engine runs on what was read, as Calculate does after its check.
+    // The engine runs on what was read, as Calculate does: a completed run
+    // leaves its results current, any other the design as it was.
     if (firstPipingRefusal(d)) return 0;
     HydraulicOptions options;
     PipingCalculation calculation(d, options);
     calculation.purgeAdjustmentLimit = 5;
+    const QStringList before = withoutDate(pipingDataFileLines(d));
+    CalculationOutcome outcome = CalculationOutcome::Failed;
     try {
-        calculation.Calculate();
+        outcome = calculation.Run(PipingCalculation::RunKind::Calculate);
     } catch (const VbError& e) {
         fuzz::broken(
             qPrintable(QStringLiteral("the engine raised on a design that was read: ") + e.messageText()));
+    }
+    const ResultsState after = d.results.stateFor(pipingInputsDigest(d));
+    if (outcome == CalculationOutcome::Completed && after != ResultsState::Current)
+        fuzz::broken("a completed run left the results not current");
+    if (outcome != CalculationOutcome::Completed) {
+        if (after != state) fuzz::broken("a run that did not complete changed the results' state");
+        if (withoutDate(pipingDataFileLines(d)) != before) fuzz::broken("a run that did not complete changed the design");
     }
     fuzz::engineRan();
     return 0;

@@ -409,6 +409,44 @@ void growthTables() {
         const double t = cpuSeconds() - t0;
         return read.network.pipingUnitCount() == g.design.network.pipingUnitCount() ? t : -t;
     });
+    // What every edit of the window costs besides the edit: the digest of
+    // the inputs (the results state) and of what a save would write (the
+    // unsaved changes), of a calculated field, per digest.
+    constexpr int DigestRepeats = 20;
+    table("Digest the inputs of a calculated field of modules", files, [](int n) {
+        Generated g(n / 20, 20);
+        HydraulicOptions options;
+        PipingCalculation calc(g.design, options);
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return -1.0;
+        const double t0 = cpuSeconds();
+        bool current = true;
+        for (int i = 0; i < DigestRepeats; ++i)
+            current = current && g.design.results.isCurrentFor(pipingInputsDigest(g.design));
+        const double t = (cpuSeconds() - t0) / DigestRepeats;
+        return current ? t : -t;
+    });
+    // The builder's unsaved check: the lines its save would write.
+    table("Lines of the builder's file of one module (every unsaved check of the builder)", files, [](int n) {
+        const cvn::psb::BuilderModel b = builderModule(n);
+        const double t0 = cpuSeconds();
+        qsizetype lines = 0;
+        for (int i = 0; i < DigestRepeats; ++i)
+            lines += cvn::psb::builderFileLines(b, QString()).size();
+        const double t = (cpuSeconds() - t0) / DigestRepeats;
+        return lines > 0 ? t : -t;
+    });
+    table("Digest the inputs and what a save writes of a calculated field of modules", files, [](int n) {
+        Generated g(n / 20, 20);
+        HydraulicOptions options;
+        PipingCalculation calc(g.design, options);
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return -1.0;
+        const double t0 = cpuSeconds();
+        qsizetype size = 0;
+        for (int i = 0; i < DigestRepeats; ++i)
+            size += pipingDigests(g.design).content.size();
+        const double t = (cpuSeconds() - t0) / DigestRepeats;
+        return size > 0 ? t : -t;
+    });
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "piping/core/PipingCalculation.h"
 
+#include "piping/core/PipingFiles.h"
+
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/HydraulicNetwork.h"
 #include "piping/core/PipeHydraulics.h"
+#include "piping/core/PipingFiles.h"
 #include "piping/core/PipingInputRules.h"
 
 #include <QHash>
@@ -291,7 +294,7 @@ void PipingCalculation::ResetSummaryResults() {
 
 CalculationOutcome PipingCalculation::Run(RunKind kind) {
     // The iteration adjusts the valves from the results of the inputs held.
-    if (kind == RunKind::BalancingValves && !m_design.results.isCurrent()) {
+    if (kind == RunKind::BalancingValves && !m_design.results.isCurrentFor(pipingInputsDigest(m_design))) {
         message(text(TextValvesNeedCurrentResults), MessageIcon::Warning);
         return CalculationOutcome::Refused;
     }
@@ -406,7 +409,9 @@ void PipingCalculation::takeResults() {
     taken.available = true;
     for (const CirculationPumpPtr& pump : m_design.network.circPump)
         if (!pump->associationKey.isEmpty()) takeDutyPower(*pump);
-    m_design.results.take(std::move(taken));
+    // The inputs as the run leaves them: the purge flow it adjusted, the
+    // headers it sized, the valves it set and the pumps' duties.
+    m_design.results.take(std::move(taken), pipingInputsDigest(m_design));
 }
 
 CalculationOutcome PipingCalculation::Calculate() {

@@ -121,10 +121,11 @@ struct PipingDesign {
     // Pipe size and type of every unit added by a tree command.
     int16_t defaultPipeSize = 4;
     int16_t defaultPipeType = 1;
-    // The results of the last completed calculation and their state. Only
-    // the end of a completed run takes new ones (PipingCalculation::Run);
-    // every input change marks them stale; the data file keeps them. The
-    // summary, the pump page and the report read them from here.
+    // The results of the last completed calculation, with the digest of the
+    // inputs it read. Only the end of a completed run takes new ones
+    // (PipingCalculation::Run); their state follows from the inputs held
+    // (pipingInputsDigest); the data file keeps them. The summary, the pump
+    // page and the report read them from here.
     PipingResultsRecord results;
 
     // Copied and destroyed in PipingDesign.cpp: every source that copies one would

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QHashFunctions>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSet>
@@ -23,7 +24,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #ifndef CORVANE_VERSION_MAJOR
@@ -60,18 +63,26 @@ constexpr int TextAnotherTree = 19564;       // it holds the tree of another sav
 // The automation section always holds this many size flags.
 constexpr int kStoredSizeFlags = 22;
 
+// What a value the data file holds is, for the digests (pipingDigests):
+// an input the calculation reads, a result a run writes, a value kept beside
+// them that no calculation reads (names, captions, the generation presets,
+// the circuit monitor's targets), what the window shows (the unit and flow
+// mode on show), the date of the save, or the results' state (which follows
+// from the inputs).
+enum class Held { Input, Result, Aside, Shown, Date, State };
+
 // Lines of a data file: reals without a zero before the point (.5), with "."
 // whatever the locale; integers; flags 1 and 0. The lines are gathered one
 // by one, for a caller that wants the lines, or in one text, each ended by
-// CR LF, as the file holds them.
+// CR LF, as the file holds them. What a value is (Held) is for the digests.
 class DataLines {
 public:
     enum Form { Lines, Text };
     explicit DataLines(Form form) : m_form(form) {}
-    void text(const QString& t) { add(t); }
-    void real(double v) { add(fileNumber(v, LeadingZero::Drop)); }
-    void integer(long long v) { add(fileInteger(v)); }
-    void flag(bool v) { add(v ? QStringLiteral("1") : QStringLiteral("0")); }
+    void text(const QString& t, Held = Held::Input) { add(t); }
+    void real(double v, Held = Held::Input) { add(fileNumber(v, LeadingZero::Drop)); }
+    void integer(long long v, Held = Held::Input) { add(fileInteger(v)); }
+    void flag(bool v, Held = Held::Input) { add(v ? QStringLiteral("1") : QStringLiteral("0")); }
     void flow(const FlowInfo& f) {
         real(f.flowRate);
         real(f.velocity);
@@ -100,40 +111,129 @@ private:
     QStringList m_lines;
 };
 
+// The values the writer writes, digested as they are held (a real by its
+// bits, a text by its code units), without formatting a line: the inputs
+// alone, and, when asked, all that a save writes but the date and what is
+// shown. Each value is tagged with its kind so that two sequences of values
+// digest alike only when they are alike.
+class DigestLines {
+public:
+    explicit DigestLines(bool content) : m_withContent(content) {}
+    void text(const QString& t, Held held = Held::Input) {
+        if (!wanted(held)) return;
+        const qint32 n = static_cast<qint32>(t.size());
+        put(held, 't', &n, sizeof n);
+        put(held, 0, t.utf16(), static_cast<size_t>(n) * sizeof(char16_t));
+    }
+    void real(double v, Held held = Held::Input) {
+        if (wanted(held)) put(held, 'r', &v, sizeof v);
+    }
+    void integer(long long v, Held held = Held::Input) {
+        if (wanted(held)) put(held, 'i', &v, sizeof v);
+    }
+    void flag(bool v, Held held = Held::Input) {
+        const char c = v ? 1 : 0;
+        if (wanted(held)) put(held, 'f', &c, 1);
+    }
+    void flow(const FlowInfo& f) {
+        if (!m_withContent) return;
+        for (double v : {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop, f.resistanceCoefficient})
+            real(v, Held::Result);
+    }
+    QByteArray inputs() { return m_inputs.result(); }
+    QByteArray content() { return m_content.result(); }
+
+private:
+    // A digest fed a block at a time: two 64-bit hash chains of the blocks,
+    // with the length fed. The digests are compared within the program's
+    // run alone (no file keeps them), so a fast hash of this process serves.
+    class Stream {
+    public:
+        Stream() : m_block(new char[BlockSize]) {}
+        void add(char tag, const void* data, size_t size) {
+            if (m_used + size + 1 > BlockSize) flush();
+            if (tag) m_block[m_used++] = tag;
+            if (size + 1 > BlockSize) {
+                flush();
+                hash(static_cast<const char*>(data), size);
+                return;
+            }
+            std::memcpy(m_block.get() + m_used, data, size);
+            m_used += size;
+        }
+        QByteArray result() {
+            flush();
+            QByteArray digest;
+            for (quint64 v : {m_first, m_second, m_length})
+                digest.append(reinterpret_cast<const char*>(&v), sizeof v);
+            return digest;
+        }
+
+    private:
+        static constexpr size_t BlockSize = size_t(1) << 16;
+        void flush() {
+            hash(m_block.get(), m_used);
+            m_used = 0;
+        }
+        void hash(const char* data, size_t size) {
+            if (size == 0) return;
+            m_first = qHashBits(data, size, m_first);
+            m_second = qHashBits(data, size, m_second ^ 0x5bd1e9955bd1e995ULL);
+            m_length += size;
+        }
+        std::unique_ptr<char[]> m_block;
+        size_t m_used = 0;
+        quint64 m_first = 0x9e3779b97f4a7c15ULL;
+        quint64 m_second = 0x632be59bd9b4e019ULL;
+        quint64 m_length = 0;
+    };
+    bool wanted(Held held) const {
+        return held == Held::Input || (m_withContent && (held == Held::Result || held == Held::Aside));
+    }
+    void put(Held held, char tag, const void* data, size_t size) {
+        if (held == Held::Input) m_inputs.add(tag, data, size);
+        if (m_withContent) m_content.add(tag, data, size);
+    }
+    bool m_withContent;
+    Stream m_inputs;
+    Stream m_content;
+};
+
 template <typename T> const T& object(const std::shared_ptr<T>& p) {
     if (!p) raise(ErrObjectNotSet);
     return *p;
 }
 
-void writeUnit(DataLines& out, const PipingUnit& u) {
+template <class Out> void writeUnit(Out& out, const PipingUnit& u) {
+    constexpr Held Result = Held::Result, Aside = Held::Aside;
     out.integer(u.unitType);
-    out.text(u.name);
-    out.text(u.displayName);
-    out.text(u.groupName);
+    out.text(u.name, Aside);
+    out.text(u.displayName, Aside);
+    out.text(u.groupName, Aside);
     out.integer(u.configuration);
     out.text(u.key);
-    out.real(u.localFluidVolume);
-    out.real(u.childFluidVolume);
-    out.real(u.branchTotalFluidVolume);
+    out.real(u.localFluidVolume, Result);
+    out.real(u.childFluidVolume, Result);
+    out.real(u.branchTotalFluidVolume, Result);
     out.flag(u.circulationPumpExists);
-    out.text(u.circulationPumpName);
+    out.text(u.circulationPumpName, Aside);
     out.integer(u.flowCount);
     for (int m = 0; m <= kLastModeSlot; ++m) {
-        out.real(u.localEquivalentResistanceCoefficient[m]);
-        out.real(u.childEquivalentResistanceCoefficient[m]);
-        out.real(u.totalEquivalentResistanceCoefficient[m]);
-        out.real(u.childPressureDrop[m]);
-        out.real(u.localEquivalentFlowRate[m]);
-        out.real(u.childEquivalentFlowRate[m]);
-        out.real(u.localPressureDrop[m]);
-        out.real(u.childPressureDropMax[m]);
-        out.real(u.branchTotalPressureDrop[m]);
-        out.real(u.additionalPressureDrop[m]);
+        out.real(u.localEquivalentResistanceCoefficient[m], Result);
+        out.real(u.childEquivalentResistanceCoefficient[m], Result);
+        out.real(u.totalEquivalentResistanceCoefficient[m], Result);
+        out.real(u.childPressureDrop[m], Result);
+        out.real(u.localEquivalentFlowRate[m], Result);
+        out.real(u.childEquivalentFlowRate[m], Result);
+        out.real(u.localPressureDrop[m], Result);
+        out.real(u.childPressureDropMax[m], Result);
+        out.real(u.branchTotalPressureDrop[m], Result);
+        out.real(u.additionalPressureDrop[m], Result);
     }
     out.integer(u.pipeCount);
     for (int p = 0; p < u.pipeCount; ++p) {
         const Pipe& pipe = object(u.pipeSection[p]);
-        out.text(pipe.name);
+        out.text(pipe.name, Aside);
         out.real(pipe.Length);
         out.integer(pipe.pipeSize);
         out.integer(pipe.pipeType);
@@ -151,7 +251,7 @@ void writeUnit(DataLines& out, const PipingUnit& u) {
         for (int j = 0; j < list.fittingCount; ++j) {
             const PipeFitting& fitting = object(list.fitting[j]);
             out.integer(fitting.fittingTypeID);
-            out.text(fitting.name);
+            out.text(fitting.name, Aside);
             out.integer(fitting.pipeSize);
             out.integer(fitting.pipeType);
             out.real(fitting.eqvLength);
@@ -297,13 +397,14 @@ int treeDepth(const PipingTree& tree) {
     return deepest;
 }
 
-// Writes the node of `key` with its subtree, with a line break before each
-// tag that the writer's formatting would put on a line of its own when
-// breakLines. The walk keeps a stack of its own: a reverse-return ladder
-// nests one level per circuit.
-void appendSubtree(QXmlStreamWriter& xml, const PipingNetwork& network,
-                   const QHash<QString, const PipingUnit*>& units, const QString& key, bool breakLines) {
-    const QString lineBreak = QStringLiteral("\n");
+// Walks the node of `key` and its subtree in the tree file's order: each
+// node's start(caption, key, parentKey, hasChildren) before its children,
+// its end(hasChildren) after them. The caption is the node's unit's name.
+// The walk keeps a stack of its own: a reverse-return ladder nests one level
+// per circuit. VbError 5 for a node without its unit.
+template <class Start, class End>
+void walkSubtree(const PipingNetwork& network, const QHash<QString, const PipingUnit*>& units,
+                 const QString& key, Start&& startNode, End&& endNode) {
     struct Open {
         const QStringList* children;
         qsizetype next;
@@ -315,25 +416,59 @@ void appendSubtree(QXmlStreamWriter& xml, const PipingNetwork& network,
             throw VbError(ErrInvalidCall,
                           ProgramText(16385, QStringLiteral("Node key without its unit: %1")).arg(k));
         const PipingTreeNode& node = network.tree.node(k);
-        if (breakLines) xml.writeCharacters(lineBreak);
-        xml.writeStartElement(QStringLiteral("NODE"));
-        xml.writeAttribute(QStringLiteral("Caption"), unit->name);
-        xml.writeAttribute(QStringLiteral("Key"), k);
-        xml.writeAttribute(QStringLiteral("Tag"), QString());
-        xml.writeAttribute(QStringLiteral("ParentKey"), node.parentKey);
+        startNode(unit->name, k, node.parentKey, !node.children.isEmpty());
         open.push_back({&node.children, 0});
     };
     start(key);
     while (!open.empty()) {
         Open& top = open.back();
         if (top.next == top.children->size()) {
-            if (breakLines && !top.children->isEmpty()) xml.writeCharacters(lineBreak);
-            xml.writeEndElement();
+            endNode(!top.children->isEmpty());
             open.pop_back();
             continue;
         }
         start((*top.children)[top.next++]);
     }
+}
+
+// Writes the node of `key` with its subtree, with a line break before each
+// tag that the writer's formatting would put on a line of its own when
+// breakLines.
+void appendSubtree(QXmlStreamWriter& xml, const PipingNetwork& network,
+                   const QHash<QString, const PipingUnit*>& units, const QString& key, bool breakLines) {
+    const QString lineBreak = QStringLiteral("\n");
+    walkSubtree(
+        network, units, key,
+        [&](const QString& caption, const QString& k, const QString& parentKey, bool) {
+            if (breakLines) xml.writeCharacters(lineBreak);
+            xml.writeStartElement(QStringLiteral("NODE"));
+            xml.writeAttribute(QStringLiteral("Caption"), caption);
+            xml.writeAttribute(QStringLiteral("Key"), k);
+            xml.writeAttribute(QStringLiteral("Tag"), QString());
+            xml.writeAttribute(QStringLiteral("ParentKey"), parentKey);
+        },
+        [&](bool hasChildren) {
+            if (breakLines && hasChildren) xml.writeCharacters(lineBreak);
+            xml.writeEndElement();
+        });
+}
+
+// What the tree file holds, for the digests: every node in the file's order
+// with its key and parent key (inputs: the shape of the network) and its
+// caption (a name), each closed where its element closes.
+void digestTree(DigestLines& out, const PipingNetwork& network) {
+    out.text(QStringLiteral("NODES"));
+    if (network.tree.isEmpty()) return;
+    const QHash<QString, const PipingUnit*> units = unitsByKey(network);
+    for (const QString& key : network.tree.rootKeys())
+        walkSubtree(
+            network, units, key,
+            [&](const QString& caption, const QString& k, const QString& parentKey, bool) {
+                out.text(k);
+                out.text(parentKey);
+                out.text(caption, Held::Aside);
+            },
+            [&](bool) { out.integer(-1); });
 }
 
 [[noreturn]] void badTree(const QString& reason) {
@@ -385,51 +520,55 @@ QString pipingTreeFilePath(const QString& dataPath) {
 
 namespace {
 
-void writeResults(DataLines& out, const PipingResultsRecord& record, const PipingNetwork& net) {
+// The results block: the record with the state its inputs give it now.
+template <class Out>
+void writeResults(Out& out, const PipingResultsRecord& record, ResultsState state, const PipingNetwork& net) {
+    constexpr Held Result = Held::Result;
     out.text(kResultsMarker);
-    out.text(resultsStateWord(record.state()));
+    out.text(resultsStateWord(state), Held::State);
     if (!record.hasResults()) return;
     const HydraulicResults& r = record.value();
-    out.real(r.purgeFlowRate);
-    out.real(r.purgePressureDrop);
-    out.real(r.purgePumpPower);
+    out.real(r.purgeFlowRate, Result);
+    out.real(r.purgePressureDrop, Result);
+    out.real(r.purgePumpPower, Result);
     for (int m = 0; m < kFlowModeCount; ++m) {
-        out.real(r.minCircuitReynoldsNumber[static_cast<size_t>(m)]);
-        out.real(r.maxCircuitReynoldsNumber[static_cast<size_t>(m)]);
-        out.real(r.maxModulePressureDrop[static_cast<size_t>(m)]);
-        out.real(r.systemPumpPower[static_cast<size_t>(m)]);
-        out.real(r.pumpPowerPer100Tons[static_cast<size_t>(m)]);
+        out.real(r.minCircuitReynoldsNumber[static_cast<size_t>(m)], Result);
+        out.real(r.maxCircuitReynoldsNumber[static_cast<size_t>(m)], Result);
+        out.real(r.maxModulePressureDrop[static_cast<size_t>(m)], Result);
+        out.real(r.systemPumpPower[static_cast<size_t>(m)], Result);
+        out.real(r.pumpPowerPer100Tons[static_cast<size_t>(m)], Result);
     }
-    out.real(r.totalCircuitPipeLength);
-    out.integer(r.moduleCount);
-    out.integer(static_cast<long long>(r.moduleRunoutIndices.size()));
+    out.real(r.totalCircuitPipeLength, Result);
+    out.integer(r.moduleCount, Result);
+    out.integer(static_cast<long long>(r.moduleRunoutIndices.size()), Result);
     for (size_t i = 0; i < r.moduleRunoutIndices.size(); ++i) {
-        out.integer(r.moduleRunoutIndices[i]);
-        out.real(i < r.moduleAverageVelocity.size() ? r.moduleAverageVelocity[i] : 0);
-        out.real(i < r.moduleAverageReynoldsNumber.size() ? r.moduleAverageReynoldsNumber[i] : 0);
-        out.integer(i < r.moduleCircuitCount.size() ? r.moduleCircuitCount[i] : 0);
+        out.integer(r.moduleRunoutIndices[i], Result);
+        out.real(i < r.moduleAverageVelocity.size() ? r.moduleAverageVelocity[i] : 0, Result);
+        out.real(i < r.moduleAverageReynoldsNumber.size() ? r.moduleAverageReynoldsNumber[i] : 0, Result);
+        out.integer(i < r.moduleCircuitCount.size() ? r.moduleCircuitCount[i] : 0, Result);
     }
-    out.flag(r.balancingValveButtonsShown);
-    out.flag(r.purgeFlowSettled);
+    out.flag(r.balancingValveButtonsShown, Result);
+    out.flag(r.purgeFlowSettled, Result);
     // The lengths the run summed over the tree, per unit.
-    out.integer(net.pipingUnitCount());
+    out.integer(net.pipingUnitCount(), Result);
     for (const PipingUnitPtr& u : net.pipingUnits) {
-        out.real(u->localPipeLength);
-        out.real(u->localPipeOnlyLength);
-        out.real(u->childPipeLength);
-        out.real(u->childPipeOnlyLength);
-        out.real(u->branchTotalPipeLength);
-        out.real(u->branchTotalPipeOnlyLength);
+        out.real(u->localPipeLength, Result);
+        out.real(u->localPipeOnlyLength, Result);
+        out.real(u->childPipeLength, Result);
+        out.real(u->childPipeOnlyLength, Result);
+        out.real(u->branchTotalPipeLength, Result);
+        out.real(u->branchTotalPipeOnlyLength, Result);
     }
-    out.text(kSystemPurgeMarker);
-    out.real(r.systemPurgeFlowRate);
-    out.real(r.systemPurgePressureDrop);
-    out.flag(r.flowsSettled);
+    out.text(kSystemPurgeMarker, Result);
+    out.real(r.systemPurgeFlowRate, Result);
+    out.real(r.systemPurgePressureDrop, Result);
+    out.flag(r.flowsSettled, Result);
 }
 
-// Reads the results block into the record; false when it ends without the
-// system purge values (a file written before they were kept).
-bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record) {
+// Reads the results block into the record, with the state stored; false
+// when it ends without the system purge values (a file written before they
+// were kept).
+bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record, ResultsState& storedState) {
     const PipingInputRules rules = pipingInputRules();
     const InputRule& stored = rules.storedResult;
     bool systemPurgeRead = false;
@@ -478,47 +617,53 @@ bool readResults(RuledLines& in, PipingNetwork& net, PipingResultsRecord& record
             systemPurgeRead = true;
         }
     }
+    storedState = *state;
     record.restore(std::move(r), *state);
     return systemPurgeRead || *state == ResultsState::None;
 }
 
 // The system purge values of results stored without them, as the run found
 // them: the purge flow, and the head of the first root.
-void deriveSystemPurge(PipingDesign& d) {
+void deriveSystemPurge(PipingDesign& d, ResultsState stored) {
     HydraulicResults r = d.results.value();
     r.systemPurgeFlowRate = d.flowRate[PurgeFlowMode];
     const QStringList roots = d.network.tree.rootKeys();
     const PipingUnit* root = roots.isEmpty() ? nullptr : d.network.unitByKey(roots.first());
     r.systemPurgePressureDrop = root ? root->branchTotalPressureDrop[PurgeFlowMode] : 0.0;
-    d.results.restore(std::move(r), d.results.state());
+    d.results.restore(std::move(r), stored);
 }
 
 } // namespace
 
 namespace {
 
-void writeDataFile(DataLines& out, const PipingDesign& d) {
+// The data file, value by value, each with what it is (Held); the results
+// block with the state given.
+template <class Out> void writeDataFile(Out& out, const PipingDesign& d, ResultsState state) {
+    constexpr Held Aside = Held::Aside, Shown = Held::Shown;
     const PipingNetwork& net = d.network;
     out.text(QStringLiteral("Corvane Piping Data File Version %1.%2")
                  .arg(CORVANE_VERSION_MAJOR)
                  .arg(CORVANE_VERSION_MINOR));
-    out.text(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    if constexpr (std::is_same_v<Out, DataLines>)
+        out.text(QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat), Held::Date);
     out.text(QString());
     out.integer(net.pipingUnitCount());
     for (const PipingUnitPtr& u : net.pipingUnits)
         writeUnit(out, *u);
 
     out.text(kLayoutMarker);
-    out.real(net.monitor.requiredCircuitLength);
-    out.integer(net.monitor.requiredCircuitNumber);
-    out.real(net.monitor.includedCircuitLength);
-    out.integer(net.monitor.includedCircuitNumber);
-    out.real(net.monitor.remainingCircuitLength);
-    out.integer(net.monitor.remainingCircuitNumber);
+    // The circuit monitor's targets and what it counts: no run reads them.
+    out.real(net.monitor.requiredCircuitLength, Aside);
+    out.integer(net.monitor.requiredCircuitNumber, Aside);
+    out.real(net.monitor.includedCircuitLength, Aside);
+    out.integer(net.monitor.includedCircuitNumber, Aside);
+    out.real(net.monitor.remainingCircuitLength, Aside);
+    out.integer(net.monitor.remainingCircuitNumber, Aside);
     // One of the units (0 when there are none), as the reader takes it.
     const int lastUnit = std::max(0, net.pipingUnitCount() - 1);
-    out.integer(static_cast<int16_t>(std::clamp<int>(d.currentUnitIndex, 0, lastUnit)));
-    out.integer(d.currentFlowMode);
+    out.integer(static_cast<int16_t>(std::clamp<int>(d.currentUnitIndex, 0, lastUnit)), Shown);
+    out.integer(d.currentFlowMode, Shown);
 
     out.text(kFluidsMarker);
     for (int m = 0; m < net.flowModeCount; ++m)
@@ -536,25 +681,27 @@ void writeDataFile(DataLines& out, const PipingDesign& d) {
     out.flag(d.fluid.byWeightOn);
 
     out.text(kAutomationMarker);
+    // The presets of the units a generation adds: no run reads them.
     const AutomationPresets& p = d.presets;
     for (int t = 0; t <= 2; ++t) {
-        out.integer(p.returnType[t]);
-        out.integer(p.sectionOutletNumber[t]);
-        out.real(p.sectionOutletSeparation[t]);
-        out.real(p.sectionOutletExtraSeparation[t]);
-        out.integer(p.sectionOutletPipeSize[t]);
-        out.integer(p.sectionOutletPipeType[t]);
-        out.real(p.leadPipeDistance[t]);
-        out.real(p.leadPipeExtraDistance[t]);
-        out.integer(p.leadPipeSize[t]);
-        out.integer(p.leadPipeType[t]);
+        out.integer(p.returnType[t], Aside);
+        out.integer(p.sectionOutletNumber[t], Aside);
+        out.real(p.sectionOutletSeparation[t], Aside);
+        out.real(p.sectionOutletExtraSeparation[t], Aside);
+        out.integer(p.sectionOutletPipeSize[t], Aside);
+        out.integer(p.sectionOutletPipeType[t], Aside);
+        out.real(p.leadPipeDistance[t], Aside);
+        out.real(p.leadPipeExtraDistance[t], Aside);
+        out.integer(p.leadPipeSize[t], Aside);
+        out.integer(p.leadPipeType[t], Aside);
     }
-    out.integer(p.circuitPipeSize);
-    out.integer(p.circuitPipeType);
-    out.real(p.oneWayCircuitLength);
-    out.real(p.oneWayCircuitExtraLength);
-    out.integer(p.circuitsPerParallelLoop);
-    out.integer(p.circuitsPerOneWayLength);
+    out.integer(p.circuitPipeSize, Aside);
+    out.integer(p.circuitPipeType, Aside);
+    out.real(p.oneWayCircuitLength, Aside);
+    out.real(p.oneWayCircuitExtraLength, Aside);
+    out.integer(p.circuitsPerParallelLoop, Aside);
+    out.integer(p.circuitsPerOneWayLength, Aside);
+    // The sizes the header sizing may take.
     const PipeSizeOptions& s = d.sizeOptions;
     out.integer(s.pipeSizeCount);
     for (int i = 0; i < s.pipeSizeCount; ++i)
@@ -564,13 +711,13 @@ void writeDataFile(DataLines& out, const PipingDesign& d) {
     out.integer(net.circPumpCount());
     out.integer(net.circPumpCount());
     for (const CirculationPumpPtr& pump : net.circPump) {
-        out.text(pump->name);
+        out.text(pump->name, Aside);
         out.real(pump->inputPower);
         out.real(pump->pumpPower);
         out.real(pump->pumpMotorEfficiency);
         out.real(pump->flowRate);
         out.real(pump->pressureDrop);
-        out.text(pump->associatedName);
+        out.text(pump->associatedName, Aside);
         out.text(pump->associationKey);
         for (int j = 0; j <= 1; ++j)
             for (int i = 0; i <= 3; ++i)
@@ -604,8 +751,8 @@ void writeDataFile(DataLines& out, const PipingDesign& d) {
         for (int i = 0; i <= 2; ++i)
             out.integer(u->unitTypeSpecifier[i]);
     out.text(kImportedSystemMarker);
-    out.text(d.importedSystemCaption);
-    writeResults(out, d.results, net);
+    out.text(d.importedSystemCaption, Aside);
+    writeResults(out, d.results, state, net);
 }
 
 } // namespace
@@ -623,9 +770,29 @@ void writeTreeBlock(DataLines& out, const QByteArray& xml) {
 
 QStringList pipingDataFileLines(const PipingDesign& d) {
     DataLines out(DataLines::Lines);
-    writeDataFile(out, d);
+    writeDataFile(out, d, d.results.stateFor(pipingInputsDigest(d)));
     writeTreeBlock(out, d.network.tree.isEmpty() ? QByteArray() : pipingTreeXml(d.network));
     return out.takeLines();
+}
+
+QByteArray pipingInputsDigest(const PipingDesign& d) {
+    DigestLines out(false);
+    writeDataFile(out, d, ResultsState::None);
+    digestTree(out, d.network);
+    return out.inputs();
+}
+
+PipingDigests pipingDigests(const PipingDesign& d) {
+    DigestLines out(true);
+    writeDataFile(out, d, ResultsState::None);
+    digestTree(out, d.network);
+    PipingDigests digests;
+    digests.inputs = out.inputs();
+    // The state the file would hold follows from the inputs, which are
+    // known once all of them are digested: it closes the content.
+    out.text(resultsStateWord(d.results.stateFor(digests.inputs)), Held::Result);
+    digests.content = out.content();
+    return digests;
 }
 
 QByteArray pipingTreeXml(const PipingNetwork& network) {
@@ -663,7 +830,7 @@ void savePipingDesign(const PipingDesign& design, const QString& dataPath) {
                           ProgramText(16386, QStringLiteral("Unit without its node: %1")).arg(u->key));
     const QByteArray xml = net.tree.isEmpty() ? QByteArray() : pipingTreeXml(net);
     DataLines data(DataLines::Text);
-    writeDataFile(data, design);
+    writeDataFile(data, design, design.results.stateFor(pipingInputsDigest(design)));
     writeTreeBlock(data, xml);
     const QByteArray bytes = data.takeText().toUtf8();
     // The data file names the digest of its tree, and it is the one file
@@ -889,6 +1056,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     // Files without the later blocks hold no caption and no results.
     d.importedSystemCaption.clear();
     d.results.clear();
+    ResultsState storedState = ResultsState::None;
     bool systemPurgeRead = true;
     if (!lines.atEnd() && lines.peek() == kImportedSystemMarker) {
         lines.skip();
@@ -896,7 +1064,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     }
     if (!lines.atEnd() && lines.peek() == kResultsMarker) {
         lines.skip();
-        systemPurgeRead = readResults(in, net, d.results);
+        systemPurgeRead = readResults(in, net, d.results, storedState);
     }
     std::optional<QString> digest;
     if (!lines.atEnd() && lines.peek() == kTreeFileMarker) {
@@ -955,7 +1123,9 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     } else {
         net.tree.clear();
     }
-    if (!systemPurgeRead) deriveSystemPurge(d);
+    if (!systemPurgeRead) deriveSystemPurge(d, storedState);
+    // Results stored current are those of the inputs read with them.
+    d.results.readInputs(pipingInputsDigest(d));
     return d;
 }
 

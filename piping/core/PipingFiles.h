@@ -35,8 +35,28 @@ QString pipingTreeFilePath(const QString& dataPath);
 
 // The data file's lines (header, units, sections, later blocks, unit kinds).
 // After the unit kinds come the caption of an imported system and the
-// design's results record with its state.
+// design's results record with its state: the state its inputs give it now
+// (pipingInputsDigest).
 QStringList pipingDataFileLines(const PipingDesign& design);
+
+// The digest of the inputs the calculation reads: what the data file and
+// its tree file hold, with the results left out and with what no
+// calculation reads (the names and captions, the generation presets, the
+// circuit monitor's targets), the save date and what the window shows (the
+// unit and the flow mode on show). Every value the writer writes is one or
+// the other, so an input the file keeps is in the digest. The design's
+// results are current exactly while this gives the digest their run took.
+QByteArray pipingInputsDigest(const PipingDesign& design);
+// The digest of what a save would write (the data file with its results and
+// their state, and the tree file), the save date and what the window shows
+// left out: the design holds unsaved changes exactly while this differs from
+// the digest of what its file holds. Both digests read the values as held,
+// not their text, so they cost no formatting.
+struct PipingDigests {
+    QByteArray inputs;  // pipingInputsDigest
+    QByteArray content; // what a save would write
+};
+PipingDigests pipingDigests(const PipingDesign& design);
 // The tree file's document: NODES with one NODE per node, nested as the
 // tree, attributes Caption (the unit's name), Key, Tag (empty), ParentKey.
 // VbError 5 for a node without its unit.
@@ -66,7 +86,9 @@ void setPipingSaveStepHook(PipingSaveStepHook hook);
 // A value a piping input rule refuses, a section line out of place or
 // lines after the last block raise InputRefused naming the file and line.
 // The stored results record and its state become the design's (state none
-// for a file without them: one written before results were kept).
+// for a file without them: one written before results were kept); a record
+// stored current takes the digest of the inputs read with it, so that it is
+// current exactly while they are held.
 PipingDesign readPipingDesign(const QString& dataPath, const PipingDesign& current);
 // The number lines the reader reads by a rule in the data file at
 // `dataPath` (with its tree file), as it reads them, record by record.

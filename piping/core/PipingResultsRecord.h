@@ -1,8 +1,9 @@
 #pragma once
 // The numbers a completed hydraulic calculation leaves for the summary and
-// the pump page, and the design's record of them with its state (none,
-// current or stale; see common/core/ResultsRecord.h). Units: gpm, ft,
-// ft of head, ft/s, hp.
+// the pump page, and the design's record of them with the digest of the
+// inputs their run read: their state (none, current or stale) follows from
+// the inputs the design holds (pipingInputsDigest; see
+// common/core/ResultsRecord.h). Units: gpm, ft, ft of head, ft/s, hp.
 
 #include "common/core/ResultsRecord.h"
 #include "piping/core/PipingRecords.h"
@@ -43,6 +44,6 @@ struct HydraulicResults {
     bool flowsSettled = true;
 };
 
-using PipingResultsRecord = MarkedResultsRecord<HydraulicResults>;
+using PipingResultsRecord = ResultsRecord<HydraulicResults>;
 
 } // namespace cvn::piping

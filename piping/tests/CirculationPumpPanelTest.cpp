@@ -67,7 +67,6 @@ TEST_F(PumpPanelTest, NewPumpsAndTheirPower) {
     EXPECT_FALSE(child<QPushButton>("PICircPumpCopyCommand")->isEnabled());
     EXPECT_EQ(child<QLabel>("PINoCirculationPumpsEnteredLabel")->text(),
               QStringLiteral("No circulation pump information entered."));
-    QSignalSpy stale(panel.get(), &CirculationPumpPanel::staleMarked);
     panel->PICircPumpNewCommand_Click();
     EXPECT_EQ(names(), QStringList{QStringLiteral("Pump 1")});
     EXPECT_EQ(pump(0).pumpMotorEfficiency, 85.0);
@@ -80,7 +79,6 @@ TEST_F(PumpPanelTest, NewPumpsAndTheirPower) {
     EXPECT_DOUBLE_EQ(pump(0).pumpPower, 7.5);
     EXPECT_DOUBLE_EQ(pump(0).inputPower, 10.0);
     EXPECT_EQ(child<QLineEdit>("EKWPumpPowerText_0")->text(), QStringLiteral("10.0"));
-    EXPECT_GE(stale.count(), 1);
     // A copy: the same powers, unlinked; two pumps make 20.0 kW.
     panel->PICircPumpCopyCommand_Click();
     EXPECT_EQ(panel->selectedCircPumpIndex(), 1);

@@ -8,6 +8,7 @@
 
 #include "builder/core/BuilderModel.h"
 #include "engineering/core/PipeDiameterList.h"
+#include "piping/core/PipingFiles.h"
 #include "piping/core/PipingGeneration.h"
 
 #include <array>
@@ -1409,7 +1410,7 @@ TEST(PipingCalculation, BuilderModulesOnOneHeader) {
             }
             for (int m = 0; m < kFlowModeCount; ++m)
                 EXPECT_EQ(design.flowRate[m], flows[size_t(m)]) << what << ": the flows as before";
-            EXPECT_FALSE(design.results.isCurrent()) << what;
+            EXPECT_FALSE(design.results.isCurrentFor(pipingInputsDigest(design))) << what;
             continue;
         }
         ASSERT_EQ(outcome, CalculationOutcome::Completed) << what << ": " << seen.join('|').toStdString();

@@ -963,6 +963,7 @@ TEST_F(PipingFilesTest, EveryRuledDataNumberReadByItsRule) {
     stored.minCircuitReynoldsNumber[1] = 2500;
     stored.systemPurgeFlowRate = 12.5;
     design.results.restore(stored, ResultsState::Current);
+    design.results.readInputs(pipingInputsDigest(design));
     savePipingDesign(design, path);
     const QStringList good = readLines(path);
     const FileFields fields = pipingDataFileFields(path);

@@ -66,11 +66,9 @@ TEST_F(FluidPanelTest, ShowsValuesInEitherUnitSystem) {
 }
 
 TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
-    QSignalSpy stale(panel.get(), &PipingFluidPanel::staleMarked);
     QLineEdit* flow = child<QLineEdit>("FLFlowRateText_1");
     flow->setText(QStringLiteral("45.678"));
     EXPECT_DOUBLE_EQ(design.flowRate[1], 45.68) << "read to two decimals";
-    EXPECT_GE(stale.count(), 1);
     // An emptied box stores nothing while it is edited; left empty, it takes
     // the rule's replacement and says why.
     flow->setText(QString());
@@ -96,7 +94,6 @@ TEST_F(FluidPanelTest, FlowAndVelocityBoxes) {
 }
 
 TEST_F(FluidPanelTest, AntifreezeFromTheTables) {
-    QSignalSpy stale(panel.get(), &PipingFluidPanel::staleMarked);
     QComboBox* fluid = child<QComboBox>("FLFluidTypeCombo");
     fluid->setCurrentIndex(1); // Methanol
     panel->FLFluidTypeCombo_Click();
@@ -107,7 +104,6 @@ TEST_F(FluidPanelTest, AntifreezeFromTheTables) {
     EXPECT_EQ(child<QLabel>("FLFreezingPointLabel_2")->text(),
               Format(percent, u"##0.0") + QStringLiteral("% by Weight"));
     EXPECT_NEAR(design.fluid.percentAntifreeze, percent, 0.05);
-    EXPECT_GE(stale.count(), 1);
     // Properties at design temperature 32 F (entry 2), level 0.
     EXPECT_EQ(child<QComboBox>("PIDesignTemperatureCombo")->currentIndex(), 2);
     const double v = modFluidsList::GetFluidViscosity(MethanolFluid, 0, 2);

@@ -1,8 +1,8 @@
 // The piping window's results record: only a completed run makes results
 // current; a refused, stopped or failed run shows nothing new, keeps the
 // state and the inputs, and writes no file; an input change makes them
-// stale; the data file keeps the record and its state, so a reopened design
-// shows what it showed when saved. The unsaved-changes mark is its own state.
+// stale, and typing it back current again; the data file keeps the record
+// and its state, so a reopened design shows what it showed when saved.
 #include "HydraulicsTestNetwork.h"
 
 #include "common/core/Units.h"
@@ -15,6 +15,7 @@
 #include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/frmPiping.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -87,8 +88,6 @@ protected:
         w = newWindow();
     }
     void TearDown() override {
-        for (auto& window : {std::ref(w), std::ref(other)})
-            if (window.get()) window.get()->setChanged(false);
         w.reset();
         other.reset();
         setMsgBoxAnswerer(nullptr);
@@ -178,25 +177,28 @@ protected:
 
 TEST_F(PipingResultsState, ACompletedRunIsCurrentAndAnInputChangeMakesItStale) {
     buildNetwork(*w);
-    EXPECT_EQ(w->resultsRecord().state(), ResultsState::None);
-    w->MarkCalculationStale();
+    EXPECT_EQ(w->resultsState(), ResultsState::None);
     w->cmdCalculate[0]->click();
     ASSERT_EQ(w->lastOutcome(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
-    EXPECT_TRUE(w->resultsRecord().isCurrent());
+    EXPECT_EQ(w->resultsState(), ResultsState::Current);
     EXPECT_FALSE(w->calculationStale());
     // Peak load: 10.317 ft of head in each circuit plus 2.579 ft in the header.
     EXPECT_EQ(label(*w, "lblResultsSystemPressureDrop_1"), QStringLiteral("12.9"));
-    w->MarkCalculationStale();
     ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
-    EXPECT_TRUE(w->resultsRecord().isCurrent());
+    EXPECT_EQ(w->resultsState(), ResultsState::Current);
     EXPECT_FALSE(w->calculationStale()) << "no out-of-date mark right after a completed Calculate All";
 
     // An input changes: the results are stale and no longer shown as current.
+    const QString density = w->fluidPanel->FLFluidDensityText->text();
     w->fluidPanel->FLFluidDensityText->setText(QStringLiteral("63"));
-    emit w->fluidPanel->staleMarked();
-    EXPECT_TRUE(w->resultsRecord().isStale());
-    EXPECT_TRUE(w->calculationStale());
+    QApplication::processEvents();
+    EXPECT_EQ(w->resultsState(), ResultsState::Stale);
     EXPECT_EQ(w->currentResults(), nullptr);
+    // Typed back to the run's value: current again, with nothing run.
+    w->fluidPanel->FLFluidDensityText->setText(density);
+    QApplication::processEvents();
+    EXPECT_EQ(w->resultsState(), ResultsState::Current) << density.toStdString();
+    EXPECT_NE(w->currentResults(), nullptr);
 }
 
 // The tree's captions carry the run's numbers once Calculate and Calculate
@@ -212,7 +214,6 @@ TEST_F(PipingResultsState, TheTreeCaptionsShowTheRunsBranchHeads) {
         return texts;
     };
     for (const bool all : {false, true}) {
-        w->MarkCalculationStale();
         if (all)
             ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed);
         else
@@ -274,16 +275,10 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
          [](frmPiping& f) { f.calculation()->processEvents = [&f] { f.cmdStopCalculation_Click(); }; }, All,
          CalculationOutcome::Stopped},
         {"Calculate refused by the rules: density 0", true,
-         [](frmPiping& f) {
-             f.design.fluid.fluidDensity = 0;
-             f.MarkCalculationStale();
-         },
+         [](frmPiping& f) { f.design.fluid.fluidDensity = 0; },
          One, CalculationOutcome::Refused},
         {"Calculate All refused by the rules: flow mode 7", true,
-         [](frmPiping& f) {
-             f.design.currentFlowMode = 7;
-             f.MarkCalculationStale();
-         },
+         [](frmPiping& f) { f.design.currentFlowMode = 7; },
          All, CalculationOutcome::Refused},
         {"Calculate of a second root without circuits: failed", true,
          [](frmPiping& f) {
@@ -291,7 +286,6 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
              u->name = QStringLiteral("Open");
              f.design.network.pipingUnits.push_back(u);
              f.design.network.tree.addNode({}, u->key, u->name, nodeImage(PipePairUnit, false));
-             f.MarkCalculationStale();
              emit f.captionsNeedRefresh();
          },
          One, CalculationOutcome::Failed},
@@ -306,21 +300,20 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
          All, CalculationOutcome::Stopped},
         {"the engine raising an error inside Calculate", true,
          [](frmPiping& f) {
-             f.MarkCalculationStale();
+             f.design.flowRate[1] += 1;
              f.calculation()->processEvents = [] { cvn::raise(ErrOverflow); };
          },
          One, CalculationOutcome::Failed},
         {"the engine raising an error inside Calculate All", false,
          [](frmPiping& f) { f.calculation()->processEvents = [] { cvn::raise(ErrSubscript); }; }, All,
          CalculationOutcome::Failed},
-        {"balancing valves from stale results", true, [](frmPiping& f) { f.MarkCalculationStale(); }, Valves,
+        {"balancing valves from stale results", true, [](frmPiping& f) { f.design.flowRate[1] += 1; }, Valves,
          CalculationOutcome::Refused},
         {"balancing valves, never calculated", false, [](frmPiping&) {}, Valves, CalculationOutcome::Refused},
         {"Calculate with no flow", true,
          [](frmPiping& f) {
              for (int m = 0; m < 3; ++m)
                  f.design.flowRate[m] = 0;
-             f.MarkCalculationStale();
          },
          One, CalculationOutcome::Refused},
     };
@@ -333,7 +326,7 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
         }
         c.spoil(*w);
         emit w->panesNeedRefresh();
-        const ResultsState state = w->resultsRecord().state();
+        const ResultsState state = w->resultsState();
         const std::string shown = summary(*w);
         const QStringList before = designLines(*w);
         const QStringList files = filesOnDisk();
@@ -350,14 +343,13 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
             break;
         }
         EXPECT_EQ(w->lastOutcome(), c.outcome);
-        EXPECT_EQ(w->resultsRecord().state(), state);
+        EXPECT_EQ(w->resultsState(), state);
         EXPECT_EQ(summary(*w), shown);
         EXPECT_EQ(difference(designLines(*w), before), "") << "inputs and results as before the run";
         EXPECT_EQ(filesOnDisk(), files);
         if (c.outcome == CalculationOutcome::Refused) {
             EXPECT_FALSE(messages.isEmpty()) << "says why";
         }
-        w->setChanged(false);
     }
 }
 
@@ -398,7 +390,7 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
         }
         if (c.thenChangeAnInput) {
             w->design.flowRate[1] = 2 * c.flow;
-            w->MarkCalculationStale();
+            w->showDerivedState(); // as after the user's change
         }
         const QString path = QDir(docs.path()).filePath(QStringLiteral("design%1.qfd").arg(++n));
         ASSERT_TRUE(w->savePipingFile(path));
@@ -411,7 +403,10 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
         other->MetricCheck()->setChecked(c.metric);
         ASSERT_TRUE(other->openPipingFile(path)) << messages.join('\n').toStdString();
         EXPECT_EQ(difference(designLines(*other), designLines(*w)), "");
-        EXPECT_EQ(other->resultsRecord().state(), w->resultsRecord().state());
+        EXPECT_EQ(other->resultsState(), w->resultsState());
+        EXPECT_EQ(other->resultsState(), !c.calculate          ? ResultsState::None
+                                         : c.thenChangeAnInput ? ResultsState::Stale
+                                                               : ResultsState::Current);
         EXPECT_EQ(other->calculationStale(), w->calculationStale());
         EXPECT_EQ(summary(*other), summary(*w));
         EXPECT_EQ(other->windowTitle(), w->windowTitle());
@@ -433,8 +428,6 @@ TEST_F(PipingResultsState, ReopenedDesignsShowWhatTheyShowedWhenSaved) {
             EXPECT_GT(pump.pumpPower, 0);
             EXPECT_EQ(pump.pressureDrop, asStored(w->design.network.circPump[0]->pressureDrop));
         }
-        w->setChanged(false);
-        other->setChanged(false);
     }
 }
 
@@ -463,14 +456,14 @@ TEST_F(PipingResultsState, OlderFilesOpen) {
     cutAt(QStringLiteral("Results"));
     other = newWindow();
     ASSERT_TRUE(other->openPipingFile(path)) << messages.join('\n').toStdString();
-    EXPECT_EQ(other->resultsRecord().state(), ResultsState::None);
+    EXPECT_EQ(other->resultsState(), ResultsState::None);
     EXPECT_EQ(other->currentResults(), nullptr);
     EXPECT_EQ(summary(*other), uncalculated);
 
     cutAt(QStringLiteral("System Purge"));
     other = newWindow();
     ASSERT_TRUE(other->openPipingFile(path)) << messages.join('\n').toStdString();
-    ASSERT_TRUE(other->resultsRecord().isCurrent());
+    ASSERT_EQ(other->resultsState(), ResultsState::Current);
     const HydraulicResults& r = other->resultsRecord().value();
     // Calculate All leaves the purge flow it settled on in the design.
     EXPECT_EQ(r.systemPurgeFlowRate, asStored(w->resultsRecord().value().systemPurgeFlowRate));
@@ -478,74 +471,38 @@ TEST_F(PipingResultsState, OlderFilesOpen) {
     EXPECT_EQ(summary(*other), calculated);
 }
 
-// The purge options and the pump list steer the run: a change makes the
-// results stale (and the design unsaved); changing an option back leaves them
-// stale.
-TEST_F(PipingResultsState, PurgeOptionsAndPumpsMakeTheResultsStale) {
+// The pump list steers the run: a pump added, copied or removed makes the
+// results stale and the design unsaved. The purge options say how the next
+// run goes (the flow it adjusts and the sizes it picks are inputs of their
+// own); ticking them changes no result and nothing a save writes.
+TEST_F(PipingResultsState, PumpsMakeTheResultsStaleAndThePurgeOptionsNothing) {
     buildNetwork(*w);
-    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
-    PipingDesign& d = w->design;
+    const QString path = QDir(docs.path()).filePath(QStringLiteral("pumps.qfd"));
     const struct {
         const char* what;
         std::function<void()> act;
+        bool changes;
     } cases[] = {
-        {"Auto Flow", [&] { w->fluidPanel->chkAutoFlow->click(); }},
-        {"Auto Size", [&] { w->fluidPanel->chkAutoSize->click(); }},
-        {"Auto Size back", [&] { w->fluidPanel->chkAutoSize->click(); }},
-        {"Auto Flow back", [&] { w->fluidPanel->chkAutoFlow->click(); }},
-        {"a new pump", [&] { w->pumpPanel->PICircPumpNewCommand->click(); }},
-        {"a copied pump", [&] { w->pumpPanel->PICircPumpCopyCommand->click(); }},
-        {"a pump removed", [&] { w->pumpPanel->PICircPumpRemoveCommand->click(); }},
+        {"Auto Flow", [&] { w->fluidPanel->chkAutoFlow->click(); }, false},
+        {"Auto Size", [&] { w->fluidPanel->chkAutoSize->click(); }, false},
+        {"Auto Size back", [&] { w->fluidPanel->chkAutoSize->click(); }, false},
+        {"Auto Flow back", [&] { w->fluidPanel->chkAutoFlow->click(); }, false},
+        {"a new pump", [&] { w->pumpPanel->PICircPumpNewCommand->click(); }, true},
+        {"a copied pump", [&] { w->pumpPanel->PICircPumpCopyCommand->click(); }, true},
+        {"a pump removed", [&] { w->pumpPanel->PICircPumpRemoveCommand->click(); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        d.results.restore(d.results.value(), ResultsState::Current);
+        ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
+        ASSERT_TRUE(w->savePipingFile(path));
         ASSERT_FALSE(w->changed());
         c.act();
-        EXPECT_TRUE(d.results.isStale());
-        EXPECT_TRUE(w->changed());
+        QApplication::processEvents();
+        EXPECT_EQ(w->resultsState(), c.changes ? ResultsState::Stale : ResultsState::Current);
+        EXPECT_EQ(w->changed(), c.changes);
+        EXPECT_EQ(w->calculationStale(), c.changes) << "the Calculate button shows it";
+        EXPECT_EQ(w->PISaveCommand->isEnabled(), c.changes) << "the Save button shows it";
     }
-}
-
-// Every input of the window, found by walking it: a change marks the results
-// stale and the design unsaved; changing it back leaves them stale.
-TEST_F(PipingResultsState, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved) {
-    buildNetwork(*w);
-    w->pumpPanel->PICircPumpNewCommand->click();
-    ASSERT_EQ(w->CalculateAllModes(), CalculationOutcome::Completed) << messages.join('\n').toStdString();
-    PipingDesign& d = w->design;
-    // Not inputs of the design: the unit switch shows it in other units; the
-    // flow mode lists pick which mode's results are shown; the display
-    // options pick what the tree shows; the automation pane holds the
-    // settings of a network not yet generated (its Generate command changes
-    // the design, as the tree commands do).
-    auto shownOnly = [](const QWidget* input) {
-        if (input->objectName() == QLatin1String("MetricCheck") ||
-            input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
-            return true;
-        for (const QObject* o = input; o; o = o->parent())
-            if (o->objectName() == QLatin1String("frmMultiSelect") ||
-                o->objectName() == QLatin1String("AutomationPane"))
-                return true;
-        return false;
-    };
-    QStringList notStale, notUnsaved, currentAgain, changed;
-    for (QWidget* input : inputWidgets(w.get())) {
-        if (shownOnly(input)) continue;
-        d.results.restore(d.results.value(), ResultsState::Current);
-        const cvn::test::InputChange c = cvn::test::changeInput(input);
-        if (!c.changed) continue;
-        changed << c.what;
-        if (!d.results.isStale()) notStale << c.what;
-        if (!w->changed()) notUnsaved << c.what;
-        c.undo();
-        if (d.results.isCurrent()) currentAgain << c.what;
-    }
-    EXPECT_GT(changed.size(), 10) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notStale.isEmpty()) << "not stale:\n" << notStale.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(currentAgain.isEmpty()) << "current again:\n"
-                                        << currentAgain.join(QLatin1Char('\n')).toStdString();
 }
 
 // A stale design's summary keeps its numbers, marked; a single Calculate of
@@ -558,8 +515,8 @@ TEST_F(PipingResultsState, StaleSummaryKeepsItsNumbersMarked) {
     EXPECT_EQ(label(*w, "lblResultsPurgePressureDrop_1"), QStringLiteral("--"));
     const QString head = label(*w, "lblResultsSystemPressureDrop_1");
     EXPECT_EQ(head, QStringLiteral("12.9")); // the hand network's pump head, 12.896 ft
-    w->fluidPanel->chkAutoFlow->click();
-    ASSERT_TRUE(w->resultsRecord().isStale());
+    w->fluidPanel->FLFlowRateText[1]->setText(QStringLiteral("25"));
+    ASSERT_EQ(w->resultsState(), ResultsState::Stale);
     emit w->panesNeedRefresh();
     auto* shown = w->findChild<QLabel*>(QStringLiteral("lblResultsSystemPressureDrop_1"));
     ASSERT_NE(shown, nullptr);

@@ -355,7 +355,7 @@ struct Sweep {
             return false;
         }
         ++completed;
-        EXPECT_TRUE(d.results.isCurrent());
+        EXPECT_TRUE(d.results.isCurrentFor(pipingInputsDigest(d)));
         for (const PipingUnitPtr& u : d.network.pipingUnits) {
             const std::string unit = u->name.toStdString();
             for (int m = 0; m < kFlowModeCount; ++m) {

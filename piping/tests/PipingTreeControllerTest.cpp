@@ -148,7 +148,8 @@ TEST_F(TreeControllerTest, RightClicksEnableItemsByPlaceAndAddUnits) {
     EXPECT_EQ(tree->topLevelItem(0)->text(0), "Pipe Pair");
     EXPECT_EQ(PipingTreeController::keyOf(tree->currentItem()), "PKey - 0");
     EXPECT_EQ(controller->dropHighlight(), "PKey - 0");
-    for (const char* name : {"PISaveCommand", "PIPrintCommand", "PIImportCommand", "PIClearCommand"})
+    // Save follows the window's unsaved changes, not the command.
+    for (const char* name : {"PIPrintCommand", "PIImportCommand", "PIClearCommand"})
         EXPECT_TRUE(buttonOn(name)) << name;
     const PipingUnit& pair = *design.network.pipingUnits[0];
     EXPECT_EQ(pair.pipeSection[1]->Length, design.presets.leadPipeDistance[0]);
@@ -357,7 +358,7 @@ TEST_F(TreeControllerTest, DeletingTheLastNodeEmptiesTheWindow) {
     EXPECT_EQ(design.network.circPumpCount(), 0);
     EXPECT_EQ(tree->topLevelItemCount(), 0);
     EXPECT_TRUE(summaryReset);
-    for (const char* name : {"PISaveCommand", "PIPrintCommand", "PIClearCommand"})
+    for (const char* name : {"PIPrintCommand", "PIClearCommand"})
         EXPECT_FALSE(buttonOn(name)) << name;
     rightClick(emptySpace(), "mnuAddCircuit");
     EXPECT_EQ(keys(), QStringList{"CKey - 0"}) << "keys start again at 0";

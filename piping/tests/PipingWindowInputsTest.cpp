@@ -61,7 +61,6 @@ protected:
         w->RefreshTreeView();
     }
     void TearDown() override {
-        w->setChanged(false);
         w.reset();
         setMsgBoxAnswerer(nullptr);
         QLocale::setDefault(QLocale::c());
@@ -118,12 +117,12 @@ TEST_F(PipingWindowInputs, PrintRefusesResultsThatAreNotCurrent) {
     EXPECT_EQ(prints, 0);
     EXPECT_EQ(messages.value(0), GetResourceText(15091));
     w->cmdCalculate[0]->click();
-    ASSERT_TRUE(w->resultsRecord().isCurrent());
+    ASSERT_EQ(w->resultsState(), ResultsState::Current);
     messages.clear();
     w->PIPrintCommand->click();
     EXPECT_EQ(prints, 1);
     EXPECT_TRUE(messages.isEmpty());
-    w->MarkCalculationStale();
+    w->design.flowRate[1] = 25; // an input the run read
     w->PIPrintCommand->click();
     EXPECT_EQ(prints, 1);
     EXPECT_EQ(messages.value(0), GetResourceText(15024));
@@ -137,7 +136,7 @@ TEST_F(PipingWindowInputs, ThePumpPageAndTheSummaryShowOnePumpPower) {
     w->design.network.circPump[size_t(pump)]->pumpMotorEfficiency = 60;
     w->pumpPanel->SetCirculationPumpPaneVariables();
     w->cmdCalculate[0]->click();
-    ASSERT_TRUE(w->resultsRecord().isCurrent());
+    ASSERT_EQ(w->resultsState(), ResultsState::Current);
     const CirculationPumpInfo& p = *w->design.network.circPump[size_t(pump)];
     // 20 gpm through the header: 2.579 ft in it plus 10.317 ft in either
     // circuit is the header's branch total; power = Q H / (3960 x 0.60) hp.

@@ -64,7 +64,6 @@ protected:
         w->RefreshTreeView();
     }
     void TearDown() override {
-        w->setChanged(false);
         w.reset();
         setMsgBoxAnswerer(nullptr);
         QLocale::setDefault(QLocale::c());

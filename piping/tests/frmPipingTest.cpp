@@ -285,8 +285,6 @@ TEST_F(PipingWindowTest, TheSaveQuestionOnClosing) {
     EXPECT_EQ(w->QuerySaveBeforeClosing(), 0);
     EXPECT_TRUE(questions.isEmpty());
     addUnit(PipePairUnit);
-    // Added past the tree commands: marked unsaved as they mark it.
-    w->setChanged(true);
 
     answer = vbCancel;
     EXPECT_FALSE(w->close());
@@ -320,12 +318,11 @@ TEST_F(PipingWindowTest, CalculateShowsTheResultsOfTheFlowModeOnDisplay) {
     w->setFlowRate(0, 12);
     w->setFlowRate(1, 24);
     w->setFlowRate(2, 36);
-    w->MarkCalculationStale();
     w->cmdCalculate[1]->click();
     EXPECT_EQ(w->lastOutcome(), CalculationOutcome::Completed);
     // A completed run makes the results current: the out-of-date mark goes.
     EXPECT_FALSE(w->calculationStale());
-    EXPECT_TRUE(w->resultsRecord().isCurrent());
+    EXPECT_EQ(w->resultsState(), ResultsState::Current);
     w->selectNode(a);
     EXPECT_EQ(item("Pipe 1 Flow Rate (gpm)")->value.toString(), "6.00");
     w->FlowRateTypeCombo[0]->setCurrentIndex(1);

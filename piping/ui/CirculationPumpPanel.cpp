@@ -214,14 +214,12 @@ void CirculationPumpPanel::makeBoxes() {
     BoxContext context;
     context.metric = [this] { return m_metric; };
     context.settingUnits = [this] { return updatingControls; };
-    BoxContext marking = context;
-    marking.markStale = [this] { emit staleMarked(); };
 
     // The power is held in kW, typed and shown in hP in English units and in
     // kW in metric units: the conversion applies while the metric switch is off.
     BoxConfig power = ruled(rules.pumpPower, "###0.00", VariantZ);
     power.unit = UnitConversion::scale(1.0 / units::KwPerHp);
-    BoxContext shaft = marking;
+    BoxContext shaft = context;
     shaft.metric = [this] { return !m_metric; };
     auto [getPower, setPower] = member(&CirculationPumpInfo::pumpPower);
     m_powerBox = new NumericBox(EKWPumpPowerText[1], power, shaft, getPower, setPower, this);
@@ -236,7 +234,7 @@ void CirculationPumpPanel::makeBoxes() {
     efficiency.zeroDefault = rules.pumpMotorEfficiency.replacement.value_or(100.0);
     auto [getEfficiency, setEfficiency] = member(&CirculationPumpInfo::pumpMotorEfficiency);
     m_efficiencyBox =
-        new NumericBox(EKWPumpEfficiencyText, efficiency, marking, getEfficiency, setEfficiency, this);
+        new NumericBox(EKWPumpEfficiencyText, efficiency, context, getEfficiency, setEfficiency, this);
     m_efficiencyBox->afterStore = [this] {
         if (const CirculationPumpInfo* pump = selectedPump(); pump && pump->pumpMotorEfficiency != 0)
             UpdateCirculationPumpPower();
@@ -376,7 +374,6 @@ void CirculationPumpPanel::UpdateCirculationPumpPower() {
     for (const CirculationPumpPtr& p : m_design.network.circPump)
         totalCircPumpPower += p->inputPower;
     SetCirculationPumpPaneVariables();
-    emit staleMarked();
 }
 
 // ---------------------------------------------------------------------------

@@ -92,8 +92,6 @@ public:
     QPushButton* cmdCircPumpSummaryExport = nullptr;
 
 signals:
-    // The pump power or efficiency changed (the results are stale).
-    void staleMarked();
     // The pump list changed (the window enables Save and Clear).
     void pumpsChanged();
     // A linked unit's pump name changed: the property grid shows that unit again.

@@ -56,8 +56,6 @@ void PipingAutomation::showGenerated(const QString& topKey) {
     if (!topKey.isEmpty()) {
         w.selectAndShowNode(topKey);
     }
-    w.setChanged(true);
-    w.MarkCalculationStale();
     emit w.captionsNeedRefresh();
 }
 
@@ -69,12 +67,9 @@ void PipingAutomation::addModule(int16_t moduleType) {
         runModuleBuilderCommand(&w, w.design, settings, moduleType, parent, showModuleBuilder);
     w.GHXBuilderCancelPressed = r.addedKeys.isEmpty() && r.topKey.isEmpty();
     if (!r.topKey.isEmpty()) showGenerated(r.topKey);
-    for (QPushButton* b : {w.PISaveCommand, w.PIPrintCommand, w.PIImportCommand, w.PIClearCommand})
+    // Save follows the design's unsaved changes (the window shows it).
+    for (QPushButton* b : {w.PIPrintCommand, w.PIImportCommand, w.PIClearCommand})
         if (b && !r.topKey.isEmpty()) b->setEnabled(true);
-    if (!r.topKey.isEmpty()) {
-        w.setChanged(true);
-        w.MarkCalculationStale();
-    }
 }
 
 void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
@@ -109,8 +104,6 @@ void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
     for (const QString& message : r.messages)
         MsgBox(&w, message);
     if (r.status != PipingImportResult::Imported) return;
-    w.setChanged(true);
-    w.MarkCalculationStale();
     w.PITabs->setCurrentIndex(0);
     if (!r.calculate) return;
     // A calculation that does not complete undoes the whole import below:

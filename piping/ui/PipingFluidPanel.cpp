@@ -86,10 +86,6 @@ PipingFluidPanel::PipingFluidPanel(PipingDesign& design, HydraulicOptions& optio
 
 PipingFluidPanel::~PipingFluidPanel() = default;
 
-void PipingFluidPanel::markStale() {
-    emit staleMarked();
-}
-
 void PipingFluidPanel::setMetric(bool metric) {
     m_metric = metric;
     SetFluidInformationPaneSwitchVariables();
@@ -245,7 +241,6 @@ void PipingFluidPanel::buildControls() {
             FlagScope scope(updatingControls);
             optPercent[0]->setChecked(true);
         }
-        markStale();
     });
     connect(FLFreezePointCombo, qOverload<int>(&QComboBox::activated), this,
             [this] { FLFreezePointCombo_Click(); });
@@ -263,7 +258,6 @@ void PipingFluidPanel::makeBoxes() {
     BoxContext context;
     context.metric = [this] { return m_metric; };
     context.settingUnits = [this] { return updatingControls; };
-    context.markStale = [this] { markStale(); };
     const PipingInputRules rules = pipingInputRules();
     // Every box of the page by its input's rule: a refused entry is replaced
     // by the rule's value when the box is left, and the message says why.
@@ -538,14 +532,15 @@ void PipingFluidPanel::FLFluidTypeCombo_Click() {
     }
     lookUpAntifreezePercent();
     SetFluidInformationPaneSwitchVariables();
-    markStale();
 }
 
 void PipingFluidPanel::FLFreezePointCombo_Click() {
     PipingFluid& f = m_design.fluid;
-    FLPercentAntifreezeText->setEnabled(true);
     FLFrameNDA->hide();
     const int entry = FLFreezePointCombo->currentIndex();
+    // Water keeps its 100 %: its box is locked, as when Water is chosen
+    // (a percent typed there would be shown and never held).
+    FLPercentAntifreezeText->setEnabled(f.fluidType != WaterFluid && entry != 0);
     if (entry < 0) return;
     f.freezingTemp = kFreezingPoints[static_cast<size_t>(entry)];
     if (entry == 0) {
@@ -615,8 +610,8 @@ void PipingFluidPanel::optPercent_Click(int index) {
 
 void PipingFluidPanel::chkAutoFlow_Click() {
     const bool on = chkAutoFlow->isChecked();
-    // The purge options steer the run: a change makes the results stale.
-    const bool changed = m_options.autoFlow != on;
+    // How the next run goes: the flow it adjusts and the sizes it picks are
+    // inputs, the option itself is none (no file keeps it).
     m_options.autoFlow = on;
     FLFlowRateText[2]->setEnabled(!on);
     for (int i : {3, 4, 5})
@@ -625,15 +620,12 @@ void PipingFluidPanel::chkAutoFlow_Click() {
     chkAutoSize->setEnabled(on);
     if (!on && chkAutoSize->isChecked()) chkAutoSize->setChecked(false); // runs its own handler
     chkAutoSize_Click();
-    if (changed && !updatingControls) markStale();
     emit purgeOptionsChanged(m_options.autoFlow, m_options.autoSize);
 }
 
 void PipingFluidPanel::chkAutoSize_Click() {
-    const bool changed = m_options.autoSize != chkAutoSize->isChecked();
     m_options.autoSize = chkAutoSize->isChecked();
     FLPurgingVelocityText[1]->setEnabled(m_options.autoSize);
-    if (changed && !updatingControls) markStale();
     emit purgeOptionsChanged(m_options.autoFlow, m_options.autoSize);
 }
 
@@ -644,7 +636,6 @@ void PipingFluidPanel::FLFlowRateText_Enter(int index) {
         m_flow[static_cast<size_t>(index)]->setTextQuietly(Format(shown, u"###0.0"));
     }
     FLTablesButton->setFocus();
-    markStale();
 }
 
 QString PipingFluidPanel::fluidTablesPage() const {

@@ -4,8 +4,8 @@
 // fluid, its concentration and freezing point, the design temperature and
 // the solution properties, typed by hand or taken from the fluid tables
 // ("Automatic Entry Mode"). The panel edits the design's flows and fluid and
-// the calculation's options; the piping window embeds it and connects
-// staleMarked to its Calculate button's stale mark.
+// the calculation's options; the piping window embeds it (what the results
+// state is follows from the design, not from the panel).
 
 #include "piping/core/PipingCalculation.h"
 
@@ -107,8 +107,6 @@ public:
     std::array<QLabel*, 6> lblPipingTitle{}; // 2 and 5 used
 
 signals:
-    // An input the calculation reads has changed.
-    void staleMarked();
     // The two purge options changed (the main window's menu items follow them).
     void purgeOptionsChanged(bool autoFlow, bool autoSize);
     // The fluid tables button asks the window to show this local page.
@@ -120,7 +118,6 @@ protected:
 private:
     void buildControls();
     void makeBoxes();
-    void markStale();
     void showFluidType();
     void selectFreezingPoint();
     void lookUpAntifreezePercent();

@@ -60,7 +60,6 @@ void PipingPropertyPane::itemChanged(const QString& itemName) {
             if (w.design.network.RenameUnit(key, name)) {
                 for (const CirculationPumpPtr& pump : w.design.network.circPump)
                     if (pump->associationKey == key) w.pumpPanel->SetCirculationPumpPaneVariables();
-                w.setChanged(true);
             }
             w.ShowElementProperties(key);
         }
@@ -96,10 +95,6 @@ void PipingPropertyPane::itemChanged(const QString& itemName) {
             w.updatingPropertyGrid = false;
             if (w.PropertyWindow1->item(itemName)) w.PropertyWindow1->setModified(itemName, true);
         }
-        if (out.stored) {
-            w.setChanged(true);
-            w.MarkCalculationStale();
-        }
     }
     w.updatingControls = true;
     emit w.captionsNeedRefresh();
@@ -116,7 +111,6 @@ void PipingPropertyPane::renameLinkedPump(PipingUnit& unit, const QString& name)
         if (!taken) {
             w.design.network.RenamePump(static_cast<int>(i), name);
             unit.circulationPumpName = name;
-            w.setChanged(true);
         }
         w.pumpPanel->SetCirculationPumpPaneVariables();
         w.ShowElementProperties(unit.key);

@@ -1,6 +1,8 @@
 // The piping window's results controller: the result views and what they show after a calculation.
 #include "piping/ui/PipingResultsController.h"
 
+#include "piping/core/PipingFiles.h"
+
 #include "piping/ui/PipingCircuitMonitor.h"
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 #include "piping/ui/PipingResultLists.h"
@@ -96,7 +98,10 @@ PipingSummary PipingResultsController::summaryNow() const {
     s.metric = windowMetric && windowMetric();
     s.results = results ? results() : nullptr;
     // Numbers of earlier inputs are shown marked, not replaced by zeros.
-    if (!s.results && m_design.results.isStale()) {
+    const auto state = [this] {
+        return resultsState ? resultsState() : m_design.results.stateFor(pipingInputsDigest(m_design));
+    };
+    if (!s.results && state() == ResultsState::Stale) {
         s.results = &m_design.results.value();
         s.stale = true;
     }

@@ -47,6 +47,7 @@ public:
 
     // What the controller reads of the window and the main window.
     std::function<const HydraulicResults*()> results;     // the design's current results (null: none)
+    std::function<ResultsState()> resultsState;           // their state (none: the design's record's, by its digest)
     std::function<PipingDisplayOptions()> displayOptions; // the menu's check marks
     std::function<bool()> mainMetric;                     // Corvane.Metric
     std::function<bool()> windowMetric;                   // MetricCheck

@@ -490,8 +490,8 @@ void PipingTreeController::addUnit(int16_t unitType, const QString& parentKey) {
     selectNode(key);
     m_design.currentUnitIndex = static_cast<int16_t>(net().pipingUnitCount() - 1);
     if (showElementProperties) showElementProperties(key);
-    setWindowButtons({QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand"),
-                      QStringLiteral("PIImportCommand"), QStringLiteral("PIClearCommand")},
+    setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIImportCommand"),
+                      QStringLiteral("PIClearCommand")},
                      true);
     if (unitType == CircuitUnit && circuitMonitorChanged) circuitMonitorChanged();
     if (networkChanged) networkChanged();
@@ -514,8 +514,8 @@ void PipingTreeController::buildModule(int16_t moduleType, const QString& parent
         return;
     if (addModuleUnits) addModuleUnits(moduleType, parentKey, dialog.options);
     syncTree();
-    setWindowButtons({QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand"),
-                      QStringLiteral("PIImportCommand"), QStringLiteral("PIClearCommand")},
+    setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIImportCommand"),
+                      QStringLiteral("PIClearCommand")},
                      true);
     if (circuitMonitorChanged) circuitMonitorChanged();
     if (networkChanged) networkChanged();
@@ -538,8 +538,8 @@ void PipingTreeController::pasteNode(const QString& target) {
     for (const QString& key : net().tree.subtreeKeys(pasted))
         makeVisible(key);
     makeVisible(pasted);
-    setWindowButtons({QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand"),
-                      QStringLiteral("PIImportCommand"), QStringLiteral("PIClearCommand")},
+    setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIImportCommand"),
+                      QStringLiteral("PIClearCommand")},
                      true);
     if (circuitMonitorChanged) circuitMonitorChanged();
     if (networkChanged) networkChanged();
@@ -560,9 +560,7 @@ void PipingTreeController::deleteNode(const QString& key) {
         if (net().tree.isEmpty()) {
             ResetPipingPopupMenu();
             if (clearElementProperties) clearElementProperties();
-            setWindowButtons({QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand"),
-                              QStringLiteral("PIClearCommand")},
-                             false);
+            setWindowButtons({QStringLiteral("PIPrintCommand"), QStringLiteral("PIClearCommand")}, false);
             for (const char* name : {"cmdBalancingValve_0", "cmdBalancingValve_1"})
                 if (QWidget* button = m_window ? m_window->findChild<QWidget*>(name) : nullptr) {
                     button->hide();
@@ -596,9 +594,7 @@ void PipingTreeController::ClearAllPipingUnits() {
     if (pumpsChanged) pumpsChanged();
     if (circuitMonitorChanged) circuitMonitorChanged();
     if (clearElementProperties) clearElementProperties();
-    setWindowButtons(
-        {QStringLiteral("PIClearCommand"), QStringLiteral("PISaveCommand"), QStringLiteral("PIPrintCommand")},
-        false);
+    setWindowButtons({QStringLiteral("PIClearCommand"), QStringLiteral("PIPrintCommand")}, false);
     if (m_window) {
         for (const char* name : {"cmdBalancingValve_0", "cmdBalancingValve_1"})
             if (QWidget* button = m_window->findChild<QWidget*>(name)) {

@@ -45,7 +45,7 @@ class PipingTreeController : public QObject {
     Q_OBJECT
 public:
     // tree: the window's TreeView1; window: the piping window (its buttons
-    // PISaveCommand, PIPrintCommand, PIImportCommand, PIClearCommand,
+    // PIPrintCommand, PIImportCommand, PIClearCommand,
     // cmdBalancingValve_0/_1, lsvReview and PITabs are looked up by
     // objectName when present).
     PipingTreeController(QTreeWidget* tree, PipingDesign& design, QWidget* window);

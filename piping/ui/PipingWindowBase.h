@@ -90,8 +90,6 @@ public:
     std::function<void(const QString&, bool)> setMenuEnabled;
     // Corvane.frmPipingSystemBuilderWindowExists.
     std::function<bool()> pipingSystemBuilderOpen;
-    // Corvane.saveCancelled.
-    std::function<bool()> saveCancelled;
     // The window really closes: the main window clears its flag and counter.
     std::function<void()> onUnload;
     // The import of the open piping system builder's network under a parent
@@ -117,12 +115,18 @@ public:
     QHash<QString, std::function<void()>> treeCommandHandlers;
     QHash<QString, std::function<void()>> menuItemHandlers;
 
-    // The design's results: those of the last completed run, with their
-    // state (none, current, stale), held by the design. Panels and the
+    // The design's results: those of the last completed run, with the
+    // digest of the inputs it read, held by the design. Panels and the
     // report read them.
     const PipingResultsRecord& resultsRecord() const { return design.results; }
+    // Their state against the inputs the design holds now: current exactly
+    // while those are the run's.
+    ResultsState resultsState() const { return design.results.stateFor(inputsDigest()); }
     // The results while they are current; null otherwise: nothing to show.
-    const HydraulicResults* currentResults() const { return design.results.current(); }
+    const HydraulicResults* currentResults() const { return design.results.currentFor(inputsDigest()); }
+    // The digest of the inputs the design holds now (pipingInputsDigest),
+    // or the one taken while the window shows one state of its design.
+    QByteArray inputsDigest() const { return m_inputsHeld ? *m_inputsHeld : pipingInputsDigest(design); }
 
     // ---- The window's procedures the parts run (the window gives them) ------------------
     virtual bool metric() const { return false; }
@@ -143,8 +147,6 @@ public:
     }
     virtual void ResizeTreeViewPane() {}
     virtual void pipingMenuItemChosen(const QString&) {}
-    virtual void setChanged(bool) {}
-    virtual void MarkCalculationStale() {}
     virtual PipingCalculation* calculation() const { return nullptr; }
     virtual CalculationOutcome CalculateAllModes() { return CalculationOutcome::Refused; }
     virtual CalculationOutcome BalanceValves() { return CalculationOutcome::Refused; }
@@ -204,12 +206,31 @@ signals:
     void unitSystemChanged();
     // A calculation ended (completed or not).
     void calculationFinished();
-    // The results went out of date: the panes stop showing them.
+    // The results' state changed (an input changed, or was typed back to the
+    // run's): the panes show them as they now are.
     void resultsStateChanged();
 
 
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
+    // While it lives the window shows one state of its design (its panes
+    // show it, nothing changes it): the inputs' digest is taken once.
+    class InputsHeld {
+    public:
+        InputsHeld(PipingWindowBase& w, const QByteArray& inputs) : m_w(w), m_before(w.m_inputsHeld) {
+            w.m_inputsHeld = &inputs;
+        }
+        ~InputsHeld() { m_w.m_inputsHeld = m_before; }
+        InputsHeld(const InputsHeld&) = delete;
+        InputsHeld& operator=(const InputsHeld&) = delete;
+
+    private:
+        PipingWindowBase& m_w;
+        const QByteArray* m_before;
+    };
+
+private:
+    const QByteArray* m_inputsHeld = nullptr;
 };
 
 } // namespace cvn::piping

@@ -45,8 +45,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn::piping {
 
@@ -86,36 +88,26 @@ frmPiping::frmPiping(QWidget* parent) : PipingWindowBase(parent) {
     design.network.showMessage = [this](const QString& text) { MsgBox(this, text); };
     buildControls();
     connectCalculation();
-    watchInputs();
+    watchForChanges();
 }
 
-// Every input the window has, found by walking it, makes the results stale
-// and the design unsaved when the user changes it, so one added to a pane
-// cannot leave results current.
-void frmPiping::watchInputs() {
-    watchDesignInputs(
-        this,
-        [this](bool) {
-            if (updatingControls || updatingPropertyGrid) return;
-            MarkCalculationStale();
-            setChanged(true);
-        },
-        {},
-        [](const QWidget* input) {
-            // The units switch shows the same design in other units; the
-            // flow mode lists pick which mode's results are shown.
-            if (input->objectName() == QLatin1String("MetricCheck") ||
-                input->objectName().startsWith(QLatin1String("FlowRateTypeCombo")))
-                return true;
-            // The display options pick what the tree shows; the automation
-            // pane holds the settings of a network not yet generated (its
-            // Generate command changes the design, as the tree commands do).
-            for (const QObject* o = input; o; o = o->parent())
-                if (o->objectName() == QLatin1String("frmMultiSelect") ||
-                    o->objectName() == QLatin1String("AutomationPane"))
-                    return true;
-            return false;
+// The results state and the unsaved changes follow from the design; what
+// happens in the window only tells it to show them again. Every input the
+// window has (found by walking it), every button, the grid's rows and the
+// pump list do so once their handling is over, the tree commands and the
+// tree's own edits at once, so that a control added to a pane cannot leave
+// the display behind the design.
+void frmPiping::watchForChanges() {
+    const std::function<void()> soon = [this] { showDerivedStateSoon(); };
+    // A command that shows the state it leaves (a run, a save, an open)
+    // needs no second showing once its click is handled.
+    onEveryChange(
+        this, soon, [this] { m_shownAtPress = m_shownCount; },
+        [this] {
+            if (m_shownCount == m_shownAtPress) showDerivedStateSoon();
         });
+    connect(PropertyWindow1, &PropertyGrid::itemChanged, this, soon);
+    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, soon);
 }
 
 frmPiping::~frmPiping() {
@@ -203,19 +195,6 @@ void frmPiping::buildControls() {
     connect(PIClearCommand, &QPushButton::clicked, this, &frmPiping::PIClearCommand_Click);
     connect(PIImportCommand, &QPushButton::clicked, this, &frmPiping::PIImportCommand_Click);
     connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
-    connect(fluidPanel, &PipingFluidPanel::staleMarked, this, [this] {
-        MarkCalculationStale();
-        setChanged(true);
-    });
-    connect(pumpPanel, &CirculationPumpPanel::staleMarked, this, [this] {
-        MarkCalculationStale();
-        setChanged(true);
-    });
-    // A pump added, copied, removed or cleared steers the run as its power does.
-    connect(pumpPanel, &CirculationPumpPanel::pumpsChanged, this, [this] {
-        MarkCalculationStale();
-        setChanged(true);
-    });
     connect(pumpPanel, &CirculationPumpPanel::elementChanged, this,
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
@@ -240,7 +219,10 @@ void frmPiping::connectTreeController() {
     c.clearElementProperties = [this] { PropertyWindow1->Clear(); };
     c.displayPipingElementNames = [this] { emit captionsNeedRefresh(); };
     c.pumpsChanged = [this] { pumpPanel->SetCirculationPumpPaneVariables(); };
-    c.openPipeAndFittingManager = [this](const QString&) { openPipeAndFittingManager(); };
+    c.openPipeAndFittingManager = [this](const QString&) {
+        openPipeAndFittingManager();
+        showDerivedState();
+    };
     c.importPipingSystem = [this](const QString& key) {
         if (importPipingSystem) importPipingSystem(key);
     };
@@ -248,14 +230,11 @@ void frmPiping::connectTreeController() {
         // Clear: no design, so no results.
         design.results.clear();
         m_calculation->ResetSummaryResults();
-        ClearCalculationStale();
         setWindowTitle(GetResourceText(12000));
         emit panesNeedRefresh();
+        showDerivedState();
     };
-    c.networkChanged = [this] {
-        setChanged(true);
-        MarkCalculationStale();
-    };
+    c.networkChanged = [this] { showDerivedState(); };
     // The module commands (GHX module, subheader, pre-subheader) belong to the
     // automation, which builds the units from the presets.
     for (const QString& command : {TreeCommand::AddPipePair, TreeCommand::AddReverseReturnPipePair,
@@ -345,12 +324,13 @@ void frmPiping::Form_Load() {
         FlowRateTypeCombo[0]->setCurrentIndex(design.currentFlowMode);
     }
     updatingControls = false;
-    ClearCalculationStale();
     cmdReview->setEnabled(true);
     cmdCalculate[0]->setEnabled(true);
     cmdCalculate[1]->setEnabled(true);
-    // Save starts enabled; it marks no unsaved change.
-    PISaveCommand->setEnabled(true);
+    // What a new window holds: nothing to save until it changes.
+    m_saved.setSaved(pipingDigests(design).content);
+    m_shownState = resultsState();
+    showDerivedState();
     m_loaded = true;
 }
 
@@ -515,12 +495,15 @@ void frmPiping::TreeViewPopupMenuSelect(const QString& command) {
     // handled between steps): a command reaching it from the main menu then
     // would change the units the run is working on.
     if (m_calculating) return;
+    const quint64 shownBefore = m_shownCount;
     if (command == QLatin1String("Add Piping System")) {
         if (importPipingSystem) importPipingSystem(popupNodeKey);
-        return;
+    } else {
+        const auto handler = treeCommandHandlers.constFind(command);
+        if (handler != treeCommandHandlers.constEnd() && *handler) (*handler)();
     }
-    const auto handler = treeCommandHandlers.constFind(command);
-    if (handler != treeCommandHandlers.constEnd() && *handler) (*handler)();
+    // A command that showed the state it leaves (a run) needs no second showing.
+    if (m_shownCount == shownBefore) showDerivedState();
 }
 
 void frmPiping::openPipeAndFittingManager() {
@@ -538,14 +521,14 @@ void frmPiping::openPipeAndFittingManager() {
     work.TransferPipeAndFittingListsIn(*unit);
     selectNode(key);
     ShowElementProperties(key);
-    setChanged(true);
-    MarkCalculationStale();
     emit captionsNeedRefresh();
 }
 
 void frmPiping::pipingMenuItemChosen(const QString& itemName) {
+    const quint64 shownBefore = m_shownCount;
     const auto handler = menuItemHandlers.constFind(itemName);
     if (handler != menuItemHandlers.constEnd() && *handler) (*handler)();
+    if (m_shownCount == shownBefore) showDerivedState();
 }
 
 void frmPiping::PIImportCommand_Click() {
@@ -703,17 +686,35 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Calculation --------------------------------------------------------------------------
 
-void frmPiping::MarkCalculationStale() {
-    const bool wasCurrent = design.results.isCurrent();
-    design.results.markStale();
-    // Only the tree pane's button shows that the results are out of date.
-    if (cmdCalculate[0])
-        cmdCalculate[0]->setStyleSheet(QStringLiteral("background-color: rgb(192,233,229);"));
-    if (wasCurrent) emit resultsStateChanged();
+void frmPiping::showDerivedState() {
+    // A run's own steps let the window handle its events; its end shows the
+    // state it leaves.
+    if (m_calculating) return;
+    showDerivedState(pipingDigests(design));
 }
 
-void frmPiping::ClearCalculationStale() {
-    if (cmdCalculate[0]) cmdCalculate[0]->setStyleSheet(QString());
+void frmPiping::showDerivedState(const PipingDigests& digests) {
+    m_derivedStateAsked = false;
+    ++m_shownCount;
+    if (!cmdCalculate[0] || !PISaveCommand) return;
+    const InputsHeld held(*this, digests.inputs);
+    const ResultsState state = design.results.stateFor(digests.inputs);
+    // Only the tree pane's button shows that the results are out of date.
+    cmdCalculate[0]->setStyleSheet(state == ResultsState::Stale
+                                       ? QStringLiteral("background-color: rgb(192,233,229);")
+                                       : QString());
+    PISaveCommand->setEnabled(pipingUnitCount() > 0 && m_saved.differs(digests.content));
+    if (state != m_shownState) {
+        m_shownState = state;
+        emit resultsStateChanged();
+    }
+}
+
+void frmPiping::showDerivedStateSoon() {
+    if (std::exchange(m_derivedStateAsked, true)) return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_derivedStateAsked) showDerivedState();
+    });
 }
 
 bool frmPiping::calculationStale() const {
@@ -756,9 +757,6 @@ void frmPiping::setCalculating(bool running) {
 }
 
 void frmPiping::afterCalculation() {
-    const HydraulicResults* shown = currentResults();
-    cmdBalancingValve[0]->setVisible((shown && shown->balancingValveButtonsShown) ||
-                                     cmdBalancingValve[0]->isVisible());
     const QString key = selectedNodeKey();
     if (key.isEmpty())
         PropertyWindow1->Clear();
@@ -769,18 +767,22 @@ void frmPiping::afterCalculation() {
     fluidPanel->updatingControls = false;
     pumpPanel->SetCirculationPumpPaneVariables();
     pumpPanel->SetCirculationPumpPaneSwitchVariables();
+    // The panes show the design the run left: its digests taken once.
+    const PipingDigests digests = pipingDigests(design);
+    const InputsHeld held(*this, digests.inputs);
+    const HydraulicResults* shown = currentResults();
+    cmdBalancingValve[0]->setVisible((shown && shown->balancingValveButtonsShown) ||
+                                     cmdBalancingValve[0]->isVisible());
     // The results' own refresh ends with the node captions, composed once.
+    m_shownState = resultsState();
     emit calculationFinished();
+    showDerivedState(digests);
 }
 
 CalculationOutcome frmPiping::runCalculation(PipingCalculation::RunKind kind) {
     setCalculating(true);
     m_lastOutcome = m_calculation->Run(kind);
     setCalculating(false);
-    if (m_lastOutcome == CalculationOutcome::Completed) {
-        ClearCalculationStale();
-        setChanged(true);
-    }
     return m_lastOutcome;
 }
 
@@ -805,7 +807,9 @@ CalculationOutcome frmPiping::CalculateAllModes() {
 
 CalculationOutcome frmPiping::BalanceValves() {
     if (m_calculating) return CalculationOutcome::Refused;
-    return runCalculation(PipingCalculation::RunKind::BalancingValves);
+    const CalculationOutcome outcome = runCalculation(PipingCalculation::RunKind::BalancingValves);
+    showDerivedState();
+    return outcome;
 }
 
 void frmPiping::cmdStopCalculation_Click() {
@@ -814,19 +818,8 @@ void frmPiping::cmdStopCalculation_Click() {
 
 // ---- Files ----------------------------------------------------------------------------------
 
-// The design's unsaved-change mark: the input changes that make results
-// stale set it too; a completed save clears it.
-void frmPiping::setChanged(bool changed) {
-    if (changed) {
-        design.results.markEdited();
-        PISaveCommand->setEnabled(true);
-    } else {
-        design.results.markSaved();
-    }
-}
-
 bool frmPiping::changed() const {
-    return design.results.hasUnsavedChanges();
+    return pipingUnitCount() > 0 && m_saved.differs(pipingDigests(design).content);
 }
 
 PipingWindowSettings frmPiping::currentWindowSettings() const {
@@ -855,11 +848,10 @@ bool frmPiping::savePipingFile(const QString& path) {
         MsgBox(this, e.messageText(), vbExclamation);
         return false;
     }
-    design.results.markSaved();
+    m_saved.setSaved(pipingDigests(design).content);
     m_fileClaim = claim;
     fileState.remember(path, documentsPath());
     pipingFileName = path;
-    PISaveCommand->setEnabled(true);
     PIClearCommand->setEnabled(true);
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     // The settings of this design are the next window's starting values.
@@ -869,6 +861,7 @@ bool frmPiping::savePipingFile(const QString& path) {
     } catch (const VbError& e) {
         MsgBox(this, e.messageText(), vbExclamation);
     }
+    showDerivedState();
     return true;
 }
 
@@ -891,7 +884,8 @@ bool frmPiping::openPipingFile(const QString& path) {
     }
     // The design with its results as they were saved, in their state.
     showWholeDesign(std::move(loaded));
-    design.results.markSaved();
+    // What the file holds, as this window would write it again.
+    m_saved.setSaved(pipingDigests(design).content);
     setWindowTitle(design.importedSystemCaption.isEmpty()
                        ? GetResourceText(12000)
                        : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);
@@ -900,6 +894,7 @@ bool frmPiping::openPipingFile(const QString& path) {
     m_fileClaim.claim(path);
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
+    showDerivedState();
     return true;
 }
 
@@ -907,16 +902,13 @@ void frmPiping::putDesignBack(PipingDesign before, const QString& caption) {
     showWholeDesign(std::move(before));
     setWindowTitle(caption);
     refreshWholeDesign();
+    showDerivedState();
 }
 
 void frmPiping::showWholeDesign(PipingDesign whole) {
     whole.network.showMessage = design.network.showMessage;
     design = std::move(whole);
     m_calculation->results = design.results.value();
-    if (design.results.isStale())
-        MarkCalculationStale();
-    else
-        ClearCalculationStale();
 }
 
 void frmPiping::refreshWholeDesign() {
@@ -956,23 +948,9 @@ void frmPiping::PIClearCommand_Click() {
     treeController->PIClearCommand_Click();
 }
 
-bool frmPiping::asksBeforeClosing() {
-    const bool asks = cvn::asksBeforeClosing(changed(), pipingFileName, [this](const QString& to) {
-        try {
-            savePipingDesign(design, to);
-            return true;
-        } catch (const VbError&) {
-            return false;
-        }
-    });
-    // Its file holds the design as it is: nothing to save.
-    if (!asks) design.results.markSaved();
-    return asks;
-}
-
 int frmPiping::QuerySaveBeforeClosing() {
-    if (pipingUnitCount() <= 0) return 0;
-    if (!changed() || (saveCancelled && saveCancelled()) || !asksBeforeClosing()) return 0;
+    // Nothing that a save would write differently: nothing to lose.
+    if (!changed()) return 0;
     const QString name =
         fileState.workingPipingFileName.isEmpty() ? windowTitle() : fileState.workingPipingFileName;
     const int answer = MsgBox(this, GetResourceText(1202) + u' ' + name + u' ' + GetResourceText(1203),

@@ -11,6 +11,7 @@
 // its parts reach it through that base.
 
 #include "common/core/FileClaim.h"
+#include "common/core/SavedFile.h"
 #include "piping/ui/PipingWindowBase.h"
 
 #include <QHash>
@@ -112,10 +113,14 @@ public:
     // buttons); a completed one's results are taken like a calculation's.
     CalculationOutcome BalanceValves() override;
     bool calculating() const { return m_calculating; }
-    // The results are stale: the tree pane's Calculate button shows it.
-    void MarkCalculationStale() override;
-    void watchInputs();
-    void ClearCalculationStale();
+    // What the window shows of the state that follows from its design: the
+    // tree pane's Calculate button stale while the results are, the Save
+    // button enabled while the design holds unsaved changes. The one place
+    // they are shown from; every action that may change the design asks for
+    // it (at once, or once its handling is over).
+    void showDerivedState();
+    void showDerivedStateSoon();
+    // The tree pane's Calculate button shows the results stale.
     bool calculationStale() const;
 
     // ---- Files ------------------------------------------------------------------------------
@@ -132,10 +137,10 @@ public:
     // The save question on closing: -1 keep the window open (Cancel, or a
     // save that was left or failed), 0 close unsaved, 1 saved.
     int QuerySaveBeforeClosing();
-    // Changes its file does not hold as they are: what closing would lose.
-    bool asksBeforeClosing();
-    // The mark of unsaved changes (its own state: Save stays enabled).
-    void setChanged(bool changed) override;
+    // The window holds unsaved changes: it has a network, and what its Save
+    // would write differs from what it last wrote or read (or what it held
+    // when it opened). What the close question, the quit question and the
+    // Save button follow.
     bool changed() const;
 
 protected:
@@ -144,6 +149,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Every input, button, grid row and tree command asks for the derived
+    // state to be shown again once it is handled.
+    void watchForChanges();
     void buildControls();
     void connectTreeController();
     void connectLayoutPage();
@@ -152,6 +160,8 @@ private:
     void connectCalculation();
     void setCalculating(bool running);
     void afterCalculation();
+    // The derived state shown from the design's digests, taken by the caller.
+    void showDerivedState(const PipingDigests& digests);
     // One run through the calculation's Run (which takes the results of a
     // completed run, and puts the design back after any other outcome).
     CalculationOutcome runCalculation(PipingCalculation::RunKind kind);
@@ -169,6 +179,14 @@ private:
     QPointer<QWidget> m_treeViewport;
     bool m_calculating = false;
     CalculationOutcome m_lastOutcome = CalculationOutcome::Refused;
+    // What the window last wrote or read, or held when it opened.
+    cvn::SavedContent m_saved;
+    ResultsState m_shownState = ResultsState::None;
+    bool m_derivedStateAsked = false;
+    // How often the state was shown, and the count when a button was last
+    // pressed: a command that shows the state it leaves needs no second showing.
+    quint64 m_shownCount = 0;
+    quint64 m_shownAtPress = 0;
 };
 
 } // namespace cvn::piping

@@ -136,6 +136,7 @@ void installPipingResults(PipingWindowBase& w) {
     c->fluidName = [&w] { return w.fluidPanel ? w.fluidPanel->FLFluidTypeCombo->currentText() : QString(); };
     // Only current results are shown: none or stale ones show no numbers.
     c->results = [&w] { return w.currentResults(); };
+    c->resultsState = [&w] { return w.resultsState(); };
     c->setTreeTexts = [&w](const PipingTree& tree) { setTreeItemTexts(*w.TreeView1, tree); };
     c->selectElement = [&w](const QString& key) { w.selectNode(key); };
 
@@ -179,7 +180,13 @@ void installPipingResults(PipingWindowBase& w) {
         c->DisplayPipingElementNames();
     });
     QObject::connect(&w, &PipingWindowBase::resultsStateChanged, c, [c, refreshSummary] {
-        c->summary->clearRequiredPipes();
+        // Required pipes belong to current results: an input typed back to
+        // the run's shows them again.
+        const HydraulicResults* r = c->results();
+        if (r && r->available)
+            c->CalculateRequiredPipes();
+        else
+            c->summary->clearRequiredPipes();
         refreshSummary();
     });
     QObject::connect(c->selector, &PipingFlowModeSelector::modeChosen, c,
@@ -240,9 +247,10 @@ void installPipingResults(PipingWindowBase& w) {
     });
     // The report prints current results only: none or stale ones say why instead.
     QObject::connect(w.PIPrintCommand, &QPushButton::clicked, &w, [&w] {
-        const PipingResultsRecord& record = w.resultsRecord();
-        if (!record.isCurrent()) {
-            MsgBox(&w, GetResourceText(record.isStale() ? kTextInputsChanged : kTextNotCalculated), vbExclamation);
+        const ResultsState state = w.resultsState();
+        if (state != ResultsState::Current) {
+            MsgBox(&w, GetResourceText(state == ResultsState::Stale ? kTextInputsChanged : kTextNotCalculated),
+                   vbExclamation);
             return;
         }
         if (w.printReport) w.printReport();
