@@ -226,10 +226,16 @@ void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
 }
 
 void ZoneManagePumpPane::updatePumpsForDesignRun() {
-    m_notices.quietly([this] { LOUpdatePumpsCommand_Click(); });
+    // What the design handed over rates the zones' units again; only the
+    // user's Update (or Select, Auto-Select) chooses other units.
+    m_notices.quietly([this] { updatePumps(false); });
 }
 
 void ZoneManagePumpPane::LOUpdatePumpsCommand_Click() {
+    updatePumps(true);
+}
+
+void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
     const int remembered = selectedIndex();
     const QString zoneWord = R(2815);
     const QString notFound = R(2875);
@@ -257,9 +263,15 @@ void ZoneManagePumpPane::LOUpdatePumpsCommand_Click() {
             }
             const QString kept = p.name;
             const int keptUnits = p.number;
-            const int found = AutoFindBestPump();
+            int found = NoPumpFound;
+            if (chooseAgain) {
+                found = AutoFindBestPump();
+            } else {
+                for (int i = 0; i < m_catalogue.Size(0) && found == NoPumpFound; ++i)
+                    if (m_catalogue.PumpList(0, i).name == kept) found = i;
+            }
             if (found == NoPumpFound) {
-                MsgBox(m_window, message, vbOKOnly);
+                if (chooseAgain) MsgBox(m_window, message, vbOKOnly);
             } else {
                 const pump& chosen = m_catalogue.PumpList(0, found);
                 m_flags.samePumpUpdated = chosen.name == kept;
@@ -273,7 +285,7 @@ void ZoneManagePumpPane::LOUpdatePumpsCommand_Click() {
             }
             m_flags.updating = false;
             m_flags.samePumpUpdated = false;
-        } else {
+        } else if (chooseAgain) {
             MsgBox(m_window, message, vbOKOnly);
         }
     }

@@ -70,6 +70,10 @@ public:
     void LOUpdatePumpsCommand_Click();
 
 private:
+    // Every zone's catalogue units rated at the conditions held: the model
+    // that covers its loads best chosen again (Update), or the zone's own
+    // model and count kept.
+    void updatePumps(bool chooseAgain);
     void SetUpHPSeriesList(const QString& manufacturerText);
     void ShowHPPumpList();
     LoadsPumpSelection::Policy choicePolicy();
