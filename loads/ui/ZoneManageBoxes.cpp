@@ -148,8 +148,10 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         auto* box = new NumericBox(
             m_pane.LOGainsText[i], c, noMark, zoneValue([=](const Zone& z) { return z.gains(block, mode); }),
             zoneStore([=](Zone& z, double v) { z.setGains(block, mode, v); }), m_window);
-        box->afterLeave = [this] {
-            if (!selectedZone()) return;
+        box->afterLeave = [this, box] {
+            // Only an entry gives the loads before a split new values: the
+            // focus passing through leaves them as they are.
+            if (!selectedZone() || !box->leftEntryStart()) return;
             if (!m_data.hybridModeOn) cvn::createOrigGains(m_sel.zones());
         };
         gainsBox[i] = box;
@@ -178,6 +180,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
             Zone* z = selectedZone();
             if (!z) return;
             if (z->hours(m) == 0) hoursBox[m]->setTextQuietly(QStringLiteral("0"));
+            if (!hoursBox[m]->leftEntryStart()) return; // the focus passing through
             if (!m_data.hybridModeOn) cvn::createOrigGains(m_sel.zones());
         };
         hoursBox[m] = box;
