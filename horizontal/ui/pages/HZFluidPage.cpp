@@ -181,6 +181,8 @@ void HZFluidPage::showState() {
 
 void HZFluidPage::FLFluidTypeCombo_Click(int index) {
     if (m_settingUnits || index < 0) return;
+    // The fluid held chosen again (Return in the list) is no other fluid.
+    if (index == m_d.fluidType && m_d.customFluidName.isEmpty()) return;
     m_d.fluidType = index;
     m_d.customFluidName.clear();
     m_d.fluidName = FLFluidTypeCombo->itemText(index);

@@ -74,6 +74,10 @@ void HZLayoutPage::buildControls() {
                 }
             });
         b->afterLeave = [this, k, start] {
+            // The focus passing through (this box or its twin) changes
+            // nothing: what follows from the trench's dimensions is worked
+            // out again only after an entry stored a value.
+            if (!start->value) return;
             refuseDerivedEntry(m_ctx, *start, [this, k](double v) { m_d.trenchDimension[size_t(k)] = v; });
             // The depth box: the layers must fit; the width box: the pipes must.
             if (k == 1 && applyDepthRule(m_d)) {
@@ -105,6 +109,7 @@ void HZLayoutPage::buildControls() {
             m_d.trenchNumber = int(roundHalfEven(v));
         });
     tb->afterLeave = [this, trenchStart] {
+        if (!trenchStart->value) return; // no entry stored: nothing follows
         refuseDerivedEntry(m_ctx, *trenchStart, [this](double v) { m_d.trenchNumber = int(v); });
         CalculateWidthFromTrenchNumberAndSeparation(m_d);
         m_ctx.SetAllUnits();

@@ -136,9 +136,14 @@ void HZPipePage::showState() {
 
 void HZPipePage::PIPipeCombo_Click() {
     if (m_settingUnits) return;
-    m_d.pipeSize = std::max(0, PIPipeDiameterCombo->currentIndex());
-    m_d.pipeType = std::max(0, PIPipeResistanceCombo[0]->currentIndex());
-    m_d.flowType = std::max(0, PIPipeResistanceCombo[1]->currentIndex());
+    const int size = std::max(0, PIPipeDiameterCombo->currentIndex());
+    const int type = std::max(0, PIPipeResistanceCombo[0]->currentIndex());
+    const int flow = std::max(0, PIPipeResistanceCombo[1]->currentIndex());
+    // The pipe chosen again is no other pipe: its diameters, typed or not, stay.
+    if (size == m_d.pipeSize && type == m_d.pipeType && flow == m_d.flowType) return;
+    m_d.pipeSize = size;
+    m_d.pipeType = type;
+    m_d.flowType = flow;
     const double outer = modPipeDiameterList::GetPipeDiameter(0, m_d.pipeSize, m_d.pipeType);
     const double inner = modPipeDiameterList::GetPipeDiameter(1, m_d.pipeSize, m_d.pipeType);
     if (outer > 0 && inner > 0) m_d.pipeDiameter = {outer, inner};
