@@ -395,6 +395,7 @@ void frmHPEdit::refillManufacturerLists() {
 }
 
 void frmHPEdit::FillSeriesCombo(const QString& text) {
+    m_seriesListOf = text;
     fillingControls = true;
     bool matched = false;
     for (int i = 0; i < catalogue.mfgCount; ++i) {
@@ -430,9 +431,12 @@ void frmHPEdit::FillSeriesCombo(const QString& text) {
 }
 
 void frmHPEdit::MfgCombo_Click() {
-    if (PumpDataPicture->isVisibleTo(this) && holdsUnsavedChanges() && !askSaveFirst()) return;
     if (fillingControls) return;
     const QString text = MfgCombo->currentText();
+    // The manufacturer whose series the list shows, chosen again, is no
+    // other one: its series stays chosen.
+    if (!m_seriesListOf.isEmpty() && m_seriesListOf == text) return;
+    if (PumpDataPicture->isVisibleTo(this) && holdsUnsavedChanges() && !askSaveFirst()) return;
     fillingControls = true;
     FillSeriesCombo(text);
     for (int i = 0; i < catalogue.mfgCount; ++i) {

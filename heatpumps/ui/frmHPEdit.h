@@ -48,6 +48,7 @@ public:
     PumpCatalogueIndex catalogue;           // mfgList and mfgCount
     std::vector<cvn::pump> seriesPumps;     // the pumps of the open series, in list order
     std::array<int, 2> activeSeriesIndex{}; // (0) manufacturer, (1) its series whose file is open
+    QString m_seriesListOf; // the manufacturer the series list holds the series of
     QStringList mfgComboItems;              // texts of MfgCombo / SelectMfgCombo
     QStringList seriesComboItems;           // texts of SeriesCombo after item 0
     QString infoFrameMode;                  // "newMfg", "newSeries" or "Return"

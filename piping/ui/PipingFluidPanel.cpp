@@ -566,6 +566,8 @@ void PipingFluidPanel::PIDesignTemperatureCombo_Click() {
     FLFrameNDA->hide();
     const int entry = PIDesignTemperatureCombo->currentIndex();
     if (entry < 0) return;
+    // The design temperature held chosen again is no change of it.
+    if (m_design.fluid.designTemp == kDesignTemperatures[static_cast<size_t>(entry)]) return;
     m_design.fluid.designTemp = kDesignTemperatures[static_cast<size_t>(entry)];
     lookUpFluidProperties();
     showProperties();

@@ -625,6 +625,8 @@ void frmCoaxial::PIDesignTemperatureCombo_Click() {
     if (m_updatingControls) return;
     const int entry = PIDesignTemperatureCombo->currentIndex();
     if (entry < 0) return;
+    // The design temperature held chosen again is no change of it.
+    if (m_bore.designTemp == kDesignTemperaturesF[size_t(entry)]) return;
     m_bore.designTemp = kDesignTemperaturesF[size_t(entry)];
     LookUpFluidProperties();
     refreshProperties();
