@@ -314,6 +314,15 @@ void BHCalculationPanel::showTowerValues() {
         ->setText(Format(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow, u"###0.0"));
     label("CACoolingTowerRangeLabel", 0)
         ->setText(Format(m ? units::fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0"));
+    // The arrows hold what their labels show (a step the tower cannot take shows the value held).
+    m_settingTower = true;
+    named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown"))
+        ->setValue(int(CLng(m ? units::fDiffToC(d.coolingRange) : d.coolingRange)));
+    named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
+        ->setValue(int(CLng(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity)));
+    named<QSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown"))
+        ->setValue(int(CLng(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow)));
+    m_settingTower = false;
 }
 
 namespace {
