@@ -181,79 +181,21 @@ constexpr const char* kStale =
     "results|design save|quit asks"; // marked stale, so a save writes "stale" and quitting asks
 const KnownFinding kKnownFindings[] = {
     // The design windows.
-    {"ZoneManager", kDesigns, "FLInletTempText_[0-3]|FLFlowRateText", "focus out.*|Return|switch|type back",
-     "message|zones|zone save|quit asks|results|design save",
-     "a focus change (or Return) in an inlet or loop-flow box hands the inlets to the Zone Manager, whose "
-     "pump "
-     "update replaces the zone's units (NV-060 x4 -> x2) and says so"},
-    {"", "frm(BH|SW)Design", "FLInletTempText_[0-3]|FLFlowRateText|PIHeaderLengthText_[01]", "Return", kStale,
-     "Return in an unchanged box marks the results stale"},
-    {"", kDesigns, ".*", "type back", kStale, "a value typed back to the run's leaves the results stale"},
-    {"", "frmHZDesign", "PIPipeDiameterText_[01]", "type back", "design save",
-     "the pipe resistance worked out of a typed diameter is not the one saved (0.153 -> 0.156) when the "
-     "diameter is "
-     "typed back"},
-    {"", "frmBHDesign",
-     "CATimeModeCbox_1|PALengthModeOption_[01]|PIConfigurationOption_0|PIPipeDiameterCombo_0|"
-     "PIPipeResistanceCombo_[01]|PIPlacementOption_1|optPercent_0",
-     "click", kStale, "choosing again the item or option shown marks the results stale"},
-    {"", "frmHZDesign",
-     "FLPercentOption_0|PAConfigurationOption_0|PALengthModeOption_1|PIPipeDiameterCombo|"
-     "PIPipeResistanceCombo_[01]",
-     "click", kStale,
-     "choosing again the item or option shown marks the results stale; the pipe size chosen again writes its "
-     "diameters from a single-precision table (1.32 -> 1.315000057)"},
-    {"", "frmSWDesign",
-     "PICoilOption_[01]|PIHeaderPipeSizeCombo_0|PILoopPipeSizeCombo|SOSoilTypeCombo|WASurfaceWaterTypeCombo|"
-     "optPercent_0",
-     "click", kStale, "choosing again the item or option shown marks the results stale"},
-    {"", "frmBHDesign", "EKWPumpPowerText_[146]|EKWPumpEfficiencyText_[0-2]", "focus out.*|switch", kStale,
-     "leaving an unchanged extra-power box marks the results stale (the box marks on leaving)"},
-    {"", "frmBHDesign", "FLFluidTypeCombo", "focus out.*|Return|switch", kStale,
-     "leaving the fluid list works the fluid's properties out again (density 62.4 -> 62.42) and marks the "
-     "results stale"},
-    {"", "frm(HZ|SW)Design", "FLFluidTypeCombo", "Return", kStale,
-     "Return in the fluid list marks the results stale"},
-    {"", "frmHZDesign", "PASeparationText_[0-7]", "focus out.*|switch", "design save",
-     "leaving an unchanged trench separation box writes another value into the design (120 -> 20)"},
-    {"", "frmHZDesign", "FLInletTempText_[0-3]", "switch", kStale,
-     "a window switch with an inlet box focused marks the results stale"},
-    {"", "frmSWDesign", "FLFlowRateText", "switch", kStale,
-     "a window switch with the loop-flow box focused marks the results stale"},
-    {"ZoneManager", "frmZoneManage", "LOGainsText_[0-7]|LOHoursText_[01]", "focus out.*|switch", "zones",
-     "leaving an unchanged load or hours box of the Zone Manager takes new copies of the loads before a "
-     "split "
-     "(its hours before a split change), and the linked design takes them"},
+    {"", "frmHZDesign", "PASeparationText_[0-7]", "type back", "results|design save|quit asks",
+     "a trench dimension typed works the field's width out of the trenches (20 ft), where a new design "
+     "holds the fixed field's width of 120 ft until then"},
+    {"", "frmHZDesign", "PIPipeDiameterText_[01]", "type back", "results|design save|quit asks",
+     "a diameter typed works the pipe's resistance out of the diameters (0.1561), where a new design holds "
+     "the resistance of 0.153 it starts with"},
     // The windows with a file of their own.
-    {"mnuFinance", "frmFinance",
-     "cbxEnergyInflationRate|cbxMaintenanceFuelType|cbxSystemMaintenanceType|optImport_1|"
-     "optLA_[02]",
-     "click", "quit asks", "choosing again the item or option shown leaves the project asking to be saved"},
-    {"mnuFinance", "frmFinance", ".*", "type back", "quit asks",
-     "a value typed back leaves the project asking to be saved"},
-    {"mnuPiping", "frmPiping", "CircPumpList|optPercent_0", "click", "quit asks",
-     "choosing again the item or option shown leaves the network asking to be saved"},
-    {"mnuPiping", "frmPiping", "EKWPumpEfficiencyText_0", "focus out.*|switch", "quit asks",
-     "leaving the unchanged pump efficiency box leaves the network asking to be saved"},
-    {"mnuPiping", "frmPiping", "FLFlowRateText_[0-2]", "Return", "quit asks",
-     "Return in an unchanged flow box leaves the network asking to be saved"},
-    {"mnuPiping", "frmPiping", ".*", "type back", "quit asks|shown",
-     "a value typed back leaves the network asking to be saved (and the pump power shown otherwise)"},
-    {"mnuPiping", "frmPiping", "PIDesignTemperatureCombo", "click", "shown",
-     "choosing the design temperature shown again works the fluid's properties out again (62.40 -> 62.42)"},
+    {"mnuPiping", "frmPiping", "EKWPumpPowerText_1", "type back", "shown|quit asks",
+     "the pump's shaft power typed back works its input power out again from the motor efficiency"},
+    {"mnuPiping", "frmPiping", "FLFlowRateText_2", "type back", "quit asks",
+     "the flow typed back is held as typed, not as the figure the network worked out"},
     {"mnuPipingSystemBuilder", "frmPipingSystemBuilder",
-     "txtSystemFlowRate|txt(PreManifold|Manifold|ModuleRunout)(Supply|Return)Length",
-     "focus out.*|switch|type back", "message|shown",
-     "leaving an unchanged box that holds 0 replaces it (\"Length cannot be 0: it was set to 1.0.\")"},
-    {"mnuPipingSystemBuilder", "frmPipingSystemBuilder", "cbx\\w+|opt\\w+|PIDesignTemperatureCombo", "click",
-     "quit asks", "choosing again the item or option shown leaves the system asking to be saved"},
-    {"mnuPipingSystemBuilder", "frmPipingSystemBuilder", ".*", "type back", "quit asks",
-     "a value typed back leaves the system asking to be saved"},
-    {"EditAdd", "frmHPEdit", "MfgCombo", "click", "shown",
-     "choosing again the manufacturer shown empties the series chosen"},
-    // The other windows.
-    {"EveryOtherWindow", "frmCoaxial", "PIDesignTemperatureCombo", "click", "shown",
-     "choosing the design temperature shown again works the fluid's properties out again (62.40 -> 62.42)"},
+     "txtSystemFlowRate|txt(PreManifold|Manifold|ModuleRunout)(Supply|Return)Length", "type back",
+     "message|shown|quit asks",
+     "a 0 typed into a box whose own default is 0 is replaced (\"Length cannot be 0: it was set to 1.0.\")"},
 };
 
 bool strict() {
