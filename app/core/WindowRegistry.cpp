@@ -27,7 +27,6 @@ const QString& WindowRegistry::openWindowFiles(int kind, int slot) const {
 void WindowRegistry::resetAtStartup(const QString& documentsFolder) {
     MainDirectory = documentsFolder;
     openCall = false;
-    saveCancelled = false;
     for (int slot = 1; slot <= MaxDesignSlots; ++slot) {
         bHExists[slot] = false;
         sWExists[slot] = false;

@@ -81,7 +81,6 @@ struct WindowRegistry {
 
     // Values one window leaves for another.
     bool openCall = false;
-    bool saveCancelled = false;
     QString MainDirectory;
     QString TempDirectory;
     QString designModuleFilename;

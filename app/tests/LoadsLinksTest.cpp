@@ -265,11 +265,15 @@ TEST_P(LoadsLinksKinds, HybridExportNeverOffersAnOldTable) {
     EXPECT_EQ(july(block), 30000);
 }
 
-// A mark of an abandoned design save left from before answers no other
-// question: closing a loads window with unsaved zones still asks.
-TEST_F(LoadsLinks, AStaleSaveCancelledMarkNeverSkipsTheZonesQuestion) {
+// After an abandoned design save anywhere, closing a loads window with
+// unsaved zones still asks: Cancel keeps it and its loads.
+TEST_F(LoadsLinks, AnAbandonedDesignSaveNeverSkipsTheZonesQuestion) {
     QWidget* block = blockWithLoads(30000);
-    w->registry().saveCancelled = true;
+    trigger("NewBorehole");
+    cvn::setFileDialogAnswerer([](const cvn::FileDialogCall&) { return QString(); }); // the Save As cancelled
+    trigger("mnuFileSaveAs");
+    cvn::setFileDialogAnswerer(nullptr);
+    messages.clear();
     answers = {cvn::vbCancel};
     EXPECT_FALSE(closeWindow(block));
     ASSERT_EQ(messages.size(), 1);

@@ -105,7 +105,6 @@ public:
     int checkZoneFile() override {
         calls << QStringLiteral("checkZoneFile");
         mayFail("checkZoneFile");
-        if (zoneAnswer == 2) m.registry().saveCancelled = true;
         return zoneAnswer;
     }
     bool settingUnits() const override { return false; }

@@ -237,7 +237,6 @@ TEST_F(ManagerFixture, SaveOfANewDesignRunsSaveAsProposingItsCaption) {
     EXPECT_TRUE(d->zoneFile.isEmpty()); // an unlinked design without zones keeps no zone file
     EXPECT_EQ(r().openWindowFiles(0, 1), docs + "/proj.cvn");
     EXPECT_EQ(d->calls.filter("save"), QStringList({"saveCVNFile(" + docs + "/proj.cvn)", "saveINIFile"}));
-    EXPECT_FALSE(r().saveCancelled);
 
     // A later Save writes the same file without asking.
     d->calls.clear();
@@ -292,7 +291,6 @@ TEST_F(ManagerFixture, SaveAsRefusesAnotherWindowsFileButNotItsOwn) {
     messages.clear();
     w.mnuFileSaveAs_Click(); // b onto a's file
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(r().saveCancelled);
     EXPECT_TRUE(b->calls.filter("save").isEmpty());
     EXPECT_FALSE(b->currentFileCheck());
 
@@ -301,22 +299,22 @@ TEST_F(ManagerFixture, SaveAsRefusesAnotherWindowsFileButNotItsOwn) {
     messages.clear();
     w.mnuFileSaveAs_Click(); // a onto its own file
     EXPECT_TRUE(messages.isEmpty());
-    EXPECT_FALSE(r().saveCancelled);
     EXPECT_EQ(a->calls.filter("saveCVN").size(), 1);
 }
 
+// A cancelled dialog or a failed write saves nothing and leaves the window
+// as it was (what it holds stays unsaved, which is what its close asks by).
 TEST_F(ManagerFixture, ACancelledOrFailedSaveIsAnAbandonedSave) {
     FakeDesignWindow* d = newDesign(DesignKind::Borehole);
     const QString caption = d->Caption();
     dialogAnswer.clear(); // Cancel
     w.mnuFileSave_Click();
-    EXPECT_TRUE(r().saveCancelled);
+    EXPECT_TRUE(d->calls.filter("saveCVN").isEmpty());
     EXPECT_FALSE(d->currentFileCheck());
 
     d->failWrites = true;
     dialogAnswer = docs + "/x.cvn";
     w.mnuFileSaveAs_Click();
-    EXPECT_TRUE(r().saveCancelled);
     // The window still shows what it showed before.
     EXPECT_EQ(d->Caption(), caption);
     EXPECT_FALSE(d->currentFileCheck());
@@ -340,7 +338,6 @@ TEST_F(ManagerFixture, ALinkedWindowAsksAboutItsZoneFileFirst) {
         w.mnuFileSave_Click();
         EXPECT_EQ(d->calls.first(), "checkZoneFile");
         EXPECT_EQ(!d->calls.filter("saveCVNFile").isEmpty(), c.writes) << c.answer;
-        EXPECT_EQ(r().saveCancelled, !c.writes);
     }
 }
 

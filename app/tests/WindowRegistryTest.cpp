@@ -58,7 +58,7 @@ TEST(WindowRegistryTest, StartUpResetClearsItsMembersAndLeavesTheRest) {
     r.frmFinanceWindowExists = true; // not one of the reset's flags
     r.PrintOption = 3;
     r.Graph2DSaveOption = 50;
-    r.openCall = r.saveCancelled = true;
+    r.openCall = true;
     r.designerName = "Ann";
     r.logoFileName = "a.bmp";
     r.loadReportLogoFromFile = false;
@@ -72,7 +72,7 @@ TEST(WindowRegistryTest, StartUpResetClearsItsMembersAndLeavesTheRest) {
     EXPECT_TRUE(r.frmFinanceWindowExists);
     EXPECT_EQ(r.PrintOption, 0);
     EXPECT_EQ(r.Graph2DSaveOption, 0);
-    EXPECT_FALSE(r.openCall || r.saveCancelled);
+    EXPECT_FALSE(r.openCall);
     EXPECT_TRUE(r.designerName.isEmpty() && r.logoFileName.isEmpty());
     EXPECT_TRUE(r.loadReportLogoFromFile);
     EXPECT_EQ(r.windowCounter, 3);

@@ -97,46 +97,35 @@ bool FileCommands::mnuFileSaveAs_Click() {
 }
 
 void FileCommands::saveDesign(cvn::DesignModule& w) {
-    WindowRegistry& r = m_main.registry();
     if (!w.currentFileCheck()) {
         saveDesignAs(w);
         return;
     }
-    r.saveCancelled = false;
     if (w.linkType().isEmpty()) {
         // An unlinked design without zones keeps no zone file; a borehole
         // design that holds zones keeps them in the file it names (it writes
         // that file when needed).
         if (!keepsOwnZones(w)) w.setWorkingZoneFile(QString());
-        if (!w.saveCVNFile(ownFile(w))) {
-            r.saveCancelled = true;
-            return;
-        }
-        w.saveINIFile();
+        if (w.saveCVNFile(ownFile(w))) w.saveINIFile();
         return;
     }
     DocumentsCurrent atEnd{m_hooks.documents()};
+    // Cancel, or zones whose save did not happen, saves no design.
     const int answer = w.checkZoneFile();
-    if (answer == vbNo || (answer == vbYes && !r.saveCancelled)) {
-        if (!w.saveCVNFile(ownFile(w))) {
-            r.saveCancelled = true;
-            return;
-        }
-        w.saveINIFile();
-    }
+    if (answer != vbNo && answer != vbYes) return;
+    if (w.saveCVNFile(ownFile(w))) w.saveINIFile();
 }
 
 void FileCommands::saveDesignAs(cvn::DesignModule& w) {
     WindowRegistry& r = m_main.registry();
     DocumentsCurrent atEnd{m_hooks.documents()};
-    r.saveCancelled = false;
     int answer = vbNo;
     if (!w.linkType().isEmpty()) {
         answer = w.checkZoneFile();
     } else if (!keepsOwnZones(w)) {
         w.setWorkingZoneFile(QString());
     }
-    if (!(answer == vbNo || (answer == vbYes && !r.saveCancelled))) return;
+    if (answer != vbNo && answer != vbYes) return;
 
     QString initial;
     if (w.currentFileCheck())
@@ -144,11 +133,8 @@ void FileCommands::saveDesignAs(cvn::DesignModule& w) {
     else
         initial = QDir(joinPath(m_hooks.documents(), QStringLiteral("work files"))).filePath(w.Caption());
     const QString chosen = GetSaveFileName(&m_main, QString(), designFileFilter(), initial);
-    if (chosen.isEmpty()) {
-        // A cancelled dialog is an abandoned save: a closing window stays open.
-        r.saveCancelled = true;
-        return;
-    }
+    // A cancelled dialog saves nothing: what the window holds stays unsaved.
+    if (chosen.isEmpty()) return;
     const QString path = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
 
     // A file that another design window shows is not written over.
@@ -163,7 +149,6 @@ void FileCommands::saveDesignAs(cvn::DesignModule& w) {
                    ResourceTextOr(
                        1201, QStringLiteral("File already open.  Please close the existing window first.")),
                    vbExclamation);
-            r.saveCancelled = true;
             return;
         }
 
@@ -190,7 +175,6 @@ void FileCommands::saveDesignAs(cvn::DesignModule& w) {
         w.setCurrentFileCheck(oldCheck);
         w.setFileName(oldName);
         w.setDirectoryName(oldFolder);
-        r.saveCancelled = true;
         return;
     }
     w.saveINIFile();

@@ -184,8 +184,6 @@ public:
     }
     bool openCall() const override { return s.r().openCall; }
     QString designModuleFilename() const override { return s.r().designModuleFilename; }
-    bool saveCancelled() const override { return s.r().saveCancelled; }
-    void setSaveCancelled(bool c) override { s.r().saveCancelled = c; }
     QString activeChildCaption() const override {
         QWidget* w = s.main().ActiveForm();
         if (auto* d = dynamic_cast<DesignModule*>(w)) return d->Caption();

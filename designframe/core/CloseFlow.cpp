@@ -49,7 +49,7 @@ int CloseFlow::askBeforeClosing() {
     if (answer == CloseCancel) return CloseCancel;
     if (answer == CloseYes) {
         m_host.fileSave(m_window.design);
-        if (m_host.saveCancelled()) return CloseCancel;
+        if (m_window.unsavedChanges()) return CloseCancel; // the save did not happen
     }
     m_given = answer;
     return answer;
@@ -70,9 +70,7 @@ bool CloseFlow::close() {
     const bool saved = answer == CloseYes;
     if (saved && !given && !nothingToSave) {
         m_host.fileSave(m_window.design);
-        if (m_host.saveCancelled()) return keepOpen();
-    } else {
-        m_host.setSaveCancelled(false);
+        if (m_window.unsavedChanges()) return keepOpen(); // the save did not happen
     }
 
     // The loads window's own question comes before anything changes.

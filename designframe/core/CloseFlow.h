@@ -60,9 +60,9 @@ template <typename Command> Command hostCommand(CloseCommand c) {
 class DesignCloseHost {
 public:
     virtual ~DesignCloseHost() = default;
-    virtual bool saveCancelled() const = 0;
-    virtual void setSaveCancelled(bool cancelled) = 0;
-    // File > Save for the window (through Save As when it has no file yet).
+    // File > Save for the window (through Save As when it has no file yet);
+    // a save that did not happen leaves the window's changes unsaved, which
+    // is how the close tells it.
     virtual void fileSave(DesignModule& window) = 0;
     virtual LoadsModule* zoneManager() const = 0; // while open, else none
     virtual LoadsModule* avgBlock() const = 0;

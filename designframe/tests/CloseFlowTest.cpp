@@ -105,8 +105,8 @@ public:
     Questions& q;
     AskingLoads& loads;
     bool loadsOpen = true;
-    bool cancelled = false;
     bool writeFails = false;
+    bool* designUnsaved = nullptr; // what the design holds against its file: a completed save clears it
     int saves = 0; // designs written
     int others = 0;
     int counter = 1;
@@ -114,23 +114,15 @@ public:
     int cleanups = 0;
     bool commands[7] = {false, false, true, true, true, true, true};
 
-    bool saveCancelled() const override { return cancelled; }
-    void setSaveCancelled(bool c) override { cancelled = c; }
     void fileSave(DesignModule& d) override {
-        cancelled = false;
         if (!d.linkType().isEmpty() && loads.saveEnabled) {
             const int a = q.answer(QStringLiteral("zone file"));
-            if (a == CloseCancel) {
-                cancelled = true;
-                return;
-            }
+            if (a == CloseCancel) return;
             if (a == CloseYes) loads.saveEnabled = false;
         }
-        if (writeFails) {
-            cancelled = true;
-            return;
-        }
+        if (writeFails) return;
         ++saves;
+        if (designUnsaved) *designUnsaved = false;
     }
     LoadsModule* zoneManager() const override { return nullptr; }
     LoadsModule* avgBlock() const override { return loadsOpen ? &loads : nullptr; }
@@ -153,6 +145,7 @@ struct Closing {
     int given = 0;
 
     Closing(bool linked, bool loadsUnsaved) {
+        host.designUnsaved = &unsaved;
         loads.zoneNum = 1;
         loads.zoneCnt = 1;
         loads.saveEnabled = loadsUnsaved;

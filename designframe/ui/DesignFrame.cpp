@@ -431,20 +431,20 @@ int DesignFrame::checkZoneFile() {
         MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
     if (answer == vbCancel) {
         MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-        host().setSaveCancelled(true);
         return vbCancel;
     }
     if (answer != vbYes) return vbNo;
     lw->saveZonesToTheirFile();
-    if (lw->LOSaveCommandEnabled()) {
+    // Zones that are still unsaved (a cancelled or failed save of them): the
+    // design is not saved either.
+    if (lw->holdsUnsavedZones()) {
         MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
-        host().setSaveCancelled(true);
-    } else {
-        DesignCommon& d = common();
-        d.workingZoneDirectory = lw->workingZoneDirectory();
-        d.workingFileCheck = lw->workingFileCheck();
-        d.workingZoneFile = lw->workingZoneFile();
+        return vbCancel;
     }
+    DesignCommon& d = common();
+    d.workingZoneDirectory = lw->workingZoneDirectory();
+    d.workingFileCheck = lw->workingFileCheck();
+    d.workingZoneFile = lw->workingZoneFile();
     return vbYes;
 }
 

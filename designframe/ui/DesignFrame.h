@@ -216,7 +216,9 @@ public:
     QString workingZoneFile() const override { return common().workingZoneFile; }
     void setWorkingZoneFile(const QString& f) override { common().workingZoneFile = f; }
     // "Would you like to save the modified zone file first?" before a save
-    // of a design whose loads window holds unsaved loads.
+    // of a design whose loads window holds unsaved loads: No (or nothing to
+    // ask) saves the design alone, Yes saves the zones first, Cancel (or
+    // zones whose save did not happen) saves nothing.
     int checkZoneFile() override;
     double flowRate() const override { return common().flowRate; }
     double inletTemp(int mode) const override { return common().inletTemp[size_t(mode)]; }

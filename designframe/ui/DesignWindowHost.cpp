@@ -16,18 +16,15 @@ void DesignWindowHost::showChildWindow(QWidget* window) {
 }
 
 void StandaloneDesignWindowHost::fileSave(DesignModule& window) {
-    cancelled = false;
     if (!window.linkType().isEmpty()) {
+        // Cancel, or a zone file that could not be saved, saves no design.
         const int answer = window.checkZoneFile();
-        if (!(answer == CloseNo || (answer == CloseYes && !cancelled))) return;
+        if (answer != CloseNo && answer != CloseYes) return;
     } else {
         window.setWorkingZoneFile(QString());
     }
     if (window.currentFileCheck() && !window.FileName().isEmpty()) {
-        if (!window.saveCVNFile(QDir(window.directoryName()).filePath(window.FileName()))) {
-            cancelled = true;
-            return;
-        }
+        if (!window.saveCVNFile(QDir(window.directoryName()).filePath(window.FileName()))) return;
         window.saveINIFile();
         return;
     }
@@ -38,10 +35,7 @@ void StandaloneDesignWindowHost::fileSave(DesignModule& window) {
         asksForFileName
             ? GetSaveFileName(dialogParent, QString(), QStringLiteral("Design Files (*.cvn)|*.cvn"), initial)
             : QString();
-    if (path.isEmpty() || !window.saveCVNFile(path)) {
-        cancelled = true;
-        return;
-    }
+    if (path.isEmpty() || !window.saveCVNFile(path)) return;
     // The window takes the file's name once the file is written.
     const QFileInfo fi(path);
     QString name = fi.fileName();

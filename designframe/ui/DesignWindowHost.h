@@ -100,7 +100,6 @@ public:
     int counter = 0;
     bool opening = false;
     QString openingFile;
-    bool cancelled = false;
     QString activeCaption;
     bool graph3D = false;
     LoadsModule* zoneManagerWindow = nullptr;
@@ -130,8 +129,6 @@ public:
     void clearSlot(WindowKind, int) override { ++slotsCleared; }
     bool openCall() const override { return opening; }
     QString designModuleFilename() const override { return openingFile; }
-    bool saveCancelled() const override { return cancelled; }
-    void setSaveCancelled(bool c) override { cancelled = c; }
     QString activeChildCaption() const override { return activeCaption; }
     void setGraph3DWindowExists(bool e) override { graph3D = e; }
     LoadsModule* zoneManager() const override { return zoneManagerWindow; }
@@ -150,8 +147,8 @@ public:
         lastReport = report;
     }
     // Save, or Save As with the save dialog when the window has no file yet
-    // (where it asks for one); a cancelled dialog or a failed write sets
-    // saveCancelled, and the window keeps its name.
+    // (where it asks for one); after a cancelled dialog or a failed write
+    // the window keeps its name, and what it holds stays unsaved.
     void fileSave(DesignModule& window) override;
 };
 
