@@ -94,12 +94,12 @@ TEST_P(DesignFrameWindow, ItsSubWindowBecomingActiveInAnyFrameRunsItsActivation)
     area.show();
     sub->show();
     area.setActiveSubWindow(nullptr);
-    for (DesignCommand c : {DesignCommand::FileSave, DesignCommand::FileSaveAs, DesignCommand::FilePrint})
-        host.setCommandEnabled(c, false);
+    // The activation sets the unit menus to the window's units: the other ones before it.
+    const bool metric = f->MetricCheck() == 1;
+    host.setUnitMenus(!metric);
     area.setActiveSubWindow(sub);
     QApplication::processEvents();
-    for (DesignCommand c : {DesignCommand::FileSave, DesignCommand::FileSaveAs, DesignCommand::FilePrint})
-        EXPECT_TRUE(host.commandEnabled(c)) << int(c);
+    EXPECT_EQ(host.metricMenuChecked(), metric);
     sub->setWidget(nullptr);
     f->setParent(nullptr);
 }

@@ -56,8 +56,6 @@ int CloseFlow::askBeforeClosing() {
 }
 
 bool CloseFlow::keepOpen() {
-    m_host.setCloseCommandEnabled(CloseCommand::FileSaveAs, true);
-    m_host.setCloseCommandEnabled(CloseCommand::FileSave, true);
     return false;
 }
 
@@ -81,9 +79,10 @@ bool CloseFlow::close() {
         loadsOnClose(loads != nullptr, others, saved, loads && loads->holdsUnsavedZones());
     if (onLoads == LoadsOnClose::AskThenReset && loads->CheckForSave() == -1) return keepOpen();
 
-    for (CloseCommand c :
-         {CloseCommand::FilePrint, CloseCommand::FilePrintSetup, CloseCommand::FileExportIDF})
-        m_host.setCloseCommandEnabled(c, false);
+    // Save, Save As and Print follow the window in front once this one goes
+    // (the main window derives them); the export of the closing design's
+    // object goes with it.
+    m_host.setCloseCommandEnabled(CloseCommand::FileExportIDF, false);
     m_host.clearSlot(d.kind(), d.Counter());
     m_host.addToWindowCounter(-1);
     m_window.leave();
@@ -94,10 +93,6 @@ bool CloseFlow::close() {
     }
     if (!d.linkType().isEmpty())
         if (LoadsModule* home = d.LoadsHome()) m_host.cleanupLinks(*home);
-    if (m_host.windowCounter() == 0)
-        for (CloseCommand c : {CloseCommand::FileSaveAs, CloseCommand::FileSave, CloseCommand::ToolbarSave,
-                               CloseCommand::ToolbarPrint})
-            m_host.setCloseCommandEnabled(c, false);
     return true;
 }
 

@@ -281,17 +281,15 @@ TEST(CloseFlow, EachAnswerAtEachQuestion) {
         EXPECT_EQ(t.host.counter, c.closed ? 0 : 1);
         EXPECT_EQ(t.host.slotCleared, c.closed ? 3 : 0);
         EXPECT_EQ(t.host.cleanups, c.closed && c.link != Unlinked ? 1 : 0);
-        if (!c.closed) {
-            EXPECT_TRUE(t.host.commands[int(CloseCommand::FileSave)]);
-            EXPECT_TRUE(t.host.commands[int(CloseCommand::FileSaveAs)]);
-            EXPECT_TRUE(t.host.commands[int(CloseCommand::FilePrint)]);
-            EXPECT_TRUE(t.loads.calls.isEmpty()) << t.loads.calls.join(' ').toStdString();
-        } else {
-            for (CloseCommand cmd :
-                 {CloseCommand::FileSave, CloseCommand::FileSaveAs, CloseCommand::FilePrint,
-                  CloseCommand::FilePrintSetup, CloseCommand::ToolbarSave})
-                EXPECT_FALSE(t.host.commands[int(cmd)]) << int(cmd);
-        }
+        // Save, Save As and Print are the main window's to derive from the
+        // window in front: the close sets none of them.
+        const FakeHost untouched{t.q, t.loads};
+        for (CloseCommand cmd : {CloseCommand::FileSave, CloseCommand::FileSaveAs, CloseCommand::FilePrint,
+                                 CloseCommand::FilePrintSetup, CloseCommand::ToolbarSave,
+                                 CloseCommand::ToolbarPrint})
+            EXPECT_EQ(t.host.commands[int(cmd)], untouched.commands[int(cmd)]) << int(cmd);
+        EXPECT_EQ(t.host.commands[int(CloseCommand::FileExportIDF)], !c.closed);
+        if (!c.closed) EXPECT_TRUE(t.loads.calls.isEmpty()) << t.loads.calls.join(' ').toStdString();
     }
 }
 

@@ -98,10 +98,8 @@ void DesignFrame::Form_Activate() {
     if (m_inActivate || m_closing) return;
     m_loading = false;
     m_inActivate = true;
-    for (DesignCommand c :
-         {DesignCommand::ToolbarSave, DesignCommand::ToolbarPrint, DesignCommand::FilePrint,
-          DesignCommand::FilePrintSetup, DesignCommand::FileSaveAs, DesignCommand::FileSave})
-        host().setCommandEnabled(c, true);
+    // Save, Save As and Print follow the window in front: the main window
+    // derives them, whatever brought this one forward.
     host().setUnitMenus(MetricCheck() == 1);
     inHook("activatingKind", [&] { activatingKind(); });
     takeLoadsWindowOnActivation();
