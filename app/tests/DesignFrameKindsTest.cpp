@@ -844,6 +844,43 @@ TEST_P(DesignFrameKinds, AnInputEventDuringTheActivationMarksNothing) {
     ASSERT_EQ(w->registry().windowCounter, 0);
 }
 
+// Fixed Length unticked gives the design back the inlet temperatures it
+// held when the box was ticked in its window; a design that arrived with the
+// box ticked (reopened) keeps the temperatures it holds, never 0 °F nor a
+// built-in default. Kinds without the mode have no box to untick.
+TEST_P(DesignFrameKinds, UntickingFixedLengthLeavesTheInletsItHeld) {
+    QWidget* design = newDesign();
+    auto* box = design->findChild<QCheckBox*>(QStringLiteral("PAFixedLengthModeCheck"));
+    if (!box) GTEST_SKIP() << "no fixed length mode";
+    type(design, "FLInletTempText_0", QStringLiteral("87"));
+    type(design, "FLInletTempText_1", QStringLiteral("38"));
+    const double held[2] = {D(design)->inletTemp(0), D(design)->inletTemp(1)};
+    ASSERT_EQ(held[0], 87);
+    ASSERT_EQ(held[1], 38);
+    // Ticked and unticked in one window: the inlets held before the tick.
+    box->click();
+    ASSERT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(D(design)->inletTemp(0), held[0]);
+    EXPECT_EQ(D(design)->inletTemp(1), held[1]);
+    // Saved ticked, reopened, unticked: the inlets the file holds.
+    box->click();
+    const QString path = documentsFolder() + QStringLiteral("/fixed.cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path));
+    const double saved[2] = {D(design)->inletTemp(0), D(design)->inletTemp(1)};
+    closeAll();
+    QWidget* reopened = openDesignFile(path);
+    ASSERT_NE(D(reopened), nullptr);
+    auto* again = reopened->findChild<QCheckBox*>(QStringLiteral("PAFixedLengthModeCheck"));
+    ASSERT_TRUE(again->isChecked());
+    again->click();
+    EXPECT_EQ(D(reopened)->inletTemp(0), saved[0]);
+    EXPECT_EQ(D(reopened)->inletTemp(1), saved[1]);
+    EXPECT_NE(D(reopened)->inletTemp(0), 0.0);
+    closeAll();
+}
+
 // ---- Units and the link ------------------------------------------------------------------------
 
 // A design and its linked loads window show the same units: at the link,

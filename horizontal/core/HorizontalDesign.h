@@ -81,8 +81,11 @@ struct HorizontalDesign : DesignCommon {
     ModeValues reservedPairC{0, 0}, reservedPairD{0, 0};
     int reservedTrenchNumber = 1;
     double roomTempSwing = 0; // F
-    // Design temperatures kept while the fixed-length mode is on.
+    // Design temperatures kept while the fixed-length mode is on: those the
+    // design held when the mode was ticked in its window (heldTemperatures),
+    // given back when it is unticked.
     ModeValues heldInletTemp{90, 40}, heldOutletTemp{95, 34};
+    bool heldTemperatures = false;
 
     ExtraPowerItems extraKW{}; // kW, the extra power page's items 0..6
 

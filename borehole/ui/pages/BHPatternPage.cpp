@@ -16,6 +16,7 @@
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
 
+#include <utility>
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -449,19 +450,16 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
     auto& dd = d();
     if (on) {
         dd.fixedLengthMode = true;
-        for (size_t m = 0; m < 2; ++m) {
-            m_inletTempBeforeFixedLength[m] = dd.inletTemp[m];
-            m_outletTempBeforeFixedLength[m] = dd.unitOutletTemp[m];
-        }
+        m_inletTempBeforeFixedLength = dd.inletTemp;
+        m_outletTempBeforeFixedLength = dd.unitOutletTemp;
         if (!PALengthModeOption[0]->isChecked()) PALengthModeOption[0]->setChecked(true);
         m_ctx.showDesignMethodBoxIfResultsHidden();
         dd.numberOfTimeSteps = 0;
     } else {
         dd.fixedLengthMode = false;
-        for (size_t m = 0; m < 2; ++m) {
-            dd.inletTemp[m] = m_inletTempBeforeFixedLength[m];
-            dd.unitOutletTemp[m] = m_outletTempBeforeFixedLength[m];
-        }
+        if (m_inletTempBeforeFixedLength) dd.inletTemp = *std::exchange(m_inletTempBeforeFixedLength, std::nullopt);
+        if (m_outletTempBeforeFixedLength)
+            dd.unitOutletTemp = *std::exchange(m_outletTempBeforeFixedLength, std::nullopt);
         if (!PALengthModeOption[1]->isChecked()) PALengthModeOption[1]->setChecked(true);
         m_ctx.hideTimeDataButtons();
         dd.numberOfTimeSteps = 0;

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -122,8 +123,11 @@ private:
     std::array<NumericBox*, 4> m_separation{};
     NumericBox* m_insulation = nullptr;
     NumericBox* m_boresPerCircuit = nullptr;
-    std::array<double, 2> m_inletTempBeforeFixedLength{};
-    std::array<double, 2> m_outletTempBeforeFixedLength{};
+    // The inlet and outlet temperatures the design held when Fixed Length
+    // was ticked in this window: given back when it is unticked (none for a
+    // design that arrived with it ticked, whose temperatures then stay).
+    std::optional<std::array<double, 2>> m_inletTempBeforeFixedLength;
+    std::optional<std::array<double, 2>> m_outletTempBeforeFixedLength;
     bool m_gridLayoutActive = false; // SwitchPatternInputs(0) in force
     BHGridFilePane m_grid;           // the grid files (after the controls it is handed)
 };

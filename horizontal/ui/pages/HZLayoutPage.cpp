@@ -14,6 +14,7 @@
 #include "horizontal/ui/pages/HZPageSupport.h"
 #include "horizontal/ui/pages/HZSoilPage.h"
 
+#include <utility>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -386,12 +387,16 @@ void HZLayoutPage::PAFixedLengthModeCheck_Click(bool ticked) {
         m_d.fixedLengthModeOn = true;
         m_d.heldInletTemp = m_d.inletTemp;
         m_d.heldOutletTemp = m_d.outletTemp;
+        m_d.heldTemperatures = true;
         // The option's own handling sets the temperatures of fixed area mode.
         m_ctx.chooseLengthMode(0);
         CalculateTrenchNumberFromAreaAndSeparation(m_d);
     } else {
-        m_d.inletTemp = m_d.heldInletTemp;
-        m_d.outletTemp = m_d.heldOutletTemp;
+        // A design that arrived in the mode keeps the temperatures it holds.
+        if (std::exchange(m_d.heldTemperatures, false)) {
+            m_d.inletTemp = m_d.heldInletTemp;
+            m_d.outletTemp = m_d.heldOutletTemp;
+        }
         m_d.fixedLengthModeOn = false;
         m_ctx.chooseLengthMode(1);
         CalculateWidthFromTrenchNumberAndSeparation(m_d);
