@@ -20,82 +20,80 @@ namespace {
 
 using namespace shown;
 
-// Ranges and replacements in the units the design holds (F, gpm/ton, percent,
+// Ranges in the units the design holds (F, gpm/ton, percent,
 // Btu/(lb F), lb/ft3, lbf s/ft2, Btu/(h ft F), ft2/day, ft, in, h ft F/Btu,
 // years, s, gpm, kW). Where the boxes once took 0 to 1000 or 0 to 10000 the
 // range is what a real fluid, soil or grout can hold: the sizing turns a
 // property near 0 into lengths of 0 or of tens of thousands of feet.
 constexpr InputRuleRow<BhInput> kRows[] = {
-    {BhInput::CoolingInlet, 16210, 0, 212, 90.0, temperature(), "°F", "°C"},
-    {BhInput::HeatingInlet, 16211, 0, 212, 40.0, temperature(), "°F", "°C"},
+    {BhInput::CoolingInlet, 16210, 0, 212, std::nullopt, temperature(), "°F", "°C"},
+    {BhInput::HeatingInlet, 16211, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     // Below 0.5 gpm/ton the fluid leaves the heat pumps a hundred degrees
     // and more from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F)
-    // and the sizing no longer converges; a refused value is replaced. Its
+    // and the sizing no longer converges: such a value is refused. Its
     // road holds it to the loads' 1 to 50 gpm/ton.
-    {BhInput::FlowRate, 16212, 0.5, 212, 3.0, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
+    {BhInput::FlowRate, 16212, 0.5, 212, std::nullopt, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
      "(L/min)/3.5 kW"},
-    {BhInput::PercentAntifreeze, 16213, 0, 100, 20.0, UnitConversion::none(), "%", "%"},
-    {BhInput::DesignTemperature, 16206, 0, 212, 32.0, temperature(), "°F", "°C"},
+    {BhInput::PercentAntifreeze, 16213, 0, 100, std::nullopt, UnitConversion::none(), "%", "%"},
+    {BhInput::DesignTemperature, 16206, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     // Water 1.0; glycol and alcohol solutions down to about 0.6, the pure
     // antifreezes about 0.55.
-    {BhInput::SpecificHeat, 16214, 0.3, 1.5, 1.0,
+    {BhInput::SpecificHeat, 16214, 0.3, 1.5, std::nullopt,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
     // Methanol about 49 lb/ft3, strong brines about 80.
-    {BhInput::FluidDensity, 16215, 40, 100, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+    {BhInput::FluidDensity, 16215, 40, 100, std::nullopt, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
      "kg/m³"},
     // Water at 32 F 3.7e-5; strong glycol solutions near their freezing
     // point about 1e-3 (50 cP).
     {BhInput::Viscosity, 12056, 0, 0.01, std::nullopt, UnitConversion::scale(units::PaSPerLbfSFt2),
      "lbf·s/ft²", "Pa·s", RuleAboveMin},
     {BhInput::FreezingPoint, 520, -150, 212, std::nullopt, temperature(), "°F", "°C"},
-    {BhInput::GroundTemperature, 16216, 0, 212, 62.0, temperature(), "°F", "°C"},
+    {BhInput::GroundTemperature, 16216, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     // Dry peat about 0.1, quartzite about 4.
-    {BhInput::SoilConductivity, 16217, 0.1, 10, 1.3, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
-    {BhInput::SoilDiffusivity, 16218, 0.1, 10, 0.75, diffusivity(), "ft²/day", "m²/day"},
+    {BhInput::SoilConductivity, 16217, 0.1, 10, std::nullopt, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {BhInput::SoilDiffusivity, 16218, 0.1, 10, std::nullopt, diffusivity(), "ft²/day", "m²/day"},
     // A layer left at 0 takes no part in the average (the averaged
     // conductivity and diffusivity are held to their own rules).
-    {BhInput::LayerThickness, 16239, 0, 100000, 0.0, feet(), "ft", "m"},
-    {BhInput::LayerConductivity, 16240, 0, 10, 0.0, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
-    {BhInput::LayerDiffusivity, 16241, 0, 10, 0.0, diffusivity(), "ft²/day", "m²/day"},
+    {BhInput::LayerThickness, 16239, 0, 100000, std::nullopt, feet(), "ft", "m"},
+    {BhInput::LayerConductivity, 16240, 0, 10, std::nullopt, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {BhInput::LayerDiffusivity, 16241, 0, 10, std::nullopt, diffusivity(), "ft²/day", "m²/day"},
     // The g-function's time scale and the hourly run's length both follow it.
-    {BhInput::PredictionTime, 16234, 1, 100, 10.0, UnitConversion::none(), "", ""},
-    {BhInput::DiffusionLimit, 16102, 0, 1000, 30.0, feet(), "ft", "m", RuleAboveMin},
-    // A diameter outside the range keeps the value held before.
+    {BhInput::PredictionTime, 16234, 1, 100, std::nullopt, UnitConversion::none(), "", ""},
+    {BhInput::DiffusionLimit, 16102, 0, 1000, std::nullopt, feet(), "ft", "m", RuleAboveMin},
     // A pipe has an outer diameter; a pipe type may give no inner one (0),
     // which the boxes refuse and Calculate names.
     {BhInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
     {BhInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
-    // A refused pipe resistance gives way to the one the pipe data give.
     {BhInput::PipeResistance, 16225, 0, 1000, std::nullopt, resistance(), "h·ft·°F/Btu", "m·K/W"},
     // 0: computed from the bore's pipes and grout.
-    {BhInput::BoreholeResistance, 2403, 0, 1000, 0.0, resistance(), "h·ft·°F/Btu", "m·K/W"},
-    {BhInput::BoreholeDiameter, 2424, 0, 100, 5.0, inchesAsMm(), "in", "mm", RuleAboveMin},
+    {BhInput::BoreholeResistance, 2403, 0, 1000, std::nullopt, resistance(), "h·ft·°F/Btu", "m·K/W"},
+    {BhInput::BoreholeDiameter, 2424, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
     // Bentonite about 0.4, thermally enhanced grouts about 1.5.
-    {BhInput::GroutConductivity, 18000, 0.1, 10, 0.85, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
-    {BhInput::CementConductivity, 14404, 0.1, 10, 2.0, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {BhInput::GroutConductivity, 18000, 0.1, 10, std::nullopt, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
+    {BhInput::CementConductivity, 14404, 0.1, 10, std::nullopt, conductivity(), "Btu/(h·ft·°F)", "W/(m·K)"},
     {BhInput::PileDiameter, 14402, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     {BhInput::PileWallThickness, 14403, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     // Held as a 16-bit whole number.
-    {BhInput::CycleTime, 18001, 0, 32767, 1200.0, UnitConversion::none(), "s", "s"},
-    {BhInput::BoreFlowRate, 12709, 0, 100000, 3.0, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
+    {BhInput::CycleTime, 18001, 0, 32767, std::nullopt, UnitConversion::none(), "s", "s"},
+    {BhInput::BoreFlowRate, 12709, 0, 100000, std::nullopt, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
      "gpm", "L/s"},
     // Whole rows, at least one each way (no rows, no bores); their product,
     // the bore count, is a 16-bit number too.
-    {BhInput::RowsAcross, 9022, 1, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
-    {BhInput::RowsDown, 9023, 1, 32767, 1.0, UnitConversion::none(), "", "", RuleWholeNumber},
+    {BhInput::RowsAcross, 9022, 1, 32767, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
+    {BhInput::RowsDown, 9023, 1, 32767, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
     // Closer than 5 ft the field's bores are one heat sink: the g-function of
     // the field no longer holds, and the lengths run away.
-    {BhInput::Separation, 2506, 5, 100, 20.0, feet(), "ft", "m"},
-    {BhInput::BoreLength, 9033, 0, 10000, 300.0, feet(), "ft", "m", RuleAboveMin},
-    {BhInput::InsulationDepth, 18002, 0, 10000, 0.0, feet(), "ft", "m"},
-    {BhInput::BoresPerCircuit, 9024, 0, 3, 1.0, UnitConversion::none(), "", ""},
+    {BhInput::Separation, 2506, 5, 100, std::nullopt, feet(), "ft", "m"},
+    {BhInput::BoreLength, 9033, 0, 10000, std::nullopt, feet(), "ft", "m", RuleAboveMin},
+    {BhInput::InsulationDepth, 18002, 0, 10000, std::nullopt, feet(), "ft", "m"},
+    {BhInput::BoresPerCircuit, 9024, 0, 3, std::nullopt, UnitConversion::none(), "", ""},
     // Derived from a shaft power of at most 10000 kW at 1 % or more.
-    {BhInput::InputPower, 18003, 0, 1.0e6, 0.0, UnitConversion::none(), "kW", "kW"},
+    {BhInput::InputPower, 18003, 0, 1.0e6, std::nullopt, UnitConversion::none(), "kW", "kW"},
     // Typed in hP in English units: the box's metric switch is the other way
     // round, so the "metric" suffix is the one English units show.
-    {BhInput::ShaftPower, 18004, 0, 10000, 0.0, UnitConversion::scale(1.0 / kKwPerHp), "kW", "hP"},
-    {BhInput::AdditionalPower, 2604, 0, 10000, 0.0, UnitConversion::none(), "kW", "kW"},
-    {BhInput::MotorEfficiency, 18005, 1, 100, 100.0, UnitConversion::none(), "%", "%"},
+    {BhInput::ShaftPower, 18004, 0, 10000, std::nullopt, UnitConversion::scale(1.0 / kKwPerHp), "kW", "hP"},
+    {BhInput::AdditionalPower, 2604, 0, 10000, std::nullopt, UnitConversion::none(), "kW", "kW"},
+    {BhInput::MotorEfficiency, 18005, 1, 100, std::nullopt, UnitConversion::none(), "%", "%"},
     {BhInput::LoadAirTemperature, 18030, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {BhInput::LoadWaterTemperature, 18031, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {BhInput::OutletTemperature, 18032, -58, 302, std::nullopt, temperature(), "°F", "°C"},

@@ -127,8 +127,9 @@ const EntryCase kEntries[] = {
     // 10.5 m / 0.3048 = 34.448818897637795 ft.
     {"DiffusionLimitMetricCommaInC", "C", true, "SOTimeText_1", "10,5", 10.5 / 0.3048,
      [](const BoreholeDesign& d) { return d.diffusionLimit; }, 10.5},
+    // Held as typed, shown by the box's pattern (###0.0).
     {"FlowRateTwoDecimalsCommaInC", "C", false, "FLFlowRateText", "3,25", 3.25,
-     [](const BoreholeDesign& d) { return d.flowRate; }, 3.25},
+     [](const BoreholeDesign& d) { return d.flowRate; }, 3.3},
     // 6.5 m / 0.3048 = 21.325459317585302 ft.
     {"SeparationMetricCommaInC", "C", true, "PASeparationText_0", "6,5", 6.5 / 0.3048,
      [](const BoreholeDesign& d) { return d.separationDistance; }, 6.5},
@@ -137,11 +138,12 @@ const EntryCase kEntries[] = {
      [](const BoreholeDesign& d) { return d.boreholeDiameter; }, 150.0},
     {"SingleBoreFlowCommaInC", "C", false, "txtSingleBoreFlowRate", "0,5", 0.5,
      [](const BoreholeDesign& d) { return d.boreFlowRate; }, 0.5},
-    // "4,5" is no row count: refused, the box shows the count the design holds.
-    {"RowsAcrossCommaIsNoCount", "C", false, "PAPatternRowsText_0", "4,5", 1.0,
-     [](const BoreholeDesign& d) { return d.patternRows[0]; }, 1.0},
-    {"RowsDownSpanishIsNoCount", "es_ES", false, "PAPatternRowsText_3", "4,5", 1.0,
-     [](const BoreholeDesign& d) { return d.patternRows[1]; }, 1.0},
+    // "4,5" is no row count: refused, the design keeps the count it held (a
+    // new design's 6 x 4) and the box shows it.
+    {"RowsAcrossCommaIsNoCount", "C", false, "PAPatternRowsText_0", "4,5", 6.0,
+     [](const BoreholeDesign& d) { return d.patternRows[0]; }, 6.0},
+    {"RowsDownSpanishIsNoCount", "es_ES", false, "PAPatternRowsText_3", "4,5", 4.0,
+     [](const BoreholeDesign& d) { return d.patternRows[1]; }, 4.0},
     // A text that is no number at all is never stored: leaving shows the
     // value the design holds (62 F; 40 F, 4.4 C) and says why.
     {"GroundTempNoNumber", "C", false, "SOGroundTempText", "5,5,5", 62.0, groundTemp, 62.0},

@@ -100,15 +100,15 @@ TEST(BHCalculationPanel, EveryNewWindowHasTheCalculationPanel) {
     EXPECT_NE(w.findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0")), nullptr);
 }
 
-// The length boxes of a new design show the per-bore length of no
-// calculation (0); the design keeps its own bore length (300 ft), which the
-// g-function map and the EnergyPlus object use.
+// The length boxes of a new design show the bore length the design holds
+// (300 ft, which the g-function map and the EnergyPlus object use), not a
+// per-bore length of no calculation (0): a box shows what its design holds.
 TEST(BHCalculationPanel, ShownPerBoreLengthIsNotTakenAsTheFixedBoreLength) {
     QFile::remove(joinPath(documentsPath(), kBoreholeSettingsFileName));
     Window win;
     BoreholeDesign& d = win.w->design();
     EXPECT_FALSE(d.fixedLengthMode);
-    EXPECT_EQ(win.find<QLineEdit>("PASeparationText_2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(win.find<QLineEdit>("PASeparationText_2")->text(), QStringLiteral("300.0"));
     EXPECT_EQ(d.fixedBoreLength, 300.0);
     win.w->setMetricCheck(1); // the unit switch shows the boxes again
     win.w->setMetricCheck(0);

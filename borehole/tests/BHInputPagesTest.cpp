@@ -11,6 +11,7 @@
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPageContext.h"
 #include "borehole/ui/pages/BHPages.h"
+#include "common/ui/InputWidgets.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Folders.h"
@@ -217,7 +218,7 @@ TEST_F(InputPagesTest, TypedValuesAreStored) {
     type("SOTimeText_0", "20");
 
     EXPECT_EQ(w.des.inletTemp[0], 85);
-    EXPECT_EQ(inletTop[0]->text(), "85"); // the twin on the top panel
+    EXPECT_EQ(inletTop[0]->text(), "85.0"); // the twin on the top panel, by its pattern
     EXPECT_EQ(w.des.flowRate, 2.5);
     EXPECT_EQ(w.des.groundTemp, 55);
     EXPECT_EQ(w.des.soilConductivity, 1.5);
@@ -231,7 +232,7 @@ TEST_F(InputPagesTest, TypedValuesAreStored) {
     EXPECT_EQ(w.des.groutConductivity, 1.2);
     EXPECT_EQ(w.des.extraKW[2], 4);
     EXPECT_EQ(w.des.numberOfYears, 20);
-    EXPECT_EQ(box("SOTimeText_2")->text(), "20");
+    EXPECT_EQ(box("SOTimeText_2")->text(), "20.0");
     EXPECT_GE(w.staleMarks, 10);
 
     // The top panel's twin edits the same member.
@@ -275,23 +276,28 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     soil->groundTempBox()->leave();
     EXPECT_EQ(w.des.groundTemp, 32.0);
     EXPECT_EQ(box("SOGroundTempText")->text(), "32.0");
-    // Bores per circuit: 3.5 rounds to 4 and becomes 1; 2.5 rounds to 2.
+    // Bores per circuit: 3.5 rounds to 4, refused: the count held stays;
+    // 2.5 rounds to 2.
+    const int loopsHeld = w.des.parallelLoop;
     type("PABoresPerParallelLoopText", "3.5");
-    EXPECT_EQ(w.des.parallelLoop, 1);
+    EXPECT_EQ(w.des.parallelLoop, loopsHeld);
     type("PABoresPerParallelLoopText", "2.5");
     EXPECT_EQ(w.des.parallelLoop, 2);
-    // Rows: 2.5 rows cannot be a grid: the box shows 1, and the count is
-    // the grid's 1 x 3 (not 8 bores on a grid of 2 x 3).
+    // Rows: 2.5 rows cannot be a grid: refused, the box shows the rows
+    // held, and the count is the grid's rows x 3 (not 8 bores on a grid of
+    // 2 x 3).
+    const double rowsHeld = w.des.patternRows[0];
     type("PAPatternRowsText_0", "2.5");
     type("PAPatternRowsText_1", "3");
-    EXPECT_EQ(box("PAPatternRowsText_0")->text(), "1");
-    EXPECT_EQ(w.des.numberOfBoreholes, 3);
+    EXPECT_EQ(box("PAPatternRowsText_0")->text(), QString::number(rowsHeld));
+    EXPECT_EQ(w.des.numberOfBoreholes, rowsHeld * 3);
     pattern->PAPatternRowsText_LostFocus(0);
-    EXPECT_EQ(w.des.rowsAcross, 1);
-    // Prediction time 1001: 10 in both boxes.
+    EXPECT_EQ(w.des.rowsAcross, rowsHeld);
+    // Prediction time 1001: refused, the years held stay, in both boxes.
+    const double yearsHeld = w.des.numberOfYears;
     type("SOTimeText_0", "1001");
-    EXPECT_EQ(w.des.numberOfYears, 10);
-    EXPECT_EQ(box("SOTimeText_2")->text(), "10.0");
+    EXPECT_EQ(w.des.numberOfYears, yearsHeld);
+    EXPECT_EQ(box("SOTimeText_2")->text(), Format(yearsHeld, u"###0.0"));
 }
 
 // The borehole resistance of the Part's single U-tube, and the pile-weighted conductivity.
@@ -312,11 +318,13 @@ TEST_F(InputPagesTest, BoreholeResistanceWorkedValues) {
     const double s = 17.44268 * std::pow(39.37007874 / 1.9, -0.605154);
     EXPECT_NEAR(w.des.boreholeResistance, 1.0 / (0.9882437 * s) + 0.075, 1e-7);
 
-    // A typed resistance lasts until the next computation; out of range it becomes 0 on leaving.
+    // A typed resistance lasts until the next computation; out of range it
+    // is refused on leaving, and the resistance held stays.
+    const double resistanceHeld = w.des.boreholeResistance;
     type("PIThermalResistanceText", "1200");
     bore->PIThermalResistanceText_LostFocus();
-    EXPECT_EQ(w.des.boreholeResistance, 0.0);
-    EXPECT_EQ(box("PIThermalResistanceText")->text(), "0.000");
+    EXPECT_EQ(w.des.boreholeResistance, resistanceHeld);
+    EXPECT_EQ(box("PIThermalResistanceText")->text(), Format(resistanceHeld, u"###0.000"));
 }
 
 // Pipes that do not fit are said with the message; the bore then takes the
@@ -445,24 +453,25 @@ TEST_F(InputPagesTest, CycleTimeAndSingleBoreFlow) {
         const char* typed;
         int stored;
     };
-    for (const Case& c : {Case{"1200.5", 1200}, Case{"1201.5", 1202}, Case{"2000000", 1200}, Case{"500", 500},
-                          Case{"40000", 1200}, Case{"-3", 1200}}) {
+    for (const Case& c : {Case{"1200.5", 1200}, Case{"1201.5", 1202}, Case{"2000000", 1202}, Case{"500", 500},
+                          Case{"40000", 500}, Case{"-3", 500}}) {
         // 40000 s is beyond the 16 bits the cycle time holds: refused like a
-        // value out of range, so the box and the design both hold 1200.
+        // value out of range, so the box and the design both keep what they held.
         type("txtQuendraCycleTime_0", c.typed);
         EXPECT_EQ(w.des.quendraCycleTime[0], c.stored) << c.typed;
     }
-    EXPECT_EQ(box("txtQuendraCycleTime_0")->text(), "1200");
+    EXPECT_EQ(box("txtQuendraCycleTime_0")->text(), "500");
     type("txtQuendraCycleTime_1", "");
     bore->txtQuendraCycleTime_LostFocus(1);
     EXPECT_EQ(w.des.quendraCycleTime[1], 1200);
     EXPECT_EQ(box("txtQuendraCycleTime_1")->text(), "1200");
 
-    // 200000 gpm is beyond the rule: leaving puts the rule's 3 gpm in its place.
+    // 200000 gpm is beyond the rule: refused on leaving, the flow held stays.
+    const double flowHeld = w.des.boreFlowRate;
     type("txtSingleBoreFlowRate", "200000");
     bore->txtSingleBoreFlowRate_LostFocus();
-    EXPECT_EQ(w.des.boreFlowRate, 3.0);
-    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), "3.00");
+    EXPECT_EQ(w.des.boreFlowRate, flowHeld);
+    EXPECT_EQ(box("txtSingleBoreFlowRate")->text(), Format(flowHeld, u"###0.00"));
     // 1 L/s with the main window in metric units: 15.8503230745 gpm, shown 1.0000.
     w.metric = true;
     type("txtSingleBoreFlowRate", "1");
@@ -496,10 +505,10 @@ TEST_F(InputPagesTest, SoilLayersAverageByThickness) {
     EXPECT_EQ(w.des.soilLayers[1].name, "Clay");
     EXPECT_EQ(find<QListWidget>("SOConductivityLayerList")->item(1)->text(), "Layer # 2");
 
-    // A negative thickness becomes 0.
+    // A negative thickness is refused: the 30 ft held stay.
     type("SOLayerThicknessText", "-5");
-    EXPECT_EQ(w.des.soilLayers[1].thickness, 0.0);
-    EXPECT_EQ(box("SOLayerThicknessText")->text(), "0.0");
+    EXPECT_EQ(w.des.soilLayers[1].thickness, 30.0);
+    EXPECT_EQ(box("SOLayerThicknessText")->text(), "30.0");
 
     // "Granite" copies 1.70 and 1.15 from the soil list and locks the boxes.
     type("SOLayerThicknessText", "30");
@@ -615,18 +624,20 @@ TEST_F(InputPagesTest, ExtraPowerDerivesInputPower) {
     EXPECT_NEAR(w.des.extraKW[1], 7.4571, 1e-12);
     EXPECT_NEAR(w.des.extraKW[0], 7.4571 / 0.85, 1e-12); // kept exactly, shown rounded
     EXPECT_EQ(box("EKWPumpPowerText_0")->text(), "8.8");
+    // Refused entries keep the values held (85 %, 0 kW).
     type("EKWPumpEfficiencyText_1", "150");
-    EXPECT_EQ(w.des.towerMotorEfficiency[0], 100.0);
-    EXPECT_EQ(box("EKWPumpEfficiencyText_1")->text(), "100");
+    EXPECT_EQ(w.des.towerMotorEfficiency[0], 85.0);
+    EXPECT_EQ(box("EKWPumpEfficiencyText_1")->text(), "85");
     type("EKWPumpPowerText_4", "13411"); // 10000.7 kW
     EXPECT_EQ(w.des.extraKW[4], 0.0);
     type("EKWPumpPowerText_4", "13410");
     EXPECT_NEAR(w.des.extraKW[4], 13410 * 0.74571, 1e-9);
-    EXPECT_NEAR(w.des.extraKW[3], 13410 * 0.74571, 1e-9);
+    EXPECT_NEAR(w.des.extraKW[3], 13410 * 0.74571 / 0.85, 1e-9); // at the 85 % held
+    // 0 % is no efficiency: refused, the 85 % held stay.
     type("EKWPumpEfficiencyText_0", "0");
     extra->EKWPumpEfficiencyText_LostFocus(0);
-    EXPECT_EQ(w.des.pumpMotorEfficiency, 100.0);
-    EXPECT_NEAR(w.des.extraKW[0], 7.4571, 1e-12);
+    EXPECT_EQ(w.des.pumpMotorEfficiency, 85.0);
+    EXPECT_NEAR(w.des.extraKW[0], 7.4571 / 0.85, 1e-12);
 }
 
 TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
@@ -758,14 +769,20 @@ TEST_F(InputPagesTest, GridBuilderHandOver) {
 
 // One row per box: what is typed (in English or metric units), the member
 // then held in US units, and the text the box shows after leaving.
+// Each row is typed into its box and the box left: an entry the box's rule
+// takes is held and shown by the box's pattern; an entry it refuses (or text
+// that is no number) leaves the value held before it, shown as the box shows
+// it. No default of the box's or of its rule takes the place of a refused
+// entry; a 0 or an empty entry the rule takes gets the box's own value where
+// it has one.
 TEST_F(InputPagesTest, BoxRangesAndDefaultsTable) {
     struct Row {
         const char* box;
         bool metric;
         const char* typed;
         std::function<double(const BoreholeDesign&)> member;
-        double expected;
-        const char* shownAfterLeave; // nullptr: the typed text stays
+        std::optional<double> stored; // none: refused, the value held before stays
+        const char* shownAfterLeave;  // nullptr: the value held before, as the box shows it
     };
     const auto designTemp = [](const BoreholeDesign& d) { return d.designTemp; };
     const auto density = [](const BoreholeDesign& d) { return d.fluidDensity; };
@@ -780,50 +797,57 @@ TEST_F(InputPagesTest, BoxRangesAndDefaultsTable) {
     const auto outside = [](const BoreholeDesign& d) { return d.borePipeDiameter[0][0]; };
     const auto power = [](const BoreholeDesign& d) { return d.extraKW[2]; };
     const auto ground = [](const BoreholeDesign& d) { return d.groundTemp; };
+    const std::optional<double> refused;
     const Row rows[] = {
-        {"FLDesignTemperatureText", false, "212", designTemp, 212, nullptr},
-        {"FLDesignTemperatureText", false, "212.1", designTemp, 32, "32.0"},
-        {"FLDesignTemperatureText", true, "-18", designTemp, 32, "0.0"},
-        {"FLFluidDensityText", false, "10000.5", density, 62.4, "62.4"},
-        {"FLFluidDensityText", false, "0", density, 62.4, "62.4"},
-        {"FLPercentAntifreezeText", false, "150", percent, 20, "20"},
-        {"FLPercentAntifreezeText", false, "-1", percent, 20, "20"},
-        {"FLPercentAntifreezeText", false, "100", percent, 100, nullptr},
-        {"FLPercentAntifreezeText", false, "", percent, 20, "20"},
+        {"FLDesignTemperatureText", false, "212", designTemp, 212, "212"},
+        {"FLDesignTemperatureText", false, "212.1", designTemp, refused, "212"},
+        {"FLDesignTemperatureText", true, "-18", designTemp, refused, "100.0"},
+        {"FLFluidDensityText", false, "10000.5", density, refused, "62.4"},
+        {"FLFluidDensityText", false, "0", density, refused, "62.4"},
+        {"FLPercentAntifreezeText", false, "150", percent, refused, nullptr},
+        {"FLPercentAntifreezeText", false, "-1", percent, refused, nullptr},
+        {"FLPercentAntifreezeText", false, "100", percent, 100, "100"},
+        {"FLPercentAntifreezeText", false, "", percent, 20, "20"}, // an emptied box: the page's 20
         {"FLPercentAntifreezeText", false, "0", percent, 0, "0"},
-        {"SOGroundTempText", false, "-0.1", ground, 62, "62.0"},
-        {"SOGroundTempText", true, "100.1", ground, 62, "16.7"},
-        {"SOThermalConductivityText", false, "1001", soilK, 1.3, "1.30"},
-        {"SOThermalConductivityText", true, "0", soilK, 1.3, "2.25"},
-        {"SOThermalDiffusivityText", true, "0", soilA, 0.75, "0.070"},
-        {"SOTimeText_1", true, "305", limit, 30, "9.1"},
-        {"SOTimeText_1", false, "x", limit, 30, "30.0"}, // no number: the value held is shown
-        {"PADepthOfInsulationText", false, "100001", insulation, 0, "0.00"},
-        {"PASeparationText_2", false, "y", length, 300, "300.0"}, // no number: the value held is shown
-        {"PASeparationText_2", false, "0", length, 300, "300.0"},
-        {"PIGroutConductivityText_0", true, "20", grout, 0.85, "1.47"},
+        {"SOGroundTempText", false, "-0.1", ground, refused, "62.0"},
+        {"SOGroundTempText", true, "100.1", ground, refused, "16.7"},
+        {"SOThermalConductivityText", false, "1001", soilK, refused, "1.30"},
+        {"SOThermalConductivityText", true, "0", soilK, refused, "2.25"},
+        {"SOThermalDiffusivityText", true, "0", soilA, refused, "0.070"},
+        {"SOTimeText_1", true, "305", limit, refused, "9.1"},
+        {"SOTimeText_1", false, "x", limit, refused, "30.0"},
+        {"PADepthOfInsulationText", false, "100001", insulation, refused, "0.00"},
+        {"PASeparationText_2", false, "y", length, refused, "300.0"},
+        {"PASeparationText_2", false, "0", length, refused, "300.0"},
+        {"PIGroutConductivityText_0", true, "20", grout, refused, "1.47"},
         {"PIGroutConductivityText_0", true, "12", grout, 12 * 0.5777892, "12.00"},
-        {"PIGroutConductivityText_1", false, "0", grout, 0.85, "0.85"},
-        {"PICementConductivityText", false, "-1", cement, 2.0, "2.00"},
-        {"PICementConductivityText", true, "-1", cement, 2.0, "3.46"},
-        {"PIPipeDiameterText_0", false, "2000", outside, 1.9, "1.900"}, // beyond its rule: the value held
+        {"PIGroutConductivityText_1", false, "0", grout, refused, "6.93"},
+        {"PICementConductivityText", false, "-1", cement, refused, nullptr},
+        {"PICementConductivityText", true, "-1", cement, refused, nullptr},
+        {"PIPipeDiameterText_0", false, "2000", outside, refused, "1.900"},
         {"PIPipeDiameterText_0", true, "40", outside, 40 * 12 / 304.8, nullptr},
-        {"EKWPumpPowerText_2", false, "10000.1", power, 0, "0.0"},
-        {"EKWPumpPowerText_2", false, "10000", power, 10000, nullptr},
+        {"EKWPumpPowerText_2", false, "10000.1", power, refused, "0.0"},
+        {"EKWPumpPowerText_2", false, "10000", power, 10000, "10000.0"},
     };
     w.des.fluidType = 1; // an antifreeze: the percentage box takes 0..100
     for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.box) + " \"" + r.typed + "\"");
         w.metric = r.metric;
         QLineEdit* e = box(r.box);
         ASSERT_NE(e, nullptr);
+        NumericBox* held = numericBoxOf(e);
+        ASSERT_NE(held, nullptr);
+        const double before = r.member(w.des);
         e->setText(r.typed);
         QFocusEvent leaving(QEvent::FocusOut);
         QApplication::sendEvent(e, &leaving);
-        EXPECT_NEAR(r.member(w.des), r.expected, 1e-9) << r.box << " " << r.typed;
-        EXPECT_EQ(e->text(), QString::fromLatin1(r.shownAfterLeave ? r.shownAfterLeave : r.typed))
-            << r.box << " " << r.typed;
+        EXPECT_NEAR(r.member(w.des), r.stored.value_or(before), 1e-9);
+        EXPECT_EQ(e->text(), held->displayText()) << "the box shows what its member holds";
+        if (r.shownAfterLeave) {
+            EXPECT_EQ(e->text(), QString::fromLatin1(r.shownAfterLeave));
+        }
     }
-    EXPECT_EQ(box("PASeparationText_3")->text(), "300"); // the top-panel length box
+    EXPECT_EQ(box("PASeparationText_3")->text(), "300"); // the top-panel length box, by its own pattern
 }
 
 TEST_F(InputPagesTest, SoilTypesViewsAndHelpPages) {

@@ -29,7 +29,7 @@ protected:
 
 // Text that is no number, or a value the rule refuses, does not stay on show
 // while the design keeps another value: leaving the box shows the value held
-// (or the rule's replacement) and says why.
+// and says why.
 TEST_F(BHInputRulesWindow, RefusedEntryShowsTheValueHeldAndSaysWhy) {
     frmBHDesign* w = newDesign();
     const BoreholeDesign& d = w->designValues();
@@ -46,7 +46,7 @@ TEST_F(BHInputRulesWindow, RefusedEntryShowsTheValueHeldAndSaysWhy) {
         {"SOThermalConductivityText", "0.01", BhInput::SoilConductivity, "1.30"},
         {"SOThermalConductivityText", "nan", BhInput::SoilConductivity, "1.30"},
         {"PIGroutConductivityText_0", "0", BhInput::GroutConductivity, "0.85"},
-        {"SOTimeText_0", "10", BhInput::PredictionTime, "10"},
+        {"SOTimeText_0", "10", BhInput::PredictionTime, "10.0"}, // by the box's pattern once left
         {"SOTimeText_0", "0.0001", BhInput::PredictionTime, "10.0"},
     };
     for (const auto& c : cases) {

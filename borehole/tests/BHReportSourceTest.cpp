@@ -135,8 +135,9 @@ TEST_F(BHReportSourceTest, DetailedReportCopiesTheWindowAndWorksOutTheSoilTemper
 
     ReportPreparation p = prepare(ProjectReportKind::BH);
     ASSERT_NE(p.document, nullptr);
-    // The box as typed, a blank and the window's unit caption.
-    EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("62 °F"));
+    // The box as it shows the value held (by its pattern, once left), a
+    // blank and the window's unit caption.
+    EXPECT_EQ(caption(p, "GroundTempTextLabel"), QStringLiteral("62.0 °F"));
     // 62 - (-3.1) = 65.1; 62 - 2 = 60, printed without a decimal.
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesCoolingTextLabel"), QStringLiteral("65.1 °F"));
     EXPECT_EQ(caption(p, "LongTermSoilTemperaturesHeatingTextLabel"), QStringLiteral("60 °F"));

@@ -138,9 +138,7 @@ InputRule narrowedTo(InputRule rule, const InputRule& other)
 
 double InputRule::boxValue(double entry, double held) const
 {
-    if (accepts(entry))
-        return entry;
-    return replacement ? *replacement : held;
+    return accepts(entry) ? entry : held;
 }
 
 QString InputRule::refusal(double value, bool metric) const

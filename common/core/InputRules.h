@@ -1,6 +1,7 @@
 #pragma once
-// One rule per input of a design: its range, the value a box puts in place of
-// a refused entry, and the message that says why. The same rule serves the
+// One rule per input of a design: its range, its default, and the message
+// that says why a value is refused. A box of a design window that refuses an
+// entry leaves the value the design held before it. The same rule serves the
 // input box (on leaving), the file reader (every value it reads) and the
 // check that Calculate runs before any step, so a value one of them refuses
 // never reaches the design by another way.
@@ -28,7 +29,12 @@ struct InputRule {
     // "none of it"): a quantity so small that it is no quantity, whose
     // products and quotients leave the range of numbers, is refused.
     std::optional<double> leastNonZero;
-    std::optional<double> replacement; // what a box puts in place of a refused value; none: the old value stays
+    // The input's default where a step must make a value up: what a 0 left in
+    // a box becomes where its window says so, what an import puts in place of
+    // a value outside the range. A box of a design window never puts it in
+    // place of a refused entry (that leaves the value held); the boxes of
+    // other windows do, where their rule names one.
+    std::optional<double> replacement;
     int messageId = 0;                 // text shown when a box replaces a value or Calculate refuses it (0: the common range text)
     UnitConversion unit;               // how the limits are shown
     const char* unitSuffixUs = "";     // unit captions for the limits in messages
@@ -36,7 +42,7 @@ struct InputRule {
 
     bool accepts(double value) const;
     // The value a box stores for an entry: the entry when accepted, else the
-    // replacement, else the value held before.
+    // value held before it.
     double boxValue(double entry, double held) const;
     // Why a value is refused, in the user's language ("Soil diffusivity must be
     // between 0.1 and 10 ft²/day.", or the rule's own message).
@@ -48,9 +54,8 @@ struct InputRule {
 // A rule held to the range of another one it passes on to: the narrower of
 // each limit (a limit both rules set at the same value is exclusive when
 // either says so), whole numbers when either asks for them. The name, the
-// message, the units and the replacement stay this rule's own; a
-// replacement the narrowed range refuses gives way to the other rule's, or
-// to none (the value held before stays). A box whose value is written into
+// message, the units and the default stay this rule's own; a default the
+// narrowed range refuses gives way to the other rule's, or to none. A box whose value is written into
 // a file or handed to an engine with a rule of its own takes the narrowed
 // rule, so that what the box accepts, every step after it accepts too.
 InputRule narrowedTo(InputRule rule, const InputRule& other);
@@ -109,7 +114,7 @@ enum InputRuleMark : unsigned {
 };
 
 // One row of a design's table of input rules: the input, the caption text
-// that names it, its range and replacement in the units the design holds, how
+// that names it, its range and default in the units the design holds, how
 // its limits are shown, and its marks.
 template <class Input> struct InputRuleRow {
     Input input;

@@ -170,10 +170,10 @@ TEST(InputRule, RangeReplacementAndWholeNumbers)
     } cases[] = {
         {&diffusivity, 0.1, true, 0.1},   // boundary
         {&diffusivity, 10.0, true, 10.0}, // boundary
-        {&diffusivity, -5, false, 0.62},  // replaced
-        {&diffusivity, nan, false, 0.62},
+        {&diffusivity, -5, false, 3.0},   // refused: the held value stays, not the rule's default
+        {&diffusivity, nan, false, 3.0},
         {&rows, 4.0, true, 4.0},
-        {&rows, 4.5, false, 3.0},         // no replacement: the held value stays
+        {&rows, 4.5, false, 3.0},         // the held value stays
         {&rows, 0.0, false, 3.0},
         {&positive, 0.0, false, 3.0},     // exclusive minimum
         {&positive, 1e-9, true, 1e-9},

@@ -2,6 +2,7 @@
 #include "common/ui/NumericBox.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/RuleGuard.h"
+#include "common/core/VbError.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,19 +137,77 @@ TEST(NumericBoxTest, TwinsCopyWithoutLoopingAndGuardStopsStoring) {
     EXPECT_EQ(win.staleMarks, 1);
 }
 
-TEST(NumericBoxTest, MismatchVariantStoresRangeDefault) {
+// Text that is no number stores the box's mismatch value (in a box without
+// a rule that judges it on leaving).
+TEST(NumericBoxTest, AMismatchStoresTheMismatchValue) {
     Window win;
     auto* e = new QLineEdit(&win.w);
     BoxConfig cfg;
     cfg.rule = ReadRule::TwoDecimals;
-    cfg.rangeDefault = 3;
+    cfg.mismatchValue = 3;
     cfg.minValue = 0.01;
-    cfg.variants = VariantM;
     win.box(e, cfg);
     e->setText("2.345");
     EXPECT_DOUBLE_EQ(win.member, 2.35);
     e->setText("");
     EXPECT_DOUBLE_EQ(win.member, 3);
+}
+
+// A box that follows its design (every box of a design window): whatever
+// default its rule or its configuration names, an entry refused (out of
+// range, no number, emptied where the rule refuses 0, refused by the
+// design's setter) leaves the value held before the entry, not what its
+// first characters stored on the way, and says why once; an entry taken is
+// held as typed and shown by the box's pattern once the box is left.
+TEST(NumericBoxTest, ABoxFollowingItsDesignKeepsTheValueHeldAndShowsIt) {
+    InputRule rule;
+    rule.name = QStringLiteral("Density");
+    rule.min = 40;
+    rule.max = 100;
+    rule.replacement = 62.4; // no box that follows its design puts it in
+    const struct {
+        const char* typed;
+        bool throws; // the design's setter refuses it
+        double held;
+        const char* shown;
+        int told;
+    } cases[] = {
+        {"55.55", false, 55.55, "55.6", 0}, {"1e9", false, 50, "50.0", 1}, {"12", false, 50, "50.0", 1},
+        {"abc", false, 50, "50.0", 1},      {"", false, 50, "50.0", 1},   {"70", true, 50, "50.0", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Window win;
+        win.member = 50;
+        auto* e = new QLineEdit(&win.w);
+        BoxConfig cfg;
+        cfg.inputRule = rule;
+        cfg.rangeDefault = 7;
+        cfg.zeroDefault = 7;
+        cfg.variants = VariantL;
+        cfg.followsDesign = true;
+        const bool throws = c.throws;
+        auto* box = new NumericBox(e, cfg, win.context(), [&win] { return win.member; }, [&win, throws](double v) {
+            if (throws && v != 50) throw VbError(380);
+            win.member = v;
+        });
+        // A twin on another edit of the same window.
+        auto* other = new QLineEdit(&win.w);
+        NumericBox* twin = box->twin(other);
+        box->show();
+        clearMsgBoxLog();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &in);
+        for (int n = 1; n <= static_cast<int>(qstrlen(c.typed)); ++n)
+            e->setText(QString::fromLatin1(c.typed, n));
+        if (!*c.typed) e->setText(QString());
+        QApplication::sendEvent(e, &out);
+        EXPECT_DOUBLE_EQ(win.member, c.held);
+        EXPECT_EQ(msgBoxLog().size(), c.told);
+        EXPECT_EQ(e->text(), QLatin1String(c.shown));
+        EXPECT_EQ(other->text(), twin->displayText());
+        EXPECT_EQ(e->text(), box->displayText());
+    }
 }
 
 // A 0 that leaving replaces by another value is said, naming the input and

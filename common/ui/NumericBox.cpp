@@ -10,10 +10,16 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <cmath>
 #include <utility>
 
 namespace cvn {
+
+namespace {
+// The property by which an edit names its box (InputWidgets' numericBoxOf reads it too).
+constexpr const char* kBoxProperty = "cvnNumericBox";
+} // namespace
 
 void focusNextInput(QWidget* from) {
     QWidget* w = from->nextInFocusChain();
@@ -33,7 +39,7 @@ NumericBox::NumericBox(QLineEdit* edit, BoxConfig config, BoxContext context, st
     connect(edit, &QLineEdit::textChanged, this, &NumericBox::textChanged);
     edit->installEventFilter(this);
     // So that the input enumeration finds the box (and its rule) from the edit.
-    edit->setProperty("cvnNumericBox", QVariant::fromValue<QObject*>(this));
+    edit->setProperty(kBoxProperty, QVariant::fromValue<QObject*>(this));
 }
 
 void NumericBox::makeTwins(NumericBox* a, NumericBox* b) {
@@ -51,6 +57,14 @@ NumericBox* NumericBox::twin(QLineEdit* edit, QObject* parent) {
     t->afterRefused = afterRefused;
     makeTwins(this, t);
     return t;
+}
+
+double NumericBox::refusedLeaves(double heldBefore) const {
+    // A box that follows its design leaves the value the design held: no
+    // default of the box's or of its rule takes its place.
+    if (m_config.followsDesign) return heldBefore;
+    if (m_config.inputRule) return m_config.inputRule->replacement.value_or(heldBefore);
+    return m_config.rangeDefault;
 }
 
 bool NumericBox::guarded() const { return m_context.settingUnits && m_context.settingUnits(); }
@@ -132,9 +146,27 @@ void NumericBox::setTextQuietly(const QString& text) {
 }
 
 void NumericBox::show() {
-    const QString t = displayText();
-    setTextQuietly(t);
-    if (m_twin) m_twin->setTextQuietly(t);
+    setTextQuietly(displayText());
+    // The twin by its own pattern (a top panel's box may show fewer decimals).
+    if (m_twin) m_twin->setTextQuietly(m_twin->displayText());
+}
+
+namespace {
+// The window a box belongs to: its top-level window, or the window of a
+// multiple-document area (the widget a sub-window holds).
+QWidget* boxWindow(QWidget* w) {
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+} // namespace
+
+void NumericBox::showEvery(const QWidget* root) {
+    if (!root) return;
+    for (QLineEdit* e : root->findChildren<QLineEdit*>())
+        if (auto* box = qobject_cast<NumericBox*>(e->property(kBoxProperty).value<QObject*>());
+            box && box->m_config.followsDesign)
+            box->setTextQuietly(box->displayText());
 }
 
 void NumericBox::textChanged(const QString& text) {
@@ -149,7 +181,7 @@ void NumericBox::textChanged(const QString& text) {
         const bool onLeaving = m_config.inputRule.has_value();
         if (!v) {
             if (onLeaving) return;
-            m_set((m_config.variants & VariantM) ? m_config.rangeDefault : m_config.mismatchValue);
+            m_set(m_config.mismatchValue);
             return;
         }
         const bool metric = m_context.metric && m_context.metric();
@@ -166,9 +198,7 @@ void NumericBox::textChanged(const QString& text) {
             }
         }
         if (refused) {
-            const double replacement =
-                m_config.inputRule ? m_config.inputRule->replacement.value_or(held) : m_config.rangeDefault;
-            m_set(replacement);
+            m_set(refusedLeaves(m_config.followsDesign ? m_beforeEntry.value_or(held) : held));
             show();
             if (m_config.inputRule) announce(m_config.inputRule->refusal(us, metric));
         }
@@ -214,13 +244,21 @@ void NumericBox::leave() {
         // window's present choice (its setter keeps nothing) replaced nothing.
         if (to != 0.0 && m_get() != v) announceZeroReplaced();
     }
-    // What the window showed while the user typed (once the entry is judged).
-    if (std::exchange(m_showWhenLeft, false) || (m_config.variants & VariantR)) show();
+    // What the box shows once the entry is judged. A box that follows its
+    // design shows the member by its pattern, never the text as typed (which
+    // may say another number than the design holds: "1e9" refused, "3.456"
+    // held as 3.456 and shown so).
+    const bool followed = m_config.followsDesign && edited;
+    if (std::exchange(m_showWhenLeft, false) || followed || (m_config.variants & VariantR)) show();
     const bool changed = edited || m_get() != entered;
     if ((m_config.variants & VariantS) && changed && m_context.markStale) m_context.markStale();
     m_leftEntryStart = edited ? beforeEntry : std::nullopt;
     if (afterLeave) afterLeave();
     m_leftEntryStart.reset();
+    // An entry may change what other boxes show (a twin, a count or a power
+    // worked out of it): every box of the window that follows its design
+    // shows its member again.
+    if (m_config.followsDesign && changed && m_edit) showEvery(boxWindow(m_edit));
 }
 
 void NumericBox::announceZeroReplaced() {
@@ -251,11 +289,11 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     constexpr int TextNotANumber = 16001; // %1: "%2" is not a number.
     const QString entry = text.trimmed();
     const double held = m_get();
-    double replacement = rule.replacement.value_or(beforeEntry.value_or(held));
+    double replacement = refusedLeaves(beforeEntry.value_or(held));
     if (!us && !(m_config.variants & VariantL)) {
         // A box whose window gives text that is no number a value of its
         // own keeps it (NaN: its setter decides), where the rule takes it.
-        const double own = (m_config.variants & VariantM) ? m_config.rangeDefault : m_config.mismatchValue;
+        const double own = m_config.mismatchValue;
         if (std::isnan(own) || rule.accepts(own)) replacement = own;
     }
     if (replacement != held) {

@@ -1,11 +1,15 @@
 #pragma once
 // The numeric input box: one mechanism for every box that edits a numeric
 // member of a window. It reads the text by the box's rule, converts metric
-// entry to the US units held, stores the member while the user types,
-// replaces an out-of-range value by the range default, marks the window's
-// results stale, applies the zero default on leaving and shows values with
-// the box's display pattern. Values the program writes into the box for
-// display are never stored back from their rounded text.
+// entry to the US units held, stores the member while the user types, marks
+// the window's results stale, applies the zero default on leaving and shows
+// values with the box's display pattern. A box of a design window follows
+// its design (BoxConfig::followsDesign): an entry refused (outside the range,
+// refused by the design, or no number where the rule judges it) leaves the
+// value the member held before the entry, said naming the input, and what
+// the box shows always comes from its member through its configuration
+// (displayText). Values the program writes into the box for display are
+// never stored back from their rounded text.
 
 #include "common/core/InputRules.h"
 #include "common/core/Units.h"
@@ -32,15 +36,13 @@ enum BoxVariant : unsigned {
     VariantR = 1u << 3, // leaving always reformats
     VariantS = 1u << 4, // stale mark on leaving instead of on change
     VariantZ = 1u << 5, // zero stays zero (zero default 0)
-    VariantM = 1u << 6, // a type mismatch stores the range default
     VariantW = 1u << 7, // twins
     // With an input rule: an entry the rule refuses, or text that is no
     // number, is not stored while the user types (the design keeps its
-    // value); leaving the box puts the rule's replacement in its place (or,
-    // without one, the value held before the entry) and says why. So "0.8"
-    // can be typed into a box whose rule refuses 0. Every box held by a rule
-    // does so, named or not: what is typed is judged once, when the user has
-    // finished typing it.
+    // value); leaving the box refuses it (see followsDesign for what it
+    // leaves), shows the value held and says why. So "0.8" can be typed into
+    // a box whose rule refuses 0. Every box held by a rule does so, named or
+    // not: what is typed is judged once, when the user has finished typing it.
     VariantL = 1u << 8,
 };
 
@@ -49,13 +51,18 @@ struct BoxConfig {
     UnitConversion unit;
     QString pattern = QStringLiteral("###0.0");
     QString metricPattern; // when metric shows another pattern; empty = same
-    // Accepted range in US units (inclusive); a value outside becomes rangeDefault.
+    // Accepted range in US units (inclusive).
     std::optional<double> minValue;
     std::optional<double> maxValue;
     std::function<bool(double)> accepts; // replaces min/max when set
+    // What a value outside the range becomes in a box without a rule that
+    // does not follow a design (some windows also keep their import's
+    // replacement here). A box that follows its design never reads it.
     double rangeDefault = 0;
-    double zeroDefault = 0;
-    double mismatchValue = 0; // NaN with a rule: the setter decides what text that is no number means
+    double zeroDefault = 0; // what a 0 left in the box becomes (said when it replaces the 0)
+    // What text that is no number stores in a box whose rule does not judge
+    // it on leaving (no VariantL); NaN with a rule: the setter decides.
+    double mismatchValue = 0;
     unsigned variants = VariantNone;
     bool enterMovesFocus = false; // Enter moves to the next input, then leaving runs
     // A conversion between the value held and the value shown that the
@@ -66,14 +73,23 @@ struct BoxConfig {
     std::function<double(double held, bool metric)> shownFromHeld;
     std::function<double(double shown, bool metric)> heldFromShown;
     // The design's rule for this input. When set it decides what is accepted
-    // and what replaces a refused entry (its replacement, or the value held
-    // before when it has none), in place of min/max/accepts/rangeDefault.
+    // (with `accepts`, when both are set), in place of min/max. A refused
+    // entry leaves the value held before it; in a box that does not follow
+    // a design, the rule's replacement where it names one.
     std::optional<InputRule> inputRule;
     // A quantity whose 0 means none of it (a length): a value other than 0
     // is never shown as 0, however small (FormatNonZero), so that leaving
     // the box never reads it as an empty entry. Every box held by an input
     // rule shows its value so.
     bool nonZeroShown = false;
+    // The box follows its design, as every box of a design window does (the
+    // kinds' box helpers set it): a refused entry leaves the value the design
+    // held before it (never the rule's replacement or a default of the box's),
+    // leaving the box shows the member by its pattern (never the text as
+    // typed), and an entry that changes the design shows every such box of
+    // the window again (twins, and values worked out of the entry), so that
+    // no box shows another number than its design holds.
+    bool followsDesign = false;
 };
 
 // What a box needs of its window.
@@ -102,9 +118,17 @@ public:
     // this box's configuration and further effects, paired with this one.
     NumericBox* twin(QLineEdit* edit, QObject* parent = nullptr);
 
-    // Show the member in the current units with the box's pattern. Nothing is stored back.
+    // Show the member in the current units with the box's pattern, in this
+    // box and its twin (each by its own configuration). Nothing is stored back.
     void show();
-    // Set a text without running the change handling.
+    // Every box below root that follows its design shows its member (a box
+    // the user is typing in when the entry is left): what each box shows
+    // follows from the design, whatever the step that changed it.
+    static void showEvery(const QWidget* root);
+    // The value the box's member holds, in the units held.
+    double value() const { return m_get(); }
+    // Set a text without running the change handling. (A box of a design
+    // window is shown by show(): its text is its member's.)
     void setTextQuietly(const QString& text);
     // The text the member shows in the current units.
     QString displayText() const;
@@ -124,6 +148,10 @@ public:
     // Further effects: after a value is stored, and at the end of leaving.
     std::function<void()> afterStore;
     std::function<void()> afterLeave;
+    // While the user's entry is under way (until the box is left): the value
+    // held when it began, none before the first change; for a step of the
+    // window that judges the entry before the box does.
+    std::optional<double> entryStart() const { return m_beforeEntry; }
     // While afterLeave runs: the value held when the user's entry began (none
     // when the box was left unedited), for an entry a later step refuses.
     std::optional<double> leftEntryStart() const { return m_leftEntryStart; }
@@ -139,9 +167,11 @@ protected:
 
 private:
     bool guarded() const;
+    // What a refused entry leaves in the member, given the value held before it.
+    double refusedLeaves(double heldBefore) const;
     bool inRange(double v) const;
     // VariantL: what the rule does with the text left in the box, given the
-    // value held before the entry was typed.
+    // value held before the entry was typed (the value a refusal leaves).
     void applyRuleOnLeaving(std::optional<double> beforeEntry);
     void announceZeroReplaced();
     // Tells the user why an entry was refused or replaced (a rule's text),
@@ -161,8 +191,7 @@ private:
     int m_quiet = 0;
     bool m_editedSinceLeft = false; // text changed (not by show()) since the box was entered
     // The value held when the user began the entry: what a refused entry
-    // leaves when the rule has no replacement, whatever its first characters
-    // stored on the way.
+    // leaves, whatever its first characters stored on the way.
     std::optional<double> m_beforeEntry;
     std::optional<double> m_leftEntryStart;
     bool m_inFocus = false;      // between the focus coming in and leaving

@@ -19,8 +19,9 @@ namespace {
 
 using namespace shown;
 
-// Ranges and replacements in the units the design holds (F, ft, in, gpm/ton,
-// Btu/(h ft F), ft2/day, h ft F/Btu, years).
+// Ranges and defaults in the units the design holds (F, ft, in, gpm/ton,
+// Btu/(h ft F), ft2/day, h ft F/Btu, years). The default is what a 0 left in
+// the input's box becomes (a refused entry keeps the value held).
 constexpr InputRuleRow<HzInput> kRows[] = {
     {HzInput::CoolingInlet, 16210, 0, 212, 90, temperature(), "°F", "°C"},
     {HzInput::HeatingInlet, 16211, 0, 212, 40, temperature(), "°F", "°C"},
@@ -55,7 +56,6 @@ constexpr InputRuleRow<HzInput> kRows[] = {
     // refused. A freezer floor at -20 F to a warm hall at 100 F keeps it
     // within.
     {HzInput::RoomTemperature, 16222, -20, 100, 20, temperature(), "°F", "°C"},
-    // A diameter outside the range keeps the value held before.
     // A pipe of no bore has no resistance the file can hold.
     {HzInput::PipeOuterDiameter, 16223, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},
     {HzInput::PipeInnerDiameter, 16224, 0, 100, std::nullopt, inchesAsMm(), "in", "mm", RuleAboveMin},

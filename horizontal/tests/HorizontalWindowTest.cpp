@@ -333,7 +333,8 @@ TEST_F(HorizontalWindow, FullLayoutTogglesAndItsCopiesShowOneValue) {
     EXPECT_TRUE(w->fullLayout());
 
     // Typing into either box of a pair stores the value once and shows the
-    // same text in both; a value out of range is replaced in both.
+    // same text in both; a value out of range is refused, and both show the
+    // value held.
     const HorizontalDesign& d = w->designValues();
     const struct {
         const char* typedInto;
@@ -345,8 +346,8 @@ TEST_F(HorizontalWindow, FullLayoutTogglesAndItsCopiesShowOneValue) {
     } cases[] = {
         {"FLInletTempText_2", "FLInletTempText_0", "75", nullptr, [&] { return d.inletTemp[0]; }, 75},
         {"FLInletTempText_1", "FLInletTempText_3", "35", nullptr, [&] { return d.inletTemp[1]; }, 35},
-        // Out of range: the cooling default.
-        {"FLInletTempText_2", "FLInletTempText_0", "300", "90.0", [&] { return d.inletTemp[0]; }, 90},
+        // Out of range: the 75 F held stay.
+        {"FLInletTempText_2", "FLInletTempText_0", "300", "75.0", [&] { return d.inletTemp[0]; }, 75},
         {"PASeparationText_3", "PASeparationText_0", "12", nullptr, [&] { return d.trenchDimension[0]; }, 12},
         {"PASeparationText_4", "PASeparationText_1", "5", nullptr, [&] { return d.trenchDimension[1]; }, 5},
         {"PATimeText_1", "PATimeText_0", "20", nullptr, [&] { return d.numberOfYears; }, 20},

@@ -12,61 +12,61 @@ namespace {
 
 using namespace shown;
 
-// Ranges and replacements in the units the design holds (F, ft, ft2, gpm,
+// Ranges in the units the design holds (F, ft, ft2, gpm,
 // gpm/ton, ft of head per 100 ft, kW, %).
 constexpr InputRuleRow<SwInput> kRows[] = {
     // The inlets and the flow are held further to the loads rules and the
     // zone file's (surfaceWaterFurtherRules).
-    {SwInput::CoolingInlet, 16210, 0, 212, 85, temperature(), "°F", "°C"},
-    {SwInput::HeatingInlet, 16211, 0, 212, 55, temperature(), "°F", "°C"},
-    {SwInput::FlowRate, 16212, 0, 212, 3.0, flow(), "gpm/ton", "(L/min)/3.5 kW"},
-    {SwInput::MinimumFlow, 16258, 0, 212, 3.0, flow(), "gpm", "L/min"},
+    {SwInput::CoolingInlet, 16210, 0, 212, std::nullopt, temperature(), "°F", "°C"},
+    {SwInput::HeatingInlet, 16211, 0, 212, std::nullopt, temperature(), "°F", "°C"},
+    {SwInput::FlowRate, 16212, 0, 212, std::nullopt, flow(), "gpm/ton", "(L/min)/3.5 kW"},
+    {SwInput::MinimumFlow, 16258, 0, 212, std::nullopt, flow(), "gpm", "L/min"},
     // The fluids a loop can hold: water and its antifreeze solutions lie
     // between 0.3 and 1.5 Btu/(lb F) and between 40 and 100 lb/ft3; a fluid
     // outside warms by hundreds of degrees across the heat pumps.
-    {SwInput::SpecificHeat, 16214, 0.3, 1.5, 1.0,
+    {SwInput::SpecificHeat, 16214, 0.3, 1.5, std::nullopt,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
-    {SwInput::FluidDensity, 16215, 40, 100, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
+    {SwInput::FluidDensity, 16215, 40, 100, std::nullopt, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
      "kg/m³"},
-    {SwInput::PercentAntifreeze, 16213, 0, 100, 20, UnitConversion::none(), "%", "%"},
-    {SwInput::DesignTemperature, 16206, 0, 212, 32, temperature(), "°F", "°C"},
-    {SwInput::GroundTemperature, 16216, 0, 212, 62, temperature(), "°F", "°C"},
+    {SwInput::PercentAntifreeze, 16213, 0, 100, std::nullopt, UnitConversion::none(), "%", "%"},
+    {SwInput::DesignTemperature, 16206, 0, 212, std::nullopt, temperature(), "°F", "°C"},
+    {SwInput::GroundTemperature, 16216, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     // Header lines lie at most 100 ft down; a longer line or more lines than
     // a lake can hold leave the heat balance without a length.
     {SwInput::HeaderDepth, 16251, 0, 100, std::nullopt, feet(), "ft", "m"},
     // A swing above 100 F takes the ground surface below absolute zero.
-    {SwInput::AirTemperatureSwing, 16219, 0, 100, 22, UnitConversion::temperatureDifference(), "°F", "°C"},
-    {SwInput::WarmestDay, 16220, 0, 365, 225, UnitConversion::none(), "", "", RuleWholeNumber},
-    {SwInput::ColdestDay, 16221, 0, 365, 34, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::AirTemperatureSwing, 16219, 0, 100, std::nullopt, UnitConversion::temperatureDifference(), "°F", "°C"},
+    {SwInput::WarmestDay, 16220, 0, 365, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::ColdestDay, 16221, 0, 365, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
     {SwInput::CircuitHeadLoss, 16260, 0, 1000, std::nullopt, headLoss(), "ft/100 ft", "kPa/100 m"},
     {SwInput::HeaderHeadLoss, 16261, 0, 1000, std::nullopt, headLoss(), "ft/100 ft", "kPa/100 m"},
     {SwInput::ExtraEquivalentLength, 16262, 0, 100000, std::nullopt, feet(), "ft", "m"},
     {SwInput::HeaderLength, 16250, 0, 10000, std::nullopt, feet(), "ft", "m"},
     // Header lines are whole lines: the flow of one line is the system flow
     // divided by their number, and the box shows them as whole numbers.
-    {SwInput::HeaderLines, 16252, 1, 1000, 1, UnitConversion::none(), "", "", RuleWholeNumber},
-    {SwInput::BranchHeaderLines, 16252, 0, 1000, 0, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::HeaderLines, 16252, 1, 1000, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::BranchHeaderLines, 16252, 0, 1000, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
     // Parallel circuits: at least one, at most what the 16-bit count holds
     // (the file reader's range). Not whole-only: the box rounds a typed
     // fraction to whole circuits.
-    {SwInput::ParallelCircuits, 15053, 1, 32767, 1, UnitConversion::none(), "", ""},
-    {SwInput::SummerWaterTemperature, 16255, 0, 212, 46, temperature(), "°F", "°C"},
-    {SwInput::WinterWaterTemperature, 16256, 0, 212, 39.2, temperature(), "°F", "°C"},
+    {SwInput::ParallelCircuits, 15053, 1, 32767, std::nullopt, UnitConversion::none(), "", ""},
+    {SwInput::SummerWaterTemperature, 16255, 0, 212, std::nullopt, temperature(), "°F", "°C"},
+    {SwInput::WinterWaterTemperature, 16256, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {SwInput::HeaderWaterTemperature, 16259, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {SwInput::SurfaceArea, 16253, 0, 1e9, std::nullopt, UnitConversion::scale(units::SqmPerSqftSurfaceWater),
      "ft²", "m²"},
     {SwInput::CircuitDepth, 16254, 0, 1000, std::nullopt, feet(), "ft", "m"},
-    {SwInput::AdditionalPower, 16263, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
+    {SwInput::AdditionalPower, 16263, 0, 10000, std::nullopt, UnitConversion::none(), "kW", "kW"},
     // At 1 % or more: the required input power is the shaft power over it.
-    {SwInput::PumpMotorEfficiency, 16264, 1, 100, 100, UnitConversion::none(), "%", "%"},
+    {SwInput::PumpMotorEfficiency, 16264, 1, 100, std::nullopt, UnitConversion::none(), "%", "%"},
     // The ground temperature at header depth, computed by the soil page from
     // the ground temperature (0 to 212 F) and the air temperature swing (0 to
     // 100 F) about it: the range those two rules allow.
     {SwInput::CorrectedGroundTemperature, 18150, -100, 312, std::nullopt, temperature(), "°F", "°C"},
     // Held in kW whatever the box shows (hP in English units).
-    {SwInput::PumpShaftPower, 18004, 0, 10000, 0, UnitConversion::none(), "kW", "kW"},
+    {SwInput::PumpShaftPower, 18004, 0, 10000, std::nullopt, UnitConversion::none(), "kW", "kW"},
     // Derived from a shaft power of at most 10000 kW at 1 % or more.
-    {SwInput::InputPower, 18003, 0, 1e6, 0, UnitConversion::none(), "kW", "kW"},
+    {SwInput::InputPower, 18003, 0, 1e6, std::nullopt, UnitConversion::none(), "kW", "kW"},
 };
 static_assert(oneRowPerInput(kRows), "one rule row per input, in the inputs' order");
 

@@ -192,43 +192,48 @@ TEST_F(SurfaceWaterWindow, NewWindowShowsTheBuiltInDesignOnEveryPage) {
     EXPECT_EQ(w->design().project.currentDate, QDate::currentDate());
 }
 
-TEST_F(SurfaceWaterWindow, OutOfRangeEntriesTakeTheirDefaults) {
+// An entry out of range (or text that is no number) is refused: the design
+// keeps the value it held, and every box showing it shows it. No default of
+// the box's or of its rule takes its place; an emptied box gets its zero rule.
+TEST_F(SurfaceWaterWindow, OutOfRangeEntriesKeepTheValuesHeld) {
     frmSWDesign* w = newWindow();
-    // Inlet 250 in the top strip: 85 F in both cooling boxes.
+    const SurfaceWaterDesign before = w->design();
+    // Inlet 250 in the top strip: both cooling boxes show the inlet held.
     type(w, QStringLiteral("FLInletTempText_2"), QStringLiteral("250"));
-    EXPECT_EQ(w->design().inletTemp[0], 85);
-    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_0")), QStringLiteral("85.0"));
-    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_2")), QStringLiteral("85.0"));
+    EXPECT_EQ(w->design().inletTemp[0], before.inletTemp[0]);
+    const QString cooling = Format(before.inletTemp[0], u"###0.0");
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_0")), cooling);
+    EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_2")), cooling);
     type(w, QStringLiteral("FLInletTempText_1"), QStringLiteral("250"));
-    EXPECT_EQ(w->design().inletTemp[1], 55);
+    EXPECT_EQ(w->design().inletTemp[1], before.inletTemp[1]);
     // An emptied inlet box becomes 32 F on leaving.
     type(w, QStringLiteral("FLInletTempText_1"), QString());
     EXPECT_EQ(w->design().inletTemp[1], 32);
     EXPECT_EQ(text(w, QStringLiteral("FLInletTempText_3")), QStringLiteral("32.0"));
-    // A flow of 2.5 gpm/ton is taken; letters store 0 and leaving gives 3.0.
+    // A flow of 2.5 gpm/ton is taken; letters keep it.
     type(w, QStringLiteral("FLFlowRateText"), QStringLiteral("2.5"));
     EXPECT_EQ(w->design().flowRate, 2.5);
     type(w, QStringLiteral("FLFlowRateText"), QStringLiteral("abc"));
-    EXPECT_EQ(w->design().flowRate, 3.0);
-    EXPECT_EQ(text(w, QStringLiteral("FLFlowRateText")), QStringLiteral("3.0"));
+    EXPECT_EQ(w->design().flowRate, 2.5);
+    EXPECT_EQ(text(w, QStringLiteral("FLFlowRateText")), QStringLiteral("2.5"));
     type(w, QStringLiteral("FLMinFlowText_0"), QStringLiteral("300"));
-    EXPECT_EQ(w->design().minflowRate[0], 3.0);
-    // Soil: -5 F ground gives 62; day 400 gives 225; an emptied winter day 34.
+    EXPECT_EQ(w->design().minflowRate[0], before.minflowRate[0]);
+    // Soil: -5 F ground and day 400 keep what is held; an emptied winter day 34.
     type(w, QStringLiteral("SOGroundTempText"), QStringLiteral("-5"));
-    EXPECT_EQ(w->design().groundTemp, 62);
+    EXPECT_EQ(w->design().groundTemp, before.groundTemp);
     type(w, QStringLiteral("SODayText_0"), QStringLiteral("400"));
-    EXPECT_EQ(w->design().extremeDay[0], 225);
+    EXPECT_EQ(w->design().extremeDay[0], before.extremeDay[0]);
     type(w, QStringLiteral("SODayText_1"), QString());
     EXPECT_EQ(w->design().extremeDay[1], 34);
-    // Water: winter 250 F gives 39.2.
+    // Water: winter 250 F keeps the winter water held.
     type(w, QStringLiteral("WALoopTempText_1"), QStringLiteral("250"));
-    EXPECT_EQ(w->design().loopWaterTemp[1], 39.2);
-    // Power: 20000 kW additional gives 0; efficiency 120 gives 100.
+    EXPECT_EQ(w->design().loopWaterTemp[1], before.loopWaterTemp[1]);
+    // Power: 20000 kW additional and an efficiency of 120 % keep what is held.
     type(w, QStringLiteral("EKWPumpPowerText_2"), QStringLiteral("20000"));
-    EXPECT_EQ(w->design().extraKW[2], 0);
+    EXPECT_EQ(w->design().extraKW[2], before.extraKW[2]);
     type(w, QStringLiteral("EKWPumpEfficiencyText"), QStringLiteral("120"));
-    EXPECT_EQ(w->design().pumpMotorEfficiency, 100);
-    // Piping: 0 parallel circuits in the summary copy gives 1 in both boxes; 2.5 rounds to 2, 3.5 to 4.
+    EXPECT_EQ(w->design().pumpMotorEfficiency, before.pumpMotorEfficiency);
+    // Piping: 0 parallel circuits in the summary copy keep the 1 held in both boxes; 2.5 rounds to 2, 3.5 to 4.
     type(w, QStringLiteral("PIParallelLoopsText_3"), QStringLiteral("0"));
     EXPECT_EQ(w->design().parallelLoopNumber[1], 1);
     EXPECT_EQ(text(w, QStringLiteral("PIParallelLoopsText_1")), QStringLiteral("1"));
@@ -543,8 +548,7 @@ TEST_F(SurfaceWaterWindow, PercentageHasItsUpDownAndNoDataShowsItsNotice) {
 
 // Every numeric box of the window is bound to the rule of its input, and
 // the rule decides on leaving: a refused or unreadable entry is not stored
-// while typing and gives way to the rule's replacement (or the value held
-// before), never to a private default.
+// while typing and leaves the value held before, never a default.
 TEST_F(SurfaceWaterWindow, EveryBoxIsBoundToItsInputsRuleAndDecidesByIt) {
     frmSWDesign* w = newWindow();
     const QList<NumericBox*> boxes = w->findChildren<NumericBox*>();
@@ -564,16 +568,17 @@ TEST_F(SurfaceWaterWindow, EveryBoxIsBoundToItsInputsRuleAndDecidesByIt) {
         EXPECT_TRUE(found) << "a rule of no input: " << held.name.toStdString();
     }
     // The entries of the brief: a negative surface area keeps the area held,
-    // letters keep it too, and no circuits give the rule's one circuit.
+    // letters keep it too, and no circuits keep the one circuit held.
     type(w, QStringLiteral("WASurfaceAreaText"), QStringLiteral("-5"));
     EXPECT_EQ(w->design().surfaceArea, 4000);
     type(w, QStringLiteral("WASurfaceAreaText"), QStringLiteral("abc"));
     EXPECT_EQ(w->design().surfaceArea, 4000);
     type(w, QStringLiteral("PIParallelLoopsText_0"), QStringLiteral("0"));
     EXPECT_EQ(w->design().parallelLoopNumber[0], 1);
-    // An efficiency below the rule's 1 % gives the rule's 100 %.
+    // An efficiency below the rule's 1 % keeps the efficiency held.
+    const double efficiency = w->design().pumpMotorEfficiency;
     type(w, QStringLiteral("EKWPumpEfficiencyText"), QStringLiteral("0.5"));
-    EXPECT_EQ(w->design().pumpMotorEfficiency, 100);
+    EXPECT_EQ(w->design().pumpMotorEfficiency, efficiency);
 }
 
 } // namespace

@@ -182,8 +182,6 @@ void BHBorePage::makeBoxes() {
             if (v > 1000 || v < 0) UpdatePipeResistance(pipe);
         };
         box->afterLeave = [this] { calculateResistance(); };
-        // A refused resistance gives way to the one the pipe data give.
-        box->afterRefused = [this, pipe](const QString&) { UpdatePipeResistance(pipe); };
         m_pipeResistance[static_cast<size_t>(pipe)] = box;
     }
 
@@ -233,7 +231,6 @@ void BHBorePage::makeBoxes() {
     cem.pattern = QStringLiteral("###0.00");
     cem.minValue = 0;
     cem.maxValue = 10;
-    cem.rangeDefault = 2.0;
     cem.zeroDefault = 2.0;
     cem.variants = VariantR;
     m_cement = told(new NumericBox(
@@ -246,8 +243,8 @@ void BHBorePage::makeBoxes() {
     for (int i = 0; i < 2; ++i) {
         BoxConfig c;
         c.unit = UnitConversion::scale(kMmPerInch);
-        c.pattern = QStringLiteral("###0.000");
-        c.metricPattern = QStringLiteral("###0.00");
+        c.pattern = QStringLiteral("###0.00");
+        c.metricPattern = QStringLiteral("###0");
         c.accepts = always;
         c.variants = VariantZ;
         auto* box = new NumericBox(

@@ -119,7 +119,6 @@ void BHExtraPowerPage::makeBoxes() {
         c.pattern = QStringLiteral("###0.0");
         c.minValue = 0;
         c.maxValue = 10000;
-        c.rangeDefault = 0;
         c.variants = VariantZ | VariantU;
         BoxContext ctx = boxContext(m_ctx);
         if (isShaftPower(i)) {
@@ -151,7 +150,6 @@ void BHExtraPowerPage::makeBoxes() {
         c.pattern = QStringLiteral("#0");
         c.minValue = 0;
         c.maxValue = 100;
-        c.rangeDefault = 100;
         c.zeroDefault = 100;
         c.variants = VariantU | VariantG;
         auto member = [this, j]() -> double& {

@@ -117,7 +117,6 @@ void BHFluidPage::makeBoxes() {
         c.pattern = QStringLiteral("###0.0");
         c.minValue = 0;
         c.maxValue = 212;
-        c.rangeDefault = m == 0 ? 90 : 40;
         c.zeroDefault = 32;
         c.variants = VariantT;
         auto* box = told(new NumericBox(
@@ -146,7 +145,6 @@ void BHFluidPage::makeBoxes() {
     flow.pattern = QStringLiteral("###0.0");
     flow.minValue = 0;
     flow.maxValue = 212;
-    flow.rangeDefault = 3.0;
     flow.zeroDefault = 3.0;
     m_flowRate = told(new NumericBox(
                           FLFlowRateText, ruled(flow, BhInput::FlowRate), boxContext(m_ctx),
@@ -161,7 +159,6 @@ void BHFluidPage::makeBoxes() {
     BoxConfig pct;
     pct.pattern = QStringLiteral("###0");
     pct.accepts = [this](double v) { return d().fluidType == 0 || (v >= 0 && v <= 100); };
-    pct.rangeDefault = 20;
     pct.variants = VariantU | VariantZ | VariantG;
     m_percent = new NumericBox(
         FLPercentAntifreezeText, ruled(pct, BhInput::PercentAntifreeze), boxContext(m_ctx),
@@ -181,10 +178,10 @@ void BHFluidPage::makeBoxes() {
 
     BoxConfig dt;
     dt.unit = UnitConversion::temperature();
-    dt.pattern = QStringLiteral("###0.0");
+    dt.pattern = QStringLiteral("###0"); // whole degrees F, as the design temperature list shows them
+    dt.metricPattern = QStringLiteral("###0.0");
     dt.minValue = 0;
     dt.maxValue = 212;
-    dt.rangeDefault = 32;
     dt.zeroDefault = 32;
     dt.variants = VariantT;
     m_designTemp =
@@ -211,7 +208,6 @@ void BHFluidPage::makeBoxes() {
     cp.metricPattern = QStringLiteral("###0.000");
     cp.minValue = 0;
     cp.maxValue = 10000;
-    cp.rangeDefault = 1.0;
     cp.zeroDefault = 1.0;
     m_specificHeat =
         told(new NumericBox(
@@ -225,7 +221,6 @@ void BHFluidPage::makeBoxes() {
     rho.pattern = QStringLiteral("###0.0");
     rho.minValue = 0;
     rho.maxValue = 10000;
-    rho.rangeDefault = 62.4;
     rho.zeroDefault = 62.4;
     m_density =
         told(new NumericBox(

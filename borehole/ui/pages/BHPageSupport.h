@@ -40,13 +40,15 @@ inline BoxContext boxContext(BHPageContext& ctx, bool markStale = true) {
 }
 
 // A box held to its input's box rule (BoreholeInputRules.h): the rule decides
-// what is accepted and what replaces a refused entry, in place of the box's
-// own range. An entry the rule refuses, or text that is no number, is not
-// stored while it is typed (the design keeps its value); leaving the box
-// shows the value held, or the rule's replacement, and says why.
+// what is accepted, in place of the box's own range. An entry the rule
+// refuses, or text that is no number, is not stored while it is typed (the
+// design keeps its value); leaving the box leaves the value held before the
+// entry, shows it and says why. The box follows the design: it always shows
+// what the design holds.
 inline BoxConfig ruled(BoxConfig c, BhInput input) {
     c.inputRule = boreholeBoxRule(input);
     c.variants |= VariantL;
+    c.followsDesign = true;
     return c;
 }
 
@@ -98,18 +100,19 @@ private:
     bool m_saved;
 };
 
-// Writes a display text into a box without running any change handling: a
-// value written for display is never read back. Returns true when the text changed.
-inline bool showText(NumericBox* box, const QString& t) {
+// Shows a box's member again, without running any change handling: a value
+// written for display is never read back. What shows is the member through
+// the box's own configuration (its unit and pattern), whatever text or value
+// a page worked out for it: a box never shows another number than its
+// design holds. Returns true when the text changed.
+inline bool showText(NumericBox* box, const QString& = {}) {
     if (!box || !box->edit()) return false;
-    if (box->edit()->text() == t) return false;
-    box->setTextQuietly(t);
-    return true;
+    const QString before = box->edit()->text();
+    box->show();
+    return box->edit()->text() != before;
 }
-inline bool showValue(NumericBox* box, double shown, const QString& pattern) {
-    // As the box itself shows a value (a value other than 0 never as 0).
-    return showText(box,
-                    box && box->config().inputRule ? FormatNonZero(shown, pattern) : Format(shown, pattern));
+inline bool showValue(NumericBox* box, double = 0, const QString& = {}) {
+    return showText(box);
 }
 
 // Runs a function when the line edit loses the focus, before the box's own

@@ -195,7 +195,6 @@ void BHPatternPage::makeBoxes() {
         r.accepts = [this, i](double v) {
             return soundGridRows(v, d().patternRows[static_cast<size_t>(1 - i)]);
         };
-        r.rangeDefault = 1;
         r.zeroDefault = 1;
         r.variants = VariantG | VariantR; // leaving shows the count held
         auto* box = new NumericBox(
@@ -215,9 +214,7 @@ void BHPatternPage::makeBoxes() {
     s.unit = UnitConversion::scale(kFeetToMetres);
     s.pattern = QStringLiteral("###0.0");
     s.accepts = [](double v) { return v > 0 && v <= 100; };
-    s.rangeDefault = 20;
     s.zeroDefault = 20;
-    s.variants = VariantM;
     m_separation[0] = told(new NumericBox(
                                PASeparationText[0], ruled(s, BhInput::Separation), ctx,
                                [this] { return d().separationDistance; },
@@ -230,9 +227,7 @@ void BHPatternPage::makeBoxes() {
     l.pattern = QStringLiteral("###0.0");
     l.minValue = 0;
     l.maxValue = 10000;
-    l.rangeDefault = 300;
     l.zeroDefault = 300;
-    l.variants = VariantM;
     l.nonZeroShown = true; // a bore of 0.01 ft is no empty entry
     m_separation[2] =
         told(new NumericBox(
@@ -264,7 +259,6 @@ void BHPatternPage::makeBoxes() {
     ins.pattern = QStringLiteral("###0.00");
     ins.minValue = 0;
     ins.maxValue = 100000;
-    ins.rangeDefault = 0;
     ins.variants = VariantZ | VariantU;
     m_insulation =
         told(new NumericBox(
@@ -279,7 +273,6 @@ void BHPatternPage::makeBoxes() {
         const double r = roundHalfEven(v);
         return r >= 0 && r <= 3;
     };
-    bpc.rangeDefault = 1;
     bpc.zeroDefault = 1;
     bpc.variants = VariantU | VariantG | VariantR; // leaving shows the whole count held
     m_boresPerCircuit = told(new NumericBox(
@@ -438,10 +431,10 @@ void BHPatternPage::setInletControlsEnabled(bool enabled) {
     }
 }
 
-void BHPatternPage::showLengthBoxes(double feet, bool wholeNumbers) {
-    const double shown = isMetric() ? feet * kFeetToMetres : feet;
-    showText(m_separation[2], FormatNonZero(shown, wholeNumbers ? u"###0" : u"###0.0"));
-    if (m_separation[3]) showText(m_separation[3], FormatNonZero(shown, u"###0"));
+void BHPatternPage::showLengthBoxes() {
+    // Each by its own pattern (the top panel's without decimals).
+    showText(m_separation[2]);
+    if (m_separation[3]) showText(m_separation[3]);
 }
 
 void BHPatternPage::PAFixedLengthModeCheck_Click() {
@@ -629,16 +622,17 @@ void BHPatternPage::SetPatternTabCaptions() {
         PADepthOfInsulationLabel->setText(text(14417) + QStringLiteral(":"));
     }
 
-    // The rows boxes show the stored rows; where a text changes, the bore
-    // count follows the rows (unless a grid layout gives the count).
-    bool changed = false;
+    // The rows boxes show the stored rows, and the bore count follows them
+    // (unless a grid layout gives the count).
     for (int i = 0; i < 4; ++i)
-        if (NumericBox* b = m_rows[static_cast<size_t>(i)])
-            changed |= showValue(b, d().patternRows[static_cast<size_t>(i % 2)], QStringLiteral("###0"));
-    if (changed && !m_gridLayoutActive) {
+        if (NumericBox* b = m_rows[static_cast<size_t>(i)]) b->show();
+    if (!m_gridLayoutActive) {
         try {
-            d().numberOfBoreholes = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
-            m_ctx.MarkCalculationStale();
+            const int count = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
+            if (count != d().numberOfBoreholes) {
+                d().numberOfBoreholes = count;
+                m_ctx.MarkCalculationStale();
+            }
         } catch (const VbError&) {
         }
     }
@@ -671,15 +665,11 @@ void BHPatternPage::SetPatternTabUnits() {
         if (NumericBox* b = m_separation[static_cast<size_t>(i)])
             showValue(b, metric ? d().separationDistance * kFeetToMetres : d().separationDistance,
                       QStringLiteral("###0.0"));
-    if (d().fixedLengthMode) {
-        showLengthBoxes(d().fixedBoreLength, true);
-    } else {
-        // The per-bore length of the last calculation, shown only: the
-        // calculation itself hands it to fixedBoreLength (the window's display
-        // is never read back into the design).
-        const double length = perBoreLength(d().totalLength[0], d().totalLength[1], d().numberOfBoreholes);
-        showLengthBoxes(length, true);
-    }
+    // The bore length the design holds, in either mode: a completed sizing
+    // hands its per-bore length to fixedBoreLength, and a refused run leaves
+    // it (the last run's total over a bore count changed since is no length
+    // of this design).
+    showLengthBoxes();
     // Shown whatever the mode: a box hidden outside energy piles still holds
     // what the design does, never an empty text its rule would refuse.
     showValue(m_insulation, metric ? d().insulationDepth * kFeetToMetres : d().insulationDepth,

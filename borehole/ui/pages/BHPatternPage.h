@@ -114,7 +114,7 @@ private:
     void makeBoxes();
     void showBoreCount();
     BHGridFileHooks gridFileHooks();
-    void showLengthBoxes(double feet, bool wholeNumbers);
+    void showLengthBoxes(); // the bore length the design holds, in both length boxes
     void setInletControlsEnabled(bool enabled);
     bool isMetric() const;
 

@@ -73,7 +73,6 @@ void BHQuendraPane::makeBoxes() {
         c.pattern = QStringLiteral("####0");
         c.minValue = 0;
         c.maxValue = 1000000;
-        c.rangeDefault = 1200;
         c.variants = VariantG | VariantU | VariantZ;
         auto* box = new NumericBox(
             m_c.txtQuendraCycleTime[static_cast<size_t>(i)], ruled(c, BhInput::CycleTime), ctx,

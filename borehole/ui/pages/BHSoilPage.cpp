@@ -257,7 +257,6 @@ void BHSoilPage::makeBoxes() {
     g.pattern = QStringLiteral("###0.0");
     g.minValue = 0;
     g.maxValue = 212;
-    g.rangeDefault = 62;
     g.zeroDefault = 32;
     g.variants = VariantT | VariantU;
     m_groundTemp =
@@ -272,7 +271,6 @@ void BHSoilPage::makeBoxes() {
     k.pattern = QStringLiteral("###0.00");
     k.minValue = 0;
     k.maxValue = 1000;
-    k.rangeDefault = 1.3;
     k.zeroDefault = 1.3;
     k.variants = VariantU;
     m_conductivity = told(new NumericBox(
@@ -288,7 +286,6 @@ void BHSoilPage::makeBoxes() {
     a.metricPattern = QStringLiteral("###0.000");
     a.minValue = 0;
     a.maxValue = 1000;
-    a.rangeDefault = 0.75;
     a.zeroDefault = 0.75;
     a.variants = VariantU;
     m_diffusivity =
@@ -308,7 +305,6 @@ void BHSoilPage::makeBoxes() {
     t.unit = UnitConversion::scale(units::MetrePerFoot);
     t.pattern = QStringLiteral("###0.0");
     t.minValue = 0;
-    t.rangeDefault = 0;
     t.variants = VariantZ;
     m_layerThickness = new NumericBox(
         SOLayerThicknessText, ruled(t, BhInput::LayerThickness), ctx,
@@ -322,7 +318,6 @@ void BHSoilPage::makeBoxes() {
     new EnterMoves(SOLayerThicknessText, [this] { return SOLayerSoilTypeCombo; });
 
     BoxConfig lk = k;
-    lk.rangeDefault = 0;
     lk.zeroDefault = 0;
     lk.variants = VariantZ | VariantU;
     m_layerConductivity = new NumericBox(
@@ -337,7 +332,6 @@ void BHSoilPage::makeBoxes() {
     new EnterMoves(SOLayerConductivityText, [this] { return SOLayerDiffusivityText; });
 
     BoxConfig la = a;
-    la.rangeDefault = 0;
     la.zeroDefault = 0;
     la.variants = VariantZ | VariantU;
     m_layerDiffusivity = new NumericBox(
@@ -357,7 +351,6 @@ void BHSoilPage::makeBoxes() {
     years.pattern = QStringLiteral("###0.0");
     years.minValue = 0;
     years.maxValue = 1000;
-    years.rangeDefault = 10;
     years.zeroDefault = 10;
     years.variants = VariantG;
     m_time[0] =
@@ -371,9 +364,8 @@ void BHSoilPage::makeBoxes() {
     limit.pattern = QStringLiteral("###0.0");
     limit.minValue = 0;
     limit.maxValue = 1000;
-    limit.rangeDefault = 30;
     limit.zeroDefault = 30;
-    limit.variants = VariantM | VariantG;
+    limit.variants = VariantG;
     m_time[1] =
         told(new NumericBox(
                  SOTimeText[1], ruled(limit, BhInput::DiffusionLimit), ctx,
@@ -739,27 +731,10 @@ void BHSoilPage::SetSoilTabUnits() {
     SOLayerThicknessUnitsLabel->setText(text(metric ? 3306 : 3307));
     SOLayerConductivityUnitsLabel->setText(text(metric ? 2306 : 2428));
     SOLayerDiffusivityUnitsLabel->setText(text(metric ? 2309 : 2310));
-    const QString diffPattern = metric ? QStringLiteral("###0.000") : QStringLiteral("###0.00");
-    if (d().soilLayerCount >= 1) {
-        const int s = d().selectedSoilLayer;
-        if (s < 0 || s >= static_cast<int>(d().soilLayers.size())) {
-            showText(m_layerThickness, Format(0, u"###0.0"));
-            showText(m_layerConductivity, Format(0, u"###0.00"));
-            showText(m_layerDiffusivity, Format(0, u"###0.000"));
-        } else {
-            const auto& l = d().soilLayers[static_cast<size_t>(s)];
-            showValue(m_layerThickness, metric ? l.thickness * units::MetrePerFoot : l.thickness,
-                      QStringLiteral("###0.0"));
-            showValue(m_layerConductivity,
-                      metric ? l.soilType.thermalConductivity / kConductivityFactor
-                             : l.soilType.thermalConductivity,
-                      QStringLiteral("###0.00"));
-            showValue(m_layerDiffusivity,
-                      metric ? l.soilType.thermalDiffusivity / kDiffusivityFactor
-                             : l.soilType.thermalDiffusivity,
-                      diffPattern);
-        }
-    }
+    // The selected layer's values, 0 without one: each box shows what its
+    // member gives, through its own unit and pattern.
+    for (NumericBox* b : {m_layerThickness, m_layerConductivity, m_layerDiffusivity})
+        showText(b);
     SOGroundTempUnitsLabel->setText(text(metric ? 2205 : 2206));
     SOThermalConductivityUnitsLabel->setText(text(metric ? 2306 : 2428));
     SOThermalDiffusivityUnitsLabel->setText(text(metric ? 2309 : 2310));
@@ -768,7 +743,7 @@ void BHSoilPage::SetSoilTabUnits() {
     showValue(m_conductivity, metric ? d().soilConductivity / kConductivityFactor : d().soilConductivity,
               QStringLiteral("###0.00"));
     showValue(m_diffusivity, metric ? d().soilDiffusivity / kDiffusivityFactor : d().soilDiffusivity,
-              diffPattern);
+              metric ? QStringLiteral("###0.000") : QStringLiteral("###0.00"));
     showValue(m_time[1], metric ? d().diffusionLimit * units::MetrePerFoot : d().diffusionLimit,
               QStringLiteral("###0.0"));
     if (d().soilLayerSummaryShown) FillSoilLayersSummary();

@@ -485,8 +485,7 @@ void HZLayoutPage::showState() {
                                            : HzInput::VerticalSeparation;
             const InputRule rule = horizontalRule(input);
             b->config().inputRule = rule;
-            b->config().rangeDefault = rule.replacement.value_or(0.0);
-            b->config().zeroDefault = b->config().rangeDefault;
+            b->config().zeroDefault = rule.replacement.value_or(0.0);
         }
     PAPipeNumberText->setEnabled(!slinky);
     PAInTrenchConfigurationText[2]->setEnabled(m_d.configurationType > 0);

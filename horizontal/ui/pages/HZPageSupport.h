@@ -35,33 +35,19 @@ inline QString unitCaption(const QString& text, const QString& unit) {
     return text + QStringLiteral(" (") + unit + QStringLiteral("):");
 }
 
-inline BoxConfig cfg(UnitConversion unit, double minValue, double maxValue, double fallback,
-                     const char* pattern = "###0.0", unsigned variants = VariantNone) {
-    BoxConfig c;
-    c.unit = unit;
-    c.minValue = minValue;
-    c.maxValue = maxValue;
-    c.rangeDefault = fallback;
-    c.zeroDefault = fallback;
-    c.pattern = QString::fromLatin1(pattern);
-    c.variants = variants;
-    return c;
-}
-
 // A box bound by the design's rule for its input: the rule decides what is
-// accepted and what replaces a refused entry. An entry the rule refuses, or
-// text that is no number, is not stored while it is typed (the design keeps
-// its value); leaving the box puts the rule's replacement (or the value held
-// before) in its place and shows what the design holds. Leaving with a zero
-// the rule takes gives the rule's replacement, unless zero stays.
+// accepted. An entry the rule refuses, or text that is no number, is not
+// stored while it is typed (the design keeps its value); leaving the box
+// leaves the value held before the entry, shows it and says why. Leaving
+// with a zero the rule takes gives the rule's default, unless zero stays.
 inline BoxConfig ruled(const InputRule& rule, const char* pattern = "###0.0",
                        unsigned variants = VariantNone) {
     BoxConfig c;
     c.unit = rule.unit;
     c.inputRule = rule;
+    c.followsDesign = true;
     variants |= VariantL;
-    c.rangeDefault = rule.replacement.value_or(0.0);
-    c.zeroDefault = c.rangeDefault;
+    c.zeroDefault = rule.replacement.value_or(0.0);
     c.pattern = QString::fromLatin1(pattern);
     c.variants = variants;
     return c;

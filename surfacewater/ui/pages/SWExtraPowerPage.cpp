@@ -50,7 +50,7 @@ SWExtraPowerPage::SWExtraPowerPage(SWPageContext& context, QWidget* parent) : SW
 // The pump power in hP (US) or kW (metric), the rest in kW.
 void SWExtraPowerPage::bindBoxes() {
     // Held in kW; shown in hP in English units.
-    BoxConfig shaft = ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+    BoxConfig shaft = ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
                             SwInput::PumpShaftPower);
     shaft.shownFromHeld = [](double held, bool metric) { return metric ? held : held / units::KwPerHp; };
     shaft.heldFromShown = [](double shown, bool metric) { return metric ? shown : shown * units::KwPerHp; };
@@ -61,13 +61,13 @@ void SWExtraPowerPage::bindBoxes() {
     for (int i : {0, 2})
         box(
             EKWPumpPowerText[size_t(i)],
-            ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, 0, VariantZ),
+            ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
                   i == 0 ? SwInput::InputPower : SwInput::AdditionalPower),
             [this, i] { return d().extraKW[size_t(i)]; },
             [this, i](double v) { d().extraKW[size_t(i)] = v; });
     NumericBox* eff = box(
         EKWPumpEfficiencyText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0, 100.0,
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0,
                   VariantG | VariantU),
               SwInput::PumpMotorEfficiency),
         [this] { return d().pumpMotorEfficiency; }, [this](double v) { d().pumpMotorEfficiency = v; });
@@ -100,9 +100,9 @@ void SWExtraPowerPage::SetExtraPowerTabUnits() {
 
 void SWExtraPowerPage::UpdateRequiredInputPower() {
     d().extraKW[0] = requiredInputPower(d().extraKW[1], d().pumpMotorEfficiency);
-    // Shown only: the member keeps its full value.
-    const QSignalBlocker block(EKWPumpPowerText[0]);
-    EKWPumpPowerText[0]->setText(Format(d().extraKW[0], u"###0.0"));
+    // Shown by its box: the member keeps its full value, shown as its box
+    // shows it (0.04 kW as 0.04, never as 0.0).
+    showBoxes({EKWPumpPowerText[0]});
 }
 
 } // namespace cvn

@@ -170,7 +170,7 @@ void SWFluidPage::bindBoxes() {
         const std::shared_ptr<std::optional<double>> start = entryStart[mode];
         inlet[size_t(i)] = box(
             FLInletTempText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, mode == 0 ? 85.0 : 55.0, 0,
+            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0,
                       VariantT),
                   mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet),
             [this, mode] { return d().inletTemp[mode]; },
@@ -201,7 +201,7 @@ void SWFluidPage::bindBoxes() {
 
     NumericBox* flowBox = box(
         FLFlowRateText,
-        ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 3.0, 0), SwInput::FlowRate),
+        ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 0), SwInput::FlowRate),
         [this] { return d().flowRate; }, [this](double v) { d().flowRate = v; });
     flowBox->afterStore = [this] { colourFlowBox(); };
     flowBox->afterLeave = [this] {
@@ -213,25 +213,25 @@ void SWFluidPage::bindBoxes() {
     for (int m = 0; m < 2; ++m)
         box(
             FLMinFlowText[size_t(m)],
-            ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 3.0, VariantU),
+            ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, VariantU),
                   SwInput::MinimumFlow),
             [this, m] { return d().minflowRate[size_t(m)]; },
             [this, m](double v) { d().minflowRate[size_t(m)] = v; });
     box(
         FLSpecificHeatText,
         ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
-                  "###0.000", 0.0, 10000.0, 1.0, 1.0, 0),
+                  "###0.000", 0.0, 10000.0, 1.0, 0),
               SwInput::SpecificHeat),
         [this] { return d().specificHeat; }, [this](double v) { d().specificHeat = v; });
     box(
         FLFluidDensityText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", 0.0, 10000.0, 62.4,
+        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", 0.0, 10000.0,
                   62.4, 0),
               SwInput::FluidDensity),
         [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; });
     box(
         FLPercentAntifreezeText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 0.0, 100.0, 20.0, 0, VariantZ | VariantG),
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 0.0, 100.0, 0, VariantZ | VariantG),
               SwInput::PercentAntifreeze),
         [this] { return d().percentAntifreeze; }, [this](double v) { d().percentAntifreeze = v; });
     // A step of the up-down control is typed into the box.

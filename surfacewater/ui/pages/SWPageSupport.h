@@ -99,27 +99,27 @@ inline void addUnitRow(QFormLayout* form, QWidget* parent, int index, QLabel*& l
 }
 
 // A box's configuration: how it reads, its unit, display pattern, range,
-// the values that replace an out-of-range or zero entry, and its variants.
+// the value that replaces a zero left in it, and its variants. (An entry
+// out of range keeps the value held.)
 inline BoxConfig cfg(ReadRule rule, UnitConversion unit, const char* pattern, std::optional<double> lo,
-                     std::optional<double> hi, double rangeDefault, double zeroDefault, unsigned variants) {
+                     std::optional<double> hi, double zeroDefault, unsigned variants) {
     BoxConfig c;
     c.rule = rule;
     c.unit = unit;
     c.pattern = QString::fromLatin1(pattern);
     c.minValue = lo;
     c.maxValue = hi;
-    c.rangeDefault = rangeDefault;
     c.zeroDefault = zeroDefault;
     c.variants = variants;
     return c;
 }
-// The design's rule for a box's input decides what it accepts and what
-// replaces a refused entry: an entry the rule refuses, or text that is no
-// number, is not stored while typing, and leaving the box puts the rule's
-// replacement (or the value held before) in its place and says why.
+// The design's rule for a box's input decides what it accepts: an entry the
+// rule refuses, or text that is no number, is not stored while typing, and
+// leaving the box leaves the value held before the entry and says why.
 inline BoxConfig ruled(BoxConfig c, SwInput input) {
     c.inputRule = surfaceWaterRule(input);
     c.variants |= VariantL;
+    c.followsDesign = true;
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
@@ -135,7 +136,7 @@ void SWPipingPage::bindBoxes() {
     for (int m = 0; m < 2; ++m)
         box(
             PILoopHeadLossText[size_t(m)],
-            ruled(cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+            ruled(cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, VariantZ),
                   SwInput::CircuitHeadLoss),
             [this, m] { return d().loopHeadLoss[size_t(m)]; },
             [this, m](double v) { d().loopHeadLoss[size_t(m)] = v; })
@@ -143,13 +144,13 @@ void SWPipingPage::bindBoxes() {
             .metricPattern = QStringLiteral("###0.00");
     box(
         PIExtraEqvLengthText,
-        ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+        ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, VariantZ),
               SwInput::ExtraEquivalentLength),
         [this] { return d().extraEqvLength; }, [this](double v) { d().extraEqvLength = v; });
     for (int i = 0; i < 4; ++i) {
         box(
             PIHeaderHeadLossText[size_t(i)],
-            ruled(cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+            ruled(cfg(ReadRule::Locale, headLoss, "###0.0", 0.0, std::nullopt, 0, VariantZ),
                   SwInput::HeaderHeadLoss),
             [this, i] { return d().headerHeadLoss[size_t(i)]; },
             [this, i](double v) { d().headerHeadLoss[size_t(i)] = v; })
@@ -157,7 +158,7 @@ void SWPipingPage::bindBoxes() {
             .metricPattern = QStringLiteral("###0.00");
         NumericBox* len = box(
             PIHeaderLengthText[size_t(i)],
-            ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, 0, VariantZ),
+            ruled(cfg(ReadRule::Locale, length, "###0.0", 0.0, std::nullopt, 0, VariantZ),
                   SwInput::HeaderLength),
             [this, i] { return d().headerLength[size_t(i)]; },
             [this, i](double v) { d().headerLength[size_t(i)] = v; });
@@ -203,7 +204,7 @@ void SWPipingPage::bindBoxes() {
         for (int k = 0; k < 2; ++k)
             loops[size_t(k)] = box(
                 PIParallelLoopsText[size_t(m + 2 * k)],
-                ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 1.0, 32767.0, 1, 1, VariantR),
+                ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", 1.0, 32767.0, 1, VariantR),
                       SwInput::ParallelCircuits),
                 [this, m] { return double(d().parallelLoopNumber[size_t(m)]); },
                 [this, m](double v) { d().parallelLoopNumber[size_t(m)] = int16_t(roundHalfEven(v)); });
@@ -217,7 +218,7 @@ void SWPipingPage::bindBoxes() {
         box(
             PIHeaderNumberText[size_t(h)],
             ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0", h == 0 ? 1.0 : 0.0, 1000.0,
-                      h == 0 ? 1 : 0, h == 0 ? 1 : 0, VariantL | VariantZ),
+                      h == 0 ? 1 : 0, VariantL | VariantZ),
                   h == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines),
             [this, h] { return d().headerNumber[size_t(h)]; },
             [this, h](double v) { d().headerNumber[size_t(h)] = v; });
@@ -314,12 +315,17 @@ void SWPipingPage::storeHeaderNumber(int h) {
     const QString typed = PIHeaderNumberText[size_t(h)]->text();
     const std::optional<double> v = parseLocaleNumber(typed, displayLocale());
     const InputRule rule = surfaceWaterRule(h == 0 ? SwInput::HeaderLines : SwInput::BranchHeaderLines);
+    // The number held when the entry began (the box stores what its first
+    // characters make on the way: "110" of "11010").
+    const NumericBox* box = numericBoxOf(PIHeaderNumberText[size_t(h)]);
+    const double held = box && box->entryStart() ? *box->entryStart() : d().headerNumber[size_t(h)];
     // Header lines are whole lines: an entry that is no number or no whole
     // number says so and leaves the held number (and the box) as they were.
     if (!typed.trimmed().isEmpty() && (!v || !std::isfinite(*v) || *v != std::floor(*v))) {
+        d().headerNumber[size_t(h)] = held;
         {
             const QSignalBlocker block(PIHeaderNumberText[size_t(h)]);
-            PIHeaderNumberText[size_t(h)]->setText(Format(d().headerNumber[size_t(h)], u"###0"));
+            PIHeaderNumberText[size_t(h)]->setText(Format(held, u"###0"));
         }
         constexpr int TextNotAWholeNumber = 19421; // %1: "%2" is not a whole number from %3 to %4.
         MsgBox(m_ctx.messageParent(),
@@ -329,11 +335,10 @@ void SWPipingPage::storeHeaderNumber(int h) {
         return;
     }
     double n = v ? *v : 0.0;
-    // A count the rule refuses gives way to the rule's replacement, and the
-    // rule says why.
+    // A count the rule refuses leaves the number held, and the rule says why.
     if (!rule.accepts(n)) {
         const double refused = n;
-        n = rule.boxValue(n, d().headerNumber[size_t(h)]);
+        n = rule.boxValue(n, held);
         MsgBox(m_ctx.messageParent(), rule.refusal(refused, metric()), vbExclamation);
     }
     if (h == 1 && n < 1) {

@@ -77,13 +77,13 @@ void SWSoilPage::bindBoxes() {
     auto recompute = [this] { CalculateCorrectedGroundTemperature(); };
     NumericBox* ground = box(
         SOGroundTempText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::temperature(), "###0.0", 0.0, 212.0, 62.0, 0, VariantT),
+        ruled(cfg(ReadRule::Locale, UnitConversion::temperature(), "###0.0", 0.0, 212.0, 0, VariantT),
               SwInput::GroundTemperature),
         [this] { return d().groundTemp; }, [this](double v) { d().groundTemp = v; });
     ground->afterStore = recompute;
     ground->afterLeave = recompute;
     BoxConfig depth = ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::MetrePerFoot), "###0.0", 0.0,
-                                std::nullopt, 0.0, 0, VariantZ),
+                                std::nullopt, 0, VariantZ),
                             SwInput::HeaderDepth);
     depth.metricPattern = QStringLiteral("###0.00");
     NumericBox* depthBox = box(
@@ -93,7 +93,7 @@ void SWSoilPage::bindBoxes() {
     depthBox->afterLeave = recompute;
     NumericBox* swing = box(
         SOAirTempSwingText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::temperatureDifference(), "###0.0", 0.0, 212.0, 22.0, 0,
+        ruled(cfg(ReadRule::Locale, UnitConversion::temperatureDifference(), "###0.0", 0.0, 212.0, 0,
                   VariantZ),
               SwInput::AirTemperatureSwing),
         [this] { return d().airTempSwing; }, [this](double v) { d().airTempSwing = v; });
@@ -103,7 +103,7 @@ void SWSoilPage::bindBoxes() {
         const double fallback = i == 0 ? 225.0 : 34.0;
         NumericBox* day = box(
             SODayText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, UnitConversion::none(), "###0", 0.0, 365.0, fallback, fallback,
+            ruled(cfg(ReadRule::LeadingNumber, UnitConversion::none(), "###0", 0.0, 365.0, fallback,
                       VariantG),
                   i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay),
             [this, i] { return double(d().extremeDay[size_t(i)]); },

@@ -67,7 +67,7 @@ void SWWaterPage::bindBoxes() {
     for (int i = 0; i < 2; ++i) {
         NumericBox* loop = box(
             WALoopTempText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, i == 0 ? 46.0 : 39.2, 0,
+            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0,
                       VariantT | VariantR),
                   i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature),
             [this, i] { return d().loopWaterTemp[size_t(i)]; },
@@ -95,13 +95,13 @@ void SWWaterPage::bindBoxes() {
     for (int i = 0; i < 4; ++i)
         box(
             WAHeaderTempText[size_t(i)],
-            ruled(cfg(ReadRule::Locale, temp, "###0.0", 0.0, 212.0, i % 2 == 0 ? 70.0 : 35.0, 0, VariantT),
+            ruled(cfg(ReadRule::Locale, temp, "###0.0", 0.0, 212.0, 0, VariantT),
                   SwInput::HeaderWaterTemperature),
             [this, i] { return d().headerWaterTemp[size_t(i)]; },
             [this, i](double v) { d().headerWaterTemp[size_t(i)] = v; });
     // The details are for reference: they take no part in the calculation.
     BoxConfig area = ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::SqmPerSqftSurfaceWater),
-                               "######0", 0.0, std::nullopt, 0, 0, VariantZ),
+                               "######0", 0.0, std::nullopt, 0, VariantZ),
                            SwInput::SurfaceArea);
     area.metricPattern = QStringLiteral("######0.0");
     box(
@@ -109,8 +109,7 @@ void SWWaterPage::bindBoxes() {
         [this](double v) { d().surfaceArea = v; }, false);
     box(
         WALoopPipeDepthText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::MetrePerFoot), "###0.0", 0.0, std::nullopt,
-                  0, 0, VariantZ),
+        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::MetrePerFoot), "###0.0", 0.0, std::nullopt, 0, VariantZ),
               SwInput::CircuitDepth),
         [this] { return d().loopPipeDepth; }, [this](double v) { d().loopPipeDepth = v; }, false);
     WASurfaceWaterTypeCombo->setEditable(false);
