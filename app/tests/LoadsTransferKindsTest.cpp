@@ -159,7 +159,6 @@ TEST_P(LoadsTransferKinds, PullCopiesZonesPumpsConditionsAndTotals) {
     EXPECT_TRUE(host.transferringSeen);
     EXPECT_FALSE(d.transferringLoads);
     EXPECT_EQ(d.selectedZoneIndex, 1); // the highest selected line
-    EXPECT_TRUE(d.loadsSaveEnabled);
     EXPECT_EQ(d.totalSum[2][1], 77);
     EXPECT_EQ(d.peakMaxRef[1][0], 55);
     EXPECT_EQ(d.peakSum[1][0], 55); // the design's peakSum is the pulled peakMaxRef
@@ -287,7 +286,6 @@ TEST_P(LoadsTransferKinds, PushRebuildsTheLoadsWindow) {
     FakeHost host;
     pull(d, source, host);
     d.selectedZoneIndex = 1;
-    d.loadsSaveEnabled = false;
     d.flowRate = 3.25;
     d.inletTemp = {91, 39};
     d.workingZoneFile = QStringLiteral("b.zon");
@@ -351,7 +349,6 @@ TEST_P(LoadsTransferKinds, PushHandsAnotherWindowsUnsavedLoadsBackFirst) {
     d.myID = 5;
     d.zoneNumber = 0;
     if (kind().setSplit) kind().setSplit(d, true);
-    d.loadsSaveEnabled = true;
     FakeHost host;
     push(d, loads, host);
     EXPECT_EQ(handedBackTo, 2);

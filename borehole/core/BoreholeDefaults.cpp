@@ -16,7 +16,6 @@ void applyBuiltInDefaults(BoreholeDesign& d, bool residential, const QString& do
                           const QDate& today) {
     // 1. Window state.
     d.linkType.clear();
-    d.loadsSaveEnabled = false;
     d.selectedZoneIndex = 0;
     d.FileName.clear();
     d.directoryName.clear();

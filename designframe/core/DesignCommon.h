@@ -67,7 +67,6 @@ struct DesignCommon {
     QString hourlyDataFileName;
     QString activeSeries;          // heat pump series: manufacturer name joined to series name
     int selectedZoneIndex = 0;     // the loads window's selected zone at the last pull
-    bool loadsSaveEnabled = false; // the loads window's Save state at the last pull
     // Set while a pull shows the design conditions it took: the inlet boxes
     // then hand nothing back to the loads window.
     bool transferringLoads = false;

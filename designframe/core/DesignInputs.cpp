@@ -20,7 +20,6 @@ void leaveOutWhatEntersNoCalculation(DesignCommon& d) {
     d.workingZoneDirectory.clear();
     d.workingFileCheck = false;
     d.linkType.clear();
-    d.loadsSaveEnabled = false;
     d.loadsDigest = QByteArray(PartLength, '0');
 }
 

@@ -292,16 +292,6 @@ std::vector<CarriedQuantity> makeTable() {
             l.setLOZoneListSelected(i, true);
         },
         P::Selection);
-    // Whether the loads window held unsaved loads at the pull. The push gives
-    // nothing back: the loads window judges its loads by its own zone files.
-    design(
-        "loads window Save state", E::Never, B::AllKinds, 1,
-        [](const DesignCommon& d, int) -> CarriedValue { return d.loadsSaveEnabled ? 1.0 : 0.0; },
-        [](DesignCommon& d, int, const CarriedValue& v) { d.loadsSaveEnabled = number(v) != 0; },
-        [](const LoadsModule& l, int) -> std::optional<CarriedValue> {
-            return l.LOSaveCommandEnabled() ? 1.0 : 0.0;
-        },
-        nullptr, P::Never);
     // The totals, series s and mode m as value s * 2 + m; the loads window works them out.
     design(
         "annual load totals", E::Never, B::AllKinds, 6,
@@ -766,7 +756,6 @@ void pushLoads(DesignCommon& d, LoadsModule& loads, const LoadsRules& rules, Lin
             }
         }
     }
-    give(PushStage::Last);
     showHoursAndDays(loads, rules, host);
     handProjectOver(d, loads);
 }

@@ -97,7 +97,6 @@ enum class PushStage {
     WithZones,  // with the zones (the hourly flags, with the first zone)
     Conditions, // the zone count, files, series and design conditions
     Selection,  // the selected zone, once the zones are listed
-    Last,       // the loads window's Save state, after the hybrid look
 };
 
 using CarriedValue = std::variant<double, QString>;

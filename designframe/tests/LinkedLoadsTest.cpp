@@ -124,7 +124,6 @@ const std::map<std::string, const char*>& expectations() {
         // Item 1 of the horizontal design: its pull compared the zones alone.
         {"inlet temperatures", "YnnYnY"},
         {"selected zone", "nnnnnn"},
-        {"loads window Save state", "nnnnnn"},
         {"annual load totals", "nnnnnn"},
         {"peak load totals", "nnnnnn"},
         {"peaks", "nnnnnn"},
@@ -408,7 +407,6 @@ TEST(CarriedQuantities, EverythingThePullTakesIsInTheList) {
             EXPECT_EQ(x.hourlyDataFileName, y.hourlyDataFileName);
             EXPECT_EQ(x.activeSeries, y.activeSeries);
             EXPECT_EQ(x.selectedZoneIndex, y.selectedZoneIndex);
-            EXPECT_EQ(x.loadsSaveEnabled, y.loadsSaveEnabled);
             EXPECT_EQ(x.transferringLoads, y.transferringLoads);
             EXPECT_EQ(x.peakSum, y.peakSum);
             EXPECT_EQ(x.totalSum, y.totalSum);

@@ -582,7 +582,6 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
     d.directoryName.clear();
     d.currentFileCheck = false;
     d.selectedZoneIndex = 0;
-    d.loadsSaveEnabled = false;
     // Fluid.
     d.inletTemp = {90, 40};
     d.heldInletTemp = {90, 40};

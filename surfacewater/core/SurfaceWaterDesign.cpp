@@ -18,7 +18,6 @@ void initializeDesign(SurfaceWaterDesign& d, const QString& documentsFolder) {
     // Link and file.
     d.linkType.clear();
     d.selectedZoneIndex = 0;
-    d.loadsSaveEnabled = false;
     d.FileName.clear();
     d.directoryName.clear();
     d.currentFileCheck = false;

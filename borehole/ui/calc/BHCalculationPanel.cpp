@@ -651,7 +651,6 @@ void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
     lw->setInletTemp(0, cooling);
     lw->setInletTemp(1, heating);
     lw->updatePumpsForDesignRun();
-    lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
 

@@ -289,7 +289,6 @@ void BHFluidPage::pushFlowRate(bool updatePumps) {
         updateLinkedPumps(*loads);
         return;
     }
-    loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
     loads->setFlowRate(d().flowRate);
     loads->SetFluidsTabbedPaneSwitchVariables();
 }

@@ -471,7 +471,6 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
         m_ctx.HighlightControllingSide(dd.totalLength[0] > dd.totalLength[1] ? 1 : 0);
 
     if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
-        loads->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
         loads->setInletTemp(0, dd.inletTemp[0]);
         loads->setInletTemp(1, dd.inletTemp[1]);
         loads->SetFluidsTabbedPaneSwitchVariables();

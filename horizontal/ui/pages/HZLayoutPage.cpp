@@ -405,7 +405,6 @@ void HZLayoutPage::PAFixedLengthModeCheck_Click(bool ticked) {
     }
     LoadsModule* lw = m_ctx.linkedLoadsWindow();
     if (lw) {
-        lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
         lw->setInletTemp(0, m_d.inletTemp[0]);
         lw->setInletTemp(1, m_d.inletTemp[1]);
         lw->SetFluidsTabbedPaneSwitchVariables();

@@ -389,7 +389,6 @@ void SWFluidPage::pushInletTemperaturesToLoads(int mode) {
     if (d().inletTemp[size_t(mode)] == 0 || d().inletTemp[size_t(mode)] == 32) {
         if (Val(FLInletTempText[size_t(mode)]->text()) == 0) d().inletTemp[size_t(mode)] = 32;
     }
-    lw->setCommandEnabled(LoadsCommand::LOSaveCommand, true);
     lw->setInletTemp(mode, d().inletTemp[size_t(mode)]);
     lw->SetFluidsTabbedPaneSwitchVariables();
 }
