@@ -19,28 +19,6 @@ struct Numbers {
 };
 } // namespace
 
-TEST(ResultsRecord, OnlyACompletedRunMakesResultsCurrent)
-{
-    MarkedResultsRecord<Numbers> r;
-    EXPECT_EQ(r.state(), ResultsState::None);
-    EXPECT_EQ(r.current(), nullptr);
-    r.markStale(); // an input change before any run leaves "none"
-    EXPECT_EQ(r.state(), ResultsState::None);
-
-    r.take({1550.0});
-    ASSERT_NE(r.current(), nullptr);
-    EXPECT_EQ(r.current()->length, 1550.0);
-
-    r.markStale();
-    EXPECT_EQ(r.state(), ResultsState::Stale);
-    EXPECT_EQ(r.current(), nullptr);
-    EXPECT_EQ(r.value().length, 1550.0); // the stale numbers are kept, marked
-
-    r.restore({7.0}, ResultsState::None); // a file without results holds none
-    EXPECT_FALSE(r.hasResults());
-    EXPECT_EQ(r.value().length, 0.0);
-}
-
 TEST(ResultsRecord, StateWordsReadBack)
 {
     for (auto s : {ResultsState::None, ResultsState::Current, ResultsState::Stale})
@@ -48,53 +26,40 @@ TEST(ResultsRecord, StateWordsReadBack)
     EXPECT_FALSE(parseResultsState(QStringLiteral("maybe")));
 }
 
-// The listener hears of every change of state or numbers, once, and of
+// The listener hears of every change of numbers or run inputs, once, and of
 // nothing else: steps in order, each with whether it is told.
 TEST(ResultsRecord, TellsTheListenerOfEachChange)
 {
     int told = 0;
     setDesignChangeListener([&told] { ++told; });
-    MarkedResultsRecord<Numbers> r;
-    MarkedResultsRecord<Numbers> kept; // the record before a graph's trial runs
+    const QByteArray a = QByteArrayLiteral("inputs a"), b = QByteArrayLiteral("inputs b");
+    ResultsRecord<Numbers> r;
+    ResultsRecord<Numbers> kept; // the record before a graph's trial runs
     const struct {
         const char* what;
-        std::function<void(MarkedResultsRecord<Numbers>&)> step;
+        std::function<void(ResultsRecord<Numbers>&)> step;
         bool tells;
     } steps[] = {
-        {"input change with no results", [](auto& x) { x.markStale(); }, false},
         {"clear with no results", [](auto& x) { x.clear(); }, false},
-        {"a completed run", [](auto& x) { x.take({1550.0}); }, true},
-        {"another completed run", [](auto& x) { x.take({1600.0}); }, true},
-        {"the same run again", [](auto& x) { x.take({1600.0}); }, false},
-        {"an edit of a name", [](auto& x) { x.markEdited(); }, false},
-        {"a save", [](auto& x) { x.markSaved(); }, false},
-        {"an input change", [](auto& x) { x.markStale(); }, true},
-        {"a second input change", [](auto& x) { x.markStale(); }, false},
-        {"the same numbers run again once stale", [](auto& x) { x.take({1600.0}); }, true},
-        {"an input change again", [](auto& x) { x.markStale(); }, true},
-        {"read back in the state it has", [](auto& x) { x.restore(x.value(), ResultsState::Stale); }, false},
-        {"read back current", [](auto& x) { x.restore(x.value(), ResultsState::Current); }, true},
-        {"cleared", [](auto& x) { x.clear(); }, true},
-        {"read from a file with results", [](auto& x) { x.restore({7.0}, ResultsState::Stale); }, true},
+        {"a completed run", [&](auto& x) { x.take({1550.0}, a); }, true},
+        {"another completed run", [&](auto& x) { x.take({1600.0}, a); }, true},
+        {"the same run again", [&](auto& x) { x.take({1600.0}, a); }, false},
+        {"the same numbers of other inputs", [&](auto& x) { x.take({1600.0}, b); }, true},
+        {"read from a file", [](auto& x) { x.restore({7.0}, ResultsState::Stale); }, true},
         {"kept before trial runs", [&kept](auto& x) { kept = x; }, false},
         {"put back unchanged", [&kept](auto& x) { x.putBack(kept); }, false},
-        {"a trial run", [](auto& x) { x.take({1700.0}); }, true},
+        {"a trial run", [&](auto& x) { x.take({1700.0}, a); }, true},
         {"put back after it", [&kept](auto& x) { x.putBack(kept); }, true},
         {"put back again", [&kept](auto& x) { x.putBack(kept); }, false},
-        {"a trial run with the same numbers", [](auto& x) { x.take({7.0}); }, true},
-        {"put back to the stale state", [&kept](auto& x) { x.putBack(kept); }, true},
+        {"cleared", [](auto& x) { x.clear(); }, true},
     };
     for (const auto& s : steps) {
         told = 0;
         s.step(r);
         EXPECT_EQ(told, s.tells ? 1 : 0) << s.what;
     }
-    // What was put back is the record kept, unsaved mark included.
-    EXPECT_EQ(r.state(), ResultsState::Stale);
-    EXPECT_EQ(r.value().length, 7.0);
-    EXPECT_FALSE(r.hasUnsavedChanges());
     setDesignChangeListener(nullptr);
-    r.take({1.0}); // nobody listens: nothing happens
+    r.take({1.0}, a); // nobody listens: nothing happens
 }
 
 // The state follows from the inputs: a run's digest against the digest of
