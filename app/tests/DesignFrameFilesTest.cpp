@@ -237,7 +237,7 @@ TEST_P(DesignFrameFiles, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved
     EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
                                               << staleByInformation.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(changed.size(), factsOf(kind()).leastInputs) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(shownNotHeld.isEmpty()) << "shown, not held:\n"
+    EXPECT_TRUE(shownNotHeld.isEmpty()) << "changed, yet the results current and the box showing the change:\n"
                                         << shownNotHeld.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notCurrentAgain.isEmpty()) << "not current again:\n"
