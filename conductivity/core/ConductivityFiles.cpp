@@ -11,6 +11,7 @@
 #include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/core/SoilDiffusivity.h"
 
 #include <QDir>
