@@ -15,6 +15,7 @@
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
