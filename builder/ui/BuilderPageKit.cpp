@@ -242,9 +242,14 @@ namespace {
 // came, the box's zero rule is off for that leaving.
 class UntypedLeave : public QObject {
 public:
-    explicit UntypedLeave(NumericBox* box) : QObject(box), m_box(box) { box->edit()->installEventFilter(this); }
+    explicit UntypedLeave(NumericBox* box) : QObject(box), m_box(box), m_watched(box->edit()) {
+        box->edit()->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != m_box->edit()) return false;
+        // Compared as plain objects, and acted on only while the box is still
+        // a line edit: a box being destroyed sends its last focus-out from
+        // the QWidget destructor, when it is no longer a QLineEdit.
+        if (watched != m_watched || !qobject_cast<QLineEdit*>(watched)) return false;
         if (event->type() == QEvent::FocusIn) {
             m_entered = m_box->edit()->text();
         } else if (event->type() == QEvent::FocusOut) {
@@ -264,6 +269,7 @@ public:
 
 private:
     NumericBox* m_box;
+    QObject* m_watched; // the box's edit, for the comparison only
     std::optional<QString> m_entered; // the text when the focus came
 };
 
