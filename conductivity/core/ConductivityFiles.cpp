@@ -11,7 +11,6 @@
 #include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
-#include "conductivity/core/LineSourceAnalysis.h"
 #include "conductivity/core/SoilDiffusivity.h"
 
 #include <QDir>

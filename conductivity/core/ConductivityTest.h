@@ -154,4 +154,9 @@ double StandardDeviation(const std::vector<double>& values);
 std::optional<QString> estimatedDiffusivityRefusal(const ConductivityTest& t, const InputRule& typed,
                                                    double value, bool metric = false);
 
+// The hour a graph table row stands for (its Period).
+inline int tableHour(int row) {
+    return row - 2;
+}
+
 } // namespace cvn::conductivity

@@ -69,10 +69,6 @@ void CalculateLoopFlowRates(ConductivityTest& test);
 void FillGraphDataTable(ConductivityTest& test);
 // Adds the fitted line (columns 5 and 6) to the graph table.
 void addFittedColumns(ConductivityTest& test, double intercept, double slope);
-// The hour a graph table row stands for (its Period).
-inline int tableHour(int row) {
-    return row - 2;
-}
 
 // ---- Import of read rows ----
 struct SensorChoice {
