@@ -1681,17 +1681,34 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
     if (!(diffusivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
     if (!(D > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiameter);
 
-    const double Sm = S * MetrePerFoot;
+    BoreField field;
+    const CalcStatus built = BuildFieldOfTable(field, D, a, b, S, useGridFile, gridFileName);
+    boreCount = field.count;
+    if (!built) return built;
+    return CalculateGFunction(progress, table, H, diffusivity, D, field);
+}
+
+CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S, bool useGridFile,
+                             const QString& gridFileName) {
+    // Bores closer than their diameter would stand inside one another.
+    const CalcStatus built =
+        BuildBoreField(field, a, b, S * MetrePerFoot, useGridFile, gridFileName, D * MetrePerFoot);
+    if (!built) return built;
+    if (field.count <= 0) return CalcStatus::fail(CalcFailure::NoBores);
+    return CalcStatus::success();
+}
+
+CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                              double diffusivity, double D, const BoreField& field) {
+    table.clear();
+    if (!(H > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDepth);
+    if (!(diffusivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
+    if (!(D > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiameter);
+    if (field.count <= 0) return CalcStatus::fail(CalcFailure::NoBores);
+
     const double Hm = H * MetrePerFoot;
     const double rb = (D / 2.0) * MetrePerFoot;
     const double alpha = diffusivity / units::SqftDayPerSqmSecond;
-
-    BoreField field;
-    // Bores closer than their diameter would stand inside one another.
-    const CalcStatus built = BuildBoreField(field, a, b, Sm, useGridFile, gridFileName, 2.0 * rb);
-    boreCount = field.count;
-    if (!built) return built;
-    if (boreCount <= 0) return CalcStatus::fail(CalcFailure::NoBores);
 
     GFunctionTable working;
     working.redim();

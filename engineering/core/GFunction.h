@@ -73,5 +73,16 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
                                             double diffusivity, double D, int a, int b, double S,
                                             bool useGridFile, const QString& gridFileName, int& boreCount);
 
+// The bores of the field a table is built for (a x b grid at S ft, or the
+// grid file's bores), none closer to another than the bore diameter D ft:
+// fails as CalculateGFunction does for a field without bores or a grid file
+// that cannot be read.
+[[nodiscard]] CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S,
+                                           bool useGridFile, const QString& gridFileName);
+// The same table for bores already built by BuildFieldOfTable: a sizing that
+// builds its field's table at each trial depth reads its bores once.
+[[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                                            double diffusivity, double D, const BoreField& field);
+
 } // namespace modGFunction
 } // namespace cvn
