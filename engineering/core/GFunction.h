@@ -63,6 +63,15 @@ double BorePairGValue(double r, double H, double t, double alpha);
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
                          double H, double alpha);
 
+// The groupings of a field's pair distances the tables summed on this thread
+// made: a table of the bores last grouped here takes their groups as long as
+// its depth's response ends short of the distance they are exact to. For the
+// tests and benchmarks that hold a sizing to grouping its field once.
+long tableGroupingsOnThisThread();
+// held false: every table on this thread groups its field afresh (the
+// tables the held groups must give again).
+void holdTableGroupings(bool held);
+
 // The window's table rebuilt whole: H bore depth ft, alpha ft2/day, D bore
 // diameter ft, a x b grid at separation S ft, or the grid file's bores.
 // boreCount receives the bores used.
