@@ -215,6 +215,14 @@ namespace {
 // What becomes of the hourly loads file a zone file names.
 enum class HourlyDamage { Missing, Cut, Garbage };
 
+const char* damageName(HourlyDamage how) {
+    return how == HourlyDamage::Missing ? "missing" : how == HourlyDamage::Cut ? "cut" : "garbage";
+}
+
+[[maybe_unused]] void PrintTo(HourlyDamage how, std::ostream* os) {
+    *os << damageName(how);
+}
+
 struct HourlyLoadsOfTheZoneFile : DesignWindows, ::testing::WithParamInterface<HourlyDamage> {};
 
 void damageHourly(const QString& path, HourlyDamage how) {
@@ -247,9 +255,7 @@ void damageHourly(const QString& path, HourlyDamage how) {
 INSTANTIATE_TEST_SUITE_P(Damages, HourlyLoadsOfTheZoneFile,
                          ::testing::Values(HourlyDamage::Missing, HourlyDamage::Cut, HourlyDamage::Garbage),
                          [](const ::testing::TestParamInfo<HourlyDamage>& i) {
-                             return std::string(i.param == HourlyDamage::Missing ? "missing"
-                                                : i.param == HourlyDamage::Cut   ? "cut"
-                                                                                 : "garbage");
+                             return std::string(damageName(i.param));
                          });
 
 // A borehole design linked to hourly loads, and a horizontal design keeping
