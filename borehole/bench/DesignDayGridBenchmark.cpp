@@ -3,14 +3,20 @@
 // field at the depth the sizing settled on: one of the two a process, so
 // that each process's CPU time, clock time and peak memory are its own.
 //
-//   borehole_designday_bench sizing|gfunction BORES SPACING_M [DEPTH_FT]
+//   borehole_designday_bench sizing|gfunction [SHAPE] BORES SPACING_M [DEPTH_FT]
 //
-// The field: BORES at random over a square of SPACING_M a bore (no two
-// within 1 m), written in metres. The loads: the borehole tests' block zone
+// SHAPE (random when left out), every shape from a fixed seed, no two bores
+// within 1 m, written in metres:
+//   random      BORES at random over a square of SPACING_M a bore;
+//   latticefar  a lattice of SPACING_M and one bore 99 km off;
+//   twosites    two lattices of SPACING_M, 150 km apart;
+//   clusters    16 lattices of SPACING_M, jittered by 1 m, at random over 100 km.
+// The loads: the borehole tests' block zone
 // scaled to the bores (for 9 bores: 80 / 50 kBtu/h at the peak), in zones of
 // 1000 bores at most, 6 in
 // bores, 1.2 Btu/(h ft F), 0.75 ft2/day, 10 years, with the g-function.
-// "sizing" prints the depth it settled on; give it to "gfunction".
+// "sizing" prints the depth it settled on and the field's groupings of its
+// pair distances; give the depth to "gfunction".
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "common/core/Folders.h"
@@ -25,6 +31,7 @@
 #include <string>
 #include <sys/resource.h>
 #include <unordered_map>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::bh;
@@ -80,37 +87,78 @@ struct View : CalculationView {
     void showComparison() override {}
 };
 
-void writeField(int bores, double spacing) {
-    const double side = spacing * std::sqrt(static_cast<double>(bores));
+// Bores placed in turn, none within 1 m of one placed before it.
+class Placed {
+public:
+    bool add(double x, double y) {
+        x = std::round(x * 1000.0) / 1000.0;
+        y = std::round(y * 1000.0) / 1000.0;
+        const int64_t cx = static_cast<int64_t>(std::floor(x)), cy = static_cast<int64_t>(std::floor(y));
+        for (int64_t a = cx - 1; a <= cx + 1; ++a)
+            for (int64_t b = cy - 1; b <= cy + 1; ++b) {
+                const auto range = m_cells.equal_range(key(a, b));
+                for (auto it = range.first; it != range.second; ++it)
+                    if (std::hypot(it->second.first - x, it->second.second - y) < 1.0) return false;
+            }
+        m_cells.emplace(key(cx, cy), std::pair{x, y});
+        m_points.push_back({x, y});
+        return true;
+    }
+    int count() const { return static_cast<int>(m_points.size()); }
+    const std::vector<std::pair<double, double>>& points() const { return m_points; }
+
+private:
+    static uint64_t key(int64_t a, int64_t b) {
+        return static_cast<uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(b);
+    }
+    std::unordered_multimap<uint64_t, std::pair<double, double>> m_cells;
+    std::vector<std::pair<double, double>> m_points;
+};
+
+bool writeField(const std::string& shape, int bores, double spacing) {
     uint64_t seed = 0x9E3779B97F4A7C15ull + static_cast<uint64_t>(bores);
     const auto uniform = [&seed] {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
         return static_cast<double>(seed >> 11) / 9007199254740992.0;
     };
-    std::unordered_multimap<uint64_t, std::pair<double, double>> cells;
-    const auto key = [](int64_t a, int64_t b) {
-        return static_cast<uint64_t>(a) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(b);
+    Placed p;
+    const auto lattice = [&](int count, double x0, double y0, double jitter) {
+        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
+        for (int k = 0; k < count; ++k) {
+            const double jy = jitter * (uniform() - 0.5);
+            const double jx = jitter * (uniform() - 0.5);
+            p.add(x0 + spacing * (k % columns) + jx, y0 + spacing * (k / columns) + jy);
+        }
     };
+    if (shape == "random") {
+        const double side = spacing * std::sqrt(static_cast<double>(bores));
+        while (p.count() < bores) {
+            const double x = side * uniform();
+            p.add(x, side * uniform());
+        }
+    } else if (shape == "latticefar") {
+        lattice(bores - 1, 0.0, 0.0, 0.0);
+        p.add(99000.0, 0.0);
+    } else if (shape == "twosites") {
+        lattice(bores / 2, -75000.0, 0.0, 0.0);
+        lattice(bores - bores / 2, 75000.0, 0.0, 0.0);
+    } else if (shape == "clusters") {
+        for (int c = 0; c < 16; ++c) {
+            const double x = 100000.0 * (uniform() - 0.5), y = 100000.0 * (uniform() - 0.5);
+            lattice(bores / 16 + (c < bores % 16 ? 1 : 0), x, y, 1.0);
+        }
+    } else {
+        return false;
+    }
+    if (p.count() != bores) return false;
     QFile f(documentsFile(QStringLiteral("\\Grid Files\\field.grd"), true));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     f.write("Metric\r\n");
-    for (int placed = 0; placed < bores;) {
-        const double x = std::round(side * uniform() * 1000.0) / 1000.0,
-                     y = std::round(side * uniform() * 1000.0) / 1000.0;
-        const int64_t cx = static_cast<int64_t>(std::floor(x)), cy = static_cast<int64_t>(std::floor(y));
-        bool near = false;
-        for (int64_t a = cx - 1; a <= cx + 1 && !near; ++a)
-            for (int64_t b = cy - 1; b <= cy + 1 && !near; ++b) {
-                const auto range = cells.equal_range(key(a, b));
-                for (auto it = range.first; it != range.second && !near; ++it)
-                    near = std::hypot(it->second.first - x, it->second.second - y) < 1.0;
-            }
-        if (near) continue;
-        cells.emplace(key(cx, cy), std::pair{x, y});
+    for (const auto& [x, y] : p.points()) {
         char line[64];
         f.write(line, std::snprintf(line, sizeof line, "%.3f,%.3f\r\n", x, y));
-        ++placed;
     }
+    return true;
 }
 
 void design(BoreholeDesign& d, int bores, const QString& documents) {
@@ -168,46 +216,72 @@ double seconds(clockid_t clock) {
     return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
 }
 
+struct Outcome {
+    double depth = 0.0, g5 = 0.0;
+};
+
+// The two runs measured, each in a function of its own (an instruction
+// count can be taken of either alone: valgrind --toggle-collect=...).
+[[gnu::noinline]] bool runSizing(int bores, const QString& documents, Outcome& out) {
+    BoreholeDesign d;
+    design(d, bores, documents);
+    Host host;
+    host.design = &d;
+    host.folder = documents;
+    View view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    if (!calc.lastRunCompleted()) return false;
+    out.depth = std::max(d.totalLength[0], d.totalLength[1]) / bores;
+    out.g5 = d.gFunctionTable.empty() ? 0.0 : d.gFunctionTable.back()[1];
+    return true;
+}
+
+[[gnu::noinline]] bool runGFunction(double depth, Outcome& out) {
+    GFunctionTable table;
+    int count = 0;
+    if (!modGFunction::CalculateGFunction(nullptr, table, depth, 0.75, 0.5, 0, 0, 20.0, true,
+                                          QStringLiteral("field.grd"), count))
+        return false;
+    out.depth = depth;
+    out.g5 = table.value(40, 1);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s sizing|gfunction BORES SPACING_M [DEPTH_FT]\n", argv[0]);
+    // The shape may be left out (random bores).
+    const bool named = argc > 2 && !std::isdigit(static_cast<unsigned char>(argv[2][0]));
+    const int at = named ? 3 : 2;
+    if (argc < at + 2) {
+        std::fprintf(stderr, "usage: %s sizing|gfunction [SHAPE] BORES SPACING_M [DEPTH_FT]\n", argv[0]);
         return 2;
     }
-    const std::string mode = argv[1];
-    const int bores = std::atoi(argv[2]);
+    const std::string mode = argv[1], shape = named ? argv[2] : "random";
+    const int bores = std::atoi(argv[at]);
     QTemporaryDir documents;
     qputenv("CORVANE_DOCUMENTS", documents.path().toLocal8Bit());
-    writeField(bores, std::atof(argv[3]));
+    if (!writeField(shape, bores, std::atof(argv[at + 1]))) {
+        std::fprintf(stderr, "no field of shape %s\n", shape.c_str());
+        return 2;
+    }
 
     const double cpu0 = seconds(CLOCK_PROCESS_CPUTIME_ID), wall0 = seconds(CLOCK_MONOTONIC);
-    double depth = 0.0, g5 = 0.0;
+    const long groupings0 = modGFunction::tableGroupingsOnThisThread();
+    Outcome out;
     if (mode == "sizing") {
-        BoreholeDesign d;
-        design(d, bores, documents.path());
-        Host host;
-        host.design = &d;
-        host.folder = documents.path();
-        View view;
-        BoreholeCalculation calc(d, host, view);
-        calc.calculate(0);
-        if (!calc.lastRunCompleted()) return 1;
-        depth = std::max(d.totalLength[0], d.totalLength[1]) / bores;
-        g5 = d.gFunctionTable.empty() ? 0.0 : d.gFunctionTable.back()[1];
-    } else {
-        depth = argc > 4 ? std::atof(argv[4]) : 300.0;
-        GFunctionTable table;
-        int count = 0;
-        if (!modGFunction::CalculateGFunction(nullptr, table, depth, 0.75, 0.5, 0, 0, 20.0, true,
-                                              QStringLiteral("field.grd"), count))
-            return 1;
-        g5 = table.value(40, 1);
+        if (!runSizing(bores, documents.path(), out)) return 1;
+    } else if (!runGFunction(argc > at + 2 ? std::atof(argv[at + 2]) : 300.0, out)) {
+        return 1;
     }
+    const double depth = out.depth, g5 = out.g5;
+    const long groupings = modGFunction::tableGroupingsOnThisThread() - groupings0;
     const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0, wall = seconds(CLOCK_MONOTONIC) - wall0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s %d bores: depth %.6f ft g(5) %.12e cpu %.3f s clock %.3f s peak %.1f MB\n", mode.c_str(),
-                bores, depth, g5, cpu, wall, usage.ru_maxrss / 1024.0);
+    std::printf(
+        "%s %s %d bores: depth %.9f ft g(5) %.12e groupings %ld cpu %.3f s clock %.3f s peak %.1f MB\n",
+        mode.c_str(), shape.c_str(), bores, depth, g5, groupings, cpu, wall, usage.ru_maxrss / 1024.0);
     return 0;
 }

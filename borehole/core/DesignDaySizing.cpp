@@ -178,10 +178,28 @@ bool DesignDaySizing::gFunctionTableFits() const {
 
 CalcStatus DesignDaySizing::computeFieldGFunction(GFunctionProgress* progress) {
     const double H = gFunctionDepthNow();
-    int boreCount = d.numberOfBoreholes; // a copy: a grid file's count does not change the design
-    const CalcStatus status = modGFunction::CalculateGFunction(
-        progress, s.gFunctionTable, H, d.soilDiffusivity, d.boreholeDiameter / 12.0, CInt(d.patternRows[0]),
-        CInt(d.patternRows[1]), d.separationDistance, d.useExternalGrid != 0, d.gridFileName, boreCount);
+    const double D = d.boreholeDiameter / 12.0;
+    // The field's bores are read once a sizing: its trial depths build the
+    // tables of the same bores.
+    CalcStatus status = CalcStatus::success();
+    if (!(H > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveDepth);
+    else if (!(d.soilDiffusivity > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
+    else if (!(D > 0.0))
+        status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
+    else if (m_fieldOf != fieldKey()) {
+        m_fieldOf.reset();
+        status =
+            modGFunction::BuildFieldOfTable(m_field, D, CInt(d.patternRows[0]), CInt(d.patternRows[1]),
+                                            d.separationDistance, d.useExternalGrid != 0, d.gridFileName);
+        if (status) m_fieldOf = fieldKey();
+    }
+    if (status)
+        status =
+            modGFunction::CalculateGFunction(progress, s.gFunctionTable, H, d.soilDiffusivity, D, m_field);
+    else
+        s.gFunctionTable.clear();
     s.gFunctionDepth = status ? H : 0.0;
     s.gFunctionField = status ? fieldKey() : DesignDayState::FieldKey{};
     publishGFunctionTable();

@@ -7,10 +7,12 @@
 // The routines of the engineering library do the physics.
 
 #include "borehole/core/BoreholeDesign.h"
+#include "engineering/core/BoreField.h"
 #include "engineering/core/Engineering.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace cvn::bh {
 
@@ -206,6 +208,11 @@ private:
     // The last failure was both sides needing no length.
     bool m_noSideNeedsLength = false;
     GFunctionProgress* m_progress = nullptr; // the progress of the chain's table, for its rebuilds
+    // The bores the tables of this sizing were built for, read once for all
+    // its trial depths (a grid file is read once a run), and the inputs
+    // they come from.
+    BoreField m_field;
+    std::optional<DesignDayState::FieldKey> m_fieldOf;
 };
 
 } // namespace cvn::bh

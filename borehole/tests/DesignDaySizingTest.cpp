@@ -1,15 +1,18 @@
 #include "borehole/core/DesignDaySizing.h"
 #include "borehole/core/GridFiles.h"
 #include "borehole/core/ResultsDisplay.h"
+#include "common/core/Folders.h"
 #include "common/core/Resources.h"
 
 #include "borehole/tests/StandardDesign.h"
 #include "common/tests/RuleSweep.h"
+#include "engineering/tests/FieldShapes.h"
 #include "loads/core/Zone.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <array>
@@ -1156,6 +1159,95 @@ TEST(DesignDaySizing, AGridFileFieldIsSizedAsTheSamePatternField) {
             EXPECT_NEAR(byGrid.penalty[m], byPattern.penalty[m], 1e-9 + 1e-6 * std::abs(byPattern.penalty[m])) << m;
         }
         EXPECT_GT(std::max(byPattern.length[0], byPattern.length[1]), 100.0);
+    }
+    if (oldDocs.isNull())
+        qunsetenv("CORVANE_DOCUMENTS");
+    else
+        qputenv("CORVANE_DOCUMENTS", oldDocs);
+}
+
+namespace {
+
+// A design of the field's bores from a grid file in metres, its loads the
+// two-zone example's times `loads`, sized with the g-function; held false:
+// every table of the sizing groups the field afresh.
+struct GroupedSizing {
+    Sized sized;
+    long groupings = 0;
+};
+
+GroupedSizing sizeGridField(const BoreField& field, double loads, bool held) {
+    QFile f(documentsFile(QStringLiteral("\\Grid Files\\shaped.grd"), true));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Metric\r\n");
+    for (int i = 0; i < field.count; ++i)
+        f.write(QStringLiteral("%1,%2\r\n")
+                    .arg(field.coordinates[size_t(i)][0], 0, 'f', 3)
+                    .arg(field.coordinates[size_t(i)][1], 0, 'f', 3)
+                    .toLatin1());
+    f.close();
+    BoreholeDesign d = fieldDesign(1500, 1200, 85, 15);
+    for (int z = 0; z < d.zoneNumber; ++z) {
+        const auto& zone = d.ZoneList[z];
+        for (int m = 0; m < 2; ++m) {
+            for (int b = 0; b < 4; ++b)
+                zone->setGains(b, m, loads * zone->gains(b, m));
+            zone->pump()->capacity[m] *= loads;
+            zone->pump()->watts[m] *= loads;
+        }
+    }
+    d.useExternalGrid = 1;
+    d.gridFileName = QStringLiteral("shaped.grd");
+    d.numberOfBoreholes = int16_t(field.count);
+    d.patternRows = {double(field.count), 1};
+    d.numberOfYears = 10;
+    d.useGFunction = true;
+    modGFunction::holdTableGroupings(held);
+    const long before = modGFunction::tableGroupingsOnThisThread();
+    GroupedSizing out;
+    out.sized = size(d);
+    out.groupings = modGFunction::tableGroupingsOnThisThread() - before;
+    modGFunction::holdTableGroupings(true);
+    return out;
+}
+
+} // namespace
+
+// Design Day builds its field's table at every trial depth, from the deep
+// trials of the length root's search back to the depth it settles on. The
+// field's pair distances are grouped once for all of them, whatever its
+// shape: sites and clusters far apart are grouped as far as their pairs
+// reach short of the gap between them, compact fields whole. Every table is
+// the one its own depth's grouping gives: the lengths are those of the
+// sizing that groups the field afresh for each table.
+TEST(DesignDaySizing, ATrialDepthTakesTheFieldsGroupsOnce) {
+    QTemporaryDir docs;
+    ASSERT_TRUE(docs.isValid());
+    const QByteArray oldDocs = qgetenv("CORVANE_DOCUMENTS");
+    qputenv("CORVANE_DOCUMENTS", docs.path().toLocal8Bit());
+    struct Case {
+        const char* name;
+        test::FieldShape shape;
+        int bores;
+        double size, loads;
+    };
+    const Case cases[] = {
+        {"a lattice and one bore 99 km off", test::FieldShape::LatticeFar, 600, 99000, 40},
+        {"two sites 150 km apart", test::FieldShape::TwoSites, 600, 150000, 40},
+        {"16 clusters over 100 km", test::FieldShape::Clusters, 640, 100000, 40},
+        {"random bores over 120 m", test::FieldShape::Random, 400, 120, 30},
+        {"random bores over 100 km", test::FieldShape::Random, 300, 100000, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BoreField field = test::shapedField(c.shape, c.bores, c.size);
+        const GroupedSizing held = sizeGridField(field, c.loads, true);
+        const GroupedSizing afresh = sizeGridField(field, c.loads, false);
+        EXPECT_EQ(held.groupings, 1);
+        EXPECT_GT(afresh.groupings, 2) << "the sizing builds its table at several depths";
+        for (int m = 0; m < 2; ++m)
+            EXPECT_NEAR(held.sized.length[m], afresh.sized.length[m], 1e-9 * afresh.sized.length[m]) << m;
+        EXPECT_GT(std::max(held.sized.length[0], held.sized.length[1]) / c.bores, 100.0) << "ft a bore";
     }
     if (oldDocs.isNull())
         qunsetenv("CORVANE_DOCUMENTS");

@@ -204,13 +204,28 @@ SettingsFileResult readDesignerDetails(const QString& path, ProjectInfo& info) {
     return r;
 }
 
+namespace {
+bool sameFolder(const QString& a, const QString& b) {
+    return !a.isEmpty() && !b.isEmpty() &&
+           canonicalPath(QDir::cleanPath(a)) == canonicalPath(QDir::cleanPath(b));
+}
+} // namespace
+
 QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
-                            const QString& directoryName, const QString& documentsFolder, QString* refusal) {
+                            const QString& directoryName, const QString& documentsFolder, QString* refusal,
+                            QString* ofAnotherFolder) {
     if (refusal) refusal->clear();
+    if (ofAnotherFolder) ofAnotherFolder->clear();
     if (workingZoneFile.isEmpty()) return {};
     const QString zones = QStringLiteral("zones");
-    const QString folders[4] = {workingZoneDirectory, directoryName, joinPath(documentsFolder, zones),
-                                joinPath(directoryName, zones)};
+    // The folder the design file names: absolute, or below the documents folder.
+    const QString named = workingZoneDirectory.isEmpty() || QDir::isAbsolutePath(workingZoneDirectory)
+                              ? workingZoneDirectory
+                              : joinPath(documentsFolder, workingZoneDirectory);
+    const QString ownZones = directoryName.isEmpty() ? QString() : joinPath(directoryName, zones);
+    const QString documentsZones = joinPath(documentsFolder, zones);
+    // Beside the design first: a copied project folder holds its own loads.
+    const QString folders[4] = {directoryName, named, documentsZones, ownZones};
     QString why;
     for (const QString& folder : folders) {
         if (folder.isEmpty()) continue;
@@ -225,11 +240,23 @@ QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZone
         }
         if (QFileInfo(found).isFile()) {
             workingZoneDirectory = folder;
+            if (ofAnotherFolder && !sameFolder(folder, directoryName) &&
+                !sameFolder(folder, documentsZones) && !sameFolder(folder, ownZones))
+                *ofAnotherFolder = found;
             return found;
         }
     }
     if (refusal) *refusal = why;
     return {};
+}
+
+QString zoneFileOfAnotherFolderText(const QString& shownZoneFile, const QString& loadsWindow) {
+    return ResourceTextOr(19780,
+                          QStringLiteral("The loads of this design are taken from the zone file %1, which "
+                                         "lies outside the design's folder: saving them in the %2 window "
+                                         "writes into that file. To keep this design's loads apart, save "
+                                         "them from the %2 window into the design's folder."))
+        .arg(shownZoneFile, loadsWindow);
 }
 
 QString designCaptionForFile(const QString& title, const QString& path) {

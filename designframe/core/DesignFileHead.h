@@ -240,23 +240,35 @@ template <class Result> Result writeFileLines(const QString& path, const QString
 
 // ---- Zone file of an opened design ----------------------------------------
 
-// Looks for workingZoneFile in workingZoneDirectory, then in the design's
-// folder (directoryName), the documents folder's "zones" folder and the
-// design folder's "zones" folder; the first that exists, in the documents
-// folder or the design's folder, is returned and workingZoneDirectory follows
-// it. "" when none exists (nothing changed); refusal then says why when a
-// file of the name exists but leads out of those folders (a symbolic link,
-// its own or its folder's), naming the file, and is empty otherwise.
+// Looks for workingZoneFile beside the design first (its folder,
+// directoryName), then where the design file names it (workingZoneDirectory,
+// absolute or relative to the documents folder), then in the documents
+// folder's "zones" folder and the design folder's "zones" folder: a project
+// folder copied elsewhere takes its own zone file, not the one it was copied
+// from. The first that exists, in the documents folder or the design's
+// folder, is returned and workingZoneDirectory follows it. "" when none
+// exists (nothing changed); refusal then says why when a file of the name
+// exists but leads out of those folders (a symbolic link, its own or its
+// folder's), naming the file, and is empty otherwise. ofAnotherFolder, when
+// given, receives the file found when it lies in a folder of its own (another
+// project's): neither the design's folder, nor a "zones" folder the loads
+// windows keep zone files in; empty otherwise.
 QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZoneDirectory,
                             const QString& directoryName, const QString& documentsFolder,
-                            QString* refusal = nullptr);
+                            QString* refusal = nullptr, QString* ofAnotherFolder = nullptr);
 
 // The same for a design of any of the three kinds.
 template <class Design>
-QString findWorkingZoneFile(Design& d, const QString& documentsFolder, QString* refusal = nullptr) {
+QString findWorkingZoneFile(Design& d, const QString& documentsFolder, QString* refusal = nullptr,
+                            QString* ofAnotherFolder = nullptr) {
     return findWorkingZoneFile(d.workingZoneFile, d.workingZoneDirectory, d.directoryName, documentsFolder,
-                               refusal);
+                               refusal, ofAnotherFolder);
 }
+
+// Told at the opening of a design whose zone file lies in another project's
+// folder (shown from the documents folder on): its loads are that file's,
+// and saving them in the loads window (its title) writes there.
+QString zoneFileOfAnotherFolderText(const QString& shownZoneFile, const QString& loadsWindow);
 
 // ---- Captions -------------------------------------------------------------
 

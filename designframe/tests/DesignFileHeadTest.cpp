@@ -101,9 +101,9 @@ TEST(DesignFileHead, HeadReadsBackAsWritten) {
     EXPECT_EQ(q.comments, "one\r\ntwo\r\nthree");
 }
 
-// Looked for in the folder the design names, then the design's folder, the
-// documents' zones and the design's zones; a file outside the documents and
-// the design's folder is passed over.
+// Looked for beside the design first, then in the folder the design names,
+// the documents' zones and the design's zones; a file outside the documents
+// and the design's folder is passed over.
 TEST(DesignFileHead, ZoneFileOfEveryKindIsLookedForAlike) {
     QTemporaryDir docs, design, elsewhere;
     QFile f(design.filePath(QStringLiteral("zones/House.zon")));
@@ -130,6 +130,65 @@ TEST(DesignFileHead, ZoneFileOfEveryKindIsLookedForAlike) {
     d.workingZoneDirectory = elsewhere.path();
     EXPECT_EQ(findWorkingZoneFile(d, docs.path()), "");
     EXPECT_EQ(d.workingZoneDirectory, elsewhere.path());
+}
+
+// A project folder copied elsewhere in the documents folder names the folder
+// it was copied from: the zone file beside the design is taken, and only a
+// file of the folder named (another project's, not a zones folder) is
+// reported as such. The folder named may be relative to the documents folder.
+TEST(DesignFileHead, TheZoneFileBesideTheDesignComesFirst) {
+    QTemporaryDir docs;
+    const QString original = docs.filePath(QStringLiteral("original")),
+                  copy = docs.filePath(QStringLiteral("copy"));
+    for (const QString& folder : {original, copy, docs.filePath(QStringLiteral("zones"))})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const auto touch = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    touch(original + QStringLiteral("/house.zon"));
+    touch(copy + QStringLiteral("/house.zon"));
+    struct Design {
+        QString workingZoneFile = QStringLiteral("house.zon");
+        QString workingZoneDirectory;
+        QString directoryName;
+    } d;
+    struct Case {
+        const char* what;
+        QString named;        // the folder the design file names
+        bool besideToo;       // the copy holds its own zone file
+        QString found;        // the file taken
+        bool ofAnotherFolder; // reported as another project's
+    };
+    const Case cases[] = {
+        {"copied whole", original, true, copy + "/house.zon", false},
+        {"copied whole, the folder named relatively", QStringLiteral("original"), true, copy + "/house.zon",
+         false},
+        {"the design alone copied", original, false, original + "/house.zon", true},
+        {"the design alone copied, relatively", QStringLiteral("original"), false, original + "/house.zon",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.besideToo) QFile::remove(copy + QStringLiteral("/house.zon"));
+        d.workingZoneDirectory = c.named;
+        d.directoryName = copy;
+        QString other;
+        EXPECT_EQ(QDir::cleanPath(findWorkingZoneFile(d, docs.path(), nullptr, &other)),
+                  QDir::cleanPath(c.found));
+        EXPECT_EQ(QDir::cleanPath(d.workingZoneDirectory), QDir::cleanPath(QFileInfo(c.found).path()));
+        EXPECT_EQ(other.isEmpty(), !c.ofAnotherFolder) << other.toStdString();
+        if (c.besideToo) continue;
+        touch(copy + QStringLiteral("/house.zon"));
+    }
+    // In the documents' zones folder, where the loads windows keep zone files: no other project's.
+    QFile::remove(copy + QStringLiteral("/house.zon"));
+    touch(docs.filePath(QStringLiteral("zones/house.zon")));
+    d.workingZoneDirectory = QStringLiteral("zones");
+    QString other;
+    EXPECT_EQ(QDir::cleanPath(findWorkingZoneFile(d, docs.path(), nullptr, &other)),
+              QDir::cleanPath(docs.filePath(QStringLiteral("zones/house.zon"))));
+    EXPECT_TRUE(other.isEmpty()) << other.toStdString();
 }
 
 TEST(DesignFileHead, ResultsStateLine) {

@@ -18,6 +18,7 @@
 #include "loads/core/LoadsSplitRecord.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
+#include "loads/core/ZoneHourlyData.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -462,8 +463,8 @@ bool DesignFrame::openZoneFileOfDesign() {
         forgetZones();
         return true;
     }
-    QString refusal;
-    const QString zonePath = findWorkingZoneFile(d, documentsPath(), &refusal);
+    QString refusal, ofAnotherFolder;
+    const QString zonePath = findWorkingZoneFile(d, documentsPath(), &refusal, &ofAnotherFolder);
     if (zonePath.isEmpty()) {
         openWithoutLoads(refusal.isEmpty() ? zoneFileNotFoundText(d.workingZoneFile)
                                            : zoneFileNotTakenText(refusal));
@@ -476,7 +477,13 @@ bool DesignFrame::openZoneFileOfDesign() {
         // design opens without them, and no loads window opens for it.
         openWithoutLoads(zoneFileNotTakenText(r.message));
     } else {
-        return restoreLink();
+        if (!restoreLink()) return false;
+        // The loads window's Save writes into another project's zone file: said, naming it.
+        if (!ofAnotherFolder.isEmpty() && linkedLoads())
+            MsgBox(
+                this,
+                zoneFileOfAnotherFolderText(fromDocumentsFolder(ofAnotherFolder), loadsTitle(d.linkKind())),
+                vbInformation | vbOKOnly);
     }
     return true;
 }
@@ -514,7 +521,12 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
     if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) inHook("showLoadsSplit", [&] { showLoadsSplit(); });
-    tellLoadsChangedSinceSave();
+    // Hourly loads its zone file names but that could not be read: that is
+    // the one cause to tell, not a change of the zone file.
+    if (!r.hourlyMessage.isEmpty())
+        MsgBox(this, r.hourlyMessage, vbInformation | vbOKOnly);
+    else
+        tellLoadsChangedSinceSave();
 }
 
 void DesignFrame::tellLoadsChangedSinceSave() {
@@ -522,8 +534,14 @@ void DesignFrame::tellLoadsChangedSinceSave() {
     const ResultsRun& run = resultsRun();
     // Only results read current are told of: their run's loads are the ones saved.
     if (!run.hasResults() || d.loadsDigest.isEmpty() || loadsPart(run.runInputs()) != d.loadsDigest) return;
-    if (loadsSinceSave(d, loadsRules()) == LoadsSinceSave::Changed)
-        MsgBox(this, loadsChangedSinceSaveText(d.workingZoneFile), vbInformation | vbOKOnly);
+    if (loadsSinceSave(d, loadsRules()) == LoadsSinceSave::Changed) {
+        // Named with its folder: a stale copy elsewhere is told from the file beside the design.
+        const QString folder = QDir::isAbsolutePath(d.workingZoneDirectory)
+                                   ? d.workingZoneDirectory
+                                   : joinPath(documentsPath(), d.workingZoneDirectory);
+        const QString zonePath = joinPath(folder, d.workingZoneFile);
+        MsgBox(this, loadsChangedSinceSaveText(fromDocumentsFolder(zonePath)), vbInformation | vbOKOnly);
+    }
 }
 
 bool DesignFrame::splitKeptLoads(const LoadsSplitRecord& split) {
@@ -585,7 +603,13 @@ bool DesignFrame::restoreLink() {
         const QScopedValueRollback<bool> restoring(m_restoringLink, true);
         TransferLoadsVariablesIn();
     }
-    tellLoadsChangedSinceSave();
+    // Hourly loads the zone file names that the loads window could not read
+    // were told as it read them: no change of the zone file to tell.
+    const QString zoneFolder = QDir::isAbsolutePath(d.workingZoneDirectory)
+                                   ? d.workingZoneDirectory
+                                   : joinPath(documentsPath(), d.workingZoneDirectory);
+    if (lw->includesHourlyData() || hourlyFileNamedBy(joinPath(zoneFolder, d.workingZoneFile)).isEmpty())
+        tellLoadsChangedSinceSave();
     return true;
 }
 

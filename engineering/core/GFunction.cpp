@@ -1550,6 +1550,66 @@ struct NearGroups {
     double exactTo = std::numeric_limits<double>::infinity();
 };
 
+// How close the pairs at least `reach` apart come: no pair lies at or beyond
+// the reach and closer than the distance returned (infinity where no pair
+// is that far apart). Worked out from the bounding boxes of the bores in
+// cells of side reach: two boxes whose every pair is closer than the reach
+// hold none of those pairs, and the pairs of two boxes at least the reach
+// apart come no closer than the boxes. Where two boxes hold pairs on both
+// sides of the reach, or the cells are too many to pair up, the reach
+// itself (a field whose distances run on past it).
+double pairsApartFrom(const BoreField& field, double reach) {
+    const int n = field.count;
+    if (n < 2 || !(reach > 0.0) || !std::isfinite(reach)) return reach;
+    double x0 = field.coordinates[0][0], y0 = field.coordinates[0][1];
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, field.coordinates[static_cast<size_t>(i)][0]);
+        y0 = std::min(y0, field.coordinates[static_cast<size_t>(i)][1]);
+    }
+    struct Box {
+        double x0, x1, y0, y1;
+    };
+    std::vector<std::pair<uint64_t, int>> cellBores(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const auto& p = field.coordinates[static_cast<size_t>(i)];
+        const uint64_t cx = static_cast<uint64_t>(std::floor((p[0] - x0) / reach)),
+                       cy = static_cast<uint64_t>(std::floor((p[1] - y0) / reach));
+        cellBores[static_cast<size_t>(i)] = {cx << 32 | (cy & 0xFFFFFFFFu), i};
+    }
+    std::sort(cellBores.begin(), cellBores.end());
+    std::vector<Box> boxes;
+    constexpr size_t MostBoxes = 2048;
+    for (size_t k = 0; k < cellBores.size(); ++k) {
+        const auto& p = field.coordinates[static_cast<size_t>(cellBores[k].second)];
+        if (k == 0 || cellBores[k].first != cellBores[k - 1].first) {
+            if (boxes.size() == MostBoxes) return reach;
+            boxes.push_back({p[0], p[0], p[1], p[1]});
+        }
+        Box& b = boxes.back();
+        b.x0 = std::min(b.x0, p[0]);
+        b.x1 = std::max(b.x1, p[0]);
+        b.y0 = std::min(b.y0, p[1]);
+        b.y1 = std::max(b.y1, p[1]);
+    }
+    // Far above the rounding of the distances the grouping works out.
+    const auto above = [](double d) { return d * (1.0 + 1e-9) + 1e-6; };
+    const auto below = [](double d) { return d * (1.0 - 1e-9) - 1e-6; };
+    double apart = std::numeric_limits<double>::infinity();
+    for (size_t a = 0; a < boxes.size(); ++a)
+        for (size_t b = a; b < boxes.size(); ++b) {
+            const Box &p = boxes[a], &q = boxes[b];
+            const double farthest = std::hypot(std::max(p.x1, q.x1) - std::min(p.x0, q.x0),
+                                               std::max(p.y1, q.y1) - std::min(p.y0, q.y0));
+            if (above(farthest) < reach) continue; // every pair closer than the reach
+            const double gx = std::max({0.0, p.x0 - q.x1, q.x0 - p.x1}),
+                         gy = std::max({0.0, p.y0 - q.y1, q.y0 - p.y1});
+            const double nearest = below(std::hypot(gx, gy));
+            if (nearest < reach) return reach;
+            apart = std::min(apart, nearest);
+        }
+    return apart;
+}
+
 // The groups a table summed for bores H deep needs: those of pairs closer
 // than silent, where the response ends. A field much wider than that has
 // only the pairs closer than a reach somewhat beyond it grouped. The plain
@@ -1581,7 +1641,12 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
     constexpr double Margin = 1e-6;
     for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0) {
         std::vector<DistanceGroup> groups = groupIrregularField(field, shown, reach);
-        double front = reach - 0.1 - Margin; // pairs at or below it took what the plain pass gives them
+        // The pairs closer than the reach are all those closer than where
+        // the pairs beyond it start: the groups are those of the pass over
+        // the pairs closer than that (a field of sites or clusters far apart
+        // is grouped once for every depth whose response ends short of it).
+        const double apart = std::max(reach, pairsApartFrom(field, reach));
+        double front = apart - 0.1 - Margin; // pairs at or below it took what the plain pass gives them
         for (const DistanceGroup& g : groups)
             if (g.distance > front - Margin) front = std::min(front, g.distance - 0.2 - 2.0 * Margin);
         if (front - 0.1 - Margin >= silent) {
@@ -1593,6 +1658,9 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
     out.groups = GroupBoreDistances(field, shown);
     return out;
 }
+
+thread_local long tableGroupings = 0;
+thread_local bool groupingsHeld = true;
 
 // The groups of a field's pair distances depend on its bores alone, not on
 // the depth or the soil: a sizing that builds the field's table again at
@@ -1615,8 +1683,9 @@ const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProg
                 return false;
         return true;
     };
-    if (!sameBores() || !(silent <= last.groups.exactTo)) {
+    if (!groupingsHeld || !sameBores() || !(silent <= last.groups.exactTo)) {
         last.held = false;
+        ++tableGroupings;
         last.groups = groupNearDistances(field, progress, silent);
         last.field = field;
         last.held = true;
@@ -1624,6 +1693,14 @@ const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProg
     return last.groups.groups;
 }
 } // namespace
+
+long tableGroupingsOnThisThread() {
+    return tableGroupings;
+}
+
+void holdTableGroupings(bool held) {
+    groupingsHeld = held;
+}
 
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
                          double rb, double H, double alpha) {
@@ -1681,17 +1758,34 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
     if (!(diffusivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
     if (!(D > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiameter);
 
-    const double Sm = S * MetrePerFoot;
+    BoreField field;
+    const CalcStatus built = BuildFieldOfTable(field, D, a, b, S, useGridFile, gridFileName);
+    boreCount = field.count;
+    if (!built) return built;
+    return CalculateGFunction(progress, table, H, diffusivity, D, field);
+}
+
+CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S, bool useGridFile,
+                             const QString& gridFileName) {
+    // Bores closer than their diameter would stand inside one another.
+    const CalcStatus built =
+        BuildBoreField(field, a, b, S * MetrePerFoot, useGridFile, gridFileName, D * MetrePerFoot);
+    if (!built) return built;
+    if (field.count <= 0) return CalcStatus::fail(CalcFailure::NoBores);
+    return CalcStatus::success();
+}
+
+CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                              double diffusivity, double D, const BoreField& field) {
+    table.clear();
+    if (!(H > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDepth);
+    if (!(diffusivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
+    if (!(D > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiameter);
+    if (field.count <= 0) return CalcStatus::fail(CalcFailure::NoBores);
+
     const double Hm = H * MetrePerFoot;
     const double rb = (D / 2.0) * MetrePerFoot;
     const double alpha = diffusivity / units::SqftDayPerSqmSecond;
-
-    BoreField field;
-    // Bores closer than their diameter would stand inside one another.
-    const CalcStatus built = BuildBoreField(field, a, b, Sm, useGridFile, gridFileName, 2.0 * rb);
-    boreCount = field.count;
-    if (!built) return built;
-    if (boreCount <= 0) return CalcStatus::fail(CalcFailure::NoBores);
 
     GFunctionTable working;
     working.redim();

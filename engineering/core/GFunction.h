@@ -63,6 +63,15 @@ double BorePairGValue(double r, double H, double t, double alpha);
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
                          double H, double alpha);
 
+// The groupings of a field's pair distances the tables summed on this thread
+// made: a table of the bores last grouped here takes their groups as long as
+// its depth's response ends short of the distance they are exact to. For the
+// tests and benchmarks that hold a sizing to grouping its field once.
+long tableGroupingsOnThisThread();
+// held false: every table on this thread groups its field afresh (the
+// tables the held groups must give again).
+void holdTableGroupings(bool held);
+
 // The window's table rebuilt whole: H bore depth ft, alpha ft2/day, D bore
 // diameter ft, a x b grid at separation S ft, or the grid file's bores.
 // boreCount receives the bores used.
@@ -72,6 +81,17 @@ void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, con
 [[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
                                             double diffusivity, double D, int a, int b, double S,
                                             bool useGridFile, const QString& gridFileName, int& boreCount);
+
+// The bores of the field a table is built for (a x b grid at S ft, or the
+// grid file's bores), none closer to another than the bore diameter D ft:
+// fails as CalculateGFunction does for a field without bores or a grid file
+// that cannot be read.
+[[nodiscard]] CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S,
+                                           bool useGridFile, const QString& gridFileName);
+// The same table for bores already built by BuildFieldOfTable: a sizing that
+// builds its field's table at each trial depth reads its bores once.
+[[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                                            double diffusivity, double D, const BoreField& field);
 
 } // namespace modGFunction
 } // namespace cvn

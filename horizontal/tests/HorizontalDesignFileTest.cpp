@@ -337,10 +337,11 @@ TEST(HorizontalDesignFile, ZoneFileIsLookedForInTheFourPlaces) {
     d.workingZoneDirectory = root.filePath("gone");
     findWorkingZoneFile(d, docs);
     EXPECT_EQ(d.workingZoneDirectory, designDir);
-    // The folder the file names comes first.
+    // The design's own folder comes before the folder the file names too (a
+    // project folder copied elsewhere names the one it was copied from).
     d.workingZoneDirectory = QDir(docs).filePath("zones");
     findWorkingZoneFile(d, docs);
-    EXPECT_EQ(d.workingZoneDirectory, QDir(docs).filePath("zones"));
+    EXPECT_EQ(d.workingZoneDirectory, designDir);
     // A named folder outside the documents folder and the design's folder is
     // passed over, even when it holds the file.
     root.mkpath("outside");

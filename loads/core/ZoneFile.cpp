@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace cvn {
 
@@ -130,7 +131,11 @@ ZoneFileContent readZoneLines(LineReader& in, const QString& fileName, const QSt
     ZoneFileContent c;
     // A file that states no version, or a later one than this program
     // writes, is refused on its first line.
-    c.version = readVersionLine(VersionedFile::ZoneFile, in.line(), fileName,
+    // A file of another kind of this program is named as such, on its first line.
+    const QString first = in.line();
+    if (const std::optional<QString> other = otherKindOfFile(first, in.atEnd() ? QString() : in.peek()))
+        throw ZoneFieldRefused({fileName, 1, *other});
+    c.version = readVersionLine(VersionedFile::ZoneFile, first, fileName,
                                 zoneFileMajorVersion + zoneFileMinorVersion / 10.0);
     const int n = f.whole(r.zones);
     if (fields && !fields->empty()) fields->back().structural = true;
@@ -367,14 +372,64 @@ KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const 
     r.ok = true;
     const QString hourly = r.content.hourlyDataFile;
     if (r.content.zones.empty() || hourly.trimmed().isEmpty() || hourly == noHourlyFileText()) return r;
+    QString why;
     try {
-        const ZoneHourlyReadResult h = readZoneHourlyData(hourly, *r.content.zones.front());
+        const ZoneHourlyReadResult h = readZoneHourlyData(hourly, *r.content.zones.front(), false);
         r.includesHourlyData = h.ranToEnd && h.includesHourlyData.value_or(false);
-    } catch (const VbError&) {
+        why = h.message;
+    } catch (const VbError& e) {
         r.includesHourlyData = false; // the monthly loads stay; the hourly ones were not read whole
+        why = hourlyFileFailureText(hourly, e);
     }
-    if (r.includesHourlyData) r.hourlyDataFileName = hourly;
+    if (r.includesHourlyData)
+        r.hourlyDataFileName = hourly;
+    else
+        r.hourlyMessage = hourlyLoadsNotTakenText(fromDocumentsFolder(path), why);
     return r;
+}
+
+QString hourlyFileNamedBy(const QString& path) {
+    try {
+        const QString hourly = readZoneFile(path, QStringLiteral("Zone"), QString()).hourlyDataFile;
+        return hourly.trimmed().isEmpty() || hourly == noHourlyFileText() ? QString() : hourly;
+    } catch (const VbError&) {
+        return {};
+    } catch (const InputRefused&) {
+        return {};
+    }
+}
+
+QString hourlyLoadsNotTakenText(const QString& shownZoneFile, const QString& why) {
+    return ResourceTextOr(19781, QStringLiteral("%1\n\nThe zone file %2 names these hourly loads: its loads "
+                                                "are taken without them."))
+        .arg(why, shownZoneFile);
+}
+
+std::optional<QString> otherKindOfFile(const QString& firstLine, const QString& secondLine) {
+    const QString first = firstLine.trimmed();
+    // The heads of this program's other files: "Corvane ... File Version n"
+    // and the heat pump lists'.
+    static const QRegularExpression head(QStringLiteral("^(Corvane .*File|Pump List File) Version\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = head.match(first);
+    if (!m.hasMatch()) return std::nullopt;
+    // A design file names its kind on its second line.
+    const struct {
+        const char* kindLine;
+        int title;
+        const char* english;
+    } designs[] = {{"Borehole Design", 2001, "Borehole Design Project"},
+                   {"Horizontal Design", 5001, "Horizontal Design Project"},
+                   {"Surface Water Design", 3001, "Surface Water Design Project"}};
+    QString kind = m.captured(1);
+    for (const auto& k : designs)
+        if (secondLine.trimmed().compare(QLatin1String(k.kindLine), Qt::CaseInsensitive) == 0 &&
+            first.startsWith(QLatin1String("Corvane Data File"), Qt::CaseInsensitive))
+            kind = ResourceTextOr(k.title, QString::fromLatin1(k.english));
+    return ResourceTextOr(19782,
+                          QStringLiteral("this is not a zone file but a file of another kind (%1): open "
+                                         "it in the window it belongs to."))
+        .arg(kind);
 }
 
 double temporaryInletTempFor(const ZoneFileContent& c, int mode) {

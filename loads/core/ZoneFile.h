@@ -118,15 +118,35 @@ KeptZoneFile keepZonesInFile(const QString& designPath, const QString& namedPath
 // design that held its loads without a loads window): the zones with their
 // heat pumps, and, when the file names an hourly data file, the first zone's
 // hourly loads from it. ok false with the reason (naming the file) when the
-// zone file was refused; the hourly file's own messages go the usual way.
+// zone file was refused; the hourly file's failure, when it was not read
+// whole, is given back in hourlyMessage, not shown.
 struct KeptZonesRead {
     bool ok = false;
     QString message;
     ZoneFileContent content;
     bool includesHourlyData = false;
     QString hourlyDataFileName; // as the zone file names it; empty without hourly loads
+    // Why the hourly data file the zone file names was not read whole (naming
+    // both files from the documents folder on); empty when it was, or when
+    // the zone file names none.
+    QString hourlyMessage;
 };
 KeptZonesRead readKeptZones(const QString& path, const QString& zoneWord, const QString& defaultSeries);
+
+// The hourly data file the zone file at path names, as its last line holds
+// it; empty when it names none or cannot be read.
+QString hourlyFileNamedBy(const QString& path);
+
+// Told when a zone file (shown from the documents folder on) gives its zones
+// but not the hourly loads it names: why (the hourly file's failure), and
+// that the loads are taken without them.
+QString hourlyLoadsNotTakenText(const QString& shownZoneFile, const QString& why);
+
+// Why a file picked as a zone file is refused when it is a file of another
+// kind of this program (its first two lines), naming that kind; none for
+// any other first line
+// (the version line's own refusal then says what is wrong with it).
+std::optional<QString> otherKindOfFile(const QString& firstLine, const QString& secondLine);
 
 // The load-side entering temperature in use for the first zone's pump type:
 // air temperatures for water-to-air (type 0), water temperatures otherwise.

@@ -3,6 +3,7 @@
 #include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
@@ -11,11 +12,43 @@
 #include "loads/core/Zone.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace cvn {
 
-ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
+QString fromDocumentsFolder(const QString& path) {
+    const QString documents = canonicalPath(documentsPath());
+    const QString file = canonicalPath(path);
+    if (file.startsWith(documents + QLatin1Char('/'))) return file.mid(documents.size() + 1);
+    return QFileInfo(QDir::cleanPath(path)).fileName();
+}
+
+QString shownHourlyFile(const QString& fileName) {
+    const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
+    return named.ok() ? fromDocumentsFolder(named.path) : fileName;
+}
+
+QString hourlyFileFailureText(const QString& fileName, const VbError& e) {
+    const QString shown = shownHourlyFile(fileName);
+    if (e.number() == ErrFileNotFound) return shown + GetResourceText(6554);
+    // The reader's own words, without the folders of the machine.
+    QString why = e.description();
+    const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
+    if (named.ok()) {
+        why.replace(QDir::toNativeSeparators(named.path), shown);
+        why.replace(QDir::cleanPath(named.path), shown);
+    }
+    return why.contains(shown) ? why : fileNotOpenedText(shown, why);
+}
+
+ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, bool tell) {
     ZoneHourlyReadResult result;
+    const auto showLoadsMessage = [&](const QString& text) {
+        if (tell)
+            cvn::showLoadsMessage(text);
+        else if (result.message.isEmpty())
+            result.message = text;
+    };
     // Read into a copy: the zone takes the loads only when their rules pass.
     Zone copy = zone;
     const LoadsFileType kind = loadsFileTypeOf(fileName);
@@ -24,13 +57,13 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone) {
     const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
     if (!named.ok()) {
         showLoadsMessage(nameRefusalText(named.refusal, GetResourceText(NameText::HourlyDataFile), fileName,
-                                         hourlyDataFolder()));
+                                         fromDocumentsFolder(hourlyDataFolder())));
         return result;
     }
     if (kind == LoadsFileType::CommaSeparated) {
         const QString path = named.path;
         if (!fileExists(path)) {
-            showLoadsMessage(path + GetResourceText(6554));
+            showLoadsMessage(shownHourlyFile(fileName) + GetResourceText(6554));
             return result;
         }
         outcome = applyLoadsCsv(readLoadsCsvFile(path), copy, false, false);

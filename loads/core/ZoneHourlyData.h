@@ -10,13 +10,29 @@
 namespace cvn {
 
 class Zone;
+class VbError;
 
 struct ZoneHourlyReadResult {
     bool ranToEnd = false;                  // the reader reached its end (the file was read)
     std::optional<bool> includesHourlyData; // the window's hourly mark, when the reading sets it
+    QString message;                        // what it would have said, when told not to say it
 };
 
-// Reads the hourly data file into the zone. The name is relative to the
+// A file as the messages of the loads and their zone files name it: from
+// the documents folder on ("project a/house.zon") where it lies there, else
+// its name alone; never the machine's folders above the documents folder.
+QString fromDocumentsFolder(const QString& path);
+
+// The hourly data file a zone file names (relative to the hourly data
+// folder) as a message names it: "Loads Files/Hourly Data Files/year.csv".
+QString shownHourlyFile(const QString& fileName);
+
+// What a message says of an hourly data file whose reading failed with e,
+// naming the file as shownHourlyFile does.
+QString hourlyFileFailureText(const QString& fileName, const VbError& e);
+
+// Reads the hourly data file into the zone; with tell false its messages
+// are not shown but given back in the result (the first of them). The name is relative to the
 // hourly data folder; a name that leaves it is refused with a message. The kind comes from the name's
 // last three characters ("CSV"/"csv", "APS"/"aps"); the kW marker of a
 // comma-separated file has no effect here. Messages: 1508 for an unknown
@@ -24,6 +40,6 @@ struct ZoneHourlyReadResult {
 // monthly rows other than 12, 11801 for other than 8760 hours. Errors of the
 // reading (62 for a file that ends early, others) reach the caller with what
 // was stored before them.
-ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone);
+ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, bool tell = true);
 
 } // namespace cvn

@@ -234,7 +234,8 @@ TEST_F(ZoneFileCommandsTest, HourlyDataFileIsStoredRelativeAndReadBack) {
     chosen = dir.filePath("hourly.zon");
     ASSERT_TRUE(cvn::SaveZoneFile(w));
     ASSERT_EQ(messages().size(), 1);
-    EXPECT_EQ(messages()[0], hourlyPath + "\n" + cvn::hourlyDataFolder());
+    // Named from the documents folder on, without the machine's folders.
+    EXPECT_EQ(messages()[0], "Loads Files/Hourly Data Files/year.csv\nLoads Files/Hourly Data Files");
     EXPECT_EQ(cvn::readTextLines(chosen).last(), "year.csv");
 
     cvn::clearMsgBoxLog();
@@ -263,7 +264,7 @@ TEST_F(ZoneFileCommandsTest, MissingHourlyDataFileIsReported) {
     FakeLoadsWindow r(Kind::AverageBlock);
     ASSERT_TRUE(cvn::OpenZoneFile(r));
     EXPECT_EQ(messages(),
-              QStringList{cvn::hourlyDataFolder() + "deleted.csv" +
+              QStringList{"Loads Files/Hourly Data Files/deleted.csv"
                           ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
     EXPECT_FALSE(r.data.includesHourlyData);
 }

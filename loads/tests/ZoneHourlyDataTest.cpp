@@ -42,8 +42,9 @@ TEST_F(ZoneHourlyDataTest, MissingFileNamesItsPath) {
     const auto r = cvn::readZoneHourlyData("gone.csv", z);
     EXPECT_FALSE(r.ranToEnd);
     EXPECT_FALSE(r.includesHourlyData.has_value());
+    // Named from the documents folder on, without the machine's folders.
     EXPECT_EQ(messages(),
-              QStringList{inFolder("gone.csv") +
+              QStringList{"Loads Files/Hourly Data Files/gone.csv"
                           ":  Hourly Loads file could not be found.  Please locate and re-import the file."});
 }
 

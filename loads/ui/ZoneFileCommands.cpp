@@ -159,6 +159,8 @@ bool OpenZoneFile(LoadsWindow& w) {
     const QString hourly = d.hourlyDataFileName;
     if (n > 0 && !hourly.isEmpty() && hourly != noHourlyFileText()) {
         loadsIO().hourlyDataRead = false;
+        // The zones read hold hourly loads only once their file was read.
+        setHourlyMark(w, false);
         ReadZoneHourlyLoads(hourly, w);
     } else {
         // A file without hourly loads: the loads read replace any hourly
@@ -210,7 +212,9 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
         const QString hourly = d.hourlyDataFileName;
-        MsgBox(w.loadsWidget(), hourly + QLatin1Char('\n') + hourlyDataFolder(), vbOKOnly);
+        MsgBox(w.loadsWidget(),
+               fromDocumentsFolder(hourly) + QLatin1Char('\n') + fromDocumentsFolder(hourlyDataFolder()),
+               vbOKOnly);
         hourlyLine = hourlyFileEntry(hourly);
     }
     QString error;
@@ -274,10 +278,11 @@ void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
         if (r.includesHourlyData) setHourlyMark(w, *r.includesHourlyData);
         if (r.ranToEnd) loadsIO().hourlyDataRead = true;
     } catch (const VbError& e) {
+        // Named from the documents folder on, never with the machine's folders.
         if (e.number() == ErrFileNotFound)
-            MsgBox(w.loadsWidget(), fileName + GetResourceText(6554), vbOKOnly);
+            MsgBox(w.loadsWidget(), hourlyFileFailureText(fileName, e), vbOKOnly);
         else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
-            MsgBox(w.loadsWidget(), fileFailureText(fileName, e), vbOKOnly | vbExclamation);
+            MsgBox(w.loadsWidget(), hourlyFileFailureText(fileName, e), vbOKOnly | vbExclamation);
     }
 }
 
