@@ -255,4 +255,9 @@ private:
     std::unique_ptr<BHGraphs> m_graphs;
 };
 
+// Puts the calculation panel back as the calculation side of every borehole
+// window created afterwards (it is so from the start; the program may still
+// call it).
+void installBoreholeCalculationSide();
+
 } // namespace cvn

@@ -1,246 +1,437 @@
-// The shape of the program's own sources: no include or call circle between
-// files, window and pane files of a readable length, each saying what it holds.
-//
-// A unit is a header and its source of the same stem (Foo.h and Foo.cpp).
-//  - Include circle: unit A includes B's header and B, through any others,
-//    includes A's (Tarjan's strongly connected components of the include graph).
-//  - Call circle: a source file defines members of a class that another
-//    unit's header declares, so the window and its "pages" call each other
-//    (a pane is its own class, handed what it needs through an interface).
-//  - Length: a window file (frm*.cpp, Corvane.cpp, DesignFrame.cpp) at most
-//    1000 lines, every other source file in a ui folder at most 800.
-//  - Every source file in a ui folder starts with a one-line `//` comment.
-// Test folders and build folders are left out: a test may reach into any
-// window it drives.
+// The shape of the program's own sources: no unit reaching itself through
+// others, no window and part calling each other, no call by a name in a
+// string, no window under another name, and window and pane files (sources
+// and headers alike) of a readable length that say what they hold. The rules
+// are in SourceShape.cpp; here each is held over the tree, and each hole a
+// rule closes is a case of its own over a small tree of a window and its
+// pane. Test folders and build folders are left out: a test may reach into
+// any window it drives.
+#include "common/tests/SourceShape.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
-#include <regex>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace fs = std::filesystem;
+using namespace cvn::shape;
 
 namespace {
 
-struct SourceFile {
-    std::string path;  // relative to the source tree, with '/'
-    std::string unit;  // path without its extension
-    std::vector<std::string> lines;
+// ---- Known exceptions -------------------------------------------------------
+// What the tree still does against a rule until the code moves: parts that
+// are handed their window, or name it, until each is handed what it uses.
+// Each entry is one finding's key; a rule's test fails on a finding not
+// listed and on an entry no longer found, so these lists only shrink: remove
+// an entry with the move that ends it.
+
+// Steps back to a window that close a circle.
+const std::vector<std::string> kStepsBackToTheirWindows = {
+    // The calculation panel's interface gives the window itself away
+    // (BHCalculationWindow::designWindow(), for the piping builder's export),
+    // and the panel hands it on.
+    "borehole/ui/calc/BHCalculationWindow.h declares class frmBHDesign",
+    "borehole/ui/calc/BHCalculationPanel.h declares class frmBHDesign",
+    // The loads windows' host hands out the Import Loads window
+    // (LoadsHost::importWindow()), which itself runs on that host.
+    "loads/ui/LoadsHost.h declares class frmImport1",
 };
 
-bool isSkippedFolder(const std::string& top) {
-    // "build", "build-check" and the like; not "builder".
-    return top == "build" || top.rfind("build-", 0) == 0 || (!top.empty() && top[0] == '.');
-}
-
-bool inTests(const std::string& path) {
-    return path.rfind("tests/", 0) == 0 || path.find("/tests/") != std::string::npos;
-}
-
-std::vector<SourceFile> readTree(const fs::path& root) {
-    std::vector<SourceFile> files;
-    for (const auto& top : fs::directory_iterator(root)) {
-        if (!top.is_directory() || isSkippedFolder(top.path().filename().string())) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(top.path())) {
-            if (!entry.is_regular_file()) continue;
-            const auto ext = entry.path().extension().string();
-            if (ext != ".cpp" && ext != ".h") continue;
-            SourceFile file;
-            file.path = fs::relative(entry.path(), root).generic_string();
-            if (inTests(file.path)) continue;
-            file.unit = file.path.substr(0, file.path.size() - ext.size());
-            std::ifstream in(entry.path());
-            for (std::string line; std::getline(in, line);) file.lines.push_back(line);
-            files.push_back(std::move(file));
-        }
-    }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-    return files;
-}
-
-std::string unitOf(const std::string& path) {
-    const auto dot = path.rfind('.');
-    return dot == std::string::npos ? path : path.substr(0, dot);
-}
-
-// The project headers a file includes, as units (resolved from the tree's
-// top, then from the file's own folder).
-std::set<std::string> includedUnits(const SourceFile& file, const std::set<std::string>& paths) {
-    static const std::regex include(R"(^\s*#\s*include\s*\"([^\"]+)\")");
-    std::set<std::string> units;
-    for (const auto& line : file.lines) {
-        std::smatch m;
-        if (!std::regex_search(line, m, include)) continue;
-        std::string target = m[1].str();
-        if (!paths.count(target)) {
-            const auto slash = file.path.rfind('/');
-            const std::string local =
-                fs::path(file.path.substr(0, slash == std::string::npos ? 0 : slash + 1) + target)
-                    .lexically_normal()
-                    .generic_string();
-            if (!paths.count(local)) continue;
-            target = local;
-        }
-        const auto u = unitOf(target);
-        if (u != file.unit) units.insert(u);
-    }
-    return units;
-}
-
-class SourceShape : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        files_ = readTree(CORVANE_SOURCE_DIR);
-        for (const auto& f : files_) paths_.insert(f.path);
-    }
-    static std::vector<SourceFile> files_;
-    static std::set<std::string> paths_;
+// Parts handed a class their window derives from: the window under another name.
+const std::vector<std::string> kPartsHandedTheirWindows = {
+    // The borehole window as its calculation side's and graphs' interface
+    // (BHCalculationWindow: the status strip's controls, the controls' root
+    // found by objectName, the window itself) and as its pages' context.
+    "borehole/ui/BHGraphs is handed BHCalculationWindow",
+    "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
+    "borehole/ui/calc/BHCalculationPanel is handed frmBHDesign",
+    "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
+    "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
+    "borehole/ui/pages/BHBorePage is handed BHPageContext",
+    "borehole/ui/pages/BHExtraPowerPage is handed BHPageContext",
+    "borehole/ui/pages/BHFluidPage is handed BHPageContext",
+    "borehole/ui/pages/BHPageSupport is handed BHPageContext",
+    "borehole/ui/pages/BHPages is handed BHPageContext",
+    "borehole/ui/pages/BHPatternPage is handed BHPageContext",
+    "borehole/ui/pages/BHQuendraPane is handed BHPageContext",
+    "borehole/ui/pages/BHSoilPage is handed BHPageContext",
+    // The finance window as its pages' host (its controls found by name).
+    "finance/ui/FinanceConventionalPage is handed FinancePageHost",
+    "finance/ui/FinanceCostPages is handed FinancePageHost",
+    "finance/ui/FinanceGeothermalPage is handed FinancePageHost",
+    // The two loads windows as LoadsWindow (their data, their controls'
+    // struct and their procedures) and as LoadsModule (every contract).
+    "loads/ui/AvgBlockMonthlyPane is handed LoadsWindow",
+    "loads/ui/AvgBlockPumpPanel is handed LoadsWindow",
+    "loads/ui/ImportLoadsCommand is handed LoadsWindow",
+    "loads/ui/LoadsPane is handed LoadsWindow",
+    "loads/ui/LoadsSaveCommand is handed LoadsWindow",
+    "loads/ui/LoadsSavedState is handed LoadsWindow",
+    "loads/ui/LoadsTransfers is handed LoadsWindow",
+    "loads/ui/LoadsZoneFilesPane is handed LoadsModule",
+    "loads/ui/LoadsZoneFilesPane is handed LoadsWindow",
+    "loads/ui/ZoneFileCommands is handed LoadsWindow",
+    "loads/ui/ZoneListOperations is handed LoadsWindow",
+    "loads/ui/ZoneManageHybridCommands is handed LoadsModule",
+    "loads/ui/ZoneManageImport is handed LoadsWindow",
+    // The piping window's base, which holds its state and controls by name.
+    "piping/ui/PipingAutomation is handed PipingWindowBase",
+    "piping/ui/PipingLayoutPage is handed PipingWindowBase",
+    "piping/ui/PipingPropertyPane is handed PipingWindowBase",
+    "piping/ui/frmPipingResults is handed PipingWindowBase",
 };
-std::vector<SourceFile> SourceShape::files_;
-std::set<std::string> SourceShape::paths_;
 
-TEST_F(SourceShape, TheTreeIsRead) {
+const Tree& sourceTree() {
+    static const Tree tree = readTree(CORVANE_SOURCE_DIR);
+    return tree;
+}
+
+std::set<std::string> keysOf(const std::vector<Finding>& found) {
+    std::set<std::string> keys;
+    for (const auto& f : found)
+        keys.insert(f.key);
+    return keys;
+}
+
+// The findings not known, and the known exceptions no longer found.
+void expectOnlyKnown(const std::vector<Finding>& found, const std::vector<std::string>& known) {
+    const std::set<std::string> listed(known.begin(), known.end());
+    std::ostringstream unknown;
+    for (const auto& f : found)
+        if (!listed.count(f.key)) unknown << "  " << f.text << '\n';
+    EXPECT_TRUE(unknown.str().empty()) << unknown.str();
+    const auto keys = keysOf(found);
+    std::ostringstream gone;
+    for (const auto& k : known)
+        if (!keys.count(k)) gone << "  " << k << '\n';
+    EXPECT_TRUE(gone.str().empty()) << "known exceptions no longer found (remove them from the list):\n"
+                                    << gone.str();
+}
+
+TEST(SourceShape, TheTreeIsRead) {
     // A wrong source folder would pass every rule below.
-    ASSERT_GT(files_.size(), 500u);
-    EXPECT_TRUE(paths_.count("common/core/Format.h"));
-    EXPECT_TRUE(paths_.count("builder/ui/frmPipingSystemBuilder.h"));
-    EXPECT_FALSE(paths_.count("common/tests/SourceShapeTest.cpp"));
+    const auto& tree = sourceTree();
+    ASSERT_GT(tree.files.size(), 500u);
+    EXPECT_TRUE(tree.paths.count("common/core/Format.h"));
+    EXPECT_TRUE(tree.paths.count("builder/ui/frmPipingSystemBuilder.h"));
+    EXPECT_TRUE(tree.paths.count("app/ui/Corvane.cpp"));
+    EXPECT_FALSE(tree.paths.count("common/tests/SourceShapeTest.cpp"));
 }
 
-TEST_F(SourceShape, NoUnitIncludesItselfThroughOthers) {
-    std::map<std::string, std::set<std::string>> graph;
-    for (const auto& f : files_) {
-        auto& edges = graph[f.unit];
-        for (const auto& u : includedUnits(f, paths_)) edges.insert(u);
-    }
-    // Tarjan's strongly connected components.
-    std::map<std::string, int> index, low;
-    std::vector<std::string> stack;
-    std::set<std::string> onStack;
-    int next = 0;
-    std::vector<std::vector<std::string>> circles;
-    std::function<void(const std::string&)> visit = [&](const std::string& v) {
-        index[v] = low[v] = next++;
-        stack.push_back(v);
-        onStack.insert(v);
-        for (const auto& w : graph[v]) {
-            if (!index.count(w)) {
-                visit(w);
-                low[v] = std::min(low[v], low[w]);
-            } else if (onStack.count(w)) {
-                low[v] = std::min(low[v], index[w]);
-            }
-        }
-        if (low[v] != index[v]) return;
-        std::vector<std::string> component;
-        std::string w;
-        do {
-            w = stack.back();
-            stack.pop_back();
-            onStack.erase(w);
-            component.push_back(w);
-        } while (w != v);
-        if (component.size() > 1) circles.push_back(component);
-    };
-    std::vector<std::string> units;
-    for (const auto& [u, edges] : graph) units.push_back(u);
-    for (const auto& u : units)
-        if (!index.count(u)) visit(u);
-
-    std::ostringstream found;
-    for (auto& c : circles) {
-        std::sort(c.begin(), c.end());
-        found << "  include circle:";
-        for (const auto& u : c) found << ' ' << u;
-        found << '\n';
-    }
-    EXPECT_TRUE(circles.empty()) << found.str();
+TEST(SourceShape, NoUnitReachesItselfThroughOthers) {
+    const auto& tree = sourceTree();
+    // Every known step still closes a circle, and without them none is left.
+    const auto all = keysOf(reachCircles(tree));
+    for (const auto& step : kStepsBackToTheirWindows)
+        EXPECT_TRUE(all.count(step)) << "known exception no longer found (remove it from the list): " << step;
+    const std::set<std::string> leftOut(kStepsBackToTheirWindows.begin(), kStepsBackToTheirWindows.end());
+    expectOnlyKnown(reachCircles(tree, leftOut), {});
 }
 
-TEST_F(SourceShape, NoSourceDefinesMembersOfAnotherUnitsClass) {
-    static const std::regex declaration(R"(^\s*(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{])");
-    // A member's definition at the start of a line: "Type Class::name(" with no ';' after.
-    static const std::regex definition(R"(^(?:[A-Za-z_][\w:<>,*& ]*[ *&])?(\w+)::(~?\w+)\s*\([^;]*$)");
-    std::map<std::string, std::set<std::string>> declaredIn;
-    for (const auto& f : files_) {
-        if (f.path.size() < 2 || f.path.compare(f.path.size() - 2, 2, ".h") != 0) continue;
-        for (const auto& line : f.lines) {
-            std::smatch m;
-            if (std::regex_search(line, m, declaration)) declaredIn[m[1].str()].insert(f.unit);
-        }
-    }
-    // What each unit's headers include, directly or through others: a class a
-    // source sees only through another header is still seen.
-    std::map<std::string, std::set<std::string>> direct;
-    for (const auto& f : files_)
-        if (f.path.size() > 2 && f.path.compare(f.path.size() - 2, 2, ".h") == 0)
-            direct[f.unit] = includedUnits(f, paths_);
-    const auto reached = [&](const std::set<std::string>& from) {
-        std::set<std::string> seen = from;
-        std::vector<std::string> next(from.begin(), from.end());
-        while (!next.empty()) {
-            const auto u = next.back();
-            next.pop_back();
-            const auto it = direct.find(u);
-            if (it == direct.end()) continue;
-            for (const auto& v : it->second)
-                if (seen.insert(v).second) next.push_back(v);
-        }
-        return seen;
-    };
-    std::ostringstream found;
-    int count = 0;
-    for (const auto& f : files_) {
-        if (f.path.size() < 4 || f.path.compare(f.path.size() - 4, 4, ".cpp") != 0) continue;
-        const auto included = reached(includedUnits(f, paths_));
-        std::set<std::string> named;
-        for (const auto& line : f.lines) {
-            std::smatch m;
-            if (!std::regex_search(line, m, definition)) continue;
-            const auto cls = m[1].str();
-            const auto it = declaredIn.find(cls);
-            // Only a class this file sees through an include, and that its own
-            // unit does not declare (a name of another namespace is not it).
-            if (it == declaredIn.end() || it->second.count(f.unit) || named.count(cls)) continue;
-            const bool seen = std::any_of(it->second.begin(), it->second.end(),
-                                          [&](const std::string& u) { return included.count(u) > 0; });
-            if (!seen) continue;
-            named.insert(cls);
-            ++count;
-            found << "  call circle: " << f.path << " defines members of " << cls << " (" << *it->second.begin()
-                  << ".h)\n";
-        }
-    }
-    EXPECT_EQ(count, 0) << found.str();
+TEST(SourceShape, NoFileDefinesMembersOfAnotherUnitsClass) {
+    expectOnlyKnown(membersDefinedOutsideTheirUnit(sourceTree()), {});
 }
 
-TEST_F(SourceShape, WindowAndPaneFilesAreOfAReadableLengthAndSayWhatTheyHold) {
-    std::ostringstream found;
-    int count = 0;
-    for (const auto& f : files_) {
-        if (f.path.find("/ui/") == std::string::npos || f.path.size() < 4 ||
-            f.path.compare(f.path.size() - 4, 4, ".cpp") != 0)
-            continue;
-        const auto name = fs::path(f.path).filename().string();
-        const bool window = name.rfind("frm", 0) == 0 || name == "Corvane.cpp" || name == "DesignFrame.cpp";
-        const std::size_t limit = window ? 1000 : 800;
-        if (f.lines.size() > limit) {
-            ++count;
-            found << "  " << f.path << ": " << f.lines.size() << " lines, at most " << limit << '\n';
-        }
-        if (f.lines.empty() || f.lines.front().rfind("//", 0) != 0) {
-            ++count;
-            found << "  " << f.path << ": no one-line comment at its top saying what it holds\n";
-        }
-    }
-    EXPECT_EQ(count, 0) << found.str();
+TEST(SourceShape, NothingIsCalledByAName) {
+    expectOnlyKnown(callsByName(sourceTree()), {});
 }
 
-}  // namespace
+TEST(SourceShape, NoWindowGoesUnderAnotherName) {
+    expectOnlyKnown(windowsUnderOtherNames(sourceTree()), kPartsHandedTheirWindows);
+}
+
+TEST(SourceShape, WindowAndPaneFilesAreOfAReadableLengthAndSayWhatTheyHold) {
+    expectOnlyKnown(unreadableFiles(sourceTree()), {});
+}
+
+// ---- The holes each rule closes ---------------------------------------------
+// A window and its pane that keep every rule; each case changes or adds one
+// file of it, and the rule it names must find what that file does.
+
+using Files = std::vector<std::pair<std::string, std::string>>;
+
+const Files kWindowAndPane = {
+    {"demo/ui/frmDemo.h", R"(#pragma once
+// The demo window: a pane and the command that reviews the design.
+
+#include "demo/ui/DemoPane.h"
+
+#include <QWidget>
+
+namespace cvn {
+
+class frmDemo : public QWidget {
+public:
+    void ReviewModuleDesign();
+
+private:
+    DemoPane pane;
+};
+
+} // namespace cvn
+)"},
+    {"demo/ui/frmDemo.cpp", R"(// The demo window's command and the routine it runs.
+#include "demo/ui/frmDemo.h"
+
+namespace cvn {
+
+void ReviewDemo(int zone) {
+    (void)zone;
+}
+
+void frmDemo::ReviewModuleDesign() {
+    ReviewDemo(1);
+    pane.show(1);
+}
+
+} // namespace cvn
+)"},
+    {"demo/ui/DemoPane.h", R"(#pragma once
+// The demo pane: one value it shows.
+
+#include <QObject>
+
+namespace cvn {
+
+class DemoPane : public QObject {
+public:
+    void show(int value);
+    void refresh();
+};
+
+} // namespace cvn
+)"},
+    {"demo/ui/DemoPane.cpp", R"(// The demo pane: showing its value, now or once events are handled.
+#include "demo/ui/DemoPane.h"
+
+namespace cvn {
+
+void DemoPane::show(int value) {
+    QMetaObject::invokeMethod(this, [this, value] { (void)value; refresh(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &DemoPane::refresh, Qt::QueuedConnection);
+}
+
+void DemoPane::refresh() {}
+
+} // namespace cvn
+)"},
+};
+
+enum class Rule { Reach, Members, CallsByName, OtherNames, Readable };
+
+std::vector<Finding> findingsOf(Rule rule, const Tree& tree) {
+    switch (rule) {
+    case Rule::Reach:
+        return reachCircles(tree);
+    case Rule::Members:
+        return membersDefinedOutsideTheirUnit(tree);
+    case Rule::CallsByName:
+        return callsByName(tree);
+    case Rule::OtherNames:
+        return windowsUnderOtherNames(tree);
+    case Rule::Readable:
+        return unreadableFiles(tree);
+    }
+    return {};
+}
+
+// The window and pane with these files in place of (or beside) theirs.
+Tree changed(const Files& files) {
+    std::map<std::string, std::string> all(kWindowAndPane.begin(), kWindowAndPane.end());
+    for (const auto& [path, text] : files)
+        all[path] = text;
+    return treeOf(Files(all.begin(), all.end()));
+}
+
+std::string linesOf(const std::string& first, int count) {
+    std::string text = first;
+    for (int i = 1; i < count; ++i)
+        text += "int line" + std::to_string(i) + " = 0;\n";
+    return text;
+}
+
+struct Hole {
+    std::string name;
+    Rule rule;
+    Files files;
+    std::string finding; // the key of what the rule must find
+};
+
+void PrintTo(const Hole& hole, std::ostream* os) {
+    *os << hole.name;
+}
+
+const std::string kPaneWith = R"(// The demo pane: showing its value, now or once events are handled.
+#include "demo/ui/DemoPane.h"
+)";
+
+const std::vector<Hole> kHoles = {
+    {"WindowIncludedInQuotes",
+     Rule::Reach,
+     {{"demo/ui/DemoPane.cpp", kPaneWith + "#include \"demo/ui/frmDemo.h\"\n"}},
+     "demo/ui/DemoPane.cpp includes demo/ui/frmDemo.h"},
+    {"WindowIncludedInAngleBrackets",
+     Rule::Reach,
+     {{"demo/ui/DemoPane.cpp", kPaneWith + "#include <demo/ui/frmDemo.h>\n"}},
+     "demo/ui/DemoPane.cpp includes demo/ui/frmDemo.h"},
+    {"WindowClassDeclaredWithoutItsHeader",
+     Rule::Reach,
+     {{"demo/ui/DemoPane.h",
+       "#pragma once\n// The demo pane: one value it shows.\nnamespace cvn {\nclass frmDemo;\n"
+       "class DemoPane {\npublic:\n    void attach(frmDemo& window);\n};\n}\n"}},
+     "demo/ui/DemoPane.h declares class frmDemo"},
+    {"WindowRoutineDeclaredWithoutItsHeader",
+     Rule::Reach,
+     {{"demo/ui/DemoPane.cpp", kPaneWith + "namespace cvn {\nvoid ReviewDemo(int zone);\n"
+                                           "void DemoPane::refresh() { ReviewDemo(2); }\n}\n"}},
+     "demo/ui/DemoPane.cpp declares ReviewDemo, a routine of demo/ui/frmDemo"},
+    {"MemberDefinedOverSeveralLines",
+     Rule::Members,
+     {{"demo/ui/DemoReview.cpp",
+       "// The review, away from its window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "namespace cvn {\nvoid frmDemo::ReviewModuleDesign(\n) {\n    pane.show(2);\n}\n}\n"}},
+     "demo/ui/DemoReview.cpp defines members of frmDemo"},
+    {"MemberDefinedOnOneLine",
+     Rule::Members,
+     {{"demo/ui/DemoReview.cpp",
+       "// The review, away from its window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "namespace cvn {\nvoid frmDemo::ReviewModuleDesign() { pane.show(2); }\n}\n"}},
+     "demo/ui/DemoReview.cpp defines members of frmDemo"},
+    {"MemberDefinedUnderAQualifiedName",
+     Rule::Members,
+     {{"demo/ui/DemoReview.cpp", "// The review, away from its window.\n#include \"demo/ui/frmDemo.h\"\n"
+                                 "void cvn::frmDemo::ReviewModuleDesign()\n{\n    pane.show(2);\n}\n"}},
+     "demo/ui/DemoReview.cpp defines members of frmDemo"},
+    {"MemberDefinedInAHeader",
+     Rule::Members,
+     {{"demo/ui/DemoReview.h",
+       "#pragma once\n// The review, away from its window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "inline void cvn::frmDemo::ReviewModuleDesign() { pane.show(2); }\n"}},
+     "demo/ui/DemoReview.h defines members of frmDemo"},
+    {"MemberDefinedWhereOnlyItsIncludersSeeItsClass",
+     Rule::Members,
+     {{"demo/ui/DemoReview.h",
+       "#pragma once\n// The review, away from its window.\nnamespace cvn {\nclass frmDemo;\n"
+       "inline void frmDemo::ReviewModuleDesign() { pane.show(2); }\n}\n"}},
+     "demo/ui/DemoReview.h defines members of frmDemo"},
+    {"SlotInvokedByItsName",
+     Rule::CallsByName,
+     {{"demo/ui/DemoPane.cpp",
+       kPaneWith + "namespace cvn {\nvoid DemoPane::refresh() {\n"
+                   "    QMetaObject::invokeMethod(parent(), \"ReviewModuleDesign\");\n}\n}\n"}},
+     "demo/ui/DemoPane.cpp calls invokeMethod by a name"},
+    {"SlotInvokedByANameHeldElsewhere",
+     Rule::CallsByName,
+     {{"demo/ui/DemoPane.cpp", kPaneWith + "namespace cvn {\nvoid DemoPane::refresh() {\n"
+                                           "    QMetaObject::invokeMethod(\n        parent(),\n"
+                                           "        m_command.toLatin1().constData());\n}\n}\n"}},
+     "demo/ui/DemoPane.cpp calls invokeMethod by a name"},
+    {"SlotConnectedByItsName",
+     Rule::CallsByName,
+     {{"demo/ui/DemoPane.cpp", kPaneWith +
+                                   "namespace cvn {\nvoid DemoPane::refresh() {\n    connect(this, "
+                                   "SIGNAL(destroyed()), parent(), SLOT(ReviewModuleDesign()));\n}\n}\n"}},
+     "demo/ui/DemoPane.cpp connects by the SLOT macro's name"},
+    {"SlotLookedUpByItsName",
+     Rule::CallsByName,
+     {{"demo/ui/DemoPane.cpp",
+       kPaneWith +
+           "namespace cvn {\nvoid DemoPane::refresh() {\n    const auto* meta = parent()->metaObject();\n"
+           "    meta->method(meta->indexOfMethod(\"ReviewModuleDesign()\")).invoke(parent());\n}\n}\n"}},
+     "demo/ui/DemoPane.cpp finds a method by its name (indexOfMethod)"},
+    {"WindowUnderAUsingAlias",
+     Rule::OtherNames,
+     {{"demo/ui/DemoNames.h",
+       "#pragma once\n// Another name of the demo window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "namespace cvn {\nusing DemoWindow = frmDemo;\n}\n"}},
+     "demo/ui/DemoNames.h gives frmDemo another name: DemoWindow"},
+    {"WindowUnderATypedef",
+     Rule::OtherNames,
+     {{"demo/ui/DemoNames.h",
+       "#pragma once\n// Another name of the demo window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "typedef cvn::frmDemo* DemoWindowPointer;\n"}},
+     "demo/ui/DemoNames.h gives frmDemo another name: DemoWindowPointer"},
+    {"WindowUnderAMacro",
+     Rule::OtherNames,
+     {{"demo/ui/DemoNames.h",
+       "#pragma once\n// Another name of the demo window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "#define DemoWindow cvn::frmDemo\n"}},
+     "demo/ui/DemoNames.h gives frmDemo another name: DemoWindow"},
+    {"WindowUnderAThinSubclass",
+     Rule::OtherNames,
+     {{"demo/ui/DemoNames.h",
+       "#pragma once\n// Another name of the demo window.\n#include \"demo/ui/frmDemo.h\"\n"
+       "namespace cvn {\nclass DemoWindow final : public frmDemo {};\n}\n"}},
+     "demo/ui/DemoNames.h derives DemoWindow from the window frmDemo"},
+    {"WindowHandedToItsPaneAsAnInterfaceItIs",
+     Rule::OtherNames,
+     {{"demo/ui/DemoCommands.h",
+       "#pragma once\n// The commands the demo pane asks of others.\nnamespace cvn {\n"
+       "class DemoCommands {\npublic:\n    virtual void ReviewModuleDesign() = 0;\n};\n}\n"},
+      {"demo/ui/DemoPane.h",
+       "#pragma once\n// The demo pane: one value it shows.\n#include \"demo/ui/DemoCommands.h\"\n"
+       "namespace cvn {\nclass DemoPane {\npublic:\n    explicit DemoPane(DemoCommands& commands);\n"
+       "};\n}\n"},
+      {"demo/ui/frmDemo.h",
+       "#pragma once\n// The demo window.\n#include \"demo/ui/DemoPane.h\"\n#include <QWidget>\n"
+       "namespace cvn {\nclass frmDemo : public QWidget,\n                public DemoCommands {\n"
+       "public:\n    void ReviewModuleDesign() override;\nprivate:\n    DemoPane pane{*this};\n"
+       "};\n}\n"}},
+     "demo/ui/DemoPane is handed DemoCommands"},
+    {"WindowHandedToItsPaneByItsOwnName",
+     Rule::OtherNames,
+     {{"demo/ui/DemoPane.cpp", kPaneWith + "namespace cvn {\nvoid attachTo(class frmDemo& window);\n}\n"}},
+     "demo/ui/DemoPane is handed frmDemo"},
+    {"PaneSourceOfOverEightHundredLines",
+     Rule::Readable,
+     {{"demo/ui/DemoPane.cpp", linesOf(kPaneWith, 801)}},
+     "demo/ui/DemoPane.cpp is too long"},
+    {"PaneHeaderOfTwelveHundredLines",
+     Rule::Readable,
+     {{"demo/ui/DemoPane.h", linesOf("#pragma once\n// The demo pane: one value it shows.\n", 1200)}},
+     "demo/ui/DemoPane.h is too long"},
+    {"WindowHeaderOfTwelveHundredLines",
+     Rule::Readable,
+     {{"demo/ui/frmDemo.h", linesOf("#pragma once\n// The demo window and its command.\n", 1200)}},
+     "demo/ui/frmDemo.h is too long"},
+    {"OpeningCommentOfTwoSlashesAlone",
+     Rule::Readable,
+     {{"demo/ui/DemoPane.cpp", "//\n#include \"demo/ui/DemoPane.h\"\n"}},
+     "demo/ui/DemoPane.cpp does not say what it holds"},
+    {"OpeningCommentOfOneWord",
+     Rule::Readable,
+     {{"demo/ui/DemoPane.cpp", "// TODO\n#include \"demo/ui/DemoPane.h\"\n"}},
+     "demo/ui/DemoPane.cpp does not say what it holds"},
+    {"HeaderWithNoCommentAfterItsPragma",
+     Rule::Readable,
+     {{"demo/ui/DemoPane.h", "#pragma once\n//\nnamespace cvn {}\n"}},
+     "demo/ui/DemoPane.h does not say what it holds"},
+};
+
+class ShapeHole : public ::testing::TestWithParam<Hole> {};
+
+TEST_P(ShapeHole, IsFoundByItsRule) {
+    const Hole& hole = GetParam();
+    const auto keys = keysOf(findingsOf(hole.rule, changed(hole.files)));
+    std::ostringstream listed;
+    for (const auto& k : keys)
+        listed << "  " << k << '\n';
+    EXPECT_TRUE(keys.count(hole.finding)) << "expected: " << hole.finding << "\nfound:\n" << listed.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(SourceShape, ShapeHole, ::testing::ValuesIn(kHoles),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(SourceShape, TheWindowAndPaneOfTheCasesKeepEveryRule) {
+    // Else a case could pass on what the files around its change do.
+    const auto tree = changed({});
+    for (const auto rule : {Rule::Reach, Rule::Members, Rule::CallsByName, Rule::OtherNames, Rule::Readable})
+        expectOnlyKnown(findingsOf(rule, tree), {});
+}
+
+} // namespace

@@ -5,11 +5,6 @@
 
 namespace cvn::fin {
 
-SystemDetails::SystemDetails() = default;
-SystemDetails::SystemDetails(const SystemDetails&) = default;
-SystemDetails& SystemDetails::operator=(const SystemDetails&) = default;
-SystemDetails::~SystemDetails() = default;
-
 FinanceModel::FinanceModel() = default;
 FinanceModel::FinanceModel(const FinanceModel&) = default;
 FinanceModel& FinanceModel::operator=(const FinanceModel&) = default;

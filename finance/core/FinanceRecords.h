@@ -26,7 +26,7 @@ inline ModeArray modeArray() {
 // One heating and cooling system: the geothermal system, its hybrid
 // supplement, or one conventional alternate.
 struct SystemDetails {
-    // Made, copied and destroyed in FinanceModel.cpp: every source that copies one
+    // Made, copied and destroyed in FinanceRecords.cpp: every source that copies one
     // would otherwise compile the whole tree of arrays again.
     SystemDetails();
     SystemDetails(const SystemDetails&);

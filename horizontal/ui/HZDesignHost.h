@@ -6,7 +6,6 @@
 
 namespace cvn::hz {
 
-class frmHZDesign;
 using HZDesignHost = DesignWindowHost;
 using HorizontalReport = DesignReport;
 using StandaloneHZDesignHost = StandaloneDesignWindowHost;

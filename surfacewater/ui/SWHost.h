@@ -6,7 +6,6 @@
 
 namespace cvn {
 
-class frmSWDesign;
 using SWHost = DesignWindowHost;
 using SWCommand = DesignCommand;
 using SurfaceWaterReport = DesignReport;

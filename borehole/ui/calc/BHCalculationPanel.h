@@ -147,8 +147,4 @@ private:
     std::array<QElapsedTimer, 2> m_lightMoved;
 };
 
-// Puts the panel back as the calculation side of every borehole window
-// created afterwards (it is so from the start; the program may still call it).
-void installBoreholeCalculationSide();
-
 } // namespace cvn
