@@ -60,8 +60,12 @@ std::optional<double> freezingPointF(const FluidAtConcentration& f) {
 }
 
 QString fluidWithConcentration(const FluidAtConcentration& f) {
-    if (f.fluidType == 0) return f.name;
-    return f.name + QLatin1Char(' ') + Format(f.percent, u"##0.0") +
+    constexpr int TextFirstFluidName = 2224; // "Water" .. "Calcium Chloride"
+    const QString name = f.fluidType >= 0 && f.fluidType < modFluidsList::FluidTypeCount
+                             ? ResourceTextOr(TextFirstFluidName + f.fluidType, f.name)
+                             : f.name;
+    if (f.fluidType == 0) return name;
+    return name + QLatin1Char(' ') + Format(f.percent, u"##0.0") +
            ResourceTextOr(f.byWeight ? TextByWeight : TextByVolume,
                           f.byWeight ? QStringLiteral("% by Weight") : QStringLiteral("% by Volume"));
 }
@@ -73,7 +77,7 @@ QString fluidTemperatureText(double valueF, const InputRule& temperature, bool m
     return t;
 }
 
-std::optional<QString> frozenFluidRefusal(const FluidAtConcentration& f,
+std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
                                           const std::vector<FluidTemperature>& temperatures,
                                           const QString& change, const InputRule& temperature, bool metric) {
     const std::optional<double> freezing = freezingPointF(f);
@@ -87,11 +91,42 @@ std::optional<QString> frozenFluidRefusal(const FluidAtConcentration& f,
     }
     if (!lowest) return std::nullopt;
     return ProgramText(TextFluidFreezes,
-                       QStringLiteral("%1 freezes at %2, and the %3 would be %4: the fluid would freeze in "
+                       QStringLiteral("%1 freezes at %2, and the %3 is %4: the fluid would freeze in "
                                       "the loop. %5 Or give the fluid a lower freezing point on the %6 page."))
         .arg(fluidWithConcentration(f), fluidTemperatureText(*freezing, temperature, metric), lowest->what,
              fluidTemperatureText(lowest->valueF, temperature, metric), change,
              ResourceTextOr(TextFluidPage, QStringLiteral("Fluid")));
+}
+
+QString fluidTemperatureName(FluidPoint point, int side, bool lowestOfRun) {
+    const QString mode = side == 0 ? ResourceTextOr(18964, QStringLiteral("cooling"))
+                                   : ResourceTextOr(18965, QStringLiteral("heating"));
+    QString name;
+    switch (point) {
+    case FluidPoint::HeatPumpInlet:
+        name = ProgramText(20145, QStringLiteral("heat pump inlet temperature in %1")).arg(mode);
+        break;
+    case FluidPoint::HeatPumpOutlet:
+        name = ProgramText(20146, QStringLiteral("heat pump outlet temperature in %1")).arg(mode);
+        break;
+    case FluidPoint::CircuitOutlet:
+        name = ProgramText(20147, QStringLiteral("fluid leaving the circuits in %1")).arg(mode);
+        break;
+    }
+    return lowestOfRun ? ProgramText(20148, QStringLiteral("%1 at its lowest over the run")).arg(name) : name;
+}
+
+QString raiseInputsText(const QString& input, const QString& orInput) {
+    if (orInput.isEmpty()) return ProgramText(20141, QStringLiteral("Raise the %1.")).arg(input);
+    return ProgramText(20142, QStringLiteral("Raise the %1 or the %2.")).arg(input, orInput);
+}
+
+QString lengthenFieldText(const QString& fieldLength, const QString& ground) {
+    return ProgramText(20143, QStringLiteral("Lengthen the field (the %1) or check the %2.")).arg(fieldLength, ground);
+}
+
+QString addBoresText(const QString& ground) {
+    return ProgramText(20144, QStringLiteral("Add bores or bore length, or check the %1.")).arg(ground);
 }
 
 } // namespace cvn

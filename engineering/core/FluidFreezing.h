@@ -3,8 +3,10 @@
 // fluid at its concentration comes from the fluid tables (the freezing points
 // of the fluid page's list and the antifreeze percent the tables give each of
 // them), the same table the fluid pages and the piping system builder choose
-// a concentration from; a run whose fluid temperatures would go below it is
-// refused, naming the fluid, its freezing point and what to change.
+// a concentration from. A run whose fluid temperatures go below it says so,
+// naming the fluid, its freezing point and what to change: the designs these
+// numbers are worked out for keep to the sizing's equations, and the fluid
+// that cannot carry them is told at once, as the run ends.
 
 #include <QString>
 #include <optional>
@@ -43,21 +45,42 @@ struct FluidTemperature {
     double valueF; // F
 };
 
-// The run that takes the fluid below its freezing point, refused: the lowest
-// such temperature, with the fluid (its concentration too), its freezing
-// point, and what to change (`change`, a sentence naming the inputs),
-// temperatures shown by the units of `temperature`. None while every
+// What a run that takes the fluid below its freezing point is told: the
+// lowest such temperature, with the fluid (its concentration too), its
+// freezing point, and what to change (`change`, a sentence naming the
+// inputs), temperatures shown by the units of `temperature`. None while every
 // temperature stays at or above the freezing point, or where the tables give
 // the fluid none.
-std::optional<QString> frozenFluidRefusal(const FluidAtConcentration& f,
+std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
                                           const std::vector<FluidTemperature>& temperatures,
                                           const QString& change, const InputRule& temperature, bool metric);
 
 // The fluid as the refusal names it: "Water", or "Propylene Glycol 20.0% by
-// Weight".
+// Weight" (the fluid list's name of the type, or `name` for a fluid named by
+// the designer).
 QString fluidWithConcentration(const FluidAtConcentration& f);
 
 // A temperature as the refusal shows it: one decimal and the rule's unit.
 QString fluidTemperatureText(double valueF, const InputRule& temperature, bool metric);
+
+// The temperatures the kinds hold to the freezing point, named for side 0
+// (cooling) or 1 (heating); `lowestOfRun` for a time-step run's lowest.
+enum class FluidPoint { HeatPumpInlet, HeatPumpOutlet, CircuitOutlet };
+QString fluidTemperatureName(FluidPoint point, int side, bool lowestOfRun = false);
+
+// What to change, as the refusal says it: "Raise the %1." or "Raise the %1 or
+// the %2."; a fixed trench field: "Lengthen the field (the %1) or check the
+// %2."; a bore field: "Add bores or bore length, or check the %1."
+QString raiseInputsText(const QString& input, const QString& orInput = QString());
+QString lengthenFieldText(const QString& fieldLength, const QString& ground);
+QString addBoresText(const QString& ground);
+
+// The design's fluid, from the members every design kind holds it in.
+template <class Design> FluidAtConcentration fluidOf(const Design& d) {
+    FluidAtConcentration f{int(d.fluidType), d.fluidName, d.percentAntifreeze, bool(d.byWeightOn), 0};
+    // A kind without a page-set gravity converts a brine by volume with none.
+    if constexpr (requires { d.antifreezeSpecificGravity; }) f.specificGravity = d.antifreezeSpecificGravity;
+    return f;
+}
 
 } // namespace cvn

@@ -1,5 +1,6 @@
 #include "engineering/core/FluidFreezing.h"
 
+#include "TestTexts.h"
 #include "common/core/InputRules.h"
 #include "engineering/core/FluidEntry.h"
 
@@ -97,24 +98,25 @@ TEST(FluidFreezing, GlycolsNearThePublishedTable) {
     }
 }
 
-// A run is refused at the lowest temperature below the freezing point, naming
+// A run is told of the lowest temperature below the freezing point, naming
 // the fluid and its concentration, the freezing point, the temperature and
 // what to change; at or above it, or for a fluid the tables cannot tell,
 // nothing is said.
-TEST(FluidFreezing, RefusalNamesTheFluidItsFreezingPointAndTheChange) {
+TEST(FluidFreezing, NoticeNamesTheFluidItsFreezingPointAndTheChange) {
+    test::loadEngineeringTestTexts();
     const InputRule t = fahrenheit();
     const std::vector<FluidTemperature> temps = {{QStringLiteral("heat pump inlet temperature in heating"), 1.2},
                                                  {QStringLiteral("heat pump outlet temperature in heating"), -4.5},
                                                  {QStringLiteral("heat pump inlet temperature in cooling"), 55}};
     FluidAtConcentration water = fluid(0, 100);
     water.name = QStringLiteral("Water");
-    const std::optional<QString> why = frozenFluidRefusal(water, temps, QStringLiteral("Raise it."), t, false);
+    const std::optional<QString> why = freezingFluidNotice(water, temps, QStringLiteral("Raise it."), t, false);
     ASSERT_TRUE(why);
     for (const char* part : {"Water", "32.0 °F", "heat pump outlet temperature in heating", "-4.5 °F", "Raise it."})
         EXPECT_TRUE(why->contains(QString::fromUtf8(part))) << part << ": " << why->toStdString();
     EXPECT_FALSE(why->contains(QStringLiteral("inlet temperature in heating"))) << why->toStdString();
     // In metric: -4.5 F is -20.3 C, water freezes at 0.0 C.
-    const std::optional<QString> metric = frozenFluidRefusal(water, temps, QStringLiteral("Raise it."), t, true);
+    const std::optional<QString> metric = freezingFluidNotice(water, temps, QStringLiteral("Raise it."), t, true);
     ASSERT_TRUE(metric);
     EXPECT_TRUE(metric->contains(QStringLiteral("-20.3 °C")) && metric->contains(QStringLiteral("0.0 °C")))
         << metric->toStdString();
@@ -122,14 +124,14 @@ TEST(FluidFreezing, RefusalNamesTheFluidItsFreezingPointAndTheChange) {
     // Propylene glycol at 32 % by weight freezes at 5 F: -4.5 F is below, 1.2 F too.
     FluidAtConcentration glycol = fluid(4, 32.0);
     glycol.name = QStringLiteral("Propylene Glycol");
-    const std::optional<QString> g = frozenFluidRefusal(glycol, temps, QString(), t, false);
+    const std::optional<QString> g = freezingFluidNotice(glycol, temps, QString(), t, false);
     ASSERT_TRUE(g);
     EXPECT_TRUE(g->contains(QStringLiteral("Propylene Glycol 32.0")) && g->contains(QStringLiteral("5.0 °F")))
         << g->toStdString();
     // Every temperature at or above the freezing point: nothing to say.
-    EXPECT_FALSE(frozenFluidRefusal(glycol, {{QStringLiteral("x"), 5.0}, {QStringLiteral("y"), 40}}, QString(), t,
+    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 5.0}, {QStringLiteral("y"), 40}}, QString(), t,
                                     false));
     // A fluid named by the designer, or stronger than the tables: not told.
-    EXPECT_FALSE(frozenFluidRefusal(fluid(kNamedFluid, 20), temps, QString(), t, false));
-    EXPECT_FALSE(frozenFluidRefusal(fluid(4, 40), temps, QString(), t, false));
+    EXPECT_FALSE(freezingFluidNotice(fluid(kNamedFluid, 20), temps, QString(), t, false));
+    EXPECT_FALSE(freezingFluidNotice(fluid(4, 40), temps, QString(), t, false));
 }
