@@ -10,6 +10,8 @@
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/UnitsShortfall.h"
+#include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/GroundTemperature.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/RequiredLength.h"
@@ -24,6 +26,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace cvn::hz {
@@ -431,6 +434,37 @@ SideSources horizontalSideSources(const HorizontalDesign& d, bool metric) {
     return s;
 }
 
+// The fluid entering and leaving the heat pumps on each side with a load,
+// against the freezing point of the design's fluid: what raises the coldest
+// is the side's inlet or the flow (a sized field), or a longer field (a
+// fixed one, whose inlets the field gives).
+std::optional<QString> freezingFluidText(const HorizontalDesign& d, bool metric) {
+    std::vector<FluidTemperature> temperatures;
+    int coldestSide = 1;
+    double coldest = std::numeric_limits<double>::infinity();
+    for (int m = 0; m < 2; ++m) {
+        if (!(d.peakLoad[m] > 0)) continue;
+        for (const FluidTemperature& t :
+             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), d.inletTemp[m]},
+              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), d.outletTemp[m]}}) {
+            temperatures.push_back(t);
+            if (t.valueF < coldest) {
+                coldest = t.valueF;
+                coldestSide = m;
+            }
+        }
+    }
+    const InputRule inlet = horizontalRule(coldestSide == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
+    const QString change =
+        d.fixedLengthModeOn
+            ? lengthenFieldText(horizontalRule(HzInput::FieldLength).name,
+                                horizontalRule(HzInput::GroundTemperature).name)
+            : raiseInputsText(inlet.name, horizontalRule(HzInput::FlowRate).name);
+    FluidAtConcentration fluid = fluidOf(d);
+    if (d.fluidType == kNamedFluid && !d.customFluidName.isEmpty()) fluid.name = d.customFluidName;
+    return freezingFluidNotice(fluid, temperatures, change, inlet, metric);
+}
+
 } // namespace
 
 CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
@@ -685,6 +719,9 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
     }
     d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
+
+    // The fluid the run's temperatures would freeze: said, the run stands.
+    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric)) out.messages.push_back(literal(*freezes));
 
     // The heat pumps: none chosen (the run used no heat pump power), or too
     // small to carry the peak load (their power and COP are those of the load
