@@ -615,37 +615,45 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.requiredLength = {l, l};
     }
 
-    // Neither side needs a length under its loads: each inlet leaves no
-    // temperature difference to the ground it sees. Said for each side,
-    // naming the inlet temperatures and the ground, not as a failed iteration.
-    if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
-        out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, h.metric)});
-        out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
-        return fail(CalculateResult::NotConverged);
-    }
-    const bool iterationFailed =
-        (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
-    if (iterationFailed) {
-        out.messages.push_back({MsgNotConverged, {}, {}});
-        return fail(CalculateResult::NotConverged);
-    }
-    std::array<bool, 2> noLength = collapsed;
-    if (passes >= kMaxPasses) {
-        if (!converged[0])
-            noLength[0] = true;
-        else if (!converged[1])
-            noLength[1] = true;
-    }
-    for (int i = 0; i < 2; ++i) {
-        d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
-        if (noLength[i]) {
-            d.requiredLength[i] = 0;
-            d.temperaturePenalty[i] = 0;
+    // A fixed field works its inlets out from the field: the sizing passes
+    // before it, at the inlets the design last held, only start it, and what
+    // they found (a side without a length, passes that did not settle) is
+    // no claim of the fixed field's, which has said what it found above.
+    if (!d.fixedLengthModeOn) {
+        // Neither side needs a length under its loads: each inlet leaves no
+        // temperature difference to the ground it sees. Said for each side,
+        // naming the inlet temperatures and the ground, not as a failed iteration.
+        if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
+            out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, h.metric)});
+            out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
+            return fail(CalculateResult::NotConverged);
         }
-        // Say why the side shows no length.
-        if (d.lengthFailed[i])
-            out.messages.push_back(
-                {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
+        const bool iterationFailed =
+            (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
+        if (iterationFailed) {
+            out.messages.push_back({MsgNotConverged, {}, {}});
+            return fail(CalculateResult::NotConverged);
+        }
+        std::array<bool, 2> noLength = collapsed;
+        if (passes >= kMaxPasses) {
+            if (!converged[0])
+                noLength[0] = true;
+            else if (!converged[1])
+                noLength[1] = true;
+        }
+        for (int i = 0; i < 2; ++i) {
+            d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
+            if (noLength[i]) {
+                d.requiredLength[i] = 0;
+                d.temperaturePenalty[i] = 0;
+            }
+            // Say why the side shows no length.
+            if (d.lengthFailed[i])
+                out.messages.push_back(
+                    {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
+        }
+    } else {
+        d.lengthFailed = {false, false};
     }
 
     if (d.fixedLengthModeOn)
