@@ -202,8 +202,17 @@ FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyAr
             updatePenalty(d, p);
             d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
             (void)calculateFluidTemperatures(d);
+            const ModeValues ownFlow = d.systemFlow;
             const double flow = std::max(d.systemFlow[0], d.systemFlow[1]);
             d.systemFlow = {flow, flow};
+            // Both modes run at the one (larger) flow the inlet above was
+            // worked out with: the fluid leaving the heat pumps drops by as
+            // much less as that flow is larger than the mode's own (a mode
+            // whose outlet kept its own flow showed a mean fluid temperature
+            // the field does not give, 1 F colder in heating).
+            for (size_t m = 0; m < 2; ++m)
+                if (ownFlow[m] > 0 && flow > 0)
+                    d.outletTemp[m] = d.inletTemp[m] - (d.inletTemp[m] - d.outletTemp[m]) * ownFlow[m] / flow;
             ++count;
             if (linkedOpen(h)) animate(h, 1, 1);
             if (h.showLinkedPumpRangeError) h.showLinkedPumpRangeError();
