@@ -271,10 +271,10 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                   d.extraKW[size_t(i)]);
     if (auto refused = check.firstRefusal(metric)) return refused;
     if (auto refused = quendraProbeRefusal(d, metric)) return refused;
-    // Neither inlet on its side of the ground: the field exchanges no heat
-    // either way, and no length can be found.
-    if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)
-        return GetResourceText(16200) + QLatin1Char(' ') + GetResourceText(16201);
+    // Inlets on the wrong side of the ground are refused once the peaks are
+    // found (inletGroundRefusal), each side with its values and the pages:
+    // only a sizing whose inlets are inputs meets them, and only a side that
+    // carries a load needs a length.
     return std::nullopt;
 }
 

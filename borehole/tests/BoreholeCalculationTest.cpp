@@ -946,6 +946,35 @@ TEST(BoreholeCalculation, ASideThatNeedsNoLengthSaysWhy) {
     EXPECT_EQ(calc.heatCoolIndex(), 0);
 }
 
+// After a sound run, a ground of 212 F with a heating inlet of 212 F leaves
+// neither side a length: the cooling inlet of 90 F is below the ground and
+// the heating inlet not below it. Both sides are said, each with its inlet
+// and the ground, and where to change them once; the results stay those of
+// the sound run.
+TEST(BoreholeCalculation, BothSidesWithoutALengthAreSaidWithTheirValues) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(resultsStateOf(d), ResultsState::Current);
+    const BoreholeResults sound = d.results.value();
+    d.groundTemp = 212;
+    d.inletTemp[1] = 212;
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const QString said = host.messages[0];
+    for (const char* part : {"The cooling side has no length", "Cooling inlet temperature: 90 °F",
+                             "The heating side has no length", "Heating inlet temperature: 212 °F",
+                             "Ground temperature: 212 °F", "on the Fluid page", "on the Soil page"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << part << ": " << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("on the Fluid page")), 1) << said.toStdString();
+    EXPECT_EQ(resultsStateOf(d), ResultsState::Stale);
+    EXPECT_EQ(d.results.value(), sound);
+}
+
 TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesKeepsItsRootAndIsNotAFailure) {
     // A soil that takes little heat (the lowest its rule takes) and a cooling-dominated load: the
     // field warms by more than 20 F, which works for the heating side (its
