@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreFit.h"
+#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
@@ -276,6 +277,11 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
     // only a sizing whose inlets are inputs meets them, and only a side that
     // carries a load needs a length.
     return std::nullopt;
+}
+
+QString tooManyBoresText(double rowsAcross, double rowsDown) {
+    constexpr int TextTooManyBores = 18026; // Rows across times rows down gives %1 bores; ...
+    return GetResourceText(TextTooManyBores).arg(roundHalfEven(rowsAcross) * roundHalfEven(rowsDown), 0, 'f', 0);
 }
 
 std::optional<QString> freezingFluidText(const BoreholeDesign& d, bool metric) {

@@ -121,6 +121,11 @@ std::optional<double> derivedPipeResistance(const BoreholeDesign& d, int pipe);
 // without a length, naming both inputs; none when both can work.
 std::optional<QString> inletGroundRefusal(const BoreholeDesign& d, bool metric = false);
 
+// Why a pattern's rows are refused although each count lies within its rule:
+// the two counts make more bores than a field holds (32767), said with the
+// count they make.
+QString tooManyBoresText(double rowsAcross, double rowsDown);
+
 // What a completed run is told when its fluid would freeze: the fluid
 // entering and leaving the heat pumps, on each side with a load (Design Day),
 // or at the run's coldest step (the Monthly and Hourly methods), below the
