@@ -300,6 +300,50 @@ bool applyWidthRules(HorizontalDesign& d) {
     return true;
 }
 
+namespace {
+
+// A value of an input as the layout's messages show it: one decimal and its unit.
+QString shownValue(HzInput input, double value, bool metric) {
+    const InputRule r = horizontalRule(input);
+    return Format(r.unit.toDisplay(value, metric), u"###0.0") + QLatin1Char(' ') +
+           QString::fromUtf8(metric ? r.unitSuffixMetric : r.unitSuffixUs);
+}
+
+QString raisedToThePipesText(HzInput input, double before, double after, bool metric) {
+    constexpr int TextRaisedToThePipes = 20150; // %1 raised from %2 to %3, the least that holds ...
+    return ProgramText(TextRaisedToThePipes,
+                       QStringLiteral("%1 raised from %2 to %3, the least that holds the trench's pipes."))
+        .arg(horizontalRule(input).name, shownValue(input, before, metric), shownValue(input, after, metric));
+}
+
+} // namespace
+
+std::optional<QString> raiseDepthToThePipes(HorizontalDesign& d, bool metric) {
+    const double before = d.trenchDimension[1];
+    if (!applyDepthRule(d)) return std::nullopt;
+    return raisedToThePipesText(HzInput::TrenchDepth, before, d.trenchDimension[1], metric);
+}
+
+std::optional<QString> raiseWidthToThePipes(HorizontalDesign& d, bool metric) {
+    const double before = d.trenchDimension[2];
+    if (!applyWidthRules(d)) return std::nullopt;
+    return raisedToThePipesText(HzInput::TrenchWidth, before, d.trenchDimension[2], metric);
+}
+
+std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, bool metric) {
+    const double before = d.trenchDimension[0];
+    if (!CalculateWidthFromTrenchNumberAndSeparation(d)) return std::nullopt;
+    constexpr int TextSeparationRaised = 20151; // %1 raised from %2 to %3: trenches %4 wide ...
+    return ProgramText(TextSeparationRaised,
+                       QStringLiteral("%1 raised from %2 to %3: trenches %4 wide keep the %5 of %6 between "
+                                      "them."))
+        .arg(horizontalRule(HzInput::TrenchSeparation).name, shownValue(HzInput::TrenchSeparation, before, metric),
+             shownValue(HzInput::TrenchSeparation, d.trenchDimension[0], metric),
+             shownValue(HzInput::TrenchWidth, d.trenchDimension[2], metric),
+             horizontalRule(HzInput::HorizontalSeparation).name,
+             shownValue(HzInput::HorizontalSeparation, d.pipeSeparation[1], metric));
+}
+
 std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
     InputCheck<HzInput> check(horizontalRule);
     check.add(HzInput::CoolingInlet, d.inletTemp[0]);

@@ -48,6 +48,15 @@ double minimumTrenchWidth(const HorizontalDesign& d);
 // the width changed ("Trench width modified.").
 bool applyWidthRules(HorizontalDesign& d);
 
+// The layout steps that raise an input, each returning what it raised, with
+// the value before and after and why (none when it changed nothing): the
+// depth to the pipes' layers, the width to the pipes side by side, and the
+// trench separation a sized field's width is worked out from, to the trench
+// width and the horizontal pipe separation between trenches.
+std::optional<QString> raiseDepthToThePipes(HorizontalDesign& d, bool metric = false);
+std::optional<QString> raiseWidthToThePipes(HorizontalDesign& d, bool metric = false);
+std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, bool metric = false);
+
 // ---- Values derived from the inputs, which the files keep ----
 // What the layout makes of the inputs as they stand: a sized field's width
 // (from the trench number and separation), a fixed field's trench number

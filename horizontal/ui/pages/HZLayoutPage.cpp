@@ -81,19 +81,17 @@ void HZLayoutPage::buildControls() {
             if (!start->value) return;
             refuseDerivedEntry(m_ctx, *start, [this, k](double v) { m_d.trenchDimension[size_t(k)] = v; });
             // The depth box: the layers must fit; the width box: the pipes must.
-            if (k == 1 && applyDepthRule(m_d)) {
-                MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
-                       vbExclamation);
-                calculateDepthGroundTemperatures(m_d);
-            }
-            if (k == 2 && applyWidthRules(m_d))
-                MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                       vbExclamation);
+            if (k == 1)
+                if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+                    say(*raised);
+                    calculateDepthGroundTemperatures(m_d);
+                }
+            if (k == 2)
+                if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
             if (m_d.fixedLengthModeOn)
                 CalculateTrenchNumberFromAreaAndSeparation(m_d);
-            else if (CalculateWidthFromTrenchNumberAndSeparation(m_d))
-                MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                       vbExclamation);
+            else if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric()))
+                say(*raised);
             m_ctx.SetAllUnits();
         };
         tg->addWidget(named(new QLabel(this), "PASeparationLabel", k), k, 0);
@@ -184,9 +182,8 @@ void HZLayoutPage::buildControls() {
         });
     pipeCount->afterLeave = [this] {
         // More layers may need a deeper trench.
-        if (applyDepthRule(m_d)) {
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
-                   vbExclamation);
+        if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+            say(*raised);
             calculateDepthGroundTemperatures(m_d);
         }
         m_ctx.SetAllUnits();
@@ -198,11 +195,11 @@ void HZLayoutPage::buildControls() {
         if (m_settingUnits) return;
         m_d.offsetOn = on ? 1 : 0;
         // Staggered pipes need a wider trench.
-        if (on && applyWidthRules(m_d)) {
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                   vbExclamation);
-            m_ctx.SetAllUnits();
-        }
+        if (on)
+            if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) {
+                say(*raised);
+                m_ctx.SetAllUnits();
+            }
         m_ctx.MarkCalculationStale();
     });
     ig->addWidget(PAOffsetCheck, 4, 1);
@@ -315,6 +312,10 @@ void HZLayoutPage::buildControls() {
     v->addStretch();
 }
 
+void HZLayoutPage::say(const QString& raised) {
+    MsgBox(m_ctx.messageParent(), raised, vbExclamation);
+}
+
 void HZLayoutPage::CODetailsButton_Click() {
     m_ctx.host().openBrowser(helpPageAddress(QStringLiteral("Trenchinfo")), 13000);
 }
@@ -327,23 +328,18 @@ void HZLayoutPage::inTrenchBoxLeft(int k) {
     if (isSlinky(m_d.configurationType)) {
         // The loop pitch and diameter are held to their rules by the box; a
         // loop wider than the trench widens it.
-        if (applyWidthRules(m_d))
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                   vbExclamation);
+        if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
     } else if (k == 1) {
-        if (applyDepthRule(m_d)) {
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
-                   vbExclamation);
+        if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+            say(*raised);
             calculateDepthGroundTemperatures(m_d);
         }
     } else if (k == 2) {
-        if (applyWidthRules(m_d))
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                   vbExclamation);
+        if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
         if (m_d.fixedLengthModeOn)
             CalculateTrenchNumberFromAreaAndSeparation(m_d);
-        else
-            CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        else if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric()))
+            say(*raised);
     }
     m_ctx.SetAllUnits();
 }
@@ -369,10 +365,10 @@ void HZLayoutPage::PAConfigurationOption_Click(int index) {
         m_d.trenchDimension[2] = index == ThreeColumns ? 2 * m_d.pipeSeparation[1] : m_d.pipeSeparation[1];
     }
     m_d.configurationType = index;
-    if (!isSlinky(index) && CalculateWidthFromTrenchNumberAndSeparation(m_d))
-        MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
-    if (applyDepthRule(m_d)) {
-        MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+    if (!isSlinky(index))
+        if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric())) say(*raised);
+    if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+        say(*raised);
         calculateDepthGroundTemperatures(m_d);
     }
     m_ctx.MarkCalculationStale();
