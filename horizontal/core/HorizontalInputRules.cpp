@@ -1,6 +1,7 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
 #include "common/core/Format.h"
+#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "designframe/core/DesignFileHead.h"
@@ -402,6 +403,40 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
     return check.firstRefusal(metric);
 }
 
+std::optional<QString> pipesPerTrenchRefusal(const HorizontalDesign& d) {
+    if (d.energySlabModeOn) return std::nullopt;
+    const QString pipes = horizontalRule(HzInput::PipesPerTrench).name;
+    if (isSlinky(d.configurationType)) {
+        if (d.pipeNumber == 1) return std::nullopt;
+        constexpr int TextSlinkyPipes = 20152; // %1 %2 is not a count trench arrangement %3 takes: a slinky ...
+        return ProgramText(TextSlinkyPipes, QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: a "
+                                                           "slinky lays one loop in a trench."))
+            .arg(pipes, QString::number(d.pipeNumber), QString::number(d.configurationType + 1));
+    }
+    const int columns = pipesPerRowOf(d.configurationType);
+    if (d.pipeNumber >= columns && d.pipeNumber % columns == 0) return std::nullopt;
+    constexpr int TextColumnPipes = 20153; // %1 %2 is not a count trench arrangement %3 takes: its %4 columns ...
+    return ProgramText(TextColumnPipes, QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: its %4 "
+                                                       "columns take a multiple of %4 pipes."))
+        .arg(pipes, QString::number(d.pipeNumber), QString::number(d.configurationType + 1),
+             QString::number(columns));
+}
+
+int pipesPerTrenchOfEntry(int configurationType, double entry) {
+    const int columns = pipesPerRowOf(configurationType);
+    int n = int(roundHalfEven(entry));
+    if (!isSlinky(configurationType)) n = std::max(columns, n / columns * columns);
+    return n;
+}
+
+std::optional<QString> offsetRefusal(const HorizontalDesign& d) {
+    if (d.offsetOn == 0 || (!isSlinky(d.configurationType) && !d.energySlabModeOn)) return std::nullopt;
+    constexpr int TextOffsetNotOffered = 20154; // %1 is not offered with ...
+    return ProgramText(TextOffsetNotOffered, QStringLiteral("%1 is not offered with a slinky or an energy slab, "
+                                                            "which lay no pipes side by side: clear it."))
+        .arg(ResourceTextOr(5035, QStringLiteral("Offset")));
+}
+
 std::optional<QString> choiceRefusal(const HorizontalDesign& d) {
     constexpr int MsgSlinkyInFixedArea = 19762; // a slinky arrangement with Fixed Area Mode
     if (d.fixedLengthModeOn && isSlinky(d.configurationType))
@@ -415,6 +450,8 @@ std::optional<QString> choiceRefusal(const HorizontalDesign& d) {
                            QStringLiteral("An energy slab lays its pipes in one layer (trench arrangement 1): "
                                           "trench arrangement %1 is not one of its layouts."))
             .arg(d.configurationType + 1);
+    if (auto refused = pipesPerTrenchRefusal(d)) return refused;
+    if (auto refused = offsetRefusal(d)) return refused;
     return std::nullopt;
 }
 

@@ -174,12 +174,7 @@ void HZLayoutPage::buildControls() {
     NumericBox* pipeCount = m_ctx.box(
         pipes, ruled(horizontalRule(HzInput::PipesPerTrench), "###0"),
         [this] { return double(m_d.pipeNumber); },
-        [this](double v) {
-            const int columns = m_d.configurationType + 1;
-            int n = int(roundHalfEven(v));
-            if (!isSlinky(m_d.configurationType)) n = std::max(columns, n / columns * columns);
-            m_d.pipeNumber = n;
-        });
+        [this](double v) { m_d.pipeNumber = pipesPerTrenchOfEntry(m_d.configurationType, v); });
     pipeCount->afterLeave = [this] {
         // More layers may need a deeper trench.
         if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
