@@ -134,6 +134,10 @@ struct ReaderChoices : DesignWindows {
         }
         link(design);
     }
+    // The hybrid system on with no split of its loads (hybrid, split by): a
+    // design file older than the split record (version 10.1) opens so, and
+    // its window saves it so.
+    static bool onWithoutASplit(const std::vector<int>& combo) { return combo[0] == 1 && combo[1] == 0; }
     // The hybrid system on (1) by a split of 40 % of the cooling peak, or
     // off (0) after one.
     void makeHybrid(QWidget* design, int on) {
@@ -151,7 +155,8 @@ struct ReaderChoices : DesignWindows {
     QStringList cross(const std::vector<Choice<Design>>& choices, const std::function<QWidget*(const std::vector<int>&)>& open,
                       const std::function<Design&(QWidget*)>& design,
                       const std::function<QStringList(const Design&)>& lines,
-                      const std::function<DesignFileResult(const QStringList&, Design&)>& read, int& made) {
+                      const std::function<DesignFileResult(const QStringList&, Design&)>& read, int& made,
+                      const std::function<bool(const std::vector<int>&)>& heldFromAnOlderFile = {}) {
         QStringList faults;
         std::vector<const char*> names;
         for (const auto& c : choices)
@@ -178,6 +183,9 @@ struct ReaderChoices : DesignWindows {
                 windowMakes = windowMakes || holds;
                 closeAll();
             }
+            // What a window holds once it opened a file of an older version
+            // it saves as it holds it, the reader takes alike.
+            windowMakes = windowMakes || (heldFromAnOlderFile && heldFromAnOlderFile(combo));
             made += windowMakes ? 1 : 0;
             // The file of a design holding the combination, from the writer.
             Design d = base;
@@ -237,6 +245,7 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
         const char* what;
         std::vector<Choice<BD>> choices;
         int atLeast;
+        std::function<bool(const std::vector<int>&)> heldFromAnOlderFile = {};
     };
     const std::vector<Crossing> crossings = {
         {"the bore, its source, the method and the length mode",
@@ -266,7 +275,7 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
            [this](QWidget* x, int v) { makeSplit(x, v); },
            [](const BD& d) { return int(d.loadsSplit.by); }, [](BD& d, int v) { d.loadsSplit.by = LoadsSplitBy(v); }}},
          // Off without a split, on and off after either loads window's.
-         5},
+         5, onWithoutASplit},
         {"the layer calculator", check("layer calculator", "chkUseLayerCalculator", &BD::chkUseLayerCalculator), 2},
         {"automatic fluid entry", check("automatic entry", "FLAutoEntryCheck", &BD::FLAutoEntryCheck), 2},
         {"the flow adjusted", check("adjust flow", "chkAutoAdjustFlow", &BD::chkAutoAdjustFlow), 2},
@@ -285,7 +294,7 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
     };
     for (const Crossing& c : crossings) {
         int made = 0;
-        const QStringList faults = cross<BD>(c.choices, open, design, lines, read, made);
+        const QStringList faults = cross<BD>(c.choices, open, design, lines, read, made, c.heldFromAnOlderFile);
         size_t all = 1;
         for (const auto& choice : c.choices)
             all *= choice.values.size();
@@ -325,6 +334,7 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
         std::vector<Choice<HD>> choices;
         std::function<QWidget*(const std::vector<int>&)> open;
         int atLeast;
+        std::function<bool(const std::vector<int>&)> heldFromAnOlderFile = {};
     };
     const std::vector<Crossing> crossings = {
         {"the energy slab, the arrangement and the fixed area",
@@ -363,11 +373,11 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
            {0, 1, 2, 3},
            [this](QWidget* x, int v) { makeSplit(x, v); },
            [](const HD& d) { return int(d.loadsSplit.by); }, [](HD& d, int v) { d.loadsSplit.by = LoadsSplitBy(v); }}},
-         openPlain, 5},
+         openPlain, 5, onWithoutASplit},
     };
     for (const Crossing& c : crossings) {
         int made = 0;
-        const QStringList faults = cross<HD>(c.choices, c.open, design, lines, read, made);
+        const QStringList faults = cross<HD>(c.choices, c.open, design, lines, read, made, c.heldFromAnOlderFile);
         size_t all = 1;
         for (const auto& choice : c.choices)
             all *= choice.values.size();
