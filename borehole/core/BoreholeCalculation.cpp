@@ -395,6 +395,7 @@ void BoreholeCalculation::calculateRun(int index) {
                 // mark, the stored results and the EnergyPlus file as they were.
                 if (!completed) return fail();
                 completeRun();
+                tellFreezingFluid();
                 m_host.checkHeatPumpInletRange();
                 if (!hourly) m_host.setExportApsEnabled(false);
                 m_host.writeEnergyPlusFile();
@@ -439,6 +440,7 @@ void BoreholeCalculation::calculateRun(int index) {
             }
             m_view.setProcessing(false);
             completeRun();
+            tellFreezingFluid();
             m_host.refreshFluidAndPatternPages();
             m_view.arrangeTimeStepButtons(true, hasBlockLoads(), d.includesHourlyData);
         }
@@ -474,6 +476,13 @@ void BoreholeCalculation::completeRun() {
     m_view.showResults();
     m_view.clearCalculationStale();
     m_completed = true;
+}
+
+// A completed run whose fluid would freeze at the temperatures it found is
+// told so: the fluid, its freezing point and what raises the temperature.
+void BoreholeCalculation::tellFreezingFluid() {
+    if (const std::optional<QString> freezes = freezingFluidText(d, m_view.metric()))
+        m_host.message(*freezes, Exclamation);
 }
 
 void BoreholeCalculation::takeResizedTower() {

@@ -211,6 +211,7 @@ private:
     void restore(const Snapshot& s);
     void calculateRun(int index);
     void completeRun();
+    void tellFreezingFluid();
     // The borehole resistance computed again and the fluid properties found:
     // false (with a message) when the runs cannot go on.
     bool resistanceAndFluidSound();

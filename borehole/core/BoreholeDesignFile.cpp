@@ -41,6 +41,9 @@ constexpr int TextSoilType = 18015;
 constexpr int TextLayerCount = 18016;
 constexpr int TextSelectedLayer = 18017;
 constexpr int TextCheckValue = 18018;
+// A check box of the window is ticked (1) or not (0): it makes no third,
+// grey state, so a file holding one holds what no window wrote.
+constexpr int kTicked = 1;
 constexpr int TextPileSize = 18019;
 constexpr int TextCoaxialSource = 18020;
 constexpr int TextCoaxialOption = 18021;
@@ -204,6 +207,13 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     d.flowRegime[0] = readIndexLine(in, TextFlowRegime, 0, 2);
     d.pipePlacement = static_cast<int16_t>(readIndexLine(in, TextPipePlacement, 0, 2));
     d.configuration = readIndexLine(in, TextConfiguration, 0, 3);
+    // The triple U-tube is offered with energy piles only (its option is
+    // hidden and disabled otherwise): a bore the window cannot make.
+    if (d.configuration == 2 && !d.energyPileMode && in.checksRanges())
+        refuseLine(in, ProgramText(20155, QStringLiteral("%1 %2 (%3) is a bore of energy piles, and this design "
+                                                         "is no energy pile design: choose another bore."))
+                           .arg(nameOf(TextConfiguration), QString::number(d.configuration + 1),
+                                ResourceTextOr(14405, QStringLiteral("Triple"))));
     d.boreholeDiameter = readRuledLine(in, BhInput::BoreholeDiameter);
     d.groutConductivity = readRuledLine(in, BhInput::GroutConductivity);
     d.pipeResistance[0] = readRuledLine(in, BhInput::PipeResistance);
@@ -295,7 +305,7 @@ void readResultsBlock(LineReader& in, BoreholeDesign& d, double version) {
     r.method = readIndexLine(in, TextDesignMethod, 0, 2);
     r.fixedLengthMode = readFlagLine(in);
     r.numberOfBoreholes = readIndexLine(in, TextBoreCount, 0, maxCount);
-    r.cbHybridOn = readIndexLine(in, TextCheckValue, 0, 2);
+    r.cbHybridOn = readIndexLine(in, TextCheckValue, 0, kTicked);
     for (int& n : r.methods.savedNumOfBoreholes)
         n = readIndexLine(in, TextBoreCount, 0, maxCount);
     forEachResultNumber(r, [&in](double& v) { v = readStoredLine(in); });
@@ -604,7 +614,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.soilLayerCount = count;
         d.selectedSoilLayer = readIndexLine(
             in, TextSelectedLayer, -1, std::max(0, count - 1)); // the window checks it against the layers
-        d.chkUseLayerCalculator = readIndexLine(in, TextCheckValue, 0, 2);
+        d.chkUseLayerCalculator = readIndexLine(in, TextCheckValue, 0, kTicked);
         d.cementConductivity = readRuledLine(in, BhInput::CementConductivity);
         d.pileDimension[0] = readRuledLine(in, BhInput::PileDiameter);
         d.pileDimension[1] = readRuledLine(in, BhInput::PileWallThickness);
@@ -621,10 +631,10 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.insulationDepth = 0;
     }
 
-    d.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, 2) : 0; // C8
+    d.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, kTicked) : 0; // C8
 
     if (v >= 8) { // C9-C13
-        d.cbHybridOn = readIndexLine(in, TextCheckValue, 0, 2);
+        d.cbHybridOn = readIndexLine(in, TextCheckValue, 0, kTicked);
         d.percentPeakHybrid[0] = readStoredLine(in);
         d.percentTotalHybrid[0] = readStoredLine(in);
         d.percentPeakHybrid[1] = readStoredLine(in);
@@ -644,7 +654,7 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.borePipeDiameter[1][1] = readRuledLine(in, BhInput::PipeInnerDiameter);
         d.viscosity = readRuledLine(in, BhInput::Viscosity);
         d.boreFlowRate = readRuledLine(in, BhInput::BoreFlowRate);
-        d.chkAutoAdjustFlow = readIndexLine(in, TextCheckValue, 0, 2);
+        d.chkAutoAdjustFlow = readIndexLine(in, TextCheckValue, 0, kTicked);
     } else {
         setSecondPipeSeriesDefaults(d);
     }
@@ -657,8 +667,8 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
         d.quendraOption[1] = readIndexLine(in, TextCoaxialOption, 0, maxCount);
         d.quendraCycleTime[0] = readIndexLine(in, 18001, 0, maxCount);
         d.quendraCycleTime[1] = readIndexLine(in, 18001, 0, maxCount);
-        d.quendraCalculateBTR = readIndexLine(in, TextCheckValue, 0, 2);
-        d.quendraWriteInput = readIndexLine(in, TextCheckValue, 0, 2);
+        d.quendraCalculateBTR = readIndexLine(in, TextCheckValue, 0, kTicked);
+        d.quendraWriteInput = readIndexLine(in, TextCheckValue, 0, kTicked);
     } else {
         d.coaxialSourceMode = 0;
         d.quendraOption = {0, 0};

@@ -1,17 +1,20 @@
 #include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreFit.h"
+#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "designframe/core/CalculateChecks.h"
 #include "engineering/core/ExtraPower.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/PipeResistance.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace cvn {
@@ -269,11 +272,46 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
                   d.extraKW[size_t(i)]);
     if (auto refused = check.firstRefusal(metric)) return refused;
     if (auto refused = quendraProbeRefusal(d, metric)) return refused;
-    // Neither inlet on its side of the ground: the field exchanges no heat
-    // either way, and no length can be found.
-    if (d.inletTemp[0] <= d.groundTemp && d.inletTemp[1] >= d.groundTemp)
-        return GetResourceText(16200) + QLatin1Char(' ') + GetResourceText(16201);
+    // Inlets on the wrong side of the ground are refused once the peaks are
+    // found (inletGroundRefusal), each side with its values and the pages:
+    // only a sizing whose inlets are inputs meets them, and only a side that
+    // carries a load needs a length.
     return std::nullopt;
+}
+
+QString tooManyBoresText(double rowsAcross, double rowsDown) {
+    constexpr int TextTooManyBores = 18026; // Rows across times rows down gives %1 bores; ...
+    return GetResourceText(TextTooManyBores).arg(roundHalfEven(rowsAcross) * roundHalfEven(rowsDown), 0, 'f', 0);
+}
+
+std::optional<QString> freezingFluidText(const BoreholeDesign& d, bool metric) {
+    const bool timeStep = d.timeModeValue != 0;
+    std::vector<FluidTemperature> temperatures;
+    int coldestSide = 1;
+    double coldest = std::numeric_limits<double>::infinity();
+    for (int m = 0; m < 2; ++m) {
+        if (!(d.peakLoad[m] > 0)) continue;
+        // A time-step run's extremes: the coldest fluid entering the heat
+        // pumps (the minimum of the mode's peak steps) and the fluid leaving
+        // them then; the hottest of the cooling side.
+        const size_t side = size_t(m);
+        const double inlet = timeStep ? d.inletPkMaxMin[side][0] : d.inletTemp[side];
+        const double outlet = timeStep ? d.outletPkMaxMin[side] : d.unitOutletTemp[side];
+        for (const FluidTemperature& t :
+             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m, timeStep), inlet},
+              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m, timeStep), outlet}}) {
+            temperatures.push_back(t);
+            if (t.valueF < coldest) {
+                coldest = t.valueF;
+                coldestSide = m;
+            }
+        }
+    }
+    const InputRule inlet = boreholeRule(coldestSide == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet);
+    const QString change = boreholeLoadsRules(d).inletIsInput
+                               ? raiseInputsText(inlet.name, boreholeRule(BhInput::FlowRate).name)
+                               : addBoresText(boreholeRule(BhInput::GroundTemperature).name);
+    return freezingFluidNotice(fluidOf(d), temperatures, change, inlet, metric);
 }
 
 QString fieldCannotCarryLoadsText() {

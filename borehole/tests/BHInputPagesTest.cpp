@@ -301,6 +301,26 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     EXPECT_EQ(box("SOTimeText_2")->text(), Format(yearsHeld, u"###0.0"));
 }
 
+// Rows within their rule that make too many bores with the other count are
+// refused saying so, with the count they make (32767 x 4 = 131068), never as
+// the rule's range, which they are within; the rows held stay.
+TEST_F(InputPagesTest, RowsThatMakeTooManyBoresSaySo) {
+    type("PAPatternRowsText_1", "4");
+    const double held = w.des.patternRows[0];
+    clearMsgBoxLog();
+    type("PAPatternRowsText_0", "32767");
+    ASSERT_EQ(messages().size(), 1) << messages().join('|').toStdString();
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("131068 bores"))) << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].contains(QStringLiteral("between"))) << messages()[0].toStdString();
+    EXPECT_EQ(w.des.patternRows[0], held);
+    EXPECT_EQ(box("PAPatternRowsText_0")->text(), QString::number(held));
+    // Out of the rule itself: the rule's words.
+    clearMsgBoxLog();
+    type("PAPatternRowsText_0", "40000");
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].contains(QStringLiteral("between 1 and 32767"))) << messages()[0].toStdString();
+}
+
 // The borehole resistance of the Part's single U-tube, and the pile-weighted conductivity.
 TEST_F(InputPagesTest, BoreholeResistanceWorkedValues) {
     w.des.pipeResistance[0] = 0.075;

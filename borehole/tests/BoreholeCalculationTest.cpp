@@ -161,6 +161,75 @@ TEST(BoreholeCalculation, DesignDayCalculateSizesStoresAndWritesTheObjectFile) {
     EXPECT_FALSE(view.busyNow);
 }
 
+// A completed run whose fluid goes below its freezing point stands and says
+// so once, naming the fluid, its freezing point, the coldest temperature and
+// what raises it: the heating inlet or the flow where the inlets are
+// inputs, more bores or bore length where the field gives them (a fixed
+// length, the Monthly method). Water freezes at 32 F, the standard fluid
+// (propylene glycol, 32 % by weight) at 5 F. The standard heating side
+// drops the fluid by (50 - 3.412 x 6 x 50 / 72) x 1000 / (12.5 x 0.1337 x
+// 62.4 x 60) = 5.7 F: 35 F in leaves at 29.3 F, 45 F at 39.3 F.
+TEST(BoreholeCalculation, FluidBelowItsFreezingPointIsTold) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    struct Unload {
+        ~Unload() { cvn::unloadResourceLibrary(); }
+    } unload;
+    struct Case {
+        const char* regime;
+        bool water;
+        double heatingInlet;
+        double fixedBoreLength; // 0: sized
+        int method;
+        std::vector<const char*> told;
+    };
+    const Case cases[] = {
+        {"water sized at 35 F in", true, 35, 0, 0,
+         {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating is 29.3 °F",
+          "Heating inlet temperature", "Flow rate"}},
+        {"water sized at 45 F in", true, 45, 0, 0, {}},
+        {"propylene glycol sized at 35 F in", false, 35, 0, 0, {}},
+        {"water, a fixed field of 9 bores of 60 ft", true, 45, 60, 0, {"Water freezes at 32.0 °F", "Add bores"}},
+        {"water, the Monthly method on 9 bores of 30 ft", true, 45, 30, 1,
+         {"Water freezes at 32.0 °F", "at its lowest over the run", "Add bores"}},
+        {"propylene glycol, the Monthly method on 9 bores of 200 ft", false, 45, 200, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        BoreholeDesign d = blockDesign();
+        if (c.water) {
+            d.fluidType = 0;
+            d.percentAntifreeze = 100;
+            d.fluidName = QStringLiteral("Water");
+        }
+        d.inletTemp[1] = c.heatingInlet;
+        FakeHost host;
+        FakeView view;
+        for (int month = 0; month < 12; ++month) {
+            host.block.blockZone()->setPeakLoads(month, 0, 80000);
+            host.block.blockZone()->setPeakLoads(month, 1, 50000);
+        }
+        BoreholeCalculation calc(d, host, view);
+        if (c.fixedBoreLength > 0) {
+            d.fixedLengthMode = true;
+            d.fixedBoreLength = c.fixedBoreLength;
+        }
+        if (c.method != 0) calc.selectDesignMethod(c.method);
+        host.messages.clear();
+        calc.calculate(0);
+        ASSERT_EQ(resultsStateOf(d), ResultsState::Current);
+        QStringList told;
+        for (const QString& m : host.messages)
+            if (m.contains(QStringLiteral("freezes at"))) told << m;
+        if (c.told.empty()) {
+            EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(told.size(), 1) << told.join(u'\n').toStdString();
+        for (const char* part : c.told)
+            EXPECT_TRUE(told[0].contains(QString::fromUtf8(part))) << part << ": " << told[0].toStdString();
+    }
+}
+
 TEST(BoreholeCalculation, DesignDayLengthCarriesIntoTheFixedBoreLength) {
     BoreholeDesign d = blockDesign();
     d.fixedBoreLength = 300;
@@ -875,6 +944,35 @@ TEST(BoreholeCalculation, ASideThatNeedsNoLengthSaysWhy) {
     EXPECT_GT(d.totalLength[0], 1.0);
     EXPECT_EQ(d.totalLength[1], 0.0);
     EXPECT_EQ(calc.heatCoolIndex(), 0);
+}
+
+// After a sound run, a ground of 212 F with a heating inlet of 212 F leaves
+// neither side a length: the cooling inlet of 90 F is below the ground and
+// the heating inlet not below it. Both sides are said, each with its inlet
+// and the ground, and where to change them once; the results stay those of
+// the sound run.
+TEST(BoreholeCalculation, BothSidesWithoutALengthAreSaidWithTheirValues) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    BoreholeDesign d = blockDesign();
+    FakeHost host;
+    FakeView view;
+    BoreholeCalculation calc(d, host, view);
+    calc.calculate(0);
+    ASSERT_EQ(resultsStateOf(d), ResultsState::Current);
+    const BoreholeResults sound = d.results.value();
+    d.groundTemp = 212;
+    d.inletTemp[1] = 212;
+    host.messages.clear();
+    calc.calculate(0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const QString said = host.messages[0];
+    for (const char* part : {"The cooling side has no length", "Cooling inlet temperature: 90 °F",
+                             "The heating side has no length", "Heating inlet temperature: 212 °F",
+                             "Ground temperature: 212 °F", "on the Fluid page", "on the Soil page"})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(part))) << part << ": " << said.toStdString();
+    EXPECT_EQ(said.count(QStringLiteral("on the Fluid page")), 1) << said.toStdString();
+    EXPECT_EQ(resultsStateOf(d), ResultsState::Stale);
+    EXPECT_EQ(d.results.value(), sound);
 }
 
 TEST(BoreholeCalculation, ASideWhoseFieldWarmsPastTwentyDegreesKeepsItsRootAndIsNotAFailure) {

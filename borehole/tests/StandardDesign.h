@@ -1,8 +1,11 @@
 #pragma once
 // The borehole tests' standard design, shared by the core and the window
 // tests: one Average Block zone with its heat pump on a 3 x 3 field of 6 in.
-// bores 20 ft apart, in a soil of 1.2 Btu/(h ft °F) at 55 °F, with water at
-// 3 gpm per ton entering at 90 °F (cooling) and 35 °F (heating). Also the
+// bores 20 ft apart, in a soil of 1.2 Btu/(h ft °F) at 55 °F, with a fluid
+// of water's density and specific heat at 3 gpm per ton entering at 90 °F
+// (cooling) and 35 °F (heating). The heating side leaves its heat pump near
+// 29 °F, so the fluid is named propylene glycol protected to 5 °F (32 % by
+// weight); the sizing reads only its density and specific heat. Also the
 // shipped sample heat pump catalogue, installed as the program's data.
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/QuendraRun.h"
@@ -45,6 +48,11 @@ inline void standardField(BoreholeDesign& d) {
     d.inletTemp = {90, 35};
     d.fluidDensity = 62.4;
     d.specificHeat = 1.0;
+    d.fluidType = 4;
+    d.fluidName = QStringLiteral("Propylene Glycol");
+    d.percentAntifreeze = 32;
+    d.byWeightOn = true;
+    d.freezingTemp = 5;
     d.boreholeResistance = 0.2;
     d.parallelLoop = 1;
     d.groundTemp = 55;

@@ -3,6 +3,10 @@
 // 5 F = -15.00 C, 50 F = 10.00 C); a temperature held in either unit finds
 // its own entry, and one in neither the stated fallback.
 #include "builder/core/BuilderFluidChoices.h"
+#include "builder/core/BuilderFluid.h"
+#include "builder/core/BuilderModel.h"
+#include "engineering/core/FluidFreezing.h"
+#include "engineering/core/FluidsList.h"
 
 #include <gtest/gtest.h>
 
@@ -55,4 +59,29 @@ TEST(BuilderFluidChoices, ReverseReturnWantsThreeCircuits) {
         SCOPED_TRACE(testing::Message() << c.returnType << " " << c.circuits);
         EXPECT_EQ(reverseReturnTooFewCircuits(c.returnType, c.circuits), c.tooFew);
     }
+}
+
+// The builder's freezing point list and the fluid tables are one table: the
+// concentration the builder takes for an entry freezes, by the tables' own
+// freezing point of a fluid at its concentration (what the design runs are
+// held to), at that entry's temperature, by weight and by volume.
+TEST(BuilderFluidChoices, EachEntrysConcentrationFreezesAtItsEntry) {
+    cvn::modFluidsList::InitializeAntifreezePercentList();
+    for (int fluid = 1; fluid <= 6; ++fluid)
+        for (int entry = 1; entry < kFluidChoiceCount; ++entry)
+            for (const bool byWeight : {true, false}) {
+                if (!byWeight && fluid > 4) continue; // a brine's volume basis has no gravity of its own
+                SCOPED_TRACE(testing::Message() << "fluid " << fluid << ", entry " << entry << ", by weight "
+                                                << byWeight);
+                BuilderModel b;
+                b.fluidType = fluid;
+                b.byWeightOn = byWeight;
+                b.freezingTemp = freezingPointOfEntry(entry);
+                ASSERT_EQ(lookUpAntifreezePercent(b), entry);
+                const cvn::FluidAtConcentration f{fluid, QString(), b.percentAntifreeze, byWeight,
+                                                  b.antifreezeSpecificGravity};
+                const std::optional<double> freezing = cvn::freezingPointF(f);
+                ASSERT_TRUE(freezing.has_value());
+                EXPECT_NEAR(*freezing, freezingPointOfEntry(entry), 1e-9);
+            }
 }

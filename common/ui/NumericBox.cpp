@@ -200,7 +200,7 @@ void NumericBox::textChanged(const QString& text) {
         if (refused) {
             m_set(refusedLeaves(m_config.followsDesign ? m_beforeEntry.value_or(held) : held));
             show();
-            if (m_config.inputRule) announce(m_config.inputRule->refusal(us, metric));
+            if (m_config.inputRule) announce(refusalOf(us, metric));
         }
         if (afterStore) afterStore();
         if (!(m_config.variants & VariantS) && m_context.markStale) m_context.markStale();
@@ -270,6 +270,12 @@ void NumericBox::announceZeroReplaced() {
                   .arg(m_config.inputRule->name, displayText().trimmed()));
 }
 
+QString NumericBox::refusalOf(double value, bool metric) const {
+    const InputRule& rule = *m_config.inputRule;
+    if (m_config.refusedWhy && rule.accepts(value)) return m_config.refusedWhy(value, metric);
+    return rule.refusal(value, metric);
+}
+
 void NumericBox::announce(const QString& why) {
     if (!why.isEmpty()) MsgBox(m_edit ? m_edit->window() : nullptr, why, vbExclamation);
     if (afterRefused) afterRefused(why);
@@ -301,7 +307,7 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
         if (m_context.markStale) m_context.markStale();
     }
     show();
-    announce(us || entry.isEmpty() ? rule.refusal(us.value_or(std::nan("")), metric)
+    announce(us || entry.isEmpty() ? refusalOf(us.value_or(std::nan("")), metric)
                                     : GetResourceText(TextNotANumber).arg(rule.name, entry));
 }
 

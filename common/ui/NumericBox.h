@@ -55,6 +55,10 @@ struct BoxConfig {
     std::optional<double> minValue;
     std::optional<double> maxValue;
     std::function<bool(double)> accepts; // replaces min/max when set
+    // Why `accepts` refuses a value the input rule takes (a check that
+    // involves other inputs): the rule's range is no reason then, so the box
+    // says this instead. Unset: the rule's words.
+    std::function<QString(double held, bool metric)> refusedWhy;
     // What a value outside the range becomes in a box without a rule that
     // does not follow a design (some windows also keep their import's
     // replacement here). A box that follows its design never reads it.
@@ -177,6 +181,9 @@ private:
     // Tells the user why an entry was refused or replaced (a rule's text),
     // then runs afterRefused.
     void announce(const QString& why);
+    // Why the value (held units) is refused: the rule's words, or the box's
+    // own where the rule takes it.
+    QString refusalOf(double value, bool metric) const;
     std::optional<double> read(const QString& text) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;

@@ -3,6 +3,8 @@
 #include "common/core/Resources.h"
 #include "designframe/core/DesignFrameTexts.h"
 
+#include <QStringList>
+
 namespace cvn {
 
 std::optional<QString> noPeakRefusal(const PeaksAtCalculate& p) {
@@ -38,8 +40,10 @@ QString residentialLimitText() {
                           QStringLiteral("Design loads exceed residential load limit."));
 }
 
-QString sideWithoutLengthText(int side, const SideSources& s) {
-    const size_t m = side == 0 ? 0 : 1;
+namespace {
+
+// Why a side has no length, without where to change it.
+QString sideWithoutLengthWhy(size_t m, const SideSources& s) {
     const QString why =
         m == 0 ? ResourceTextOr(20020,
                                 QStringLiteral("The cooling side has no length: a loop rejects heat only to "
@@ -47,24 +51,39 @@ QString sideWithoutLengthText(int side, const SideSources& s) {
                : ResourceTextOr(20021,
                                 QStringLiteral("The heating side has no length: a loop takes heat only from "
                                                "what is warmer than its fluid. %1: %2; %3: %4."));
+    return why.arg(s.inletName[m], s.inletShown[m], s.sourceName[m], s.sourceShown[m]);
+}
+
+QString sideWithoutLengthWhere(size_t m, const SideSources& s) {
     const QString where = ResourceTextOr(
         20022, QStringLiteral("Change the inlet temperature on the %1 page (or in the loads window "
                               "the design is linked to), or the %2 on the %3 page."));
-    return why.arg(s.inletName[m], s.inletShown[m], s.sourceName[m], s.sourceShown[m]) + QLatin1Char(' ') +
-           where.arg(s.inletPage, s.sourceName[m].toLower(), s.sourcePage);
+    return where.arg(s.inletPage, s.sourceName[m].toLower(), s.sourcePage);
+}
+
+} // namespace
+
+QString sideWithoutLengthText(int side, const SideSources& s) {
+    const size_t m = side == 0 ? 0 : 1;
+    return sideWithoutLengthWhy(m, s) + QLatin1Char(' ') + sideWithoutLengthWhere(m, s);
 }
 
 std::optional<QString> sideWithoutLengthRefusal(const SideSources& s) {
-    for (int m = 0; m < 2; ++m) {
-        if (!s.carries[size_t(m)]) continue;
-        const double inlet = s.inlet[size_t(m)], source = s.source[size_t(m)];
+    // Every side that cannot work is said, each with its values; where to
+    // change them once (both sides name the same pages).
+    QStringList why, where;
+    for (size_t m = 0; m < 2; ++m) {
+        if (!s.carries[m]) continue;
+        const double inlet = s.inlet[m], source = s.source[m];
         const bool wrongSide = m == 0 ? !(inlet > source) : !(inlet < source);
         if (!wrongSide) continue;
-        QString text = sideWithoutLengthText(m, s);
-        if (!s.note.isEmpty()) text += QLatin1Char(' ') + s.note;
-        return text;
+        why << sideWithoutLengthWhy(m, s);
+        if (!where.contains(sideWithoutLengthWhere(m, s))) where << sideWithoutLengthWhere(m, s);
     }
-    return std::nullopt;
+    if (why.isEmpty()) return std::nullopt;
+    QString text = why.join(QLatin1Char(' ')) + QLatin1Char(' ') + where.join(QLatin1Char(' '));
+    if (!s.note.isEmpty()) text += QLatin1Char(' ') + s.note;
+    return text;
 }
 
 } // namespace cvn

@@ -29,7 +29,8 @@ std::optional<QString> noPeakRefusal(const PeaksAtCalculate& p);
 // colder than its fluid, a heating loop takes it only from what is warmer:
 // a side that carries a load with its inlet on the wrong side has no
 // length, and Calculate refuses it, naming the side, the inlet and what the
-// loop meets with both values, and the pages where each is changed.
+// loop meets with both values, and the pages where each is changed: each
+// such side, when both are, with where to change them said once.
 struct SideSources {
     std::array<bool, 2> carries{};      // the side has a load for the loop to carry
     std::array<double, 2> inlet{};      // F

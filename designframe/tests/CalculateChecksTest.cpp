@@ -60,14 +60,14 @@ TEST(CalculateChecks, ASideWithItsInletOnTheWrongSideOfWhatItsLoopMeetsIsRefused
         std::array<bool, 2> carries;
         std::array<double, 2> inlet, source;
         const char* note;
-        int refusedSide; // -1: none
+        int refusedSide; // -1: none, 2: both
     } cases[] = {
         {"both sides work", {true, true}, {90, 40}, {60, 50}, "", -1},
         {"a cooling inlet at the water", {true, true}, {60, 40}, {60, 50}, "", 0},
         {"a cooling inlet below it", {true, true}, {45, 40}, {60, 50}, "", 0},
         {"a heating inlet at the water", {true, true}, {90, 50}, {60, 50}, "", 1},
         {"a heating inlet above it", {true, true}, {90, 70}, {60, 50}, "a note", 1},
-        {"both wrong: cooling said first", {true, true}, {45, 70}, {60, 50}, "", 0},
+        {"both wrong: both said, cooling first", {true, true}, {45, 70}, {60, 50}, "", 2},
         {"a wrong cooling side without a load", {false, true}, {45, 40}, {60, 50}, "", -1},
         {"a wrong heating side without a load", {true, false}, {90, 70}, {60, 50}, "", -1},
         {"a cooling inlet a hair above", {true, true}, {60.001, 49.999}, {60, 50}, "", -1},
@@ -84,15 +84,21 @@ TEST(CalculateChecks, ASideWithItsInletOnTheWrongSideOfWhatItsLoopMeetsIsRefused
         const std::optional<QString> why = sideWithoutLengthRefusal(s);
         ASSERT_EQ(why.has_value(), c.refusedSide >= 0) << c.what;
         if (!why) continue;
-        const size_t m = size_t(c.refusedSide);
-        EXPECT_TRUE(why->startsWith(m == 0 ? QStringLiteral("The cooling side has no length:")
-                                           : QStringLiteral("The heating side has no length:")))
+        EXPECT_TRUE(why->startsWith(c.refusedSide == 1 ? QStringLiteral("The heating side has no length:")
+                                                       : QStringLiteral("The cooling side has no length:")))
             << c.what << ": " << why->toStdString();
-        for (const QString& part :
-             {s.inletName[m] + QStringLiteral(": ") + s.inletShown[m],
-              s.sourceName[m] + QStringLiteral(": ") + s.sourceShown[m], QStringLiteral("on the Fluid page"),
-              s.sourceName[m].toLower() + QStringLiteral(" on the Water page")})
-            EXPECT_TRUE(why->contains(part)) << c.what << ": " << why->toStdString();
+        for (size_t m = 0; m < 2; ++m) {
+            const bool said = c.refusedSide == 2 || size_t(c.refusedSide) == m;
+            EXPECT_EQ(why->contains(m == 0 ? QStringLiteral("The cooling side") : QStringLiteral("The heating side")),
+                      said)
+                << c.what << ": " << why->toStdString();
+            if (!said) continue;
+            for (const QString& part :
+                 {s.inletName[m] + QStringLiteral(": ") + s.inletShown[m],
+                  s.sourceName[m] + QStringLiteral(": ") + s.sourceShown[m], QStringLiteral("on the Fluid page"),
+                  s.sourceName[m].toLower() + QStringLiteral(" on the Water page")})
+                EXPECT_TRUE(why->contains(part)) << c.what << ": " << why->toStdString();
+        }
         EXPECT_EQ(why->endsWith(QStringLiteral(" a note")), !s.note.isEmpty()) << c.what;
     }
 }

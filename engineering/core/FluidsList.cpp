@@ -205,6 +205,11 @@ void fill(Setter set, double water, const std::array<FluidTable, 6>& data) {
 
 } // namespace
 
+double tableAntifreezePercent(int fluidType, int level) {
+    check(fluidType, level);
+    return percentData[static_cast<size_t>(fluidType)][static_cast<size_t>(level)];
+}
+
 void SetAntifreezePercent(int fluidType, int level, double value) {
     check(fluidType, level);
     antifreezePercentList()[static_cast<size_t>(fluidType)][static_cast<size_t>(level)] = value;
@@ -235,7 +240,7 @@ double GetFluidSpecificHeat(int f, int l, int d) {
 void InitializeAntifreezePercentList() {
     for (int f = 0; f < FluidTypeCount; ++f)
         for (int l = 0; l < LevelCount; ++l)
-            SetAntifreezePercent(f, l, percentData[static_cast<size_t>(f)][static_cast<size_t>(l)]);
+            SetAntifreezePercent(f, l, tableAntifreezePercent(f, l));
 }
 void InitializeViscosityList() {
     fill(&SetFluidViscosity, WaterViscosity, viscosityData);

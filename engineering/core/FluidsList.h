@@ -17,6 +17,11 @@ constexpr int LevelCount = 6;
 constexpr int DesignTemperatureCount = 7;
 constexpr double NoData = -99.0;
 
+// The table's percent by weight at a level, as the program ships it (the
+// lists filled or not): the one table behind every freezing point, that of
+// the fluid pages and the builder's lists and that of the run's checks.
+double tableAntifreezePercent(int fluidType, int level);
+
 void SetAntifreezePercent(int fluidType, int level, double value);
 double GetAntifreezePercent(int fluidType, int level);
 void SetFluidViscosity(int fluidType, int level, int designTemperature, double value);

@@ -1,14 +1,14 @@
 #include "horizontal/core/FluidSoilProperties.h"
 
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
 
 namespace cvn::hz {
 
 namespace {
 
-constexpr double kFreezingPoints[7] = {32, 30, 25, 20, 15, 10, 5};
-constexpr double kDesignTemperatures[7] = {50, 40, 32, 30, 25, 20, 15};
-constexpr double kSpecificGravity[5] = {1.0, 0.7913, 0.7892, 1.09678, 0.96527};
+// The freezing point and design temperature lists, and the antifreezes'
+// specific gravities, are the fluid tables' own (cvn::kFreezingPointsF ...).
 // Water at 50, 40 and 32 F.
 constexpr double kWaterViscosity[3] = {2.7369047552e-05, 3.2345238016e-05, 3.732142848e-05};
 constexpr double kWaterSpecificHeat[3] = {1.003, 1.005, 1.007};
@@ -23,15 +23,11 @@ constexpr Soil kSoils[9] = {{0.2, 0.26}, {0.5, 0.48}, {0.5, 0.48}, {0.75, 0.6}, 
 } // namespace
 
 int freezingPointEntry(double freezingTemp) {
-    for (int e = 0; e < 7; ++e)
-        if (kFreezingPoints[e] == freezingTemp) return e;
-    return -1;
+    return cvn::freezingPointEntry(freezingTemp);
 }
 
 int designTemperatureEntry(double designTemp) {
-    for (int e = 0; e < 7; ++e)
-        if (kDesignTemperatures[e] == designTemp) return e;
-    return -1;
+    return cvn::designTemperatureEntry(designTemp);
 }
 
 void LookUpAntifreezePercent(HorizontalDesign& d) {
@@ -42,7 +38,7 @@ void LookUpAntifreezePercent(HorizontalDesign& d) {
         return;
     }
     if (d.fluidType < 1 || d.fluidType > 6) return; // a named fluid has no table entry
-    if (d.fluidType <= 4) d.antifreezeSpecificGravity = kSpecificGravity[d.fluidType];
+    if (const auto g = antifreezeSpecificGravity(d.fluidType)) d.antifreezeSpecificGravity = *g;
     const int entry = freezingPointEntry(d.freezingTemp);
     if (entry < 0) return;
     double percent;

@@ -10,6 +10,8 @@
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/UnitsShortfall.h"
+#include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/GroundTemperature.h"
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/RequiredLength.h"
@@ -24,6 +26,7 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace cvn::hz {
@@ -199,8 +202,17 @@ FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyAr
             updatePenalty(d, p);
             d.temperaturePenalty[1 - c] = d.temperaturePenalty[c];
             (void)calculateFluidTemperatures(d);
+            const ModeValues ownFlow = d.systemFlow;
             const double flow = std::max(d.systemFlow[0], d.systemFlow[1]);
             d.systemFlow = {flow, flow};
+            // Both modes run at the one (larger) flow the inlet above was
+            // worked out with: the fluid leaving the heat pumps drops by as
+            // much less as that flow is larger than the mode's own (a mode
+            // whose outlet kept its own flow showed a mean fluid temperature
+            // the field does not give, 1 F colder in heating).
+            for (size_t m = 0; m < 2; ++m)
+                if (ownFlow[m] > 0 && flow > 0)
+                    d.outletTemp[m] = d.inletTemp[m] - (d.inletTemp[m] - d.outletTemp[m]) * ownFlow[m] / flow;
             ++count;
             if (linkedOpen(h)) animate(h, 1, 1);
             if (h.showLinkedPumpRangeError) h.showLinkedPumpRangeError();
@@ -431,6 +443,37 @@ SideSources horizontalSideSources(const HorizontalDesign& d, bool metric) {
     return s;
 }
 
+// The fluid entering and leaving the heat pumps on each side with a load,
+// against the freezing point of the design's fluid: what raises the coldest
+// is the side's inlet or the flow (a sized field), or a longer field (a
+// fixed one, whose inlets the field gives).
+std::optional<QString> freezingFluidText(const HorizontalDesign& d, bool metric) {
+    std::vector<FluidTemperature> temperatures;
+    int coldestSide = 1;
+    double coldest = std::numeric_limits<double>::infinity();
+    for (int m = 0; m < 2; ++m) {
+        if (!(d.peakLoad[m] > 0)) continue;
+        for (const FluidTemperature& t :
+             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), d.inletTemp[m]},
+              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), d.outletTemp[m]}}) {
+            temperatures.push_back(t);
+            if (t.valueF < coldest) {
+                coldest = t.valueF;
+                coldestSide = m;
+            }
+        }
+    }
+    const InputRule inlet = horizontalRule(coldestSide == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
+    const QString change =
+        d.fixedLengthModeOn
+            ? lengthenFieldText(horizontalRule(HzInput::FieldLength).name,
+                                horizontalRule(HzInput::GroundTemperature).name)
+            : raiseInputsText(inlet.name, horizontalRule(HzInput::FlowRate).name);
+    FluidAtConcentration fluid = fluidOf(d);
+    if (d.fluidType == kNamedFluid && !d.customFluidName.isEmpty()) fluid.name = d.customFluidName;
+    return freezingFluidNotice(fluid, temperatures, change, inlet, metric);
+}
+
 } // namespace
 
 CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
@@ -581,37 +624,45 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.requiredLength = {l, l};
     }
 
-    // Neither side needs a length under its loads: each inlet leaves no
-    // temperature difference to the ground it sees. Said for each side,
-    // naming the inlet temperatures and the ground, not as a failed iteration.
-    if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
-        out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, h.metric)});
-        out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
-        return fail(CalculateResult::NotConverged);
-    }
-    const bool iterationFailed =
-        (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
-    if (iterationFailed) {
-        out.messages.push_back({MsgNotConverged, {}, {}});
-        return fail(CalculateResult::NotConverged);
-    }
-    std::array<bool, 2> noLength = collapsed;
-    if (passes >= kMaxPasses) {
-        if (!converged[0])
-            noLength[0] = true;
-        else if (!converged[1])
-            noLength[1] = true;
-    }
-    for (int i = 0; i < 2; ++i) {
-        d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
-        if (noLength[i]) {
-            d.requiredLength[i] = 0;
-            d.temperaturePenalty[i] = 0;
+    // A fixed field works its inlets out from the field: the sizing passes
+    // before it, at the inlets the design last held, only start it, and what
+    // they found (a side without a length, passes that did not settle) is
+    // no claim of the fixed field's, which has said what it found above.
+    if (!d.fixedLengthModeOn) {
+        // Neither side needs a length under its loads: each inlet leaves no
+        // temperature difference to the ground it sees. Said for each side,
+        // naming the inlet temperatures and the ground, not as a failed iteration.
+        if (collapsed[0] && collapsed[1] && !limitExceeded && d.peakLoad[0] > 0 && d.peakLoad[1] > 0) {
+            out.messages.push_back({MsgNoCoolingLength, {}, groundAtDepthNote(d, h.metric)});
+            out.messages.push_back({MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
+            return fail(CalculateResult::NotConverged);
         }
-        // Say why the side shows no length.
-        if (d.lengthFailed[i])
-            out.messages.push_back(
-                {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
+        const bool iterationFailed =
+            (collapsed[0] && collapsed[1]) || (passes >= kMaxPasses && !converged[0] && !converged[1]);
+        if (iterationFailed) {
+            out.messages.push_back({MsgNotConverged, {}, {}});
+            return fail(CalculateResult::NotConverged);
+        }
+        std::array<bool, 2> noLength = collapsed;
+        if (passes >= kMaxPasses) {
+            if (!converged[0])
+                noLength[0] = true;
+            else if (!converged[1])
+                noLength[1] = true;
+        }
+        for (int i = 0; i < 2; ++i) {
+            d.lengthFailed[i] = noLength[i] && d.peakLoad[i] != 0;
+            if (noLength[i]) {
+                d.requiredLength[i] = 0;
+                d.temperaturePenalty[i] = 0;
+            }
+            // Say why the side shows no length.
+            if (d.lengthFailed[i])
+                out.messages.push_back(
+                    {i == 0 ? MsgNoCoolingLength : MsgNoHeatingLength, {}, groundAtDepthNote(d, h.metric)});
+        }
+    } else {
+        d.lengthFailed = {false, false};
     }
 
     if (d.fixedLengthModeOn)
@@ -685,6 +736,9 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
         d.totalAreaFinance = trenchLength * d.trenchDimension[2] / 12.0;
     }
     d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
+
+    // The fluid the run's temperatures would freeze: said, the run stands.
+    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric)) out.messages.push_back(literal(*freezes));
 
     // The heat pumps: none chosen (the run used no heat pump power), or too
     // small to carry the peak load (their power and COP are those of the load

@@ -179,6 +179,12 @@ bool choiceTruthLine(LineReader& in, int nameId) {
 // choices read before it: refused naming that line.
 // Before the energy slab line is read the design's slab mode is not yet the
 // file's: only the choices read so far are judged.
+// A value the line's neighbours do not let go with it, refused at that line.
+void refuseAtLine(LineReader& in, const std::optional<QString>& why) {
+    if (listedFields && !listedFields->empty()) listedFields->back().checkedWithOthers = true;
+    if (why) throw InputRefused({in.fileName(), in.lineNumber(), *why});
+}
+
 void refuseChoice(const LineReader& in, const HorizontalDesign& d, bool slabRead) {
     HorizontalDesign read = d;
     if (!slabRead) read.energySlabModeOn = false;
@@ -318,11 +324,22 @@ void readLayoutBlock(LineReader& in, HorizontalDesign& d, bool withTrenchNumber)
     // A slinky is refused with the fixed area mode read after it, on that line.
     if (listedFields && !listedFields->empty()) listedFields->back().checkedWithOthers = true;
     d.pipeNumber = ruledInteger(in, HzInput::PipesPerTrench);
+    // Held with the arrangement read before it: the counts its pipes box makes.
+    {
+        HorizontalDesign trenches = d;
+        trenches.energySlabModeOn = false;
+        refuseAtLine(in, pipesPerTrenchRefusal(trenches));
+    }
     if (withTrenchNumber) d.trenchNumber = ruledInteger(in, HzInput::TrenchNumber);
     const std::vector<double> t =
         ruledList(in, {HzInput::TrenchSeparation, HzInput::TrenchDepth, HzInput::TrenchWidth});
     d.trenchDimension = {t[0], t[1], t[2]};
     d.offsetOn = wholeLine(in, TextOffsetPipes, 0, 1);
+    // Held with the arrangement: no Offset beside a slinky (an energy slab's
+    // is held with the slab line, read later).
+    HorizontalDesign trenches = d;
+    trenches.energySlabModeOn = false;
+    refuseAtLine(in, offsetRefusal(trenches));
     d.pipeSeparation = ruledPair(in, HzInput::VerticalSeparation, HzInput::HorizontalSeparation);
     // The loop pitch and diameter are held to their limits while a slinky arrangement uses them.
     d.slinkyDimension = isSlinky(d.configurationType)
@@ -647,6 +664,7 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
 void applyEnergySlabLayout(HorizontalDesign& d) {
     d.configurationType = OneColumn;
     d.pipeNumber = 2;
+    d.offsetOn = 0; // one layer of pipe lines: nothing to offset
 }
 
 QStringList horizontalDesignFileLines(const HorizontalDesign& d) {

@@ -1,6 +1,7 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
 #include "common/core/Format.h"
+#include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "designframe/core/DesignFileHead.h"
@@ -300,6 +301,50 @@ bool applyWidthRules(HorizontalDesign& d) {
     return true;
 }
 
+namespace {
+
+// A value of an input as the layout's messages show it: one decimal and its unit.
+QString shownValue(HzInput input, double value, bool metric) {
+    const InputRule r = horizontalRule(input);
+    return Format(r.unit.toDisplay(value, metric), u"###0.0") + QLatin1Char(' ') +
+           QString::fromUtf8(metric ? r.unitSuffixMetric : r.unitSuffixUs);
+}
+
+QString raisedToThePipesText(HzInput input, double before, double after, bool metric) {
+    constexpr int TextRaisedToThePipes = 20150; // %1 raised from %2 to %3, the least that holds ...
+    return ProgramText(TextRaisedToThePipes,
+                       QStringLiteral("%1 raised from %2 to %3, the least that holds the trench's pipes."))
+        .arg(horizontalRule(input).name, shownValue(input, before, metric), shownValue(input, after, metric));
+}
+
+} // namespace
+
+std::optional<QString> raiseDepthToThePipes(HorizontalDesign& d, bool metric) {
+    const double before = d.trenchDimension[1];
+    if (!applyDepthRule(d)) return std::nullopt;
+    return raisedToThePipesText(HzInput::TrenchDepth, before, d.trenchDimension[1], metric);
+}
+
+std::optional<QString> raiseWidthToThePipes(HorizontalDesign& d, bool metric) {
+    const double before = d.trenchDimension[2];
+    if (!applyWidthRules(d)) return std::nullopt;
+    return raisedToThePipesText(HzInput::TrenchWidth, before, d.trenchDimension[2], metric);
+}
+
+std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, bool metric) {
+    const double before = d.trenchDimension[0];
+    if (!CalculateWidthFromTrenchNumberAndSeparation(d)) return std::nullopt;
+    constexpr int TextSeparationRaised = 20151; // %1 raised from %2 to %3: trenches %4 wide ...
+    return ProgramText(TextSeparationRaised,
+                       QStringLiteral("%1 raised from %2 to %3: trenches %4 wide keep the %5 of %6 between "
+                                      "them."))
+        .arg(horizontalRule(HzInput::TrenchSeparation).name, shownValue(HzInput::TrenchSeparation, before, metric),
+             shownValue(HzInput::TrenchSeparation, d.trenchDimension[0], metric),
+             shownValue(HzInput::TrenchWidth, d.trenchDimension[2], metric),
+             horizontalRule(HzInput::HorizontalSeparation).name,
+             shownValue(HzInput::HorizontalSeparation, d.pipeSeparation[1], metric));
+}
+
 std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
     InputCheck<HzInput> check(horizontalRule);
     check.add(HzInput::CoolingInlet, d.inletTemp[0]);
@@ -358,6 +403,40 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric) {
     return check.firstRefusal(metric);
 }
 
+std::optional<QString> pipesPerTrenchRefusal(const HorizontalDesign& d) {
+    if (d.energySlabModeOn) return std::nullopt;
+    const QString pipes = horizontalRule(HzInput::PipesPerTrench).name;
+    if (isSlinky(d.configurationType)) {
+        if (d.pipeNumber == 1) return std::nullopt;
+        constexpr int TextSlinkyPipes = 20152; // %1 %2 is not a count trench arrangement %3 takes: a slinky ...
+        return ProgramText(TextSlinkyPipes, QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: a "
+                                                           "slinky lays one loop in a trench."))
+            .arg(pipes, QString::number(d.pipeNumber), QString::number(d.configurationType + 1));
+    }
+    const int columns = pipesPerRowOf(d.configurationType);
+    if (d.pipeNumber >= columns && d.pipeNumber % columns == 0) return std::nullopt;
+    constexpr int TextColumnPipes = 20153; // %1 %2 is not a count trench arrangement %3 takes: its %4 columns ...
+    return ProgramText(TextColumnPipes, QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: its %4 "
+                                                       "columns take a multiple of %4 pipes."))
+        .arg(pipes, QString::number(d.pipeNumber), QString::number(d.configurationType + 1),
+             QString::number(columns));
+}
+
+int pipesPerTrenchOfEntry(int configurationType, double entry) {
+    const int columns = pipesPerRowOf(configurationType);
+    int n = int(roundHalfEven(entry));
+    if (!isSlinky(configurationType)) n = std::max(columns, n / columns * columns);
+    return n;
+}
+
+std::optional<QString> offsetRefusal(const HorizontalDesign& d) {
+    if (d.offsetOn == 0 || (!isSlinky(d.configurationType) && !d.energySlabModeOn)) return std::nullopt;
+    constexpr int TextOffsetNotOffered = 20154; // %1 is not offered with ...
+    return ProgramText(TextOffsetNotOffered, QStringLiteral("%1 is not offered with a slinky or an energy slab, "
+                                                            "which lay no pipes side by side: clear it."))
+        .arg(ResourceTextOr(5035, QStringLiteral("Offset")));
+}
+
 std::optional<QString> choiceRefusal(const HorizontalDesign& d) {
     constexpr int MsgSlinkyInFixedArea = 19762; // a slinky arrangement with Fixed Area Mode
     if (d.fixedLengthModeOn && isSlinky(d.configurationType))
@@ -371,6 +450,8 @@ std::optional<QString> choiceRefusal(const HorizontalDesign& d) {
                            QStringLiteral("An energy slab lays its pipes in one layer (trench arrangement 1): "
                                           "trench arrangement %1 is not one of its layouts."))
             .arg(d.configurationType + 1);
+    if (auto refused = pipesPerTrenchRefusal(d)) return refused;
+    if (auto refused = offsetRefusal(d)) return refused;
     return std::nullopt;
 }
 

@@ -48,6 +48,15 @@ double minimumTrenchWidth(const HorizontalDesign& d);
 // the width changed ("Trench width modified.").
 bool applyWidthRules(HorizontalDesign& d);
 
+// The layout steps that raise an input, each returning what it raised, with
+// the value before and after and why (none when it changed nothing): the
+// depth to the pipes' layers, the width to the pipes side by side, and the
+// trench separation a sized field's width is worked out from, to the trench
+// width and the horizontal pipe separation between trenches.
+std::optional<QString> raiseDepthToThePipes(HorizontalDesign& d, bool metric = false);
+std::optional<QString> raiseWidthToThePipes(HorizontalDesign& d, bool metric = false);
+std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, bool metric = false);
+
 // ---- Values derived from the inputs, which the files keep ----
 // What the layout makes of the inputs as they stand: a sized field's width
 // (from the trench number and separation), a fixed field's trench number
@@ -82,6 +91,16 @@ std::optional<QString> ruleRefusal(const HorizontalDesign& d, bool metric = fals
 // its one layer of pipes. Said naming both; none when the window could have
 // made the design.
 std::optional<QString> choiceRefusal(const HorizontalDesign& d);
+// The pipes in a trench the window's box makes of an arrangement: one loop
+// for a slinky (its box is disabled at 1), whole rows of its columns for the
+// others (2, 4, 6 ... in two columns). None for an energy slab, whose pipe
+// lines the layout gives.
+std::optional<QString> pipesPerTrenchRefusal(const HorizontalDesign& d);
+// What the pipes box stores of an entry: whole pipes, and for the column
+// arrangements whole rows of columns, at least one row (3 in two columns is 2).
+int pipesPerTrenchOfEntry(int configurationType, double entry);
+// The Offset, which the window offers with neither a slinky nor an energy slab.
+std::optional<QString> offsetRefusal(const HorizontalDesign& d);
 
 // Message ids.
 enum : int {

@@ -87,14 +87,20 @@ void CalculateTrenchNumberFromAreaAndSeparation(HorizontalDesign& d) {
 bool CalculateWidthFromTrenchNumberAndSeparation(HorizontalDesign& d) {
     const int n = d.trenchNumber;
     const double w = d.trenchDimension[2] / 12.0, x = d.pipeSeparation[1] / 12.0;
-    d.fixedAreaDimensions[0] = d.trenchDimension[0] * n;
     double gap = d.trenchDimension[0] - w;
     bool modified = false;
-    if (gap < x) {
+    // Compared as separations: a separation widened to w + x is not widened
+    // again by the rounding of its gap.
+    if (d.trenchDimension[0] < w + x) {
         d.trenchDimension[0] = w + x;
         gap = x;
         modified = true;
     }
+    // The width of the separation the field is laid out at, widened or not:
+    // worked out again from the values it leaves, it is the same width (the
+    // width of the separation before it was widened showed 83.3 ft for a
+    // field that opened again as 82.3 ft).
+    d.fixedAreaDimensions[0] = d.trenchDimension[0] * n;
     if (w * n + (n - 1) * gap > d.fixedAreaDimensions[0]) d.fixedAreaDimensions[0] = w * n + (n - 1) * gap;
     // A slab's pipe lines follow the width they lie across.
     if (d.energySlabModeOn) d.energySlabPipeLines = slabPipeLinesOf(d);

@@ -141,5 +141,10 @@ TEST(FieldWidth, NarrowSeparationIsWidened) {
     d.trenchDimension[0] = 1.5; // a gap of 0.83 ft is below the 1 ft pipe separation
     EXPECT_TRUE(CalculateWidthFromTrenchNumberAndSeparation(d));
     EXPECT_NEAR(d.trenchDimension[0], 8.0 / 12 + 1, 1e-12);
-    EXPECT_NEAR(d.fixedAreaDimensions[0], 9, 1e-12); // 6 x 0.667 + 5 x 1 does not exceed 6 x 1.5
+    // The width of the separation the field is laid out at: 6 x 1.667 = 10
+    // (not that of the 1.5 ft it no longer holds), which 6 x 0.667 + 5 x 1
+    // does not exceed; worked out again, the same.
+    EXPECT_NEAR(d.fixedAreaDimensions[0], 6 * (8.0 / 12 + 1), 1e-12);
+    EXPECT_FALSE(CalculateWidthFromTrenchNumberAndSeparation(d));
+    EXPECT_NEAR(d.fixedAreaDimensions[0], 6 * (8.0 / 12 + 1), 1e-12);
 }

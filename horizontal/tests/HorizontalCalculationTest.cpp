@@ -103,6 +103,65 @@ TEST(HorizontalLoads, StepsOfTheStandardDesign) {
     EXPECT_EQ(d.seasonalCOP, d.heatPumpCOP);
 }
 
+// A run whose fluid goes below its freezing point stands and says so, naming
+// the fluid, its freezing point, the coldest temperature and what raises it:
+// the side's inlet or the flow for a sized field, the field's length for a
+// fixed one. Water freezes at 32 F; the standard design's heating side
+// leaves its heat pumps at 35 - 5.7 F by hand (outlet()), the fixture's
+// propylene glycol at 32 % by weight freezes at 5 F.
+TEST(HorizontalCalculate, FluidBelowItsFreezingPointIsTold) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    struct Case {
+        const char* regime;
+        bool water;
+        double heatingInlet;
+        double fieldLength; // 0: sized
+        std::vector<const char*> told;
+    };
+    const Case cases[] = {
+        {"water, sized at 35 F in", true, 35, 0,
+         {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating", "Heating inlet temperature",
+          "Flow rate"}},
+        {"water, sized at 40 F in", true, 40, 0, {}},
+        {"propylene glycol, sized at 35 F in", false, 35, 0, {}},
+        {"water, a fixed field of 100 ft", true, 40, 100, {"Water freezes at 32.0 °F", "Field length"}},
+        {"propylene glycol, a fixed field of 300 ft", false, 40, 300, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        HorizontalDesign d = standardDesign();
+        if (c.water) {
+            d.fluidType = 0;
+            d.percentAntifreeze = 100;
+            d.fluidName = QStringLiteral("Water");
+        }
+        d.inletTemp[1] = c.heatingInlet;
+        if (c.fieldLength > 0) {
+            d.fixedLengthModeOn = true;
+            d.fixedAreaDimensions[1] = c.fieldLength;
+        }
+        const CalculateOutcome out = Calculate(d);
+        ASSERT_TRUE(out.ok());
+        if (c.fieldLength == 0) {
+            // By hand, and what the results show.
+            EXPECT_NEAR(d.outletTemp[1], outlet(d, 1), 1e-9);
+        }
+        const bool below = std::min({d.inletTemp[0], d.inletTemp[1], d.outletTemp[0], d.outletTemp[1]}) <
+                           (c.water ? 32.0 : 5.0);
+        EXPECT_EQ(below, !c.told.empty());
+        QStringList said;
+        for (const CalcMessage& m : out.messages)
+            said << m.text(resourceTexts());
+        if (c.told.empty()) {
+            EXPECT_TRUE(said.isEmpty()) << said.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1) << said.join(u'\n').toStdString();
+        for (const char* part : c.told)
+            EXPECT_TRUE(said[0].contains(QString::fromUtf8(part))) << part << ": " << said[0].toStdString();
+    }
+}
+
 TEST(HorizontalCalculate, SizesTheTrenchesByTheLengthEquation) {
     HorizontalDesign d = standardDesign();
     const CalculateOutcome out = Calculate(d);

@@ -110,8 +110,8 @@ TEST(HorizontalDesignFile, CurrentFileGivesEveryValueBack) {
         InitializeDesign(read, kDocs);
         read.energySlabModeOn = !slab;
         bool modeInFile = false;
-        ASSERT_TRUE(
-            readHorizontalDesignLines(horizontalDesignFileLines(written), read, kDocs, {}, &modeInFile).ok);
+        const DesignFileResult r = readHorizontalDesignLines(horizontalDesignFileLines(written), read, kDocs, {}, &modeInFile);
+        ASSERT_TRUE(r.ok) << r.message.toStdString();
         EXPECT_TRUE(modeInFile);
         expectSameStoredValues(written, read);
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The standard horizontal design of the tests: two zones with their heat
 // pumps, four trenches 20 ft apart and 6 ft deep with two stacked pipes each,
-// in an average soil.
+// in an average soil. Its heating inlet of 35 F leaves the heat pumps near
+// 29 F, so its loop carries an antifreeze (propylene glycol protected to
+// 5 F); the sizing reads the density and specific heat given here.
 #include "engineering/core/PipeResistance.h"
 #include "horizontal/core/HorizontalCalculation.h"
 #include "loads/core/Zone.h"
@@ -49,6 +51,10 @@ inline HorizontalDesign standardDesign() {
     d.flowRate = 3.0;
     d.fluidDensity = 62.4;
     d.specificHeat = 1.0;
+    d.fluidType = 4;
+    d.fluidName = QStringLiteral("Propylene Glycol");
+    d.percentAntifreeze = 32;
+    d.freezingTemp = 5;
     d.groundTemperature = 55;
     d.soilConductivity = 0.75;
     d.soilDiffusivity = 0.62;

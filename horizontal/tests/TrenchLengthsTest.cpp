@@ -1,5 +1,7 @@
 #include "horizontal/core/TrenchLengths.h"
 
+#include "common/core/Resources.h"
+
 #include "HorizontalFixture.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/core/HorizontalInputRules.h"
@@ -113,4 +115,47 @@ TEST(TrenchLengths, ANewSlabStartsWithTheLayoutItsBoxesGive) {
         EXPECT_DOUBLE_EQ(left.fixedAreaDimensions[0], d.fixedAreaDimensions[0]) << c.what;
         EXPECT_EQ(left.energySlabPipeLines, d.energySlabPipeLines) << c.what;
     }
+}
+
+// A layout step that raises an input says which, from what value to what and
+// why, where "Trench width modified." named the width for a separation that
+// rose, and "Trench depth modified." no depth. By hand: a trench 987.78 in
+// (82.315 ft) wide with 12 in of horizontal pipe separation needs trenches
+// 83.315 ft apart; twenty pipes in one column at 12 in apart need
+// (20 - 1) x 1 = 19 ft of depth; two columns with Offset need 1.5 x 12 in.
+TEST(TrenchLengths, RaisedInputsAreSaidWithTheirValues) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    HorizontalDesign d = standardDesign();
+    d.trenchNumber = 1;
+    d.trenchDimension = {20, 6, 987.78};
+    d.pipeSeparation = {12, 12};
+    const std::optional<QString> separation = widthFromTrenchNumberAndSeparation(d);
+    ASSERT_TRUE(separation);
+    EXPECT_EQ(*separation, QStringLiteral("Trench separation raised from 20.0 ft to 83.3 ft: trenches 987.8 in wide "
+                                          "keep the Horizontal pipe separation of 12.0 in between them."));
+    EXPECT_NEAR(d.trenchDimension[0], 987.78 / 12 + 1, 1e-12);
+    EXPECT_NEAR(d.fixedAreaDimensions[0], 987.78 / 12 + 1, 1e-12);
+    EXPECT_FALSE(widthFromTrenchNumberAndSeparation(d)); // nothing more to raise, the same width
+    EXPECT_NEAR(d.fixedAreaDimensions[0], 987.78 / 12 + 1, 1e-12);
+
+    HorizontalDesign deep = standardDesign();
+    deep.configurationType = OneColumn;
+    deep.pipeNumber = 20;
+    deep.trenchDimension[1] = 6;
+    deep.pipeSeparation[0] = 12;
+    const std::optional<QString> depth = raiseDepthToThePipes(deep);
+    ASSERT_TRUE(depth);
+    EXPECT_EQ(*depth,
+              QStringLiteral("Trench depth raised from 6.0 ft to 19.0 ft, the least that holds the trench's pipes."));
+    EXPECT_FALSE(raiseDepthToThePipes(deep));
+
+    HorizontalDesign wide = standardDesign();
+    wide.configurationType = TwoColumns;
+    wide.pipeNumber = 2;
+    wide.offsetOn = 1;
+    wide.pipeSeparation[1] = 12;
+    wide.trenchDimension[2] = 8;
+    const std::optional<QString> width = raiseWidthToThePipes(wide);
+    ASSERT_TRUE(width);
+    EXPECT_TRUE(width->startsWith(QStringLiteral("Trench width raised from 8.0 in to 18.0 in"))) << width->toStdString();
 }

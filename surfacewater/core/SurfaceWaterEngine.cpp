@@ -6,6 +6,7 @@
 #include "common/core/VbError.h"
 #include "designframe/core/CalculateChecks.h"
 #include "designframe/core/LinkedLoads.h"
+#include "engineering/core/FluidFreezing.h"
 #include "engineering/core/RequiredLength.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/LoadsInputRules.h"
@@ -13,6 +14,7 @@
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
 #include <cmath>
+#include <limits>
 
 namespace cvn {
 
@@ -365,6 +367,33 @@ std::optional<QString> unsoundRunRefusal(const SurfaceWaterDesign& work, bool me
     return std::nullopt;
 }
 
+std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& work, bool metric) {
+    // The fluid entering and leaving the heat pumps, and leaving the circuits
+    // (the water temperature and the approach to it), of each side that runs.
+    std::vector<FluidTemperature> temperatures;
+    int coldestSide = 1;
+    double coldest = std::numeric_limits<double>::infinity();
+    for (int m = 0; m < 2; ++m) {
+        if (!(work.peakLoad[m] > 0)) continue;
+        for (const FluidTemperature& t :
+             {FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpInlet, m), work.inletTemp[m]},
+              FluidTemperature{fluidTemperatureName(FluidPoint::HeatPumpOutlet, m), work.unitOutletTemp[m]},
+              FluidTemperature{fluidTemperatureName(FluidPoint::CircuitOutlet, m),
+                               work.loopWaterTemp[m] + work.approachTemp[m]}}) {
+            temperatures.push_back(t);
+            if (t.valueF < coldest) {
+                coldest = t.valueF;
+                coldestSide = m;
+            }
+        }
+    }
+    // What raises them: the inlet of the side that goes coldest, or a larger
+    // flow for a smaller drop across the heat pumps.
+    const InputRule inlet = surfaceWaterRule(coldestSide == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+    const QString change = raiseInputsText(inlet.name, surfaceWaterRule(SwInput::FlowRate).name);
+    return cvn::freezingFluidNotice(fluidOf(work), temperatures, change, inlet, metric);
+}
+
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric) {
     SurfaceWaterRun run;
     // The loads the design holds by the loads rules, pulled or kept (the zone
@@ -391,6 +420,7 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
     for (int m = 0; m < 2; ++m)
         if (const int entered = run.outcome.parallelLoopsEntered[size_t(m)])
             run.inputsChanged << parallelCircuitsLoweredText(d, m, entered, metric);
+    if (const std::optional<QString> freezes = freezingFluidNotice(d, metric)) run.notices << *freezes;
     return run;
 }
 

@@ -87,6 +87,9 @@ struct SurfaceWaterRun {
     QString refusal; // why nothing was calculated; empty with no loads
     // What a completed run changed of the inputs, each naming the input.
     QStringList inputsChanged;
+    // What the window tells of a completed run's results: a fluid that
+    // would freeze at the temperatures found.
+    QStringList notices;
 };
 SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residentialView, bool metric = false);
 
@@ -96,6 +99,13 @@ SurfaceWaterRun runSurfaceWaterCalculate(SurfaceWaterDesign& d, bool residential
 // length longer than a lake takes (the loads, or an inlet too close to the
 // water). None when every mode with a load has a sound result.
 std::optional<QString> unsoundRunRefusal(const SurfaceWaterDesign& work, bool metric = false);
+
+// A completed run whose fluid would freeze: the fluid entering or leaving the
+// heat pumps, or leaving the circuits, of a side that runs, below the
+// freezing point the fluid tables give the design's fluid at its
+// concentration. Names the fluid, its freezing point, the temperature and
+// the inputs that raise it (the side's inlet, the flow).
+std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& d, bool metric = false);
 
 // ---- Soil page ----
 

@@ -23,6 +23,7 @@ using namespace designRange;
 constexpr ValueRange kCoefficient{0, 1};   // gpm per ft of header line
 // The sizes the piping page lists: circuits 3/4 to 1 1/2 in., headers 3/4 to 4 in.
 constexpr int kSmallestPipe = 3, kLargestCircuitPipe = 6, kLargestHeaderPipe = 12;
+constexpr int kLastSurfaceWaterType = 4; // 0 Lake, 1 Pond, 2 Ocean, 3 Reservoir, 4 River
 
 // Names of the design file's lines that have no box of their own.
 enum : int {
@@ -241,7 +242,9 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
     d.extraEqvLength = f.ruled(SwInput::ExtraEquivalentLength);
     d.surfaceArea = f.ruled(SwInput::SurfaceArea); // D16
     d.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
-    d.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
+    // One of the water page's five types (Lake to River): a number outside
+    // them showed as "Pond" and was written back as it was.
+    d.surfaceWaterType = f.whole(TextSurfaceWaterType, 0, kLastSurfaceWaterType);
     d.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
     in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
     d.activeSeries = in.line(); // D20
@@ -509,7 +512,7 @@ SettingsFileResult readSurfaceWaterSettingsLines(const TextLines& lines, Surface
         p.pumpMotorEfficiency = f.ruled(SwInput::PumpMotorEfficiency);
         p.surfaceArea = f.ruled(SwInput::SurfaceArea);
         p.loopPipeDepth = f.ruled(SwInput::CircuitDepth);
-        p.surfaceWaterType = f.whole(TextSurfaceWaterType, -maxCount - 1, maxCount);
+        p.surfaceWaterType = f.whole(TextSurfaceWaterType, 0, kLastSurfaceWaterType);
         in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
         p.activeSeries = in.line();
         readDesignerLines(in, p.project, v);

@@ -20,7 +20,9 @@ constexpr InputRuleRow<SwInput> kRows[] = {
     {SwInput::CoolingInlet, 16210, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {SwInput::HeatingInlet, 16211, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {SwInput::FlowRate, 16212, 0, 212, std::nullopt, flow(), "gpm/ton", "(L/min)/3.5 kW"},
-    {SwInput::MinimumFlow, 16258, 0, 212, std::nullopt, flow(), "gpm", "L/min"},
+    // A circuit's least flow is more than none: a 0 left in its box becomes
+    // 3.0 gpm, so no window holds one.
+    {SwInput::MinimumFlow, 16258, 0, 212, std::nullopt, flow(), "gpm", "L/min", RuleAboveMin},
     // The fluids a loop can hold: water and its antifreeze solutions lie
     // between 0.3 and 1.5 Btu/(lb F) and between 40 and 100 lb/ft3; a fluid
     // outside warms by hundreds of degrees across the heat pumps.

@@ -409,6 +409,56 @@ TEST(SurfaceWaterDesignGetters, EqualLengthsPickAsThePipingBuilderExpects) {
 // An inlet temperature on the wrong side of the water temperature at the
 // circuits (header exchange included) leaves no circuit length to find: the
 // run is refused, says why, and the design keeps its results.
+// A run that takes the fluid below its freezing point completes and says so,
+// naming the fluid, its freezing point, the coldest temperature and the
+// inputs that raise it. The standard design's heating side drops the fluid
+// by (50 - 3.412 x 6 x 50 / 72) x 1000 / (12.5 x 0.1337 x 62.4 x 60) =
+// 5.719 F across its heat pump: an inlet of 1.2 F leaves at -4.5 F; water
+// freezes at 32 F, propylene glycol at 32 % by weight at 5 F (the fluid
+// tables' strongest entry).
+TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const double drop = (50 - 3.412 * 6.0 * 50 / 72) * 1000 / (12.5 * 0.1337 * 62.4 * 60);
+    ASSERT_NEAR(1.2 - drop, -4.5, 0.05);
+    struct Case {
+        const char* regime;
+        int fluidType;
+        double percent;
+        double heatingInlet;
+        std::vector<const char*> told; // empty: nothing is told
+    };
+    const Case cases[] = {
+        {"water at 1.2 F in: leaves at -4.5 F", 0, 100, 1.2,
+         {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating is -4.5 °F",
+          "Heating inlet temperature", "Flow rate"}},
+        {"water at the new design's 36 F in: leaves at 30.3 F", 0, 100, 36,
+         {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating is 30.3 °F"}},
+        {"water at 38 F in: leaves at 32.3 F", 0, 100, 38, {}},
+        {"propylene glycol at 1.2 F in", 4, 32, 1.2,
+         {"Propylene Glycol 32.0% by Weight freezes at 5.0 °F", "is -4.5 °F"}},
+        {"propylene glycol at 12 F in: leaves at 6.3 F", 4, 32, 12, {}},
+        {"a fluid named by the designer: no freezing point to hold it to", 7, 20, 1.2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.regime);
+        SurfaceWaterDesign d = test::standardSurfaceWaterDesign();
+        d.fluidType = int16_t(c.fluidType);
+        d.percentAntifreeze = c.percent;
+        d.fluidName = c.fluidType == 7 ? QStringLiteral("Brine X") : GetResourceText(2224 + c.fluidType);
+        d.inletTemp[1] = c.heatingInlet;
+        const SurfaceWaterRun run = runSurfaceWaterCalculate(d, false);
+        ASSERT_TRUE(run.completed) << run.refusal.toStdString();
+        if (c.told.empty()) {
+            EXPECT_TRUE(run.notices.isEmpty()) << run.notices.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(run.notices.size(), 1);
+        for (const char* part : c.told)
+            EXPECT_TRUE(run.notices[0].contains(QString::fromUtf8(part))) << part << ": "
+                                                                          << run.notices[0].toStdString();
+    }
+}
+
 TEST(SurfaceWaterEngine, InletOnTheWrongSideOfTheWaterIsRefused) {
     struct Case {
         const char* what;

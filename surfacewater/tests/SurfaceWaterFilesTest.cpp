@@ -413,10 +413,10 @@ TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     // file and folder, the link, the designer's e-mail and phone; and the
     // head's count of comment lines.
     EXPECT_EQ(fields.numbers.size(), size_t(94 - 7 + 1));
-    // Values that may be below 0: temperatures in F, the lake kind's stored
-    // number (a 16-bit number the window keeps), and the unit outlet
-    // temperatures and kept results of the last run, which no box holds.
-    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079), GetResourceText(18091),
+    // Values that may be below 0: temperatures in F, and the unit outlet
+    // temperatures and kept results of the last run, which no box holds (the
+    // lake kind is one of the water page's five types, 0 to 4).
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18091),
                                     GetResourceText(18070), GetResourceText(18082), GetResourceText(18083),
                                     GetResourceText(18084), GetResourceText(18085), GetResourceText(18086),
                                     GetResourceText(18087), GetResourceText(18090), GetResourceText(16260),
@@ -447,10 +447,10 @@ TEST(SurfaceWaterSettingsFile, EveryNumberLineReadByItsRule) {
     for (int line = 3; line <= 44; ++line)
         if (line != 22 && (line < 38 || line > 41)) expected.insert(line);
     EXPECT_EQ(listed, expected);
-    // Values that may be below 0: the corrected ground temperature in F, the
-    // lake kind's stored number and the unit outlet temperatures of the last
-    // run.
-    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18079), GetResourceText(18070)};
+    // Values that may be below 0: the corrected ground temperature in F and
+    // the unit outlet temperatures of the last run (the lake kind is one of
+    // the water page's five types).
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18070)};
     EXPECT_EQ(walk.tookNegative, negative);
     // A soil type or circuit style between two choices is no choice.
     for (int line : {28, 30}) {

@@ -192,6 +192,33 @@ TEST_F(SurfaceWaterWindow, NewWindowShowsTheBuiltInDesignOnEveryPage) {
     EXPECT_EQ(w->design().project.currentDate, QDate::currentDate());
 }
 
+// A minimum circuit flow the rule refuses is told what the rule takes on the
+// side it leaves: more than no flow, at most 212 gpm (802.5 L/min); the
+// design keeps the flow it held.
+TEST_F(SurfaceWaterWindow, MinimumCircuitFlowRefusalsSayWhatIsTaken) {
+    const struct {
+        bool metric;
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {false, "0", "Minimum circuit flow rate must be greater than 0 gpm."},
+        {false, "-1", "Minimum circuit flow rate must be greater than 0 gpm."},
+        {false, "213", "Minimum circuit flow rate must be at most 212 gpm."},
+        // 212 gpm x 3.785412 L/gal = 802.507 L/min.
+        {true, "803", "Minimum circuit flow rate must be at most 802.507 L/min."},
+        {true, "0", "Minimum circuit flow rate must be greater than 0 L/min."},
+    };
+    for (const auto& c : cases) {
+        frmSWDesign* w = newWindow();
+        if (c.metric) w->setMetricCheck(1);
+        const double held = w->design().minflowRate[0];
+        messages.clear();
+        type(w, QStringLiteral("FLMinFlowText_0"), QString::fromLatin1(c.typed));
+        EXPECT_EQ(w->design().minflowRate[0], held) << c.typed;
+        EXPECT_EQ(messages.join(u'|').toStdString(), c.told) << c.typed;
+    }
+}
+
 // An entry out of range (or text that is no number) is refused: the design
 // keeps the value it held, and every box showing it shows it. No default of
 // the box's or of its rule takes its place; an emptied box gets its zero rule.

@@ -541,6 +541,8 @@ void frmSWDesign::CACalculateCommand_Click() {
         }
     for (const QString& changed : run.inputsChanged)
         MsgBox(this, changed, vbExclamation);
+    for (const QString& notice : run.notices)
+        MsgBox(this, notice, vbExclamation);
     HighlightGoverningMode(m_d.results.value().heatCoolIndex == 0 ? 1 : 0);
     SetResultsCaptions();
     ShowResults();

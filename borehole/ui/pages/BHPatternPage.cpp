@@ -1,6 +1,7 @@
 // The Pattern page of the borehole window: the field's rows, separation and grid files.
 #include "borehole/ui/pages/BHPatternPage.h"
 
+#include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/PatternLayout.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHGridFilePane.h"
@@ -194,6 +195,12 @@ void BHPatternPage::makeBoxes() {
         // grid the g-function uses stay the same.
         r.accepts = [this, i](double v) {
             return soundGridRows(v, d().patternRows[static_cast<size_t>(1 - i)]);
+        };
+        // Whole rows within the rule that make too many bores with the other
+        // count: said with the count they make, not as the rule's range.
+        r.refusedWhy = [this, i](double v, bool) {
+            const double other = d().patternRows[static_cast<size_t>(1 - i)];
+            return i == 0 ? tooManyBoresText(v, other) : tooManyBoresText(other, v);
         };
         r.zeroDefault = 1;
         r.variants = VariantG | VariantR; // leaving shows the count held

@@ -81,19 +81,17 @@ void HZLayoutPage::buildControls() {
             if (!start->value) return;
             refuseDerivedEntry(m_ctx, *start, [this, k](double v) { m_d.trenchDimension[size_t(k)] = v; });
             // The depth box: the layers must fit; the width box: the pipes must.
-            if (k == 1 && applyDepthRule(m_d)) {
-                MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
-                       vbExclamation);
-                calculateDepthGroundTemperatures(m_d);
-            }
-            if (k == 2 && applyWidthRules(m_d))
-                MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                       vbExclamation);
+            if (k == 1)
+                if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+                    say(*raised);
+                    calculateDepthGroundTemperatures(m_d);
+                }
+            if (k == 2)
+                if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
             if (m_d.fixedLengthModeOn)
                 CalculateTrenchNumberFromAreaAndSeparation(m_d);
-            else if (CalculateWidthFromTrenchNumberAndSeparation(m_d))
-                MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                       vbExclamation);
+            else if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric()))
+                say(*raised);
             m_ctx.SetAllUnits();
         };
         tg->addWidget(named(new QLabel(this), "PASeparationLabel", k), k, 0);
@@ -176,17 +174,11 @@ void HZLayoutPage::buildControls() {
     NumericBox* pipeCount = m_ctx.box(
         pipes, ruled(horizontalRule(HzInput::PipesPerTrench), "###0"),
         [this] { return double(m_d.pipeNumber); },
-        [this](double v) {
-            const int columns = m_d.configurationType + 1;
-            int n = int(roundHalfEven(v));
-            if (!isSlinky(m_d.configurationType)) n = std::max(columns, n / columns * columns);
-            m_d.pipeNumber = n;
-        });
+        [this](double v) { m_d.pipeNumber = pipesPerTrenchOfEntry(m_d.configurationType, v); });
     pipeCount->afterLeave = [this] {
         // More layers may need a deeper trench.
-        if (applyDepthRule(m_d)) {
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
-                   vbExclamation);
+        if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+            say(*raised);
             calculateDepthGroundTemperatures(m_d);
         }
         m_ctx.SetAllUnits();
@@ -198,11 +190,11 @@ void HZLayoutPage::buildControls() {
         if (m_settingUnits) return;
         m_d.offsetOn = on ? 1 : 0;
         // Staggered pipes need a wider trench.
-        if (on && applyWidthRules(m_d)) {
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                   vbExclamation);
-            m_ctx.SetAllUnits();
-        }
+        if (on)
+            if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) {
+                say(*raised);
+                m_ctx.SetAllUnits();
+            }
         m_ctx.MarkCalculationStale();
     });
     ig->addWidget(PAOffsetCheck, 4, 1);
@@ -315,6 +307,10 @@ void HZLayoutPage::buildControls() {
     v->addStretch();
 }
 
+void HZLayoutPage::say(const QString& raised) {
+    MsgBox(m_ctx.messageParent(), raised, vbExclamation);
+}
+
 void HZLayoutPage::CODetailsButton_Click() {
     m_ctx.host().openBrowser(helpPageAddress(QStringLiteral("Trenchinfo")), 13000);
 }
@@ -327,23 +323,18 @@ void HZLayoutPage::inTrenchBoxLeft(int k) {
     if (isSlinky(m_d.configurationType)) {
         // The loop pitch and diameter are held to their rules by the box; a
         // loop wider than the trench widens it.
-        if (applyWidthRules(m_d))
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                   vbExclamation);
+        if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
     } else if (k == 1) {
-        if (applyDepthRule(m_d)) {
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."),
-                   vbExclamation);
+        if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+            say(*raised);
             calculateDepthGroundTemperatures(m_d);
         }
     } else if (k == 2) {
-        if (applyWidthRules(m_d))
-            MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."),
-                   vbExclamation);
+        if (const auto raised = raiseWidthToThePipes(m_d, m_ctx.metric())) say(*raised);
         if (m_d.fixedLengthModeOn)
             CalculateTrenchNumberFromAreaAndSeparation(m_d);
-        else
-            CalculateWidthFromTrenchNumberAndSeparation(m_d);
+        else if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric()))
+            say(*raised);
     }
     m_ctx.SetAllUnits();
 }
@@ -369,10 +360,10 @@ void HZLayoutPage::PAConfigurationOption_Click(int index) {
         m_d.trenchDimension[2] = index == ThreeColumns ? 2 * m_d.pipeSeparation[1] : m_d.pipeSeparation[1];
     }
     m_d.configurationType = index;
-    if (!isSlinky(index) && CalculateWidthFromTrenchNumberAndSeparation(m_d))
-        MsgBox(m_ctx.messageParent(), rt(MsgTrenchWidthModified, "Trench width modified."), vbExclamation);
-    if (applyDepthRule(m_d)) {
-        MsgBox(m_ctx.messageParent(), rt(MsgTrenchDepthModified, "Trench depth modified."), vbExclamation);
+    if (!isSlinky(index))
+        if (const auto raised = widthFromTrenchNumberAndSeparation(m_d, m_ctx.metric())) say(*raised);
+    if (const auto raised = raiseDepthToThePipes(m_d, m_ctx.metric())) {
+        say(*raised);
         calculateDepthGroundTemperatures(m_d);
     }
     m_ctx.MarkCalculationStale();

@@ -57,6 +57,8 @@ public:
     std::array<QLineEdit*, 2> PAFixedAreaText{};
 
 private:
+    // Tells what a layout step raised (an input, its value before and after).
+    void say(const QString& raised);
     void buildControls();
 
     std::array<NumericBox*, 3> m_inTrenchBoxes{}; // PAInTrenchConfigurationText 0..2
