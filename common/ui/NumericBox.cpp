@@ -72,7 +72,7 @@ bool NumericBox::guarded() const { return m_context.settingUnits && m_context.se
 bool NumericBox::inRange(double v) const {
     // A rule and a check of the box's own (one that involves other inputs)
     // must both take the value.
-    if (m_config.inputRule && !m_config.inputRule->accepts(v)) return false;
+    if (m_config.inputRule && !m_config.inputRule->accepts(v, m_context.metric && m_context.metric())) return false;
     if (m_config.inputRule && !m_config.accepts) return true;
     if (m_config.accepts) return m_config.accepts(v);
     if (m_config.minValue && v < *m_config.minValue) return false;
@@ -294,7 +294,7 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
         // A box whose window gives text that is no number a value of its
         // own keeps it (NaN: its setter decides), where the rule takes it.
         const double own = m_config.mismatchValue;
-        if (std::isnan(own) || rule.accepts(own)) replacement = own;
+        if (std::isnan(own) || rule.accepts(own, metric)) replacement = own;
     }
     if (replacement != held) {
         m_set(replacement);
