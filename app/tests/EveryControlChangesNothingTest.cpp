@@ -192,10 +192,6 @@ const KnownFinding kKnownFindings[] = {
      "the pump's shaft power typed back works its input power out again from the motor efficiency"},
     {"mnuPiping", "frmPiping", "FLFlowRateText_2", "type back", "quit asks",
      "the flow typed back is held as typed, not as the figure the network worked out"},
-    {"mnuPipingSystemBuilder", "frmPipingSystemBuilder",
-     "txtSystemFlowRate|txt(PreManifold|Manifold|ModuleRunout)(Supply|Return)Length", "type back",
-     "message|shown|quit asks",
-     "a 0 typed into a box whose own default is 0 is replaced (\"Length cannot be 0: it was set to 1.0.\")"},
 };
 
 bool strict() {
