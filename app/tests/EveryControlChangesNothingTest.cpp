@@ -181,9 +181,6 @@ constexpr const char* kStale =
     "results|design save|quit asks"; // marked stale, so a save writes "stale" and quitting asks
 const KnownFinding kKnownFindings[] = {
     // The design windows.
-    {"", "frmHZDesign", "PASeparationText_[0-7]", "type back", "results|design save|quit asks",
-     "a trench dimension typed works the field's width out of the trenches (20 ft), where a new design "
-     "holds the fixed field's width of 120 ft until then"},
     {"", "frmHZDesign", "PIPipeDiameterText_[01]", "type back", "results|design save|quit asks",
      "a diameter typed works the pipe's resistance out of the diameters (0.1561), where a new design holds "
      "the resistance of 0.153 it starts with"},
