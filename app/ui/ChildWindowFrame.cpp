@@ -27,6 +27,10 @@
 namespace cvn {
 
 ChildWindowFrame::ChildWindowFrame(QMainWindow* window, QMdiArea* area) : m_window(window), m_area(area) {
+    // A child window that cannot shrink to the area (its contents need more
+    // room than a small screen gives) is scrolled to, never cut.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!m_restoringActivation) noteActivated(sub);
         // Activated by a mouse press inside it (see clickThroughActivation).
@@ -333,6 +337,11 @@ bool ChildWindowFrame::watch(QObject* watched, QEvent* event) {
                     : nullptr;
     // A child window's own widget that its layout made larger (a page shown,
     // a panel opened) takes its frame along, inside the area.
+    // The area shrank (the main window made smaller, a screen of its own):
+    // every child window is fitted to it again.
+    if (type == QEvent::Resize && watched == m_area->viewport())
+        for (QMdiSubWindow* child : m_area->subWindowList())
+            fitChildWindowSoon(child);
     if (type == QEvent::Resize && !sub && watched->isWidgetType())
         if (auto* holder = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget());
             holder && holder->widget() == watched && holder->mdiArea() == m_area &&
