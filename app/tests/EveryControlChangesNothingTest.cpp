@@ -24,6 +24,7 @@
 #include "app/ui/PipingWindows.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Resources.h"
+#include "common/ui/WindowKeys.h"
 #include "designframe/ui/DesignFrame.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsModel.h"
@@ -190,6 +191,11 @@ const KnownFinding kKnownFindings[] = {
     {"mnuPiping", "frmPiping", "FLFlowRateText_2", "type back", "quit asks",
      "the flow typed back is held as typed, not as the figure the network worked out"},
 };
+
+// Escape does what a key of the window's says there (its Cancel, or its closing).
+bool escapeActsIn(QWidget* window) {
+    return window && (cvn::cancelOf(window) || cvn::escapeClosesIn(window));
+}
 
 bool strict() {
     return qEnvironmentVariableIntValue("CORVANE_EVERY_CONTROL_STRICT") != 0;
@@ -923,8 +929,10 @@ struct EveryControl : DesignWindows {
                                  QTest::keyClick(x, Qt::Key_Return);
                                  return true;
                              }});
-        steps.push_back({QStringLiteral("Escape"), [=](QWidget*, QWidget* x) {
-                             if (!focusable(x) || dialog) return false;
+        steps.push_back({QStringLiteral("Escape"), [=](QWidget* window, QWidget* x) {
+                             // Escape is the Cancel of a window that shows one, and closes
+                             // a graph or the details: a command there, walked elsewhere.
+                             if (!focusable(x) || dialog || escapeActsIn(window)) return false;
                              x->setFocus(Qt::TabFocusReason);
                              QTest::keyClick(x, Qt::Key_Escape);
                              return true;
