@@ -8,6 +8,9 @@
 #include "borehole/core/BoreFit.h"
 #include "engineering/core/EngineeringTypes.h"
 
+#include <cmath>
+#include <limits>
+
 #include <array>
 
 namespace cvn {
@@ -86,10 +89,17 @@ struct ResistanceResult {
 // energy-pile mode), the coaxial "Manual" source through the engineering
 // library's coaxial routine (which also writes the pipe conductivities,
 // Reynolds numbers and both pipe resistances), and nothing for a ready-made
-// coaxial source. A U-tube geometry that is not sound gives 0 with a failed
-// status; a coaxial computation that fails (a zero diameter, no fluid data)
-// leaves every value as it was and gives a failed status.
+// coaxial source. A U-tube bore that is not sound gives a resistance not
+// calculated (kResistanceNotCalculated) with a failed status; a coaxial
+// computation that fails (a zero diameter, no fluid data) leaves every value
+// as it was and gives a failed status.
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& design, bool openingDesignFile);
+
+// A borehole resistance that could not be calculated: no number (shown as
+// "not computed", saved as such and read back so), never a 0 that would
+// pass for a resistance.
+inline constexpr double kResistanceNotCalculated = std::numeric_limits<double>::quiet_NaN();
+inline bool resistanceCalculated(double resistance) { return !std::isnan(resistance); }
 
 // The Reynolds number the bore page shows while no coaxial bore has been
 // worked out.
