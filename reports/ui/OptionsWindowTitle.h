@@ -13,10 +13,13 @@
 namespace cvn {
 
 inline QSize wideEnoughForTitle(const QWidget& window, QSize size) {
+    // A title bar draws its title in bold and larger than the windows' own
+    // 8-point face (about a fifth larger under openbox's default theme).
     QFont face = window.font();
     face.setBold(true);
+    if (face.pointSizeF() > 0) face.setPointSizeF(face.pointSizeF() * 1.2);
     // The icon and three buttons of a title bar, and its margins.
-    constexpr int kTitleBarRoom = 160;
+    constexpr int kTitleBarRoom = 80;
     return size.expandedTo(QSize(QFontMetrics(face).horizontalAdvance(window.windowTitle()) + kTitleBarRoom, 0));
 }
 
