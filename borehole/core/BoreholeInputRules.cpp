@@ -1,7 +1,6 @@
 #include "borehole/core/BoreholeInputRules.h"
 
 #include "borehole/core/BoreFit.h"
-#include "borehole/core/BoreholeResistance.h"
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"

@@ -8,9 +8,6 @@
 #include "borehole/core/BoreFit.h"
 #include "engineering/core/EngineeringTypes.h"
 
-#include <cmath>
-#include <limits>
-
 #include <array>
 
 namespace cvn {
@@ -94,12 +91,6 @@ struct ResistanceResult {
 // computation that fails (a zero diameter, no fluid data) leaves every value
 // as it was and gives a failed status.
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& design, bool openingDesignFile);
-
-// A borehole resistance that could not be calculated: no number (shown as
-// "not computed", saved as such and read back so), never a 0 that would
-// pass for a resistance.
-inline constexpr double kResistanceNotCalculated = std::numeric_limits<double>::quiet_NaN();
-inline bool resistanceCalculated(double resistance) { return !std::isnan(resistance); }
 
 // The Reynolds number the bore page shows while no coaxial bore has been
 // worked out.

@@ -2,7 +2,6 @@
 // group, the values an older file gives, round trips, and bad files.
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeDefaults.h"
-#include "borehole/core/BoreholeResistance.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"

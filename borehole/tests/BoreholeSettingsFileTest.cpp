@@ -2,7 +2,6 @@
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "common/core/Resources.h"
 #include "borehole/core/BoreholeDefaults.h"
-#include "borehole/core/BoreholeResistance.h"
 
 #include "common/tests/CaseNames.h"
 #include <QFile>
