@@ -24,6 +24,7 @@
 #include "app/ui/PipingWindows.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Resources.h"
+#include "common/ui/WindowKeys.h"
 #include "designframe/ui/DesignFrame.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/LoadsModel.h"
@@ -181,9 +182,6 @@ constexpr const char* kStale =
     "results|design save|quit asks"; // marked stale, so a save writes "stale" and quitting asks
 const KnownFinding kKnownFindings[] = {
     // The design windows.
-    {"", "frmHZDesign", "PASeparationText_[0-7]", "type back", "results|design save|quit asks",
-     "a trench dimension typed works the field's width out of the trenches (20 ft), where a new design "
-     "holds the fixed field's width of 120 ft until then"},
     {"", "frmHZDesign", "PIPipeDiameterText_[01]", "type back", "results|design save|quit asks",
      "a diameter typed works the pipe's resistance out of the diameters (0.1561), where a new design holds "
      "the resistance of 0.153 it starts with"},
@@ -192,11 +190,12 @@ const KnownFinding kKnownFindings[] = {
      "the pump's shaft power typed back works its input power out again from the motor efficiency"},
     {"mnuPiping", "frmPiping", "FLFlowRateText_2", "type back", "quit asks",
      "the flow typed back is held as typed, not as the figure the network worked out"},
-    {"mnuPipingSystemBuilder", "frmPipingSystemBuilder",
-     "txtSystemFlowRate|txt(PreManifold|Manifold|ModuleRunout)(Supply|Return)Length", "type back",
-     "message|shown|quit asks",
-     "a 0 typed into a box whose own default is 0 is replaced (\"Length cannot be 0: it was set to 1.0.\")"},
 };
+
+// Escape does what a key of the window's says there (its Cancel, or its closing).
+bool escapeActsIn(QWidget* window) {
+    return window && (cvn::cancelOf(window) || cvn::escapeClosesIn(window));
+}
 
 bool strict() {
     return qEnvironmentVariableIntValue("CORVANE_EVERY_CONTROL_STRICT") != 0;
@@ -930,8 +929,10 @@ struct EveryControl : DesignWindows {
                                  QTest::keyClick(x, Qt::Key_Return);
                                  return true;
                              }});
-        steps.push_back({QStringLiteral("Escape"), [=](QWidget*, QWidget* x) {
-                             if (!focusable(x) || dialog) return false;
+        steps.push_back({QStringLiteral("Escape"), [=](QWidget* window, QWidget* x) {
+                             // Escape is the Cancel of a window that shows one, and closes
+                             // a graph or the details: a command there, walked elsewhere.
+                             if (!focusable(x) || dialog || escapeActsIn(window)) return false;
                              x->setFocus(Qt::TabFocusReason);
                              QTest::keyClick(x, Qt::Key_Escape);
                              return true;

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/ui/AccessKeys.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/WindowKeys.h"
 #include "common/ui/WindowPlacement.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
@@ -12,7 +13,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -27,6 +30,10 @@
 namespace cvn {
 
 ChildWindowFrame::ChildWindowFrame(QMainWindow* window, QMdiArea* area) : m_window(window), m_area(area) {
+    // A child window that cannot shrink to the area (its contents need more
+    // room than a small screen gives) is scrolled to, never cut.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     connect(m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         if (!m_restoringActivation) noteActivated(sub);
         // Activated by a mouse press inside it (see clickThroughActivation).
@@ -100,6 +107,11 @@ QMdiSubWindow* ChildWindowFrame::addChildWindow(QWidget* window) {
         layout->setSizeConstraint(QLayout::SetMinimumSize);
     QMdiSubWindow* sub = m_area->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+Tab turns the pages of a window with pages (a window without
+    // leaves it to the area, which goes to the next child window).
+    turnPagesWithCtrlTab(window);
+    // Escape is the window's Cancel, where it shows one.
+    escapeClicksCancel(window);
     new CloseWithFrame(sub, window);
     window->show();
     sub->show();
@@ -324,7 +336,28 @@ bool ChildWindowFrame::passFrameActivationInside(QObject* watched, QEvent* event
     return true;
 }
 
+bool ChildWindowFrame::closeOnCtrlF4(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+    // The frame's own key, while the frame is the window in front (not a
+    // dialog over it, not a window of its own).
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != m_window || QApplication::activeModalWidget()) return false;
+    QMdiSubWindow* sub = m_area->activeSubWindow();
+    if (!sub || sub == m_splashWindow) return false;
+    if (type == QEvent::ShortcutOverride) {
+        // Claimed here: the child windows' own Close items share the key.
+        event->accept();
+        return true;
+    }
+    sub->close(); // asks what closing the window asks
+    return true;
+}
+
 bool ChildWindowFrame::watch(QObject* watched, QEvent* event) {
+    if (closeOnCtrlF4(event)) return true;
     if (passFrameActivationInside(watched, event)) return true;
     clickThroughActivation(watched, event);
     const QEvent::Type type = event->type();
@@ -333,6 +366,11 @@ bool ChildWindowFrame::watch(QObject* watched, QEvent* event) {
                     : nullptr;
     // A child window's own widget that its layout made larger (a page shown,
     // a panel opened) takes its frame along, inside the area.
+    // The area shrank (the main window made smaller, a screen of its own):
+    // every child window is fitted to it again.
+    if (type == QEvent::Resize && watched == m_area->viewport())
+        for (QMdiSubWindow* child : m_area->subWindowList())
+            fitChildWindowSoon(child);
     if (type == QEvent::Resize && !sub && watched->isWidgetType())
         if (auto* holder = qobject_cast<QMdiSubWindow*>(static_cast<QWidget*>(watched)->parentWidget());
             holder && holder->widget() == watched && holder->mdiArea() == m_area &&

@@ -90,6 +90,9 @@ private:
     // back do not hear it; the widgets inside them do (their colours follow
     // it). True when the event was so handed on.
     bool passFrameActivationInside(QObject* watched, QEvent* event);
+    // Ctrl+F4 closes the child window in front, asking what its closing
+    // asks. True when the event was the key.
+    bool closeOnCtrlF4(QEvent* event);
 
     QMainWindow* m_window;
     QMdiArea* m_area;

@@ -1,5 +1,6 @@
 // The Designer Information window and its designer file cvndes.ini.
 #include "app/ui/frmDesignerDetails.h"
+#include "common/ui/WindowKeys.h"
 
 #include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
@@ -142,6 +143,7 @@ frmDesignerDetails::frmDesignerDetails(Corvane& mainWindow) : QWidget(nullptr), 
             [this] { INUseExternalLogoFileCheck_Click(); });
     connect(cmdOK, &QPushButton::clicked, this, &frmDesignerDetails::cmdOK_Click);
     connect(cmdClearForm, &QPushButton::clicked, this, &frmDesignerDetails::cmdClearForm_Click);
+    escapeCloses(this); // as OK does: the details are kept as typed
     Form_Load();
 }
 

@@ -575,6 +575,11 @@ bool BoreholeCalculation::resistanceAndFluidSound() {
         m_host.message(resistanceNotCalculated() + st.message(), Exclamation);
         return false;
     }
+    // A resistance the bore's inputs gave none for (read so from a file).
+    if (!resistanceCalculated(d.boreholeResistance)) {
+        m_host.message(resistanceNotCalculated().trimmed(), Exclamation);
+        return false;
+    }
     return true;
 }
 

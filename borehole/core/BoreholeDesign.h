@@ -21,13 +21,21 @@
 
 #include <QString>
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace cvn {
 
 class Zone; // loads/core/Zone.h
+
+// A borehole resistance that could not be calculated (BoreholeResistance.h):
+// no number (shown as "not computed", saved as such and read back so), never
+// a 0 that would pass for a resistance.
+inline constexpr double kResistanceNotCalculated = std::numeric_limits<double>::quiet_NaN();
+inline bool resistanceCalculated(double resistance) { return !std::isnan(resistance); }
 
 class BoreholeDesign : public DesignCommon {
 public:

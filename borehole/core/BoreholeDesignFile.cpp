@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeDesignFile.h"
 
 #include "borehole/core/BoreholeDefaults.h"
+#include "borehole/core/BoreholeResistance.h"
 #include "common/core/Folders.h"
 #include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
@@ -95,6 +96,33 @@ double readRuledLine(LineReader& in, BhInput input) {
     return ruledLine(in, rule);
 }
 
+namespace {
+
+// A borehole resistance that could not be calculated is saved as such
+// (version 10.5), and read back so: no number passes for one.
+const QString kNotCalculatedField = QStringLiteral("not calculated");
+
+void writeBoreholeResistance(TextFileWriter& w, double resistance) {
+    if (resistanceCalculated(resistance))
+        w.number(resistance);
+    else
+        w.line(kNotCalculatedField);
+}
+
+double readBoreholeResistance(LineReader& in, double version) {
+    if (version >= 10.5 && in.peek().trimmed() == kNotCalculatedField) {
+        const InputRule rule = boreholeRule(BhInput::BoreholeResistance);
+        in.expect(rule.name);
+        (void)in.line();
+        // Listed as a number line is: the list does not depend on the value.
+        if (in.checksRanges()) in.noteField({0, rule});
+        return kResistanceNotCalculated;
+    }
+    return readRuledLine(in, BhInput::BoreholeResistance);
+}
+
+} // namespace
+
 int readIndexLine(LineReader& in, int nameId, int min, int max, bool count) {
     if (!in.checksRanges()) return CInt(roundHalfEven(anyNumber(in, nameOf(nameId))));
     InputRule rule;
@@ -145,7 +173,7 @@ double readTowerLine(LineReader& in, int nameId) {
 }
 
 // Line numbers in the comments are those of the design file body.
-void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
+void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d, bool notCalculatedLine) {
     w.number(d.flowRate);
     w.number(d.percentAntifreeze);
     w.integer(d.fluidType);
@@ -163,7 +191,10 @@ void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d) {
     w.number(d.boreholeDiameter); // B36
     w.number(d.groutConductivity);
     w.number(d.pipeResistance[0]);
-    w.number(d.boreholeResistance);
+    // Version 10.5: or not calculated, where the file has the word for it.
+    writeBoreholeResistance(w, resistanceCalculated(d.boreholeResistance) || notCalculatedLine
+                                   ? d.boreholeResistance
+                                   : 0.0);
     w.number(d.patternRows[0]); // B40
     w.number(d.patternRows[1]);
     w.number(d.separationDistance);
@@ -217,7 +248,7 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     d.boreholeDiameter = readRuledLine(in, BhInput::BoreholeDiameter);
     d.groutConductivity = readRuledLine(in, BhInput::GroutConductivity);
     d.pipeResistance[0] = readRuledLine(in, BhInput::PipeResistance);
-    d.boreholeResistance = readRuledLine(in, BhInput::BoreholeResistance);
+    d.boreholeResistance = readBoreholeResistance(in, v);
     d.patternRows[0] = readRuledLine(in, BhInput::RowsAcross);
     d.patternRows[1] = readRuledLine(in, BhInput::RowsDown);
     // Each is held with the other to the count of bores below.

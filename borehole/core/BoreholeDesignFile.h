@@ -36,7 +36,9 @@ double readStoredLine(LineReader& in);
 
 // The fluid, soil, bore and pattern values that the design file and the
 // settings file keep in the same order (flow rate to the active series).
-void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d);
+// A borehole resistance not calculated is written so where the file's
+// version has the line for it (the design file), else as 0 (the defaults).
+void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d, bool notCalculatedLine = true);
 void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double version);
 // The second pipe series as files older than version 9.1 leave it.
 void setSecondPipeSeriesDefaults(BoreholeDesign& d);
@@ -47,8 +49,9 @@ inline const QString kBoreholeDesignKind = QStringLiteral("Borehole Design");
 // The version a borehole design file is written in (10.1 added the design
 // method and the results record with its state, and after it the split of
 // the loads, which files written before it lack; 10.2 the digest of the
-// carried loads between the record and the split).
-inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.4");
+// carried loads between the record and the split; 10.5 a borehole
+// resistance saved as not calculated).
+inline const QString kBoreholeDesignFileVersion = QStringLiteral("10.5");
 
 // ---- Borehole design file -----------------------------------------------
 

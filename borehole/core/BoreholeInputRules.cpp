@@ -178,7 +178,8 @@ std::optional<QString> quendraProbeRefusal(const BoreholeDesign& d, bool metric)
         if (auto why = within(BhInput::BoreLength, d.fixedBoreLength)) return why;
     if (auto why = within(BhInput::GroundTemperature, d.groundTemp)) return why;
     if (auto why = within(BhInput::SoilConductivity, d.soilConductivity)) return why;
-    if (auto why = within(BhInput::BoreholeResistance, d.boreholeResistance)) return why;
+    if (resistanceCalculated(d.boreholeResistance)) // not calculated: said where it is worked out
+        if (auto why = within(BhInput::BoreholeResistance, d.boreholeResistance)) return why;
     return std::nullopt;
 }
 
@@ -257,7 +258,8 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
     check.add(BhInput::SoilDiffusivity, d.soilDiffusivity);
     check.add(BhInput::PredictionTime, d.numberOfYears);
     check.add(BhInput::DiffusionLimit, d.diffusionLimit);
-    check.add(BhInput::BoreholeResistance, d.boreholeResistance);
+    // One not calculated is said by the step that works it out, with why.
+    if (resistanceCalculated(d.boreholeResistance)) check.add(BhInput::BoreholeResistance, d.boreholeResistance);
     if (!d.energyPileMode) check.add(BhInput::BoreholeDiameter, d.boreholeDiameter);
     if (d.useExternalGrid == 0) {
         check.add(BhInput::RowsAcross, d.patternRows[0]);

@@ -172,12 +172,12 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
     r.source = ResistanceSource::UTube;
     // Each input that leaves no resistance is named.
     if (const std::optional<QString> refused = uTubeBoreRefusal(d)) {
-        d.boreholeResistance = 0.0;
+        d.boreholeResistance = kResistanceNotCalculated;
         r.status = CalcStatus::fail(CalcFailure::InputRefused, *refused);
         return r;
     }
     if (!uTubeGeometryValid(in)) {
-        d.boreholeResistance = 0.0;
+        d.boreholeResistance = kResistanceNotCalculated;
         if (!(in.pipeOutside > 0) || !(in.boreholeDiameter > 0))
             r.status = CalcStatus::fail(CalcFailure::NonPositiveDiameter);
         else if (!(in.groutConductivity > 0))
@@ -194,7 +194,7 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
     // A pipe known only by its outer diameter has no wall and no bore for
     // the fluid: its resistance cannot be worked out.
     if (!(d.borePipeDiameter[0][1] > 0)) {
-        d.boreholeResistance = 0.0;
+        d.boreholeResistance = kResistanceNotCalculated;
         r.status = CalcStatus::fail(CalcFailure::PipeOuterDiameterOnly);
         return r;
     }
@@ -203,7 +203,7 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
     // the pipe resistance typed is the input at fault.
     if (const InputRule bore = boreholeRule(BhInput::BoreholeResistance);
         !bore.accepts(d.boreholeResistance)) {
-        d.boreholeResistance = 0.0;
+        d.boreholeResistance = kResistanceNotCalculated;
         r.status =
             CalcStatus::fail(CalcFailure::InputRefused,
                              ProgramText(MsgBoreResistanceTooHigh,

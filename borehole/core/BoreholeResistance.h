@@ -86,9 +86,10 @@ struct ResistanceResult {
 // energy-pile mode), the coaxial "Manual" source through the engineering
 // library's coaxial routine (which also writes the pipe conductivities,
 // Reynolds numbers and both pipe resistances), and nothing for a ready-made
-// coaxial source. A U-tube geometry that is not sound gives 0 with a failed
-// status; a coaxial computation that fails (a zero diameter, no fluid data)
-// leaves every value as it was and gives a failed status.
+// coaxial source. A U-tube bore that is not sound gives a resistance not
+// calculated (kResistanceNotCalculated) with a failed status; a coaxial
+// computation that fails (a zero diameter, no fluid data) leaves every value
+// as it was and gives a failed status.
 ResistanceResult calculateBoreholeResistance(BoreholeDesign& design, bool openingDesignFile);
 
 // The Reynolds number the bore page shows while no coaxial bore has been

@@ -388,6 +388,11 @@ TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) 
          "conductivity"},
         {"fluid without table data", [](BoreholeDesign& d, FakeHost&) { d.fluidDataFound = false; },
          "No Data Available"},
+        // A file's resistance saved as not calculated, which working the
+        // bore out again left so (a ready-made probe is not worked out).
+        {"a resistance held as not calculated",
+         [](BoreholeDesign& d, FakeHost&) { d.boreholeResistance = kResistanceNotCalculated; },
+         "could not be calculated"},
     };
     for (const Case& c : cases) {
         BoreholeDesign d = blockDesign();

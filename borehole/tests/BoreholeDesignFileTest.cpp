@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <cmath>
 #include <tuple>
 
 using namespace cvn;
@@ -356,7 +357,7 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2));
     const QStringList lines = boreholeDesignFileLines(d);
-    EXPECT_EQ(lines[0], "Corvane Data File Version 10.4");
+    EXPECT_EQ(lines[0], "Corvane Data File Version 10.5");
     EXPECT_EQ(lines[1], "Borehole Design");
     EXPECT_EQ(lines[4], "#2024-01-02#");
     // Head 18 lines (one comment line), B1-B103, no layers, C1-C29, then the
@@ -428,7 +429,64 @@ TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.4\r\nBorehole Design\r\n"));
+    EXPECT_TRUE(bytes.startsWith("Corvane Data File Version 10.5\r\nBorehole Design\r\n"));
+}
+
+// A borehole resistance that could not be calculated is written as such
+// (B39, from version 10.5) and read back so; the file it gives is the file
+// read. An older file has only numbers on that line.
+TEST(BoreholeDesignFile, AResistanceNotCalculatedIsSavedAndReadBackSo) {
+    ASSERT_NE(loadResourceLibrary(1033), 0); // the inputs' names
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, kDocs, QDate(2024, 1, 2)); // one comment line: Bk is line 18 + k
+    d.boreholeResistance = kResistanceNotCalculated;
+    const QStringList written = boreholeDesignFileLines(d);
+    ASSERT_EQ(written[17 + 39], "not calculated");
+    ASSERT_EQ(written[17 + 38], "0.075"); // B38, the pipe resistance before it
+    const struct {
+        const char* what;
+        const char* version;
+        const char* line; // B39 as the file holds it
+        bool ok;
+        double resistance; // NaN: not calculated
+    } cases[] = {
+        {"not calculated", "10.5", "not calculated", true, std::nan("")},
+        {"not calculated with spaces around", "10.5", "  not calculated ", true, std::nan("")},
+        {"a number", "10.5", "0.25", true, 0.25},
+        {"0", "10.5", "0", true, 0.0},
+        {"a word of another case", "10.5", "Not Calculated", false, 0},
+        {"another word", "10.5", "not computed", false, 0},
+        {"not calculated in a 10.4 file", "10.4", "not calculated", false, 0},
+        {"a number in a 10.4 file", "10.4", "0.3", true, 0.3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList lines = written;
+        lines[0] = QStringLiteral("Corvane Data File Version ") + QLatin1String(c.version);
+        lines[17 + 39] = QString::fromLatin1(c.line);
+        BoreholeDesign back;
+        back.boreholeResistance = 0.5;
+        const DesignFileResult r = readBoreholeDesignLines(lines, back, kDocs, QStringLiteral("House.cvn"));
+        ASSERT_EQ(r.ok, c.ok) << r.message.toStdString();
+        if (!c.ok) {
+            EXPECT_EQ(r.errorNumber, 380);
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(18 + 39))) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(GetResourceText(2403).remove(u':').trimmed())) << r.message.toStdString();
+            EXPECT_EQ(back.boreholeResistance, 0.5); // a refused file changes nothing
+            continue;
+        }
+        if (std::isnan(c.resistance))
+            EXPECT_FALSE(resistanceCalculated(back.boreholeResistance)) << back.boreholeResistance;
+        else
+            EXPECT_EQ(back.boreholeResistance, c.resistance);
+        // Written again in the current version, B39 says the same.
+        const QStringList again = boreholeDesignFileLines(back);
+        EXPECT_EQ(again[17 + 39], std::isnan(c.resistance) ? QStringLiteral("not calculated")
+                                                             : QString::fromLatin1(c.line));
+        if (QLatin1String(c.version) == QLatin1String("10.5") && std::isnan(c.resistance) &&
+            QLatin1String(c.line) == QLatin1String("not calculated"))
+            EXPECT_EQ(again, written);
+    }
 }
 
 TEST(BoreholeDesignFile, CommentsTakeOneLinePerLineBreak) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 
 using namespace cvn;
@@ -123,10 +125,10 @@ TEST(BoreholeResistanceTest, DesignRoutineByConfiguration) {
     EXPECT_TRUE(r.status.ok());
     EXPECT_NEAR(d.boreholeResistance, 0.1961333, 5e-8);
 
-    d.groutConductivity = 0; // refused: 0 with a failed status
+    d.groutConductivity = 0; // refused: not calculated, with a failed status
     r = calculateBoreholeResistance(d, false);
     EXPECT_FALSE(r.status.ok());
-    EXPECT_EQ(d.boreholeResistance, 0.0);
+    EXPECT_FALSE(resistanceCalculated(d.boreholeResistance)) << d.boreholeResistance;
 
     // A ready-made coaxial probe keeps the preset value.
     d.configuration = 3;
@@ -135,6 +137,40 @@ TEST(BoreholeResistanceTest, DesignRoutineByConfiguration) {
     r = calculateBoreholeResistance(d, false);
     EXPECT_EQ(r.source, ResistanceSource::Preset);
     EXPECT_NEAR(d.boreholeResistance, 0.0865368, 5e-8);
+}
+
+// Each way a U-tube bore leaves no resistance leaves none held: never a 0
+// (or the value before) that the boxes, the file and a run would take for
+// one. The sound bore gives 0.1961333 (above); each case spoils one input.
+TEST(BoreholeResistanceTest, AUTubeBoreThatGivesNoResistanceHoldsNone) {
+    const struct {
+        const char* what;
+        std::function<void(BoreholeDesign&)> spoil;
+    } cases[] = {
+        {"grout conductivity below its rule", [](BoreholeDesign& d) { d.groutConductivity = 0.05; }},
+        {"a pipe known by its outer diameter only", [](BoreholeDesign& d) { d.borePipeDiameter[0][1] = 0; }},
+        {"no outer pipe diameter", [](BoreholeDesign& d) { d.borePipeDiameter[0][0] = 0; }},
+        // Two 1.9 in pipes need 3.8 in.
+        {"pipes that do not fit the bore", [](BoreholeDesign& d) { d.boreholeDiameter = 3.0; }},
+        // 1000 of the pipe and the grout's 0.12 leave the bore's rule (at most 1000).
+        {"a bore resistance beyond its rule", [](BoreholeDesign& d) { d.pipeResistance[0] = 1000; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d;
+        d.configuration = 0;
+        d.borePipeDiameter = {{{1.9, 1.55}, {4.5, 3.67}}};
+        d.boreholeDiameter = 5.0;
+        d.groutConductivity = 0.85;
+        d.pipePlacement = 1;
+        d.pipeResistance = {0.075, 0.075};
+        d.boreholeResistance = 0.5;
+        c.spoil(d);
+        const ResistanceResult r = calculateBoreholeResistance(d, false);
+        EXPECT_FALSE(r.status.ok());
+        EXPECT_FALSE(r.status.message().isEmpty());
+        EXPECT_FALSE(resistanceCalculated(d.boreholeResistance)) << d.boreholeResistance;
+    }
 }
 
 TEST(BoreholeResistanceTest, CoaxialWithoutFluidDataKeepsValues) {

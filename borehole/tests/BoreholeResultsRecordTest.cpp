@@ -273,7 +273,7 @@ TEST(BoreholeResultsFile, OlderFileWithoutResultsOpensWithNone) {
     d.timeModeValue = 1;
     d.results.take(BoreholeResults{}, inputsDigest(d));
     QStringList lines = boreholeDesignFileLines(d);
-    ASSERT_TRUE(lines[0].endsWith(QLatin1String("10.4")));
+    ASSERT_TRUE(lines[0].endsWith(QLatin1String("10.5")));
     // The same file as version 10.0 wrote it: the method, the record's
     // lines with its governing year and its units' capacities at the peak
     // step, the digest of the loads and the split of the loads (six lines)

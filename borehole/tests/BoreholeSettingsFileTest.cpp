@@ -168,6 +168,24 @@ TEST(BoreholeSettingsFile, RoundTrip) {
     EXPECT_EQ(d.pipeWallConductivity[1], 0.24);
 }
 
+// The defaults hand the next window no resistance "not calculated" (a word
+// no defaults file holds): a design whose bore gave none writes 0 on line 38
+// (the 18th of the fluid, soil and bore lines from 21), which reads back as 0.
+TEST(BoreholeSettingsFile, AResistanceNotCalculatedIsWrittenAs0) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));
+    BoreholeDesign saved = newDesign();
+    saved.pipeResistance[0] = 0.125;
+    saved.boreholeResistance = kResistanceNotCalculated;
+    const QStringList lines = boreholeSettingsFileLines(saved);
+    EXPECT_EQ(lines[36], "0.125"); // line 37, the pipe resistance
+    EXPECT_EQ(lines[37], "0");
+    ASSERT_TRUE(writeBoreholeSettingsFile(path, saved).ok);
+    BoreholeDesign d = newDesign();
+    ASSERT_TRUE(readBoreholeSettingsFile(path, d, false, QString()).ok);
+    EXPECT_EQ(d.boreholeResistance, 0.0);
+}
+
 TEST(BoreholeSettingsFile, Version6RaisesThePipeSizeAndStopsBeforeTheDesignerLines) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("cvnbh.ini"));

@@ -6,11 +6,13 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
+#include "borehole/core/BoreholeResistance.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHInformationTab.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/tests/RuleCoverage.h"
 #include "common/ui/FileDialogs.h"
@@ -29,6 +31,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -382,6 +385,45 @@ TEST_F(FrmBHDesignTest, AReopenedLinkedDesignShowsItsControllingSide) {
     ASSERT_EQ(v->LoadsHome(), &ab);
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("HighlightControllingSide 0")));
     EXPECT_TRUE(calc(v).calls.contains(QStringLiteral("calculatePartLoadRatios")));
+}
+
+// A design whose bore gave no resistance (a pipe resistance the bore's own
+// range cannot hold) is saved with none, and reopens showing that it was not
+// computed: not a 0 that reads as a resistance. Passing through the box says
+// nothing and changes nothing, and the window is as saved.
+TEST_F(FrmBHDesignTest, AResistanceNotCalculatedReopensShowingSo) {
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath()); // values the reader's rules take
+    d.numberOfBoreholes = static_cast<int16_t>(d.patternRows[0] * d.patternRows[1]); // as a window saves it
+    d.pipeResistance[0] = 1000;
+    ASSERT_FALSE(calculateBoreholeResistance(d, false).status.ok());
+    ASSERT_FALSE(resistanceCalculated(d.boreholeResistance));
+    const QString path = joinPath(documentsPath(), QStringLiteral("NoResistance.cvn"));
+    ASSERT_TRUE(writeBoreholeDesignFile(path, d).ok);
+    const QStringList file = readTextLines(path);
+    ASSERT_TRUE(file.contains(QStringLiteral("not calculated")));
+
+    host.opening = true;
+    host.openingFile = path;
+    frmBHDesign* v = newWindow(3);
+    host.opening = false;
+    ASSERT_TRUE(v->openedOk());
+    auto* box = v->findChild<QLineEdit*>(QStringLiteral("PIThermalResistanceText"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "not computed");
+    EXPECT_FALSE(resistanceCalculated(v->designValues().boreholeResistance));
+    EXPECT_FALSE(v->hasUnsavedChanges());
+    EXPECT_EQ(boreholeDesignFileLines(v->designValues()), file);
+
+    messages.clear();
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(box, &in);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(box, &out);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'|').toStdString();
+    EXPECT_EQ(box->text(), "not computed");
+    EXPECT_FALSE(resistanceCalculated(v->designValues().boreholeResistance));
+    EXPECT_FALSE(v->hasUnsavedChanges());
 }
 
 // The defaults file handed to the next window is tested over every kind

@@ -396,9 +396,9 @@ TEST_F(BuilderWindowTest, TheMetricSwitchShowsTheSameDesign) {
     // Typed in metres, stored in feet.
     type("txtManifoldReturnLength", QStringLiteral("3048"));
     EXPECT_DOUBLE_EQ(m().manifold(0)->runouts()->returnLength, 10000.0);
-    // Beyond 10000 ft: 0, which leaving turns into the box's zero default, 1 ft.
+    // Beyond 10000 ft: 0, the runout's own default, which leaving keeps.
     type("txtManifoldReturnLength", QStringLiteral("3048.1"));
-    EXPECT_EQ(m().manifold(0)->runouts()->returnLength, 1.0);
+    EXPECT_EQ(m().manifold(0)->runouts()->returnLength, 0.0);
     type("txtManifoldReturnLength", QStringLiteral("61"));
     w->MetricCheck()->setChecked(false);
     EXPECT_EQ(box("txtManifoldSupplyLength")->text(), QStringLiteral("200.0"));

@@ -123,7 +123,9 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
         c.unit = UnitConversion::scale(units::LitrePerGallonBuilder);
         c.minValue = 0.0;
         c.maxValue = 100000.0;
-        c.zeroDefault = 50.0;
+        // 0, the builder's own default, stays 0 when typed back: the flow is
+        // asked for where it is needed (Export).
+        c.zeroDefault = 0.0;
         m_flowBox = new NumericBox(
             m_systemFlowRate, c, ctx, [this] { return m_b.systemFlowRate; },
             [this](double x) { m_b.systemFlowRate = x; }, this);

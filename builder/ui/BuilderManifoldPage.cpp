@@ -176,7 +176,7 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
         ManifoldConstructor* f = record();
         return f ? &f->sectionExtraLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, supply, 10000, 1.0, false, [record]() -> double* {
+    m_manifoldBoxes << lengthBox(h, this, supply, 10000, 0.0, false, [record]() -> double* {
         ManifoldConstructor* f = record();
         return f ? &f->runouts()->supplyLength : nullptr;
     });
@@ -184,7 +184,7 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
         ManifoldConstructor* f = record();
         return f ? &f->runouts()->supplyExtraLength : nullptr;
     });
-    m_manifoldBoxes << lengthBox(h, this, ret, 10000, 1.0, false, [record]() -> double* {
+    m_manifoldBoxes << lengthBox(h, this, ret, 10000, 0.0, false, [record]() -> double* {
         ManifoldConstructor* f = record();
         return f ? &f->runouts()->returnLength : nullptr;
     });

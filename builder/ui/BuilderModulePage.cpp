@@ -164,7 +164,7 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
         ModuleConstructor* m = module();
         return m ? &m->circuitSeparationExtraLength : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, supply, 10000, 1.0, false, [runoutOf]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, supply, 10000, 0.0, false, [runoutOf]() -> double* {
         Runout* r = runoutOf();
         return r ? &r->supplyLength : nullptr;
     });
@@ -172,7 +172,7 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
         Runout* r = runoutOf();
         return r ? &r->supplyExtraLength : nullptr;
     });
-    m_moduleBoxes << lengthBox(h, this, ret, 10000, 1.0, false, [runoutOf]() -> double* {
+    m_moduleBoxes << lengthBox(h, this, ret, 10000, 0.0, false, [runoutOf]() -> double* {
         Runout* r = runoutOf();
         return r ? &r->returnLength : nullptr;
     });

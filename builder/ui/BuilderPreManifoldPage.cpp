@@ -79,11 +79,11 @@ BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks)
     m_preBoxes << lengthBox(h, this, section, 10000, 0.0, true, [this] { return &m_b.preManifold()->sectionLength; });
     m_preBoxes << lengthBox(h, this, sectionExtra, 10000, 0.0, true,
                             [this] { return &m_b.preManifold()->sectionExtraLength; });
-    m_preBoxes << lengthBox(h, this, supply, 10000, 1.0, false,
+    m_preBoxes << lengthBox(h, this, supply, 10000, 0.0, false,
                             [this] { return &m_b.preManifold()->runouts()->supplyLength; });
     m_preBoxes << lengthBox(h, this, supplyExtra, 1000, 0.0, false,
                             [this] { return &m_b.preManifold()->runouts()->supplyExtraLength; });
-    m_preBoxes << lengthBox(h, this, ret, 10000, 1.0, false,
+    m_preBoxes << lengthBox(h, this, ret, 10000, 0.0, false,
                             [this] { return &m_b.preManifold()->runouts()->returnLength; });
     m_preBoxes << lengthBox(h, this, retExtra, 10000, 0.0, false,
                             [this] { return &m_b.preManifold()->runouts()->returnExtraLength; });

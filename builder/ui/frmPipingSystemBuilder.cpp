@@ -1,5 +1,6 @@
 // The piping system builder window: its pages' wiring, commands, import, export, files and units.
 #include "builder/ui/frmPipingSystemBuilder.h"
+#include "builder/core/BuilderRules.h"
 
 #include "builder/core/BuilderFile.h"
 #include "builder/core/DesignLayoutImport.h"
@@ -370,6 +371,18 @@ void frmPipingSystemBuilder::btnExport_Click() {
         const WindowKind source = designImportActive ? m_importedKind : WindowKind::None;
         MsgBox(this, psb::headerFaultMessage(*fault, m_b, source), vbOKOnly | vbExclamation);
         showModule(fault->manifold, fault->module);
+        return;
+    }
+    // The piping window works the system out at the system's flow: a system
+    // without one (a new builder's 0) is said here, naming the flow, once,
+    // rather than by the piping window's refused run.
+    InputRule flow = psb::rules::flowRate();
+    flow.min = 0.0;
+    flow.minExclusive = true;
+    if (!flow.accepts(m_b.systemFlowRate)) {
+        MsgBox(this, flow.refusal(m_b.systemFlowRate, metric()), vbOKOnly | vbExclamation);
+        m_tabs->setCurrentWidget(m_fluidPage);
+        if (auto* box = m_fluidPage->findChild<QLineEdit*>(QStringLiteral("txtSystemFlowRate"))) box->setFocus();
         return;
     }
     if (exportToPiping) {

@@ -50,6 +50,15 @@ double resultsSeriesValue(const ResultsGraphSource& source, int series, int32_t 
     }
 }
 
+// The divisions of an axis of steps (months, hours) nearest to five whose
+// ticks fall on whole steps: 12 months in 6 (every second month), not in 5
+// (2.4, 4.8, ...); a count that no such division fits keeps 5.
+int wholeStepDivisions(int32_t steps) {
+    for (int d : {5, 6, 4, 3, 7, 8, 2, 9, 10, 11, 12})
+        if (steps > 0 && steps % d == 0) return d;
+    return steps > 0 && steps < 5 ? int(steps) : 5;
+}
+
 void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps,
                         int firstGraphStep, bool metric, const ChartTextSource& text) {
     chart.clearAll();
@@ -73,7 +82,7 @@ void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int
             chart.selectXAxis(1);
             chart.setTickLabelFont(kBoldAxisFont, 0);
             chart.setAxisScale(0);
-            chart.setXAxisRange(0, double(steps), 5);
+            chart.setXAxisRange(0, double(steps), wholeStepDivisions(steps));
             yTitle1 = text(metric ? 9082 : 9083);
             yTitle2 = text(metric ? 9084 : 9085);
         }

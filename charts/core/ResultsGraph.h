@@ -24,8 +24,12 @@ int resultsSeriesOfBox(int box);
 // The value of series s at a step of a source.
 double resultsSeriesValue(const ResultsGraphSource& source, int series, int32_t step);
 
+// The divisions of the X axis of a graph of `steps` steps: the nearest to
+// five whose ticks fall on whole steps (12 months: 6; 8760 hours: 5).
+int wholeStepDivisions(int32_t steps);
+
 // Builds the whole chart: steps firstGraphStep to steps of every series,
-// the X axis from 0 to steps in 5 divisions, the axis titles of the unit
+// the X axis from 0 to steps in wholeStepDivisions, the axis titles of the unit
 // system; only the EWT series and Y axis 1 shown. Every text of the chart is
 // the loaded library's.
 void CreateResultsGraph(ChartModel& chart, const ResultsGraphSource& source, int32_t steps,

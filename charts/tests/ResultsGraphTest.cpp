@@ -54,6 +54,22 @@ TEST(ResultsGraph, TheXAxisRunsFrom0ToNIn5DivisionsAndAnHourlyGraphStartsAtStep1
     EXPECT_EQ(chart.xAxis().divisions, 5);
 }
 
+// An axis in months ticks at whole months: 12 months in 6 divisions of 2
+// months (5 gave 2.4, 4.8, 7.2, 9.6); 24 in 6 of 4; 120 (ten years) in 5 of
+// 24; 13 months, which only 13 divides, fall back to 5.
+TEST(ResultsGraph, TheXAxisTicksAtWholeSteps) {
+    const struct {
+        int32_t steps;
+        int divisions;
+    } cases[] = {{12, 6}, {24, 6}, {36, 6}, {120, 5}, {8760, 5}, {1, 1}, {3, 3}, {13, 5}, {14, 7}};
+    for (const auto& c : cases) {
+        ChartModel chart;
+        StepSource source(c.steps);
+        CreateResultsGraph(chart, source, c.steps, 2, false, test::englishTexts());
+        EXPECT_EQ(chart.xAxis().divisions, c.divisions) << c.steps;
+    }
+}
+
 TEST(ResultsGraph, FewerStepsThanTheFirstStepGiveSeriesWithoutPoints) {
     ChartModel chart;
     StepSource source(1);

@@ -409,7 +409,7 @@ TEST_F(ResultsGraphWindow, AChartMessageIsShownWithOnlyAnOkButton) {
     frmEcGraph2D* w = openResultsGraph(host, ResultsGraphOpener::MainMenu);
     emit w->ecGraph1()->message("Print", "The printer could not be started.");
     ASSERT_EQ(msgBoxLog().size(), 1);
-    EXPECT_EQ(msgBoxLog()[0].text, "Print\r\nThe printer could not be started.");
+    EXPECT_EQ(msgBoxLog()[0].text, "Print\nThe printer could not be started.");
     EXPECT_EQ(msgBoxLog()[0].style & 7, int(vbOKOnly));
     EXPECT_TRUE(w->isVisible());
     w->close();

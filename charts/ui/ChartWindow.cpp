@@ -1,5 +1,6 @@
 // The frame every 2D chart window shares: chart area and options frame.
 #include "charts/ui/ChartWindow.h"
+#include "common/ui/WindowKeys.h"
 
 #include "charts/core/GraphHomes.h"
 #include "common/core/Folders.h"
@@ -26,6 +27,8 @@ ChartWindow::ChartWindow(ChartHost& host, ChartWindowKind kind, const QString& f
     : QWidget(parent), m_host(host), m_kind(kind), m_layout(layout) {
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
+    // A graph window has no Cancel: Escape closes it.
+    escapeCloses(this);
 
     picGraph = new QFrame(this);
     picGraph->setObjectName(QStringLiteral("picGraph"));

@@ -4,6 +4,7 @@
 #include "common/core/ResourceText.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -22,10 +23,47 @@ constexpr int TextBelow = 16006;         // %1 must be less than %2.
 constexpr int TextWholeNumber = 16007;   // %1 must be a whole number.
 constexpr int TextZeroOrFrom = 19360;    // %1 must be 0 or from %2 to %3.
 
+// A conversion to metric that can leave a limit with more digits than its box
+// shows.
+bool converts(const InputRule& rule, bool metric)
+{
+    return metric && rule.unit.kind != UnitConversion::None;
+}
+
+// The decimals a converted number is shown with.
+int shownDecimals(const InputRule& rule, double shown)
+{
+    if (rule.metricDigits)
+        return std::clamp(*rule.metricDigits, 0, 12);
+    if (shown == 0 || !std::isfinite(shown))
+        return 1;
+    const int lead = static_cast<int>(std::floor(std::log10(std::fabs(shown))));
+    return std::clamp(1 - lead, 1, 12);
+}
+
+// A shown number rounded to d decimals: up, down or to the nearest. A number
+// that is whole at d decimals but for the conversion's last bits stays.
+double roundedTo(double shown, int d, int direction)
+{
+    const double scale = std::pow(10.0, d);
+    const double x = shown * scale;
+    const double v = direction > 0 ? std::ceil(x - 1e-7) : direction < 0 ? std::floor(x + 1e-7) : std::round(x);
+    return v / scale;
+}
+
+QString numberText(const InputRule& rule, double shown, bool metric)
+{
+    if (converts(rule, metric) && std::isfinite(shown)) {
+        const double r = roundedTo(shown, shownDecimals(rule, shown), 0);
+        return QString::number(r == 0 ? 0.0 : r, 'g', 15);
+    }
+    return QString::number(shown, 'g', 6);
+}
+
 QString limitText(const InputRule& rule, double us, bool metric)
 {
     const double shown = rule.unit.toDisplay(us, metric);
-    QString t = QString::number(shown, 'g', 6);
+    QString t = numberText(rule, shown, metric);
     const char* suffix = metric ? rule.unitSuffixMetric : rule.unitSuffixUs;
     if (suffix && *suffix)
         t += QLatin1Char(' ') + QString::fromUtf8(suffix);
@@ -99,6 +137,39 @@ QString InputRule::valueText(double value, bool metric) const {
     return limitText(*this, value, metric);
 }
 
+InputRule InputRule::heldIn(bool metric) const
+{
+    if (!converts(*this, metric))
+        return *this;
+    InputRule r = *this;
+    // Inward, so that a value the rule takes in metric it takes in US units
+    // too (the file holds US units, and its reader judges them so); the held
+    // limit gives way by a hair for the last bits of the conversion back.
+    const auto held = [&](double limit, int direction) {
+        const double shown = unit.toDisplay(limit, true);
+        if (!std::isfinite(shown))
+            return limit;
+        const double back = unit.fromDisplay(roundedTo(shown, shownDecimals(*this, shown), direction), true);
+        const double lo = std::min(limit, back), hi = std::max(limit, back);
+        // The rounded limit only where it is the narrower one.
+        const double inner = direction > 0 ? hi : lo;
+        const double hair = 1e-12 * std::max(1.0, std::fabs(inner));
+        return direction > 0 ? inner - hair : inner + hair;
+    };
+    // A conversion that turns the scale around (none here) would swap them.
+    const bool rising = unit.toDisplay(1.0, true) >= unit.toDisplay(0.0, true);
+    if (min)
+        r.min = held(*min, rising ? 1 : -1);
+    if (max)
+        r.max = held(*max, rising ? -1 : 1);
+    return r;
+}
+
+bool InputRule::accepts(double value, bool metric) const
+{
+    return metric ? heldIn(true).accepts(value) : accepts(value);
+}
+
 bool InputRule::accepts(double value) const
 {
     if (!std::isfinite(value))
@@ -145,19 +216,22 @@ QString InputRule::refusal(double value, bool metric) const
 {
     if (messageId != 0)
         return GetResourceText(messageId);
+    // The limits as the rule holds them in the window's units.
+    const InputRule r = heldIn(metric);
+    const auto limit = [&](double us) { return limitText(r, us, metric); };
     if (integer && std::isfinite(value) && value != std::floor(value))
         return GetResourceText(TextWholeNumber).arg(name);
-    if (leastNonZero && max && (!std::isfinite(value) || (value >= 0 && value < *leastNonZero)))
+    if (leastNonZero && r.max && (!std::isfinite(value) || (value >= 0 && value < *leastNonZero)))
         return ProgramText(TextZeroOrFrom, QStringLiteral("%1 must be 0 or from %2 to %3."))
-            .arg(name, limitText(*this, *leastNonZero, metric), limitText(*this, *max, metric));
-    if (min && max && !minExclusive && !maxExclusive)
-        return GetResourceText(TextBetween).arg(name, limitText(*this, *min, metric), limitText(*this, *max, metric));
-    if (min && (!std::isfinite(value) || (minExclusive ? value <= *min : value < *min)))
-        return GetResourceText(minExclusive ? TextAbove : TextAtLeast).arg(name, limitText(*this, *min, metric));
-    if (max)
-        return GetResourceText(maxExclusive ? TextBelow : TextAtMost).arg(name, limitText(*this, *max, metric));
-    if (min)
-        return GetResourceText(minExclusive ? TextAbove : TextAtLeast).arg(name, limitText(*this, *min, metric));
+            .arg(name, limit(*leastNonZero), limit(*r.max));
+    if (r.min && r.max && !minExclusive && !maxExclusive)
+        return GetResourceText(TextBetween).arg(name, limit(*r.min), limit(*r.max));
+    if (r.min && (!std::isfinite(value) || (minExclusive ? value <= *r.min : value < *r.min)))
+        return GetResourceText(minExclusive ? TextAbove : TextAtLeast).arg(name, limit(*r.min));
+    if (r.max)
+        return GetResourceText(maxExclusive ? TextBelow : TextAtMost).arg(name, limit(*r.max));
+    if (r.min)
+        return GetResourceText(minExclusive ? TextAbove : TextAtLeast).arg(name, limit(*r.min));
     return GetResourceText(TextNotANumber).arg(name, QString::number(value));
 }
 
@@ -230,7 +304,7 @@ QString inputNameOfCaption(int textId)
 std::optional<QString> firstRefusal(const std::vector<RuledValue>& values, bool metric)
 {
     for (const auto& rv : values)
-        if (rv.rule && !rv.rule->accepts(rv.value))
+        if (rv.rule && !rv.rule->accepts(rv.value, metric))
             return rv.rule->refusal(rv.value, metric);
     return std::nullopt;
 }

@@ -39,15 +39,30 @@ struct InputRule {
     UnitConversion unit;               // how the limits are shown
     const char* unitSuffixUs = "";     // unit captions for the limits in messages
     const char* unitSuffixMetric = "";
+    // Decimals of the box a limit converted to metric is shown in (none: one
+    // decimal, and below 1 as many more as two significant digits take). The
+    // converted limits are rounded inward to them, and held so in metric:
+    // "between 3.8 and 189.2 (L/min)/3.5 kW" refuses exactly what it says.
+    std::optional<int> metricDigits;
 
+    // Judged in US units, by the limits as the rule states them.
     bool accepts(double value) const;
+    // Judged as the window shows it: in metric, by the converted limits
+    // rounded inward to the box's decimals (metricLimits).
+    bool accepts(double value, bool metric) const;
+    // The rule as it holds in a unit system: in metric, a limit that the
+    // conversion does not leave whole at the box's decimals is the rounded
+    // one (in the units the design holds), so that what its message says is
+    // what it refuses; in US units the rule itself.
+    InputRule heldIn(bool metric) const;
     // The value a box stores for an entry: the entry when accepted, else the
     // value held before it.
     double boxValue(double entry, double held) const;
     // Why a value is refused, in the user's language ("Soil diffusivity must be
     // between 0.1 and 10 ft²/day.", or the rule's own message).
     QString refusal(double value, bool metric = false) const;
-    // A value as messages show it, with its unit ("3 gpm/ton").
+    // A value as messages show it, with its unit ("3 gpm/ton"; converted to
+    // metric, at the box's decimals: "27.4 (L/min)/3.5 kW").
     QString valueText(double value, bool metric = false) const;
 };
 
@@ -125,6 +140,7 @@ template <class Input> struct InputRuleRow {
     const char* unitSuffixUs;
     const char* unitSuffixMetric;
     unsigned marks = 0;
+    std::optional<int> metricDigits = std::nullopt; // the box's decimals in metric (see InputRule)
 };
 
 // An input's name in messages from the caption text that names it: without
@@ -147,6 +163,7 @@ InputRule ruleFromTable(const InputRuleRow<Input> (&rows)[N], Input input) {
         r.unit = row.unit;
         r.unitSuffixUs = row.unitSuffixUs;
         r.unitSuffixMetric = row.unitSuffixMetric;
+        r.metricDigits = row.metricDigits;
         return r;
     }
     return {};
@@ -181,7 +198,7 @@ public:
     // Why the first input its rule refuses is refused; none when all pass.
     std::optional<QString> firstRefusal(bool metric) const {
         for (const auto& [rule, value] : m_inputs)
-            if (!rule.accepts(value))
+            if (!rule.accepts(value, metric))
                 return rule.refusal(value, metric);
         return std::nullopt;
     }

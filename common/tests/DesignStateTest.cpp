@@ -1,6 +1,7 @@
 // The results record's states, the input rules and the typed-number reading.
 
 #include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/NumberText.h"
 #include "common/core/ResultsRecord.h"
 
@@ -377,4 +378,81 @@ TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused)
     EXPECT_EQ(parseTypedNumber(QStringLiteral("1.5"), es), 1.5);
     EXPECT_FALSE(parseTypedNumber(QStringLiteral("1,2,3.4"), c));
     EXPECT_FALSE(parseTypedNumber(QStringLiteral("abc"), c));
+}
+
+// Limits converted to metric are shown and held at the decimals of their box,
+// rounded inward (a value the rule takes in metric the US file reader takes
+// too); the US limits stay as stated.
+TEST(InputRule, MetricLimitsAreHeldAsShownAtTheBoxsDecimals)
+{
+    ASSERT_EQ(loadResourceLibrary(1033), 1033); // the messages' English texts
+    struct Unload {
+        ~Unload() { unloadResourceLibrary(); }
+    } unload;
+    InputRule flow;
+    flow.name = QStringLiteral("Loop flow rate");
+    flow.min = 1.0;
+    flow.max = 50.0;
+    flow.unit = UnitConversion::scale(3.785412); // L/min per gpm
+    flow.unitSuffixUs = "gpm/ton";
+    flow.unitSuffixMetric = "(L/min)/3.5 kW";
+    InputRule inlet;
+    inlet.name = QStringLiteral("Inlet temperature");
+    inlet.min = 0.0;
+    inlet.max = 212.0;
+    inlet.unit = UnitConversion::temperature();
+    inlet.unitSuffixUs = "°F";
+    inlet.unitSuffixMetric = "°C";
+    InputRule fine = flow; // a box of two decimals
+    fine.metricDigits = 2;
+    InputRule small = flow; // a limit of a few thousandths: two significant digits
+    small.min = 0.1;
+    small.max = std::nullopt;
+    small.unit = UnitConversion::scale(0.09290304);
+    small.unitSuffixMetric = "m²/day";
+
+    // 1 and 50 gpm/ton are 3.785412 and 189.2706 L/min; 0 °F is -17.777… °C.
+    struct Said {
+        const InputRule* rule;
+        bool metric;
+        const char* text;
+    } said[] = {
+        {&flow, true, "Loop flow rate must be between 3.8 (L/min)/3.5 kW and 189.2 (L/min)/3.5 kW."},
+        {&flow, false, "Loop flow rate must be between 1 gpm/ton and 50 gpm/ton."},
+        {&inlet, true, "Inlet temperature must be between -17.7 °C and 100 °C."},
+        {&fine, true, "Loop flow rate must be between 3.79 (L/min)/3.5 kW and 189.27 (L/min)/3.5 kW."},
+        {&small, true, "Loop flow rate must be at least 0.0093 m²/day."}, // 0.009290304
+    };
+    for (const Said& s : said)
+        EXPECT_EQ(s.rule->refusal(-1000, s.metric).toStdString(), s.text);
+
+    // What is said is what is refused: entries typed in metric at the limits.
+    const auto typed = [](const InputRule& r, double shown) { return r.unit.fromDisplay(shown, true); };
+    struct Entry {
+        const InputRule* rule;
+        double shown;
+        bool metric, us;
+    } entries[] = {
+        {&flow, 3.8, true, true},     {&flow, 3.79, false, true}, {&flow, 3.78, false, false},
+        {&flow, 189.2, true, true},   {&flow, 189.25, false, true}, {&flow, 189.3, false, false},
+        {&inlet, -17.7, true, true},  {&inlet, -17.75, false, true}, {&inlet, -17.8, false, false},
+        {&inlet, 100.0, true, true},  {&fine, 3.79, true, true},   {&fine, 189.27, true, true},
+        {&fine, 3.789, false, true}, {&small, 0.0093, true, true}, {&small, 0.00929, false, false},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.rule->name.toStdString() + " " + std::to_string(e.shown));
+        const double held = typed(*e.rule, e.shown);
+        EXPECT_EQ(e.rule->accepts(held, true), e.metric);
+        EXPECT_EQ(e.rule->accepts(held, false), e.us);
+        // Nothing the metric rule takes is refused in US units (the file's).
+        if (e.metric) EXPECT_TRUE(e.rule->accepts(held));
+    }
+    // A value shown at the box's decimals, nearest: 7.25 gpm/ton is 27.444 L/min.
+    EXPECT_EQ(flow.valueText(7.25, true).toStdString(), "27.4 (L/min)/3.5 kW");
+    EXPECT_EQ(fine.valueText(7.25, true).toStdString(), "27.44 (L/min)/3.5 kW");
+    EXPECT_EQ(flow.valueText(7.25, false).toStdString(), "7.25 gpm/ton");
+    // The pre-run check judges as the box does.
+    std::vector<RuledValue> values{{&flow, typed(flow, 3.79)}};
+    EXPECT_TRUE(firstRefusal(values, true).has_value());
+    EXPECT_FALSE(firstRefusal(values, false).has_value());
 }

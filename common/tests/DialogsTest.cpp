@@ -36,6 +36,27 @@ TEST(DialogsTest, MessageBoxesAnsweredAndRecorded) {
     EXPECT_EQ(MsgBox(nullptr, "x"), vbOK);
 }
 
+// A message shows its lines as lines (a carriage return alone ends one, as
+// messages made for Windows end them) and the Korean particle its word takes.
+TEST(DialogsTest, MessageTextsAreWholeAndGrammatical) {
+    clearMsgBoxLog();
+    setMsgBoxAnswerer([](const MsgBoxCall&) { return int(vbOK); });
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"check the pipes of this circuit:\rCircuit #39", "check the pipes of this circuit:\nCircuit #39"},
+        {"one\r\ntwo\nthree", "one\ntwo\nthree"},
+        {"주당 일수은(는) 0에서 7 사이여야 합니다.", "주당 일수는 0에서 7 사이여야 합니다."},
+    };
+    for (const auto& c : cases)
+        MsgBox(nullptr, QString::fromUtf8(c.text), vbExclamation);
+    ASSERT_EQ(msgBoxLog().size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < msgBoxLog().size(); ++i)
+        EXPECT_EQ(msgBoxLog()[i].text.toStdString(), cases[i].shown);
+    setMsgBoxAnswerer(nullptr);
+}
+
 // Within one command a notice is told once; questions are asked every time,
 // a nested scope joins the outer one, and the next command tells it again.
 TEST(DialogsTest, ACommandTellsEachNoticeOnce) {

@@ -1,6 +1,8 @@
 // Message boxes with the program's return codes, answerable by tests.
 #include "common/ui/MessageBox.h"
 
+#include "common/core/KoreanParticles.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -46,7 +48,15 @@ void returnTo(QWidget* window, QWidget* focus) {
 }
 } // namespace
 
-int MsgBox(QWidget* parent, const QString& text, int style, const QString& title) {
+int MsgBox(QWidget* parent, const QString& message, int style, const QString& title) {
+    // A Korean message made with a word put in takes the particle the word
+    // needs ("주당 일수는", where the library writes "%1은(는)"); a line
+    // ended by a carriage return alone (as messages made for Windows end
+    // them) ends as every line here does, not run into the next one
+    // ("this circuit:Circuit #39").
+    QString text = withKoreanParticles(message);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
     if ((style & 7) == vbOKOnly && scope().depth > 0) {
         const QPair<QString, int> notice{text, style};
         if (scope().shown.contains(notice)) return vbOK;

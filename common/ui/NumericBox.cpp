@@ -72,7 +72,7 @@ bool NumericBox::guarded() const { return m_context.settingUnits && m_context.se
 bool NumericBox::inRange(double v) const {
     // A rule and a check of the box's own (one that involves other inputs)
     // must both take the value.
-    if (m_config.inputRule && !m_config.inputRule->accepts(v)) return false;
+    if (m_config.inputRule && !m_config.inputRule->accepts(v, m_context.metric && m_context.metric())) return false;
     if (m_config.inputRule && !m_config.accepts) return true;
     if (m_config.accepts) return m_config.accepts(v);
     if (m_config.minValue && v < *m_config.minValue) return false;
@@ -105,7 +105,10 @@ double NumericBox::toHeld(double shown, bool metric) const {
 QString NumericBox::displayText() const {
     const bool metric = m_context.metric && m_context.metric();
     const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
-    const double shown = toShown(m_get(), metric);
+    const double held = m_get();
+    // A value that could not be worked out says so.
+    if (std::isnan(held) && !m_config.notANumberText.isEmpty()) return m_config.notANumberText;
+    const double shown = toShown(held, metric);
     // A value a rule holds the box to is shown as held: never a value other
     // than 0 as 0, which leaving the box would read back as an empty entry.
     return m_config.nonZeroShown || m_config.inputRule ? FormatNonZero(shown, pat) : Format(shown, pat);
@@ -222,7 +225,11 @@ void NumericBox::leave() {
     // An empty box the focus only passed through holds no entry: there is
     // nothing to judge, replace or say (what its member holds is judged where
     // it is used, at a run or a save).
-    if (!edited && m_edit && m_edit->text().trimmed().isEmpty()) {
+    // Nor does a box that shows, as it was shown, that its value could not
+    // be worked out.
+    const bool showsNoNumber = std::isnan(entered) && !m_config.notANumberText.isEmpty() && m_edit &&
+                               m_edit->text() == m_config.notANumberText;
+    if (!edited && m_edit && (m_edit->text().trimmed().isEmpty() || showsNoNumber)) {
         m_leftEntryStart.reset();
         if (afterLeave) afterLeave();
         return;
@@ -300,7 +307,7 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
         // A box whose window gives text that is no number a value of its
         // own keeps it (NaN: its setter decides), where the rule takes it.
         const double own = m_config.mismatchValue;
-        if (std::isnan(own) || rule.accepts(own)) replacement = own;
+        if (std::isnan(own) || rule.accepts(own, metric)) replacement = own;
     }
     if (replacement != held) {
         m_set(replacement);

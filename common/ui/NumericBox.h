@@ -94,6 +94,9 @@ struct BoxConfig {
     // the window again (twins, and values worked out of the entry), so that
     // no box shows another number than its design holds.
     bool followsDesign = false;
+    // What the box shows for a value held as no number: a value that could
+    // not be calculated ("not computed"); empty: the pattern's own text.
+    QString notANumberText;
 };
 
 // What a box needs of its window.

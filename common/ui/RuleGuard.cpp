@@ -57,7 +57,7 @@ void RuleGuard::leave() {
         } catch (const VbError&) {
             // a number beyond a double: no number
         }
-        if (held && !m_b.rule.accepts(*held)) {
+        if (held && !m_b.rule.accepts(*held, metric)) {
             why = m_b.rule.refusal(*held, metric);
         } else if (!held) {
             // No number: the box shows again what it showed before the entry,
@@ -67,7 +67,7 @@ void RuleGuard::leave() {
             if (m_edit) m_edit->setText(m_textBefore);
         }
     }
-    if (m_b.get && m_b.set && !m_b.rule.accepts(m_b.get()) && m_b.rule.replacement) {
+    if (m_b.get && m_b.set && !m_b.rule.accepts(m_b.get(), metric) && m_b.rule.replacement) {
         m_b.set(*m_b.rule.replacement);
         if (!why) why = m_b.rule.refusal(m_b.get(), metric);
     }

@@ -4,6 +4,7 @@
 // reads back to the same lines. Linked to a block of loads, its Calculate
 // (design day) ends with finite, non-negative lengths or a message, and
 // nothing escapes it.
+#include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/TextFile.h"
 #include "designframe/core/LoadsDigestLine.h"
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!boreholeRule(BhInput::RowsAcross).accepts(d.patternRows[0]) ||
         !boreholeRule(BhInput::RowsDown).accepts(d.patternRows[1]) || d.numberOfBoreholes < 0)
         fuzz::broken("a pattern outside its rule");
-    if (!boreholeRule(BhInput::BoreholeResistance).accepts(d.boreholeResistance))
+    // A resistance is one its rule takes, or one saved as not calculated.
+    if (resistanceCalculated(d.boreholeResistance) &&
+        !boreholeRule(BhInput::BoreholeResistance).accepts(d.boreholeResistance))
         fuzz::broken("a resistance outside its rule");
     for (double v : {d.totalLength[0], d.totalLength[1], d.minCondenserCapacity, d.coolingTowerHours})
         if (!std::isfinite(v)) fuzz::broken("a value that is not finite");

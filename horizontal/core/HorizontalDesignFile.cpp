@@ -636,7 +636,9 @@ void InitializeDesign(HorizontalDesign& d, const QString& documentsFolder) {
     d.configurationType = OneColumn;
     d.offsetOn = 0;
     d.fixedLengthModeOn = false;
-    d.fixedAreaDimensions = {120, 400};
+    // The field as wide as its one trench lies, 20 ft, as the trenches work
+    // it out: the width shown before any entry is the one an entry gives.
+    d.fixedAreaDimensions = {20, 400};
     d.savedFixedAreaDimensions = {120, 400};
     d.reservedTrenchNumber = d.trenchNumber;
     startEnergySlab(d);

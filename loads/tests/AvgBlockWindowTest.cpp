@@ -148,6 +148,44 @@ TEST_F(AvgBlockWindowTest, PastedMonthlyTableGivesTheDesignDayLoads) {
     }
 }
 
+// A table pasted with its header and its months (as a spreadsheet copies
+// it) gives the numbers of the same table without them; text where a number
+// belongs changes nothing and says where.
+TEST_F(AvgBlockWindowTest, PastedTableWithItsLabelsIsReadAsMeant) {
+    QStringList said;
+    setMsgBoxAnswerer([&](const MsgBoxCall& m) {
+        said << m.text;
+        return int(vbNo);
+    });
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    QStringList rows{QStringLiteral("Month\tCooling (kBtu)\tPeak (kBtu/h)\tHeating (kBtu)\tPeak (kBtu/h)")};
+    for (int m = 0; m < 12; ++m)
+        rows << QStringLiteral("%1\t%2\t%3\t%4\t%5")
+                    .arg(QLatin1String(months[m]))
+                    .arg(m == 0 ? 37200 : 0)
+                    .arg(m == 0 ? 100 : 0)
+                    .arg(m == 11 ? 4000 : 0)
+                    .arg(m == 11 ? 80 : 0);
+    click(QStringLiteral("LONewCommand"));
+    click(QStringLiteral("LOEqvHoursCommand_2"));
+    QGuiApplication::clipboard()->setText(rows.join(u'\n') + u'\n');
+    click(QStringLiteral("cmdImport_3"));
+    EXPECT_TRUE(said.isEmpty()) << said.join(u'|').toStdString();
+    EXPECT_EQ(zone().totalLoads(0, 0), 37200);
+    EXPECT_EQ(zone().peakLoads(0, 0), 100000); // kBtu/h held in Btu/h
+    EXPECT_EQ(zone().totalLoads(11, 1), 4000);
+    EXPECT_EQ(zone().peakLoads(11, 1), 80000);
+    EXPECT_EQ(zone().totalLoads(1, 0), 0);
+    // A word in a cell: nothing pasted, the row and column named.
+    rows[4] = QStringLiteral("Apr\t10\tten\t0\t0");
+    QGuiApplication::clipboard()->setText(rows.join(u'\n'));
+    click(QStringLiteral("cmdImport_3"));
+    EXPECT_EQ(said.join(u'|').toStdString(),
+              "Row 5, column 3 of the pasted table: \"ten\" is not a number. Nothing was pasted.");
+    EXPECT_EQ(zone().totalLoads(3, 0), 0);
+    EXPECT_EQ(zone().totalLoads(0, 0), 37200);
+}
+
 // The cell editor: Enter moves it down its column (December to January),
 // typing stores in the unit shown, and Ctrl+V pastes a column from the cell
 // on, lines after December ignored.

@@ -28,4 +28,61 @@ TEST(PastedTextTest, LinesEndedByAnyLineEnd) {
     EXPECT_EQ(cvn::firstPastedLine("12"), "12");
 }
 
+// A table as a person pastes it from a spreadsheet: a header row and a
+// label column (month names in any language, or the rows' own numbers) are
+// left out; text where a number belongs takes nothing and says where, as the
+// spreadsheet counts (header and labels included).
+TEST(PastedTextTest, TablesReadAsMeant) {
+    using Rows = std::vector<std::vector<double>>;
+    const struct {
+        const char* what;
+        const char* text;
+        int maxRows, columns, firstRow;
+        Rows rows;
+        bool header, labels;
+        const char* refusal;
+    } cases[] = {
+        {"numbers alone", "100\t5\t200\t6\n110\t7\t0\t0\n", 12, 4, 1, {{100, 5, 200, 6}, {110, 7, 0, 0}}, false,
+         false, nullptr},
+        {"English months", "Jan\t100\t5\t200\t6\r\nFeb\t110\t7\t0\t0\r\n", 12, 4, 1,
+         {{100, 5, 200, 6}, {110, 7, 0, 0}}, false, true, nullptr},
+        {"Spanish months", "Ene\t100\t5\t200\t6\nFeb\t110\t7\t0\t0", 12, 4, 1, {{100, 5, 200, 6}, {110, 7, 0, 0}},
+         false, true, nullptr},
+        {"Korean months", "1월\t100\t5\t200\t6\n2월\t110\t7\t0\t0\n", 12, 4, 1, {{100, 5, 200, 6}, {110, 7, 0, 0}},
+         false, true, nullptr},
+        {"header and months", "Month\tCooling\tPeak\tHeating\tPeak\nJan\t100\t5\t200\t6\n", 12, 4, 1,
+         {{100, 5, 200, 6}}, true, true, nullptr},
+        {"header alone over numbers", "Cooling\tPeak\n100\t5\n", 12, 2, 1, {{100, 5}}, true, false, nullptr},
+        {"row numbers", "1\t100\t5\t200\t6\n2\t110\t7\t0\t0\n", 12, 4, 1, {{100, 5, 200, 6}, {110, 7, 0, 0}},
+         false, true, nullptr},
+        // Numbers that fill the table are its numbers, however they run.
+        {"first column of numbers that fill the table", "1\t100\t5\t200\n2\t110\t7\t0\n", 12, 4, 1,
+         {{1, 100, 5, 200}, {2, 110, 7, 0}}, false, false, nullptr},
+        {"months of a paste from April", "4\t100\n5\t110\n", 9, 1, 4, {{100}, {110}}, false, true, nullptr},
+        {"one month's row into a column", "Jan\t100\t5\t200\t6", 12, 4, 1, {{100, 5, 200, 6}}, false, true, nullptr},
+        {"empty cells read 0", "100\t\t200\t6\n", 12, 4, 1, {{100, 0, 200, 6}}, false, false, nullptr},
+        {"further rows and columns left", "1\t2\t3\n4\t5\t6\n7\t8\t9\n", 2, 2, 1, {{1, 2}, {4, 5}}, false,
+         false, nullptr},
+        {"text in a cell", "Jan\t100\tabc\t200\t6\n", 12, 4, 1, {}, false, true,
+         "Row 1, column 3 of the pasted table: \"abc\" is not a number. Nothing was pasted."},
+        {"text below a header", "Month\tLoad\nJan\t100\nFeb\tn/a\n", 12, 1, 1, {}, true, true,
+         "Row 3, column 2 of the pasted table: \"n/a\" is not a number. Nothing was pasted."},
+        {"a label in one row only", "Jan\t100\n200\t300\n", 12, 2, 1, {}, false, false,
+         "Row 1, column 1 of the pasted table: \"Jan\" is not a number. Nothing was pasted."},
+        {"a unit after a number", "100\t5 kBtu/h\n", 12, 2, 1, {}, false, false,
+         "Row 1, column 2 of the pasted table: \"5 kBtu/h\" is not a number. Nothing was pasted."},
+        {"nothing", "", 12, 4, 1, {}, false, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const PastedTable t = readPastedTable(QString::fromUtf8(c.text), c.maxRows, c.columns, c.firstRow);
+        EXPECT_EQ(t.rows, c.rows);
+        EXPECT_EQ(t.refusal.value_or(QString()).toStdString(), c.refusal ? c.refusal : "");
+        if (!c.refusal) {
+            EXPECT_EQ(t.headerSkipped, c.header);
+            EXPECT_EQ(t.labelsSkipped, c.labels);
+        }
+    }
+}
+
 } // namespace

@@ -39,15 +39,6 @@ namespace cvn {
 namespace {
 using loadsui::R;
 
-// The leading number of a pasted line or cell; 0 when there is none or it is beyond a double.
-double pastedNumber(const QString& text) {
-    try {
-        return Val(text);
-    } catch (const VbError&) {
-        return 0;
-    }
-}
-
 } // namespace
 
 AvgBlockMonthlyPane::AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data,
@@ -217,11 +208,11 @@ static double asTyped(double stored) {
 
 // The cells of the table in the order of a pasted row: cooling total,
 // cooling peak, heating total, heating peak.
-std::optional<QString> AvgBlockMonthlyPane::storePastedCell(cvn::Zone& z, int month, int column, const QString& text,
+std::optional<QString> AvgBlockMonthlyPane::storePastedCell(cvn::Zone& z, int month, int column, double entry,
                                                     bool metric) {
     const int mode = column / 2;
     const bool peak = column % 2 == 1;
-    double v = asTyped(monthlyEntryToStored(pastedNumber(text), peak, metric));
+    double v = asTyped(monthlyEntryToStored(entry, peak, metric));
     // Beyond what a month can hold the cell becomes 0, saying why.
     std::optional<QString> refused;
     const InputRule rule = loadsRule(LoadsInput::MonthlyLoad);
@@ -239,21 +230,27 @@ std::optional<QString> AvgBlockMonthlyPane::storePastedCell(cvn::Zone& z, int mo
 void AvgBlockMonthlyPane::PasteMonthlyColumn() {
     const EditorCell c = findEditorCell();
     const QClipboard* clip = QGuiApplication::clipboard();
-    const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
-    if (lines.isEmpty()) return;
     Zone* z = m_hooks.zone(0);
     if (!z || c.column == EditorCell::None) return;
-    // Each line fills the editor's month and the ones after it; a line of
+    // Each row fills the editor's month and the ones after it; a row of
     // several cells (tab-separated) spreads to the cells on the right, in
-    // the order of the table paste, never into one number.
+    // the order of the table paste, never into one number. A header row and
+    // a label column (the months) are left out; text where a number belongs
+    // takes nothing, saying where.
     const int first = 2 * c.mode + (c.column == EditorCell::Peak ? 1 : 0);
+    const PastedTable table = readPastedTable(clip ? clip->text() : QString(), 12 - c.row, 4 - first, c.row + 1);
+    if (table.refusal) {
+        MsgBox(m_window, *table.refusal, vbExclamation);
+        return;
+    }
+    if (table.rows.empty()) return;
     QString refused; // the first cell refused
-    for (int k = 0; k < lines.size(); ++k) {
-        const int month = c.row + k;
+    for (size_t k = 0; k < table.rows.size(); ++k) {
+        const int month = c.row + int(k);
         if (month > 11) break;
-        const QStringList cells = lines[k].split(QLatin1Char('\t'));
-        for (int j = 0; j < cells.size() && first + j < 4; ++j)
-            if (auto why = storePastedCell(*z, month, first + j, cells[j], m_pane.metric());
+        const std::vector<double>& cells = table.rows[k];
+        for (size_t j = 0; j < cells.size() && first + int(j) < 4; ++j)
+            if (auto why = storePastedCell(*z, month, first + int(j), cells[j], m_pane.metric());
                 why && refused.isEmpty())
                 refused = *why;
     }
@@ -263,18 +260,22 @@ void AvgBlockMonthlyPane::PasteMonthlyColumn() {
     if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
 }
 
-void AvgBlockMonthlyPane::PasteMonthlyTable() {
+bool AvgBlockMonthlyPane::PasteMonthlyTable() {
     const QClipboard* clip = QGuiApplication::clipboard();
-    const QStringList lines = pastedLines(clip ? clip->text() : QString(), 12);
-    if (lines.isEmpty()) return;
     Zone* z = m_hooks.zone(0);
-    if (!z) return;
+    if (!z) return false;
+    const PastedTable table = readPastedTable(clip ? clip->text() : QString(), 12, 4);
+    if (table.refusal) {
+        MsgBox(m_window, *table.refusal, vbExclamation);
+        return false;
+    }
+    if (table.rows.empty()) return false;
     const bool metric = m_pane.metric();
     QString refused; // the first cell refused
-    for (int month = 0; month < lines.size(); ++month) {
-        const QStringList cells = lines[month].split(QLatin1Char('\t'));
+    for (size_t month = 0; month < table.rows.size(); ++month) {
+        const std::vector<double>& cells = table.rows[month];
         for (int k = 0; k < 4; ++k)
-            if (auto why = storePastedCell(*z, month, k, k < cells.size() ? cells[k] : QString(), metric);
+            if (auto why = storePastedCell(*z, int(month), k, size_t(k) < cells.size() ? cells[size_t(k)] : 0.0, metric);
                 why && refused.isEmpty())
                 refused = *why;
     }
@@ -283,6 +284,7 @@ void AvgBlockMonthlyPane::PasteMonthlyTable() {
     cvn::setVisible(m_pane.txtImport1, false);
     cvn::setEnabled(m_cmdImport[1], true);
     if (!refused.isEmpty()) MsgBox(m_window, refused, vbExclamation);
+    return true;
 }
 
 // ---------------------------------------------------------------- the table's commands
@@ -337,7 +339,7 @@ void AvgBlockMonthlyPane::cmdImport_Click(int Index) {
             m_hooks.hybridRefusal();
             return;
         }
-        PasteMonthlyTable();
+        if (!PasteMonthlyTable()) return; // nothing taken: the table stays as it was
         m_loads.designDayMode = false;
         m_loads.noMonthlyLoads = false;
         cvn::setEnabled(m_cmdImport[1], true);

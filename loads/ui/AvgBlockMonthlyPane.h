@@ -70,8 +70,8 @@ private:
     void setEditorTextQuietly(const QString& text);
     void PasteMonthlyColumn();
     // The cell's value; the refusal when its rule refused it (the cell is then 0).
-    std::optional<QString> storePastedCell(Zone& z, int month, int column, const QString& text, bool metric);
-    void PasteMonthlyTable();
+    std::optional<QString> storePastedCell(Zone& z, int month, int column, double entry, bool metric);
+    bool PasteMonthlyTable(); // false: nothing taken
     void deriveDesignDayFromTable();
 
     QWidget* m_window;

@@ -1,5 +1,12 @@
-// Lines of pasted clipboard text, whatever ends them.
+// Lines of pasted clipboard text, whatever ends them, and a pasted table.
 #include "loads/ui/PastedText.h"
+
+#include "common/core/Format.h"
+#include "common/core/NumberText.h"
+#include "common/core/Resources.h"
+
+#include <QLocale>
+#include <cmath>
 
 namespace cvn {
 
@@ -23,6 +30,94 @@ QString firstPastedLine(const QString& text) {
     while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
         ++end;
     return text.left(end);
+}
+
+namespace {
+
+constexpr int TextPastedNotANumber = 21150; // Row %1, column %2 of the pasted table: "%3" is not a number. ...
+
+// A cell as a number: nothing (an empty cell) reads 0; text gives none. A
+// spreadsheet copies numbers in the user's locale, digit groups included
+// ("1,234.5"), or in the C locale.
+std::optional<double> cellNumber(const QString& cell) {
+    const QString t = cell.trimmed();
+    if (t.isEmpty()) return 0.0;
+    bool ok = false;
+    double v = displayLocale().toDouble(t, &ok);
+    if (!ok) v = QLocale::c().toDouble(t, &ok);
+    if (ok && std::isfinite(v)) return v;
+    if (const auto typed = parseTypedNumber(t, displayLocale()); typed && std::isfinite(*typed)) return typed;
+    return std::nullopt;
+}
+
+bool isText(const QString& cell) {
+    return !cell.trimmed().isEmpty() && !cellNumber(cell);
+}
+
+} // namespace
+
+PastedTable readPastedTable(const QString& text, int maxRows, int columns, int firstRow) {
+    PastedTable table;
+    QStringList lines = pastedLines(text, maxRows + 1);
+    while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    std::vector<QStringList> cells;
+    for (const QString& line : lines)
+        cells.push_back(line.split(QLatin1Char('\t')));
+    if (cells.empty()) return table;
+    // A header: a first row with text and no number (an empty cell is no number).
+    int first = 0;
+    {
+        bool anyText = false, anyNumber = false;
+        for (const QString& c : cells[0]) {
+            if (isText(c))
+                anyText = true;
+            else if (!c.trimmed().isEmpty())
+                anyNumber = true;
+        }
+        if (anyText && !anyNumber && cells.size() > 1) {
+            first = 1;
+            table.headerSkipped = true;
+        }
+    }
+    const int dataRows = std::min<int>(int(cells.size()) - first, maxRows);
+    // A label column: text in the first cell of every row of data (month
+    // names), or the rows' own numbers there (1, 2, 3 or the months the
+    // paste starts at) with one cell more than the table takes.
+    bool labels = dataRows > 0;
+    bool numbered = dataRows > 0;
+    for (int r = 0; r < dataRows; ++r) {
+        const QStringList& row = cells[size_t(first + r)];
+        if (!isText(row[0])) labels = false;
+        const std::optional<double> n = cellNumber(row[0]);
+        const bool own = n && !row[0].trimmed().isEmpty() &&
+                         (*n == r + 1 || *n == firstRow + r) && row.size() == columns + 1;
+        if (!own) numbered = false;
+    }
+    // Row numbers that run 1, 2, 3 from the first month are the same as the
+    // months: either way they are the rows' own numbers.
+    const int skip = labels || numbered ? 1 : 0;
+    table.labelsSkipped = skip == 1;
+    for (int r = 0; r < dataRows; ++r) {
+        const QStringList& row = cells[size_t(first + r)];
+        std::vector<double> numbers;
+        for (int c = skip; c < row.size() && c - skip < columns; ++c) {
+            const std::optional<double> v = cellNumber(row[c]);
+            if (!v) {
+                table.rows.clear();
+                table.refusal = ProgramText(TextPastedNotANumber,
+                                            QStringLiteral("Row %1, column %2 of the pasted table: \"%3\" is not a "
+                                                           "number. Nothing was pasted."))
+                                    .arg(first + r + 1)
+                                    .arg(c + 1)
+                                    .arg(row[c].trimmed());
+                return table;
+            }
+            numbers.push_back(*v);
+        }
+        table.rows.push_back(std::move(numbers));
+    }
+    return table;
 }
 
 } // namespace cvn

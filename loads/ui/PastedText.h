@@ -1,9 +1,17 @@
 #pragma once
 // Lines of pasted clipboard text. The clipboard ends lines with CR LF on some
 // systems and LF alone on others: both (and a lone CR) end a line.
+//
+// A table pasted from a spreadsheet is read as a person means it: a header
+// row (a first row with no number in it) and a leading label column (month
+// names in any language, "Jan", "Ene", "1월", or the rows' numbers) are
+// recognised and left out; a cell with text where a number belongs refuses
+// the whole paste, naming its row and column as the spreadsheet shows them.
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace cvn {
 
@@ -13,5 +21,22 @@ QStringList pastedLines(const QString& text, int maxLines);
 
 // The text before the first line end (the whole text without one).
 QString firstPastedLine(const QString& text);
+
+struct PastedTable {
+    // The numbers of each row of data, at most `columns` each (an empty
+    // cell reads 0; a row with fewer cells has fewer numbers).
+    std::vector<std::vector<double>> rows;
+    bool headerSkipped = false;
+    bool labelsSkipped = false;
+    // Why nothing is to be taken: text where a number belongs, with its row
+    // and column in the pasted text (counted from 1, header and labels
+    // included). Set, `rows` is empty.
+    std::optional<QString> refusal;
+};
+
+// Reads at most maxRows rows of data of `columns` numbers each. firstRow is
+// the number (from 1) of the table row the paste starts at (a month), which
+// the rows' own numbers in a label column may follow.
+PastedTable readPastedTable(const QString& text, int maxRows, int columns, int firstRow = 1);
 
 } // namespace cvn

@@ -620,20 +620,27 @@ bool frmImport1::eventFilter(QObject* watched, QEvent* e) {
 // ---- Pastes -------------------------------------------------------------
 
 void frmImport1::PasteImportColumn() {
-    const QStringList lines = cvn::pastedLines(QGuiApplication::clipboard()->text(), 12);
-    if (lines.isEmpty() || m_editColumn < 0) return;
-    // Each line fills the editor's month and the ones after it; a line of
+    if (m_editColumn < 0) return;
+    // Each row fills the editor's month and the ones after it; a row of
     // several cells (tab-separated) spreads to the cells on the right in the
-    // order of the table paste, never into one number.
+    // order of the table paste, never into one number. A header row and a
+    // label column are left out; text where a number belongs takes nothing.
     const int first = 2 * m_side + (m_editColumn == 0 ? 0 : 1);
+    const cvn::PastedTable table =
+        cvn::readPastedTable(QGuiApplication::clipboard()->text(), 12 - m_editRow, 4 - first, m_editRow + 1);
+    if (table.refusal) {
+        MsgBox(this, *table.refusal, vbExclamation);
+        return;
+    }
+    if (table.rows.empty()) return;
     bool sideChanged[2] = {false, false};
-    for (int k = 0; k < lines.size(); ++k) {
-        const int month = m_editRow + k;
+    for (size_t k = 0; k < table.rows.size(); ++k) {
+        const int month = m_editRow + int(k);
         if (month > 11) break;
-        const QStringList cells = lines[k].split(QLatin1Char('\t'));
-        for (int j = 0; j < cells.size() && first + j < 4; ++j) {
-            storePastedCell(month, first + j, cells[j]);
-            sideChanged[(first + j) / 2] = true;
+        const std::vector<double>& cells = table.rows[k];
+        for (size_t j = 0; j < cells.size() && first + int(j) < 4; ++j) {
+            storePastedCell(month, first + int(j), cells[j]);
+            sideChanged[(first + int(j)) / 2] = true;
         }
     }
     for (int m = 0; m < 2; ++m)
@@ -647,12 +654,12 @@ void frmImport1::PasteImportColumn() {
 }
 
 // A pasted cell (column 0 cooling total, 1 cooling peak, 2 heating total,
-// 3 heating peak) is read and kept as a typed one: in the window's units, and
-// 0 when it is not above 0.
-void frmImport1::storePastedCell(int month, int column, const QString& text) {
+// 3 heating peak) is kept as a typed one: in the window's units, and 0 when
+// it is not above 0.
+void frmImport1::storePastedCell(int month, int column, double entry) {
     const int m = column / 2;
     const bool peak = column % 2 == 1;
-    double v = cvn::Val(text);
+    double v = entry;
     if (peak) v *= 1000;
     if (MetricCheck() == 1) v /= kKwPerKbtuh;
     if (!std::isfinite(v) || v <= 0) v = 0;
@@ -663,12 +670,16 @@ void frmImport1::storePastedCell(int month, int column, const QString& text) {
 }
 
 void frmImport1::PasteImportTable() {
-    const QStringList rows = cvn::pastedLines(QGuiApplication::clipboard()->text(), 12);
-    if (rows.isEmpty()) return;
-    for (int month = 0; month < rows.size(); ++month) {
-        const QStringList fields = rows[month].split(QLatin1Char('\t'));
+    const cvn::PastedTable table = cvn::readPastedTable(QGuiApplication::clipboard()->text(), 12, 4);
+    if (table.refusal) {
+        MsgBox(this, *table.refusal, vbExclamation);
+        return;
+    }
+    if (table.rows.empty()) return;
+    for (size_t month = 0; month < table.rows.size(); ++month) {
+        const std::vector<double>& cells = table.rows[month];
         for (int i = 0; i < 4; ++i)
-            storePastedCell(month, i, i < fields.size() ? fields[i] : QString());
+            storePastedCell(int(month), i, size_t(i) < cells.size() ? cells[size_t(i)] : 0.0);
     }
     for (int m = 0; m < 2; ++m) {
         sumYear(m);

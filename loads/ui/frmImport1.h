@@ -77,7 +77,7 @@ private:
     void ShowImportCaptions();
     void ShowImportValues();
     void PasteImportColumn();
-    void storePastedCell(int month, int column, const QString& text);
+    void storePastedCell(int month, int column, double entry);
     void PasteImportTable();
     void commonEnd();
 

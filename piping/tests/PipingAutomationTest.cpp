@@ -198,7 +198,7 @@ TEST_F(PipingAutomationTest, ImportWhoseCalculationStopsLeavesTheWindowAsItWas) 
     const QStringList shown = messages();
     EXPECT_TRUE(
         shown.contains(QStringLiteral("Reverse Return system requires a minimum of 2 cascaded Reverse "
-                                      "Return pipe pairs (3 Circuits).\rGHX Module #01 - Pipe Section #01")))
+                                      "Return pipe pairs (3 Circuits).\nGHX Module #01 - Pipe Section #01")))
         << shown.join(QLatin1Char('|')).toStdString();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.last().startsWith(QStringLiteral("The piping system was not imported")));

@@ -763,6 +763,27 @@ TEST_F(FinanceReports, PrintRunsTheSelectionDialogThenThePreview) {
     }
 }
 
+// The options window is as wide as its title bar needs to show its title
+// whole in every language. Under openbox at 1024 x 768 the Spanish window,
+// 380 px wide, showed "Opciones del inform…el módulo financiero"; at 400 px
+// the title shows whole.
+TEST_F(FinanceReports, TheOptionsWindowShowsItsTitleWholeInEveryLanguage) {
+    for (int lcid : {1033, 3082, 1041, 2052, 1042}) {
+        SCOPED_TRACE(lcid);
+        ASSERT_TRUE(loadResourceLibraryFile(QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
+                                            resourceLibraryName(lcid) + QStringLiteral(".so")));
+        frmFinanceOptions dialog(w->reportSource());
+        EXPECT_EQ(dialog.windowTitle(), GetResourceText(11305));
+        if (lcid == 3082) {
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Opciones del informe del módulo financiero"));
+            EXPECT_GT(dialog.width(), 380);
+        }
+        // No window narrower than it was made.
+        EXPECT_GE(dialog.width(), 4530 / 15);
+    }
+    ASSERT_TRUE(loadResourceLibraryFile(englishLibrary()));
+}
+
 TEST_F(FinanceReports, ACaptionThatIsNoNumberStopsTheReportWithItsName) {
     enterGeothermal();
     enterAlternate(0); // the alternate on show runs on an efficiency of its own

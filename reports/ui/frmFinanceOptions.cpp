@@ -1,5 +1,6 @@
 // The finance report selection dialog.
 #include "reports/ui/frmFinanceOptions.h"
+#include "reports/ui/OptionsWindowTitle.h"
 
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
@@ -64,7 +65,7 @@ frmFinanceOptions::frmFinanceOptions(FinanceReportSource& window, QWidget* paren
     cmdOK->setText(GetResourceText(9310));
     cmdCancel->setText(GetResourceText(2861));
     FIPrintOption[0]->setChecked(true);
-    setFixedSize(WidthTwips / 15, HeightTwips / 15);
+    setFixedSize(wideEnoughForTitle(*this, QSize(WidthTwips / 15, HeightTwips / 15)));
     if (parent) {
         const QRect frame = parent->frameGeometry();
         const QPointF at = placement(frame.left() * 15.0, frame.top() * 15.0, parent->width() * 15.0,

@@ -1,5 +1,6 @@
 // The project report print options dialog.
 #include "reports/ui/frmPROptions.h"
+#include "reports/ui/OptionsWindowTitle.h"
 
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
@@ -102,7 +103,7 @@ frmPROptions::frmPROptions(const ProjectReportSource* active, bool residentialVi
     }
     // The window's own size, wider or taller where the language's captions
     // need more room.
-    setFixedSize(QSize(WidthTwips / 15, HeightTwips / 15).expandedTo(sizeHint()));
+    setFixedSize(wideEnoughForTitle(*this, QSize(WidthTwips / 15, HeightTwips / 15).expandedTo(sizeHint())));
     if (parent) {
         const QRect frame = parent->frameGeometry();
         const QPointF at = placement(frame.left() * 15.0, frame.top() * 15.0, parent->width() * 15.0,

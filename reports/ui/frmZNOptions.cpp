@@ -1,5 +1,6 @@
 // The zone report options dialog of a loads window.
 #include "reports/ui/frmZNOptions.h"
+#include "reports/ui/OptionsWindowTitle.h"
 
 #include "common/core/Resources.h"
 #include "common/ui/LanguageFonts.h"
@@ -63,7 +64,7 @@ frmZNOptions::frmZNOptions(ZoneReportSource& window, QWidget* parent)
     cmdOK->setText(GetResourceText(9310));
     cmdCancel->setText(GetResourceText(2861));
     LOPrintOption[0]->setChecked(true);
-    setFixedSize(WidthTwips / 15, HeightTwips / 15);
+    setFixedSize(wideEnoughForTitle(*this, QSize(WidthTwips / 15, HeightTwips / 15)));
     if (parent) {
         const QRect frame = parent->frameGeometry();
         const QPointF at = placement(frame.left() * 15.0, frame.top() * 15.0, parent->width() * 15.0,

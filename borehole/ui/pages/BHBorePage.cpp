@@ -276,6 +276,7 @@ void BHBorePage::makeBoxes() {
     rb.pattern = QStringLiteral("###0.000");
     rb.accepts = always;
     rb.variants = VariantS | VariantZ;
+    rb.notANumberText = text(18703); // not computed
     m_resistance = told(new NumericBox(
                             PIThermalResistanceText, ruled(rb, BhInput::BoreholeResistance), ctx,
                             [this] { return d().boreholeResistance; },
@@ -283,7 +284,8 @@ void BHBorePage::makeBoxes() {
                         m_ctx);
     followsBore(m_resistance, BhInput::BoreholeResistance, m_ctx);
     new BeforeLeave(PIThermalResistanceText, [this] {
-        if (d().settingUnits) return;
+        // One not calculated stays so: leaving the box calculates nothing.
+        if (d().settingUnits || !resistanceCalculated(d().boreholeResistance)) return;
         if (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)) d().boreholeResistance = 0;
     });
 }
@@ -311,9 +313,7 @@ CalcStatus BHBorePage::calculateResistance() {
     m_resistanceStatus = r.status;
     if (r.source == ResistanceSource::Coaxial) SetBoreTabUnits();
     d().settingUnits = true;
-    showText(m_resistance,
-             Format(isMetric() ? d().boreholeResistance * kResistanceMetric : d().boreholeResistance,
-                    u"###0.000"));
+    showText(m_resistance); // "not computed" for one not calculated
     d().settingUnits = false;
     return m_resistanceStatus;
 }
@@ -343,7 +343,8 @@ void BHBorePage::PIPipeResistanceText_LostFocus(int pipe) {
 }
 
 void BHBorePage::PIThermalResistanceText_LostFocus() {
-    if (!d().settingUnits && (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)))
+    if (!d().settingUnits && resistanceCalculated(d().boreholeResistance) &&
+        (d().boreholeResistance > 1000 || !(d().boreholeResistance > 0)))
         d().boreholeResistance = 0;
     m_resistance->leave();
 }
