@@ -153,6 +153,11 @@ InputRule InputRule::heldIn(bool metric) const
         const double lo = std::min(limit, back), hi = std::max(limit, back);
         // The rounded limit only where it is the narrower one.
         const double inner = direction > 0 ? hi : lo;
+        // A limit the rounding leaves where it is stays exact: giving way there
+        // would take the very value an exclusive limit refuses (0 of "more
+        // than 0").
+        if (inner == limit)
+            return limit;
         const double hair = 1e-12 * std::max(1.0, std::fabs(inner));
         return direction > 0 ? inner - hair : inner + hair;
     };

@@ -204,8 +204,9 @@ TEST_F(SurfaceWaterWindow, MinimumCircuitFlowRefusalsSayWhatIsTaken) {
         {false, "0", "Minimum circuit flow rate must be greater than 0 gpm."},
         {false, "-1", "Minimum circuit flow rate must be greater than 0 gpm."},
         {false, "213", "Minimum circuit flow rate must be at most 212 gpm."},
-        // 212 gpm x 3.785412 L/gal = 802.507 L/min.
-        {true, "803", "Minimum circuit flow rate must be at most 802.507 L/min."},
+        // 212 gpm x 3.785412 L/gal = 802.507 L/min, said and held at the
+        // box's one decimal, inward: 802.5.
+        {true, "803", "Minimum circuit flow rate must be at most 802.5 L/min."},
         {true, "0", "Minimum circuit flow rate must be greater than 0 L/min."},
     };
     for (const auto& c : cases) {
