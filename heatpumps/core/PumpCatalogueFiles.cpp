@@ -727,6 +727,45 @@ std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool me
     return std::nullopt;
 }
 
+namespace {
+
+// The lines of a series file, collected by `w`.
+void formSeriesFile(TextFileWriter& w, const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
+                    const std::vector<pump>& pumps) {
+    w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
+    w.integer(static_cast<long long>(pumps.size()));
+    if (!pumps.empty()) {
+        w.line(QString())
+            .line(series.seriesName)
+            .line(series.FileName)
+            .date(dateToWrite(series.currentDate));
+        w.line(QString());
+        writeManufacturer(w, manufacturer);
+        w.line(QString());
+        for (const pump& p : pumps)
+            writeMainBlock(w, p);
+        w.line(QString()).line(QStringLiteral("Version 1.2 Additions"));
+        for (const pump& p : pumps)
+            writeAdditions12(w, p);
+        w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
+        for (const pump& p : pumps)
+            writeAdditions70(w, p);
+    }
+}
+
+} // namespace
+
+QStringList pumpSeriesFileText(const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
+                               const std::vector<pump>& pumps) {
+    TextFileWriter w;
+    try {
+        formSeriesFile(w, manufacturer, series, pumps);
+    } catch (const VbError&) {
+        // A value no line can hold: the lines formed up to it.
+    }
+    return w.lines();
+}
+
 bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
                          const PumpSeriesInfo& series, const std::vector<pump>& pumps, QString* error) {
     // What its reader would refuse is not written.
@@ -736,25 +775,7 @@ bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufa
     }
     TextFileWriter w;
     try {
-        w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
-        w.integer(static_cast<long long>(pumps.size()));
-        if (!pumps.empty()) {
-            w.line(QString())
-                .line(series.seriesName)
-                .line(series.FileName)
-                .date(dateToWrite(series.currentDate));
-            w.line(QString());
-            writeManufacturer(w, manufacturer);
-            w.line(QString());
-            for (const pump& p : pumps)
-                writeMainBlock(w, p);
-            w.line(QString()).line(QStringLiteral("Version 1.2 Additions"));
-            for (const pump& p : pumps)
-                writeAdditions12(w, p);
-            w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
-            for (const pump& p : pumps)
-                writeAdditions70(w, p);
-        }
+        formSeriesFile(w, manufacturer, series, pumps);
     } catch (const VbError& e) {
         if (error) *error = e.messageText();
         return false;

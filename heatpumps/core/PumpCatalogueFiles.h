@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -146,6 +147,11 @@ std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<cvn::pump
 bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
                          const PumpSeriesInfo& series, const std::vector<cvn::pump>& pumps,
                          QString* error = nullptr);
+
+// The lines WritePumpSeriesFile writes for these records (whatever its check
+// would refuse): what an editor holding them would write.
+QStringList pumpSeriesFileText(const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
+                               const std::vector<cvn::pump>& pumps);
 
 // "Pump List File Version 10.0" and "<mfg> <series> List Version 10.0".
 QString PumpListFileHeader();

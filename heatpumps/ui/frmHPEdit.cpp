@@ -12,6 +12,7 @@
 #include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
 #include "common/ui/LanguageFonts.h"
+#include "common/ui/DerivedStateView.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -73,12 +74,17 @@ frmHPEdit::frmHPEdit(QWidget* parent) : QWidget(parent), m_fitter(*this) {
     setupUi(this, std::move(commands), this);
     m_data = new HPEditDataPane(*this, *this, fillingControls, switchingUnits,
                                 {[this] { return metric(); }, [this] { return currentPump(); },
-                                 [this]() -> const std::vector<pump>& { return seriesPumps; }},
+                                 [this]() -> const std::vector<pump>& { return seriesPumps; },
+                                 [this] { showSaveState(); }},
                                 this);
     // At load: the start panel, the list commands that need a pump disabled.
     showPanels(true, false, false, false);
-    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand, SaveCommand})
+    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand})
         b->setEnabled(false);
+    // Whatever changes the open series, through any control, shows its
+    // unsaved state again: a control added needs nothing of its own.
+    m_stateView = new DerivedStateView(this, [this] { showSaveState(); });
+    showSaveState();
     resize(508, 488); // 7620 x 7320 twips
 }
 
@@ -135,7 +141,7 @@ void frmHPEdit::PumpModelText_Change() {
     p->name = PumpModelText->text();
     QListWidgetItem* item = PumpNamesList->currentItem();
     if (item && item->text() != p->name) item->setText(p->name);
-    SaveCommand->setEnabled(true);
+    showSaveState();
 }
 
 void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData) {
@@ -237,7 +243,6 @@ void frmHPEdit::readPumps(const QString& fileName) {
         PumpDataTabs->hide();
         PumpDataNoPumpsLabel->show();
         setListCommands(false);
-        SaveCommand->setEnabled(false);
         return;
     }
     pumpCounter = n;
@@ -251,7 +256,6 @@ void frmHPEdit::readPumps(const QString& fileName) {
     PumpDataTabs->setCurrentIndex(0);
     PumpDataTabs->show();
     PumpDataNoPumpsLabel->hide();
-    SaveCommand->setEnabled(false);
 }
 
 bool frmHPEdit::WritePumpFile(const QString& fileName) {
@@ -289,7 +293,7 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         MsgBox(this, error, vbOKOnly | vbExclamation);
         return false;
     }
-    SaveCommand->setEnabled(false);
+    noteSeriesHeld(); // what the file holds now
     if (onCatalogueWritten) onCatalogueWritten();
     return true;
 }
@@ -317,21 +321,32 @@ bool frmHPEdit::SaveCommand_Click() {
     return WritePumpFile(m.seriesInfo[activeSeriesIndex[1]].FileName);
 }
 
-bool frmHPEdit::holdsUnsavedChanges() {
-    if (!SaveCommand->isEnabled()) return false;
+QStringList frmHPEdit::heldSeriesLines() const {
+    if (activeSeriesIndex[0] < 0 || activeSeriesIndex[0] >= catalogue.mfgCount) return {};
     const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
-    const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
-    // Compared as its Save would write it: a set its Save would refuse
-    // writes nothing, and is asked about.
-    const bool asks = asksBeforeClosing(true, PumpSeriesFilePath(s.FileName), [&](const QString& to) {
-        if (seriesReadIncomplete) return false;
-        std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + pumpCount());
-        if (pumpSeriesRefusalAt(pumps, metric())) return false;
-        return WritePumpSeriesFile(to, m.mfgInfo, s, pumps);
-    });
-    // Its file holds the set as it is: nothing to save.
-    if (!asks) SaveCommand->setEnabled(false);
-    return asks;
+    if (activeSeriesIndex[1] < 0 || activeSeriesIndex[1] >= m.seriesCount) return {};
+    const auto listed = std::min<std::size_t>(seriesPumps.size(), static_cast<std::size_t>(pumpCount()));
+    const std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + static_cast<std::ptrdiff_t>(listed));
+    return pumpSeriesFileText(m.mfgInfo, m.seriesInfo[activeSeriesIndex[1]], pumps);
+}
+
+bool frmHPEdit::holdsUnsavedChanges() const {
+    return m_saved.isSet() && m_saved.differs(heldSeriesLines());
+}
+
+void frmHPEdit::showSaveState() {
+    const bool unsaved = holdsUnsavedChanges();
+    if (SaveCommand->isEnabled() != unsaved) SaveCommand->setEnabled(unsaved);
+}
+
+void frmHPEdit::noteSeriesHeld() {
+    m_saved.setSaved(heldSeriesLines());
+    showSaveState();
+}
+
+void frmHPEdit::noteNoSeriesHeld() {
+    m_saved = SavedContent();
+    showSaveState();
 }
 
 bool frmHPEdit::askSaveFirst() {
@@ -447,8 +462,9 @@ void frmHPEdit::MfgCombo_Click() {
         activeSeriesIndex[0] = i;
         break;
     }
-    // The question has been answered: the set shown before is left.
-    SaveCommand->setEnabled(false);
+    // The question has been answered: the set shown before is left, and
+    // the series list holds no series open.
+    noteNoSeriesHeld();
 }
 
 void frmHPEdit::SeriesCombo_Click() {
@@ -461,19 +477,19 @@ void frmHPEdit::SeriesCombo_Click() {
             if (PumpCatalogueIndex::listText(m.seriesInfo[j].seriesName) != text) continue;
             seriesFileMissing = false;
             readPumps(m.seriesInfo[j].FileName);
+            activeSeriesIndex[1] = j;
             if (seriesFileMissing) {
                 {
                     const QSignalBlocker block(SeriesCombo);
                     SeriesCombo->setCurrentIndex(0);
                 }
                 showPanels(true, false, false, false);
-                SaveCommand->setEnabled(false);
                 seriesFileMissing = false;
+                noteNoSeriesHeld();
             } else {
                 showPanels(false, false, false, true);
-                SaveCommand->setEnabled(false);
+                noteSeriesHeld(); // what was read, as Save would write it again
             }
-            activeSeriesIndex[1] = j;
             return;
         }
     }
@@ -598,6 +614,7 @@ frmHPEdit::CatalogueSnapshot frmHPEdit::takeSnapshot(const QStringList& seriesFi
     snap.seriesReadIncomplete = seriesReadIncomplete;
     snap.seriesFileVersion = seriesFileVersion;
     snap.pumpCounter = pumpCounter;
+    snap.saved = m_saved;
     for (const QString& name : seriesFileNames) {
         const QString path = PumpSeriesFilePath(name);
         std::optional<QByteArray> bytes;
@@ -627,6 +644,7 @@ void frmHPEdit::restoreSnapshot(const CatalogueSnapshot& snap) {
     seriesReadIncomplete = snap.seriesReadIncomplete;
     seriesFileVersion = snap.seriesFileVersion;
     pumpCounter = snap.pumpCounter;
+    m_saved = snap.saved;
     refillManufacturerLists();
     {
         const QSignalBlocker block(PumpNamesList);
@@ -716,6 +734,7 @@ void frmHPEdit::ProceedCommand_Click() {
     }
     NewCommand->setEnabled(true);
     afterSeriesStored();
+    noteSeriesHeld(); // the series as its file holds it now
 }
 
 void frmHPEdit::afterSeriesStored() {
@@ -741,7 +760,6 @@ void frmHPEdit::afterSeriesStored() {
             PumpNamesList->clear();
         }
         setListCommands(false);
-        SaveCommand->setEnabled(false);
         showPanels(false, false, false, true);
         PumpDataTabs->hide();
         PumpDataNoPumpsLabel->show();
@@ -766,7 +784,7 @@ void frmHPEdit::DeleteSeriesCommand_Click() {
         PumpNamesList->clear();
     }
     seriesPumps.clear();
-    SaveCommand->setEnabled(false);
+    noteNoSeriesHeld();
     refillManufacturerLists();
     fillingControls = true;
     setComboItems(SeriesCombo, {});
@@ -777,7 +795,7 @@ void frmHPEdit::DeleteSeriesCommand_Click() {
 
 void frmHPEdit::ExitCommand_Click() {
     if (holdsUnsavedChanges() && !askSaveFirst()) return;
-    SaveCommand->setEnabled(false);
+    noteNoSeriesHeld();
     showPanels(true, false, false, false);
     FillManufacturerCombos();
 }
@@ -811,7 +829,6 @@ void frmHPEdit::CopyPumpData(int source, int target) {
 }
 
 void frmHPEdit::NewCommand_Click() {
-    SaveCommand->setEnabled(true);
     const int n = pumpCount();
     if (n == 0) pumpCounter = 0;
     seriesPumps.resize(static_cast<size_t>(n) + 1);
@@ -827,10 +844,10 @@ void frmHPEdit::NewCommand_Click() {
     PumpNamesList->addItem(p.name);
     selectPumpRow(n);
     pumpCounter += 1;
+    showSaveState();
 }
 
 void frmHPEdit::CopyCommand_Click() {
-    SaveCommand->setEnabled(true);
     const int s = PumpNamesList->currentRow();
     const int n = pumpCount();
     seriesPumps.resize(static_cast<size_t>(n) + 1);
@@ -845,11 +862,11 @@ void frmHPEdit::CopyCommand_Click() {
     CalculateCoefficientsCommand_Click(1);
     CoefficientsCalculateCommand_Click(0);
     CoefficientsCalculateCommand_Click(1);
+    showSaveState();
 }
 
 void frmHPEdit::RemoveCommand_Click() {
     if (MsgBox(this, GetResourceText(4521), vbYesNo | vbExclamation, GetResourceText(4522)) != vbYes) return;
-    SaveCommand->setEnabled(true);
     const int s = PumpNamesList->currentRow();
     {
         const QSignalBlocker block(PumpNamesList);
@@ -865,16 +882,16 @@ void frmHPEdit::RemoveCommand_Click() {
         }
         selectPumpRow(select);
     } else {
-        // The emptied series stays marked unsaved, so that it can be saved.
+        // The emptied series differs from its file, so that it can be saved.
         setListCommands(false);
         pumpCounter = 0;
         PumpDataTabs->hide();
         PumpDataNoPumpsLabel->show();
     }
+    showSaveState();
 }
 
 void frmHPEdit::ReorderCommand_Click() {
-    SaveCommand->setEnabled(true);
     const int n = pumpCount();
     {
         const QSignalBlocker block(PumpNamesList);
@@ -897,6 +914,7 @@ void frmHPEdit::ReorderCommand_Click() {
             PumpNamesList->addItem(seriesPumps[size_t(i)].name);
     }
     selectPumpRow(0);
+    showSaveState();
 }
 
 void frmHPEdit::ClearCommand_Click() {
@@ -904,12 +922,12 @@ void frmHPEdit::ClearCommand_Click() {
     PumpDataTabs->hide();
     PumpDataNoPumpsLabel->show();
     setListCommands(false);
-    SaveCommand->setEnabled(true);
     {
         const QSignalBlocker block(PumpNamesList);
         PumpNamesList->clear();
     }
     seriesPumps.clear();
+    showSaveState();
 }
 
 // ---- Fits and test ----
@@ -921,8 +939,8 @@ void frmHPEdit::CalculateCoefficientsCommand_Click(int index) {
     m_data->showCoefficients(*p);
     for (int k = 0; k < 2; ++k)
         write(FlowFactorText[index][k], cvn::FlowFactorText(p->flowCf[k][index]));
-    SaveCommand->setEnabled(true);
     markOutOfDate(CalculateCoefficientsCommand[index], false);
+    showSaveState();
 }
 
 void frmHPEdit::CoefficientsCalculateCommand_Click(int index) {
@@ -932,7 +950,7 @@ void frmHPEdit::CoefficientsCalculateCommand_Click(int index) {
     const bool fitted = m_fitter.FitCorrectionCoefficients(*p, index);
     m_data->showCoefficients(*p);
     if (!fitted) markOutOfDate(CoefficientsCalculateCommand[index], true);
-    SaveCommand->setEnabled(true);
+    showSaveState();
 }
 
 void frmHPEdit::TestCommand_Click() {

@@ -4,6 +4,7 @@
 // their ratings, load-side corrections, fitted coefficients and a test point.
 // All values are held in US customary units; MetricCheck switches the display.
 
+#include "common/core/SavedFile.h"
 #include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -35,6 +36,7 @@ class QTabWidget;
 
 namespace cvn {
 
+class DerivedStateView;
 class NumericBox;
 
 // The Test tab's entries (testSourceEWT and the rest) are the window's own, as PumpTestEntries.
@@ -138,6 +140,7 @@ private:
         bool seriesReadIncomplete = false;
         double seriesFileVersion = 0;
         int pumpCounter = 0;
+        SavedContent saved;
         // Series files the change may write: their bytes, or none when absent.
         std::vector<std::pair<QString, std::optional<QByteArray>>> files;
     };
@@ -151,9 +154,15 @@ private:
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
     void afterSeriesStored();
     void refillManufacturerLists();
-    // Save is on and the series file does not hold what Save would write
-    // (Save goes off when it does).
-    bool holdsUnsavedChanges();
+    // Unsaved changes: what Save would write (the open series' file) differs
+    // from what the window last wrote or read of it. Derived, never marked:
+    // it alone decides the Save button and the questions before the set is
+    // left; an event that changes no pump changes nothing.
+    bool holdsUnsavedChanges() const;
+    QStringList heldSeriesLines() const; // what Save would write now; none without a series
+    void showSaveState();                // the Save button from holdsUnsavedChanges
+    void noteSeriesHeld();               // the open series as its file holds it (read or written)
+    void noteNoSeriesHeld();             // no series open: nothing to save
     bool askSaveFirst(); // false: Cancel
     void selectPumpRow(int row);
     void setListCommands(bool enabled);
@@ -167,6 +176,8 @@ private:
 
     CoefficientFitter m_fitter;
     HPEditDataPane* m_data = nullptr; // the pump data tabs
+    SavedContent m_saved; // the open series as its file holds it; none without a series
+    DerivedStateView* m_stateView = nullptr;
 
     bool m_unloaded = false;
 };
