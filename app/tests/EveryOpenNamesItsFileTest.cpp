@@ -605,6 +605,8 @@ const std::map<QString, const char*> kOwnReads = {
     {"loads/core/ZoneFile.cpp", "copies an hourly loads file already read, only when it is a regular file"},
     {"common/core/SavedFile.cpp",
      "compares what a window would write with the regular file of the same size that it names"},
+    {"common/core/FileClaim.cpp",
+     "reads the few bytes of a claim file beside a file, and the name of the program a process runs"},
 };
 
 TEST(EveryReaderOpensThroughTheHelper, NoSourceOpensAFileToReadItOtherwise) {

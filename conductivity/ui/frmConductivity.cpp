@@ -8,6 +8,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/DerivedStateView.h"
 #include "common/ui/FileDialogs.h"
@@ -764,10 +765,7 @@ bool frmConductivity::saveProjectTo(const QString& path) {
     const QString docs = documentsPath();
     // Never over a project file that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     QString error;
     if (!writeProjectFile(m_test, path, &error)) {
         MsgBox(this, error.isEmpty() ? VbError::standardDescription(ErrPathFileAccess) : error,
@@ -796,10 +794,8 @@ void frmConductivity::TCOpenCommand_Click() {
     const QString path = GetOpenFileName(this, text(11502), filter, initial);
     if (path.isEmpty()) return;
     // A project file open in another running copy of the program is written there.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
-        return;
-    }
+    const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return;
 
     // Read into a new test; the window keeps its own until the file has been read whole.
     ConductivityTest fresh;
@@ -823,7 +819,7 @@ void frmConductivity::TCOpenCommand_Click() {
     m_fittedPoints = fitPoints();
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     m_test.metric = metric();
     m_updatingControls = true;
     showFileNames();

@@ -3,6 +3,7 @@
 #include "designframe/core/LinkedPumps.h"
 
 #include "common/core/FileClaim.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
@@ -696,11 +697,10 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
 }
 
 bool DesignFrame::loadCVNFile(const QString& path) {
-    // A design open in another running copy of the program has one writer: that one.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        showError(claimedAtOpenText(path, *holder));
-        return false;
-    }
+    // A design open in another running copy of the program has one writer:
+    // that one (here it opens read-only, if the user wants it).
+    ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return false;
     const QScopedValueRollback<bool> opening(m_frameOpening, true);
     // The caption and file name follow the file once it was read: a file
     // that cannot be read changes nothing of the window.
@@ -710,7 +710,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
         return false;
     }
     const QFileInfo fi(path);
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
@@ -735,10 +735,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     }
     // Never over a design that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        showError(claimedAtSaveText(path, *holder));
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
     reachedDesignSaveStep(DesignSaveStep::ZonesKept);

@@ -8,6 +8,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/GridDataOpener.h"
@@ -280,6 +281,12 @@ void BHGridFilePane::browse(int index) {
             d().gridFileName = QString::fromLatin1(kCreatedGridFile);
             QString error;
             const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
+            // Written over only while no other running copy of the program holds it.
+            FileClaim claim;
+            if (!claimForSave(m_h.messageParent(), claim, path)) {
+                d().gridFileName = oldName;
+                return;
+            }
             if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1],
                                           d().separationDistance, m_h.mainMetric(), &error)) {
                 d().gridFileName = oldName;
