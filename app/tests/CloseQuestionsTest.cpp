@@ -337,6 +337,13 @@ void walkFileWindow(QuestionsAtClose& t, const FileWindow& k) {
     ASSERT_TRUE(QFile::exists(t.dialogAnswer))
         << boxName.toStdString() << ": nothing saved as the dialog said";
     const QByteArray saved = t.bytes(t.dialogAnswer);
+    {
+        // The file it saved is its own while it holds it: another running
+        // copy of the program is refused it, naming this one.
+        ClaimHolderProcess other(t.dialogAnswer);
+        EXPECT_EQ(other.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()))
+            << "the window holds a file it saved without claiming it";
+    }
 
     // What the file holds, entered again.
     typeOver(box, typed);
@@ -550,6 +557,42 @@ QString pathOf(const WrittenFile& k) {
     return k.fixedPath ? k.fixedPath() : documentsFolder() + QLatin1Char('/') + QLatin1String(k.file);
 }
 
+// The heat pump editor holding the sample series "BW Split" (a question
+// about a claim elsewhere answered with `answer`).
+QString seriesPath() {
+    return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS"));
+}
+void chooseSeries(QuestionsAtClose& t, QWidget* editor) {
+    for (const auto& [combo, text] : {std::pair{"MfgCombo", " Brightwater Climate"}, std::pair{"SeriesCombo", " BW Split"}}) {
+        auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+        const int i = c ? c->findText(QLatin1String(text)) : -1;
+        if (i < 0) return;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    }
+    (void)t;
+}
+void saveSeries(QuestionsAtClose& t, QWidget* editor, const QString&) {
+    // Held elsewhere, it is opened read-only to be changed and saved.
+    if (const auto holder = fileClaimedElsewhere(seriesPath()); holder && holder->provenAlive)
+        t.answers.prepend(vbYes);
+    chooseSeries(t, editor);
+    if (QLineEdit* box = firstBox(editor)) typeOver(box, box->text() + QLatin1Char('1'));
+    if (auto* e = dynamic_cast<frmHPEdit*>(editor)) e->SaveCommand_Click();
+    QApplication::processEvents();
+}
+void openSeries(QuestionsAtClose& t, QWidget* editor, const QString&) {
+    chooseSeries(t, editor);
+}
+QString seriesHeld(QWidget* editor) {
+    auto* e = dynamic_cast<frmHPEdit*>(editor);
+    auto* data = editor ? editor->findChild<QWidget*>(QStringLiteral("PumpDataPicture")) : nullptr;
+    if (!e || !data || !data->isVisibleTo(editor)) return {};
+    const PumpList& m = e->catalogue.mfgList[e->activeSeriesIndex[0]];
+    return QFileInfo(PumpSeriesFilePath(m.seriesInfo[e->activeSeriesIndex[1]].FileName)).fileName();
+}
+
 void saveDesign(QuestionsAtClose& t, QWidget* design, const QString& path) {
     t.saveDesignAs(design, path);
 }
@@ -635,6 +678,9 @@ const WrittenFile kWrittenFiles[] = {
          auto* builder = dynamic_cast<tools::frmGridBuilder*>(g);
          return builder ? builder->gridFile() : QString();
      }},
+    // A series of the catalogue, in the application-data folder.
+    {"heat pump series file", "", [](QuestionsAtClose& t) { return fromMenu(t, QStringLiteral("EditAdd")); },
+     saveSeries, openSeries, seriesHeld, seriesPath},
 };
 
 // Puts a file of the program's own back as it was, when it goes.
@@ -820,11 +866,6 @@ TEST_F(QuestionsAtClose, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) 
     }
 }
 
-// Windows of the menus that save a file of their own no claim guards yet, and why.
-const std::map<QString, const char*> kWritesUnclaimed = {
-    {"cvn::frmHPEdit", "edits the series files of the heat pump catalogue, which no claim guards yet"},
-};
-
 // Every window the main menu opens that saves a file of its own (it has a
 // Save command) is the window of a kind of file above, whose claim is proved
 // there; a window found by opening the menus, not a list kept here, so one
@@ -844,7 +885,7 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         notWindows.insert(QLatin1String(item));
     for (const char* item : kMenuDialogs)
         notWindows.insert(QLatin1String(item));
-    QStringList unclaimed, exempt;
+    QStringList unclaimed;
     int saving = 0;
     for (const QString& item : mainMenuItems(w->menuBar())) {
         if (item.isEmpty() || notWindows.contains(item)) continue;
@@ -855,14 +896,9 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         closeAll();
         if (kSavesNoFileOfItsOwn.count(className)) continue;
         ++saving;
-        if (kWritesUnclaimed.count(className))
-            exempt << className;
-        else if (!claimed.contains(className))
-            unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
+        if (!claimed.contains(className)) unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
     }
     EXPECT_TRUE(unclaimed.isEmpty()) << "save a file no claim guards:\n  "
                                      << unclaimed.join(QStringLiteral("\n  ")).toStdString();
-    for (const auto& [name, why] : kWritesUnclaimed)
-        EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
     EXPECT_GE(saving, 8);
 }

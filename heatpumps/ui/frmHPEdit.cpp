@@ -2,17 +2,13 @@
 #include "heatpumps/ui/frmHPEdit.h"
 
 #include "common/core/FileAccess.h"
-#include "common/core/TextFile.h"
-
-#include <QFile>
-#include <QFileInfo>
-
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
-#include "common/ui/LanguageFonts.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/DerivedStateView.h"
+#include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -178,6 +174,9 @@ void frmHPEdit::Form_Load() {
     fillingControls = true;
     activeSeriesIndex = {0, 0};
     seriesFileMissing = false;
+    // The index this editor writes, while no other running copy of the
+    // program holds it (its writes ask or are refused then).
+    (void)m_listClaim.claim(PumpListFilePath());
     FillManufacturerCombos();
     SetPumpInfoFrameVariables();
     SetPumpDataTabsVariables();
@@ -216,8 +215,12 @@ void frmHPEdit::ReadPumpList() {
 }
 
 bool frmHPEdit::WritePumpList() {
+    // Never over an index that another running copy of the program holds.
+    FileClaim claim = m_listClaim;
+    if (!claimForSave(this, claim, PumpListFilePath(true))) return false;
     QString error;
     if (catalogue.WritePumpList(&error)) {
+        m_listClaim = claim;
         if (onCatalogueWritten) onCatalogueWritten();
         return true;
     }
@@ -288,11 +291,15 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         showRefusedEntry(shown);
         return false;
     }
+    // Never over a series that another running copy of the program edits.
+    FileClaim claim = m_seriesClaim;
+    if (!claimForSave(this, claim, PumpSeriesFilePath(fileName, true))) return false;
     QString error;
     if (!cvn::WritePumpFile(fileName, m.mfgInfo, s, pumps, &error)) {
         MsgBox(this, error, vbOKOnly | vbExclamation);
         return false;
     }
+    m_seriesClaim = claim;
     noteSeriesHeld(); // what the file holds now
     if (onCatalogueWritten) onCatalogueWritten();
     return true;
@@ -345,6 +352,7 @@ void frmHPEdit::noteSeriesHeld() {
 }
 
 void frmHPEdit::noteNoSeriesHeld() {
+    m_seriesClaim.release();
     m_saved = SavedContent();
     showSaveState();
 }
@@ -476,9 +484,13 @@ void frmHPEdit::SeriesCombo_Click() {
         for (int j = 0; j < m.seriesCount; ++j) {
             if (PumpCatalogueIndex::listText(m.seriesInfo[j].seriesName) != text) continue;
             seriesFileMissing = false;
-            readPumps(m.seriesInfo[j].FileName);
+            // A series another running copy of the program edits is written
+            // there (here it opens read-only, if the user wants it).
+            const ClaimForOpen claim =
+                claimForOpen(this, m_seriesClaim, PumpSeriesFilePath(m.seriesInfo[j].FileName));
+            if (claim.open) readPumps(m.seriesInfo[j].FileName);
             activeSeriesIndex[1] = j;
-            if (seriesFileMissing) {
+            if (!claim.open || seriesFileMissing) {
                 {
                     const QSignalBlocker block(SeriesCombo);
                     SeriesCombo->setCurrentIndex(0);
@@ -488,6 +500,7 @@ void frmHPEdit::SeriesCombo_Click() {
                 noteNoSeriesHeld();
             } else {
                 showPanels(false, false, false, true);
+                m_seriesClaim = claim.claim;
                 noteSeriesHeld(); // what was read, as Save would write it again
             }
             return;
@@ -734,6 +747,9 @@ void frmHPEdit::ProceedCommand_Click() {
     }
     NewCommand->setEnabled(true);
     afterSeriesStored();
+    // The series it holds now, claimed while no other copy of the program holds it.
+    (void)m_seriesClaim.claim(
+        PumpSeriesFilePath(catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName));
     noteSeriesHeld(); // the series as its file holds it now
 }
 

@@ -4,6 +4,7 @@
 // their ratings, load-side corrections, fitted coefficients and a test point.
 // All values are held in US customary units; MetricCheck switches the display.
 
+#include "common/core/FileClaim.h"
 #include "common/core/SavedFile.h"
 #include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
@@ -162,7 +163,7 @@ private:
     QStringList heldSeriesLines() const; // what Save would write now; none without a series
     void showSaveState();                // the Save button from holdsUnsavedChanges
     void noteSeriesHeld();               // the open series as its file holds it (read or written)
-    void noteNoSeriesHeld();             // no series open: nothing to save
+    void noteNoSeriesHeld();             // no series open: nothing to save, no series claimed
     bool askSaveFirst(); // false: Cancel
     void selectPumpRow(int row);
     void setListCommands(bool enabled);
@@ -177,6 +178,8 @@ private:
     CoefficientFitter m_fitter;
     HPEditDataPane* m_data = nullptr; // the pump data tabs
     SavedContent m_saved; // the open series as its file holds it; none without a series
+    FileClaim m_seriesClaim; // the open series' file, while this editor holds it
+    FileClaim m_listClaim;   // the catalogue index, while this editor may write it
     DerivedStateView* m_stateView = nullptr;
 
     bool m_unloaded = false;
