@@ -618,7 +618,15 @@ void frmConductivity::TCImportCommand_Click() {
     const QString folder = dataFolder();
     QString path;
     if (m_test.importNamedFile) {
-        path = resolveName(m_test.importFileName, NameScope::FileInFolder, folder).path;
+        const ResolvedName named = resolveName(m_test.importFileName, NameScope::FileInFolder, folder);
+        if (!named.ok()) {
+            // A name that leads out of the data files folder names no file of it.
+            m_test.importNamedFile = false;
+            MsgBox(this, nameRefusalText(named.refusal, GetResourceText(NameText::ImportedDataFile),
+                                         m_test.importFileName, folder));
+            return;
+        }
+        path = named.path;
     } else {
         QDir().mkpath(folder);
         path = GetOpenFileName(
@@ -631,10 +639,10 @@ void frmConductivity::TCImportCommand_Click() {
         data = readTestRigDataFile(path);
     } catch (const FileFailure& e) {
         // No file there, or none that can be read (checked without opening
-        // a pipe or a device): nothing is imported.
+        // a pipe or a device): nothing is imported. The message names the
+        // file and why.
         m_test.importNamedFile = false;
-        MsgBox(this,
-               text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") + e.description());
+        MsgBox(this, e.description());
         return;
     } catch (const VbError& e) {
         data.status = TestRigData::Refused;
