@@ -297,6 +297,14 @@ TEST(TextFileTest, LinesReadFromTheBytesAreThoseOfTheWholeTextDecoded) {
         for (const QString& line : lines)
             walked << line;
         EXPECT_EQ(walked, expected) << "file " << file;
+        // Asked for in any order (backwards, by jumps): each line is itself.
+        ASSERT_EQ(lines.size(), expected.size()) << "file " << file;
+        for (qsizetype i = expected.size() - 1; i >= 0; i -= 1 + qsizetype(next() % 40))
+            EXPECT_EQ(lines.at(i), expected[i]) << "file " << file << ", line " << i;
+        for (int k = 0; k < 50 && !expected.isEmpty(); ++k) {
+            const qsizetype i = qsizetype(next()) % expected.size();
+            EXPECT_EQ(lines.at(i), expected[i]) << "file " << file << ", line " << i;
+        }
     }
     EXPECT_GT(utf8Files, 150) << "too few files read as UTF-8";
     EXPECT_LT(utf8Files, 250) << "too few files read as Windows-1252";
