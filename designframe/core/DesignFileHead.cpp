@@ -1,6 +1,7 @@
 #include "designframe/core/DesignFileHead.h"
 
 #include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
@@ -226,6 +227,14 @@ QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZone
         if (QFileInfo(found).isFile()) {
             workingZoneDirectory = folder;
             return found;
+        }
+        // Something there that is no zone file (a folder, a pipe, a broken link): named as what it is.
+        if (why.isEmpty() && (QFileInfo(found).exists() || QFileInfo(found).isSymLink())) {
+            try {
+                (void)checkReadableFile(found, fileBound::Document);
+            } catch (const VbError& e) {
+                why = fileFailureText(found, e);
+            }
         }
     }
     if (refusal) *refusal = why;

@@ -271,7 +271,7 @@ void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
         if (r.includesHourlyData) setHourlyMark(w, *r.includesHourlyData);
         if (r.ranToEnd) loadsIO().hourlyDataRead = true;
     } catch (const VbError& e) {
-        if (e.number() == ErrFileNotFound)
+        if (e.number() == ErrFileNotFound && !dynamic_cast<const FileFailure*>(&e))
             MsgBox(w.loadsWidget(), fileName + GetResourceText(6554), vbOKOnly);
         else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
             MsgBox(w.loadsWidget(), fileFailureText(fileName, e), vbOKOnly | vbExclamation);
