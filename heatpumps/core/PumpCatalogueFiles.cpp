@@ -36,7 +36,6 @@ namespace cvn {
 
 namespace {
 
-using pumpparts::showMissing;
 QString programVersionText() {
     return QString::number(HEATPUMPS_VERSION_MAJOR) + u'.' + QString::number(HEATPUMPS_VERSION_MINOR);
 }
@@ -331,13 +330,25 @@ QString PumpSeriesFilePath(const QString& fileName, bool createFolder) {
 }
 
 bool pumpFileExists(const QString& path) {
+    return !pumpFileUnreadable(path);
+}
+
+std::optional<PumpFileUnreadable> pumpFileUnreadable(const QString& path) {
     // Checked without opening it: a named pipe in its place would wait.
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return PumpFileUnreadable{
+            true, GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)};
     try {
         (void)checkReadableFile(path, fileBound::Document);
-        return ::access(QFile::encodeName(path).constData(), R_OK) == 0;
-    } catch (const VbError&) {
-        return false;
+    } catch (const VbError& e) {
+        return PumpFileUnreadable{false, fileFailureText(path, e)};
     }
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return PumpFileUnreadable{
+            false, fileNotOpenedText(path, ProgramText(19733, QStringLiteral("it could not be read: %1"))
+                                               .arg(qt_error_string(errno)))};
+    return std::nullopt;
 }
 
 std::optional<double> PumpSeriesFileVersion(const QString& header) {
@@ -584,8 +595,8 @@ PumpFileLines pumpSeriesFileLines(const QString& path) {
 
 void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& messages) {
     const QString path = PumpListFilePath();
-    if (!pumpFileExists(path)) {
-        showMissing(messages, path);
+    if (const auto unreadable = pumpFileUnreadable(path)) {
+        messages.showPumpMessage(unreadable->message, PumpMessageStyle::Warning, QString());
         return;
     }
     window.setcvnTotalSeriesCount(0);
@@ -613,8 +624,8 @@ void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& mess
 void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window,
                         PumpMessageSink& messages) {
     const QString path = PumpSeriesFilePath(fileName);
-    if (!pumpFileExists(path)) {
-        showMissing(messages, path);
+    if (const auto unreadable = pumpFileUnreadable(path)) {
+        messages.showPumpMessage(unreadable->message, PumpMessageStyle::Warning, QString());
         return;
     }
     PumpSeriesFileContents contents = ParsePumpSeriesFile(path);

@@ -33,6 +33,17 @@ QString PumpSeriesFilePath(const QString& fileName, bool createFolder = false);
 // True when the file can be opened for reading.
 bool pumpFileExists(const QString& path);
 
+// Why a catalogue file cannot be read as a file; none when it can. A path
+// that leads to nothing is "Pump file is missing." with the path; a folder,
+// a named pipe or a device, a file larger than a catalogue file can be, a
+// broken link or a file that cannot be read is named as what it is, with the
+// file's name.
+struct PumpFileUnreadable {
+    bool missing = false;
+    QString message;
+};
+std::optional<PumpFileUnreadable> pumpFileUnreadable(const QString& path);
+
 // What a reading left when it stopped early.
 struct PumpFileError {
     int number = 0;      // 0: the file was read to its end

@@ -147,6 +147,11 @@ void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pum
     PumpDataPicture->setVisible(pumpData);
 }
 
+void frmHPEdit::clearPumpList() {
+    const QSignalBlocker block(PumpNamesList);
+    PumpNamesList->clear();
+}
+
 void frmHPEdit::setComboItems(QComboBox* combo, const QStringList& items) {
     const QSignalBlocker block(combo);
     combo->clear();
@@ -228,16 +233,13 @@ bool frmHPEdit::WritePumpList() {
     return false;
 }
 
-void frmHPEdit::readPumps(const QString& fileName) {
-    PumpSeriesForEditing read = ReadPumpSeries(fileName, *this);
+void frmHPEdit::readPumps(const QString& fileName, PumpMessageSink* messages) {
+    PumpSeriesForEditing read = ReadPumpSeries(fileName, messages ? *messages : *this);
     if (read.missing) {
         seriesFileMissing = true;
         return;
     }
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesFileVersion = read.version;
     seriesReadIncomplete = !read.complete;
     const int n = static_cast<int>(read.pumps.size());
@@ -465,8 +467,12 @@ void frmHPEdit::MfgCombo_Click() {
     for (int i = 0; i < catalogue.mfgCount; ++i) {
         const PumpList& m = catalogue.mfgList[i];
         if (PumpCatalogueIndex::listText(m.mfgInfo.mfgName) != text) continue;
-        // A manufacturer listed without series has no file to read.
-        if (m.seriesCount > 0) readPumps(m.seriesInfo[0].FileName);
+        // A manufacturer listed without series has no file to read. What
+        // its first series' file says is told when that series is chosen.
+        struct Quiet : PumpMessageSink {
+            void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+        } quiet;
+        if (m.seriesCount > 0) readPumps(m.seriesInfo[0].FileName, &quiet);
         activeSeriesIndex[0] = i;
         break;
     }
@@ -678,6 +684,12 @@ void frmHPEdit::ProceedCommand_Click() {
         MsgBox(this, PumpCatalogueIndex::checkMessage(check), vbOKOnly | vbExclamation);
         return;
     }
+    // A file of that name that cannot be read is neither taken nor written over.
+    if (const auto unreadable = pumpFileUnreadable(PumpSeriesFilePath(series.FileName));
+        unreadable && !unreadable->missing) {
+        MsgBox(this, unreadable->message, vbOKOnly | vbExclamation);
+        return;
+    }
     // The change touches the index, the new series file and (when editing)
     // the open series' file: all of them are written, or none stays changed.
     QStringList touched{series.FileName};
@@ -688,10 +700,7 @@ void frmHPEdit::ProceedCommand_Click() {
     if (SeriesInfoText[1]->text() != series.FileName) write(SeriesInfoText[1], series.FileName);
     auto refill = [this] { refillManufacturerLists(); };
     auto newSeriesFile = [this, &series, &written] {
-        {
-            const QSignalBlocker block(PumpNamesList);
-            PumpNamesList->clear();
-        }
+        clearPumpList();
         seriesPumps.clear();
         seriesReadIncomplete = false;
         if (pumpFileExists(PumpSeriesFilePath(series.FileName))) {
@@ -720,10 +729,7 @@ void frmHPEdit::ProceedCommand_Click() {
         activeSeriesIndex[0] = selectedMfgIndex;
         activeSeriesIndex[1] = catalogue.InsertNewSeries(selectedMfgIndex, series);
         if (pumpFileExists(PumpSeriesFilePath(series.FileName))) {
-            {
-                const QSignalBlocker block(PumpNamesList);
-                PumpNamesList->clear();
-            }
+            clearPumpList();
             seriesPumps.clear();
             readPumps(series.FileName);
             infoFrameMode = QStringLiteral("Return");
@@ -771,10 +777,7 @@ void frmHPEdit::afterSeriesStored() {
     }
     fillingControls = false;
     if (infoFrameMode != QLatin1String("Return")) {
-        {
-            const QSignalBlocker block(PumpNamesList);
-            PumpNamesList->clear();
-        }
+        clearPumpList();
         setListCommands(false);
         showPanels(false, false, false, true);
         PumpDataTabs->hide();
@@ -795,10 +798,7 @@ void frmHPEdit::DeleteSeriesCommand_Click() {
         return;
     }
     showPanels(true, false, false, false);
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesPumps.clear();
     noteNoSeriesHeld();
     refillManufacturerLists();
@@ -909,10 +909,7 @@ void frmHPEdit::RemoveCommand_Click() {
 
 void frmHPEdit::ReorderCommand_Click() {
     const int n = pumpCount();
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesPumps.resize(static_cast<size_t>(n) + 1);
     CreatePumpRecord(n); // the exchange slot
     for (int i = 0; i <= n - 2; ++i)
@@ -938,10 +935,7 @@ void frmHPEdit::ClearCommand_Click() {
     PumpDataTabs->hide();
     PumpDataNoPumpsLabel->show();
     setListCommands(false);
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesPumps.clear();
     showSaveState();
 }

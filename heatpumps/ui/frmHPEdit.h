@@ -109,7 +109,9 @@ public:
     void SetPumpDataTabsVariables();
     void SetPumpDataTabsSwitchVariables();
     void ReadPumpList();
-    void readPumps(const QString& fileName);
+    // Reads a series file into the window; its messages go to `messages`
+    // (the window's message boxes when none).
+    void readPumps(const QString& fileName, PumpMessageSink* messages = nullptr);
     bool WritePumpList();
     bool WritePumpFile(const QString& fileName);
     void ShowPumpData(int index);
@@ -151,6 +153,7 @@ private:
     void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
     void PumpModelText_Change();
     void setComboItems(QComboBox* combo, const QStringList& items);
+    void clearPumpList(); // without the selection handling
     void setInfoBoxesEditable(bool editable);
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
     void afterSeriesStored();

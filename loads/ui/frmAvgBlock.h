@@ -74,6 +74,8 @@ public:
 
     // cvnTotalSeriesCount is not 0.
     bool catalogueHasSeries() const { return m_catalogue.cvnTotalSeriesCount() != 0; }
+    // Why the window has no heat pumps (what its catalogue's reading said), when it has none.
+    QString catalogueFailure() const { return m_pumps.catalogueFailure(); }
     // Where a window opened as child window number windowCounter + 1 stands
     // (pixels, 15 twips each).
     static QPoint formPosition(int windowCounter);

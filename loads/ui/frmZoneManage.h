@@ -179,6 +179,8 @@ public:
 
     // ---- Further public members of the window ----
     int cvnTotalSeriesCount() const { return m_catalogue.cvnTotalSeriesCount(); }
+    // Why the window has no heat pumps (what its catalogue's reading said), when it has none.
+    QString catalogueFailure() const { return m_pumps.catalogueFailure(); }
     int cvnMfgCount() const { return m_catalogue.cvnMfgCount(); }
     QString FileName() const override { return m_data.FileName; }
     void setFileName(const QString& name) override { m_data.FileName = name; }
