@@ -432,19 +432,17 @@ void Corvane::InitializeEngineeringLists() {
 }
 
 void Corvane::LoadDesignerDetails() {
-    const DesignerDetails d = readDesignerDetails(joinPath(m_documentsPath, QStringLiteral("cvndes.ini")));
+    const QString path = joinPath(m_documentsPath, QStringLiteral("cvndes.ini"));
+    const DesignerDetails d = readDesignerDetails(path);
     m_registry.designerName = d.designerName;
     m_registry.designerPhone = d.designerPhone;
     m_registry.designerEmail = d.designerEmail;
     m_registry.logoFileName = d.logoFileName;
-    // No file is the normal state before any details are entered; a file
-    // cut short or one that cannot be read is reported.
-    if (d.errorNumber == ErrPastEndOfFile)
-        ShowErrorMessage(this, d.message); // naming the file, the missing line and its value
-    else if (d.errorNumber == ErrPathFileAccess)
-        ShowErrorMessage(this, d.message); // naming the file and why it cannot be read
-    else if (d.errorNumber == ErrBadFileFormat)
-        ShowErrorMessage(this, d.message); // refused on its first line, naming the file
+    // No file is the normal state before any details are entered; anything
+    // else in its place that could not be read whole (a file cut short, a
+    // folder or a pipe, a file too large) is reported, naming the file and why.
+    const QFileInfo at(path);
+    if (d.errorNumber != 0 && (at.exists() || at.isSymLink())) ShowErrorMessage(this, d.message);
 }
 
 #define CVN_CAPTION(name)                                                                                    \

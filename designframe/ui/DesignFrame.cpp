@@ -635,18 +635,28 @@ void DesignFrame::loadINIFile() {
         return readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
                                 joinPath(docs, kDesignerDetailsFileName));
     });
-    if (r.report()) showError(r.message);
+    // Read only when something is there: any failure (a folder or a pipe
+    // in its place included) is told, naming the file.
+    if (!r.ok) showError(r.message);
 }
+
+namespace {
+// Something is in the place of a file of the user's own (a file, a folder, a pipe, a link).
+bool somethingAt(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+} // namespace
 
 void DesignFrame::LoadDesignerDetails() {
     const QString path = joinPath(documentsPath(), kDesignerDetailsFileName);
-    if (!QFileInfo(path).isFile()) return;
+    if (!somethingAt(path)) return;
     const SettingsFileResult r = readDesignerDetails(path, common().project);
-    if (r.report()) showError(r.message);
+    if (!r.ok) showError(r.message);
 }
 
 bool DesignFrame::loadStartingSettings() {
-    if (QFileInfo(joinPath(documentsPath(), settingsFileName())).isFile()) {
+    if (somethingAt(joinPath(documentsPath(), settingsFileName()))) {
         loadINIFile();
         return true;
     }
