@@ -82,9 +82,23 @@ bool BHGridFilePane::takeGridRead(const GridReadResult& r) {
 }
 
 bool BHGridFilePane::readGridFile() {
-    const QString path = findFileCaseInsensitive(gridFilePath(d().gridFileName));
-    const GridReadResult r = cvn::readGridFile(path);
     m_gridRefusalShown = false;
+    // A name that leads out of the grid files folder (its link points
+    // elsewhere, or a folder part climbs out) names no grid file: said so,
+    // with the name and the folder.
+    const ResolvedName named =
+        resolveName(d().gridFileName, NameScope::BelowFolder, gridFilesFolder(), true);
+    if (!named.ok()) {
+        MsgBox(m_h.messageParent(),
+               nameRefusalText(named.refusal, GetResourceText(NameText::GridFile), d().gridFileName,
+                               QDir::cleanPath(gridFilesFolder())),
+               vbOKOnly);
+        m_gridRefusalShown = true;
+        d().useExternalGrid = 0;
+        return false;
+    }
+    const QString path = findFileCaseInsensitive(named.path);
+    const GridReadResult r = cvn::readGridFile(path);
     if (r.ok()) return takeGridRead(r);
     // Every refusal names the file, the line and what it holds.
     if (!r.detail.isEmpty()) {
