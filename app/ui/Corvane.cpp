@@ -380,8 +380,11 @@ void Corvane::Form_Load(const StartupOptions& options) {
         // to find (the EnergyPlus object goes to "IDF Files" only when it exists).
         QDir(m_documentsPath).mkpath(QStringLiteral("IDF Files"));
         seedDocuments(m_documentsPath);
-        // The shipped tables, help pages and catalogue go where the program reads them.
-        seedApplicationData(shippedDataFolder(), m_appdataPath);
+        // The shipped tables, help pages and catalogue go where the program
+        // reads them; what cannot be put there (a full disk) is told once.
+        SeedFailures failed;
+        seedApplicationData(shippedDataFolder(), m_appdataPath, &failed);
+        if (failed.count > 0) MsgBox(this, seedFailureText(m_appdataPath, failed), vbExclamation);
         // The coaxial simulators go where the borehole window starts them.
         installSimulators(builtSimulatorFolder(), m_documentsPath);
     });
