@@ -17,7 +17,9 @@
 #include "app/ui/frmSplash.h"
 #include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
@@ -471,18 +473,25 @@ void Corvane::LoadDesignerFile(const QString& path) {
     }
     // A file that is missing or cannot be opened (53, 75) goes to the caller,
     // which names it; one that is not a design file of this program (too
-    // short, or no text file at all) is said so here.
+    // short, no text file at all, or no kind of design on its kind line) is
+    // said so here, naming the file and the line.
     DesignKind kind = DesignKind::None;
+    QString notADesign;
     try {
         kind = readDesignFileKind(path);
+    } catch (const FileLineRefused& e) {
+        notADesign = e.messageText();
     } catch (const VbError& e) {
         if (e.number() != ErrPastEndOfFile && e.number() != ErrBadFileFormat) throw;
     }
     if (kind == DesignKind::None) {
-        MsgBox(this,
-               ProgramText(15002, QStringLiteral("\"%1\" is not a design file of this program."))
-                   .arg(QDir::toNativeSeparators(path)),
-               vbExclamation);
+        if (notADesign.isEmpty())
+            notADesign = InputRefusal{QFileInfo(path).fileName(), 2,
+                                      ProgramText(19943, QStringLiteral("this line names no kind of design of this "
+                                                                        "program (borehole, horizontal or surface "
+                                                                        "water)."))}
+                             .message();
+        MsgBox(this, notADesign, vbExclamation);
         return;
     }
 
