@@ -219,9 +219,8 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
         error = fileNotWritten(path, e.messageText());
     }
     if (!written) {
-        // The reason names the file.
-        MsgBox(w.loadsWidget(), VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + error,
-               vbOKOnly | vbExclamation);
+        // The reason names the file, in words alone.
+        MsgBox(w.loadsWidget(), error, vbOKOnly | vbExclamation);
         return false;
     }
     d.workingZoneDirectory = QFileInfo(path).absolutePath();
