@@ -277,8 +277,11 @@ QString faultOf(const QStringList& messages, const QString& path, Pick pick, boo
     }
     if (isLarge(pick) && !messages.join(u'\n').contains(tooLargeWords()))
         return QStringLiteral("not refused for its size: ") + messages.join(u'\n');
-    if (isLarge(pick) && !messages.join(u'\n').contains(QStringLiteral("(%1)").arg(sizeWords(bound))))
-        return QStringLiteral("names no bound of %1: ").arg(sizeWords(bound)) + messages.join(u'\n');
+    // One byte over the bound reads the same rounded: the bound is told in bytes.
+    const QString boundWords =
+        pick == Pick::TooLarge ? QStringLiteral("%1 bytes").arg(bound) : sizeWords(bound);
+    if (isLarge(pick) && !messages.join(u'\n').contains(QStringLiteral("(%1)").arg(boundWords)))
+        return QStringLiteral("names no bound of %1: ").arg(boundWords) + messages.join(u'\n');
     return {};
 }
 
