@@ -580,8 +580,8 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
 
 // The most a reader may hold of a file within its bound, as a multiple of
 // the file's size: every reader reads the file's lines through TextLines or
-// LineReader, which hold its bytes and where each line starts (4 bytes a
-// line), a line decoded only when it is read. What a reader makes of the
+// LineReader, which hold its bytes and where every 16th line starts, a line
+// decoded only when it is read. What a reader makes of the
 // lines (a loads table's rows, a series' columns) comes on top of that; a
 // reader of a series reads every row before it makes its columns.
 constexpr double kHeldMultiple = 2.0;
@@ -609,37 +609,55 @@ constexpr bool kPaddedAllocator = false;
 constexpr bool kPaddedAllocator = false;
 #endif
 
+// The shapes of the tail's lines: a row of two numbers, and the shortest
+// rows a line-based format allows (one field; nothing, a line end alone),
+// for which what is held a line weighs most against the file.
+const struct TailShape {
+    const char* name;
+    QByteArray line;
+    double most; // the multiple of the file a reader may hold, whatever it makes of the lines
+} kTailShapes[] = {
+    {"two-number rows", QByteArrayLiteral("0.123456789,1.23456789\r\n"), 0},
+    {"one-field rows", QByteArrayLiteral("1\n"), 3.0},
+    {"empty lines", QByteArrayLiteral("\n"), 3.0},
+};
+
 TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
     if (kPaddedAllocator) GTEST_SKIP() << "the address sanitizer's allocator pads and keeps what is freed";
     QStringList faults;
-    const QByteArray line = QByteArrayLiteral("0.123456789,1.23456789\r\n");
     const std::vector<ReaderRow> rows = readers(dir.path());
-    for (const ReaderRow& row : rows) {
-        const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const qint64 size = std::min<qint64>(row.bound / 2, 16 * fileBound::kMiB);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-            QByteArray tail = bytesOf(seedOf(row.seed));
-            const qint64 lines = (size - tail.size()) / line.size();
-            tail.reserve(size);
-            for (qint64 i = 0; i < lines; ++i)
-                tail += line;
-            f.write(tail);
+    for (const TailShape& shape : kTailShapes) {
+        const QByteArray& line = shape.line;
+        for (const ReaderRow& row : rows) {
+            const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            const qint64 size = std::min<qint64>(row.bound / 2, 16 * fileBound::kMiB);
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+                QByteArray tail = bytesOf(seedOf(row.seed));
+                const qint64 lines = (size - tail.size()) / line.size();
+                tail.reserve(size);
+                for (qint64 i = 0; i < lines; ++i)
+                    tail += line;
+                f.write(tail);
+            }
+            const qint64 written = QFileInfo(path).size();
+            const PeakMemory peak;
+            (void)row.read(path);
+            const qint64 grown = peak.grownKiB();
+            unplace(path);
+            if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
+            const double multiple = double(grown) * 1024 / double(written);
+            const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
+            const double most = shape.most > 0 ? shape.most
+                                               : (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple);
+            if (multiple > most)
+                faults << QStringLiteral("%1, %2: %3 for a file of %4 (%5 times)")
+                              .arg(QString::fromLatin1(row.kind), QString::fromLatin1(shape.name),
+                                   sizeWords(grown * 1024), sizeWords(written))
+                              .arg(multiple, 0, 'f', 1);
         }
-        const qint64 written = QFileInfo(path).size();
-        const PeakMemory peak;
-        (void)row.read(path);
-        const qint64 grown = peak.grownKiB();
-        unplace(path);
-        if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
-        const double multiple = double(grown) * 1024 / double(written);
-        const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
-        if (multiple > (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple))
-            faults << QStringLiteral("%1: %2 for a file of %3 (%4 times)")
-                          .arg(QString::fromLatin1(row.kind), sizeWords(grown * 1024), sizeWords(written))
-                          .arg(multiple, 0, 'f', 1);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
     for (const auto& held : kHeldWithRows) {
