@@ -424,7 +424,36 @@ LoadsModule* DesignFrame::linkedLoads() const {
 
 int DesignFrame::checkZoneFile() {
     LoadsModule* lw = LoadsHome();
-    if (!lw || !lw->holdsUnsavedZones()) return vbNo;
+    if (!lw) return vbNo;
+    // A zone file another program changed since its loads were read or
+    // saved here (cut, replaced, removed): told once as it lies now, naming
+    // it, with the choice to keep the loads the program holds in it.
+    if (const auto [changed, state] = lw->zoneFileChangedOutside(); !changed.isEmpty()) {
+        const QString told = changed + u'\n' + state;
+        if (m_zoneChangeTold == told) return vbNo; // told, and left as it is
+        const int answer = MsgBox(
+            this,
+            ProgramText(19945, QStringLiteral("The zone file \"%1\" was changed outside the program since its "
+                                              "loads were read or saved here. Save the loads the program holds "
+                                              "into it? (No leaves the file as it is now.)"))
+                .arg(QDir::toNativeSeparators(changed)),
+            vbYesNoCancel | vbExclamation);
+        if (answer == vbCancel) {
+            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+            return vbCancel;
+        }
+        if (answer != vbYes) {
+            m_zoneChangeTold = told;
+            return vbNo;
+        }
+        lw->saveZonesToTheirFile();
+        if (lw->holdsUnsavedZones()) {
+            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+            return vbCancel;
+        }
+        return vbYes;
+    }
+    if (!lw->holdsUnsavedZones()) return vbNo;
     if (lw->workingFileCheck() && loadsRules().hybridOn) return vbNo;
     const int answer =
         MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
