@@ -1,5 +1,7 @@
 #include "app/core/ShippedData.h"
 
+#include "common/core/FileAccess.h"
+#include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 
 #include <QCoreApplication>
@@ -26,7 +28,7 @@ QString shippedDataFolder() {
     return {};
 }
 
-int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder) {
+int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder, SeedFailures* failed) {
     if (shippedFolder.isEmpty() || appDataFolder.isEmpty()) return 0;
     const QDir source(shippedFolder);
     if (!source.exists()) return 0;
@@ -36,15 +38,33 @@ int seedApplicationData(const QString& shippedFolder, const QString& appDataFold
         const QString from = it.next();
         const QString relative = source.relativeFilePath(from);
         const QString to = QDir(appDataFolder).filePath(relative);
-        if (QFileInfo::exists(to)) continue;
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink()) continue;
         QDir().mkpath(QFileInfo(to).absolutePath());
-        if (QFile::copy(from, to)) {
+        QString error;
+        bool written = false;
+        try {
+            // Whole or not at all: a full disk leaves no part of a file.
+            written = writeFileAtomically(to, readFileBytes(from, fileBound::Series), &error);
+        } catch (const VbError& e) {
+            error = e.messageText();
+        }
+        if (written) {
             // Shipped files may be read-only in the installation; the copy is the user's.
             QFile(to).setPermissions(QFile(to).permissions() | QFileDevice::WriteOwner);
             ++copied;
+        } else if (failed) {
+            if (failed->count++ == 0) failed->first = fileNotWritten(to, error);
         }
     }
     return copied;
+}
+
+QString seedFailureText(const QString& appDataFolder, const SeedFailures& failed) {
+    return ProgramText(19942, QStringLiteral("%1 of the files shipped with the program could not be put in the "
+                                             "application-data folder \"%2\", and the windows that need them "
+                                             "will say so: %3"))
+        .arg(failed.count)
+        .arg(QDir::toNativeSeparators(appDataFolder), failed.first);
 }
 
 int seedDocuments(const QString& documentsFolder) {

@@ -14,8 +14,19 @@ QString shippedDataFolder();
 
 // Copies every shipped file that the application-data folder does not hold
 // yet; files already there (perhaps changed by the user) are left alone.
-// Returns the number of files copied.
-int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder);
+// Each is written whole or not at all. Returns the number of files copied;
+// the files that could not be put there (a full disk, a folder that cannot
+// be written), with the first one's reason naming it, go to `failed`.
+struct SeedFailures {
+    int count = 0;
+    QString first; // "The file "<path>" could not be written: <reason>"
+};
+int seedApplicationData(const QString& shippedFolder, const QString& appDataFolder,
+                        SeedFailures* failed = nullptr);
+
+// What the start-up says when shipped files could not be put in the
+// application-data folder.
+QString seedFailureText(const QString& appDataFolder, const SeedFailures& failed);
 
 // Files in the documents folder that windows read and a fresh installation
 // must hold: the thermal-conductivity rig model list (no rig models of its

@@ -4,9 +4,11 @@
 // refused run marks nothing; unsaved loads are saved to the zone file the
 // loads window names, with no Save As box; every window with a file asks
 // nothing when it holds what its file holds; and a design, zone, piping,
-// finance, builder, conductivity or grid file another running program holds is
-// refused, naming where, until that program is gone (a claim a killed
-// program left included).
+// finance, builder, conductivity, grid or heat pump series file another
+// running program holds is opened only read-only and never saved over,
+// naming where, until that program is gone (a claim a killed program left
+// included), while a claim that cannot be proven alive is named and may be
+// taken over.
 
 #include "DesignWindowsFixture.h"
 #include "MainMenuItems.h"
@@ -335,6 +337,13 @@ void walkFileWindow(QuestionsAtClose& t, const FileWindow& k) {
     ASSERT_TRUE(QFile::exists(t.dialogAnswer))
         << boxName.toStdString() << ": nothing saved as the dialog said";
     const QByteArray saved = t.bytes(t.dialogAnswer);
+    {
+        // The file it saved is its own while it holds it: another running
+        // copy of the program is refused it, naming this one.
+        ClaimHolderProcess other(t.dialogAnswer);
+        EXPECT_EQ(other.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()))
+            << "the window holds a file it saved without claiming it";
+    }
 
     // What the file holds, entered again.
     typeOver(box, typed);
@@ -509,7 +518,80 @@ struct WrittenFile {
     void (*open)(QuestionsAtClose& t, QWidget* window, const QString& path);
     // The name of the file the window holds.
     QString (*held)(QWidget* window);
+    // The file of the program's own it writes, where it chooses none (else
+    // `file` in the documents folder).
+    QString (*fixedPath)() = nullptr;
 };
+
+// Questions about a file's claim answered with `answer`, every other question No.
+void answerClaimQuestions(QuestionsAtClose& t, int answer) {
+    setMsgBoxAnswerer([&t, answer](const MsgBoxCall& c) {
+        t.messages << c.text;
+        if ((c.style & 7) == vbOKOnly) return int(vbOK);
+        t.questions << c.text;
+        if (c.text.startsWith(QLatin1String("The file \"")) &&
+            (c.text.contains(QLatin1String(" is claimed by ")) || c.text.contains(QLatin1String(" is open in "))))
+            return answer;
+        return int(vbNo);
+    });
+}
+
+// A window holding a file changed (its Save is on then) and saved onto it.
+void changeAndSave(QuestionsAtClose& t, const WrittenFile& k, QWidget* window, const QString& path) {
+    if (!window) return;
+    const QString command = commandOf(window, QStringLiteral("Save"));
+    auto* save = command.isEmpty() ? nullptr : window->findChild<QAbstractButton*>(command);
+    // The first box (on any page) whose entry the window holds as a change.
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!save || save->isEnabled()) break;
+        if (!e->isEnabled() || e->isReadOnly() || !e->property("cvnNumericBox").isValid()) continue;
+        for (const QString& typed : {e->text() + QLatin1Char('1'), QStringLiteral("33"), QStringLiteral("7")}) {
+            typeOver(e, typed);
+            if (save->isEnabled()) break;
+        }
+    }
+    k.save(t, window, path);
+}
+
+QString pathOf(const WrittenFile& k) {
+    return k.fixedPath ? k.fixedPath() : documentsFolder() + QLatin1Char('/') + QLatin1String(k.file);
+}
+
+// The heat pump editor holding the sample series "BW Split" (a question
+// about a claim elsewhere answered with `answer`).
+QString seriesPath() {
+    return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS"));
+}
+void chooseSeries(QuestionsAtClose& t, QWidget* editor) {
+    for (const auto& [combo, text] : {std::pair{"MfgCombo", " Brightwater Climate"}, std::pair{"SeriesCombo", " BW Split"}}) {
+        auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
+        const int i = c ? c->findText(QLatin1String(text)) : -1;
+        if (i < 0) return;
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+        QApplication::processEvents();
+    }
+    (void)t;
+}
+void saveSeries(QuestionsAtClose& t, QWidget* editor, const QString&) {
+    // Held elsewhere, it is opened read-only to be changed and saved.
+    if (const auto holder = fileClaimedElsewhere(seriesPath()); holder && holder->provenAlive)
+        t.answers.prepend(vbYes);
+    chooseSeries(t, editor);
+    if (QLineEdit* box = firstBox(editor)) typeOver(box, box->text() + QLatin1Char('1'));
+    if (auto* e = dynamic_cast<frmHPEdit*>(editor)) e->SaveCommand_Click();
+    QApplication::processEvents();
+}
+void openSeries(QuestionsAtClose& t, QWidget* editor, const QString&) {
+    chooseSeries(t, editor);
+}
+QString seriesHeld(QWidget* editor) {
+    auto* e = dynamic_cast<frmHPEdit*>(editor);
+    auto* data = editor ? editor->findChild<QWidget*>(QStringLiteral("PumpDataPicture")) : nullptr;
+    if (!e || !data || !data->isVisibleTo(editor)) return {};
+    const PumpList& m = e->catalogue.mfgList[e->activeSeriesIndex[0]];
+    return QFileInfo(PumpSeriesFilePath(m.seriesInfo[e->activeSeriesIndex[1]].FileName)).fileName();
+}
 
 void saveDesign(QuestionsAtClose& t, QWidget* design, const QString& path) {
     t.saveDesignAs(design, path);
@@ -596,24 +678,35 @@ const WrittenFile kWrittenFiles[] = {
          auto* builder = dynamic_cast<tools::frmGridBuilder*>(g);
          return builder ? builder->gridFile() : QString();
      }},
+    // A series of the catalogue, in the application-data folder.
+    {"heat pump series file", "", [](QuestionsAtClose& t) { return fromMenu(t, QStringLiteral("EditAdd")); },
+     saveSeries, openSeries, seriesHeld, seriesPath},
 };
 
-// Windows of the menus that save a file of their own no claim guards yet, and why.
-const std::map<QString, const char*> kWritesUnclaimed = {
-    {"cvn::frmHPEdit", "edits the series files of the heat pump catalogue, which no claim guards yet"},
+// Puts a file of the program's own back as it was, when it goes.
+struct KeptFile {
+    explicit KeptFile(QString p) : path(std::move(p)), bytes(QuestionsAtClose::bytes(path)) {}
+    ~KeptFile() {
+        QFile f(path);
+        if (!bytes.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+    }
+    QString path;
+    QByteArray bytes;
 };
 
 } // namespace
 
-// A design, zone, piping, finance, builder, conductivity or grid file that another running program holds
-// is neither opened nor saved over here, and the message says where it is
-// open; once that program is killed, its claim left behind stops nothing.
+// A design, zone, piping, finance, builder, conductivity, grid or heat pump
+// series file that another running program holds is opened here only
+// read-only, on the user's word, and never saved over; the question and the
+// refusal say where it is open. Once that program is killed, its claim left
+// behind stops nothing.
 TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
-    const QString docs = documentsFolder();
     oneDialogAnswer = true;
     for (const WrittenFile& k : kWrittenFiles) {
         SCOPED_TRACE(k.what);
-        const QString path = docs + QLatin1Char('/') + QLatin1String(k.file);
+        const QString path = pathOf(k);
+        const KeptFile kept(k.fixedPath ? path : QString());
         QWidget* window = k.window(*this);
         ASSERT_NE(window, nullptr);
         k.save(*this, window, path);
@@ -630,7 +723,7 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
                     return true;
             return false;
         };
-        // Opened: refused, saying where.
+        // Opened: asked, saying where; No opens nothing.
         messages.clear();
         window = k.window(*this);
         ASSERT_NE(window, nullptr);
@@ -638,6 +731,21 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
         EXPECT_TRUE(toldWhere()) << messages.join(QStringLiteral(" | ")).toStdString();
         for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
             EXPECT_NE(k.held(sub->widget()), QFileInfo(path).fileName()) << "opened all the same";
+        closeAll();
+        // Yes opens it read-only: held here, its claim still the other's, and never saved over.
+        messages.clear();
+        window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        answerClaimQuestions(*this, vbYes);
+        k.open(*this, window, path);
+        QWidget* readOnly = w->ActiveForm();
+        EXPECT_EQ(k.held(readOnly), QFileInfo(path).fileName()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(fileClaimedElsewhere(path).value_or(FileClaimHolder{}).pid, other.pid());
+        messages.clear();
+        changeAndSave(*this, k, readOnly, path);
+        answerClaimQuestions(*this, vbNo);
+        EXPECT_TRUE(toldWhere()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(bytes(path), saved);
         closeAll();
         // Saved onto: refused, saying where, the file as it was.
         messages.clear();
@@ -665,6 +773,99 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
     }
 }
 
+// A claim that cannot be proven alive (made on another host, an empty or
+// unreadable claim file, one whose process now runs another program) never
+// strands its file, over every kind of file above: the open names the file,
+// who made the claim and when, and the user cancels (nothing opens), opens
+// it read-only (held, the claim left as it is, a save onto it asked about
+// again and, refused, leaving the file as it was) or takes the claim over
+// (held and claimed here: another copy of the program is refused it).
+TEST_F(QuestionsAtClose, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) {
+    oneDialogAnswer = true;
+    const QDateTime since(QDate(2025, 3, 4), QTime(14, 5));
+    const auto leaveClaim = [&](const QString& path, const QByteArray& content) {
+        QFile f(claimFileOf(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(since, QFileDevice::FileModificationTime));
+    };
+    const struct {
+        const char* what;
+        QByteArray claim;
+        const char* who;
+    } claims[] = {
+        {"another host", "4242\nCorvane\nother-host.example\n\n\nann\n",
+         "Corvane on other-host.example (process 4242, user ann)"},
+        {"an empty claim file", "", "a claim file that names no program"},
+        {"a garbage claim file", "\x01\x02\xff\n", "a claim file that names no program"},
+    };
+    for (const WrittenFile& k : kWrittenFiles) {
+        SCOPED_TRACE(k.what);
+        const QString path = pathOf(k);
+        const KeptFile kept(k.fixedPath ? path : QString());
+        QWidget* window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.save(*this, window, path);
+        ASSERT_TRUE(QFile::exists(path));
+        closeAll();
+        const QByteArray saved = bytes(path);
+        for (const auto& c : claims) {
+            SCOPED_TRACE(c.what);
+            const QString asked =
+                QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot be "
+                               "found running here. If the file is no longer open there, its claim can be taken "
+                               "over.\n\nYes: take the claim over and open the file. No: open it read-only. "
+                               "Cancel: do not open it.")
+                    .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.who));
+            const auto askedOnce = [&] {
+                return questions.count(asked) == 1 && !messages.join(u'\n').contains(QLatin1String("process 0"));
+            };
+            leaveClaim(path, c.claim);
+            // Cancel: nothing opens.
+            questions.clear();
+            messages.clear();
+            window = k.window(*this);
+            answerClaimQuestions(*this, vbCancel);
+            k.open(*this, window, path);
+            EXPECT_TRUE(askedOnce()) << questions.join(QStringLiteral(" | ")).toStdString();
+            for (QMdiSubWindow* sub : w->mdiArea()->subWindowList())
+                EXPECT_NE(k.held(sub->widget()), QFileInfo(path).fileName()) << "opened all the same";
+            closeAll();
+            // No: read-only; a save onto it asks whether to take the claim over, and No saves nothing.
+            questions.clear();
+            window = k.window(*this);
+            answerClaimQuestions(*this, vbNo);
+            k.open(*this, window, path);
+            EXPECT_TRUE(askedOnce()) << questions.join(QStringLiteral(" | ")).toStdString();
+            QWidget* readOnly = w->ActiveForm();
+            EXPECT_EQ(k.held(readOnly), QFileInfo(path).fileName());
+            EXPECT_EQ(bytes(claimFileOf(path)), c.claim) << "the claim was touched";
+            questions.clear();
+            changeAndSave(*this, k, readOnly, path);
+            EXPECT_TRUE(questions.join(u'\n').contains(QStringLiteral("Take the claim over and save the file?")))
+                << questions.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(bytes(path), saved);
+            closeAll();
+            // Yes: the claim is taken over and the file opened, held by this program alone.
+            questions.clear();
+            window = k.window(*this);
+            answerClaimQuestions(*this, vbYes);
+            k.open(*this, window, path);
+            answerClaimQuestions(*this, vbNo);
+            EXPECT_TRUE(askedOnce()) << questions.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(k.held(w->ActiveForm()), QFileInfo(path).fileName());
+            {
+                ClaimHolderProcess next(path);
+                EXPECT_EQ(next.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()));
+            }
+            closeAll();
+            EXPECT_FALSE(QFile::exists(claimFileOf(path))) << "the window closed, its claim stays";
+        }
+    }
+}
+
 // Every window the main menu opens that saves a file of its own (it has a
 // Save command) is the window of a kind of file above, whose claim is proved
 // there; a window found by opening the menus, not a list kept here, so one
@@ -684,7 +885,7 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         notWindows.insert(QLatin1String(item));
     for (const char* item : kMenuDialogs)
         notWindows.insert(QLatin1String(item));
-    QStringList unclaimed, exempt;
+    QStringList unclaimed;
     int saving = 0;
     for (const QString& item : mainMenuItems(w->menuBar())) {
         if (item.isEmpty() || notWindows.contains(item)) continue;
@@ -695,14 +896,9 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         closeAll();
         if (kSavesNoFileOfItsOwn.count(className)) continue;
         ++saving;
-        if (kWritesUnclaimed.count(className))
-            exempt << className;
-        else if (!claimed.contains(className))
-            unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
+        if (!claimed.contains(className)) unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
     }
     EXPECT_TRUE(unclaimed.isEmpty()) << "save a file no claim guards:\n  "
                                      << unclaimed.join(QStringLiteral("\n  ")).toStdString();
-    for (const auto& [name, why] : kWritesUnclaimed)
-        EXPECT_TRUE(exempt.contains(name)) << name.toStdString() << ": an exemption naming no window";
     EXPECT_GE(saving, 8);
 }

@@ -435,9 +435,11 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
         EXPECT_EQ(w->mdiArea()->subWindowList().size(), 0);
         ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
         EXPECT_TRUE(messages[0].contains(QFileInfo(cut).fileName())) << messages[0].toStdString();
-        if (keep == 1) {
-            EXPECT_TRUE(messages[0].endsWith(QStringLiteral("is not a design file of this program.")))
-                << messages[0].toStdString();
+        if (keep == 1) { // no kind line: the file named with the line it ends before
+            EXPECT_EQ(messages[0].toStdString(),
+                      QStringLiteral("The file \"%1\" was not opened: line 2: the file ends before this line.")
+                          .arg(QFileInfo(cut).fileName())
+                          .toStdString());
         } else { // the line missing and the input the reader expected there
             EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1: ").arg(keep + 1))) << messages[0].toStdString();
             EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds ")))

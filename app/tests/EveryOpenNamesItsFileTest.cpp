@@ -46,6 +46,8 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "loads/core/LoadsFiles.h"
+#include "loads/core/LoadsIO.h"
+#include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsWindow.h"
@@ -60,6 +62,7 @@
 #include "tools/ui/frmGridBuilder.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -77,6 +80,7 @@
 #include <malloc.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -244,10 +248,18 @@ private:
     std::thread m_thread;
 };
 
-// A message ends in a bare error number (" - 53", " - 321"): the runtime's code, not words.
-bool endsInErrorNumber(const QString& message) {
-    static const QRegularExpression bare(QStringLiteral("\\s-\\s*[0-9]+\\s*$"));
-    return bare.match(message.trimmed()).hasMatch();
+// What a message holds that is no word of a message: an error number
+// anywhere (" - 53", "- 75 "), or a runtime error's bare description
+// ("Path/File access error", "Invalid file format") before or inside it.
+QString strayPartOf(const QString& message) {
+    static const QRegularExpression number(QStringLiteral("(^|\\s)-\\s+[0-9]+(\\s|$|[.:,])"));
+    if (const QRegularExpressionMatch m = number.match(message); m.hasMatch())
+        return QStringLiteral("an error number \"%1\"").arg(m.captured(0).trimmed());
+    for (const QString& d : VbError::standardDescriptions())
+        // (The system's own reason for a file it would not read may read the same.)
+        if (!d.isEmpty() && d != QLatin1String("Permission denied") && message.contains(d))
+            return QStringLiteral("the runtime's words \"%1\"").arg(d);
+    return {};
 }
 
 // The words of the size refusal between the size and the bound.
@@ -264,22 +276,83 @@ bool isLarge(Pick pick) {
     return pick == Pick::TooLarge || pick == Pick::Gigabytes;
 }
 
-// What every message about `path` must be; empty when it is. A large file
-// is refused for its size, naming the bound of its kind.
-QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused, qint64 bound) {
+// The refusal of a file as a whole, or of one of its lines: "The file
+// "<path or name>" was not opened: <why>" where the why is the pick's own
+// (a folder is named a folder, a pipe a pipe, a large file by its size and
+// the bound of its kind, a file that reads wrong by the line it reads wrong
+// on). A window may set it inside a sentence of its own (what it does
+// without the file); nothing else may stand in its place.
+QString formFault(const QString& message, const QString& path, Pick pick, qint64 bound) {
     const QString name = QFileInfo(path).fileName();
+    QString why;
+    for (const QString& file : {QDir::toNativeSeparators(path), name}) {
+        const QString form = QStringLiteral("The file \"%1\" was not opened: ").arg(file);
+        const qsizetype at = message.indexOf(form);
+        if (at >= 0) {
+            why = message.mid(at + form.size());
+            break;
+        }
+    }
+    if (why.isNull()) {
+        // A file not there may be named in the words its kind has for that.
+        if (pick == Pick::Missing && message.contains(name)) return {};
+        return QStringLiteral("is not of the form \"The file \"%1\" was not opened: ...\": ").arg(name) + message;
+    }
+    const auto reasonIs = [&](int id) {
+        const QString words = GetResourceText(id).section(QStringLiteral("%1"), 0, 0);
+        return why.startsWith(words) ? QString()
+                                     : QStringLiteral("gives another reason than \"%1\": ").arg(words) + message;
+    };
+    switch (pick) {
+    case Pick::Missing:
+        return reasonIs(19730);
+    case Pick::Folder:
+        return reasonIs(19731);
+    case Pick::Pipe:
+        return reasonIs(19732);
+    case Pick::BrokenLink:
+        return reasonIs(19736);
+    case Pick::Empty:
+    case Pick::Cut:
+    case Pick::NulBytes: {
+        static const QRegularExpression line(QStringLiteral("^line [0-9]+: \\S"));
+        return line.match(why).hasMatch() ? QString() : QStringLiteral("names no line it reads wrong on: ") + message;
+    }
+    case Pick::TooLarge:
+    case Pick::Gigabytes:
+        if (!why.startsWith(GetResourceText(19734).section(QStringLiteral("%1"), 0, 0)) ||
+            !why.contains(tooLargeWords()))
+            return QStringLiteral("not refused for its size: ") + message;
+        // One byte over the bound reads the same rounded: both are told in bytes.
+        if (pick == Pick::TooLarge) {
+            const QString words = QStringLiteral("it is %1 bytes, larger than a file of this kind can be (%2 bytes).")
+                                      .arg(bound + 1)
+                                      .arg(bound);
+            return why.startsWith(words) ? QString() : QStringLiteral("not \"%1\": ").arg(words) + message;
+        }
+        if (!why.contains(QStringLiteral("(%1)").arg(sizeWords(bound))))
+            return QStringLiteral("names no bound of %1: ").arg(sizeWords(bound)) + message;
+        return {};
+    }
+    return {};
+}
+
+// What every message about `path` must be; empty when it is: one message
+// (at least) naming the file in the form above with the pick's reason, and
+// none with a stray error number or runtime words.
+QString faultOf(const QStringList& messages, const QString& path, Pick pick, bool refused, qint64 bound) {
     const bool mustRefuse = pick != Pick::Cut;
     if (mustRefuse && !refused) return QStringLiteral("read as if it were a file of its kind");
     if (refused && messages.isEmpty()) return QStringLiteral("refused without a word");
+    for (const QString& m : messages)
+        if (const QString stray = strayPartOf(m); !stray.isEmpty())
+            return QStringLiteral("holds %1: ").arg(stray) + m;
+    QString fault;
     for (const QString& m : messages) {
-        if (!m.contains(name)) return QStringLiteral("names no file: ") + m;
-        if (endsInErrorNumber(m)) return QStringLiteral("ends in an error number: ") + m;
+        fault = formFault(m, path, pick, bound);
+        if (fault.isEmpty()) return {};
     }
-    if (isLarge(pick) && !messages.join(u'\n').contains(tooLargeWords()))
-        return QStringLiteral("not refused for its size: ") + messages.join(u'\n');
-    if (isLarge(pick) && !messages.join(u'\n').contains(QStringLiteral("(%1)").arg(sizeWords(bound))))
-        return QStringLiteral("names no bound of %1: ").arg(sizeWords(bound)) + messages.join(u'\n');
-    return {};
+    return fault;
 }
 
 // What a refusal before reading added to the peak memory; empty when it
@@ -507,8 +580,8 @@ TEST_F(EveryReader, RefusesWhatIsNoFileOfItsKindNamingIt) {
 
 // The most a reader may hold of a file within its bound, as a multiple of
 // the file's size: every reader reads the file's lines through TextLines or
-// LineReader, which hold its bytes and where each line starts (4 bytes a
-// line), a line decoded only when it is read. What a reader makes of the
+// LineReader, which hold its bytes and where every 16th line starts, a line
+// decoded only when it is read. What a reader makes of the
 // lines (a loads table's rows, a series' columns) comes on top of that; a
 // reader of a series reads every row before it makes its columns.
 constexpr double kHeldMultiple = 2.0;
@@ -536,37 +609,55 @@ constexpr bool kPaddedAllocator = false;
 constexpr bool kPaddedAllocator = false;
 #endif
 
+// The shapes of the tail's lines: a row of two numbers, and the shortest
+// rows a line-based format allows (one field; nothing, a line end alone),
+// for which what is held a line weighs most against the file.
+const struct TailShape {
+    const char* name;
+    QByteArray line;
+    double most; // the multiple of the file a reader may hold, whatever it makes of the lines
+} kTailShapes[] = {
+    {"two-number rows", QByteArrayLiteral("0.123456789,1.23456789\r\n"), 0},
+    {"one-field rows", QByteArrayLiteral("1\n"), 3.0},
+    {"empty lines", QByteArrayLiteral("\n"), 3.0},
+};
+
 TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
     if (kPaddedAllocator) GTEST_SKIP() << "the address sanitizer's allocator pads and keeps what is freed";
     QStringList faults;
-    const QByteArray line = QByteArrayLiteral("0.123456789,1.23456789\r\n");
     const std::vector<ReaderRow> rows = readers(dir.path());
-    for (const ReaderRow& row : rows) {
-        const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        const qint64 size = std::min<qint64>(row.bound / 2, 16 * fileBound::kMiB);
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
-            QByteArray tail = bytesOf(seedOf(row.seed));
-            const qint64 lines = (size - tail.size()) / line.size();
-            tail.reserve(size);
-            for (qint64 i = 0; i < lines; ++i)
-                tail += line;
-            f.write(tail);
+    for (const TailShape& shape : kTailShapes) {
+        const QByteArray& line = shape.line;
+        for (const ReaderRow& row : rows) {
+            const QString path = row.fixedPath ? row.fixedPath() : dir.filePath(row.fileName);
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            const qint64 size = std::min<qint64>(row.bound / 2, 16 * fileBound::kMiB);
+            {
+                QFile f(path);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+                QByteArray tail = bytesOf(seedOf(row.seed));
+                const qint64 lines = (size - tail.size()) / line.size();
+                tail.reserve(size);
+                for (qint64 i = 0; i < lines; ++i)
+                    tail += line;
+                f.write(tail);
+            }
+            const qint64 written = QFileInfo(path).size();
+            const PeakMemory peak;
+            (void)row.read(path);
+            const qint64 grown = peak.grownKiB();
+            unplace(path);
+            if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
+            const double multiple = double(grown) * 1024 / double(written);
+            const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
+            const double most = shape.most > 0 ? shape.most
+                                               : (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple);
+            if (multiple > most)
+                faults << QStringLiteral("%1, %2: %3 for a file of %4 (%5 times)")
+                              .arg(QString::fromLatin1(row.kind), QString::fromLatin1(shape.name),
+                                   sizeWords(grown * 1024), sizeWords(written))
+                              .arg(multiple, 0, 'f', 1);
         }
-        const qint64 written = QFileInfo(path).size();
-        const PeakMemory peak;
-        (void)row.read(path);
-        const qint64 grown = peak.grownKiB();
-        unplace(path);
-        if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
-        const double multiple = double(grown) * 1024 / double(written);
-        const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
-        if (multiple > (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple))
-            faults << QStringLiteral("%1: %2 for a file of %3 (%4 times)")
-                          .arg(QString::fromLatin1(row.kind), sizeWords(grown * 1024), sizeWords(written))
-                          .arg(multiple, 0, 'f', 1);
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
     for (const auto& held : kHeldWithRows) {
@@ -605,6 +696,8 @@ const std::map<QString, const char*> kOwnReads = {
     {"loads/core/ZoneFile.cpp", "copies an hourly loads file already read, only when it is a regular file"},
     {"common/core/SavedFile.cpp",
      "compares what a window would write with the regular file of the same size that it names"},
+    {"common/core/FileClaim.cpp",
+     "reads the few bytes of a claim file beside a file, and the name of the program a process runs"},
 };
 
 TEST(EveryReaderOpensThroughTheHelper, NoSourceOpensAFileToReadItOtherwise) {
@@ -677,6 +770,10 @@ template <class W> W* opened(Corvane& main, const char* menuItem) {
     return dynamic_cast<W*>(main.ActiveForm());
 }
 
+QString inDocuments(const QString& rel) {
+    return QDir::cleanPath(documentsPath() + QLatin1Char('/') + rel);
+}
+
 struct OpenCommand {
     const char* window;
     const char* seed;
@@ -685,11 +782,44 @@ struct OpenCommand {
     // Opens the window in the main window and presses its open command.
     std::function<void(Corvane& main)> press;
     qint64 bound = fileBound::Document; // the largest file its reader takes
+    // No file there is the normal state (a defaults file not written yet): nothing is said of it.
+    bool nothingThereIsNormal = false;
 };
 
-QString inDocuments(const QString& rel) {
-    return QDir::cleanPath(documentsPath() + QLatin1Char('/') + rel);
+// The borehole design "linked/Linked.cvn", linked to the zone file
+// "Linked.zon" beside it.
+QString linkedDesign() {
+    const QString path = inDocuments("linked/Linked.cvn");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    BoreholeDesign d;
+    applyBuiltInDefaults(d, false, documentsPath());
+    d.workingZoneFile = QStringLiteral("Linked.zon");
+    d.workingZoneDirectory = QFileInfo(path).absolutePath();
+    d.workingFileCheck = true;
+    d.linkType = QStringLiteral("frmAvgBlock");
+    EXPECT_TRUE(writeBoreholeDesignFile(path, d).ok);
+    return path;
 }
+
+// "zones/Hourly.zon": one zone whose hourly loads are the file "H.csv" of the hourly data folder.
+QString zoneFileWithHourlyLoads() {
+    const QString path = inDocuments("zones/Hourly.zon");
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::vector<std::shared_ptr<Zone>> zones{std::make_shared<Zone>()};
+    zones[0]->setPump(std::make_shared<MiniPump>());
+    QString error;
+    EXPECT_TRUE(writeZoneFile(path, zoneFileLines(zones, ZoneFileConditions(), false, QStringLiteral("H.csv")),
+                              &error))
+        << error.toStdString();
+    return path;
+}
+
+// A menu item pressed, the window it opens left in front.
+void pressItem(Corvane& main, const char* item) {
+    main.menuItem(QString::fromLatin1(item))->trigger();
+    QApplication::processEvents();
+}
+
 
 std::vector<OpenCommand> openCommands() {
     std::vector<OpenCommand> c;
@@ -771,6 +901,58 @@ std::vector<OpenCommand> openCommands() {
                          AddNewZone(*w); // the import writes into a zone
                          ImportLoadsFile(*w);
                      }});
+    // The files windows read before they can start, or as they start: the
+    // heat pump catalogue (without it a loads window cannot open, and says
+    // why), the series files, a zone's hourly loads, the zone file a design
+    // is linked to, the defaults of each kind and the designer's details.
+    for (const char* item : {"mnuAvgBlock", "mnuZoneManage"})
+        c.push_back({item, "pump_list", [] { return PumpListFilePath(); },
+                     [item](Corvane& main) { pressItem(main, item); }});
+    c.push_back({"mnuAvgBlock, its first series", "pump_series",
+                 [] { return PumpSeriesFilePath(QStringLiteral("NorvaleNV")); },
+                 [](Corvane& main) { pressItem(main, "mnuAvgBlock"); }});
+    c.push_back({"heat pump editor, a series", "pump_series",
+                 [] { return PumpSeriesFilePath(QStringLiteral("NorvaleNV")); },
+                 [](Corvane& main) {
+                     pressItem(main, "EditAdd");
+                     QWidget* editor = main.ActiveForm();
+                     ASSERT_NE(editor, nullptr);
+                     for (const auto& [combo, text] :
+                          {std::pair{"MfgCombo", " Norvale Thermal"}, std::pair{"SeriesCombo", " NV Console"}}) {
+                         auto* box = editor->findChild<QComboBox*>(QLatin1String(combo));
+                         ASSERT_NE(box, nullptr);
+                         const int i = box->findText(QLatin1String(text));
+                         ASSERT_GE(i, 0) << text;
+                         box->setCurrentIndex(i);
+                         emit box->activated(i);
+                     }
+                 }});
+    c.push_back({"mnuAvgBlock, a zone's hourly loads", "hourly_data",
+                 [] { return hourlyDataFolder() + QStringLiteral("H.csv"); },
+                 [](Corvane& main) {
+                     const QString zones = zoneFileWithHourlyLoads();
+                     pressItem(main, "mnuAvgBlock");
+                     auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
+                     ASSERT_NE(w, nullptr);
+                     setFileDialogAnswerer([zones](const FileDialogCall&) { return zones; });
+                     (void)OpenZoneFile(*w);
+                 }});
+    c.push_back({"File > Open, the zone file the design is linked to", "zone_file",
+                 [] { return inDocuments("linked/Linked.zon"); },
+                 [](Corvane& main) {
+                     main.LoadDesignerFile(linkedDesign());
+                     QApplication::processEvents();
+                 }});
+    for (const auto& [item, seed, name] :
+         {std::tuple{"NewBorehole", "settings_file", "cvnbh.ini"},
+          std::tuple{"NewHorizontal", "horizontal_settings_file", "cvnhz.ini"},
+          std::tuple{"NewSurfaceWater", "surfacewater_settings_file", "cvnsw.ini"}})
+        c.push_back({item, seed, [name = name] { return inDocuments(name); },
+                     [item = item](Corvane& main) { pressItem(main, item); }, fileBound::Settings, true});
+    c.push_back({"mnuFinance, its defaults", "finance_defaults", [] { return inDocuments("cvnfi.ini"); },
+                 [](Corvane& main) { pressItem(main, "mnuFinance"); }, fileBound::Document, true});
+    c.push_back({"start-up, the designer's details", "designer_file", [] { return inDocuments("cvndes.ini"); },
+                 [](Corvane& main) { main.LoadDesignerDetails(); }, fileBound::Settings, true});
     return c;
 }
 
@@ -796,8 +978,12 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
     QStringList faults;
     for (const OpenCommand& command : openCommands()) {
         for (const PickCase& pick : kPicks) {
+            if (command.nothingThereIsNormal && pick.pick == Pick::Missing) continue;
             std::unique_ptr<Corvane> main = startMainWindow();
             const QString path = command.path();
+            // A file of the program's own there (the catalogue) is put back after.
+            const bool kept = QFileInfo(path).isFile();
+            const QByteArray keptBytes = kept ? bytesOf(path) : QByteArray();
             place(pick.pick, path, seedOf(command.seed), command.bound);
             setFileDialogAnswerer([path](const FileDialogCall&) { return path; });
             messages.clear();
@@ -827,6 +1013,10 @@ TEST_F(EveryOpenCommand, RefusesWhatIsNoFileOfItsKindNamingIt) {
             main.reset();
             QApplication::processEvents();
             unplace(path);
+            if (kept) {
+                QFile back(path);
+                if (back.open(QIODevice::WriteOnly)) back.write(keptBytes);
+            }
         }
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();

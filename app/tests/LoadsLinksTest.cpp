@@ -1518,3 +1518,70 @@ TEST_P(LoadsLinksKinds, ALoadsWindowOpeningAZoneFileUndoesItsDesignsSplit) {
         ASSERT_EQ(w->registry().windowCounter, 0);
     }
 }
+
+namespace {
+QByteArray bytesOfFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+// A zone file cut by another program while its design is open: the next save
+// of the design finds it and tells it once, naming the file. Yes writes the
+// loads the program holds back into it, and the design reopens with them;
+// No leaves the file as it is, and the saves after it ask nothing more about
+// it while it stays so.
+TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
+    const QString docs = documentsFolder();
+    for (const int answer : {int(cvn::vbYes), int(cvn::vbNo)}) {
+        SCOPED_TRACE(answer == cvn::vbYes ? "Yes" : "No");
+        const QString name = QStringLiteral("cut %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(answer);
+        const QString zon = docs + "/" + name + ".zon";
+        QWidget* block = blockWithLoads(27000);
+        oneDialogAnswer = true;
+        dialogAnswer = zon;
+        click(block, "LOSaveCommand");
+        ASSERT_EQ(zoneFileLoads(zon).first, 27000);
+        w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+        QWidget* design = w->ActiveForm();
+        link(design);
+        ASSERT_EQ(july(design), 27000);
+        saveDesignAs(design, docs + "/" + name + ".cvn");
+        ASSERT_TRUE(QFile::exists(docs + "/" + name + ".cvn"));
+        const QByteArray whole = bytesOfFile(zon);
+        {
+            QFile f(zon); // another program cuts it in half
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole.left(whole.size() / 2));
+        }
+        const QString told = QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
+                                            "were read or saved here. Save the loads the program holds into it? "
+                                            "(No leaves the file as it is now.)")
+                                 .arg(QDir::toNativeSeparators(zon));
+        questions.clear();
+        answers = {answer};
+        saveDesignAs(design, docs + "/" + name + ".cvn");
+        EXPECT_EQ(questions, QStringList{told});
+        if (answer == cvn::vbYes) {
+            EXPECT_EQ(bytesOfFile(zon), whole) << "the loads held are the file's again";
+        } else {
+            EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2));
+            questions.clear();
+            saveDesignAs(design, docs + "/" + name + ".cvn");
+            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+        }
+        answers.clear();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+        if (answer == cvn::vbYes) {
+            messages.clear();
+            w->LoadDesignerFile(docs + "/" + name + ".cvn");
+            QApplication::processEvents();
+            QWidget* reopened = w->ActiveForm();
+            ASSERT_NE(D(reopened), nullptr);
+            EXPECT_EQ(july(reopened), 27000);
+            EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+            closeAll();
+        }
+    }
+}

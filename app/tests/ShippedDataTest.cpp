@@ -1,5 +1,6 @@
 #include "app/core/ShippedData.h"
 #include "app/tests/AppFixtures.h"
+#include "common/tests/FaultyDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,4 +93,37 @@ TEST(ShippedDataTest, AFreshDocumentsFolderHoldsTheRigModelList) {
     writeFile(models, "mine");
     EXPECT_EQ(seedDocuments(documents.path()), 0);
     EXPECT_EQ(readFile(models), "mine");
+}
+
+// A file that cannot be put in the application-data folder (here, larger
+// than a write may be, as on a full disk) leaves no part of itself there;
+// the others are copied, and what failed is counted with the first one
+// named.
+TEST(ShippedDataTest, AFileThatCannotBeCopiedLeavesNothingAndIsNamed) {
+    QTemporaryDir shipped, appdata;
+    writeFile(shipped.path() + "/a/small.txt", "small");
+    writeFile(shipped.path() + "/b/large.txt", QByteArray(4096, 'x'));
+    SeedFailures failed;
+    int copied = 0;
+    {
+        cvn::test::FileSizeLimit cap(1024);
+        if (!cap.active()) GTEST_SKIP() << "no file size limit to be had";
+        copied = seedApplicationData(shipped.path(), appdata.path(), &failed);
+    }
+    EXPECT_EQ(copied, 1);
+    EXPECT_EQ(readFile(appdata.path() + "/a/small.txt"), "small");
+    EXPECT_FALSE(QFileInfo::exists(appdata.path() + "/b/large.txt"));
+    EXPECT_EQ(QDir(appdata.path() + "/b").entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+              QStringList());
+    EXPECT_EQ(failed.count, 1);
+    const QString start = QStringLiteral("The file \"%1\" could not be written: ")
+                              .arg(QDir::toNativeSeparators(appdata.path() + "/b/large.txt"));
+    EXPECT_TRUE(failed.first.startsWith(start)) << failed.first.toStdString();
+    EXPECT_GT(failed.first.size(), start.size()) << "a reason follows";
+    // Said at start-up with the folder and the count.
+    EXPECT_EQ(seedFailureText(appdata.path(), failed).toStdString(),
+              QStringLiteral("1 of the files shipped with the program could not be put in the application-data "
+                             "folder \"%1\", and the windows that need them will say so: %2")
+                  .arg(QDir::toNativeSeparators(appdata.path()), failed.first)
+                  .toStdString());
 }

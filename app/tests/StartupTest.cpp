@@ -253,8 +253,9 @@ TEST_F(StartupFixture, AnUnknownKindOpensNothingAndReadsNoDesignerDetails) {
     EXPECT_TRUE(rec->calls.isEmpty());
     // The user is told that the file is no design file of this program.
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-    EXPECT_TRUE(cvn::msgBoxLog()[0].text.contains("is not a design file of this program"));
-    EXPECT_TRUE(cvn::msgBoxLog()[0].text.contains("finance.cvn"));
+    EXPECT_EQ(cvn::msgBoxLog()[0].text.toStdString(),
+              "The file \"finance.cvn\" was not opened: line 2: this line names no kind of design of this program "
+              "(borehole, horizontal or surface water).");
     EXPECT_FALSE(w.frmSplash_IsVisible());
     EXPECT_TRUE(w.registry().designerName.isEmpty());
 }

@@ -17,7 +17,9 @@
 #include "app/ui/frmSplash.h"
 #include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
+#include "common/core/InputRules.h"
 #include "common/core/Resources.h"
+#include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/WindowPlacement.h"
@@ -380,8 +382,11 @@ void Corvane::Form_Load(const StartupOptions& options) {
         // to find (the EnergyPlus object goes to "IDF Files" only when it exists).
         QDir(m_documentsPath).mkpath(QStringLiteral("IDF Files"));
         seedDocuments(m_documentsPath);
-        // The shipped tables, help pages and catalogue go where the program reads them.
-        seedApplicationData(shippedDataFolder(), m_appdataPath);
+        // The shipped tables, help pages and catalogue go where the program
+        // reads them; what cannot be put there (a full disk) is told once.
+        SeedFailures failed;
+        seedApplicationData(shippedDataFolder(), m_appdataPath, &failed);
+        if (failed.count > 0) MsgBox(this, seedFailureText(m_appdataPath, failed), vbExclamation);
         // The coaxial simulators go where the borehole window starts them.
         installSimulators(builtSimulatorFolder(), m_documentsPath);
     });
@@ -432,19 +437,17 @@ void Corvane::InitializeEngineeringLists() {
 }
 
 void Corvane::LoadDesignerDetails() {
-    const DesignerDetails d = readDesignerDetails(joinPath(m_documentsPath, QStringLiteral("cvndes.ini")));
+    const QString path = joinPath(m_documentsPath, QStringLiteral("cvndes.ini"));
+    const DesignerDetails d = readDesignerDetails(path);
     m_registry.designerName = d.designerName;
     m_registry.designerPhone = d.designerPhone;
     m_registry.designerEmail = d.designerEmail;
     m_registry.logoFileName = d.logoFileName;
-    // No file is the normal state before any details are entered; a file
-    // cut short or one that cannot be read is reported.
-    if (d.errorNumber == ErrPastEndOfFile)
-        ShowErrorMessage(this, d.message); // naming the file, the missing line and its value
-    else if (d.errorNumber == ErrPathFileAccess)
-        ShowErrorMessage(this, d.message); // naming the file and why it cannot be read
-    else if (d.errorNumber == ErrBadFileFormat)
-        ShowErrorMessage(this, d.message); // refused on its first line, naming the file
+    // No file is the normal state before any details are entered; anything
+    // else in its place that could not be read whole (a file cut short, a
+    // folder or a pipe, a file too large) is reported, naming the file and why.
+    const QFileInfo at(path);
+    if (d.errorNumber != 0 && (at.exists() || at.isSymLink())) ShowErrorMessage(this, d.message);
 }
 
 #define CVN_CAPTION(name)                                                                                    \
@@ -470,18 +473,25 @@ void Corvane::LoadDesignerFile(const QString& path) {
     }
     // A file that is missing or cannot be opened (53, 75) goes to the caller,
     // which names it; one that is not a design file of this program (too
-    // short, or no text file at all) is said so here.
+    // short, no text file at all, or no kind of design on its kind line) is
+    // said so here, naming the file and the line.
     DesignKind kind = DesignKind::None;
+    QString notADesign;
     try {
         kind = readDesignFileKind(path);
+    } catch (const FileLineRefused& e) {
+        notADesign = e.messageText();
     } catch (const VbError& e) {
         if (e.number() != ErrPastEndOfFile && e.number() != ErrBadFileFormat) throw;
     }
     if (kind == DesignKind::None) {
-        MsgBox(this,
-               ProgramText(15002, QStringLiteral("\"%1\" is not a design file of this program."))
-                   .arg(QDir::toNativeSeparators(path)),
-               vbExclamation);
+        if (notADesign.isEmpty())
+            notADesign = InputRefusal{QFileInfo(path).fileName(), 2,
+                                      ProgramText(19943, QStringLiteral("this line names no kind of design of this "
+                                                                        "program (borehole, horizontal or surface "
+                                                                        "water)."))}
+                             .message();
+        MsgBox(this, notADesign, vbExclamation);
         return;
     }
 

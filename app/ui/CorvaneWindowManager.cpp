@@ -15,6 +15,7 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "loads/ui/LoadsMessages.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
 
@@ -607,7 +608,13 @@ bool CorvaneWindowManager::openLoadsWindowCommand(cvn::WindowKind kind) {
         r.windowCounter += 1;
         if (loads) loads->setCaption(loadsTitle(cvn::windowFormName(kind)));
         if (factory.seriesCount && factory.seriesCount(window) == 0) {
-            // No catalogue: the window goes unseen, with its close duties.
+            // No heat pumps: the window goes unseen, with its close duties,
+            // saying which file and why.
+            cvn::MsgBox(&m_main,
+                        cvn::loadsWindowWithoutPumpsText(
+                            loadsTitle(cvn::windowFormName(kind)),
+                            factory.catalogueFailure ? factory.catalogueFailure(window) : QString()),
+                        cvn::vbOKOnly | cvn::vbExclamation);
             window->close();
             if (reference) delete reference.data();
             return;

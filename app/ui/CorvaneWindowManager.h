@@ -86,6 +86,9 @@ public:
         // The number of heat pump series its load found in the catalogue
         // (the window is shown only when it is not 0).
         std::function<int(QWidget*)> seriesCount;
+        // Why it found none (what the catalogue's reading said; empty for a
+        // catalogue read whole without series).
+        std::function<QString(QWidget*)> catalogueFailure;
         // Its activation step (toolbar, File menu, unit marks, view).
         std::function<void(QWidget*)> activate;
         // Reads the heat pump catalogue again (after the editor wrote it).

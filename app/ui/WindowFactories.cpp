@@ -84,6 +84,7 @@ CorvaneWindowManager::LoadsFactory zoneManagerWindows() {
     CorvaneWindowManager::LoadsFactory f;
     f.create = [](CorvaneWindowManager&) -> QWidget* { return new frmZoneManage; };
     f.seriesCount = [](QWidget* w) { return static_cast<frmZoneManage*>(w)->cvnTotalSeriesCount(); };
+    f.catalogueFailure = [](QWidget* w) { return static_cast<frmZoneManage*>(w)->catalogueFailure(); };
     f.activate = [](QWidget* w) { static_cast<frmZoneManage*>(w)->Form_Activate(); };
     f.rereadCatalogue = [](QWidget* w) { static_cast<frmZoneManage*>(w)->InitializeHeatPumpLists(); };
     return f;
@@ -93,6 +94,7 @@ CorvaneWindowManager::LoadsFactory avgBlockWindows() {
     CorvaneWindowManager::LoadsFactory f;
     f.create = [](CorvaneWindowManager&) -> QWidget* { return frmAvgBlock::create(); };
     f.seriesCount = [](QWidget* w) { return static_cast<frmAvgBlock*>(w)->catalogueHasSeries() ? 1 : 0; };
+    f.catalogueFailure = [](QWidget* w) { return static_cast<frmAvgBlock*>(w)->catalogueFailure(); };
     f.activate = [](QWidget* w) { static_cast<frmAvgBlock*>(w)->Form_Activate(); };
     f.rereadCatalogue = [](QWidget* w) { static_cast<frmAvgBlock*>(w)->InitializeHeatPumpLists(); };
     return f;

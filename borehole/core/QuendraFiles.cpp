@@ -400,8 +400,9 @@ void readQuendraOutputLines(const TextLines& lines, const QString& fileName, int
                             QuendraReadOutcome& out, FileFields* fields) {
     if (lines.isEmpty()) {
         out.emptyFile = true;
-        out.message = ProgramText(
-            16173, QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
+        out.message = InputRefusal{fileName, 1,
+                                   ProgramText(16173, QStringLiteral("the coaxial simulator wrote no data into it."))}
+                          .message();
         return;
     }
     LineReader reader(lines);

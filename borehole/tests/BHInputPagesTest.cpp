@@ -705,6 +705,25 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     EXPECT_EQ(messages(), QStringList({"Must select from the 'Grid Files' directory."}));
     EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
 
+    // A name in the folder whose link leads out of it is refused naming the
+    // name and the folder (it once read 'The file "" was not opened'); the
+    // layout in use stays.
+    const QString outside = QDir(documentsPath()).filePath("outside.txt");
+    {
+        QFile f(outside);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("english\r\n0,0\r\n0,20\r\n");
+    }
+    ASSERT_TRUE(QFile::link(outside, QDir(folder).filePath("linked.txt")));
+    clearMsgBoxLog();
+    setFileDialogAnswerer([&](const FileDialogCall&) { return QDir(folder).filePath("linked.txt"); });
+    pattern->PAGridBrowseCommand_Click(0);
+    EXPECT_EQ(messages(), QStringList({QStringLiteral("Grid file: \"linked.txt\" does not stay in the folder \"%1\".")
+                                           .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)))}));
+    EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
+    EXPECT_EQ(w.des.numberOfBoreholes, 6);
+    QFile::remove(QDir(folder).filePath("linked.txt"));
+
     // Show lists the points in feet.
     QTimer closer;
     QStringList shown;

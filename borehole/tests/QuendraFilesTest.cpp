@@ -154,7 +154,8 @@ TEST(QuendraOutputFile, EmptyMissingAndShortTables) {
     const QString empty = dir.filePath(QStringLiteral("empty.csv"));
     QFile(empty).open(QIODevice::WriteOnly);
     EXPECT_EQ(readQuendraOutput(empty, 12).message,
-              QStringLiteral("The coaxial simulator's output file Quendra-output.csv holds no data."));
+              QStringLiteral("The file \"empty.csv\" was not opened: line 1: the coaxial simulator wrote no data "
+                             "into it."));
     const QuendraReadOutcome missing = readQuendraOutput(dir.filePath(QStringLiteral("none.csv")), 12);
     EXPECT_EQ(missing.message, QStringLiteral("The file \"") + dir.filePath(QStringLiteral("none.csv")) +
                                    QStringLiteral("\" was not opened: it does not exist."));

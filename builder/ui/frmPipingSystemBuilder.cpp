@@ -17,6 +17,7 @@
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -436,10 +437,7 @@ bool frmPipingSystemBuilder::saveSystemTo(const QString& path) {
     const QString docs = documentsPath();
     // Never over a system file that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     QString error;
     if (!writeBuilderFile(m_b, path, &error)) {
         ShowErrorMessage(this, error); // names the file and why it was not written
@@ -462,10 +460,8 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     const QString path = GetOpenFileName(this, QString(), kBuilderFilter, proposed);
     if (path.isEmpty()) return;
     // A system file open in another running copy of the program is written there.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
-        return;
-    }
+    const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return;
     try {
         BuilderModel read = readBuilderFile(path, m_b);
         m_b = std::move(read);
@@ -488,7 +484,7 @@ void frmPipingSystemBuilder::PIOpenCommand_Click() {
     updatingControls = was;
     m_hooks.noManifoldsShown(m_b.manifoldEntryCounter == 0);
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     // What the file holds, as this window would write it again.
     m_saved.setSaved(contentLines());
     m_clear->setEnabled(true);

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace cvn {
 
@@ -22,6 +23,7 @@ constexpr int TextNotRegular = 19732;    // it is a device or a named pipe, not 
 constexpr int TextNotRead = 19733;       // it could not be read: %1
 constexpr int TextTooLarge = 19734;      // it is %1, larger than a file of this kind can be (%2).
 constexpr int TextBrokenLink = 19736;    // it is a link to "%1", which does not exist.
+constexpr int TextBytes = 19944;         // %1 bytes
 
 QString notOpened(const QString& path, const QString& why) {
     return ProgramText(TextFileNotOpened, QStringLiteral("The file \"%1\" was not opened: %2"))
@@ -30,6 +32,16 @@ QString notOpened(const QString& path, const QString& why) {
 
 QString sizeText(qint64 bytes) {
     return QLocale::c().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+// A size and the bound it passes, each in words; in bytes when the two read
+// the same rounded (one byte over "64.0 MB" is "64.0 MB" too).
+std::pair<QString, QString> sizeAndBoundText(qint64 bytes, qint64 bound) {
+    const QString size = sizeText(bytes);
+    const QString most = sizeText(bound);
+    if (size != most) return {size, most};
+    const QString inBytes = ProgramText(TextBytes, QStringLiteral("%1 bytes"));
+    return {inBytes.arg(bytes), inBytes.arg(bound)};
 }
 
 [[noreturn]] void refuse(int number, const QString& path, const QString& why) {
@@ -54,11 +66,13 @@ void checkStat(const QString& path, const struct stat& st, qint64 maxBytes) {
     if (!S_ISREG(st.st_mode))
         refuse(ErrPathFileAccess, path,
                ProgramText(TextNotRegular, QStringLiteral("it is a device or a named pipe, not a file.")));
-    if (st.st_size > maxBytes)
+    if (st.st_size > maxBytes) {
+        const auto [size, bound] = sizeAndBoundText(st.st_size, maxBytes);
         refuse(ErrPathFileAccess, path,
                ProgramText(TextTooLarge,
                            QStringLiteral("it is %1, larger than a file of this kind can be (%2)."))
-                   .arg(sizeText(st.st_size), sizeText(maxBytes)));
+                   .arg(size, bound));
+    }
 }
 
 [[noreturn]] void refuseUnreadable(const QString& path, int error) {

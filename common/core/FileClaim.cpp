@@ -2,18 +2,38 @@
 
 #include "common/core/Resources.h"
 
+#include <QByteArray>
+#include <limits>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QStringList>
 #include <QSysInfo>
+#include <QThread>
 #include <map>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace cvn {
 
 namespace {
+
+constexpr int TextOpenLive = 19880;      // The file "%1" is open in %2 since %3. ... read-only?
+constexpr int TextSaveLive = 19881;      // The file "%1" is open in %2 since %3, so it was not saved ...
+constexpr int TextOpenUnproven = 19882;  // The file "%1" is claimed by %2 since %3 ... take over?
+constexpr int TextSaveUnproven = 19883;  // ... Take the claim over and save the file?
+constexpr int TextHolderWithUser = 19884; // Corvane on %1 (process %2, user %3)
+constexpr int TextHolderUnknown = 19885;  // a claim file that names no program
+constexpr int TextHolder = 19886;         // Corvane on %1 (process %2)
 
 // The path a claim is known by: the file's canonical path when it exists,
 // else its folder's canonical path and its name.
@@ -25,20 +45,212 @@ QString claimKey(const QString& path) {
     return QDir::cleanPath((folder.isEmpty() ? fi.absolutePath() : folder) + QLatin1Char('/') + fi.fileName());
 }
 
-QString holderText(int id, const char* fallback, const QString& path, const FileClaimHolder& h) {
-    const QString text = ProgramText(id, QString::fromUtf8(fallback));
-    return text.arg(QDir::toNativeSeparators(path), h.host.isEmpty() ? QStringLiteral("?") : h.host)
-        .arg(h.pid);
+// The name of this program as a claim records it: its executable's file name.
+QString thisProgram() {
+    if (QCoreApplication::instance()) return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    char exe[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    return n > 0 ? QFileInfo(QString::fromLocal8Bit(exe, n)).fileName() : QStringLiteral("Corvane");
+}
+
+QString thisUser() {
+    if (const passwd* pw = ::getpwuid(::geteuid())) return QString::fromLocal8Bit(pw->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+// What a claim file of this process holds: its process, program, host,
+// machine and boot (so that a claim left before a restart is known stale),
+// and user; one a line.
+QByteArray claimContent() {
+    QByteArray c = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    c += thisProgram().toUtf8() + '\n';
+    c += QSysInfo::machineHostName().toUtf8() + '\n';
+    c += QSysInfo::machineUniqueId() + '\n';
+    c += QSysInfo::bootUniqueId() + '\n';
+    c += thisUser().toUtf8() + '\n';
+    return c;
+}
+
+// The program a process of this host runs (its executable's name); empty
+// when it cannot be told.
+QString programOfProcess(qint64 pid) {
+    char exe[4096];
+    const QByteArray link = "/proc/" + QByteArray::number(pid) + "/exe";
+    const ssize_t n = ::readlink(link.constData(), exe, sizeof exe - 1);
+    if (n > 0) {
+        QString name = QFileInfo(QString::fromLocal8Bit(exe, n)).fileName();
+        if (name.endsWith(QLatin1String(" (deleted)"))) name.chop(10); // rebuilt or updated since it started
+        return name;
+    }
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (comm.open(QIODevice::ReadOnly)) return QString::fromLocal8Bit(comm.readAll()).trimmed();
+    return {};
+}
+
+bool processRuns(qint64 pid) {
+    if (pid <= 0 || pid > std::numeric_limits<pid_t>::max()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Closes a descriptor when it goes out of scope.
+struct ClaimFileDescriptor {
+    int fd = -1;
+    ClaimFileDescriptor() = default;
+    explicit ClaimFileDescriptor(int f) : fd(f) {}
+    ClaimFileDescriptor(const ClaimFileDescriptor&) = delete;
+    ClaimFileDescriptor& operator=(const ClaimFileDescriptor&) = delete;
+    ~ClaimFileDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    int take() { return std::exchange(fd, -1); }
+};
+
+// What a claim file found beside a file says.
+struct Seen {
+    enum State {
+        Gone,     // no claim file (any more)
+        Stale,    // its process is proven gone: taken over without a word
+        Live,     // its holder is proven running
+        Unproven, // no proof either way
+    } state = Gone;
+    FileClaimHolder holder;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+FileClaimHolder holderIn(const QByteArray& content, const QDateTime& since) {
+    FileClaimHolder h;
+    h.since = since;
+    const QList<QByteArray> lines = content.split('\n');
+    bool ok = false;
+    h.pid = lines.value(0).trimmed().toLongLong(&ok);
+    h.program = QString::fromUtf8(lines.value(1)).trimmed();
+    h.host = QString::fromUtf8(lines.value(2)).trimmed();
+    h.user = QString::fromUtf8(lines.value(5)).trimmed();
+    h.known = ok && h.pid > 0 && !h.program.isEmpty();
+    if (!h.known) {
+        h.pid = 0;
+        h.program.clear();
+        h.host.clear();
+        h.user.clear();
+    }
+    return h;
+}
+
+// Reads and judges the claim file at `claimPath`.
+Seen inspect(const QString& claimPath) {
+    Seen s;
+    const QByteArray local = QFile::encodeName(claimPath);
+    ClaimFileDescriptor file(::open(local.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    struct stat st {};
+    if (file.fd < 0) {
+        if (errno == ENOENT) return s;
+        // There, but no file that can be read (a link, a folder, another
+        // user's): nothing proves it alive.
+        s.state = Seen::Unproven;
+        if (::lstat(local.constData(), &st) == 0) {
+            s.holder.since = QDateTime::fromSecsSinceEpoch(st.st_mtime);
+            s.device = st.st_dev;
+            s.inode = st.st_ino;
+        }
+        return s;
+    }
+    if (::fstat(file.fd, &st) != 0) return s;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    const QDateTime since = QDateTime::fromSecsSinceEpoch(st.st_mtime);
+    QByteArray content;
+    if (S_ISREG(st.st_mode)) {
+        content.resize(4096);
+        const ssize_t n = ::read(file.fd, content.data(), static_cast<size_t>(content.size()));
+        content.truncate(n > 0 ? n : 0);
+    }
+    s.holder = holderIn(content, since);
+    // A holder keeps its claim file locked for as long as it holds the file.
+    if (S_ISREG(st.st_mode) && ::flock(file.fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        s.state = Seen::Live;
+        s.holder.provenAlive = true;
+        return s;
+    }
+    if (S_ISREG(st.st_mode)) ::flock(file.fd, LOCK_UN);
+    const FileClaimHolder& h = s.holder;
+    s.state = Seen::Unproven;
+    if (!h.known) return s; // empty or garbage
+    const QList<QByteArray> lines = content.split('\n');
+    const QByteArray machine = lines.value(3).trimmed(), boot = lines.value(4).trimmed();
+    const bool sameHost = h.host == QSysInfo::machineHostName() &&
+                          (machine.isEmpty() || QSysInfo::machineUniqueId().isEmpty() ||
+                           machine == QSysInfo::machineUniqueId());
+    if (!sameHost) return s; // another host's processes cannot be looked at
+    if ((!boot.isEmpty() && !QSysInfo::bootUniqueId().isEmpty() && boot != QSysInfo::bootUniqueId()) ||
+        h.pid == QCoreApplication::applicationPid() || !processRuns(h.pid)) {
+        // Made before this machine last started, by this very process (a
+        // copy put back: no claim here holds it, the caller looked), or by
+        // a process that is gone.
+        s.state = Seen::Stale;
+        return s;
+    }
+    const QString running = programOfProcess(h.pid);
+    if (!running.isEmpty() && (running == h.program || (running.size() == 15 && h.program.startsWith(running)))) {
+        s.state = Seen::Live;
+        s.holder.provenAlive = true;
+    }
+    // Otherwise the process now runs another program: not proven alive.
+    return s;
+}
+
+// Removes the claim file judged `seen` (a stale claim, or one taken over):
+// only that very file, and only while no one holds its lock.
+void removeJudged(const QString& claimPath, const Seen& seen) {
+    const QByteArray local = QFile::encodeName(claimPath);
+    struct stat st {};
+    if (::lstat(local.constData(), &st) != 0) return;
+    if (st.st_dev != seen.device || st.st_ino != seen.inode) return; // another claim took its place
+    if (S_ISDIR(st.st_mode)) {
+        ::rmdir(local.constData());
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::unlink(local.constData());
+        return;
+    }
+    ClaimFileDescriptor file(::open(local.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+    if (file.fd < 0) return;
+    if (::flock(file.fd, LOCK_EX | LOCK_NB) != 0) return; // its holder is there after all
+    struct stat held {};
+    if (::fstat(file.fd, &held) == 0 && held.st_dev == seen.device && held.st_ino == seen.inode)
+        ::unlink(local.constData());
+}
+
+// Makes the claim file, locked, with this process's content: its
+// descriptor, or -1 with errno (EEXIST: a claim file is there).
+int createClaimFile(const QString& claimPath) {
+    const QByteArray local = QFile::encodeName(claimPath);
+    ClaimFileDescriptor file(::open(local.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (file.fd < 0) return -1;
+    // An inspector holds its lock for a moment only.
+    for (int attempt = 0; ::flock(file.fd, LOCK_EX | LOCK_NB) != 0; ++attempt) {
+        if (errno != EWOULDBLOCK || attempt == 200) {
+            errno = EEXIST;
+            return -1;
+        }
+        QThread::usleep(500);
+    }
+    const QByteArray content = claimContent();
+    // A claim whose content could not be written (a full disk) is still
+    // locked, and so still live.
+    (void)!::write(file.fd, content.constData(), static_cast<size_t>(content.size()));
+    return file.take();
 }
 
 } // namespace
 
 class FileClaim::Shared {
 public:
-    Shared(QString key) : key(std::move(key)), lock(claimFileOf(this->key)) { lock.setStaleLockTime(0); }
+    Shared(QString key, int fd) : key(std::move(key)), descriptor(fd) {}
     ~Shared();
     const QString key;
-    QLockFile lock;
+    int descriptor = -1;
 };
 
 namespace {
@@ -53,30 +265,22 @@ Claims& claims() {
     return c;
 }
 
-std::optional<FileClaimHolder> holderOf(QLockFile& lock) {
-    FileClaimHolder h;
-    if (!lock.getLockInfo(&h.pid, &h.host, &h.program)) return FileClaimHolder{};
-    return h;
-}
-
-// Takes the claim file: free, stale, or naming this very process while no
-// claim of this process holds it (a copy of it put back, say) - no one
-// else's claim.
-bool take(QLockFile& lock) {
-    if (lock.tryLock(0)) return true;
-    if (lock.error() != QLockFile::LockFailedError) return false;
-    const std::optional<FileClaimHolder> h = holderOf(lock);
-    if (!h || h->pid != QCoreApplication::applicationPid() || h->host != QSysInfo::machineHostName())
-        return false;
-    return lock.removeStaleLockFile() && lock.tryLock(0);
-}
-
 } // namespace
 
 FileClaim::Shared::~Shared() {
-    QMutexLocker hold(&claims().mutex);
-    auto it = claims().byKey.find(key);
-    if (it != claims().byKey.end() && it->second.expired()) claims().byKey.erase(it);
+    {
+        QMutexLocker hold(&claims().mutex);
+        auto it = claims().byKey.find(key);
+        if (it != claims().byKey.end() && it->second.expired()) claims().byKey.erase(it);
+    }
+    if (descriptor < 0) return;
+    // Only this claim's own file goes (not one put in its place since).
+    const QByteArray local = QFile::encodeName(claimFileOf(key));
+    struct stat path {}, held {};
+    if (::lstat(local.constData(), &path) == 0 && ::fstat(descriptor, &held) == 0 &&
+        path.st_dev == held.st_dev && path.st_ino == held.st_ino)
+        ::unlink(local.constData());
+    ::close(descriptor);
 }
 
 QString claimFileOf(const QString& path) {
@@ -91,28 +295,59 @@ std::optional<FileClaimHolder> fileClaimedElsewhere(const QString& path) {
         auto it = claims().byKey.find(key);
         if (it != claims().byKey.end() && !it->second.expired()) return std::nullopt;
     }
-    QLockFile probe(claimFileOf(key));
-    probe.setStaleLockTime(0);
-    if (take(probe)) return std::nullopt; // free or stale (the probe ends its claim at once)
-    if (probe.error() != QLockFile::LockFailedError) return std::nullopt;
-    return holderOf(probe);
+    const Seen seen = inspect(claimFileOf(key));
+    if (seen.state == Seen::Live || seen.state == Seen::Unproven) return seen.holder;
+    return std::nullopt;
 }
 
+QString claimTimeText(const QDateTime& since) {
+    return since.isValid() ? since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("?");
+}
+
+QString claimHolderText(const FileClaimHolder& h) {
+    if (!h.known) return ProgramText(TextHolderUnknown, QStringLiteral("a claim file that names no program"));
+    const QString host = h.host.isEmpty() ? QStringLiteral("?") : h.host;
+    if (h.user.isEmpty())
+        return ProgramText(TextHolder, QStringLiteral("Corvane on %1 (process %2)")).arg(host).arg(h.pid);
+    return ProgramText(TextHolderWithUser, QStringLiteral("Corvane on %1 (process %2, user %3)"))
+        .arg(host)
+        .arg(h.pid)
+        .arg(h.user);
+}
+
+namespace {
+QString holderText(int id, const char* fallback, const QString& path, const FileClaimHolder& h) {
+    return ProgramText(id, QString::fromUtf8(fallback))
+        .arg(QDir::toNativeSeparators(path), claimHolderText(h), claimTimeText(h.since));
+}
+} // namespace
+
 QString claimedAtOpenText(const QString& path, const FileClaimHolder& holder) {
-    return holderText(19880,
-                      "The file \"%1\" is open in Corvane on %2 (process %3). A file is written by one program "
-                      "at a time: close it there, then open it here.",
+    if (holder.provenAlive)
+        return holderText(TextOpenLive,
+                          "The file \"%1\" is open in %2 since %3. A file is written by one program at a time: "
+                          "open it here read-only? It can then be saved here only under another name.",
+                          path, holder);
+    return holderText(TextOpenUnproven,
+                      "The file \"%1\" is claimed by %2 since %3, and that program cannot be found running "
+                      "here. If the file is no longer open there, its claim can be taken over.\n\nYes: take the "
+                      "claim over and open the file. No: open it read-only. Cancel: do not open it.",
                       path, holder);
 }
 
 QString claimedAtSaveText(const QString& path, const FileClaimHolder& holder) {
-    return holderText(19881,
-                      "The file \"%1\" is open in Corvane on %2 (process %3), so it was not saved: close it "
-                      "there, or save under another name.",
+    if (holder.provenAlive)
+        return holderText(TextSaveLive,
+                          "The file \"%1\" is open in %2 since %3, so it was not saved: close it there, or save "
+                          "under another name.",
+                          path, holder);
+    return holderText(TextSaveUnproven,
+                      "The file \"%1\" is claimed by %2 since %3, and that program cannot be found running "
+                      "here. Take the claim over and save the file? No: it is not saved.",
                       path, holder);
 }
 
-std::optional<FileClaimHolder> FileClaim::claim(const QString& path) {
+std::optional<FileClaimHolder> FileClaim::claim(const QString& path, TakeOver takeOver) {
     const QString key = claimKey(path);
     if (m_shared && m_shared->key == key) return std::nullopt;
     std::shared_ptr<Shared> taken;
@@ -122,13 +357,35 @@ std::optional<FileClaimHolder> FileClaim::claim(const QString& path) {
         if (it != claims().byKey.end()) taken = it->second.lock();
     }
     if (!taken) {
-        auto fresh = std::make_shared<Shared>(key);
-        if (!take(fresh->lock)) {
-            if (fresh->lock.error() == QLockFile::LockFailedError) return holderOf(fresh->lock);
-            // No claim can be made here; the file is taken without one.
+        const QString claimPath = claimFileOf(key);
+        int fd = -1;
+        std::optional<FileClaimHolder> refused;
+        // A claim file found stale (or taken over) is removed and made anew;
+        // one another process makes meanwhile wins.
+        for (int attempt = 0; attempt < 4 && fd < 0; ++attempt) {
+            fd = createClaimFile(claimPath);
+            if (fd >= 0) break;
+            if (errno != EEXIST) {
+                // No claim can be made here; the file is taken without one.
+                release();
+                return std::nullopt;
+            }
+            const Seen seen = inspect(claimPath);
+            refused.reset();
+            if (seen.state == Seen::Gone) continue;
+            if (seen.state == Seen::Stale || (seen.state == Seen::Unproven && takeOver == TakeOver::Yes)) {
+                removeJudged(claimPath, seen);
+                refused = seen.holder; // should it not go
+                continue;
+            }
+            return seen.holder;
+        }
+        if (fd < 0) {
+            if (refused) return refused;
             release();
             return std::nullopt;
         }
+        auto fresh = std::make_shared<Shared>(key, fd);
         QMutexLocker hold(&claims().mutex);
         claims().byKey[key] = fresh;
         taken = std::move(fresh);

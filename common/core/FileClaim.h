@@ -1,49 +1,78 @@
 #pragma once
-// One writer per file. A window that holds a design, zone, piping, finance,
-// builder, conductivity or grid file claims it while it holds it; another running
-// copy of the program then cannot open or save the same file and is told
-// where it is open. The claim is a small hidden file beside the file
-// (".<name>.claim") naming the host, the process and the program that holds
-// it. A claim whose process is gone (a program that was killed or crashed)
-// is stale: the next claim takes it over. Windows of one process share their
-// claims, so the program's own questions about a file open twice stay its own.
+// One writer per file. A window that holds a file it saves (a design, zone,
+// piping, finance, builder, conductivity, grid or heat pump series file)
+// claims it while it holds it; another running copy of the program is then
+// told where the file is open before it opens or saves the same file. The
+// claim is a small hidden file beside the file (".<name>.claim") naming the
+// process, the program, the host and the user that hold it, locked while
+// they hold it. Windows of one process share their claims, so the program's
+// own questions about a file open twice stay its own.
+//
+// A claim is live while its lock is held (or its process, on this host,
+// still runs this program). A claim whose process is gone (a program that
+// was killed, or a machine restarted since) is stale: the next claim takes
+// it over without a word. Any other claim cannot be proven alive: one made on
+// another host, an empty or unreadable claim file, one whose process now runs
+// another program. It never blocks a file for ever: the user is told who
+// made it and when, and may take it over or open the file read-only.
 
+#include <QDateTime>
 #include <QString>
 #include <memory>
 #include <optional>
 
 namespace cvn {
 
-// Where a claimed file is open.
+// Who holds a claim on a file, as its claim file says.
 struct FileClaimHolder {
     QString host;
     qint64 pid = 0;
     QString program;
+    QString user;
+    QDateTime since;    // when the claim was made (its claim file's time)
+    bool known = false; // the claim file names its holder (not empty, not garbage)
+    // Its holder is proven running: a live claim, never taken over. Else it
+    // cannot be proven alive, and may be taken over after a question.
+    bool provenAlive = false;
 };
 
 // The claim file of a file ("/a/.House.cvn.claim" for "/a/House.cvn").
 QString claimFileOf(const QString& path);
 
-// The holder of a live claim on `path` made by another process; none when the
-// file is free, claimed by this process, or its claim is stale.
+// The holder of a claim on `path` made by another process, live or not
+// proven alive; none when the file is free, claimed by this process, or its
+// claim is stale.
 std::optional<FileClaimHolder> fileClaimedElsewhere(const QString& path);
 
-// "The file "/a/House.cvn" is open in Corvane on host (process 123). ..." for
-// an open (text 19880) or a save (text 19881) that was refused.
+// Who holds a claim, in words ("Corvane on host (process 123, user ann)";
+// for a claim file that names no one, that it names no program).
+QString claimHolderText(const FileClaimHolder& holder);
+// When it was claimed, as a message shows it ("2025-03-04 14:05").
+QString claimTimeText(const QDateTime& since);
+
+// The question before a file claimed elsewhere is opened: for a live claim,
+// whether to open it read-only (Yes, No); for one that cannot be proven
+// alive, whether to take the claim over (Yes), open it read-only (No) or not
+// open it (Cancel). Each names the file, who holds it and since when.
 QString claimedAtOpenText(const QString& path, const FileClaimHolder& holder);
+// What a save onto a file claimed elsewhere says: for a live claim, that it
+// was not saved; for one that cannot be proven alive, the question whether
+// to take the claim over and save (Yes, No).
 QString claimedAtSaveText(const QString& path, const FileClaimHolder& holder);
 
 // A window's claim on the file it holds. A copy shares the claim; the last
 // claim of a process on a file ends when it is released or destroyed.
 class FileClaim {
 public:
+    enum class TakeOver { No, Yes };
 
     // Claims `path` (the claim held before is released once it is taken).
     // None when it is claimed, or when no claim can be made there (a folder
     // that cannot be written: no second writer can save there either); the
     // other process's holder when it holds the file, and then the claim held
-    // before stays.
-    std::optional<FileClaimHolder> claim(const QString& path);
+    // before stays. With TakeOver::Yes, a claim that cannot be proven alive
+    // is taken over (a live one never is).
+    std::optional<FileClaimHolder> claim(const QString& path, TakeOver takeOver = TakeOver::No);
     void release();
     // The file claimed, empty for none.
     QString path() const;

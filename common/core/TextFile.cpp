@@ -166,25 +166,52 @@ TextLines TextLines::fromFile(const QString& path, qint64 maxBytes) {
     t.m_fromBytes = true;
     static_assert(fileBound::Series < (qint64(1) << 32), "line starts are held in 32 bits");
     Q_ASSERT(t.m_bytes.size() < (qint64(1) << 32));
-    t.m_starts.reserve(static_cast<qsizetype>(std::count(t.m_bytes.cbegin(), t.m_bytes.cend(), '\n')) + 2);
-    forEachLine(path, t.m_bytes, t.m_utf8,
-                [&t](qsizetype start, qsizetype) { t.m_starts.append(static_cast<quint32>(start)); });
-    t.m_count = t.m_starts.size();
-    t.m_starts.append(static_cast<quint32>(t.m_bytes.size()));
+    t.m_starts.reserve(static_cast<qsizetype>(std::count(t.m_bytes.cbegin(), t.m_bytes.cend(), '\n')) / kStep + 2);
+    forEachLine(path, t.m_bytes, t.m_utf8, [&t](qsizetype start, qsizetype) {
+        if (t.m_count++ % kStep == 0) t.m_starts.append(static_cast<quint32>(start));
+    });
     return t;
+}
+
+namespace {
+// Where the line that starts at `start` ends (before its CR, LF or CR LF).
+qsizetype lineEndFrom(const char* data, qsizetype size, qsizetype start) {
+    qsizetype i = start;
+    while (i < size && data[i] != '\n' && data[i] != '\r')
+        ++i;
+    return i;
+}
+// Where the line after the one that starts at `start` starts.
+qsizetype nextLineStart(const char* data, qsizetype size, qsizetype start) {
+    qsizetype i = lineEndFrom(data, size, start);
+    if (i < size && data[i] == '\r' && i + 1 < size && data[i + 1] == '\n') ++i;
+    return i < size ? i + 1 : size;
+}
+} // namespace
+
+qsizetype TextLines::startOf(qsizetype i) const {
+    const char* data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    qsizetype line = i - i % kStep;
+    qsizetype start = m_starts.at(line / kStep);
+    // From the line found last when it lies on the way.
+    if (m_lastLine >= line && m_lastLine <= i) {
+        line = m_lastLine;
+        start = m_lastStart;
+    }
+    for (; line < i; ++line)
+        start = nextLineStart(data, size, start);
+    m_lastLine = i;
+    m_lastStart = start;
+    return start;
 }
 
 QString TextLines::at(qsizetype i) const {
     if (!m_fromBytes) return m_lines.at(i);
+    if (i < 0 || i >= m_count) return m_lines.at(i); // out of range, as a list is
     const char* data = m_bytes.constData();
-    const qsizetype start = m_starts.at(i);
-    qsizetype end = m_starts.at(i + 1);
-    // The line end before the next line's start (the last line may have none).
-    if (end > start && (data[end - 1] == '\n' || data[end - 1] == '\r')) {
-        --end;
-        if (data[end] == '\n' && end > start && data[end - 1] == '\r') --end;
-    }
-    return decodeLine(data + start, end - start, m_utf8);
+    const qsizetype start = startOf(i);
+    return decodeLine(data + start, lineEndFrom(data, m_bytes.size(), start) - start, m_utf8);
 }
 
 QStringList TextLines::mid(qsizetype from, qsizetype length) const {

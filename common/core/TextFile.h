@@ -85,15 +85,25 @@ public:
     const_iterator end() const { return {this, m_count}; }
 
 private:
+    // Where line i starts: from the start of every kStep-th line kept, the
+    // line ends after it counted (the last line found is kept, so that lines
+    // read one after the other are each found at once).
+    qsizetype startOf(qsizetype i) const;
+    static constexpr qsizetype kStep = 16;
+
     QByteArray m_bytes;
     bool m_fromBytes = false;
     bool m_utf8 = true;
-    // Where each line starts in the bytes, and after the last where the
-    // bytes end: a line ends before the line end (CR, LF or CR LF) in front
-    // of the next one's start. Four bytes a line (every bound is below 4 GB).
+    // Where every kStep-th line starts in the bytes (line 0, kStep, 2 kStep,
+    // ...): a quarter of a byte a line, so that a file of the shortest lines
+    // (an empty line is one byte) is held in little more than its bytes
+    // (every bound is below 4 GB). A line ends at its line end (CR, LF or
+    // CR LF), or where the bytes end.
     QList<quint32> m_starts;
     QStringList m_lines;
     qsizetype m_count = 0;
+    mutable qsizetype m_lastLine = -1; // the line found last, and where it starts
+    mutable qsizetype m_lastStart = 0;
 };
 
 // An inclusive range a value read from a file must lie in.

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace cvn;
 using cvn::test::ClaimHolderProcess;
@@ -132,4 +134,123 @@ TEST(FileClaim, WhereNoClaimCanBeMadeTheFileIsTakenWithoutOne) {
     EXPECT_FALSE(here.claim(dir.filePath(QStringLiteral("gone/Kept.fin"))).has_value());
     EXPECT_TRUE(here.path().isEmpty());
     EXPECT_FALSE(fileClaimedElsewhere(dir.filePath(QStringLiteral("gone/Kept.fin"))).has_value());
+}
+
+namespace {
+
+// A claim file as another copy of the program leaves it: process, program,
+// host, machine, boot and user, one a line; made at `since`.
+void leaveClaim(const QString& path, const QByteArray& content, const QDateTime& since) {
+    QFile f(claimFileOf(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+    f.close();
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(since, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// A claim that cannot be proven alive never blocks its file: it is named
+// (who made it and when), refused until it is taken over, and taken over on
+// the user's word; a live one is never taken over.
+TEST(FileClaim, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) {
+    QTemporaryDir dir;
+    const QString path = fileIn(dir, "House.cvn");
+    // A process of this host that runs another program than the one the claim names.
+    QProcess other;
+    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(other.waitForStarted());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QDateTime since(QDate(2025, 3, 4), QTime(14, 5));
+    const struct {
+        const char* what;
+        QByteArray content;
+        // The holder as a message names it.
+        const char* who;
+    } cases[] = {
+        {"another host", "4242\nCorvane\nother-host.example\n\n\nann\n",
+         "Corvane on other-host.example (process 4242, user ann)"},
+        {"another host, no user", "4242\nCorvane\nother-host.example\n",
+         "Corvane on other-host.example (process 4242)"},
+        {"an empty claim file", "", "a claim file that names no program"},
+        {"a garbage claim file", "\x01\x02garbage\xff\n", "a claim file that names no program"},
+        {"a process that runs another program",
+         QByteArray::number(other.processId()) + "\nCorvane\n" + host + "\n\n\nbob\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        leaveClaim(path, c.content, since);
+        const QString who = c.who ? QString::fromUtf8(c.who)
+                                  : QStringLiteral("Corvane on %1 (process %2, user bob)")
+                                        .arg(QString::fromUtf8(host))
+                                        .arg(other.processId());
+        const std::optional<FileClaimHolder> seen = fileClaimedElsewhere(path);
+        ASSERT_TRUE(seen.has_value());
+        EXPECT_FALSE(seen->provenAlive);
+        EXPECT_EQ(claimHolderText(*seen), who);
+        EXPECT_EQ(claimedAtOpenText(path, *seen),
+                  QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot "
+                                 "be found running here. If the file is no longer open there, its claim can be "
+                                 "taken over.\n\nYes: take the claim over and open the file. No: open it "
+                                 "read-only. Cancel: do not open it.")
+                      .arg(path, who));
+        EXPECT_EQ(claimedAtSaveText(path, *seen),
+                  QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot "
+                                 "be found running here. Take the claim over and save the file? No: it is not "
+                                 "saved.")
+                      .arg(path, who));
+        // Refused until it is taken over; then this process holds it.
+        FileClaim here;
+        EXPECT_TRUE(here.claim(path).has_value());
+        EXPECT_TRUE(here.path().isEmpty());
+        EXPECT_FALSE(here.claim(path, FileClaim::TakeOver::Yes).has_value());
+        EXPECT_EQ(here.path(), QFileInfo(path).canonicalFilePath());
+        ClaimHolderProcess next(path);
+        EXPECT_EQ(next.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()));
+        next.stop();
+        here.release();
+        EXPECT_FALSE(QFileInfo::exists(claimFileOf(path))) << "a released claim leaves no claim file";
+    }
+    other.kill();
+    other.waitForFinished();
+
+    // A live claim is never taken over.
+    ClaimHolderProcess live(path);
+    ASSERT_TRUE(live.claimed()) << live.said().toStdString();
+    const std::optional<FileClaimHolder> seen = fileClaimedElsewhere(path);
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_TRUE(seen->provenAlive);
+    EXPECT_EQ(seen->pid, live.pid());
+    FileClaim here;
+    const std::optional<FileClaimHolder> refused = here.claim(path, FileClaim::TakeOver::Yes);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_TRUE(refused->provenAlive);
+    EXPECT_TRUE(here.path().isEmpty());
+    const QString who = claimHolderText(*refused);
+    EXPECT_TRUE(who.startsWith(QStringLiteral("Corvane on %1 (process %2")
+                                   .arg(QSysInfo::machineHostName())
+                                   .arg(live.pid())))
+        << who.toStdString();
+    EXPECT_EQ(claimedAtSaveText(path, *refused),
+              QStringLiteral("The file \"%1\" is open in %2 since %3, so it was not saved: close it there, or "
+                             "save under another name.")
+                  .arg(path, who, refused->since.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+}
+
+// A claim of this host made before the machine last started names a process
+// that is gone, whatever runs under its number now: it is stale.
+TEST(FileClaim, AClaimFromBeforeTheMachineStartedIsStale) {
+    if (QSysInfo::bootUniqueId().isEmpty()) GTEST_SKIP() << "this system tells no boot id";
+    QTemporaryDir dir;
+    const QString path = fileIn(dir, "Old.zon");
+    // The number of this very process's parent, which runs: only the boot id tells it is gone.
+    leaveClaim(path,
+               QByteArray::number(qint64(::getppid())) + "\nCorvane\n" + QSysInfo::machineHostName().toUtf8() +
+                   "\n" + QSysInfo::machineUniqueId() + "\nanother-boot\n",
+               QDateTime::currentDateTime());
+    EXPECT_FALSE(fileClaimedElsewhere(path).has_value());
+    FileClaim here;
+    EXPECT_FALSE(here.claim(path).has_value());
+    EXPECT_FALSE(here.path().isEmpty());
 }

@@ -219,6 +219,45 @@ TEST(TextFileTest, WhatIsNoTextFileIsRefusedNamingIt) {
     EXPECT_NO_THROW(blanks.refuseLinesAfterEnd());
 }
 
+// A file over its bound is refused with its size and the bound, each in
+// the largest unit that tells them apart: one byte over 64 MiB is told in
+// bytes (both would read "64.0 MB" rounded).
+TEST(TextFileTest, AFileOverItsBoundNamesItsSizeAndTheBoundApart) {
+    QTemporaryDir dir;
+    const qint64 mib = 1024 * 1024;
+    const struct {
+        qint64 size;
+        qint64 bound;
+        const char* sizeWords;
+        const char* boundWords;
+    } cases[] = {
+        {1001, 1000, "1001 bytes", "1000 bytes"},
+        {64 * mib + 1, 64 * mib, "67108865 bytes", "67108864 bytes"},
+        {64 * mib + 100 * 1024, 64 * mib, "64.1 MB", "64.0 MB"}, // 64.098 MiB
+        {3 * mib / 2, mib, "1.5 MB", "1.0 MB"},
+        {2 * 1024 * mib, 64 * mib, "2.0 GB", "64.0 MB"},
+    };
+    for (const auto& c : cases) {
+        const QString path = dir.filePath(QStringLiteral("large%1.txt").arg(c.size));
+        {
+            QFile f(path); // sparse: no disk space, no time to write
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(c.size));
+        }
+        try {
+            (void)readTextLines(path, c.bound);
+            ADD_FAILURE() << c.size << " bytes were read";
+        } catch (const VbError& e) {
+            EXPECT_EQ(e.messageText().toStdString(),
+                      QStringLiteral("The file \"%1\" was not opened: it is %2, larger than a file of this kind can "
+                                     "be (%3).")
+                          .arg(QDir::toNativeSeparators(path), QLatin1String(c.sizeWords),
+                               QLatin1String(c.boundWords))
+                          .toStdString());
+        }
+    }
+}
+
 namespace {
 
 // The lines of `bytes` worked out the plain way: the whole text decoded,
@@ -297,6 +336,14 @@ TEST(TextFileTest, LinesReadFromTheBytesAreThoseOfTheWholeTextDecoded) {
         for (const QString& line : lines)
             walked << line;
         EXPECT_EQ(walked, expected) << "file " << file;
+        // Asked for in any order (backwards, by jumps): each line is itself.
+        ASSERT_EQ(lines.size(), expected.size()) << "file " << file;
+        for (qsizetype i = expected.size() - 1; i >= 0; i -= 1 + qsizetype(next() % 40))
+            EXPECT_EQ(lines.at(i), expected[i]) << "file " << file << ", line " << i;
+        for (int k = 0; k < 50 && !expected.isEmpty(); ++k) {
+            const qsizetype i = qsizetype(next()) % expected.size();
+            EXPECT_EQ(lines.at(i), expected[i]) << "file " << file << ", line " << i;
+        }
     }
     EXPECT_GT(utf8Files, 150) << "too few files read as UTF-8";
     EXPECT_LT(utf8Files, 250) << "too few files read as Windows-1252";

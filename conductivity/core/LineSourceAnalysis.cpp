@@ -324,7 +324,7 @@ void CalculateLoopFlowRates(ConductivityTest& t) {
     const TCUnit& model = t.selectedModel();
     const double c0 = model.flowCoefficients[0], c1 = model.flowCoefficients[1],
                  c2 = model.flowCoefficients[2];
-    const int end = std::min(t.endMarker, MaxTestRows - 1);
+    const int end = std::min(t.endMarker, static_cast<int>(t.rows.size()) - 1);
     if (t.hasFlowCounts) {
         if (t.hasRigFlowData) t.rows[0].loopFlowRate = 0;
         for (int i = 1; i <= end; ++i) {
@@ -526,6 +526,8 @@ SensorChoice evaluateSensorSets(ConductivityTest& t, int temperatureColumns) {
 SensorChoice takeRigData(ConductivityTest& test, const TestRigData& data) {
     test.importChecksum = data.checksum;
     test.clearTestData();
+    // A test longer than the room kept for it grows it.
+    if (test.rows.size() < data.rows.size()) test.rows.resize(data.rows.size());
     test.hasFlowCounts = data.hasFlowCounts;
     test.hasRigFlowData = data.hasPressure || data.hasFlowCounts;
     for (size_t i = 0; i < data.rows.size(); ++i) {

@@ -13,8 +13,14 @@
 
 namespace cvn::conductivity {
 
-// Rows 0 to 5500 of a test.
+// The room a test keeps for its rows from the start (rows 0 to 5500); a
+// longer test grows it.
 inline constexpr int MaxTestRows = 5501;
+// The most rows a test may hold: 100 000, 69 days at one-minute steps, far
+// above a long test (two to seven days at two-minute steps are 1 440 to
+// 5 040 rows). A test rig data file of more is refused at its first row past
+// the bound, naming it.
+inline constexpr int MaxRigDataRows = 100000;
 
 struct TestRow {
     QDateTime sampleTime;

@@ -28,6 +28,9 @@ const QString CrLf = QStringLiteral("\r\n");
 // Texts of the language library.
 constexpr int TextMissingColumn = 16700; // The CSV file has no %1 column.
 constexpr int TextNotADateTime = 16703;  // %1: "%2" is not a date and time.
+constexpr int TextColumn = 16789;        // column %1
+constexpr int TextTooManyColumns = 16790; // the header holds %1 columns, more than the %2 ...
+constexpr int TextTooManyRows = 16791;    // row %1 of the test, past the %2 rows a test can hold ...
 
 // A data field as a number: blanks around it and one pair of double quotes
 // around the number are allowed; anything else is no number.
@@ -197,26 +200,27 @@ namespace {
 
 TestRigData readRows(const TextLines& allLines, const QString& file, FileFields* list) {
     TestRigData data;
-    auto refuse = [&data](const QString& message) {
+    // Every refusal names the file, the line and (where one is to blame) the column.
+    auto refuse = [&data, &file](int line, const QString& column, const QString& what) {
         data.status = TestRigData::Refused;
-        data.message = message;
+        const QString why = column.isEmpty() ? what : column + QStringLiteral(": ") + what;
+        data.message = file.isEmpty() ? why : InputRefusal{file, line, why}.message();
         return data;
     };
+    auto position = [](int column) { return GetResourceText(TextColumn).arg(column + 1); };
     // Blank lines after the last row end the data.
     qsizetype lineCount = allLines.size();
     while (lineCount > 2 && allLines[lineCount - 1].trimmed().isEmpty())
         --lineCount;
-    if (lineCount < 2 || allLines[1].isEmpty()) {
-        // Line 2 holds the first row: the file is named with it.
-        const int line = lineCount < 2 ? int(lineCount) + 1 : 2;
-        return refuse(file.isEmpty() ? formattingErrorMessage()
-                                     : InputRefusal{file, line, formattingErrorMessage()}.message());
-    }
+    if (lineCount < 2 || allLines[1].isEmpty())
+        return refuse(lineCount < 2 ? int(lineCount) + 1 : 2, {}, formattingErrorMessage());
     const QString& line2 = allLines[1];
     data.celsius = line2.contains(QStringLiteral("°C"));
 
     const QStringList fields = headerFields(line2);
-    if (fields.size() > MaxRoleFields) return refuse(VbError::standardDescription(ErrSubscript));
+    if (fields.size() > MaxRoleFields)
+        return refuse(2, position(MaxRoleFields),
+                      GetResourceText(TextTooManyColumns).arg(fields.size()).arg(MaxRoleFields));
     // Column assignment; -1: the file has no such column.
     int stepCol = -1, timeCol = -1, currentCol = -1, voltageCol = -1;
     std::array<int, 4> tempCol{};
@@ -254,16 +258,16 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
             data.hasPressure = true;
             break;
         case ColumnRole::None:
-            return refuse(invalidColumnMessage(fields[f]));
+            return refuse(2, position(f), invalidColumnMessage(fields[f]));
         }
     }
 
-    if (lineCount < 3) return refuse(formattingErrorMessage()); // no data row
+    if (lineCount < 3) return refuse(3, {}, formattingErrorMessage()); // no data row
     // Time, current and voltage are read from their own columns or not at all.
-    if (timeCol < 0) return refuse(missingColumnMessage(QStringLiteral("'Time, GMT'")));
-    if (currentCol < 0) return refuse(missingColumnMessage(QStringLiteral("'Current, A'")));
-    if (voltageCol < 0) return refuse(missingColumnMessage(QStringLiteral("'Voltage, VAC'")));
-    if (data.temperatureColumns != 2 && data.temperatureColumns != 4) return refuse(GetResourceText(6585));
+    if (timeCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Time, GMT'")));
+    if (currentCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Current, A'")));
+    if (voltageCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Voltage, VAC'")));
+    if (data.temperatureColumns != 2 && data.temperatureColumns != 4) return refuse(2, {}, GetResourceText(6585));
 
     // One rule per column kind; a value outside it is a sensor or logger fault.
     auto rule = [&fields, &data](ColumnRole role, int column) {
@@ -288,7 +292,11 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
     for (qsizetype li = 2; li < lineCount; ++li) {
         const int fileLine = static_cast<int>(li + 1);
         const int i = static_cast<int>(data.rows.size());
-        if (i >= MaxTestRows) return refuse(VbError::standardDescription(ErrSubscript));
+        // A test of any length up to the bound; the first row past it refuses the file.
+        if (i >= MaxRigDataRows)
+            return refuse(fileLine, {},
+                          GetResourceText(TextTooManyRows).arg(i + 1).arg(MaxRigDataRows)
+                              .arg(MaxRigDataRows / (24 * 60)));
         // Split: as many fields as the header has; missing ones read empty.
         QStringList v;
         QString R = allLines[li];
@@ -336,7 +344,7 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
         } catch (const InputRefused& bad) {
             // A value that cannot be read, or a sensor's out of its range:
             // the file is refused naming the line and the column.
-            return refuse(InputRefusal{file, fileLine, bad.refusal().what}.message());
+            return refuse(fileLine, {}, bad.refusal().what);
         }
 
         if (i > 0) {
@@ -344,11 +352,12 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
             row.elapsedSeconds = static_cast<int32_t>(secs);
             row.elapsedHours = secs / 3600.0;
             const TestRow& prev = data.rows[i - 1];
+            const QString timeColumn = fields[timeCol].trimmed();
             if (row.elapsedHours == 0 || std::fabs(row.elapsedHours - prev.elapsedHours) > 2.0)
-                return refuse(GetResourceText(6584));
+                return refuse(fileLine, timeColumn, GetResourceText(6584));
             if (std::abs(row.elapsedSeconds - prev.elapsedSeconds) < 60)
-                return refuse(GetResourceText(16781));
-            if (row.elapsedHours < 0) return refuse(formattingErrorMessage());
+                return refuse(fileLine, timeColumn, GetResourceText(16781));
+            if (row.elapsedHours < 0) return refuse(fileLine, timeColumn, formattingErrorMessage());
         }
         if (step > 120 && row.heaterCurrent == 0) {
             if (zeroRun == 15) {

@@ -200,6 +200,39 @@ TEST_F(ConductivityWindow, ImportEvaluatesTheTest) {
     EXPECT_FALSE(window->picHold()[0].isNull());
 }
 
+// A test longer than the 5501 rows the window keeps room for (ten days at
+// two-minute steps: 7201 rows) is imported whole and evaluated: the same
+// rise of 1 + 3 ln t, the same slope.
+TEST_F(ConductivityWindow, ALongTestImportsWholeAndIsEvaluated) {
+    writeData(QStringLiteral("long.csv"), lineTestFile(240.0));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("long.csv")); });
+    messages.clear();
+    window->TCImportCommand_Click();
+    const ConductivityTest& t = window->test();
+    EXPECT_EQ(t.endMarker, 240 * 30) << messages.join(u'|').toStdString();
+    EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("long.csv"));
+    ASSERT_TRUE(t.temperatureSlope.has_value());
+    EXPECT_NEAR(*t.temperatureSlope, 3.0, 0.01);
+}
+
+// A file the import cannot read at all is named with why, and nothing else.
+TEST_F(ConductivityWindow, AFolderInTheDataFilesPlaceIsNamedAsAFolder) {
+    QDir().mkpath(QDir(dataFolder).filePath(QStringLiteral("folder.csv")));
+    open();
+    setFileDialogAnswerer(
+        [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("folder.csv")); });
+    messages.clear();
+    window->TCImportCommand_Click();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0].toStdString(),
+              QStringLiteral("The file \"%1\" was not opened: it is a folder, not a file.")
+                  .arg(QDir(dataFolder).filePath(QStringLiteral("folder.csv")))
+                  .toStdString());
+    EXPECT_EQ(window->test().endMarker, 0);
+}
+
 TEST_F(ConductivityWindow, NoGroundTemperatureAsksFirst) {
     writeData(QStringLiteral("line.csv"), lineTestFile(2.0));
     open();
@@ -305,7 +338,10 @@ TEST_F(ConductivityWindow, RefusedFileKeepsTheEarlierTest) {
     messages.clear();
     window->TCImportCommand_Click();
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().startsWith(QStringLiteral("Step  : is an invalid column name.")));
+    // Named by the file, its line and the column.
+    EXPECT_TRUE(messages.last().startsWith(
+        QStringLiteral("The file \"bad.csv\" was not opened: line 2: column 2: Step  : is an invalid column name.")))
+        << messages.last().toStdString();
     EXPECT_EQ(window->test().endMarker, 48 * 30);
     EXPECT_EQ(window->test().thermalConductivity, k);
     EXPECT_EQ(shown("txtImportFileName"), QStringLiteral("line.csv"));

@@ -105,66 +105,178 @@ TEST(TestRigData, BlankLinesAfterTheLastRowAreNoRows) {
     EXPECT_EQ(d.rows.size(), 4u);
 }
 
-TEST(TestRigData, RefusalsCarryTheirMessages) {
+// Every refusal names the file, the line and, where one column is to blame,
+// the column; the whole message is the form "The file "rig.csv" was not
+// opened: line N: <column>: <why>", the why in the words of the reader's texts.
+TEST(TestRigData, RefusalsNameTheFileTheLineAndTheColumn) {
     ASSERT_TRUE(englishTexts());
     const QDateTime t0(QDate(2024, 3, 15), QTime(8, 0), Qt::UTC);
     auto at = [&](int secs) { return t0.addSecs(secs).toString(QStringLiteral("M/d/yyyy H:mm:ss")); };
+    const QString file = QStringLiteral("The file \"rig.csv\" was not opened: ");
+    const QString formatting = QStringLiteral(
+        "The CSV file has a formatting error.\r\nPlease open the CSV file in MS Excel,\r\nAfter making the changes, "
+        "re-save it in MS Excel as a CSV file,\r\nand re-import it into the TC module.");
+    const QString invalidStep =
+        QStringLiteral("Step  : is an invalid column name.\r\nPlease open the CSV file in MS Excel and change the "
+                       "invalid column name(s) so that\r\nthey exactly match the valid column names listed below in "
+                       "' ': \r\n'#'\r\n'Time, GMT'\r\n'Current, A'\r\n'Voltage, VAC'\r\n'Temp, F'\r\n'Pressure, "
+                       "PSIG'\r\n'Counts, #'\r\n'Batt, V'\r\nAfter making the changes, re-save it in MS Excel as a "
+                       "CSV file,\r\nand re-import it into the TC module.");
+    const QString badTime = QStringLiteral(
+        "Invalid time data in CSV file.  Please check that TIME column has the correct format: m/d/yyyy h:mm:s");
     const struct {
         const char* regime;
         QStringList lines;
-        QString startsWith;
+        QString message;
     } cases[] = {
         {"rows 30 s apart", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(30), 1, 1, 1, 1)}),
-         QStringLiteral(
-             "Invalid time data in CSV file.  Please check that TIME column has time steps greater "
-             "than 1 min")},
+         file + QStringLiteral("line 4: Time, GMT: Invalid time data in CSV file.  Please check that TIME column has "
+                               "time steps greater than 1 min, a 2 minute interval is recommended.")},
         {"gap over two hours", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(3 * 3600), 1, 1, 1, 1)}),
-         QStringLiteral(
-             "Invalid time data in CSV file.  Please check that TIME column has the correct format")},
+         file + QStringLiteral("line 4: Time, GMT: ") + badTime},
         {"same time as row 0", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(0), 1, 1, 1, 1)}),
-         QStringLiteral(
-             "Invalid time data in CSV file.  Please check that TIME column has the correct format")},
+         file + QStringLiteral("line 4: Time, GMT: ") + badTime},
+        {"a row earlier than row 0",
+         rigFile({row(1, at(3600), 1, 1, 1, 1), row(2, at(3660), 1, 1, 1, 1), row(3, at(3600 - 120), 1, 1, 1, 1)}),
+         file + QStringLiteral("line 5: Time, GMT: ") + formatting},
         {"three temperature columns",
          rigFile(
              {QStringLiteral("1,%1,1,1,1,1,1").arg(at(0))},
              QStringLiteral(
                  "\"#\",\"Time, GMT\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\",\"Temp, F\"")),
-         QStringLiteral("Incorrect number of TC temperature data sets")},
+         file + QStringLiteral("line 2: Incorrect number of TC temperature data sets, should have 2 or 4.  Please "
+                               "check CSV file.")},
         {"field without a role", rigFile({}, QStringLiteral("\"#\",\"Step\",\"Time, GMT\"")),
-         QStringLiteral("Step  : is an invalid column name.")},
+         file + QStringLiteral("line 2: column 2: ") + invalidStep},
+        {"header of more than 13 columns",
+         rigFile({}, QStringLiteral("#,Time,Current,Voltage,Temp,Temp,Batt,Batt,Batt,Batt,Batt,Batt,Batt,Batt,Batt")),
+         file + QStringLiteral("line 2: column 14: the header holds 15 columns, more than the 13 a test rig data "
+                               "file can hold.")},
         {"header only", QStringList{QStringLiteral("t"), QStringLiteral("\"#\",\"Time, GMT\"")},
-         QStringLiteral("The CSV file has a formatting error.")},
+         file + QStringLiteral("line 3: ") + formatting},
         {"empty header", QStringList{QStringLiteral("t"), QString(), QStringLiteral("1,2")},
-         QStringLiteral("The file \"rig.csv\" was not opened: line 2: The CSV file has a formatting error.")},
+         file + QStringLiteral("line 2: ") + formatting},
+        {"title alone", QStringList{QStringLiteral("t")}, file + QStringLiteral("line 2: ") + formatting},
         {"a row whose time is no time", rigFile({row(1, QStringLiteral("soon"), 1, 1, 1, 1)}),
-         QStringLiteral(
-             "The file \"rig.csv\" was not opened: line 3: Time, GMT: \"soon\" is not a date and time.")},
+         file + QStringLiteral("line 3: Time, GMT: \"soon\" is not a date and time.")},
         {"a time group of more digits than a number holds",
          rigFile({row(1, QStringLiteral("3/15/2024 8:2147483648:00"), 1, 1, 1, 1)}),
-         QStringLiteral("The file \"rig.csv\" was not opened: line 3: Time, GMT: \"3/15/2024 8:2147483648:00\" is "
-                        "not a date and time.")},
+         file + QStringLiteral("line 3: Time, GMT: \"3/15/2024 8:2147483648:00\" is not a date and time.")},
         {"a date group of more digits than a number holds",
          rigFile({row(1, QStringLiteral("99999999999/15/2024 8:00:00"), 1, 1, 1, 1)}),
-         QStringLiteral("The file \"rig.csv\" was not opened: line 3: Time, GMT: \"99999999999/15/2024 8:00:00\" is "
-                        "not a date and time.")},
+         file + QStringLiteral("line 3: Time, GMT: \"99999999999/15/2024 8:00:00\" is not a date and time.")},
         {"no current column",
          rigFile({row(1, at(0), 1, 1, 1, 1)},
                  QStringLiteral("\"#\",\"Time, GMT\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),
-         QStringLiteral("The CSV file has no 'Current, A' column.")},
+         file + QStringLiteral("line 2: The CSV file has no 'Current, A' column.")},
         {"no voltage column",
          rigFile({row(1, at(0), 1, 1, 1, 1)},
                  QStringLiteral("\"#\",\"Time, GMT\",\"Current, A\",\"Temp, F\",\"Temp, F\"")),
-         QStringLiteral("The CSV file has no 'Voltage, VAC' column.")},
+         file + QStringLiteral("line 2: The CSV file has no 'Voltage, VAC' column.")},
         {"no time column",
          rigFile({row(1, at(0), 1, 1, 1, 1)},
                  QStringLiteral("\"#\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\"")),
-         QStringLiteral("The CSV file has no 'Time, GMT' column.")},
+         file + QStringLiteral("line 2: The CSV file has no 'Time, GMT' column.")},
     };
     for (const auto& c : cases) {
         const TestRigData d = readTestRigData(c.lines, QStringLiteral("rig.csv"));
         EXPECT_EQ(d.status, TestRigData::Refused) << c.regime;
-        EXPECT_TRUE(d.message.startsWith(c.startsWith)) << c.regime << ": " << d.message.toStdString();
+        EXPECT_EQ(d.message.toStdString(), c.message.toStdString()) << c.regime;
     }
+}
+
+// A test of any length up to the bound reads whole; one row more is refused
+// at that row, naming it and the bound. The old bound of 5501 rows (7.6 days
+// at two-minute steps) ended in "Subscript out of range".
+TEST(TestRigData, ATestOfAnyLengthUpToTheBoundReadsAndOneRowMoreIsRefusedThere) {
+    ASSERT_TRUE(englishTexts());
+    ASSERT_EQ(MaxRigDataRows, 100000);
+    const QDateTime t0(QDate(2024, 3, 15), QTime(8, 0), Qt::UTC);
+    QStringList r;
+    r.reserve(MaxRigDataRows + 1);
+    for (int i = 0; i <= MaxRigDataRows; ++i)
+        r << QStringLiteral("%1,%2,12.5,240,60,62").arg(i + 1).arg(
+                 t0.addSecs(60LL * i).toString(QStringLiteral("M/d/yyyy H:mm:ss")));
+    for (const int rows : {5502, 20000, MaxRigDataRows}) {
+        const TestRigData d = readTestRigData(rigFile(r.mid(0, rows)), QStringLiteral("rig.csv"));
+        ASSERT_EQ(d.status, TestRigData::Read) << rows << ": " << d.message.toStdString();
+        ASSERT_EQ(d.rows.size(), size_t(rows));
+        // A minute a row: the last row's hours since the first.
+        EXPECT_DOUBLE_EQ(d.rows.back().elapsedHours, (rows - 1) / 60.0);
+    }
+    const TestRigData over = readTestRigData(rigFile(r), QStringLiteral("rig.csv"));
+    ASSERT_EQ(over.status, TestRigData::Refused);
+    // The row past the bound is file line 100 003 (a title, the header, then the rows).
+    EXPECT_EQ(over.message, QStringLiteral("The file \"rig.csv\" was not opened: line 100003: row 100001 of the test, "
+                                           "past the 100000 rows a test can hold (69 days at one-minute steps)."));
+    EXPECT_EQ(over.rows.size(), size_t(MaxRigDataRows));
+}
+
+// Every file one edit away from a sound one is read, or refused naming the
+// file and the line the edit is on (for an edit of the header, the header's
+// line or the first row, which the header no longer fits).
+TEST(TestRigData, EveryOneEditRefusalNamesTheFileAndTheEditedLine) {
+    ASSERT_TRUE(englishTexts());
+    const QStringList sound = rigFile(rows(8));
+    const QStringList headerNames = sound[1].split(QStringLiteral("\",\""));
+    struct Edit {
+        QString what;
+        QStringList lines;
+        int line; // the line the edit is on, 1-based
+    };
+    std::vector<Edit> edits;
+    const auto header = [&](const QString& what, QStringList names) {
+        QStringList l = sound;
+        l[1] = names.join(QStringLiteral("\",\""));
+        if (!l[1].startsWith(u'"')) l[1].prepend(u'"');
+        if (!l[1].endsWith(u'"')) l[1].append(u'"');
+        edits.push_back({what, l, 2});
+    };
+    for (int f = 0; f < headerNames.size(); ++f) {
+        QStringList n = headerNames;
+        n.removeAt(f);
+        header(QStringLiteral("header without its name %1").arg(f + 1), n);
+        n = headerNames;
+        n[f] = QStringLiteral("Step");
+        header(QStringLiteral("header name %1 no role").arg(f + 1), n);
+        n = headerNames;
+        n.insert(f, QStringLiteral("Temp, F"));
+        header(QStringLiteral("a third temperature before name %1").arg(f + 1), n);
+    }
+    for (int line = 3; line <= sound.size(); ++line) {
+        const QStringList fields = sound[line - 1].split(u',');
+        for (int f = 0; f < fields.size(); ++f)
+            for (const char* v : {"ERR", "", "-1", "1e9", "3/15/2024 8:0x:00", "3/15/2024 25:00:00"}) {
+                QStringList changed = fields;
+                changed[f] = QLatin1String(v);
+                QStringList l = sound;
+                l[line - 1] = changed.join(u',');
+                edits.push_back({QStringLiteral("line %1 field %2 \"%3\"").arg(line).arg(f + 1).arg(v), l, line});
+            }
+        QStringList l = sound;
+        l[line - 1] = l[line - 1].left(l[line - 1].size() / 2);
+        edits.push_back({QStringLiteral("line %1 cut").arg(line), l, line});
+        if (line > 3) {
+            l = sound;
+            l.insert(line - 1, sound[line - 2]); // the row before, twice
+            edits.push_back({QStringLiteral("line %1 a row again").arg(line), l, line});
+            l = sound;
+            l.insert(line - 1, QString());
+            edits.push_back({QStringLiteral("an empty line at line %1").arg(line), l, line});
+        }
+    }
+    int refused = 0;
+    for (const Edit& e : edits) {
+        const TestRigData d = readTestRigData(e.lines, QStringLiteral("rig.csv"));
+        if (d.status != TestRigData::Refused) continue;
+        ++refused;
+        // A header edited so that its columns no longer fit the rows is refused at the first row.
+        const bool named =
+            d.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line %1: ").arg(e.line)) ||
+            (e.line == 2 && d.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line 3: ")));
+        EXPECT_TRUE(named) << e.what.toStdString() << ": " << d.message.toStdString();
+    }
+    EXPECT_GT(refused, 50) << refused << " of " << edits.size();
 }
 
 TEST(TestRigData, SixteenHeaterOffRowsAfterSample120EndTheTest) {

@@ -8,6 +8,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/DateBox.h"
 #include "common/ui/DerivedStateView.h"
 #include "common/ui/FileDialogs.h"
@@ -617,7 +618,15 @@ void frmConductivity::TCImportCommand_Click() {
     const QString folder = dataFolder();
     QString path;
     if (m_test.importNamedFile) {
-        path = resolveName(m_test.importFileName, NameScope::FileInFolder, folder).path;
+        const ResolvedName named = resolveName(m_test.importFileName, NameScope::FileInFolder, folder);
+        if (!named.ok()) {
+            // A name that leads out of the data files folder names no file of it.
+            m_test.importNamedFile = false;
+            MsgBox(this, nameRefusalText(named.refusal, GetResourceText(NameText::ImportedDataFile),
+                                         m_test.importFileName, folder));
+            return;
+        }
+        path = named.path;
     } else {
         QDir().mkpath(folder);
         path = GetOpenFileName(
@@ -630,10 +639,10 @@ void frmConductivity::TCImportCommand_Click() {
         data = readTestRigDataFile(path);
     } catch (const FileFailure& e) {
         // No file there, or none that can be read (checked without opening
-        // a pipe or a device): nothing is imported.
+        // a pipe or a device): nothing is imported. The message names the
+        // file and why.
         m_test.importNamedFile = false;
-        MsgBox(this,
-               text(9037) + QStringLiteral(" -- ") + text(11523) + QStringLiteral(": ") + e.description());
+        MsgBox(this, e.description());
         return;
     } catch (const VbError& e) {
         data.status = TestRigData::Refused;
@@ -764,10 +773,7 @@ bool frmConductivity::saveProjectTo(const QString& path) {
     const QString docs = documentsPath();
     // Never over a project file that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     QString error;
     if (!writeProjectFile(m_test, path, &error)) {
         MsgBox(this, error.isEmpty() ? VbError::standardDescription(ErrPathFileAccess) : error,
@@ -796,10 +802,8 @@ void frmConductivity::TCOpenCommand_Click() {
     const QString path = GetOpenFileName(this, text(11502), filter, initial);
     if (path.isEmpty()) return;
     // A project file open in another running copy of the program is written there.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
-        return;
-    }
+    const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return;
 
     // Read into a new test; the window keeps its own until the file has been read whole.
     ConductivityTest fresh;
@@ -823,7 +827,7 @@ void frmConductivity::TCOpenCommand_Click() {
     m_fittedPoints = fitPoints();
     takeProjectFileName(m_test, path, docs);
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     m_test.metric = metric();
     m_updatingControls = true;
     showFileNames();

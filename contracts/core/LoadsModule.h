@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace cvn {
 
@@ -119,6 +120,11 @@ public:
     // close stopped, they are asked about again.
     virtual void noToSavingOnClose() {}
     virtual void forgetCloseAnswer() {}
+    // The zone file the window names, when another program changed it (cut,
+    // replaced, removed) since the window last wrote or read it, and how it
+    // lies on the disk now (a later change reads otherwise); empty when the
+    // file is as the window left it.
+    virtual std::pair<QString, QString> zoneFileChangedOutside() const { return {}; }
     // Yes to a question about unsaved loads: saved to the zone file the
     // window names, through the save dialog only when it names none.
     virtual void saveZonesToTheirFile() { LOSaveCommand_Click(); }

@@ -1,6 +1,7 @@
 #include "designframe/core/DesignFileHead.h"
 
 #include "common/core/DesignerDetailsFile.h"
+#include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
@@ -244,6 +245,14 @@ QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZone
                 !sameFolder(folder, documentsZones) && !sameFolder(folder, ownZones))
                 *ofAnotherFolder = found;
             return found;
+        }
+        // Something there that is no zone file (a folder, a pipe, a broken link): named as what it is.
+        if (why.isEmpty() && (QFileInfo(found).exists() || QFileInfo(found).isSymLink())) {
+            try {
+                (void)checkReadableFile(found, fileBound::Document);
+            } catch (const VbError& e) {
+                why = fileFailureText(found, e);
+            }
         }
     }
     if (refusal) *refusal = why;

@@ -3,6 +3,7 @@
 #include "designframe/core/LinkedPumps.h"
 
 #include "common/core/FileClaim.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
@@ -424,7 +425,36 @@ LoadsModule* DesignFrame::linkedLoads() const {
 
 int DesignFrame::checkZoneFile() {
     LoadsModule* lw = LoadsHome();
-    if (!lw || !lw->holdsUnsavedZones()) return vbNo;
+    if (!lw) return vbNo;
+    // A zone file another program changed since its loads were read or
+    // saved here (cut, replaced, removed): told once as it lies now, naming
+    // it, with the choice to keep the loads the program holds in it.
+    if (const auto [changed, state] = lw->zoneFileChangedOutside(); !changed.isEmpty()) {
+        const QString told = changed + u'\n' + state;
+        if (m_zoneChangeTold == told) return vbNo; // told, and left as it is
+        const int answer = MsgBox(
+            this,
+            ProgramText(19945, QStringLiteral("The zone file \"%1\" was changed outside the program since its "
+                                              "loads were read or saved here. Save the loads the program holds "
+                                              "into it? (No leaves the file as it is now.)"))
+                .arg(QDir::toNativeSeparators(changed)),
+            vbYesNoCancel | vbExclamation);
+        if (answer == vbCancel) {
+            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+            return vbCancel;
+        }
+        if (answer != vbYes) {
+            m_zoneChangeTold = told;
+            return vbNo;
+        }
+        lw->saveZonesToTheirFile();
+        if (lw->holdsUnsavedZones()) {
+            MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
+            return vbCancel;
+        }
+        return vbYes;
+    }
+    if (!lw->holdsUnsavedZones()) return vbNo;
     if (lw->workingFileCheck() && loadsRules().hybridOn) return vbNo;
     const int answer =
         MsgBox(this, rt(1206, "Would you like to save the modified zone file first?"), vbYesNoCancel);
@@ -658,18 +688,28 @@ void DesignFrame::loadINIFile() {
         return readSettingsFile(joinPath(docs, settingsFileName()), host().includeDesignerDetails(),
                                 joinPath(docs, kDesignerDetailsFileName));
     });
-    if (r.report()) showError(r.message);
+    // Read only when something is there: any failure (a folder or a pipe
+    // in its place included) is told, naming the file.
+    if (!r.ok) showError(r.message);
 }
+
+namespace {
+// Something is in the place of a file of the user's own (a file, a folder, a pipe, a link).
+bool somethingAt(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.exists() || fi.isSymLink();
+}
+} // namespace
 
 void DesignFrame::LoadDesignerDetails() {
     const QString path = joinPath(documentsPath(), kDesignerDetailsFileName);
-    if (!QFileInfo(path).isFile()) return;
+    if (!somethingAt(path)) return;
     const SettingsFileResult r = readDesignerDetails(path, common().project);
-    if (r.report()) showError(r.message);
+    if (!r.ok) showError(r.message);
 }
 
 bool DesignFrame::loadStartingSettings() {
-    if (QFileInfo(joinPath(documentsPath(), settingsFileName())).isFile()) {
+    if (somethingAt(joinPath(documentsPath(), settingsFileName()))) {
         loadINIFile();
         return true;
     }
@@ -720,11 +760,10 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
 }
 
 bool DesignFrame::loadCVNFile(const QString& path) {
-    // A design open in another running copy of the program has one writer: that one.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        showError(claimedAtOpenText(path, *holder));
-        return false;
-    }
+    // A design open in another running copy of the program has one writer:
+    // that one (here it opens read-only, if the user wants it).
+    ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return false;
     const QScopedValueRollback<bool> opening(m_frameOpening, true);
     // The caption and file name follow the file once it was read: a file
     // that cannot be read changes nothing of the window.
@@ -734,7 +773,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
         return false;
     }
     const QFileInfo fi(path);
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
@@ -759,10 +798,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
     }
     // Never over a design that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        showError(claimedAtSaveText(path, *holder));
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
     reachedDesignSaveStep(DesignSaveStep::ZonesKept);

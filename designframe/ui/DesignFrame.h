@@ -418,6 +418,9 @@ private:
     QSet<QString> m_hooksRun;
     QStringList m_hookTrespasses;
     FileClaim m_fileClaim; // the design file this window holds
+    // The change of its zone file by another program the user was told of
+    // and chose to leave (the file and how it lay): not asked again.
+    QString m_zoneChangeTold;
     // The pumps, unit counts, inlet temperatures and flow of the design, as
     // one text; and those of the last unit notice shown, with its text.
     QString unitNoticeInputs() const;

@@ -5,6 +5,7 @@
 #include "common/core/Folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <initializer_list>
 
 namespace cvn::fin {
@@ -106,7 +107,9 @@ void InitializeFinanceDefaults(FinanceModel& m, const TextSource& text,
 
     const QString path = documentsFile(QStringLiteral("cvnfi.ini"));
     m.defaultsFileMissing = true;
-    if (readDefaults && QFile::exists(path)) {
+    // Anything in its place (a link to no file included) is read, and what
+    // cannot be is said; only a place with nothing there is no file yet.
+    if (readDefaults && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
         readDefaults(m, path);
         m.defaultsFileMissing = false;
     }

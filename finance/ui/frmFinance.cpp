@@ -9,6 +9,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/DerivedStateView.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MainWindowHost.h"
@@ -537,10 +538,7 @@ bool frmFinance::FISaveCommand_Click() {
 bool frmFinance::saveFinanceFile(const QString& path) {
     // Never over a project that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        ShowErrorMessage(this, claimedAtSaveText(path, *holder));
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     const FinanceFileResult r = writeFinanceProject(m, path);
     if (!r.ok) {
         ShowErrorMessage(this, r.message);
@@ -566,17 +564,15 @@ void frmFinance::FIOpenCommand_Click() {
 
 bool frmFinance::openFinanceFile(const QString& path) {
     // A project open in another running copy of the program is written there.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
-        return false;
-    }
+    const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return false;
     const FinanceFileResult r = readFinanceProject(m, path);
     if (!r.ok) {
         MsgBox(this, r.message, vbExclamation);
         return false;
     }
     rememberFile(path);
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     fillingControls = true;
     const bool imported = m.importedFromDesign;
     // The options take the file's states; the pages are shown after, from the model.

@@ -36,7 +36,6 @@ namespace cvn {
 
 namespace {
 
-using pumpparts::showMissing;
 QString programVersionText() {
     return QString::number(HEATPUMPS_VERSION_MAJOR) + u'.' + QString::number(HEATPUMPS_VERSION_MINOR);
 }
@@ -331,13 +330,25 @@ QString PumpSeriesFilePath(const QString& fileName, bool createFolder) {
 }
 
 bool pumpFileExists(const QString& path) {
+    return !pumpFileUnreadable(path);
+}
+
+std::optional<PumpFileUnreadable> pumpFileUnreadable(const QString& path) {
     // Checked without opening it: a named pipe in its place would wait.
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return PumpFileUnreadable{
+            true, GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)};
     try {
         (void)checkReadableFile(path, fileBound::Document);
-        return ::access(QFile::encodeName(path).constData(), R_OK) == 0;
-    } catch (const VbError&) {
-        return false;
+    } catch (const VbError& e) {
+        return PumpFileUnreadable{false, fileFailureText(path, e)};
     }
+    if (::access(QFile::encodeName(path).constData(), R_OK) != 0)
+        return PumpFileUnreadable{
+            false, fileNotOpenedText(path, ProgramText(19733, QStringLiteral("it could not be read: %1"))
+                                               .arg(qt_error_string(errno)))};
+    return std::nullopt;
 }
 
 std::optional<double> PumpSeriesFileVersion(const QString& header) {
@@ -584,8 +595,8 @@ PumpFileLines pumpSeriesFileLines(const QString& path) {
 
 void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& messages) {
     const QString path = PumpListFilePath();
-    if (!pumpFileExists(path)) {
-        showMissing(messages, path);
+    if (const auto unreadable = pumpFileUnreadable(path)) {
+        messages.showPumpMessage(unreadable->message, PumpMessageStyle::Warning, QString());
         return;
     }
     window.setcvnTotalSeriesCount(0);
@@ -613,8 +624,8 @@ void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& mess
 void ReadPumpSeriesFile(const QString& fileName, int side, PumpSeriesTarget& window,
                         PumpMessageSink& messages) {
     const QString path = PumpSeriesFilePath(fileName);
-    if (!pumpFileExists(path)) {
-        showMissing(messages, path);
+    if (const auto unreadable = pumpFileUnreadable(path)) {
+        messages.showPumpMessage(unreadable->message, PumpMessageStyle::Warning, QString());
         return;
     }
     PumpSeriesFileContents contents = ParsePumpSeriesFile(path);
@@ -727,6 +738,45 @@ std::optional<QString> pumpSeriesRefusal(const std::vector<pump>& pumps, bool me
     return std::nullopt;
 }
 
+namespace {
+
+// The lines of a series file, collected by `w`.
+void formSeriesFile(TextFileWriter& w, const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
+                    const std::vector<pump>& pumps) {
+    w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
+    w.integer(static_cast<long long>(pumps.size()));
+    if (!pumps.empty()) {
+        w.line(QString())
+            .line(series.seriesName)
+            .line(series.FileName)
+            .date(dateToWrite(series.currentDate));
+        w.line(QString());
+        writeManufacturer(w, manufacturer);
+        w.line(QString());
+        for (const pump& p : pumps)
+            writeMainBlock(w, p);
+        w.line(QString()).line(QStringLiteral("Version 1.2 Additions"));
+        for (const pump& p : pumps)
+            writeAdditions12(w, p);
+        w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
+        for (const pump& p : pumps)
+            writeAdditions70(w, p);
+    }
+}
+
+} // namespace
+
+QStringList pumpSeriesFileText(const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
+                               const std::vector<pump>& pumps) {
+    TextFileWriter w;
+    try {
+        formSeriesFile(w, manufacturer, series, pumps);
+    } catch (const VbError&) {
+        // A value no line can hold: the lines formed up to it.
+    }
+    return w.lines();
+}
+
 bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
                          const PumpSeriesInfo& series, const std::vector<pump>& pumps, QString* error) {
     // What its reader would refuse is not written.
@@ -736,25 +786,7 @@ bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufa
     }
     TextFileWriter w;
     try {
-        w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
-        w.integer(static_cast<long long>(pumps.size()));
-        if (!pumps.empty()) {
-            w.line(QString())
-                .line(series.seriesName)
-                .line(series.FileName)
-                .date(dateToWrite(series.currentDate));
-            w.line(QString());
-            writeManufacturer(w, manufacturer);
-            w.line(QString());
-            for (const pump& p : pumps)
-                writeMainBlock(w, p);
-            w.line(QString()).line(QStringLiteral("Version 1.2 Additions"));
-            for (const pump& p : pumps)
-                writeAdditions12(w, p);
-            w.line(QString()).line(QStringLiteral("Version 7.0 Additions"));
-            for (const pump& p : pumps)
-                writeAdditions70(w, p);
-        }
+        formSeriesFile(w, manufacturer, series, pumps);
     } catch (const VbError& e) {
         if (error) *error = e.messageText();
         return false;

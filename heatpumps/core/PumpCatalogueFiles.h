@@ -19,6 +19,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -31,6 +32,17 @@ QString PumpSeriesFilePath(const QString& fileName, bool createFolder = false);
 
 // True when the file can be opened for reading.
 bool pumpFileExists(const QString& path);
+
+// Why a catalogue file cannot be read as a file; none when it can. A path
+// that leads to nothing is "Pump file is missing." with the path; a folder,
+// a named pipe or a device, a file larger than a catalogue file can be, a
+// broken link or a file that cannot be read is named as what it is, with the
+// file's name.
+struct PumpFileUnreadable {
+    bool missing = false;
+    QString message;
+};
+std::optional<PumpFileUnreadable> pumpFileUnreadable(const QString& path);
 
 // What a reading left when it stopped early.
 struct PumpFileError {
@@ -146,6 +158,11 @@ std::optional<PumpSeriesRefused> pumpSeriesRefusalAt(const std::vector<cvn::pump
 bool WritePumpSeriesFile(const QString& path, const PumpManufacturerInfo& manufacturer,
                          const PumpSeriesInfo& series, const std::vector<cvn::pump>& pumps,
                          QString* error = nullptr);
+
+// The lines WritePumpSeriesFile writes for these records (whatever its check
+// would refuse): what an editor holding them would write.
+QStringList pumpSeriesFileText(const PumpManufacturerInfo& manufacturer, const PumpSeriesInfo& series,
+                               const std::vector<cvn::pump>& pumps);
 
 // "Pump List File Version 10.0" and "<mfg> <series> List Version 10.0".
 QString PumpListFileHeader();

@@ -12,7 +12,6 @@ namespace cvn {
 
 namespace {
 
-using pumpparts::showMissing;
 constexpr int kMaxSeries = 101;
 
 bool sameName(const QString& a, const QString& b) {
@@ -32,8 +31,10 @@ int PumpCatalogueIndex::compareNames(const QString& a, const QString& b) {
 
 bool PumpCatalogueIndex::ReadPumpList(PumpMessageSink& messages) {
     const QString path = PumpListFilePath();
-    if (!pumpFileExists(path)) {
-        showMissing(messages, path);
+    if (const auto unreadable = pumpFileUnreadable(path)) {
+        messages.showPumpMessage(unreadable->message, PumpMessageStyle::Warning, QString());
+        // A file there that cannot be read is never written over.
+        readIncomplete = !unreadable->missing;
         return false;
     }
     PumpListFileContents contents = ParsePumpListFile(path);
@@ -202,8 +203,8 @@ void PumpCatalogueIndex::DeleteSeries(int mfg, int series) {
 PumpSeriesForEditing ReadPumpSeries(const QString& fileName, PumpMessageSink& messages) {
     PumpSeriesForEditing out;
     const QString path = PumpSeriesFilePath(fileName);
-    if (!pumpFileExists(path)) {
-        showMissing(messages, path);
+    if (const auto unreadable = pumpFileUnreadable(path)) {
+        messages.showPumpMessage(unreadable->message, PumpMessageStyle::Warning, QString());
         out.missing = true;
         return out;
     }

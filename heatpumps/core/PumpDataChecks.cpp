@@ -202,12 +202,33 @@ std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric, bool 
                 for (int kind = 0; kind < 2; ++kind) {
                     if (k == 1 && kind == 1 && !powerFlowFactor) continue;
                     const auto& table = kind == 0 ? c.capacity : c.watts;
-                    double curve = table[0][mode] + table[1][mode] * t[j] + table[2][mode] * t[j] * t[j];
-                    if (k == 1 && secondFlow != firstFlow) curve *= p.flowCf[kind][mode];
+                    // What the curves give at rated point jj of this flow, and whether that is its rating.
+                    const auto curveAt = [&](int jj) {
+                        double curve = table[0][mode] + table[1][mode] * t[jj] + table[2][mode] * t[jj] * t[jj];
+                        if (k == 1 && secondFlow != firstFlow) curve *= p.flowCf[kind][mode];
+                        return curve;
+                    };
+                    const auto fitsAt = [&](int jj, double rating, double allowance) {
+                        const double curve = curveAt(jj);
+                        return std::isfinite(curve) && std::fabs(curve - rating) <= allowance * rating;
+                    };
+                    const double curve = curveAt(j);
                     const double& rating = kind == 0 ? h.capacity : h.watts;
-                    if (std::isfinite(curve) && std::fabs(curve - rating) <= kFitAllowance * rating) continue;
-                    const double* blamed =
-                        k == 0 ? blamedTerm(table, mode, t, y[kind], t[j]) : &p.flowCf[kind][mode];
+                    if (fitsAt(j, rating, kFitAllowance)) continue;
+                    // Curves fitted through the other ratings of this flow (they
+                    // give them to a tenth of the allowance, as a fit through
+                    // them does) and leaving this one: the rating is to blame,
+                    // the line edited, not the curves the others back.
+                    int others = 0, othersFit = 0;
+                    for (int jj = 0; jj < 3; ++jj) {
+                        const HeatMode& o = p.ewt[first + jj].flowRate[k].HeatMode[mode];
+                        if (jj == j || !rated(o)) continue;
+                        ++others;
+                        othersFit += fitsAt(jj, kind == 0 ? o.capacity : o.watts, kFitAllowance / 10);
+                    }
+                    const double* blamed = others > 0 && othersFit == others ? &rating
+                                           : k == 0 ? blamedTerm(table, mode, t, y[kind], t[j])
+                                                    : &p.flowCf[kind][mode];
                     const QString what =
                         GetResourceText(TextCurveLeaves)
                             .arg(p.name, modeText(mode), temperatureText(t[j], metric),

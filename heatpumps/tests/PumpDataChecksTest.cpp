@@ -139,6 +139,15 @@ TEST_F(PumpDataChecks, EveryRefusalNamesTheLineOfTheFieldToBlame) {
         ownLine.insert(ratingLine(3, 1, 0) + shift);
         ownLine.insert(166 + shift);
         ownLine.insert(167 + shift);
+        // A rating the curves leave while they give the others of its flow:
+        // the rated points of cooling are points 3 to 5, of heating 0 to 2.
+        for (int f = 0; f < 2; ++f)
+            for (int e = 0; e < 3; ++e) {
+                ownLine.insert(ratingLine(3 + e, f, 1) + shift);
+                ownLine.insert(ratingLine(3 + e, f, 2) + shift);
+                ownLine.insert(ratingLine(e, f, 3) + shift);
+                ownLine.insert(ratingLine(e, f, 4) + shift);
+            }
     }
     // A mode's ratings cannot all go with one line: ReaderRefusesCurvesTheRatingsDoNotBack.
     int refused = 0, named[2] = {0, 0};

@@ -13,6 +13,7 @@
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpCatalogueRules.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,8 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -365,7 +368,8 @@ TEST_F(HeatPumpEditor, EntriesStoreTypedValuesAndRepairOnLeaving) {
     EXPECT_EQ(msgBoxLog()[0].text, "Capacity correction factor: \"abc\" is not a number.");
     EXPECT_TRUE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 0)));
     EXPECT_FALSE(frmHPEdit::isMarkedOutOfDate(button(w, "CoefficientsCalculateCommand", 1)));
-    EXPECT_TRUE(button(w, "SaveCommand")->isEnabled());
+    // The refused entry changed no number of the pump: nothing to save.
+    EXPECT_FALSE(button(w, "SaveCommand")->isEnabled());
 
     // Each box takes what the catalogue reader takes and nothing else: a
     // refused entry leaves the value held (its default here) and names the input.
@@ -994,4 +998,116 @@ TEST_F(HeatPumpEditor, SaveRefusesCorrectionPointsTheCurvesLeave) {
         }
         type(named(QString::fromLatin1(c.box)), QStringLiteral("1"));
     }
+}
+
+// Unsaved is derived from what Save would write (the open series' file)
+// against what the editor last read or wrote: walked over every control of
+// the editor found in its widget tree, an event that changes no pump (focus
+// in and out, Return, Escape, the item a list holds chosen again) leaves
+// Save off and the close asks nothing; a value typed turns Save on and the
+// close asks; the value typed back leaves nothing to save.
+TEST_F(HeatPumpEditor, UnsavedFollowsWhatSaveWouldWriteOverEveryControl) {
+    copySample();
+    auto* w = new frmHPEdit;
+    QPointer<frmHPEdit> alive(w);
+    w->Form_Load();
+    w->show();
+    choose(get<QComboBox>(*w, "MfgCombo"), " Norvale Thermal");
+    choose(get<QComboBox>(*w, "SeriesCombo"), " NV Console");
+    ASSERT_EQ(get<QListWidget>(*w, "PumpNamesList")->count(), 4);
+    QPushButton* save = button(*w, "SaveCommand");
+    const QByteArray kept = [] {
+        QFile f(PumpSeriesFilePath("NorvaleNV"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    const auto settle = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    settle();
+    ASSERT_FALSE(save->isEnabled());
+
+    // Events without a change, on every input of every tab.
+    QStringList changedBy;
+    QSet<QWidget*> walked;
+    QTabWidget* tabs = get<QTabWidget>(*w, "PumpDataTabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        settle();
+        for (QWidget* input : inputWidgets(w)) {
+            // Choosing the series again shows its first tab: the tab walked is shown again.
+            if (tabs->currentIndex() != tab) tabs->setCurrentIndex(tab);
+            if (!input->isEnabled() || !input->isVisibleTo(w)) continue;
+            // The lists that choose what is shown: the same item chosen again.
+            if (auto* c = qobject_cast<QComboBox*>(input)) {
+                if (c->currentIndex() >= 0) emit c->activated(c->currentIndex());
+            } else if (auto* l = qobject_cast<QListWidget*>(input)) {
+                if (l->currentRow() >= 0) l->setCurrentRow(l->currentRow());
+            } else if (qobject_cast<QAbstractButton*>(input)) {
+                continue; // a check box or option clicked is a change
+            }
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(input, &in);
+            QTest::keyClick(input, Qt::Key_Return);
+            QTest::keyClick(input, Qt::Key_Escape);
+            QApplication::sendEvent(input, &out);
+            settle();
+            walked.insert(input);
+            if (save->isEnabled()) {
+                changedBy << input->objectName();
+                ASSERT_TRUE(w->SaveCommand_Click()); // back to what the file holds, for the next control
+                settle();
+            }
+        }
+    }
+    EXPECT_GT(walked.size(), 40) << "the walk reached too few controls";
+    EXPECT_TRUE(changedBy.isEmpty()) << "Save turned on without a change: "
+                                     << changedBy.join(QStringLiteral(", ")).toStdString();
+    {
+        QFile f(PumpSeriesFilePath("NorvaleNV"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), kept) << "the walk wrote the series";
+    }
+    tabs->setCurrentIndex(0);
+    settle();
+
+    // Nothing changed: closing asks nothing.
+    clearMsgBoxLog();
+    answers = {vbCancel};
+    EXPECT_TRUE(w->close()) << msgBoxLog().value(0).text.toStdString();
+    EXPECT_TRUE(msgBoxLog().isEmpty());
+    answers.clear();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(alive.isNull());
+
+    // A value typed is a change: Save on, and the close asks; typed back, nothing to save.
+    w = new frmHPEdit;
+    alive = w;
+    w->Form_Load();
+    w->show();
+    choose(get<QComboBox>(*w, "MfgCombo"), " Norvale Thermal");
+    choose(get<QComboBox>(*w, "SeriesCombo"), " NV Console");
+    settle();
+    save = button(*w, "SaveCommand");
+    QLineEdit* capacity = box(*w, "CoolingFR1CapacityText", 1);
+    const QString was = capacity->text();
+    type(capacity, QString::number(was.toDouble() + 1));
+    settle();
+    EXPECT_TRUE(save->isEnabled());
+    clearMsgBoxLog();
+    answers = {vbCancel};
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(msgBoxLog().size(), 1);
+    EXPECT_EQ(msgBoxLog()[0].text, "Save the current pump set?");
+    type(capacity, was);
+    settle();
+    EXPECT_FALSE(save->isEnabled());
+    clearMsgBoxLog();
+    answers = {vbCancel};
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(msgBoxLog().isEmpty()) << msgBoxLog().value(0).text.toStdString();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QFile f(PumpSeriesFilePath("NorvaleNV"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kept);
 }

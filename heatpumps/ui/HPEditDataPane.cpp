@@ -275,8 +275,7 @@ void HPEditDataPane::PumpTypeOption_Click() {
     for (int j = 0; j < 2; ++j)
         HPEditLayout::write(m_ui.TestLoadELTText[j],
               Format(kTemperature.toDisplay(m_tests.testLoadTemperature[j], m_host.metric()), u"###0.0"));
-    // Showing a pump of the other type is no change of the pump.
-    if (!m_fillingControls) m_ui.SaveCommand->setEnabled(true);
+    m_host.changed();
 }
 
 void HPEditDataPane::cmdZeroZap_Click(int index) {
@@ -302,6 +301,7 @@ void HPEditDataPane::cmdZeroZap_Click(int index) {
     QPushButton* fit = m_ui.CoefficientsCalculateCommand[flows ? 1 : 0];
     HPEditLayout::markOutOfDate(fit, true);
     fit->setFocus();
+    m_host.changed();
 }
 
 // ---- Entry boxes ----
@@ -360,7 +360,7 @@ void HPEditDataPane::bindDataBoxes() {
     const auto ofWindow = [this](double& held) {
         return [this, &held]() -> double* { return m_host.currentPump() ? &held : nullptr; };
     };
-    const auto saveable = [this] { m_ui.SaveCommand->setEnabled(true); };
+    const auto saveable = [this] { m_host.changed(); };
 
     // General tab: the manufacturer's recommendations.
     for (int k = 0; k < 2; ++k) {
@@ -386,7 +386,7 @@ void HPEditDataPane::bindDataBoxes() {
                 m_tests.testSourceFlow[j] = testFlow;
                 HPEditLayout::write(m_ui.TestSourceFlowText[j], Format(kWaterFlow.toDisplay(testFlow, m_host.metric()), u"###0.0"));
             }
-            m_ui.SaveCommand->setEnabled(true);
+            m_host.changed();
         };
         NumericBox* cooling =
             ruleBox(m_ui.FlowRateText[0][k], PumpField::RatedFlow,
@@ -398,7 +398,7 @@ void HPEditDataPane::bindDataBoxes() {
         const int first = mode == 0 ? 3 : 0;
         const auto afterRating = [this, mode] {
             HPEditLayout::markOutOfDate(m_ui.CalculateCoefficientsCommand[mode], true);
-            m_ui.SaveCommand->setEnabled(true);
+            m_host.changed();
         };
         for (int r = 0; r < 3; ++r) {
             ruleBox(m_ui.EWTText[mode][r], PumpField::RatedTemperature,
@@ -429,7 +429,7 @@ void HPEditDataPane::bindDataBoxes() {
     const auto afterPoint = [this](int fit) {
         return [this, fit] {
             HPEditLayout::markOutOfDate(m_ui.CoefficientsCalculateCommand[fit], true);
-            m_ui.SaveCommand->setEnabled(true);
+            m_host.changed();
         };
     };
     for (int mode = 0; mode < 2; ++mode)

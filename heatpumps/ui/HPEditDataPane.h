@@ -36,6 +36,9 @@ public:
         std::function<bool()> metric;                       // the window's MetricCheck
         std::function<cvn::pump*()> currentPump;            // the selected pump, or null
         std::function<const std::vector<cvn::pump>&()> pumps; // the open series, in list order
+        // After a command of the pane has run: the window shows what it
+        // derives from the pumps again (its unsaved changes).
+        std::function<void()> changed;
     };
     // fillingControls is set while the pane fills the boxes (and read by
     // it); switchingUnits while the window shows other units.

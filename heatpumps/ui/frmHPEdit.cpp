@@ -2,15 +2,12 @@
 #include "heatpumps/ui/frmHPEdit.h"
 
 #include "common/core/FileAccess.h"
-#include "common/core/TextFile.h"
-
-#include <QFile>
-#include <QFileInfo>
-
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/TextFile.h"
+#include "common/ui/ClaimedFile.h"
+#include "common/ui/DerivedStateView.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
@@ -73,12 +70,17 @@ frmHPEdit::frmHPEdit(QWidget* parent) : QWidget(parent), m_fitter(*this) {
     setupUi(this, std::move(commands), this);
     m_data = new HPEditDataPane(*this, *this, fillingControls, switchingUnits,
                                 {[this] { return metric(); }, [this] { return currentPump(); },
-                                 [this]() -> const std::vector<pump>& { return seriesPumps; }},
+                                 [this]() -> const std::vector<pump>& { return seriesPumps; },
+                                 [this] { showSaveState(); }},
                                 this);
     // At load: the start panel, the list commands that need a pump disabled.
     showPanels(true, false, false, false);
-    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand, SaveCommand})
+    for (QPushButton* b : {CopyCommand, RemoveCommand, ReorderCommand, ClearCommand})
         b->setEnabled(false);
+    // Whatever changes the open series, through any control, shows its
+    // unsaved state again: a control added needs nothing of its own.
+    m_stateView = new DerivedStateView(this, [this] { showSaveState(); });
+    showSaveState();
     resize(508, 488); // 7620 x 7320 twips
 }
 
@@ -135,7 +137,7 @@ void frmHPEdit::PumpModelText_Change() {
     p->name = PumpModelText->text();
     QListWidgetItem* item = PumpNamesList->currentItem();
     if (item && item->text() != p->name) item->setText(p->name);
-    SaveCommand->setEnabled(true);
+    showSaveState();
 }
 
 void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData) {
@@ -143,6 +145,11 @@ void frmHPEdit::showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pum
     PumpInfoPicture->setVisible(pumpInfo);
     InsidePumpInfoPicture->setVisible(insideInfo);
     PumpDataPicture->setVisible(pumpData);
+}
+
+void frmHPEdit::clearPumpList() {
+    const QSignalBlocker block(PumpNamesList);
+    PumpNamesList->clear();
 }
 
 void frmHPEdit::setComboItems(QComboBox* combo, const QStringList& items) {
@@ -172,6 +179,9 @@ void frmHPEdit::Form_Load() {
     fillingControls = true;
     activeSeriesIndex = {0, 0};
     seriesFileMissing = false;
+    // The index this editor writes, while no other running copy of the
+    // program holds it (its writes ask or are refused then).
+    (void)m_listClaim.claim(PumpListFilePath());
     FillManufacturerCombos();
     SetPumpInfoFrameVariables();
     SetPumpDataTabsVariables();
@@ -210,8 +220,12 @@ void frmHPEdit::ReadPumpList() {
 }
 
 bool frmHPEdit::WritePumpList() {
+    // Never over an index that another running copy of the program holds.
+    FileClaim claim = m_listClaim;
+    if (!claimForSave(this, claim, PumpListFilePath(true))) return false;
     QString error;
     if (catalogue.WritePumpList(&error)) {
+        m_listClaim = claim;
         if (onCatalogueWritten) onCatalogueWritten();
         return true;
     }
@@ -219,16 +233,13 @@ bool frmHPEdit::WritePumpList() {
     return false;
 }
 
-void frmHPEdit::readPumps(const QString& fileName) {
-    PumpSeriesForEditing read = ReadPumpSeries(fileName, *this);
+void frmHPEdit::readPumps(const QString& fileName, PumpMessageSink* messages) {
+    PumpSeriesForEditing read = ReadPumpSeries(fileName, messages ? *messages : *this);
     if (read.missing) {
         seriesFileMissing = true;
         return;
     }
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesFileVersion = read.version;
     seriesReadIncomplete = !read.complete;
     const int n = static_cast<int>(read.pumps.size());
@@ -237,7 +248,6 @@ void frmHPEdit::readPumps(const QString& fileName) {
         PumpDataTabs->hide();
         PumpDataNoPumpsLabel->show();
         setListCommands(false);
-        SaveCommand->setEnabled(false);
         return;
     }
     pumpCounter = n;
@@ -251,7 +261,6 @@ void frmHPEdit::readPumps(const QString& fileName) {
     PumpDataTabs->setCurrentIndex(0);
     PumpDataTabs->show();
     PumpDataNoPumpsLabel->hide();
-    SaveCommand->setEnabled(false);
 }
 
 bool frmHPEdit::WritePumpFile(const QString& fileName) {
@@ -284,12 +293,16 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         showRefusedEntry(shown);
         return false;
     }
+    // Never over a series that another running copy of the program edits.
+    FileClaim claim = m_seriesClaim;
+    if (!claimForSave(this, claim, PumpSeriesFilePath(fileName, true))) return false;
     QString error;
     if (!cvn::WritePumpFile(fileName, m.mfgInfo, s, pumps, &error)) {
         MsgBox(this, error, vbOKOnly | vbExclamation);
         return false;
     }
-    SaveCommand->setEnabled(false);
+    m_seriesClaim = claim;
+    noteSeriesHeld(); // what the file holds now
     if (onCatalogueWritten) onCatalogueWritten();
     return true;
 }
@@ -317,21 +330,33 @@ bool frmHPEdit::SaveCommand_Click() {
     return WritePumpFile(m.seriesInfo[activeSeriesIndex[1]].FileName);
 }
 
-bool frmHPEdit::holdsUnsavedChanges() {
-    if (!SaveCommand->isEnabled()) return false;
+QStringList frmHPEdit::heldSeriesLines() const {
+    if (activeSeriesIndex[0] < 0 || activeSeriesIndex[0] >= catalogue.mfgCount) return {};
     const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
-    const PumpSeriesInfo& s = m.seriesInfo[activeSeriesIndex[1]];
-    // Compared as its Save would write it: a set its Save would refuse
-    // writes nothing, and is asked about.
-    const bool asks = asksBeforeClosing(true, PumpSeriesFilePath(s.FileName), [&](const QString& to) {
-        if (seriesReadIncomplete) return false;
-        std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + pumpCount());
-        if (pumpSeriesRefusalAt(pumps, metric())) return false;
-        return WritePumpSeriesFile(to, m.mfgInfo, s, pumps);
-    });
-    // Its file holds the set as it is: nothing to save.
-    if (!asks) SaveCommand->setEnabled(false);
-    return asks;
+    if (activeSeriesIndex[1] < 0 || activeSeriesIndex[1] >= m.seriesCount) return {};
+    const auto listed = std::min<std::size_t>(seriesPumps.size(), static_cast<std::size_t>(pumpCount()));
+    const std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + static_cast<std::ptrdiff_t>(listed));
+    return pumpSeriesFileText(m.mfgInfo, m.seriesInfo[activeSeriesIndex[1]], pumps);
+}
+
+bool frmHPEdit::holdsUnsavedChanges() const {
+    return m_saved.isSet() && m_saved.differs(heldSeriesLines());
+}
+
+void frmHPEdit::showSaveState() {
+    const bool unsaved = holdsUnsavedChanges();
+    if (SaveCommand->isEnabled() != unsaved) SaveCommand->setEnabled(unsaved);
+}
+
+void frmHPEdit::noteSeriesHeld() {
+    m_saved.setSaved(heldSeriesLines());
+    showSaveState();
+}
+
+void frmHPEdit::noteNoSeriesHeld() {
+    m_seriesClaim.release();
+    m_saved = SavedContent();
+    showSaveState();
 }
 
 bool frmHPEdit::askSaveFirst() {
@@ -442,13 +467,18 @@ void frmHPEdit::MfgCombo_Click() {
     for (int i = 0; i < catalogue.mfgCount; ++i) {
         const PumpList& m = catalogue.mfgList[i];
         if (PumpCatalogueIndex::listText(m.mfgInfo.mfgName) != text) continue;
-        // A manufacturer listed without series has no file to read.
-        if (m.seriesCount > 0) readPumps(m.seriesInfo[0].FileName);
+        // A manufacturer listed without series has no file to read. What
+        // its first series' file says is told when that series is chosen.
+        struct Quiet : PumpMessageSink {
+            void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+        } quiet;
+        if (m.seriesCount > 0) readPumps(m.seriesInfo[0].FileName, &quiet);
         activeSeriesIndex[0] = i;
         break;
     }
-    // The question has been answered: the set shown before is left.
-    SaveCommand->setEnabled(false);
+    // The question has been answered: the set shown before is left, and
+    // the series list holds no series open.
+    noteNoSeriesHeld();
 }
 
 void frmHPEdit::SeriesCombo_Click() {
@@ -460,20 +490,25 @@ void frmHPEdit::SeriesCombo_Click() {
         for (int j = 0; j < m.seriesCount; ++j) {
             if (PumpCatalogueIndex::listText(m.seriesInfo[j].seriesName) != text) continue;
             seriesFileMissing = false;
-            readPumps(m.seriesInfo[j].FileName);
-            if (seriesFileMissing) {
+            // A series another running copy of the program edits is written
+            // there (here it opens read-only, if the user wants it).
+            const ClaimForOpen claim =
+                claimForOpen(this, m_seriesClaim, PumpSeriesFilePath(m.seriesInfo[j].FileName));
+            if (claim.open) readPumps(m.seriesInfo[j].FileName);
+            activeSeriesIndex[1] = j;
+            if (!claim.open || seriesFileMissing) {
                 {
                     const QSignalBlocker block(SeriesCombo);
                     SeriesCombo->setCurrentIndex(0);
                 }
                 showPanels(true, false, false, false);
-                SaveCommand->setEnabled(false);
                 seriesFileMissing = false;
+                noteNoSeriesHeld();
             } else {
                 showPanels(false, false, false, true);
-                SaveCommand->setEnabled(false);
+                m_seriesClaim = claim.claim;
+                noteSeriesHeld(); // what was read, as Save would write it again
             }
-            activeSeriesIndex[1] = j;
             return;
         }
     }
@@ -598,6 +633,7 @@ frmHPEdit::CatalogueSnapshot frmHPEdit::takeSnapshot(const QStringList& seriesFi
     snap.seriesReadIncomplete = seriesReadIncomplete;
     snap.seriesFileVersion = seriesFileVersion;
     snap.pumpCounter = pumpCounter;
+    snap.saved = m_saved;
     for (const QString& name : seriesFileNames) {
         const QString path = PumpSeriesFilePath(name);
         std::optional<QByteArray> bytes;
@@ -627,6 +663,7 @@ void frmHPEdit::restoreSnapshot(const CatalogueSnapshot& snap) {
     seriesReadIncomplete = snap.seriesReadIncomplete;
     seriesFileVersion = snap.seriesFileVersion;
     pumpCounter = snap.pumpCounter;
+    m_saved = snap.saved;
     refillManufacturerLists();
     {
         const QSignalBlocker block(PumpNamesList);
@@ -647,6 +684,12 @@ void frmHPEdit::ProceedCommand_Click() {
         MsgBox(this, PumpCatalogueIndex::checkMessage(check), vbOKOnly | vbExclamation);
         return;
     }
+    // A file of that name that cannot be read is neither taken nor written over.
+    if (const auto unreadable = pumpFileUnreadable(PumpSeriesFilePath(series.FileName));
+        unreadable && !unreadable->missing) {
+        MsgBox(this, unreadable->message, vbOKOnly | vbExclamation);
+        return;
+    }
     // The change touches the index, the new series file and (when editing)
     // the open series' file: all of them are written, or none stays changed.
     QStringList touched{series.FileName};
@@ -657,10 +700,7 @@ void frmHPEdit::ProceedCommand_Click() {
     if (SeriesInfoText[1]->text() != series.FileName) write(SeriesInfoText[1], series.FileName);
     auto refill = [this] { refillManufacturerLists(); };
     auto newSeriesFile = [this, &series, &written] {
-        {
-            const QSignalBlocker block(PumpNamesList);
-            PumpNamesList->clear();
-        }
+        clearPumpList();
         seriesPumps.clear();
         seriesReadIncomplete = false;
         if (pumpFileExists(PumpSeriesFilePath(series.FileName))) {
@@ -689,10 +729,7 @@ void frmHPEdit::ProceedCommand_Click() {
         activeSeriesIndex[0] = selectedMfgIndex;
         activeSeriesIndex[1] = catalogue.InsertNewSeries(selectedMfgIndex, series);
         if (pumpFileExists(PumpSeriesFilePath(series.FileName))) {
-            {
-                const QSignalBlocker block(PumpNamesList);
-                PumpNamesList->clear();
-            }
+            clearPumpList();
             seriesPumps.clear();
             readPumps(series.FileName);
             infoFrameMode = QStringLiteral("Return");
@@ -716,6 +753,10 @@ void frmHPEdit::ProceedCommand_Click() {
     }
     NewCommand->setEnabled(true);
     afterSeriesStored();
+    // The series it holds now, claimed while no other copy of the program holds it.
+    (void)m_seriesClaim.claim(
+        PumpSeriesFilePath(catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName));
+    noteSeriesHeld(); // the series as its file holds it now
 }
 
 void frmHPEdit::afterSeriesStored() {
@@ -736,12 +777,8 @@ void frmHPEdit::afterSeriesStored() {
     }
     fillingControls = false;
     if (infoFrameMode != QLatin1String("Return")) {
-        {
-            const QSignalBlocker block(PumpNamesList);
-            PumpNamesList->clear();
-        }
+        clearPumpList();
         setListCommands(false);
-        SaveCommand->setEnabled(false);
         showPanels(false, false, false, true);
         PumpDataTabs->hide();
         PumpDataNoPumpsLabel->show();
@@ -761,12 +798,9 @@ void frmHPEdit::DeleteSeriesCommand_Click() {
         return;
     }
     showPanels(true, false, false, false);
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesPumps.clear();
-    SaveCommand->setEnabled(false);
+    noteNoSeriesHeld();
     refillManufacturerLists();
     fillingControls = true;
     setComboItems(SeriesCombo, {});
@@ -777,7 +811,7 @@ void frmHPEdit::DeleteSeriesCommand_Click() {
 
 void frmHPEdit::ExitCommand_Click() {
     if (holdsUnsavedChanges() && !askSaveFirst()) return;
-    SaveCommand->setEnabled(false);
+    noteNoSeriesHeld();
     showPanels(true, false, false, false);
     FillManufacturerCombos();
 }
@@ -811,7 +845,6 @@ void frmHPEdit::CopyPumpData(int source, int target) {
 }
 
 void frmHPEdit::NewCommand_Click() {
-    SaveCommand->setEnabled(true);
     const int n = pumpCount();
     if (n == 0) pumpCounter = 0;
     seriesPumps.resize(static_cast<size_t>(n) + 1);
@@ -827,10 +860,10 @@ void frmHPEdit::NewCommand_Click() {
     PumpNamesList->addItem(p.name);
     selectPumpRow(n);
     pumpCounter += 1;
+    showSaveState();
 }
 
 void frmHPEdit::CopyCommand_Click() {
-    SaveCommand->setEnabled(true);
     const int s = PumpNamesList->currentRow();
     const int n = pumpCount();
     seriesPumps.resize(static_cast<size_t>(n) + 1);
@@ -845,11 +878,11 @@ void frmHPEdit::CopyCommand_Click() {
     CalculateCoefficientsCommand_Click(1);
     CoefficientsCalculateCommand_Click(0);
     CoefficientsCalculateCommand_Click(1);
+    showSaveState();
 }
 
 void frmHPEdit::RemoveCommand_Click() {
     if (MsgBox(this, GetResourceText(4521), vbYesNo | vbExclamation, GetResourceText(4522)) != vbYes) return;
-    SaveCommand->setEnabled(true);
     const int s = PumpNamesList->currentRow();
     {
         const QSignalBlocker block(PumpNamesList);
@@ -865,21 +898,18 @@ void frmHPEdit::RemoveCommand_Click() {
         }
         selectPumpRow(select);
     } else {
-        // The emptied series stays marked unsaved, so that it can be saved.
+        // The emptied series differs from its file, so that it can be saved.
         setListCommands(false);
         pumpCounter = 0;
         PumpDataTabs->hide();
         PumpDataNoPumpsLabel->show();
     }
+    showSaveState();
 }
 
 void frmHPEdit::ReorderCommand_Click() {
-    SaveCommand->setEnabled(true);
     const int n = pumpCount();
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesPumps.resize(static_cast<size_t>(n) + 1);
     CreatePumpRecord(n); // the exchange slot
     for (int i = 0; i <= n - 2; ++i)
@@ -897,6 +927,7 @@ void frmHPEdit::ReorderCommand_Click() {
             PumpNamesList->addItem(seriesPumps[size_t(i)].name);
     }
     selectPumpRow(0);
+    showSaveState();
 }
 
 void frmHPEdit::ClearCommand_Click() {
@@ -904,12 +935,9 @@ void frmHPEdit::ClearCommand_Click() {
     PumpDataTabs->hide();
     PumpDataNoPumpsLabel->show();
     setListCommands(false);
-    SaveCommand->setEnabled(true);
-    {
-        const QSignalBlocker block(PumpNamesList);
-        PumpNamesList->clear();
-    }
+    clearPumpList();
     seriesPumps.clear();
+    showSaveState();
 }
 
 // ---- Fits and test ----
@@ -921,8 +949,8 @@ void frmHPEdit::CalculateCoefficientsCommand_Click(int index) {
     m_data->showCoefficients(*p);
     for (int k = 0; k < 2; ++k)
         write(FlowFactorText[index][k], cvn::FlowFactorText(p->flowCf[k][index]));
-    SaveCommand->setEnabled(true);
     markOutOfDate(CalculateCoefficientsCommand[index], false);
+    showSaveState();
 }
 
 void frmHPEdit::CoefficientsCalculateCommand_Click(int index) {
@@ -932,7 +960,7 @@ void frmHPEdit::CoefficientsCalculateCommand_Click(int index) {
     const bool fitted = m_fitter.FitCorrectionCoefficients(*p, index);
     m_data->showCoefficients(*p);
     if (!fitted) markOutOfDate(CoefficientsCalculateCommand[index], true);
-    SaveCommand->setEnabled(true);
+    showSaveState();
 }
 
 void frmHPEdit::TestCommand_Click() {

@@ -4,6 +4,8 @@
 // their ratings, load-side corrections, fitted coefficients and a test point.
 // All values are held in US customary units; MetricCheck switches the display.
 
+#include "common/core/FileClaim.h"
+#include "common/core/SavedFile.h"
 #include "common/core/Units.h"
 #include "heatpumps/core/CoefficientFitting.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
@@ -35,6 +37,7 @@ class QTabWidget;
 
 namespace cvn {
 
+class DerivedStateView;
 class NumericBox;
 
 // The Test tab's entries (testSourceEWT and the rest) are the window's own, as PumpTestEntries.
@@ -106,7 +109,9 @@ public:
     void SetPumpDataTabsVariables();
     void SetPumpDataTabsSwitchVariables();
     void ReadPumpList();
-    void readPumps(const QString& fileName);
+    // Reads a series file into the window; its messages go to `messages`
+    // (the window's message boxes when none).
+    void readPumps(const QString& fileName, PumpMessageSink* messages = nullptr);
     bool WritePumpList();
     bool WritePumpFile(const QString& fileName);
     void ShowPumpData(int index);
@@ -138,6 +143,7 @@ private:
         bool seriesReadIncomplete = false;
         double seriesFileVersion = 0;
         int pumpCounter = 0;
+        SavedContent saved;
         // Series files the change may write: their bytes, or none when absent.
         std::vector<std::pair<QString, std::optional<QByteArray>>> files;
     };
@@ -147,13 +153,20 @@ private:
     void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
     void PumpModelText_Change();
     void setComboItems(QComboBox* combo, const QStringList& items);
+    void clearPumpList(); // without the selection handling
     void setInfoBoxesEditable(bool editable);
     void showPanels(bool noInfo, bool pumpInfo, bool insideInfo, bool pumpData);
     void afterSeriesStored();
     void refillManufacturerLists();
-    // Save is on and the series file does not hold what Save would write
-    // (Save goes off when it does).
-    bool holdsUnsavedChanges();
+    // Unsaved changes: what Save would write (the open series' file) differs
+    // from what the window last wrote or read of it. Derived, never marked:
+    // it alone decides the Save button and the questions before the set is
+    // left; an event that changes no pump changes nothing.
+    bool holdsUnsavedChanges() const;
+    QStringList heldSeriesLines() const; // what Save would write now; none without a series
+    void showSaveState();                // the Save button from holdsUnsavedChanges
+    void noteSeriesHeld();               // the open series as its file holds it (read or written)
+    void noteNoSeriesHeld();             // no series open: nothing to save, no series claimed
     bool askSaveFirst(); // false: Cancel
     void selectPumpRow(int row);
     void setListCommands(bool enabled);
@@ -167,6 +180,10 @@ private:
 
     CoefficientFitter m_fitter;
     HPEditDataPane* m_data = nullptr; // the pump data tabs
+    SavedContent m_saved; // the open series as its file holds it; none without a series
+    FileClaim m_seriesClaim; // the open series' file, while this editor holds it
+    FileClaim m_listClaim;   // the catalogue index, while this editor may write it
+    DerivedStateView* m_stateView = nullptr;
 
     bool m_unloaded = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace cvn {
@@ -176,9 +177,13 @@ LoadsCsvFile readLoadsCsvFile(const QString& path) {
     if (lines.size() < 5) throw FileEndsEarly(QFileInfo(path).fileName(), int(lines.size()) + 1, {});
     LoadsCsvFile f;
     f.kW = lines[0].right(4).compare(QLatin1String("(kw)"), Qt::CaseInsensitive) == 0;
-    f.rows.reserve(static_cast<size_t>(lines.size() - 4));
+    // One row past the most a table holds tells that it holds too many: the
+    // rows after it are not read (a file of a million short rows is refused
+    // at the memory of a year's).
+    const qsizetype last = std::min<qsizetype>(lines.size(), 4 + qsizetype(kLoadsTableRows) + 1);
+    f.rows.reserve(static_cast<size_t>(last - 4));
     const QString name = QFileInfo(path).fileName();
-    for (qsizetype i = 4; i < lines.size(); ++i) {
+    for (qsizetype i = 4; i < last; ++i) {
         f.rows.push_back(splitLoadsCsvRow(lines[i]));
         // Loads, totals and peaks are magnitudes: a negative or absurd value
         // is refused, naming the line.

@@ -57,10 +57,16 @@ struct LoadsCsvFile {
 // The largest load, total or hour count a load or zone file may hold.
 inline constexpr double kLoadsFileMaximum = 1e12;
 
+// The most rows a loads table holds: one for each hour of a year (a
+// monthly table holds 12).
+inline constexpr int kLoadsTableRows = 8760;
+
 // Reads a comma-separated load file: four header lines, then at least one
 // row. A missing file raises error 53; a file with no line after its four
 // header lines raises error 62; a negative or absurd value error 380 naming
-// the file and the line.
+// the file and the line. The rows are read up to one past the most a loads
+// table holds (kLoadsTableRows + 1): a longer file is known by that row,
+// the rest is not read.
 LoadsCsvFile readLoadsCsvFile(const QString& path);
 
 // Cuts a row into at most four fields at its commas (no trimming, quotes kept).

@@ -1,5 +1,7 @@
 #include "loads/core/LoadsImport.h"
 
+#include "common/core/InputRules.h"
+#include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "loads/core/ApsReader.h"
 #include "loads/core/ImportedLoads.h"
@@ -52,6 +54,15 @@ LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool conver
     }
     if (r != kHoursPerYear) return LoadsRowsOutcome::HourlyCountWrong;
     return LoadsRowsOutcome::NothingMore;
+}
+
+QString rowCountRefusal(LoadsRowsOutcome outcome, const LoadsCsvFile& file, const QString& fileName) {
+    const bool monthly = outcome == LoadsRowsOutcome::MonthlyRowCountWrong;
+    const int wanted = monthly ? 12 : kHoursPerYear;
+    const int rows = static_cast<int>(file.rows.size());
+    // Four header lines, then a row a line: where a row is missing, or the first row too many.
+    const int line = 4 + std::min(rows, wanted) + 1;
+    return InputRefusal{fileName, line, GetResourceText(monthly ? 11803 : 11801)}.message();
 }
 
 LoadsRowsOutcome applyApsFile(Zone& zone, const QString& fileName, bool inHourlyFolder) {

@@ -27,6 +27,11 @@ enum class LoadsRowsOutcome {
 // what was stored before. Then the monthly or hourly completion.
 LoadsRowsOutcome applyLoadsCsv(const LoadsCsvFile& file, Zone& zone, bool convertKw, bool refuseHourly);
 
+// What a loads table of the wrong number of rows for its kind (12 monthly,
+// 8760 hourly) says: the file, the line where the rows should have gone on
+// (or the first row too many) and the rule.
+QString rowCountRefusal(LoadsRowsOutcome outcome, const LoadsCsvFile& file, const QString& fileName);
+
 // Reads "chillers load" (cooling) and "boilers load" (heating) of an APS file
 // (a full path, or a name in the hourly data folder when inHourlyFolder) and
 // stores them as the zone's hourly loads; with 8760 hours the hourly

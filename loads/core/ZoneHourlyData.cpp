@@ -53,6 +53,7 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, boo
     Zone copy = zone;
     const LoadsFileType kind = loadsFileTypeOf(fileName);
     LoadsRowsOutcome outcome;
+    LoadsCsvFile table; // the rows of a loads table, for a refusal of their count
     // The name is relative to the hourly data folder and stays inside it.
     const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
     if (!named.ok()) {
@@ -62,11 +63,15 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, boo
     }
     if (kind == LoadsFileType::CommaSeparated) {
         const QString path = named.path;
-        if (!fileExists(path)) {
+        // Nothing there: the file is to be found again. Anything else that is
+        // no loads table (a folder, a pipe, a file too large) is refused by
+        // its reader, naming what it is.
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
             showLoadsMessage(shownHourlyFile(fileName) + GetResourceText(6554));
             return result;
         }
-        outcome = applyLoadsCsv(readLoadsCsvFile(path), copy, false, false);
+        table = readLoadsCsvFile(path);
+        outcome = applyLoadsCsv(table, copy, false, false);
     } else if (kind == LoadsFileType::IesAps) {
         outcome = applyApsFile(copy, fileName, true);
     } else {
@@ -82,14 +87,16 @@ ZoneHourlyReadResult readZoneHourlyData(const QString& fileName, Zone& zone, boo
     zone = copy;
     switch (outcome) {
     case LoadsRowsOutcome::MonthlyRowCountWrong:
-        showLoadsMessage(fileNotOpenedText(fileName, GetResourceText(11803)));
+        showLoadsMessage(rowCountRefusal(outcome, table, fileName));
         break;
     case LoadsRowsOutcome::HourlyDone:
         result.includesHourlyData = true;
         break;
     case LoadsRowsOutcome::HourlyCountWrong:
         result.includesHourlyData = false;
-        showLoadsMessage(fileNotOpenedText(fileName, GetResourceText(11801)));
+        showLoadsMessage(kind == LoadsFileType::CommaSeparated
+                             ? rowCountRefusal(outcome, table, fileName)
+                             : fileNotOpenedText(fileName, GetResourceText(11801)));
         break;
     default:
         break;

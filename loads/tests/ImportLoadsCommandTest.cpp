@@ -153,22 +153,24 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         const char* message;
     } cases[] = {
         {"loads.Csv", {"1,2,3,4"}, "Unrecognized loads file type."},
-        // A file refused as a whole names it ({path}, the chosen file).
+        // A table of the wrong number of rows names the line where the rows
+        // should have gone on: four heading lines, then a row a line (11
+        // rows fill lines 5 to 15, the twelfth is missing at line 16).
         {"eleven.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }),
-         "The file \"{path}\" was not opened: Monthly Data File must contain 12 row elements.  Please check "
-         "file."},
+         "The file \"eleven.csv\" was not opened: line 16: Monthly Data File must contain 12 row elements.  "
+         "Please check file."},
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
-         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
-         "check "
-         "the source file."},
+         "The file \"short.csv\" was not opened: line 8764: The Hourly Data file must have 8760 row elements.  "
+         "Please check the source file."},
         // A year and two hours, and a hundred years: refused at the first hour
-        // past the year (it once ran past the loads' end to an error number).
+        // past the year, row 8761 on line 8765 (it once ran past the loads'
+        // end to an error number, and read a hundred years before the refusal).
         {"long.csv", cvn::test::hourlyRows(8762, [](int) { return "1,1"; }),
-         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
-         "the source file."},
+         "The file \"long.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row "
+         "elements.  Please check the source file."},
         {"century.csv", cvn::test::hourlyRows(876000, [](int) { return "1,1"; }),
-         "The file \"{path}\" was not opened: The Hourly Data file must have 8760 row elements.  Please check "
-         "the source file."},
+         "The file \"century.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row "
+         "elements.  Please check the source file."},
         // Four heading lines and no row: refused naming the file and the first missing line.
         {"empty.csv", {}, "The file \"empty.csv\" was not opened: line 5: the file ends before this line."},
     };

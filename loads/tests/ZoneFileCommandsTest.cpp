@@ -346,6 +346,25 @@ TEST_F(ZoneFileCommandsTest, FailedSaveKeepsTheZonesAndSaysSo) {
     EXPECT_FALSE(w.data.workingFileCheck);
 }
 
+// A save the file cannot take (a folder holds its name) is told in the
+// words of the file refusal alone: the file and why, no error number or
+// runtime words before them.
+TEST_F(ZoneFileCommandsTest, AFailedSaveSaysWhyInWordsAlone) {
+    FakeLoadsWindow w(Kind::ZoneManager);
+    fill(w);
+    chosen = dir.filePath("taken.zon");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    cvn::clearMsgBoxLog();
+    EXPECT_FALSE(cvn::SaveZoneFile(w, false));
+    ASSERT_EQ(messages().size(), 1) << messages().join('|').toStdString();
+    const QString form =
+        QStringLiteral("The file \"%1\" could not be written: ").arg(QDir::toNativeSeparators(chosen));
+    EXPECT_TRUE(messages()[0].startsWith(form)) << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].contains(QLatin1String("- 75"))) << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].contains(QLatin1String("Path/File access error"))) << messages()[0].toStdString();
+    EXPECT_EQ(w.entries().size(), 2);
+}
+
 TEST(ZoneFileNameTest, ProjectNameUpToItsFirstPoint) {
     EXPECT_EQ(cvn::zoneFileNameFor("Site.A.dat"), "Site.zon");
     EXPECT_EQ(cvn::zoneFileNameFor("plant.old.cvn"), "plant.zon");

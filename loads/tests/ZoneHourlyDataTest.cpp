@@ -63,15 +63,21 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
         std::optional<bool> hourly;
         const char* message;
     } cases[] = {
+        // Named with the line where the rows should have gone on, or the
+        // first row too many: four heading lines, then a row a line.
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }), false,
-         "The file \"short.csv\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
-         "check the source file."},
+         "The file \"short.csv\" was not opened: line 8764: The Hourly Data file must have 8760 row elements.  "
+         "Please check the source file."},
         {"long.csv", cvn::test::hourlyRows(8761, [](int) { return "1,1"; }), false,
-         "The file \"long.csv\" was not opened: The Hourly Data file must have 8760 row elements.  Please "
-         "check the source file."},
+         "The file \"long.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row elements.  "
+         "Please check the source file."},
+        // One-field rows, ten years of them: told at the first row past a year.
+        {"single.csv", cvn::test::hourlyRows(87600, [](int) { return "1"; }), false,
+         "The file \"single.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row elements.  "
+         "Please check the source file."},
         {"months.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
-         "The file \"months.csv\" was not opened: Monthly Data File must contain 12 row elements.  Please "
-         "check file."},
+         "The file \"months.csv\" was not opened: line 16: Monthly Data File must contain 12 row elements.  "
+         "Please check file."},
     };
     for (const auto& c : cases) {
         cvn::clearLoadsMessageLog();

@@ -115,18 +115,16 @@ int16_t AvgBlockPumpPanel::leadingUnits(const QString& text) {
 
 void AvgBlockPumpPanel::InitializeHeatPumpLists() {
     m_catalogue.setcvnTotalSeriesCount(0);
-    const QString path = PumpListFilePath();
-    if (!pumpFileExists(path)) {
-        MsgBox(m_window, R(2455) + QStringLiteral("\r\r") + path, vbOKOnly | vbExclamation);
-        return;
-    }
-    ReadPumpManufacturerList(m_catalogue, pumpMessages());
+    HeldPumpMessages listMessages;
+    ReadPumpManufacturerList(m_catalogue, listMessages);
     const int mfgCount = m_catalogue.cvnMfgCount();
 
     // The first series of the index (of the first manufacturer that has one).
     int firstMfg = -1;
     for (int i = 0; i < mfgCount && firstMfg < 0; ++i)
         if (m_catalogue.cvnPumpNames(i).seriesCount > 0) firstMfg = i;
+    // A window that cannot open without heat pumps says why once, as it is not opened.
+    m_catalogueFailure = listMessages.release(m_window, firstMfg >= 0 || m_window->isVisible());
     if (firstMfg < 0) {
         fillManufacturerCombo(false, 0);
         return;

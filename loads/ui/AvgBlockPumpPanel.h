@@ -60,6 +60,9 @@ public:
     Zone* zone(int index) const;
 
     void InitializeHeatPumpLists();
+    // Why the catalogue's last reading left the window no heat pumps (held
+    // back while the window was not open yet); empty when it did not.
+    const QString& catalogueFailure() const { return m_catalogueFailure; }
     void SetPumpValues(const pump& model, int number, int internalIndex);
     // The model with the zone list's selection as it stands.
     LoadsModel& model();
@@ -100,6 +103,7 @@ private:
     PumpEvaluationFlags& m_flags;
     pump m_rangeCheckPump;
     bool m_rangeCheckPumpSet = false;
+    QString m_catalogueFailure;
 };
 
 } // namespace cvn

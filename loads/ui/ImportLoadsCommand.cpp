@@ -109,7 +109,8 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyRowCountWrong:
-        MsgBox(w.loadsWidget(), fileNotOpenedText(path, GetResourceText(11803)), vbOKOnly);
+        MsgBox(w.loadsWidget(), rowCountRefusal(LoadsRowsOutcome::MonthlyRowCountWrong, file, QFileInfo(path).fileName()),
+               vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyDone:
         if (refused(w, path, copy)) return false;
@@ -128,7 +129,8 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         return true;
     }
     case LoadsRowsOutcome::HourlyCountWrong:
-        MsgBox(w.loadsWidget(), fileNotOpenedText(path, GetResourceText(11801)), vbOKOnly);
+        MsgBox(w.loadsWidget(), rowCountRefusal(LoadsRowsOutcome::HourlyCountWrong, file, QFileInfo(path).fileName()),
+               vbOKOnly);
         return false;
     case LoadsRowsOutcome::NothingMore:
         return false;

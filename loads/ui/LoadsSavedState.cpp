@@ -81,6 +81,13 @@ std::optional<bool> unsavedLoads(LoadsWindow& w) {
     return w.loadsData().savedZones.differs(file, *lines);
 }
 
+ZoneFileChange zoneFileChangedOutside(LoadsWindow& w) {
+    const QString file = namedZoneFile(w);
+    const QString state = w.loadsData().savedZones.changedOnDisk(file);
+    if (state.isEmpty()) return {};
+    return {file, state};
+}
+
 bool holdsUnsavedLoads(LoadsWindow& w) {
     return unsavedLoads(w).value_or(true);
 }

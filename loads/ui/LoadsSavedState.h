@@ -40,4 +40,13 @@ std::optional<bool> unsavedLoads(LoadsWindow& window);
 // The same, true while the window is between two states.
 bool holdsUnsavedLoads(LoadsWindow& window);
 
+// The zone file the window names, when another program changed it since
+// the window last wrote or read it, with how it lies on the disk now (its
+// size and time of change: a later change is another); empty otherwise.
+struct ZoneFileChange {
+    QString path;
+    QString state;
+};
+ZoneFileChange zoneFileChangedOutside(LoadsWindow& window);
+
 } // namespace cvn

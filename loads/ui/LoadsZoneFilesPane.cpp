@@ -71,6 +71,11 @@ bool LoadsZoneFilesPane::holdsUnsavedZones() const {
     return !now || SavedContent::digestOf(*now) != *m_noToSaving;
 }
 
+std::pair<QString, QString> LoadsZoneFilesPane::zoneFileChangedOutside() const {
+    const ZoneFileChange c = cvn::zoneFileChangedOutside(m_loads);
+    return {c.path, c.state};
+}
+
 void LoadsZoneFilesPane::noToSavingOnClose() {
     if (const std::optional<QStringList> now = closingState()) m_noToSaving = SavedContent::digestOf(*now);
 }

@@ -45,6 +45,9 @@ public:
     // Loads a close would lose: unsaved, unless the program's close was
     // already told not to save them as they are (noToSavingOnClose).
     bool holdsUnsavedZones() const;
+    // The zone file another program changed since the window last wrote or
+    // read it, and how it lies now (LoadsModule::zoneFileChangedOutside).
+    std::pair<QString, QString> zoneFileChangedOutside() const;
     // -1 when the user cancelled the save question, or the save it asked
     // for did not happen (the zones stay as they are), else 0.
     int CheckForSave();

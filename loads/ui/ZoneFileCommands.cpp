@@ -10,6 +10,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/core/LoadsIO.h"
@@ -88,11 +89,10 @@ bool OpenZoneFile(LoadsWindow& w) {
     // A zone file open in another running copy of the program is written
     // there: the user's open says where. (A design's own zone file is read
     // all the same; its saves are refused while the other copy holds it.)
-    if (!openCall)
-        if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-            MsgBox(w.loadsWidget(), claimedAtOpenText(path, *holder), vbOKOnly | vbExclamation);
-            return false;
-        }
+    ClaimForOpen claim = openCall ? ClaimForOpen{true, false, d.zoneFileClaim}
+                                  : claimForOpen(w.loadsWidget(), d.zoneFileClaim, path);
+    if (!claim.open) return false;
+    if (openCall) (void)claim.claim.claim(path);
     ZoneFileContent content;
     try {
         content = readZoneFile(path, GetResourceText(2815), firstCatalogueSeries(w));
@@ -150,7 +150,7 @@ bool OpenZoneFile(LoadsWindow& w) {
         d.workingZoneDirectory = workingFolderOf(path);
     }
     d.zoneFileRead = path;
-    d.zoneFileClaim.claim(path);
+    d.zoneFileClaim = claim.claim;
     d.zonesInFileRead = n;
     d.workingFileCheck = true;
     d.zoneNumber = d.zoneCount;
@@ -205,10 +205,7 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
     }
     // Never over a zone file that another running copy of the program holds.
     FileClaim claim = d.zoneFileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        MsgBox(w.loadsWidget(), claimedAtSaveText(path, *holder), vbOKOnly | vbExclamation);
-        return false;
-    }
+    if (!claimForSave(w.loadsWidget(), claim, path)) return false;
     QString hourlyLine = noHourlyFileText();
     if (d.includesHourlyData) {
         const QString hourly = d.hourlyDataFileName;
@@ -226,9 +223,8 @@ bool SaveZoneFile(LoadsWindow& w, bool toItsFile) {
         error = fileNotWritten(path, e.messageText());
     }
     if (!written) {
-        // The reason names the file.
-        MsgBox(w.loadsWidget(), VbError(ErrPathFileAccess).messageText() + QStringLiteral("\n") + error,
-               vbOKOnly | vbExclamation);
+        // The reason names the file, in words alone.
+        MsgBox(w.loadsWidget(), error, vbOKOnly | vbExclamation);
         return false;
     }
     d.workingZoneDirectory = QFileInfo(path).absolutePath();
@@ -278,8 +274,7 @@ void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
         if (r.includesHourlyData) setHourlyMark(w, *r.includesHourlyData);
         if (r.ranToEnd) loadsIO().hourlyDataRead = true;
     } catch (const VbError& e) {
-        // Named from the documents folder on, never with the machine's folders.
-        if (e.number() == ErrFileNotFound)
+        if (e.number() == ErrFileNotFound && !dynamic_cast<const FileFailure*>(&e))
             MsgBox(w.loadsWidget(), hourlyFileFailureText(fileName, e), vbOKOnly);
         else if (e.number() != ErrTypeMismatch) // a rejected APS count was reported already
             MsgBox(w.loadsWidget(), hourlyFileFailureText(fileName, e), vbOKOnly | vbExclamation);

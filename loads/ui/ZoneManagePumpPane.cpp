@@ -96,8 +96,11 @@ void ZoneManagePumpPane::readPumps(const QString& fileName, int side) {
 
 void ZoneManagePumpPane::InitializeHeatPumpLists() {
     m_catalogue.setcvnTotalSeriesCount(0);
-    MsgBoxPumpMessages messages(m_window);
-    ReadPumpManufacturerList(m_catalogue, messages);
+    HeldPumpMessages listMessages;
+    ReadPumpManufacturerList(m_catalogue, listMessages);
+    // A window that cannot open without heat pumps says why once, as it is not opened.
+    m_catalogueFailure =
+        listMessages.release(m_window, m_catalogue.cvnTotalSeriesCount() != 0 || m_window->isVisible());
     if (m_catalogue.cvnTotalSeriesCount() == 0) return;
 
     const CatalogueSeries fallback = defaultSeries(m_catalogue);

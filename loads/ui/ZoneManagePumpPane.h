@@ -52,6 +52,9 @@ public:
 
     // The heat-pump page's lists.
     void InitializeHeatPumpLists();
+    // Why the catalogue's last reading left the window no heat pumps (held
+    // back while the window was not open yet); empty when it did not.
+    const QString& catalogueFailure() const { return m_catalogueFailure; }
     void HPManufacturerCombo_Click();
     void HPSeriesCombo_Click();
 
@@ -94,6 +97,7 @@ private:
     LoadsPumpNotices m_notices;
     LoadsPumpSelection m_choice;
     PumpEvaluationFlags& m_flags;
+    QString m_catalogueFailure;
     bool m_settingItems = false;
 };
 

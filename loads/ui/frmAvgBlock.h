@@ -74,6 +74,8 @@ public:
 
     // cvnTotalSeriesCount is not 0.
     bool catalogueHasSeries() const { return m_catalogue.cvnTotalSeriesCount() != 0; }
+    // Why the window has no heat pumps (what its catalogue's reading said), when it has none.
+    QString catalogueFailure() const { return m_pumps.catalogueFailure(); }
     // Where a window opened as child window number windowCounter + 1 stands
     // (pixels, 15 twips each).
     static QPoint formPosition(int windowCounter);
@@ -166,6 +168,9 @@ public:
     void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads a close would lose (see LoadsModule).
     bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    std::pair<QString, QString> zoneFileChangedOutside() const override {
+        return m_zoneFiles.zoneFileChangedOutside();
+    }
     void noToSavingOnClose() override { m_zoneFiles.noToSavingOnClose(); }
     void forgetCloseAnswer() override { m_zoneFiles.forgetCloseAnswer(); }
     void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }

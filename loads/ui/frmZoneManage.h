@@ -138,6 +138,9 @@ public:
     void LOSaveCommand_Click() override { m_zoneFiles.LOSaveCommand_Click(); }
     // Unsaved loads a close would lose (see LoadsModule).
     bool holdsUnsavedZones() const override { return m_zoneFiles.holdsUnsavedZones(); }
+    std::pair<QString, QString> zoneFileChangedOutside() const override {
+        return m_zoneFiles.zoneFileChangedOutside();
+    }
     void noToSavingOnClose() override { m_zoneFiles.noToSavingOnClose(); }
     void forgetCloseAnswer() override { m_zoneFiles.forgetCloseAnswer(); }
     void saveZonesToTheirFile() override { m_zoneFiles.saveZonesToTheirFile(); }
@@ -179,6 +182,8 @@ public:
 
     // ---- Further public members of the window ----
     int cvnTotalSeriesCount() const { return m_catalogue.cvnTotalSeriesCount(); }
+    // Why the window has no heat pumps (what its catalogue's reading said), when it has none.
+    QString catalogueFailure() const { return m_pumps.catalogueFailure(); }
     int cvnMfgCount() const { return m_catalogue.cvnMfgCount(); }
     QString FileName() const override { return m_data.FileName; }
     void setFileName(const QString& name) override { m_data.FileName = name; }

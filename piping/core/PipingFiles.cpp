@@ -471,9 +471,10 @@ void digestTree(DigestLines& out, const PipingNetwork& network) {
             [&](bool) { out.integer(-1); });
 }
 
+// A tree that does not read as one, or does not pair up with its data
+// file: the reason alone, set by the caller in the sentence naming the files.
 [[noreturn]] void badTree(const QString& reason) {
-    throw VbError(ErrBadFileFormat,
-                  VbError::standardDescription(ErrBadFileFormat) + QStringLiteral(": ") + reason);
+    throw VbError(ErrBadFileFormat, reason);
 }
 
 QString treeDigest(const QByteArray& xml) {
@@ -870,13 +871,13 @@ void loadPipingTree(const QByteArray& bytes, PipingNetwork& net, bool pumpImages
         const QXmlStreamAttributes a = xml.attributes();
         for (const QString& name : attributes)
             if (!a.hasAttribute(name))
-                badTree(ProgramText(16379, QStringLiteral("a node without %1")).arg(name));
+                badTree(ProgramText(16379, QStringLiteral("a node without %1.")).arg(name));
         const QString key = a.value(QStringLiteral("Key")).toString();
         const QString parent = a.value(QStringLiteral("ParentKey")).toString();
         if (key.isEmpty() || tree.contains(key))
-            badTree(ProgramText(16380, QStringLiteral("node key not new: %1")).arg(key));
+            badTree(ProgramText(16380, QStringLiteral("the node key \"%1\" is not new.")).arg(key));
         if (!parent.isEmpty() && !tree.contains(parent))
-            badTree(ProgramText(16381, QStringLiteral("parent key not found: %1")).arg(parent));
+            badTree(ProgramText(16381, QStringLiteral("the parent key \"%1\" is not found.")).arg(parent));
         QString image = nodeImage(PipePairUnit, false);
         if (key.startsWith(QLatin1String("PR")))
             image = nodeImage(ReverseReturnPipePairUnit, false);
@@ -1104,17 +1105,23 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
         checkTreeSyntax(bytes, QFileInfo(treePath).fileName());
         try {
             loadPipingTree(bytes, net, pumpCount > 0);
+            // Units are named by their place in the data file, nodes by their
+            // caption: what the user sees, not the keys that join them.
             QSet<QString> unitKeys;
-            for (const PipingUnitPtr& u : net.pipingUnits) {
+            for (size_t i = 0; i < net.pipingUnits.size(); ++i) {
+                const PipingUnitPtr& u = net.pipingUnits[i];
                 if (!net.tree.contains(u->key))
-                    badTree(ProgramText(16382, QStringLiteral("a unit without its node: %1")).arg(u->key));
+                    badTree(ProgramText(16382, QStringLiteral("unit %1 of the data file has no node in the tree."))
+                                .arg(qulonglong(i + 1)));
                 unitKeys.insert(u->key);
             }
             for (const QString& key : net.tree.keys())
                 if (!unitKeys.contains(key))
-                    badTree(ProgramText(16383, QStringLiteral("a node without its unit: %1")).arg(key));
+                    badTree(ProgramText(16383, QStringLiteral("the tree's node \"%1\" has no unit in the data "
+                                                              "file."))
+                                .arg(net.tree.node(key).text));
             if (net.tree.count() != net.pipingUnitCount())
-                badTree(ProgramText(16384, QStringLiteral("two units with one key")));
+                badTree(ProgramText(16384, QStringLiteral("two units of the data file share one node.")));
         } catch (const VbError& e) {
             // Units and nodes that do not pair up: a tree saved with another
             // data file (by a version that wrote the two apart).

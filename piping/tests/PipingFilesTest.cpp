@@ -683,38 +683,53 @@ TEST_F(PipingFilesTest, ASaveStoppedAtAnyStepLeavesTheOldOrTheNewDesign) {
     }
 }
 
-// A new tree beside an old data file, as a version that saved the two apart
-// could leave them: refused naming both files, with or without the data
-// file's digest of its tree.
+// A tree of another save beside a data file, as a version that saved the
+// two apart could leave them: refused naming both files and why, with or
+// without the data file's digest of its tree, the units named by their place
+// in the data file and the nodes by their captions (never by the keys that
+// join them, which read like an error number: "CKey - 1").
 TEST_F(PipingFilesTest, ATreeOfAnotherSaveIsRefusedNamingBothFiles) {
     const QString root = add(PipePairUnit, QString(), "Header");
-    add(CircuitUnit, root);
-    PipingDesign older;
-    older.network = net;
-    add(CircuitUnit, root);
-    PipingDesign newer;
-    newer.network = net;
-    for (const bool withDigest : {true, false}) {
-        SCOPED_TRACE(withDigest);
-        savePipingDesign(newer, path);
-        const QByteArray newTree = readBytes(dir.filePath("loop.xml"));
-        savePipingDesign(older, path);
-        if (!withDigest) {
+    add(CircuitUnit, root, "First");
+    PipingDesign two;
+    two.network = net;
+    add(CircuitUnit, root, "Second");
+    PipingDesign three;
+    three.network = net;
+    const struct {
+        bool withDigest;
+        const PipingDesign* data;
+        const PipingDesign* tree;
+        const char* why;
+    } cases[] = {
+        {true, &two, &three, "it holds the tree of another save."},
+        {true, &three, &two, "it holds the tree of another save."},
+        {false, &two, &three, "the tree's node \"Second\" has no unit in the data file."},
+        {false, &three, &two, "unit 3 of the data file has no node in the tree."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        savePipingDesign(*c.tree, path);
+        const QByteArray otherTree = readBytes(dir.filePath("loop.xml"));
+        savePipingDesign(*c.data, path);
+        if (!c.withDigest) {
             QStringList lines = readLines(path);
             ASSERT_EQ(lines.mid(lines.size() - 2, 1), QStringList{"Tree File"});
             writeLines(path, lines.mid(0, lines.size() - 2));
         }
         QFile tree(dir.filePath("loop.xml"));
         ASSERT_TRUE(tree.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        tree.write(newTree);
+        tree.write(otherTree);
         tree.close();
         try {
             (void)readPipingDesign(path, PipingDesign());
             ADD_FAILURE() << "a tree of another save was taken";
         } catch (const VbError& e) {
-            const QString m = e.messageText();
-            EXPECT_TRUE(m.contains(QDir::toNativeSeparators(dir.filePath("loop.xml")))) << m.toStdString();
-            EXPECT_TRUE(m.contains("\"loop.qfd\"")) << m.toStdString();
+            EXPECT_EQ(e.messageText().toStdString(),
+                      QStringLiteral("The tree file \"%1\" was not saved with the data file \"loop.qfd\", and the "
+                                     "design cannot be opened from the two: %2")
+                          .arg(QDir::toNativeSeparators(dir.filePath("loop.xml")), QString::fromUtf8(c.why))
+                          .toStdString());
         }
     }
 }

@@ -1,6 +1,7 @@
 // The piping window: its controls, tree, property grid, calculation, files and panes' wiring.
 #include "piping/ui/frmPiping.h"
 
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/InputWidgets.h"
 
 #include "common/core/FileAccess.h"
@@ -838,10 +839,7 @@ PipingWindowSettings frmPiping::currentWindowSettings() const {
 bool frmPiping::savePipingFile(const QString& path) {
     // Never over a piping file that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     try {
         savePipingDesign(design, path);
     } catch (const VbError& e) {
@@ -867,10 +865,8 @@ bool frmPiping::savePipingFile(const QString& path) {
 
 bool frmPiping::openPipingFile(const QString& path) {
     // A piping file open in another running copy of the program is written there.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
-        return false;
-    }
+    const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return false;
     PipingDesign loaded;
     try {
         loaded = readPipingDesign(path, design);
@@ -891,7 +887,7 @@ bool frmPiping::openPipingFile(const QString& path) {
                        : GetResourceText(12000) + QStringLiteral(" - ") + design.importedSystemCaption);
     fileState.remember(path, documentsPath());
     pipingFileName = path;
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     PIWorkingPipingFileText->setText(fileState.workingPipingFileName);
     refreshWholeDesign();
     showDerivedState();

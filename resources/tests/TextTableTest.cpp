@@ -153,13 +153,13 @@ TEST(Translations, TranslatedTablesDifferFromEnglish) {
 
 // The texts the program added to the libraries (from 16000: messages,
 // captions, help pages) are each translated, never left in English; only a
-// word the language shares with English stays ("Material" in Spanish).
+// word the language shares with English stays ("Material", "bytes" in Spanish).
 TEST(Translations, ProgramTextsAreTranslatedInEveryLanguage) {
     const QMap<int, QString> en = readTextTable(QStringLiteral("409.tsv"));
     const struct {
         const char* file;
         QList<int> shared;
-    } cases[] = {{"411.tsv", {}}, {"C0A.tsv", {17053}}, {"804.tsv", {}}, {"412.tsv", {}}};
+    } cases[] = {{"411.tsv", {}}, {"C0A.tsv", {17053, 19944}}, {"804.tsv", {}}, {"412.tsv", {}}};
     for (const auto& c : cases) {
         const QMap<int, QString> t = readTextTable(QLatin1String(c.file));
         for (auto it = en.lowerBound(16000); it != en.cend(); ++it) {

@@ -7,6 +7,7 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/StandardIcons.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
@@ -857,10 +858,7 @@ bool frmGridBuilder::writeGridFile(const QString& path) {
     }
     // Never over a grid file that another running copy of the program holds.
     FileClaim claim = m_fileClaim;
-    if (const std::optional<FileClaimHolder> holder = claim.claim(path)) {
-        MsgBox(this, claimedAtSaveText(path, *holder), vbExclamation);
-        return false;
-    }
+    if (!claimForSave(this, claim, path)) return false;
     const QString documents = documentsPath();
     TextFileWriter w;
     for (const QString& line : save.lines)
@@ -899,10 +897,8 @@ void frmGridBuilder::cmdOpenFile_Click() {
         return;
     }
     // A grid file open in another running copy of the program is written there.
-    if (const std::optional<FileClaimHolder> holder = fileClaimedElsewhere(path)) {
-        MsgBox(this, claimedAtOpenText(path, *holder), vbExclamation);
-        return;
-    }
+    const ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    if (!claim.open) return;
     const QString name =
         QDir(QFileInfo(folder).canonicalFilePath()).relativeFilePath(QFileInfo(path).canonicalFilePath());
     GridBuilderReadResult read;
@@ -922,7 +918,7 @@ void frmGridBuilder::cmdOpenFile_Click() {
     m_points = std::move(read.points);
     m_filePoints = m_points;
     m_filePath = QFileInfo(path).absoluteFilePath();
-    m_fileClaim.claim(path);
+    m_fileClaim = claim.claim;
     m_gridFile = name;
     txtGridFile->setText(m_gridFile);
     m_selectedPoint = 1;

@@ -8,6 +8,7 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/GridDataOpener.h"
@@ -81,9 +82,23 @@ bool BHGridFilePane::takeGridRead(const GridReadResult& r) {
 }
 
 bool BHGridFilePane::readGridFile() {
-    const QString path = findFileCaseInsensitive(gridFilePath(d().gridFileName));
-    const GridReadResult r = cvn::readGridFile(path);
     m_gridRefusalShown = false;
+    // A name that leads out of the grid files folder (its link points
+    // elsewhere, or a folder part climbs out) names no grid file: said so,
+    // with the name and the folder.
+    const ResolvedName named =
+        resolveName(d().gridFileName, NameScope::BelowFolder, gridFilesFolder(), true);
+    if (!named.ok()) {
+        MsgBox(m_h.messageParent(),
+               nameRefusalText(named.refusal, GetResourceText(NameText::GridFile), d().gridFileName,
+                               QDir::cleanPath(gridFilesFolder())),
+               vbOKOnly);
+        m_gridRefusalShown = true;
+        d().useExternalGrid = 0;
+        return false;
+    }
+    const QString path = findFileCaseInsensitive(named.path);
+    const GridReadResult r = cvn::readGridFile(path);
     if (r.ok()) return takeGridRead(r);
     // Every refusal names the file, the line and what it holds.
     if (!r.detail.isEmpty()) {
@@ -280,6 +295,12 @@ void BHGridFilePane::browse(int index) {
             d().gridFileName = QString::fromLatin1(kCreatedGridFile);
             QString error;
             const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
+            // Written over only while no other running copy of the program holds it.
+            FileClaim claim;
+            if (!claimForSave(m_h.messageParent(), claim, path)) {
+                d().gridFileName = oldName;
+                return;
+            }
             if (!writeRectangularGridFile(path, d().patternRows[0], d().patternRows[1],
                                           d().separationDistance, m_h.mainMetric(), &error)) {
                 d().gridFileName = oldName;

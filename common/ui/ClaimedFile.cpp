@@ -1,0 +1,50 @@
+// The claim questions of every window with a file: before it opens one, before it saves onto one.
+#include "common/ui/ClaimedFile.h"
+
+#include "common/ui/MessageBox.h"
+
+namespace cvn {
+
+ClaimForOpen claimForOpen(QWidget* parent, const FileClaim& held, const QString& path) {
+    ClaimForOpen out;
+    out.claim = held;
+    std::optional<FileClaimHolder> holder = out.claim.claim(path);
+    if (!holder) {
+        out.open = true;
+        return out;
+    }
+    if (!holder->provenAlive) {
+        const int answer = MsgBox(parent, claimedAtOpenText(path, *holder), vbYesNoCancel | vbQuestion);
+        if (answer == vbCancel) return {false, false, held};
+        if (answer == vbYes) {
+            holder = out.claim.claim(path, FileClaim::TakeOver::Yes);
+            if (!holder) {
+                out.open = true;
+                return out;
+            }
+            // Its claim file cannot be removed: the file is opened read-only.
+            if (!holder->provenAlive) return {true, true, FileClaim()};
+            // Its holder came back meanwhile: a live claim, asked about as such.
+        } else {
+            return {true, true, FileClaim()};
+        }
+    }
+    if (MsgBox(parent, claimedAtOpenText(path, *holder), vbYesNo | vbExclamation) != vbYes)
+        return {false, false, held};
+    return {true, true, FileClaim()};
+}
+
+bool claimForSave(QWidget* parent, FileClaim& claim, const QString& path) {
+    std::optional<FileClaimHolder> holder = claim.claim(path);
+    if (!holder) return true;
+    if (!holder->provenAlive) {
+        if (MsgBox(parent, claimedAtSaveText(path, *holder), vbYesNo | vbQuestion) != vbYes) return false;
+        holder = claim.claim(path, FileClaim::TakeOver::Yes);
+        if (!holder) return true;
+        if (!holder->provenAlive) return false; // its claim file cannot be removed
+    }
+    MsgBox(parent, claimedAtSaveText(path, *holder), vbOKOnly | vbExclamation);
+    return false;
+}
+
+} // namespace cvn
