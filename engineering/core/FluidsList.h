@@ -17,6 +17,10 @@ constexpr int LevelCount = 6;
 constexpr int DesignTemperatureCount = 7;
 constexpr double NoData = -99.0;
 
+// Water's density in every row of the tables (lb/ft3): the density of plain
+// water wherever a formula or a new design asks for it.
+constexpr double WaterDensity = 62.4;
+
 void SetAntifreezePercent(int fluidType, int level, double value);
 double GetAntifreezePercent(int fluidType, int level);
 void SetFluidViscosity(int fluidType, int level, int designTemperature, double value);

@@ -1,5 +1,6 @@
 #include "horizontal/core/FluidSoilProperties.h"
 
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
 
 namespace cvn::hz {
@@ -51,10 +52,7 @@ void LookUpAntifreezePercent(HorizontalDesign& d) {
                                    : modFluidsList::GetAntifreezePercent(0, 0);
     else
         percent = modFluidsList::GetAntifreezePercent(d.fluidType, 6 - entry);
-    if (!d.byWeightOn && d.fluidType <= 4) {
-        const double va = percent / (d.antifreezeSpecificGravity * 62.4), vw = (100 - percent) / 62.4;
-        percent = va / (va + vw) * 100;
-    }
+    if (!d.byWeightOn && d.fluidType <= 4) percent = percentByVolume(percent, d.antifreezeSpecificGravity);
     d.percentAntifreeze = percent;
 }
 

@@ -1,5 +1,6 @@
 #include "piping/core/FluidInformation.h"
 
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
 
 namespace cvn::piping {
@@ -27,9 +28,7 @@ int designTemperatureEntry(double designTemp) {
 }
 
 double percentByVolume(double w, double s) {
-    const double a = w / (s * kWaterDensityForVolumePercent);
-    const double b = (100.0 - w) / kWaterDensityForVolumePercent;
-    return a / (a + b) * 100.0;
+    return cvn::percentByVolume(w, s);
 }
 
 AntifreezeLookup LookUpAntifreezePercent(PipingFluid& fluid) {
