@@ -15,6 +15,7 @@
 
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
+#include "engineering/core/FluidsList.h"
 #include "loads/core/LoadsSplitRecord.h"
 
 #include <QByteArray>
@@ -106,7 +107,7 @@ template <class Design> void startWithWater(Design& d) {
     d.freezingTemp = 32;
     d.minflowRate = {2.8, 4.2};
     d.specificHeat = 1.0;
-    d.fluidDensity = 62.4;
+    d.fluidDensity = modFluidsList::WaterDensity;
     d.designTemp = 32;
     d.viscosity = 3.73849e-05;
     d.byWeightOn = true;

@@ -8,6 +8,7 @@
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
+#include "engineering/core/FluidsList.h"
 #include "piping/core/PipingDesign.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ constexpr double kStartTargetVelocity = 3;      // ft/s
 constexpr double kStartPercentAntifreeze = 20;  // percent
 constexpr double kStartDesignTemp = 32;         // F
 constexpr double kStartSpecificHeat = 1;        // Btu/(lb F)
-constexpr double kStartDensity = 62.4;          // lb/ft3
+constexpr double kStartDensity = modFluidsList::WaterDensity; // lb/ft3
 constexpr double kStartViscosity = 3.73849e-05; // lbf s/ft2
 // L/s per gpm: the flow boxes' metric unit.
 constexpr double kLitresPerSecondPerGpm = units::LitrePerGallon / 60.0;

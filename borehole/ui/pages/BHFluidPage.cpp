@@ -11,6 +11,7 @@
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
 #include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -221,7 +222,7 @@ void BHFluidPage::makeBoxes() {
     rho.pattern = QStringLiteral("###0.0");
     rho.minValue = 0;
     rho.maxValue = 10000;
-    rho.zeroDefault = 62.4;
+    rho.zeroDefault = modFluidsList::WaterDensity;
     m_density =
         told(new NumericBox(
                  FLFluidDensityText, ruled(rho, BhInput::FluidDensity), boxContext(m_ctx),
