@@ -341,8 +341,8 @@ void BHFluidPage::FLPercentAntifreezeText_LostFocus() {
 // ---------------------------------------------------------------------------
 // Fluid list and percentage
 
-void BHFluidPage::applyWaterToPercentBox() {
-    d().percentAntifreeze = 100;
+void BHFluidPage::chooseWater() {
+    cvn::chooseWater(d());
     if (showText(m_percent, QStringLiteral("100"))) m_ctx.MarkCalculationStale();
     FLPercentAntifreezeText->setEnabled(false);
     FLPercentAntifreezeUpDown->setEnabled(false);
@@ -383,10 +383,7 @@ void BHFluidPage::FLFluidTypeCombo_Click() {
         if (t == text(2224 + f)) chosen = f;
 
     if (chosen == 0) {
-        d().fluidType = 0;
-        applyWaterToPercentBox();
-        d().specificHeat = 1.0;
-        d().fluidDensity = 62.4;
+        chooseWater();
     } else if (chosen >= 1 && chosen <= 4) {
         d().fluidType = chosen;
         FLFreezePointCombo->setCurrentIndex(FLFreezePointCombo->count() - 1);
@@ -416,10 +413,7 @@ void BHFluidPage::FLFluidTypeCombo_Change() {
     for (int f = 0; matched < 0 && f <= 6; ++f)
         if (t == text(2224 + f)) matched = f;
     if (matched == 0) {
-        d().fluidType = 0;
-        applyWaterToPercentBox();
-        d().specificHeat = 1.0;
-        d().fluidDensity = 62.4;
+        chooseWater();
     } else if (matched > 0) {
         d().fluidType = matched;
     } else {
