@@ -167,5 +167,9 @@ private:
 // The first line of a piping file: its version ("… Version 10.0"); a line
 // stating none or a later one than this program writes refuses the file.
 double pipingFileVersion(RuledLines& in, VersionedFile kind);
+// The automation presets (the three section kinds' outlets and lead pipes,
+// then the circuits), each line by its rule, as the project file and the
+// settings file both hold them.
+void readAutomationPresets(RuledLines& in, const PipingInputRules& rules, AutomationPresets& p);
 
 } // namespace cvn::piping
