@@ -9,11 +9,6 @@ namespace {
 
 constexpr double kFreezingPoints[7] = {32, 30, 25, 20, 15, 10, 5};
 constexpr double kDesignTemperatures[7] = {50, 40, 32, 30, 25, 20, 15};
-constexpr double kSpecificGravity[5] = {1.0, 0.7913, 0.7892, 1.09678, 0.96527};
-// Water at 50, 40 and 32 F.
-constexpr double kWaterViscosity[3] = {2.7369047552e-05, 3.2345238016e-05, 3.732142848e-05};
-constexpr double kWaterSpecificHeat[3] = {1.003, 1.005, 1.007};
-constexpr double kWaterDensity = 62.42;
 
 struct Soil {
     double conductivity, diffusivity;
@@ -43,7 +38,7 @@ void LookUpAntifreezePercent(HorizontalDesign& d) {
         return;
     }
     if (d.fluidType < 1 || d.fluidType > 6) return; // a named fluid has no table entry
-    if (d.fluidType <= 4) d.antifreezeSpecificGravity = kSpecificGravity[d.fluidType];
+    if (const auto g = antifreezeSpecificGravity(d.fluidType)) d.antifreezeSpecificGravity = *g;
     const int entry = freezingPointEntry(d.freezingTemp);
     if (entry < 0) return;
     double percent;
@@ -62,19 +57,20 @@ void LookUpFluidProperties(HorizontalDesign& d) {
     const int level = entry < 0 ? 5 : 6 - entry;
     const int t = designTemperatureEntry(d.designTemp);
     if (d.fluidType == 0) {
-        d.fluidDensity = kWaterDensity;
-        if (t >= 0 && t <= 2) {
-            d.viscosity = kWaterViscosity[t];
-            d.specificHeat = kWaterSpecificHeat[t];
+        d.fluidDensity = kBuiltInWaterDensity;
+        if (const auto water = builtInWater(t)) {
+            d.viscosity = water->viscosity;
+            d.specificHeat = water->specificHeat;
         } else if (t > 2) {
             d.fluidDataAvailable = false;
         }
         return;
     }
-    if (level == 6) {
-        d.fluidDensity = kWaterDensity;
-        d.viscosity = kWaterViscosity[2];
-        d.specificHeat = kWaterSpecificHeat[2];
+    if (level == 6) { // no antifreeze: water at 32 F
+        const WaterAtTemperature water = *builtInWater(2);
+        d.fluidDensity = kBuiltInWaterDensity;
+        d.viscosity = water.viscosity;
+        d.specificHeat = water.specificHeat;
         return;
     }
     if (d.fluidType < 0 || d.fluidType > 6 ||
