@@ -8,6 +8,7 @@
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "common/core/VbError.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
 #include "loads/ui/AvgBlockHost.h"
@@ -29,6 +30,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -174,6 +176,54 @@ TEST_F(ZoneReportSourcesTest, AverageBlockWindowPrintsItsLoadsReportAndKeepsTheO
     const QString pdf = QDir(documentsPath()).filePath(QStringLiteral("block.pdf"));
     ASSERT_TRUE(previews.last()->exportPdf(pdf));
     EXPECT_GT(QFileInfo(pdf).size(), 1000);
+}
+
+// What both loads windows offer the zone report alike, read from each one's
+// own zone list, boxes and project information.
+TEST_F(ZoneReportSourcesTest, BothLoadsWindowsOfferTheirZonesBoxesAndProjectAlike) {
+    zoneManager = new frmZoneManage;
+    block = frmAvgBlock::create();
+    ASSERT_NE(block, nullptr);
+    const std::pair<QWidget*, WindowKind> windows[] = {{zoneManager, WindowKind::ZoneManager},
+                                                       {block, WindowKind::AverageBlock}};
+    for (const auto& [window, kind] : windows) {
+        const std::string what = window->objectName().toStdString();
+        ProjectInfo info;
+        info.projectName = QStringLiteral("Library wing");
+        info.city = QStringLiteral("Tarn");
+        dynamic_cast<ProjectInformation&>(*window).setProjectInformation(info);
+        type(window, QStringLiteral("LOInletTempText_0"), QStringLiteral("85"));
+        type(window, QStringLiteral("LOInletTempText_1"), QStringLiteral("50"));
+        typeZone(window);
+        auto source = makeZoneReportSource(window);
+        ASSERT_NE(source, nullptr) << what;
+        EXPECT_EQ(source->kind(), kind) << what;
+        EXPECT_EQ(source->name(), windowFormName(kind)) << what;
+        const auto* list = window->findChild<QListWidget*>(QStringLiteral("LOZoneList"));
+        ASSERT_NE(list, nullptr) << what;
+        ASSERT_EQ(source->LOZoneListCount(), 1) << what;
+        EXPECT_EQ(source->LOZoneListText(0), list->item(0)->text()) << what;
+        EXPECT_THROW(source->LOZoneListText(1), VbError) << what;
+        EXPECT_NE(source->ZoneList(0), nullptr) << what;
+        EXPECT_EQ(source->LOInletTempText(0),
+                  window->findChild<QLineEdit*>(QStringLiteral("LOInletTempText_0"))->text())
+            << what;
+        EXPECT_EQ(source->LOInletTempText(1),
+                  window->findChild<QLineEdit*>(QStringLiteral("LOInletTempText_1"))->text())
+            << what;
+        EXPECT_EQ(
+            source->LOWorkingZoneText(),
+            window->findChild<QWidget*>(QStringLiteral("LOWorkingZoneText"))->property("text").toString())
+            << what;
+        EXPECT_EQ(source->LODaysperWeekTextVisible(),
+                  !window->findChild<QWidget*>(QStringLiteral("LODaysperWeekText"))->isHidden())
+            << what;
+        EXPECT_EQ(source->projectInformation().projectName, QStringLiteral("Library wing")) << what;
+        EXPECT_EQ(source->projectInformation().city, QStringLiteral("Tarn")) << what;
+        EXPECT_EQ(source->MetricCheck(), 0) << what;
+        window->findChild<QCheckBox*>(QStringLiteral("MetricCheck"))->click();
+        EXPECT_EQ(source->MetricCheck(), 1) << what;
+    }
 }
 
 TEST_F(ZoneReportSourcesTest, CancelledDialogPrintsNothing) {

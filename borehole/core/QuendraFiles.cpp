@@ -15,6 +15,7 @@
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "engineering/core/FluidEntry.h"
 #include "loads/core/LoadsInputRules.h"
 
 #include <QFileInfo>
@@ -31,9 +32,7 @@ double antifreezeVolumePercent(bool byWeight, double p, double specificGravity) 
     if (!byWeight) return p;
     // A gravity not known (a new design before its fluid is looked up, or
     // properties typed by hand) is taken as water's.
-    const double a = p / ((specificGravity > 0 ? specificGravity : 1.0) * 62.4);
-    const double w = (100.0 - p) / 62.4;
-    return a / (a + w) * 100.0;
+    return percentByVolume(p, specificGravity);
 }
 
 std::array<double, 3> curveInCelsius(const double a[3], double scale) {

@@ -15,6 +15,7 @@
 
 #include "contracts/core/ProjectInformation.h"
 #include "contracts/core/WindowKind.h"
+#include "engineering/core/FluidsList.h"
 #include "loads/core/LoadsSplitRecord.h"
 
 #include <QByteArray>
@@ -95,18 +96,24 @@ struct DesignCommon {
     QByteArray loadsDigest;
 };
 
+// Water chosen as a design's fluid: no antifreeze, water's specific heat and
+// its density from the fluid table.
+template <class Design> void chooseWater(Design& d) {
+    d.fluidType = 0;
+    d.percentAntifreeze = 100;
+    d.specificHeat = 1.0;
+    d.fluidDensity = modFluidsList::WaterDensity;
+}
+
 // The fluid a new design of any kind starts with: water at 3 gpm per ton,
 // at least 2.8 gpm cooling and 4.2 gpm heating, designed and freezing at
 // 32 F, its properties by weight. The fluid's name and whether its data were
 // found are each kind's own.
 template <class Design> void startWithWater(Design& d) {
+    chooseWater(d);
     d.flowRate = 3.0;
-    d.fluidType = 0;
-    d.percentAntifreeze = 100;
     d.freezingTemp = 32;
     d.minflowRate = {2.8, 4.2};
-    d.specificHeat = 1.0;
-    d.fluidDensity = 62.4;
     d.designTemp = 32;
     d.viscosity = 3.73849e-05;
     d.byWeightOn = true;

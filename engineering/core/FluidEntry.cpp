@@ -71,8 +71,11 @@ std::optional<double> antifreezeSpecificGravity(int fluidType) {
 }
 
 double percentByVolume(double percentByWeight, double specificGravity) {
-    const double a = percentByWeight / (specificGravity * 62.4);
-    const double b = (100.0 - percentByWeight) / 62.4;
+    // A gravity not known (0: a fluid not looked up yet, or properties typed
+    // by hand) is taken as water's.
+    const double g = specificGravity > 0 ? specificGravity : 1.0;
+    const double a = percentByWeight / (g * modFluidsList::WaterDensity);
+    const double b = (100.0 - percentByWeight) / modFluidsList::WaterDensity;
     return a / (a + b) * 100.0;
 }
 

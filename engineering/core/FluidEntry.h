@@ -38,7 +38,8 @@ int designTemperatureEntry(double designTempF);
 int designTemperatureBandEntry(double designTempF);
 // Specific gravity of the antifreeze of fluids 1..4 and of water; none for brines and named fluids.
 std::optional<double> antifreezeSpecificGravity(int fluidType);
-// Percent by volume of a solution w percent by weight of an antifreeze of specific gravity g.
+// Percent by volume of a solution w percent by weight of an antifreeze of specific gravity g
+// (a gravity of 0 or less, not known, counts as water's).
 double percentByVolume(double percentByWeight, double specificGravity);
 
 // Built-in water properties at design temperature entries 0..2 (none below 32 F).

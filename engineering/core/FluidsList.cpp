@@ -56,7 +56,6 @@ constexpr std::array<std::array<double, LevelCount>, FluidTypeCount> percentData
 
 // Water rows hold the same value at every level and design temperature.
 constexpr double WaterViscosity = 3.738492e-05;
-constexpr double WaterDensity = 62.4;
 constexpr double WaterSpecificHeat = 1.0;
 
 // Property rows of fluid types 1..6, design temperatures 50, 40, 32, 30, 25, 20, 15 F.

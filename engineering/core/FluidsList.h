@@ -22,6 +22,10 @@ constexpr double NoData = -99.0;
 // the fluid pages and the builder's lists and that of the run's checks.
 double tableAntifreezePercent(int fluidType, int level);
 
+// Water's density in every row of the tables (lb/ft3): the density of plain
+// water wherever a formula or a new design asks for it.
+constexpr double WaterDensity = 62.4;
+
 void SetAntifreezePercent(int fluidType, int level, double value);
 double GetAntifreezePercent(int fluidType, int level);
 void SetFluidViscosity(int fluidType, int level, int designTemperature, double value);

@@ -2,6 +2,7 @@
 
 #include "common/core/VbError.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -35,6 +36,31 @@ TEST(FluidEntryTest, WeightToVolume) {
     EXPECT_DOUBLE_EQ(percentByVolume(100, 1.0), 100);
     EXPECT_EQ(*antifreezeSpecificGravity(3), 1.09678);
     EXPECT_FALSE(antifreezeSpecificGravity(5).has_value());
+}
+
+// The share by volume worked out as w/g over (w/g + 100 - w), the water's
+// density cancelling: 20 % methanol -> 25.2749 / 105.2749 = 24.0085 %.
+TEST(FluidEntryTest, WeightToVolumeByCase) {
+    struct Case {
+        const char* what;
+        double byWeight, gravity, byVolume;
+    };
+    const Case cases[] = {
+        {"methanol 20 %", 20, 0.7913, 24.008451},
+        {"ethylene glycol 30 %", 30, 1.09678, 28.096570},
+        {"propylene glycol 11.3 %", 11.3, 0.96527, 11.659167},
+        {"ethanol 34.2 %", 34.2, 0.7892, 39.707714},
+        {"no antifreeze", 0, 0.7913, 0},
+        {"all antifreeze", 100, 0.7913, 100},
+        {"gravity 0, not known: water's", 20, 0, 20},
+        {"gravity 0 and no antifreeze", 0, 0, 0},
+        {"negative gravity: water's", 20, -1, 20},
+    };
+    for (const Case& c : cases) {
+        const double v = percentByVolume(c.byWeight, c.gravity);
+        EXPECT_TRUE(std::isfinite(v)) << c.what;
+        EXPECT_NEAR(v, c.byVolume, 1e-6) << c.what;
+    }
 }
 
 TEST(FluidEntryTest, WaterProperties) {

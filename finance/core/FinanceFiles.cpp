@@ -602,6 +602,33 @@ FinanceFileResult failure(const VbError& e, const LineReader& in, const QString&
     return r;
 }
 
+// A file's lines read into a copy of the model by body (which notes the
+// version it read): the model takes the copy only when every line is read,
+// and a refusal or a short file is the result, naming the file and the line.
+template <class Body>
+FinanceFileResult readInto(FinanceModel& m, const TextLines& lines, const QString& file, Body body) {
+    FinanceFileResult r;
+    FinanceModel read = m;
+    Reader io(lines, file);
+    try {
+        body(io, read, r.version);
+    } catch (const VbError& e) {
+        FinanceFileResult f = failure(e, io.in, file);
+        f.version = r.version;
+        return f;
+    } catch (const InputRefused& e) {
+        FinanceFileResult f;
+        f.errorNumber = ErrInvalidPropertyValue;
+        f.message = e.refusal().message();
+        f.refusal = e.refusal();
+        f.version = r.version;
+        return f;
+    }
+    m = std::move(read);
+    r.ok = true;
+    return r;
+}
+
 FinanceFileResult written(const QStringList& lines, const QString& path) {
     TextFileWriter w;
     for (const QString& line : lines)
@@ -696,34 +723,16 @@ FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path
 }
 
 FinanceFileResult readFinanceProjectLines(FinanceModel& m, const TextLines& lines, const QString& file) {
-    FinanceFileResult r;
-    FinanceModel read = m;
-    Reader io(lines, file);
-    try {
-        r.version = readHeaderVersion(io.in, VersionedFile::FinanceProject, versionText().toDouble());
+    return readInto(m, lines, file, [](Reader& io, FinanceModel& read, double& version) {
+        version = readHeaderVersion(io.in, VersionedFile::FinanceProject, versionText().toDouble());
         // A file older than the results record opens without results.
         read.results.clear();
-        projectBody(io, read, r.version >= kFinanceExtendedVersion,
-                    r.version >= kFinanceResultsVersion - 1e-9);
+        projectBody(io, read, version >= kFinanceExtendedVersion, version >= kFinanceResultsVersion - 1e-9);
         // Results read current belong to the inputs read with them.
         read.results.readInputs(financeInputsDigest(read));
         // A file of the version written here ends where its writer ends.
-        if (r.version >= versionText().toDouble() - 1e-9) io.in.refuseLinesAfterEnd();
-    } catch (const VbError& e) {
-        FinanceFileResult f = failure(e, io.in, file);
-        f.version = r.version;
-        return f;
-    } catch (const InputRefused& e) {
-        FinanceFileResult f;
-        f.errorNumber = ErrInvalidPropertyValue;
-        f.message = e.refusal().message();
-        f.refusal = e.refusal();
-        f.version = r.version;
-        return f;
-    }
-    m = std::move(read);
-    r.ok = true;
-    return r;
+        if (version >= versionText().toDouble() - 1e-9) io.in.refuseLinesAfterEnd();
+    });
 }
 
 FinanceFileResult readFinanceProject(FinanceModel& m, const QString& path) {
@@ -759,30 +768,13 @@ FinanceFileResult writeFinanceDefaults(const FinanceModel& m, const QString& pat
 }
 
 FinanceFileResult readFinanceDefaultsLines(FinanceModel& m, const TextLines& lines, const QString& file) {
-    FinanceFileResult r;
-    FinanceModel read = m;
-    Reader io(lines, file);
-    try {
-        r.version = readHeaderVersion(io.in, VersionedFile::FinanceSettings, kFinanceDefaultsVersion);
+    return readInto(m, lines, file, [](Reader& io, FinanceModel& read, double& version) {
+        version = readHeaderVersion(io.in, VersionedFile::FinanceSettings, kFinanceDefaultsVersion);
         (void)io.in.line(
             ProgramText(kHeadingTextId, QStringLiteral("the heading of the file or of one of its parts")));
-        defaultsBody(io, read, r.version >= kFinanceExtendedVersion);
-        if (r.version >= kFinanceDefaultsVersion - 1e-9) io.in.refuseLinesAfterEnd();
-    } catch (const VbError& e) {
-        FinanceFileResult f = failure(e, io.in, file);
-        f.version = r.version;
-        return f;
-    } catch (const InputRefused& e) {
-        FinanceFileResult f;
-        f.errorNumber = ErrInvalidPropertyValue;
-        f.message = e.refusal().message();
-        f.refusal = e.refusal();
-        f.version = r.version;
-        return f;
-    }
-    m = std::move(read);
-    r.ok = true;
-    return r;
+        defaultsBody(io, read, version >= kFinanceExtendedVersion);
+        if (version >= kFinanceDefaultsVersion - 1e-9) io.in.refuseLinesAfterEnd();
+    });
 }
 
 FinanceFileResult readFinanceDefaults(FinanceModel& m, const QString& path) {

@@ -165,6 +165,42 @@ TEST_F(FinanceFiles, ReadersRefuseANewerVersionOrNone) {
     }
 }
 
+// A file cut short, of either kind: refused at the line after its last,
+// naming the file, with the version its first line gave, and the model
+// keeps what it held.
+TEST_F(FinanceFiles, AFileCutShortLeavesTheModelAsItWas) {
+    useDistinctValues();
+    struct Case {
+        const char* what;
+        bool project; // else the defaults file
+        int kept;     // lines left of the file
+        double version;
+    };
+    const Case cases[] = {
+        {"project after its header", true, 1, 10.1},
+        {"project half way", true, 500, 10.1},
+        {"defaults after its heading", false, 2, 10.0},
+        {"defaults half way", false, 200, 10.0},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines =
+            (c.project ? financeProjectLines(m) : financeDefaultsLines(m)).mid(0, c.kept);
+        FinanceModel back;
+        InitializeFinanceDefaults(back, englishTexts());
+        const QStringList before = financeProjectLines(back);
+        const QString file = QStringLiteral("short.fin");
+        const FinanceFileResult r = c.project ? readFinanceProjectLines(back, lines, file)
+                                              : readFinanceDefaultsLines(back, lines, file);
+        EXPECT_FALSE(r.ok) << c.what;
+        EXPECT_EQ(r.errorNumber, ErrPastEndOfFile) << c.what;
+        EXPECT_DOUBLE_EQ(r.version, c.version) << c.what;
+        ASSERT_TRUE(r.refusal.has_value()) << c.what;
+        EXPECT_EQ(r.refusal->file, file) << c.what;
+        EXPECT_EQ(r.refusal->line, c.kept + 1) << c.what;
+        EXPECT_EQ(financeProjectLines(back), before) << c.what;
+    }
+}
+
 TEST_F(FinanceFiles, OlderProjectStopsAfterTheOptionRows) {
     useDistinctValues();
     QStringList lines = financeProjectLines(m).mid(0, 976);

@@ -7,12 +7,8 @@ namespace cvn::hz {
 
 namespace {
 
-// The freezing point and design temperature lists, and the antifreezes'
-// specific gravities, are the fluid tables' own (cvn::kFreezingPointsF ...).
-// Water at 50, 40 and 32 F.
-constexpr double kWaterViscosity[3] = {2.7369047552e-05, 3.2345238016e-05, 3.732142848e-05};
-constexpr double kWaterSpecificHeat[3] = {1.003, 1.005, 1.007};
-constexpr double kWaterDensity = 62.42;
+// The freezing point and design temperature lists, the antifreezes' specific
+// gravities and water's properties are the fluid tables' own.
 
 struct Soil {
     double conductivity, diffusivity;
@@ -47,10 +43,7 @@ void LookUpAntifreezePercent(HorizontalDesign& d) {
                                    : modFluidsList::GetAntifreezePercent(0, 0);
     else
         percent = modFluidsList::GetAntifreezePercent(d.fluidType, 6 - entry);
-    if (!d.byWeightOn && d.fluidType <= 4) {
-        const double va = percent / (d.antifreezeSpecificGravity * 62.4), vw = (100 - percent) / 62.4;
-        percent = va / (va + vw) * 100;
-    }
+    if (!d.byWeightOn && d.fluidType <= 4) percent = percentByVolume(percent, d.antifreezeSpecificGravity);
     d.percentAntifreeze = percent;
 }
 
@@ -60,19 +53,20 @@ void LookUpFluidProperties(HorizontalDesign& d) {
     const int level = entry < 0 ? 5 : 6 - entry;
     const int t = designTemperatureEntry(d.designTemp);
     if (d.fluidType == 0) {
-        d.fluidDensity = kWaterDensity;
-        if (t >= 0 && t <= 2) {
-            d.viscosity = kWaterViscosity[t];
-            d.specificHeat = kWaterSpecificHeat[t];
+        d.fluidDensity = kBuiltInWaterDensity;
+        if (const auto water = builtInWater(t)) {
+            d.viscosity = water->viscosity;
+            d.specificHeat = water->specificHeat;
         } else if (t > 2) {
             d.fluidDataAvailable = false;
         }
         return;
     }
-    if (level == 6) {
-        d.fluidDensity = kWaterDensity;
-        d.viscosity = kWaterViscosity[2];
-        d.specificHeat = kWaterSpecificHeat[2];
+    if (level == 6) { // no antifreeze: water at 32 F
+        const WaterAtTemperature water = *builtInWater(2);
+        d.fluidDensity = kBuiltInWaterDensity;
+        d.viscosity = water.viscosity;
+        d.specificHeat = water.specificHeat;
         return;
     }
     if (d.fluidType < 0 || d.fluidType > 6 ||

@@ -9,6 +9,7 @@
 #include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
 #include "engineering/core/EngineeringTypes.h"
+#include "engineering/core/FluidsList.h"
 #include "engineering/core/ZoneLoadProcessing.h"
 #include "loads/core/LoadsSplitRecord.h"
 
@@ -90,7 +91,7 @@ struct HorizontalDesign : DesignCommon {
     ExtraPowerItems extraKW{}; // kW, the extra power page's items 0..6
 
     // ---- fluid ----
-    double fluidDensity = 62.4; // lb/ft3
+    double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
     double specificHeat = 1.0;  // Btu/(lb F)
     int fluidType = 0;          // 0 water .. 6 calcium chloride, 7 a fluid known only by customFluidName
     QString customFluidName;

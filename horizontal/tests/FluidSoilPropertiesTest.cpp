@@ -23,6 +23,33 @@ struct FluidTables : ::testing::Test {
 
 } // namespace
 
+// Water at each design temperature of its built-in rows (50, 40, 32 F) and
+// any fluid with no antifreeze (frozen at 32 F), by the water tables:
+// 62.42 lb/ft3 and the viscosity and specific heat of that temperature.
+TEST_F(FluidTables, WaterAtEachBuiltInTemperature) {
+    struct Case {
+        int fluidType;
+        double designTemp, viscosity, specificHeat;
+    };
+    const Case cases[] = {
+        {0, 50, 2.7369047552e-05, 1.003}, // water
+        {0, 40, 3.2345238016e-05, 1.005}, // water
+        {0, 32, 3.732142848e-05, 1.007},  // water
+        {1, 50, 3.732142848e-05, 1.007},  // methanol at 32 F is water at 32 F
+        {3, 40, 3.732142848e-05, 1.007},
+    };
+    for (const Case& c : cases) {
+        HorizontalDesign d = standardDesign();
+        d.fluidType = c.fluidType;
+        d.freezingTemp = 32;
+        d.designTemp = c.designTemp;
+        LookUpFluidProperties(d);
+        EXPECT_EQ(d.fluidDensity, 62.42) << c.fluidType << " at " << c.designTemp;
+        EXPECT_EQ(d.viscosity, c.viscosity) << c.fluidType << " at " << c.designTemp;
+        EXPECT_EQ(d.specificHeat, c.specificHeat) << c.fluidType << " at " << c.designTemp;
+    }
+}
+
 TEST_F(FluidTables, WaterAtTheListTemperatures) {
     HorizontalDesign d = standardDesign();
     d.fluidType = 0;

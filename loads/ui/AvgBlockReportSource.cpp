@@ -2,9 +2,9 @@
 #include "loads/ui/AvgBlockReportSource.h"
 
 #include "common/ui/WindowControlText.h"
+#include "loads/ui/LoadsZoneReportSource.h"
 #include "loads/ui/frmAvgBlock.h"
 
-#include <QListWidget>
 #include <QVariant>
 
 namespace cvn {
@@ -16,36 +16,13 @@ using reporttext::text;
 // The window property that keeps the zone report option between prints.
 constexpr char kPrintOption[] = "LOPrintOption";
 
-class AvgBlockWindowReportSource : public ZoneReportSource, public AvgBlockReportSource {
+class AvgBlockWindowReportSource : public LoadsZoneReportSource<frmAvgBlock>, public AvgBlockReportSource {
 public:
-    explicit AvgBlockWindowReportSource(frmAvgBlock& window) : w(window) {}
+    using LoadsZoneReportSource::LoadsZoneReportSource;
 
     // ---- ZoneReportSource ----
-    WindowKind kind() const override { return w.kind(); }
-    QString name() const override { return w.name(); }
     int LOPrintOption() const override { return w.property(kPrintOption).toInt(); }
     void setLOPrintOption(int option) override { w.setProperty(kPrintOption, option); }
-    int LOZoneListCount() const override { return w.LOZoneListCount(); }
-    QString LOZoneListText(int index) const override {
-        auto* list = qobject_cast<QListWidget*>(&reporttext::control(w, QStringLiteral("LOZoneList")));
-        if (!list) reporttext::missingControl();
-        QListWidgetItem* item = list->item(index);
-        if (!item) raise(ErrSubscript);
-        return item->text();
-    }
-    std::shared_ptr<Zone> ZoneList(int index) const override { return w.ZoneList(index); }
-    int MetricCheck() const override { return w.MetricCheck(); }
-    bool hybridModeOn() const override { return w.hybridModeOn(); }
-    bool includesHourlyData() const override { return w.includesHourlyData(); }
-    QString LOWorkingZoneText() const override { return text(w, QStringLiteral("LOWorkingZoneText")); }
-    bool LODaysperWeekTextVisible() const override {
-        // The box's own Visible setting, whichever page of the window shows now.
-        return !reporttext::control(w, QStringLiteral("LODaysperWeekText")).isHidden();
-    }
-    QString LOInletTempText(int mode) const override {
-        return text(w, QStringLiteral("LOInletTempText"), mode);
-    }
-    ProjectInfo projectInformation() const override { return w.projectInformation(); }
 
     // ---- AvgBlockReportSource ----
     QString lblTotal(int index) const override { return text(w, QStringLiteral("lblTotal"), index); }
@@ -61,9 +38,6 @@ public:
     QString LOInletLoadsUnitsLabel(int index) const override {
         return text(w, QStringLiteral("LOInletLoadsUnitsLabel"), index);
     }
-
-private:
-    frmAvgBlock& w;
 };
 
 } // namespace

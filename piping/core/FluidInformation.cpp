@@ -1,14 +1,11 @@
 #include "piping/core/FluidInformation.h"
 
+#include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
 
 namespace cvn::piping {
 
 namespace {
-// Water of the built-in rows (design temperatures 50, 40 and 32 F).
-constexpr double WaterDensity = 62.42;
-constexpr std::array<double, 3> WaterViscosity{2.7369047552e-05, 3.2345238016e-05, 3.732142848e-05};
-constexpr std::array<double, 3> WaterSpecificHeat{1.003, 1.005, 1.007};
 constexpr double NoData = -99.0;
 } // namespace
 
@@ -27,9 +24,7 @@ int designTemperatureEntry(double designTemp) {
 }
 
 double percentByVolume(double w, double s) {
-    const double a = w / (s * kWaterDensityForVolumePercent);
-    const double b = (100.0 - w) / kWaterDensityForVolumePercent;
-    return a / (a + b) * 100.0;
+    return cvn::percentByVolume(w, s);
 }
 
 AntifreezeLookup LookUpAntifreezePercent(PipingFluid& fluid) {
@@ -41,19 +36,9 @@ AntifreezeLookup LookUpAntifreezePercent(PipingFluid& fluid) {
         fluid.antifreezeSpecificGravity = 1.0;
         result.percentSet = true;
         break;
-    case MethanolFluid:
-        fluid.antifreezeSpecificGravity = 0.7913;
-        break;
-    case EthanolFluid:
-        fluid.antifreezeSpecificGravity = 0.7892;
-        break;
-    case EthyleneGlycolFluid:
-        fluid.antifreezeSpecificGravity = 1.09678;
-        break;
-    case PropyleneGlycolFluid:
-        fluid.antifreezeSpecificGravity = 0.96527;
-        break;
-    default:
+    default: // the glycols and alcohols; brines and named fluids have none
+        if (const auto g = cvn::antifreezeSpecificGravity(fluid.fluidType))
+            fluid.antifreezeSpecificGravity = *g;
         break;
     }
     if (fluid.fluidType >= MethanolFluid && fluid.fluidType <= CalciumChlorideFluid) {
@@ -76,17 +61,19 @@ AntifreezeLookup LookUpAntifreezePercent(PipingFluid& fluid) {
 bool LookUpFluidProperties(PipingFluid& fluid, int freezingEntry, int designEntry, bool available) {
     const int level = freezingEntry < 0 ? 5 : 6 - freezingEntry;
     if (fluid.fluidType == WaterFluid) {
-        fluid.fluidDensity = WaterDensity;
+        fluid.fluidDensity = kBuiltInWaterDensity;
         if (designEntry < 0) return true;
-        if (designEntry > 2) return false;
-        fluid.viscosity = WaterViscosity[static_cast<size_t>(designEntry)];
-        fluid.specificHeat = WaterSpecificHeat[static_cast<size_t>(designEntry)];
+        const auto water = builtInWater(designEntry);
+        if (!water) return false;
+        fluid.viscosity = water->viscosity;
+        fluid.specificHeat = water->specificHeat;
         return true;
     }
-    if (level == 6) {
-        fluid.fluidDensity = WaterDensity;
-        fluid.viscosity = WaterViscosity[2];
-        fluid.specificHeat = WaterSpecificHeat[2];
+    if (level == 6) { // no antifreeze: water at 32 F
+        const WaterAtTemperature water = *builtInWater(2);
+        fluid.fluidDensity = kBuiltInWaterDensity;
+        fluid.viscosity = water.viscosity;
+        fluid.specificHeat = water.specificHeat;
         return available;
     }
     // The tables hold fluid types 0..6 and design indexes 0..6 only.

@@ -30,9 +30,6 @@ inline constexpr std::array<double, 7> kFreezingPointsCelsius{0, -1.11, -3.89, -
 // Entries of the design-temperature list (F); entry i is the tables' design index.
 inline constexpr std::array<double, 7> kDesignTemperatures{50, 40, 32, 30, 25, 20, 15};
 
-// Density of water that turns a percent by weight into one by volume (lb/ft3).
-inline constexpr double kWaterDensityForVolumePercent = 62.4;
-
 // The freezing-point entry of a temperature: the F list, then the C list
 // (exact comparison); 0 when neither holds it.
 int freezingPointEntry(double freezingTemp);

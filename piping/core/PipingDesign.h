@@ -8,6 +8,7 @@
 // reaches them.
 
 #include "common/core/VbArray.h"
+#include "engineering/core/FluidsList.h"
 #include "piping/core/PipingNetwork.h"
 #include "piping/core/PipingResultsRecord.h"
 
@@ -33,7 +34,7 @@ struct PipingFluid {
     int16_t fluidType = 0;                       // 0 water .. 6 calcium chloride
     double freezingTemp = 32;                    // F
     double percentAntifreeze = 100;              // percent
-    double fluidDensity = 62.4;                  // lb/ft3
+    double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
     double specificHeat = 1;                     // Btu/(lb F)
     double viscosity = 3.73849E-05;              // lbf s/ft2
     double antifreezeSpecificGravity = 1;

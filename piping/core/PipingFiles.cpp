@@ -510,6 +510,27 @@ QString relativeFolder(const QString& path, const QString& documentsFolder) {
 
 } // namespace
 
+void readAutomationPresets(RuledLines& in, const PipingInputRules& rules, AutomationPresets& p) {
+    for (int t = 0; t <= 2; ++t) {
+        p.returnType[t] = in.index(rules.returnType);
+        p.sectionOutletNumber[t] = in.index(rules.outletCount);
+        p.sectionOutletSeparation[t] = in.ruled(rules.separation);
+        p.sectionOutletExtraSeparation[t] = in.ruled(rules.separation);
+        p.sectionOutletPipeSize[t] = in.index(rules.pipeSize);
+        p.sectionOutletPipeType[t] = in.index(rules.pipeType);
+        p.leadPipeDistance[t] = in.ruled(rules.separation);
+        p.leadPipeExtraDistance[t] = in.ruled(rules.separation);
+        p.leadPipeSize[t] = in.index(rules.pipeSize);
+        p.leadPipeType[t] = in.index(rules.pipeType);
+    }
+    p.circuitPipeSize = in.index(rules.pipeSize);
+    p.circuitPipeType = in.index(rules.pipeType);
+    p.oneWayCircuitLength = in.ruled(rules.pipeLength);
+    p.oneWayCircuitExtraLength = in.ruled(rules.extraLength);
+    p.circuitsPerParallelLoop = in.index(rules.circuitCount);
+    p.circuitsPerOneWayLength = in.index(rules.circuitCount);
+}
+
 QString pipingTreeFilePath(const QString& dataPath) {
     const QFileInfo info(dataPath);
     const QString name = info.fileName();
@@ -980,25 +1001,7 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
     d.fluid.byWeightOn = in.number() == 1;
 
     in.section(kAutomationMarker);
-    AutomationPresets& p = d.presets;
-    for (int t = 0; t <= 2; ++t) {
-        p.returnType[t] = in.index(rules.returnType);
-        p.sectionOutletNumber[t] = in.index(rules.outletCount);
-        p.sectionOutletSeparation[t] = in.ruled(rules.separation);
-        p.sectionOutletExtraSeparation[t] = in.ruled(rules.separation);
-        p.sectionOutletPipeSize[t] = in.index(rules.pipeSize);
-        p.sectionOutletPipeType[t] = in.index(rules.pipeType);
-        p.leadPipeDistance[t] = in.ruled(rules.separation);
-        p.leadPipeExtraDistance[t] = in.ruled(rules.separation);
-        p.leadPipeSize[t] = in.index(rules.pipeSize);
-        p.leadPipeType[t] = in.index(rules.pipeType);
-    }
-    p.circuitPipeSize = in.index(rules.pipeSize);
-    p.circuitPipeType = in.index(rules.pipeType);
-    p.oneWayCircuitLength = in.ruled(rules.pipeLength);
-    p.oneWayCircuitExtraLength = in.ruled(rules.extraLength);
-    p.circuitsPerParallelLoop = in.index(rules.circuitCount);
-    p.circuitsPerOneWayLength = in.index(rules.circuitCount);
+    readAutomationPresets(in, rules, d.presets);
     PipeSizeOptions& s = d.sizeOptions;
     s.pipeSizeCount = in.count(0, kCatalogueSizeCount);
     for (int i = 0; i < kStoredSizeFlags; ++i)

@@ -8,6 +8,7 @@
 #include "common/core/FileVersion.h"
 #include "common/core/InputRules.h"
 #include "common/core/TextFile.h"
+#include "engineering/core/FluidsList.h"
 #include "piping/core/PipingDesign.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ constexpr double kStartTargetVelocity = 3;      // ft/s
 constexpr double kStartPercentAntifreeze = 20;  // percent
 constexpr double kStartDesignTemp = 32;         // F
 constexpr double kStartSpecificHeat = 1;        // Btu/(lb F)
-constexpr double kStartDensity = 62.4;          // lb/ft3
+constexpr double kStartDensity = modFluidsList::WaterDensity; // lb/ft3
 constexpr double kStartViscosity = 3.73849e-05; // lbf s/ft2
 // L/s per gpm: the flow boxes' metric unit.
 constexpr double kLitresPerSecondPerGpm = units::LitrePerGallon / 60.0;
@@ -166,5 +167,9 @@ private:
 // The first line of a piping file: its version ("… Version 10.0"); a line
 // stating none or a later one than this program writes refuses the file.
 double pipingFileVersion(RuledLines& in, VersionedFile kind);
+// The automation presets (the three section kinds' outlets and lead pipes,
+// then the circuits), each line by its rule, as the project file and the
+// settings file both hold them.
+void readAutomationPresets(RuledLines& in, const PipingInputRules& rules, AutomationPresets& p);
 
 } // namespace cvn::piping

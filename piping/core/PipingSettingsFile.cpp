@@ -144,25 +144,7 @@ void readSettings(const QString& path, PipingDesign& design, PipingWindowSetting
     d.fluid.antifreezeSpecificGravity = in.ruled(rules.specificGravity);
     d.fluid.byWeightOn = flag();
     in.section(QStringLiteral("Automation Tab"));
-    AutomationPresets& p = d.presets;
-    for (int t = 0; t <= 2; ++t) {
-        p.returnType[t] = in.index(rules.returnType);
-        p.sectionOutletNumber[t] = in.index(rules.outletCount);
-        p.sectionOutletSeparation[t] = in.ruled(rules.separation);
-        p.sectionOutletExtraSeparation[t] = in.ruled(rules.separation);
-        p.sectionOutletPipeSize[t] = in.index(rules.pipeSize);
-        p.sectionOutletPipeType[t] = in.index(rules.pipeType);
-        p.leadPipeDistance[t] = in.ruled(rules.separation);
-        p.leadPipeExtraDistance[t] = in.ruled(rules.separation);
-        p.leadPipeSize[t] = in.index(rules.pipeSize);
-        p.leadPipeType[t] = in.index(rules.pipeType);
-    }
-    p.circuitPipeSize = in.index(rules.pipeSize);
-    p.circuitPipeType = in.index(rules.pipeType);
-    p.oneWayCircuitLength = in.ruled(rules.pipeLength);
-    p.oneWayCircuitExtraLength = in.ruled(rules.extraLength);
-    p.circuitsPerParallelLoop = in.index(rules.circuitCount);
-    p.circuitsPerOneWayLength = in.index(rules.circuitCount);
+    readAutomationPresets(in, rules, d.presets);
     PipeSizeOptions& s = d.sizeOptions;
     for (int i = 0; i < s.pipeSizeCount; ++i)
         s.pipeSizeAvailable[i] = flag();

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <functional>
 
 using namespace cvn;
 using namespace cvn::piping;
@@ -796,6 +797,68 @@ TEST(PipingFileStateTest, RemembersTheFolderRelativeToTheDocuments) {
         EXPECT_EQ(s.workingPipingDirectoryName, c.folder) << c.path.toStdString();
         EXPECT_EQ(s.saveFileName("Builder 1", "Untitled"), "design.qfd");
         EXPECT_EQ(s.openFolder("/docs/Corvane"), QDir::cleanPath("/docs/Corvane/" + c.folder));
+    }
+}
+
+// The automation presets, each value of them its own, read back whole from
+// either file that holds them.
+TEST_F(PipingFilesTest, AutomationPresetsReadBackWholeFromEitherFile) {
+    PipingDesign saved = richDesign();
+    AutomationPresets& p = saved.presets;
+    for (int t = 0; t <= 2; ++t) {
+        p.returnType[t] = t == 1 ? kDirectReturn : kReverseReturn;
+        p.sectionOutletNumber[t] = int16_t(11 + t);
+        p.sectionOutletSeparation[t] = 1.25 + t;
+        p.sectionOutletExtraSeparation[t] = 2.5 + t;
+        p.sectionOutletPipeSize[t] = int16_t(5 + t);
+        p.sectionOutletPipeType[t] = int16_t(20 + t);
+        p.leadPipeDistance[t] = 3.75 + t;
+        p.leadPipeExtraDistance[t] = 4.5 + t;
+        p.leadPipeSize[t] = int16_t(8 + t);
+        p.leadPipeType[t] = int16_t(30 - t);
+    }
+    p.circuitPipeSize = 6;
+    p.circuitPipeType = 2;
+    p.oneWayCircuitLength = 275.25;
+    p.oneWayCircuitExtraLength = 12.5;
+    p.circuitsPerParallelLoop = 3;
+    p.circuitsPerOneWayLength = 4;
+    const std::pair<const char*, std::function<AutomationPresets()>> files[] = {
+        {"design file",
+         [&] {
+             savePipingDesign(saved, path);
+             return readPipingDesign(path, PipingDesign()).presets;
+         }},
+        {"settings file",
+         [&] {
+             const QString ini = dir.filePath("cvnfd.ini");
+             savePipingSettings(ini, saved, PipingWindowSettings());
+             PipingDesign back;
+             PipingWindowSettings window;
+             readPipingSettings(ini, back, window);
+             return back.presets;
+         }},
+    };
+    for (const auto& [what, readBack] : files) {
+        const AutomationPresets b = readBack();
+        for (int t = 0; t <= 2; ++t) {
+            EXPECT_EQ(b.returnType[t], p.returnType[t]) << what << t;
+            EXPECT_EQ(b.sectionOutletNumber[t], p.sectionOutletNumber[t]) << what << t;
+            EXPECT_EQ(b.sectionOutletSeparation[t], p.sectionOutletSeparation[t]) << what << t;
+            EXPECT_EQ(b.sectionOutletExtraSeparation[t], p.sectionOutletExtraSeparation[t]) << what << t;
+            EXPECT_EQ(b.sectionOutletPipeSize[t], p.sectionOutletPipeSize[t]) << what << t;
+            EXPECT_EQ(b.sectionOutletPipeType[t], p.sectionOutletPipeType[t]) << what << t;
+            EXPECT_EQ(b.leadPipeDistance[t], p.leadPipeDistance[t]) << what << t;
+            EXPECT_EQ(b.leadPipeExtraDistance[t], p.leadPipeExtraDistance[t]) << what << t;
+            EXPECT_EQ(b.leadPipeSize[t], p.leadPipeSize[t]) << what << t;
+            EXPECT_EQ(b.leadPipeType[t], p.leadPipeType[t]) << what << t;
+        }
+        EXPECT_EQ(b.circuitPipeSize, 6) << what;
+        EXPECT_EQ(b.circuitPipeType, 2) << what;
+        EXPECT_EQ(b.oneWayCircuitLength, 275.25) << what;
+        EXPECT_EQ(b.oneWayCircuitExtraLength, 12.5) << what;
+        EXPECT_EQ(b.circuitsPerParallelLoop, 3) << what;
+        EXPECT_EQ(b.circuitsPerOneWayLength, 4) << what;
     }
 }
 

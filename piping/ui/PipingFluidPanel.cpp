@@ -8,6 +8,7 @@
 #include "common/core/Units.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "engineering/core/FluidsList.h"
 #include "piping/core/FluidInformation.h"
 #include "piping/core/PipingInputRules.h"
 
@@ -512,7 +513,7 @@ void PipingFluidPanel::FLFluidTypeCombo_Click() {
     case WaterFluid:
         m_percent->setTextQuietly(QStringLiteral("100"));
         FLPercentAntifreezeText->setEnabled(false);
-        f.fluidDensity = 62.4;
+        f.fluidDensity = modFluidsList::WaterDensity;
         f.percentAntifreeze = 100;
         f.specificHeat = 1.0;
         break;

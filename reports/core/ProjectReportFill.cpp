@@ -86,22 +86,9 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
     auto res = [](int id) { return std::optional<QString>(GetResourceText(id)); };
     auto colon = [](int id) { return std::optional<QString>(resourceWithColon(id)); };
 
-    // Title, project block and section headings.
+    // Title and section headings.
     static const QHash<QString, int> headings = {
         {QStringLiteral("CVNTitleLabel"), 1001},
-        {QStringLiteral("ProjectNameLabel"), 2902},
-        {QStringLiteral("DesignerNameLabel"), 2903},
-        {QStringLiteral("DateLabel"), 2904},
-        {QStringLiteral("ProjectStartDateLabel"), 2905},
-        {QStringLiteral("ClientNameLabel"), 2906},
-        {QStringLiteral("AddressLine1Label"), 2907},
-        {QStringLiteral("AddressLine2Label"), 2908},
-        {QStringLiteral("CityLabel"), 2909},
-        {QStringLiteral("StateLabel"), 2910},
-        {QStringLiteral("ZipLabel"), 2911},
-        {QStringLiteral("PhoneLabel"), 2912},
-        {QStringLiteral("FaxLabel"), 2913},
-        {QStringLiteral("EmailLabel"), 2914},
         {QStringLiteral("InputParametersLabel"), 9105},
         {QStringLiteral("FluidLabel"), 2003},
         {QStringLiteral("SoilLabel"), 2004},
@@ -139,46 +126,8 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
     if (name == QLatin1String("InputParametersContLabel"))
         return GetResourceText(9105) + QLatin1Char(' ') + GetResourceText(9111);
 
-    // Project block values.
-    static const QStringList projectValues = {
-        QStringLiteral("ProjectNameTextLabel"),  QStringLiteral("DesignerNameTextLabel"),
-        QStringLiteral("DateTextLabel"),         QStringLiteral("ProjectStartDateTextLabel"),
-        QStringLiteral("ClientNameTextLabel"),   QStringLiteral("AddressLine1TextLabel"),
-        QStringLiteral("AddressLine2TextLabel"), QStringLiteral("CityTextLabel"),
-        QStringLiteral("StateTextLabel"),        QStringLiteral("ZipTextLabel"),
-        QStringLiteral("PhoneTextLabel"),        QStringLiteral("FaxTextLabel"),
-        QStringLiteral("EmailTextLabel")};
-    if (projectValues.contains(name)) {
-        const ProjectInfo info = w.reportProjectInformation();
-        switch (projectValues.indexOf(name)) {
-        case 0:
-            return info.projectName;
-        case 1:
-            return info.designerName;
-        case 2:
-            return reportDateText(info.currentDate);
-        case 3:
-            return reportDateText(info.projectStartDate);
-        case 4:
-            return info.clientName;
-        case 5:
-            return info.addressLine1;
-        case 6:
-            return info.addressLine2;
-        case 7:
-            return info.city;
-        case 8:
-            return info.State;
-        case 9:
-            return info.zip;
-        case 10:
-            return info.phone;
-        case 11:
-            return info.fax;
-        default:
-            return info.email;
-        }
-    }
+    // The project block, captions and values.
+    if (auto text = projectBlockText(name, [&w] { return w.reportProjectInformation(); })) return text;
 
     // Calculation results.
     if (name == QLatin1String("DesignMethodTextLabel")) return borehole(w).CATimeModeCbox(0);

@@ -3,6 +3,8 @@
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 
+#include <iterator>
+
 namespace cvn {
 
 void SetReportLabel(ReportControl& label, const QString& text) {
@@ -28,6 +30,40 @@ QString reportDateText(const QDate& date) {
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return locale.toString(date, format);
+}
+
+std::optional<QString> projectBlockText(const QString& controlName,
+                                        const std::function<ProjectInfo()>& information) {
+    using Value = QString (*)(const ProjectInfo&);
+    struct Field {
+        QString caption, value; // the control names
+        Value read;
+    };
+    const auto field = [](const char* stem, Value read) {
+        const QString s = QLatin1String(stem);
+        return Field{s + QLatin1String("Label"), s + QLatin1String("TextLabel"), read};
+    };
+    // The block's order: field i has caption text 2902 + i.
+    static const Field fields[] = {
+        field("ProjectName", [](const ProjectInfo& p) { return p.projectName; }),
+        field("DesignerName", [](const ProjectInfo& p) { return p.designerName; }),
+        field("Date", [](const ProjectInfo& p) { return reportDateText(p.currentDate); }),
+        field("ProjectStartDate", [](const ProjectInfo& p) { return reportDateText(p.projectStartDate); }),
+        field("ClientName", [](const ProjectInfo& p) { return p.clientName; }),
+        field("AddressLine1", [](const ProjectInfo& p) { return p.addressLine1; }),
+        field("AddressLine2", [](const ProjectInfo& p) { return p.addressLine2; }),
+        field("City", [](const ProjectInfo& p) { return p.city; }),
+        field("State", [](const ProjectInfo& p) { return p.State; }),
+        field("Zip", [](const ProjectInfo& p) { return p.zip; }),
+        field("Phone", [](const ProjectInfo& p) { return p.phone; }),
+        field("Fax", [](const ProjectInfo& p) { return p.fax; }),
+        field("Email", [](const ProjectInfo& p) { return p.email; }),
+    };
+    for (int i = 0; i < int(std::size(fields)); ++i) {
+        if (controlName == fields[i].caption) return GetResourceText(2902 + i);
+        if (controlName == fields[i].value) return fields[i].read(information());
+    }
+    return std::nullopt;
 }
 
 QString resourceWithColon(int id) {

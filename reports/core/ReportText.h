@@ -5,12 +5,14 @@
 
 #include "common/core/ResourceText.h"
 #include "common/core/VbError.h"
+#include "contracts/core/ProjectInformation.h"
 #include "reports/core/ReportLayout.h"
 
 #include <QDate>
 #include <QLocale>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace cvn {
 
@@ -36,6 +38,14 @@ QString reportDateText(const QDate& date);
 
 // Resource text `id` followed by ":".
 QString resourceWithColon(int id);
+
+// The project block of a report, from the project name to the e-mail: the
+// caption of a field ("ProjectNameLabel", texts 2902 to 2914 in the block's
+// order) or its value ("ProjectNameTextLabel", the dates as reports print
+// them); nothing for a control that is neither. The information is asked
+// for only when a value is.
+std::optional<QString> projectBlockText(const QString& controlName,
+                                        const std::function<ProjectInfo()>& information);
 
 // Error 438, "Object doesn't support this property or method": the printing
 // window does not offer a member that the report must read.

@@ -43,48 +43,7 @@ void walk(ReportLayout& report, const std::function<void(ReportSection&, ReportC
 Text frameText(const QString& name, ZoneReportKind kind, const ZoneReportSource& w) {
     if (name == QLatin1String("CVNTitleLabel")) return GetResourceText(1001);
     if (name == QLatin1String("TitleLabel")) return zoneReportTitle(kind, QDate::currentDate());
-    static const QStringList pairs = {QStringLiteral("ProjectName"),  QStringLiteral("DesignerName"),
-                                      QStringLiteral("Date"),         QStringLiteral("ProjectStartDate"),
-                                      QStringLiteral("ClientName"),   QStringLiteral("AddressLine1"),
-                                      QStringLiteral("AddressLine2"), QStringLiteral("City"),
-                                      QStringLiteral("State"),        QStringLiteral("Zip"),
-                                      QStringLiteral("Phone"),        QStringLiteral("Fax"),
-                                      QStringLiteral("Email")};
-    for (int i = 0; i < pairs.size(); ++i) {
-        if (name == pairs[i] + QStringLiteral("Label")) return GetResourceText(2902 + i);
-        if (name == pairs[i] + QStringLiteral("TextLabel")) {
-            const ProjectInfo info = w.projectInformation();
-            switch (i) {
-            case 0:
-                return info.projectName;
-            case 1:
-                return info.designerName;
-            case 2:
-                return reportDateText(info.currentDate);
-            case 3:
-                return reportDateText(info.projectStartDate);
-            case 4:
-                return info.clientName;
-            case 5:
-                return info.addressLine1;
-            case 6:
-                return info.addressLine2;
-            case 7:
-                return info.city;
-            case 8:
-                return info.State;
-            case 9:
-                return info.zip;
-            case 10:
-                return info.phone;
-            case 11:
-                return info.fax;
-            default:
-                return info.email;
-            }
-        }
-    }
-    return std::nullopt;
+    return projectBlockText(name, [&w] { return w.projectInformation(); });
 }
 
 // The fixed captions and inlet temperatures of the heat pump block.

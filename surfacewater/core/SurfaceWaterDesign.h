@@ -10,6 +10,7 @@
 #include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
 #include "engineering/core/EngineeringTypes.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QString>
 #include <array>
@@ -71,7 +72,7 @@ struct SurfaceWaterDesign : DesignCommon {
     double freezingTemp = 32;       // F
     double designTemp = 32;         // F
     double specificHeat = 1.0;      // Btu/(lb F)
-    double fluidDensity = 62.4;     // lb/ft3
+    double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
     double viscosity = 3.73849e-05; // lbf s/ft2
     bool fluidDataAvailable = true;
 

@@ -1,11 +1,11 @@
 #include "tools/core/Calculators.h"
 
 #include "common/core/NumberText.h"
+#include "engineering/core/FluidsList.h"
 
 namespace cvn::tools {
 
 namespace {
-constexpr double WaterDensity = 62.4; // lb/ft3
 constexpr double HoursPerDay = 24.0;
 constexpr double HpGpmFtConstant = 3960.0; // ft gpm per hp of water power
 } // namespace
@@ -15,7 +15,7 @@ double moistSpecificHeat(const SoilSample& s) {
 }
 
 double moistDensity(const SoilSample& s) {
-    return (WaterDensity * s.moisture + s.dryDensity * (100.0 - s.moisture)) / 100.0;
+    return (modFluidsList::WaterDensity * s.moisture + s.dryDensity * (100.0 - s.moisture)) / 100.0;
 }
 
 double thermalDiffusivity(const SoilSample& s) {

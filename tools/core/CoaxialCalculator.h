@@ -6,6 +6,7 @@
 // lb/ft3, lbf s/ft2.
 
 #include "engineering/core/CoaxialResistance.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QString>
 #include <array>
@@ -25,7 +26,7 @@ struct CoaxialBore {
     double singleBoreFlowRate = 2.5;                     // gpm
     double designTemp = 32;                              // F
     double specificHeat = 1.0;                           // Btu/(lb F)
-    double fluidDensity = 62.4;                          // lb/ft3
+    double fluidDensity = modFluidsList::WaterDensity;   // lb/ft3
     double viscosity = 3.73849e-05;                      // lbf s/ft2
 };
 

@@ -1,6 +1,7 @@
 #include "tools/core/ToolInputRules.h"
 
 #include "common/core/Units.h"
+#include "engineering/core/FluidsList.h"
 #include "engineering/core/GridFileReader.h"
 
 namespace cvn::tools {
@@ -43,8 +44,8 @@ const InputRuleRow<ToolInput> kRows[] = {
     {ToolInput::DesignTemperature, 12054, 0, 212, 32, temperature(), "°F", "°C"},
     {ToolInput::FluidSpecificHeat, 2216, 0, 10000, 1.0,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb °F)", "kJ/(kg K)"},
-    {ToolInput::FluidDensity, 12057, 0, 10000, 62.4, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
-     "kg/m³"},
+    {ToolInput::FluidDensity, 12057, 0, 10000, modFluidsList::WaterDensity,
+     UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³", "kg/m³"},
     {ToolInput::FluidViscosity, 12056, 0, 10000, 3.73849e-05,
      UnitConversion::scale(units::CentipoisePerLbfSFt2), "lbf s/ft²", "cP"},
     {ToolInput::BoreholeDepth, 12706, 0, 10000, 300, feet(), "ft", "m"},

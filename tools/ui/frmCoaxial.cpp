@@ -12,6 +12,7 @@
 #include "common/ui/NumericBox.h"
 #include "common/ui/RuleGuard.h"
 #include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidsList.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "tools/core/ToolInputRules.h"
 
@@ -211,8 +212,9 @@ void frmCoaxial::makeBoxes() {
     m_specificHeatBox =
         property(FLSpecificHeatText, UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry),
                  "###0.000", "###0.000", 1.0, &m_bore.specificHeat, ToolInput::FluidSpecificHeat);
-    m_densityBox = property(FLFluidDensityText, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00",
-                            "###0.00", 62.4, &m_bore.fluidDensity, ToolInput::FluidDensity);
+    m_densityBox =
+        property(FLFluidDensityText, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", "###0.00",
+                 modFluidsList::WaterDensity, &m_bore.fluidDensity, ToolInput::FluidDensity);
     m_viscosityBox = property(FLViscosityText, UnitConversion::scale(CentipoisePerLbfSFt2), "0.00#E-#",
                               "###0.000", 3.73849e-05, &m_bore.viscosity, ToolInput::FluidViscosity);
 
@@ -541,7 +543,7 @@ void frmCoaxial::FLFluidTypeCombo_Click() {
         FLPercentAntifreezeUpDown->setEnabled(false);
         m_percentAntifreeze = 100;
         m_bore.specificHeat = 1.0;
-        m_bore.fluidDensity = 62.4;
+        m_bore.fluidDensity = modFluidsList::WaterDensity;
     } else {
         int type = kNamedFluid;
         for (int t = 1; t <= 4; ++t)
@@ -575,7 +577,7 @@ void frmCoaxial::FLFluidTypeCombo_Change() {
         FLPercentAntifreezeText->setEnabled(false);
         FLPercentAntifreezeUpDown->setEnabled(false);
         m_bore.specificHeat = 1.0;
-        m_bore.fluidDensity = 62.4;
+        m_bore.fluidDensity = modFluidsList::WaterDensity;
         m_bore.viscosity = 3.7384927e-05;
     } else {
         int type = kNamedFluid;

@@ -11,6 +11,7 @@
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
 #include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidsList.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -221,7 +222,7 @@ void BHFluidPage::makeBoxes() {
     rho.pattern = QStringLiteral("###0.0");
     rho.minValue = 0;
     rho.maxValue = 10000;
-    rho.zeroDefault = 62.4;
+    rho.zeroDefault = modFluidsList::WaterDensity;
     m_density =
         told(new NumericBox(
                  FLFluidDensityText, ruled(rho, BhInput::FluidDensity), boxContext(m_ctx),
@@ -340,8 +341,8 @@ void BHFluidPage::FLPercentAntifreezeText_LostFocus() {
 // ---------------------------------------------------------------------------
 // Fluid list and percentage
 
-void BHFluidPage::applyWaterToPercentBox() {
-    d().percentAntifreeze = 100;
+void BHFluidPage::chooseWater() {
+    cvn::chooseWater(d());
     if (showText(m_percent, QStringLiteral("100"))) m_ctx.MarkCalculationStale();
     FLPercentAntifreezeText->setEnabled(false);
     FLPercentAntifreezeUpDown->setEnabled(false);
@@ -382,10 +383,7 @@ void BHFluidPage::FLFluidTypeCombo_Click() {
         if (t == text(2224 + f)) chosen = f;
 
     if (chosen == 0) {
-        d().fluidType = 0;
-        applyWaterToPercentBox();
-        d().specificHeat = 1.0;
-        d().fluidDensity = 62.4;
+        chooseWater();
     } else if (chosen >= 1 && chosen <= 4) {
         d().fluidType = chosen;
         FLFreezePointCombo->setCurrentIndex(FLFreezePointCombo->count() - 1);
@@ -415,10 +413,7 @@ void BHFluidPage::FLFluidTypeCombo_Change() {
     for (int f = 0; matched < 0 && f <= 6; ++f)
         if (t == text(2224 + f)) matched = f;
     if (matched == 0) {
-        d().fluidType = 0;
-        applyWaterToPercentBox();
-        d().specificHeat = 1.0;
-        d().fluidDensity = 62.4;
+        chooseWater();
     } else if (matched > 0) {
         d().fluidType = matched;
     } else {

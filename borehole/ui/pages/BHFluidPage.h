@@ -69,7 +69,8 @@ private:
     BoreholeDesign& d() const;
     void buildControls();
     void makeBoxes();
-    void applyWaterToPercentBox();
+    // Water chosen in the list: its properties, and the percentage box shows 100 and is locked.
+    void chooseWater();
     void showPercent(double value, const QString& pattern);
     void showProperties();
     void temperatureZeroRule(int index);

@@ -1,7 +1,6 @@
 // The Fluid page of the surface water window: inlet temperatures, flows and the fluid.
 #include "surfacewater/ui/pages/SWFluidPage.h"
 
-#include "engineering/core/FluidEntry.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Units.h"
@@ -9,6 +8,8 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
+#include "engineering/core/FluidEntry.h"
+#include "engineering/core/FluidsList.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/ui/SWHost.h"
@@ -226,7 +227,7 @@ void SWFluidPage::bindBoxes() {
     box(
         FLFluidDensityText,
         ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::KgM3PerLbFt3), "###0.00", 0.0, 10000.0,
-                  62.4, 0),
+                  modFluidsList::WaterDensity, 0),
               SwInput::FluidDensity),
         [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; });
     box(
@@ -407,7 +408,7 @@ void SWFluidPage::FLFluidTypeCombo_Click(int index) {
         d().percentAntifreeze = 100;
         d().freezingTemp = 32;
         d().specificHeat = 1.0;
-        d().fluidDensity = 62.4;
+        d().fluidDensity = modFluidsList::WaterDensity;
         setPercentBoxEnabled(false);
     } else {
         d().freezingTemp = kFreezingPointsF[6];
