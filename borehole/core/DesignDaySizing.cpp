@@ -15,6 +15,14 @@
 
 namespace cvn::bh {
 
+namespace {
+thread_local bool t_buildUnreadTables = false;
+}
+
+void buildUnreadTables(bool build) {
+    t_buildUnreadTables = build;
+}
+
 QString notSettledText(bool fixedLength) {
     if (fixedLength)
         return ProgramText(19301,
@@ -177,7 +185,11 @@ bool DesignDaySizing::gFunctionTableFits() const {
 }
 
 CalcStatus DesignDaySizing::computeFieldGFunction(GFunctionProgress* progress) {
-    const double H = gFunctionDepthNow();
+    return buildFieldGFunction(progress, gFunctionDepthNow());
+}
+
+CalcStatus DesignDaySizing::buildFieldGFunction(GFunctionProgress* progress, double H) {
+    m_tableUnbuilt = false;
     const double D = d.boreholeDiameter / 12.0;
     // The field's bores are read once a sizing: its trial depths build the
     // tables of the same bores.
@@ -196,14 +208,28 @@ CalcStatus DesignDaySizing::computeFieldGFunction(GFunctionProgress* progress) {
         if (status) m_fieldOf = fieldKey();
     }
     if (status)
-        status =
-            modGFunction::CalculateGFunction(progress, s.gFunctionTable, H, d.soilDiffusivity, D, m_field);
+        status = modGFunction::StartGFunction(progress, m_tableRows, s.gFunctionTable, H, d.soilDiffusivity,
+                                              D, m_field);
     else
         s.gFunctionTable.clear();
+    m_rowsSumming = static_cast<bool>(status);
     s.gFunctionDepth = status ? H : 0.0;
     s.gFunctionField = status ? fieldKey() : DesignDayState::FieldKey{};
-    publishGFunctionTable();
+    // Design Day reads a trial depth's table at its penalty's rows alone: the
+    // rows are summed as far as a penalty reads them, and the whole table
+    // once the sizing keeps it. Every other use takes the whole table now.
+    if (!status || !d.useGFunction || d.timeModeValue != 0 || t_buildUnreadTables) finishTable();
     return status;
+}
+
+void DesignDaySizing::finishTable() {
+    if (m_tableUnbuilt) {
+        (void)buildFieldGFunction(m_progress, s.gFunctionDepth);
+        m_tableUnbuilt = false;
+    }
+    if (m_rowsSumming) m_tableRows.sumUpTo(m_progress, s.gFunctionTable, GFunctionTable::LastTimeRow);
+    m_rowsSumming = false;
+    publishGFunctionTable();
 }
 
 // The field's g-function depends on the bore depth: a table built for
@@ -215,10 +241,25 @@ CalcStatus DesignDaySizing::followTrialDepth() {
     const double H = std::max(d.totalLength[0], d.totalLength[1]) / d.numberOfBoreholes;
     if (!(H > 0) || s.gFunctionDepth <= 0 || std::abs(H - s.gFunctionDepth) <= 0.01 * s.gFunctionDepth)
         return CalcStatus::success();
+    // Without a yearly ground load (the first year's sizing) the penalty is
+    // nought whatever the table holds: the table of this depth is built once
+    // a penalty of a yearly load or the results read it.
+    if (d.annualGroundLoad == 0.0 && !t_buildUnreadTables) {
+        s.gFunctionDepth = H;
+        m_tableUnbuilt = true;
+        return CalcStatus::success();
+    }
     return computeFieldGFunction(m_progress);
 }
 
+CalcStatus DesignDaySizing::buildUnbuiltTable() {
+    if (!m_tableUnbuilt) return CalcStatus::success();
+    return buildFieldGFunction(m_progress, s.gFunctionDepth);
+}
+
 void DesignDaySizing::publishGFunctionTable() {
+    if (m_rowsSumming) m_tableRows.sumUpTo(m_progress, s.gFunctionTable, GFunctionTable::LastTimeRow);
+    m_rowsSumming = false;
     d.gFunctionTable.clear();
     if (!s.gFunctionTable.complete()) return;
     for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
@@ -238,6 +279,16 @@ CalcStatus DesignDaySizing::updateTemperaturePenalty(ModeValues* unclamped) {
     const int b = gridFile ? 1 : CInt(d.patternRows[1]);
     CalcStatus st;
     if (d.useGFunction) {
+        // The table of the trial depth is read by a penalty of a yearly load;
+        // without one, the table held gives the same nought.
+        if (d.annualGroundLoad != 0.0)
+            if (const CalcStatus built = buildUnbuiltTable(); !built) return built;
+        if (m_rowsSumming && d.soilConductivity > 0.0) {
+            const int last =
+                TemperaturePenaltyLastTableRow(a, b, d.soilDiffusivity, d.numberOfYears, d.totalLength,
+                                               d.fixedBoreLength, d.fixedLengthMode);
+            m_tableRows.sumUpTo(m_progress, s.gFunctionTable, std::max(last, 0));
+        }
         st = CalculateTemperaturePenaltyGFunction(
             d.diffusionLimit, a, b, d.soilDiffusivity, d.soilConductivity, d.numberOfYears,
             d.annualGroundLoad, d.totalLength, d.fixedBoreLength, d.boreholeDiameter, d.fixedLengthMode,
@@ -381,7 +432,7 @@ int DesignDaySizing::iterateLengths() {
         d.numberOfYears = 1.0;
         d.annualGroundLoad = 0.0;
         if (calculatePulseResistances()) {
-            iterateLengthsOnce();
+            iterateLengthsPasses();
             firstYearGoverns =
                 !m_failed && std::max(d.totalLength[0], d.totalLength[1]) >
                                  std::max(lastYearDesign.totalLength[0], lastYearDesign.totalLength[1]);
@@ -391,9 +442,14 @@ int DesignDaySizing::iterateLengths() {
     }
     h = hooks;
     m_failed = false;
+    // The field the first year sizes is shown with its own table.
+    if (firstYearGoverns) firstYearGoverns = static_cast<bool>(buildUnbuiltTable());
+    if (firstYearGoverns) finishTable();
     if (!firstYearGoverns) {
         d = lastYearDesign;
         s = lastYearState;
+        m_tableUnbuilt = false;
+        m_rowsSumming = false; // the last year's table is whole
         m_failed = lastYearFailed;
         say(lastYearMessages);
         return passes;
@@ -421,6 +477,12 @@ int DesignDaySizing::iterateLengths() {
 }
 
 int DesignDaySizing::iterateLengthsOnce() {
+    const int passes = iterateLengthsPasses();
+    finishTable();
+    return passes;
+}
+
+int DesignDaySizing::iterateLengthsPasses() {
     using State = LengthRootSolve::State;
     constexpr double HeldLength = 0.000001; // a side without length, during the passes
     int iterations = 0;

@@ -137,6 +137,12 @@ private:
 // change, in the user's language.
 QString notSettledText(bool fixedLength);
 
+// true: a sizing builds its field's whole table at every trial depth, also
+// where no penalty reads it (the tables the sizing that builds only the
+// rows its penalties read must give again). For the tests and benchmarks;
+// on this thread.
+void buildUnreadTables(bool build);
+
 class DesignDaySizing {
 public:
     DesignDaySizing(BoreholeDesign& design, DesignDayState& state, SizingHooks hooks);
@@ -156,6 +162,9 @@ public:
     void calculateDesignLengths(); // any error: both lengths 1
     void countNeighbours();
     CalcStatus computeFieldGFunction(GFunctionProgress* progress);
+    // The table of the depth a trial without a yearly ground load left
+    // unbuilt (its penalty reads none), built now.
+    CalcStatus buildUnbuiltTable();
     // The table holds the field of the design at the depth computeFieldGFunction
     // would build it for now (and no input has marked it stale since).
     bool gFunctionTableFits() const;
@@ -193,9 +202,16 @@ public:
     void publishGFunctionTable();
 
 private:
-    // One sizing for the prediction time the design holds.
+    // One sizing for the prediction time the design holds, its table whole
+    // after it.
     int iterateLengthsOnce();
+    // Its passes: a trial depth's table holds the rows its penalties read.
+    int iterateLengthsPasses();
+    // The table of the last trial depth built whole (where a trial left it
+    // unbuilt or summed it in part) and published.
+    void finishTable();
     double gFunctionDepthNow() const; // ft, the depth the table is built for
+    CalcStatus buildFieldGFunction(GFunctionProgress* progress, double H);
     DesignDayState::FieldKey fieldKey() const;
     // The lengths the equation gives with no penalty (0 where it gives none).
     ModeValues lengthsWithoutPenalty() const;
@@ -213,6 +229,11 @@ private:
     // they come from.
     BoreField m_field;
     std::optional<DesignDayState::FieldKey> m_fieldOf;
+    // s.gFunctionDepth is a trial's depth whose table is not built yet.
+    bool m_tableUnbuilt = false;
+    // s.gFunctionTable summed row by row by m_tableRows, not whole yet.
+    modGFunction::TableRows m_tableRows;
+    bool m_rowsSumming = false;
 };
 
 } // namespace cvn::bh

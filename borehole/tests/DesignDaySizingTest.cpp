@@ -1169,14 +1169,17 @@ TEST(DesignDaySizing, AGridFileFieldIsSizedAsTheSamePatternField) {
 namespace {
 
 // A design of the field's bores from a grid file in metres, its loads the
-// two-zone example's times `loads`, sized with the g-function; held false:
-// every table of the sizing groups the field afresh.
+// two-zone example's times `loads`, sized with the g-function; plain: every
+// table of the sizing groups the field afresh and is summed whole at every
+// trial depth, also where no penalty reads it.
 struct GroupedSizing {
     Sized sized;
-    long groupings = 0;
+    long groupings = 0, tables = 0;
+    std::vector<std::array<double, 2>> table; // the table the sizing shows
 };
 
-GroupedSizing sizeGridField(const BoreField& field, double loads, bool held) {
+GroupedSizing sizeGridField(const BoreField& field, double loads, bool plain, double coolingHours = 1500,
+                            double heatingHours = 1200) {
     QFile f(documentsFile(QStringLiteral("\\Grid Files\\shaped.grd"), true));
     EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write("Metric\r\n");
@@ -1186,7 +1189,7 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool held) {
                     .arg(field.coordinates[size_t(i)][1], 0, 'f', 3)
                     .toLatin1());
     f.close();
-    BoreholeDesign d = fieldDesign(1500, 1200, 85, 15);
+    BoreholeDesign d = fieldDesign(coolingHours, heatingHours, 85, 15);
     for (int z = 0; z < d.zoneNumber; ++z) {
         const auto& zone = d.ZoneList[z];
         for (int m = 0; m < 2; ++m) {
@@ -1202,12 +1205,17 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool held) {
     d.patternRows = {double(field.count), 1};
     d.numberOfYears = 10;
     d.useGFunction = true;
-    modGFunction::holdTableGroupings(held);
-    const long before = modGFunction::tableGroupingsOnThisThread();
+    modGFunction::holdTableGroupings(!plain);
+    buildUnreadTables(plain);
+    const long groupings = modGFunction::tableGroupingsOnThisThread();
+    const long tables = modGFunction::tablesSummedOnThisThread();
     GroupedSizing out;
     out.sized = size(d);
-    out.groupings = modGFunction::tableGroupingsOnThisThread() - before;
+    out.groupings = modGFunction::tableGroupingsOnThisThread() - groupings;
+    out.tables = modGFunction::tablesSummedOnThisThread() - tables;
+    out.table = d.gFunctionTable;
     modGFunction::holdTableGroupings(true);
+    buildUnreadTables(false);
     return out;
 }
 
@@ -1217,9 +1225,13 @@ GroupedSizing sizeGridField(const BoreField& field, double loads, bool held) {
 // trials of the length root's search back to the depth it settles on. The
 // field's pair distances are grouped once for all of them, whatever its
 // shape: sites and clusters far apart are grouped as far as their pairs
-// reach short of the gap between them, compact fields whole. Every table is
-// the one its own depth's grouping gives: the lengths are those of the
-// sizing that groups the field afresh for each table.
+// reach short of the gap between them, compact fields whole (clusters are
+// grouped again where the kept depth's table reaches further); a trial's
+// table is summed as far as its penalty reads it (its pairs reach less far
+// than the whole table's), the kept depth's table whole, and the first
+// year's trials, whose penalty without a yearly load reads none, build
+// none. The lengths and the table shown are those of the plain sizing,
+// which groups the field afresh for each table and sums every table whole.
 TEST(DesignDaySizing, ATrialDepthTakesTheFieldsGroupsOnce) {
     QTemporaryDir docs;
     ASSERT_TRUE(docs.isValid());
@@ -1229,7 +1241,8 @@ TEST(DesignDaySizing, ATrialDepthTakesTheFieldsGroupsOnce) {
         const char* name;
         test::FieldShape shape;
         int bores;
-        double size, loads;
+        double size, loads, cool = 1500, heat = 1200;
+        long groupings = 1;
     };
     const Case cases[] = {
         {"a lattice and one bore 99 km off", test::FieldShape::LatticeFar, 600, 99000, 40},
@@ -1237,17 +1250,33 @@ TEST(DesignDaySizing, ATrialDepthTakesTheFieldsGroupsOnce) {
         {"16 clusters over 100 km", test::FieldShape::Clusters, 640, 100000, 40},
         {"random bores over 120 m", test::FieldShape::Random, 400, 120, 30},
         {"random bores over 100 km", test::FieldShape::Random, 300, 100000, 30},
+        // Loads the ground takes up over the years: the search tries depths
+        // far beyond the first and the kept one.
+        {"two sites, cooling the year through", test::FieldShape::TwoSites, 601, 150000, 40, 2500, 300},
+        {"16 clusters, cooling the year through", test::FieldShape::Clusters, 650, 100000, 70, 2500, 300},
+        {"16 clusters, cooling alone", test::FieldShape::Clusters, 654, 100000, 70, 2000, 100},
+        // The kept depth's whole table reaches further than the first
+        // trial's groups are exact to: the field is grouped again for it
+        // (the trials in between take the first groups).
+        {"16 clusters, the kept depth deeper", test::FieldShape::Clusters, 701, 100000, 40, 2500, 300, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BoreField field = test::shapedField(c.shape, c.bores, c.size);
-        const GroupedSizing held = sizeGridField(field, c.loads, true);
-        const GroupedSizing afresh = sizeGridField(field, c.loads, false);
-        EXPECT_EQ(held.groupings, 1);
-        EXPECT_GT(afresh.groupings, 2) << "the sizing builds its table at several depths";
+        const GroupedSizing held = sizeGridField(field, c.loads, false, c.cool, c.heat);
+        const GroupedSizing plain = sizeGridField(field, c.loads, true, c.cool, c.heat);
+        EXPECT_EQ(held.groupings, c.groupings);
+        EXPECT_GE(plain.tables, 3) << "the sizing builds its table at several depths";
+        EXPECT_LT(held.tables, plain.tables) << "the first year's trials build no table";
         for (int m = 0; m < 2; ++m)
-            EXPECT_NEAR(held.sized.length[m], afresh.sized.length[m], 1e-9 * afresh.sized.length[m]) << m;
+            EXPECT_NEAR(held.sized.length[m], plain.sized.length[m], 1e-9 * plain.sized.length[m]) << m;
         EXPECT_GT(std::max(held.sized.length[0], held.sized.length[1]) / c.bores, 100.0) << "ft a bore";
+        ASSERT_EQ(held.table.size(), 41u);
+        ASSERT_EQ(plain.table.size(), 41u);
+        for (size_t r = 0; r < 41; ++r) {
+            EXPECT_EQ(held.table[r][0], plain.table[r][0]) << r;
+            EXPECT_NEAR(held.table[r][1], plain.table[r][1], 1e-12 * std::fabs(plain.table[r][1])) << r;
+        }
     }
     if (oldDocs.isNull())
         qunsetenv("CORVANE_DOCUMENTS");

@@ -1470,29 +1470,31 @@ double panelStart(int j) {
     return std::log(1.5) - 2.5 + PanelWidth * j;
 }
 
-// Gauss nodes of the table's panels 0..count-1: x^2 and weight * kernel.
-struct TablePanels {
-    std::vector<double> x2, weight; // 8 per panel
-    explicit TablePanels(int count) {
-        x2.reserve(static_cast<size_t>(count) * 8);
-        weight.reserve(static_cast<size_t>(count) * 8);
-        for (int j = 0; j < count; ++j) {
-            const double u0 = panelStart(j);
-            for (size_t i = 0; i < 8; ++i) {
-                const double x = std::exp(u0 + PanelWidth * (GaussNode[i] + 1.0) / 2.0);
-                x2.push_back(x * x);
-                weight.push_back(PanelWidth / 2.0 * GaussWeight[i] * lineKernel(x));
-            }
+// Gauss nodes of the table's panels 0..count-1: x^2 and weight * kernel, 8
+// per panel.
+void tablePanels(int count, std::vector<double>& x2, std::vector<double>& weight) {
+    x2.clear();
+    weight.clear();
+    x2.reserve(static_cast<size_t>(count) * 8);
+    weight.reserve(static_cast<size_t>(count) * 8);
+    for (int j = 0; j < count; ++j) {
+        const double u0 = panelStart(j);
+        for (size_t i = 0; i < 8; ++i) {
+            const double x = std::exp(u0 + PanelWidth * (GaussNode[i] + 1.0) / 2.0);
+            x2.push_back(x * x);
+            weight.push_back(PanelWidth / 2.0 * GaussWeight[i] * lineKernel(x));
         }
     }
-    double panel(int j, double rho2) const {
-        const size_t base = static_cast<size_t>(j) * 8;
-        double sum = 0.0;
-        for (size_t i = base; i < base + 8; ++i)
-            sum += weight[i] * std::exp(-rho2 * x2[i]);
-        return sum;
-    }
-};
+}
+
+// Panel j of a pair at rho^2 = rho2.
+double tablePanel(const std::vector<double>& x2, const std::vector<double>& weight, int j, double rho2) {
+    const size_t base = static_cast<size_t>(j) * 8;
+    double sum = 0.0;
+    for (size_t i = base; i < base + 8; ++i)
+        sum += weight[i] * std::exp(-rho2 * x2[i]);
+    return sum;
+}
 
 // Number of table panels that a pair at rho = r/H needs: the rest lie beyond
 // exp(-CutExponent).
@@ -1532,11 +1534,14 @@ double BorePairGValue(double r, double H, double t, double alpha) {
 
 namespace {
 // The distance (m) from which a pair's response is 0 at every time point of
-// the table for bores H deep: all its panels lie beyond the cut.
-double silentFrom(double H) {
+// the table for bores H deep: all its panels lie beyond the cut. With
+// `row`: at the time points up to that row (its panels from 40 - row on lie
+// beyond the cut).
+double silentFrom(double H, int row = GFunctionTable::LastTimeRow) {
     const double h = std::fabs(H);
-    double r = h * std::sqrt(CutExponent) / std::exp(panelStart(0)) * (1.0 + 1e-9);
-    while (panelsNeeded(r / h) > 0)
+    const int panels = GFunctionTable::LastTimeRow - row;
+    double r = h * std::sqrt(CutExponent) / std::exp(panelStart(panels)) * (1.0 + 1e-9);
+    while (panelsNeeded(r / h) > panels)
         r *= 1.0 + 1e-6;
     return r;
 }
@@ -1660,6 +1665,7 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
 }
 
 thread_local long tableGroupings = 0;
+thread_local long tablesSummed = 0;
 thread_local bool groupingsHeld = true;
 
 // The groups of a field's pair distances depend on its bores alone, not on
@@ -1667,8 +1673,11 @@ thread_local bool groupingsHeld = true;
 // each trial depth groups the same bores once. The bores last grouped on
 // this thread are kept with their groups, good for the depths whose
 // response ends below the distance they are exact to.
-const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProgress* progress,
-                                           double silent) {
+// needed: the distance the groups taken must be exact to (those held may be
+// exact to less than silent); the field is grouped afresh for silent where
+// they are not.
+const NearGroups& groupsOf(const BoreField& field, GFunctionProgress* progress, double silent,
+                           double needed) {
     thread_local struct {
         BoreField field;
         NearGroups groups;
@@ -1683,14 +1692,14 @@ const std::vector<DistanceGroup>& groupsOf(const BoreField& field, GFunctionProg
                 return false;
         return true;
     };
-    if (!groupingsHeld || !sameBores() || !(silent <= last.groups.exactTo)) {
+    if (!groupingsHeld || !sameBores() || !(needed <= last.groups.exactTo)) {
         last.held = false;
         ++tableGroupings;
         last.groups = groupNearDistances(field, progress, silent);
         last.field = field;
         last.held = true;
     }
-    return last.groups.groups;
+    return last.groups;
 }
 } // namespace
 
@@ -1698,56 +1707,91 @@ long tableGroupingsOnThisThread() {
     return tableGroupings;
 }
 
+long tablesSummedOnThisThread() {
+    return tablesSummed;
+}
+
 void holdTableGroupings(bool held) {
     groupingsHeld = held;
 }
 
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
-                         double rb, double H, double alpha) {
-    const int n = field.count;
-    const double ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
+void TableRows::start(GFunctionProgress* progress, const BoreField& field, double rb, double H,
+                      double alpha) {
+    ++tablesSummed;
+    m_n = field.count;
+    m_rb = rb;
+    m_H = H;
+    m_alpha = alpha;
+    m_ts = alpha != 0.0 ? H * H / (9.0 * alpha) : 0.0;
     if (progress) progress->setValue(progress->minimum());
+    m_field = &field;
+    // The field's groups held from a table of another depth serve the rows
+    // whose pairs end short of where they are exact; the rows beyond take
+    // the field grouped for this depth (takeGroups).
+    takeGroups(progress, 0.0);
+}
+
+void TableRows::takeGroups(GFunctionProgress* progress, double needed) {
+    const double H = m_H;
     // Pairs from this far on add nothing; a table of no time scale sums no pairs.
-    const double silent = ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
-    const std::vector<DistanceGroup>& groups = groupsOf(field, progress, silent);
+    const double silent = m_ts != 0.0 && H != 0.0 ? silentFrom(H) : std::numeric_limits<double>::infinity();
+    const NearGroups& near = groupsOf(*m_field, progress, silent, needed);
+    m_exactTo = near.exactTo;
+    m_next = 0;
+    m_pairs.clear();
 
     // Pair responses by distance, built up from the latest time point back:
     // the value at row r is the sum of panels 40 - r and above.
-    struct Pair {
-        double rho2, count, value;
-        int panels;
-    };
-    std::vector<Pair> pairs;
     int panelCount = GFunctionTable::LastTimeRow + 1;
-    if (ts != 0.0 && H != 0.0) {
-        for (const DistanceGroup& group : groups) {
-            const double r = group.distance != 0.0 ? group.distance : rb;
+    if (m_ts != 0.0 && H != 0.0) {
+        for (const DistanceGroup& group : near.groups) {
+            const double r = group.distance != 0.0 ? group.distance : m_rb;
             const double rho = std::fabs(r / H);
             if (rho == 0.0) raise(ErrDivisionByZero);
-            pairs.push_back({rho * rho, group.orderedPairs, 0.0, panelsNeeded(rho)});
-            panelCount = std::max(panelCount, pairs.back().panels);
+            m_pairs.push_back({rho * rho, group.orderedPairs, 0.0, panelsNeeded(rho)});
+            panelCount = std::max(panelCount, m_pairs.back().panels);
         }
     }
-    const TablePanels panels(ts != 0.0 ? panelCount : 0);
+    tablePanels(m_ts != 0.0 ? panelCount : 0, m_x2, m_weight);
+}
 
-    for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r) {
+void TableRows::sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int row) {
+    const int last = std::min(row, GFunctionTable::LastTimeRow);
+    // Rows whose pairs reach past where the groups are exact are summed from
+    // the field grouped for this depth, from the first row on again.
+    if (last >= m_next && m_ts != 0.0 && m_H != 0.0 && !(silentFrom(m_H, last) <= m_exactTo))
+        takeGroups(progress, std::numeric_limits<double>::infinity());
+    for (; m_next <= last; ++m_next) {
+        const int r = m_next;
         const double lambda = -15.0 + r / 2.0;
         setProgress(progress, 50.0 + 2.5 * (lambda + 15.0));
-        if (ts == 0.0) break;
-        const double t = std::exp(lambda) * ts;
+        if (m_ts == 0.0) {
+            m_next = GFunctionTable::LastTimeRow + 1; // a table of no time scale has no rows
+            break;
+        }
+        const double t = std::exp(lambda) * m_ts;
         const int first = GFunctionTable::LastTimeRow - r; // the panel starting at this time point
         double neighbours = 0.0;
-        for (Pair& p : pairs) {
-            const int last = r == 0 ? p.panels - 1 : first;
-            for (int j = last; j >= first; --j)
-                if (j < p.panels) p.value += panels.panel(j, p.rho2);
+        for (Pair& p : m_pairs) {
+            // A pair whose panels all lie beyond this row's adds nothing yet.
+            if (p.panels <= first) continue;
+            const int top = r == 0 ? p.panels - 1 : first;
+            for (int j = top; j >= first; --j)
+                p.value += tablePanel(m_x2, m_weight, j, p.rho2);
             neighbours += p.count * p.value;
         }
-        const double single = SingleBoreGValue(rb, H, t, alpha, lambda);
-        const double g = n >= 2 ? single + neighbours / n : single;
+        const double single = SingleBoreGValue(m_rb, m_H, t, m_alpha, lambda);
+        const double g = m_n >= 2 ? single + neighbours / m_n : single;
         table.set(r, 0, lambda);
         table.set(r, 1, g);
     }
+}
+
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
+                         double rb, double H, double alpha) {
+    TableRows rows;
+    rows.start(progress, field, rb, H, alpha);
+    rows.sumUpTo(progress, table, GFunctionTable::LastTimeRow);
 }
 
 CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
@@ -1775,8 +1819,8 @@ CalcStatus BuildFieldOfTable(BoreField& field, double D, int a, int b, double S,
     return CalcStatus::success();
 }
 
-CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
-                              double diffusivity, double D, const BoreField& field) {
+CalcStatus StartGFunction(GFunctionProgress* progress, TableRows& rows, GFunctionTable& table, double H,
+                          double diffusivity, double D, const BoreField& field) {
     table.clear();
     if (!(H > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDepth);
     if (!(diffusivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveDiffusivity);
@@ -1786,15 +1830,17 @@ CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table
     const double Hm = H * MetrePerFoot;
     const double rb = (D / 2.0) * MetrePerFoot;
     const double alpha = diffusivity / units::SqftDayPerSqmSecond;
-
-    GFunctionTable working;
-    working.redim();
-    SumFiniteLineSource(progress, working, field, rb, Hm, alpha);
+    rows.start(progress, field, rb, Hm, alpha);
     table.redim();
-    for (int r = 0; r < GFunctionTable::LastRow; ++r)
-        for (int c = 0; c < 2; ++c)
-            if (working.hasValue(r, c)) table.set(r, c, working.value(r, c));
     return CalcStatus::success();
+}
+
+CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
+                              double diffusivity, double D, const BoreField& field) {
+    TableRows rows;
+    const CalcStatus started = StartGFunction(progress, rows, table, H, diffusivity, D, field);
+    if (started) rows.sumUpTo(progress, table, GFunctionTable::LastTimeRow);
+    return started;
 }
 
 } // namespace modGFunction

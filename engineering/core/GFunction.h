@@ -63,11 +63,44 @@ double BorePairGValue(double r, double H, double t, double alpha);
 void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
                          double H, double alpha);
 
+// A field's table summed row by row from the earliest time point on: a
+// reader of a few early rows (a trial depth's penalty) has those summed
+// alone, and the later rows only once it reads them. Each row is the one
+// SumFiniteLineSource gives.
+class TableRows {
+public:
+    // The field's groups taken for bores H deep (rb, H in m, alpha in m2/s);
+    // no row summed yet.
+    void start(GFunctionProgress* progress, const BoreField& field, double rb, double H, double alpha);
+    // Rows up to `row` (at most 40) summed into table, from the first not
+    // summed yet on. The field given to start is read again here: it must
+    // outlive the sums.
+    void sumUpTo(GFunctionProgress* progress, GFunctionTable& table, int row);
+    // The rows summed: 0..rowsSummed() - 1.
+    int rowsSummed() const { return m_next; }
+
+private:
+    // The groups of the field, those held where they are exact to needed.
+    void takeGroups(GFunctionProgress* progress, double needed);
+    const BoreField* m_field = nullptr;
+    double m_exactTo = 0.0;
+    struct Pair {
+        double rho2, count, value;
+        int panels;
+    };
+    std::vector<Pair> m_pairs;
+    std::vector<double> m_x2, m_weight; // Gauss nodes of the panels: x^2, weight * kernel
+    int m_n = 0, m_next = 0;
+    double m_rb = 0.0, m_H = 0.0, m_alpha = 0.0, m_ts = 0.0;
+};
+
 // The groupings of a field's pair distances the tables summed on this thread
 // made: a table of the bores last grouped here takes their groups as long as
 // its depth's response ends short of the distance they are exact to. For the
 // tests and benchmarks that hold a sizing to grouping its field once.
 long tableGroupingsOnThisThread();
+// The tables started (summed whole or row by row) on this thread.
+long tablesSummedOnThisThread();
 // held false: every table on this thread groups its field afresh (the
 // tables the held groups must give again).
 void holdTableGroupings(bool held);
@@ -92,6 +125,10 @@ void holdTableGroupings(bool held);
 // builds its field's table at each trial depth reads its bores once.
 [[nodiscard]] CalcStatus CalculateGFunction(GFunctionProgress* progress, GFunctionTable& table, double H,
                                             double diffusivity, double D, const BoreField& field);
+// The same table started (it fails as CalculateGFunction does, the table
+// left empty), dimensioned without rows: rows.sumUpTo sums the rows read.
+[[nodiscard]] CalcStatus StartGFunction(GFunctionProgress* progress, TableRows& rows, GFunctionTable& table,
+                                        double H, double diffusivity, double D, const BoreField& field);
 
 } // namespace modGFunction
 } // namespace cvn

@@ -4,7 +4,9 @@
 #include "engineering/core/PipeResistance.h"
 #include "engineering/core/VbMath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace cvn::modCalculations {
 
@@ -92,6 +94,40 @@ CalcStatus CalculateTemperaturePenaltyLineSource(double separation, double diffu
     return status;
 }
 
+namespace {
+// ln(t/ts) of the prediction time for the penalty's bore depth; none for a
+// field without depth (no long-term response).
+std::optional<double> penaltyTime(int a, int b, double diffusivity, double years, const ModeValues& lengths,
+                                  double fixedBoreLength, bool fixedLengthMode) {
+    const double H = fixedLengthMode ? fixedBoreLength
+                                     : vbmath::div(lengths[0] > lengths[1] ? lengths[0] : lengths[1],
+                                                   static_cast<double>(a) * b);
+    if (!(H > 0.0)) return std::nullopt;
+    const double alpha = diffusivity / units::SqftDayPerSqmSecond;
+    const double Hm = H * units::MetrePerFoot;
+    const double ts = vbmath::div(Hm * Hm, 9.0 * alpha);
+    const double t = years * 365.0 * 24.0 * 3600.0;
+    return vbmath::log(vbmath::div(t, ts));
+}
+
+// The first of the two rows the penalty interpolates between (the last
+// row alone past it, the first alone before it).
+int penaltyRow(double lambda) {
+    if (lambda < -15.0) return 0;
+    if (lambda > 5.0) return GFunctionTable::LastTimeRow;
+    return static_cast<int>(std::floor(2.0 * (lambda + 15.0)));
+}
+} // namespace
+
+int TemperaturePenaltyLastTableRow(int a, int b, double diffusivity, double years, const ModeValues& lengths,
+                                   double fixedBoreLength, bool fixedLengthMode) {
+    const std::optional<double> lambda =
+        penaltyTime(a, b, diffusivity, years, lengths, fixedBoreLength, fixedLengthMode);
+    if (!lambda) return -1;
+    if (*lambda < -15.0 || *lambda > 5.0) return penaltyRow(*lambda);
+    return std::min(penaltyRow(*lambda) + 1, GFunctionTable::LastTimeRow);
+}
+
 CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, int b, double diffusivity,
                                                 double conductivity, double years, double annualGroundLoad,
                                                 const ModeValues& lengths, double fixedBoreLength,
@@ -101,20 +137,25 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
     penalties = {0.0, 0.0};
     if (unclampedPenalties) *unclampedPenalties = {0.0, 0.0};
     if (!(conductivity > 0.0)) return CalcStatus::fail(CalcFailure::NonPositiveConductivity);
-    if (!table.complete()) return CalcStatus::fail(CalcFailure::NoGFunctionTable);
+    // The rows read hold their values (a table summed row by row as far as
+    // they); a table without them is none.
+    const auto rowsHeld = [&table](int last) {
+        for (int r = 0; r <= last; ++r)
+            if (!table.hasValue(r, 0) || !table.hasValue(r, 1)) return false;
+        return true;
+    };
+    if (!rowsHeld(0)) return CalcStatus::fail(CalcFailure::NoGFunctionTable);
 
-    const double H = fixedLengthMode ? fixedBoreLength
-                                     : vbmath::div(lengths[0] > lengths[1] ? lengths[0] : lengths[1],
-                                                   static_cast<double>(a) * b);
     // A field without depth has no long-term response: no penalty, as the
     // line source gives for a zero length.
-    if (!(H > 0.0)) return CalcStatus::success();
+    const std::optional<double> time =
+        penaltyTime(a, b, diffusivity, years, lengths, fixedBoreLength, fixedLengthMode);
+    if (!time) return CalcStatus::success();
+    const double lambda = *time;
+    if (!rowsHeld(TemperaturePenaltyLastTableRow(a, b, diffusivity, years, lengths, fixedBoreLength,
+                                                 fixedLengthMode)))
+        return CalcStatus::fail(CalcFailure::NoGFunctionTable);
     const double rb = boreDiameter / 24.0;
-    const double alpha = diffusivity / units::SqftDayPerSqmSecond;
-    const double Hm = H * units::MetrePerFoot;
-    const double ts = vbmath::div(Hm * Hm, 9.0 * alpha);
-    const double t = years * 365.0 * 24.0 * 3600.0;
-    const double lambda = vbmath::log(vbmath::div(t, ts));
 
     double g = 0.0;
     if (lambda < -15.0) {
@@ -122,7 +163,7 @@ CalcStatus CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, in
     } else if (lambda > 5.0) {
         g = table.value(GFunctionTable::LastTimeRow, 1);
     } else {
-        const int c = static_cast<int>(std::floor(2.0 * (lambda + 15.0)));
+        const int c = penaltyRow(lambda);
         g = (1.0 - (lambda - table.value(c, 0)) / 0.5) * table.value(c, 1) +
             (1.0 - (table.value(c + 1, 0) - lambda) / 0.5) * table.value(c + 1, 1);
     }

@@ -39,9 +39,15 @@ CalculateTemperaturePenaltyLineSource(double separation, double diffusionLimit, 
 // returned). A diffusivity of 0 or a bore depth of 0 raises VbError 11, a
 // prediction time of 0 or below VbError 5 (ln of a non-positive time).
 // A conductivity of 0 or below gives zero penalties and returns the failure;
-// a table without calculated rows returns NoGFunctionTable with zero penalties.
+// a table without the rows it reads returns NoGFunctionTable with zero penalties.
 // unclampedPenalties, when given, receives the penalties before the
 // replacement by 1000 (the length solve needs their sign and size).
+// The last row of the g-function table CalculateTemperaturePenaltyGFunction
+// reads for these inputs (it reads rows up to it, and no later one); -1 for
+// a field without depth, whose penalty reads none.
+int TemperaturePenaltyLastTableRow(int a, int b, double diffusivity, double years, const ModeValues& lengths,
+                                   double fixedBoreLength, bool fixedLengthMode);
+
 [[nodiscard]] CalcStatus
 CalculateTemperaturePenaltyGFunction(double diffusionLimit, int a, int b, double diffusivity,
                                      double conductivity, double years, double annualGroundLoad,

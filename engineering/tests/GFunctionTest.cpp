@@ -3,6 +3,7 @@
 
 #include "TestTexts.h"
 #include "engineering/core/TemperaturePenalty.h"
+#include "engineering/tests/FieldShapes.h"
 
 #include "common/core/Folders.h"
 #include "common/core/VbError.h"
@@ -958,4 +959,89 @@ TEST(GFunction, WhatASumKeepsIsKeyedOnEveryInputItReads) {
         EXPECT_EQ(sum(changed), expected) << c.what;
         EXPECT_EQ(sum(c.base), fresh(c.base)) << c.what << ", back to the base";
     }
+}
+
+// The penalty reads the rows around ln(t/ts) of its bore depth and no later
+// one: a table summed as far as the row it names gives the same penalty as
+// the whole table, one summed a row short gives none. ln(t/ts) by hand for
+// the 300 ft bore (ts = 8.64e8 s, 27.4 years): -1.008 for 10 years (rows 27
+// and 28), -3.311 for one (rows 23 and 24), past 5 from 4066 years on (row
+// 40 alone), below -15 within 4.4 minutes (row 0 alone).
+TEST(GFunctionPenalty, ReadsTheRowsItNamesAlone) {
+    const GFunctionTable whole = sumGrid(2, 2, 6);
+    struct Case {
+        double years;
+        int last;
+    };
+    const Case cases[] = {{10, 28}, {5000, 40}, {1e-6, 0}, {1, 24}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.years);
+        EXPECT_EQ(modCalculations::TemperaturePenaltyLastTableRow(2, 2, 1.0, c.years, {1200, 1000}, 0, false),
+                  c.last);
+        EXPECT_EQ(modCalculations::TemperaturePenaltyLastTableRow(9, 9, 1.0, c.years, {0, 0}, 300, true),
+                  c.last)
+            << "a fixed length reads its own depth";
+        ModeValues full{}, part{};
+        ASSERT_TRUE(modCalculations::CalculateTemperaturePenaltyGFunction(
+            30, 2, 2, 1.0, 1.2, c.years, 50, {1200, 1000}, 0, 6, false, full, whole));
+        for (const int rows : {c.last + 1, c.last}) {
+            GFunctionTable t;
+            t.redim();
+            for (int r = 0; r < rows; ++r)
+                for (int col = 0; col < 2; ++col)
+                    t.set(r, col, whole.value(r, col));
+            const CalcStatus s = modCalculations::CalculateTemperaturePenaltyGFunction(
+                30, 2, 2, 1.0, 1.2, c.years, 50, {1200, 1000}, 0, 6, false, part, t);
+            if (rows > c.last) {
+                EXPECT_TRUE(s.ok());
+                EXPECT_EQ(part, full);
+            } else {
+                EXPECT_EQ(s.failure, CalcFailure::NoGFunctionTable) << "row " << c.last << " unsummed";
+            }
+        }
+    }
+    EXPECT_EQ(modCalculations::TemperaturePenaltyLastTableRow(2, 2, 1.0, 10, {0, 0}, 0, false), -1)
+        << "a field without depth reads no row";
+}
+
+// A table summed row by row gives the rows of the table summed whole, each
+// as far as asked and no further. A field of bores over 100 km grouped for
+// a shallow depth has groups exact to short of the deep table's reach: the
+// deep table's early rows take them, and its later rows the field grouped
+// again for its depth, once; every row is that of the table whose field is
+// grouped afresh.
+TEST(GFunction, RowsSummedInTurnAreThoseOfTheWholeTable) {
+    const BoreField field = test::shapedField(test::FieldShape::Random, 300, 100000);
+    const double deep = 600;
+    holdTableGroupings(false);
+    GFunctionTable afresh;
+    afresh.redim();
+    SumFiniteLineSource(nullptr, afresh, field, rb, deep, alpha);
+    GFunctionTable shallow;
+    shallow.redim();
+    SumFiniteLineSource(nullptr, shallow, field, rb, 50, alpha); // groups the field for 50 m
+    holdTableGroupings(true);
+
+    const long groupings = tableGroupingsOnThisThread();
+    TableRows rows;
+    rows.start(nullptr, field, rb, deep, alpha);
+    GFunctionTable t;
+    t.redim();
+    for (const int upTo : {0, 12, 20}) {
+        rows.sumUpTo(nullptr, t, upTo);
+        EXPECT_EQ(rows.rowsSummed(), upTo + 1);
+        for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
+            if (r <= upTo)
+                EXPECT_EQ(t.value(r, 1), afresh.value(r, 1)) << upTo << " " << r;
+            else
+                EXPECT_FALSE(t.hasValue(r, 1)) << upTo << " " << r;
+    }
+    EXPECT_EQ(tableGroupingsOnThisThread(), groupings) << "the early rows take the groups held";
+    rows.sumUpTo(nullptr, t, GFunctionTable::LastTimeRow);
+    EXPECT_EQ(tableGroupingsOnThisThread(), groupings + 1) << "the later rows reach further";
+    EXPECT_TRUE(t.complete());
+    for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
+        EXPECT_NEAR(t.value(r, 1), afresh.value(r, 1), 1e-13 * std::fabs(afresh.value(r, 1))) << r;
+    EXPECT_GT(afresh.value(GFunctionTable::LastTimeRow, 1), shallow.value(GFunctionTable::LastTimeRow, 1))
+        << "the deep table is another";
 }
