@@ -618,17 +618,14 @@ std::optional<pump> BoreholeCalculation::representativePump() {
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     LoadsModel* block = m_loads.blockLoads();
     if (!p || !block) return {};
-    // The power of the block zone's units follows the loads (W per foot for
-    // loads per foot); what lay outside the pump's ratings is told after the run.
+    // The block zone's units at each step, for the field's loads; what lay
+    // outside the pump's ratings is told after the run.
     m_pumpNotes = std::make_shared<PumpBeyondNotes>();
     m_pumpNotes->metric = m_view.metric();
     // The loop runs at its design flow: the units' source flow per unit is
     // the block zone's at the design conditions, whatever the step's load.
     block->noteDesignPump(*m_pumpNotes, nullptr, m_view.metric());
-    return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
-        const MiniPump r = performance(ewt, qc, qh);
-        return PumpPower{r.watts[0], r.watts[1], {r.capacity[0], r.capacity[1]}};
-    };
+    return block->performance(*p, m_pumpNotes);
 }
 
 bool BoreholeCalculation::refusesUnreadPump() {
@@ -972,7 +969,6 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                     l.totalLoads[c][x] = zone0 ? zone0->totalLoads(c, x) * share : 0.0;
                 l.peakLoad[x] = d.peakLoad[x] * share;
             }
-            l.totalLength = d.numberOfBoreholes * d.fixedBoreLength;
             units = quendraPumpDuty(t, months, l, pump);
             if (e.passiveCooling) units->energy[0].assign(units->energy[0].size(), 0.0);
         }

@@ -964,7 +964,8 @@ namespace {
 
 // A catalogue unit whose capacity C and power P (per mode) do not depend on
 // the temperatures, with one rated source flow: its power for a load q is
-// q P / C, so it runs at COP C / (3.412 P) whatever the field does.
+// q P / C up to its capacity and P beyond it (it carries no more than C), so
+// it runs at COP C / (3.412 P) whatever the field does.
 constexpr double kUnitCapacity[2] = {48.0, 40.0}; // kBtu/h
 constexpr double kUnitPower[2] = {3.0, 4.0};      // kW
 
@@ -1037,7 +1038,9 @@ TEST(BoreholeCalculationOnLoadsModel, MonthlyAndHourlyRunsReadLoadsAndHeatPumpFr
     const std::shared_ptr<Zone> zone = d.ZoneList[0];
 
     // Monthly: the model's pump was found (no 9021), its power follows the
-    // monthly loads over the run, and the peak power follows the model's peaks.
+    // monthly loads over the run (all below the unit's capacity), and the
+    // peak power is the unit's own for the model's peaks, which are above
+    // its capacity: its full power, not the peak over its COP.
     calc.selectDesignMethod(1);
     host.messages.clear();
     calc.calculate(0);
@@ -1052,7 +1055,9 @@ TEST(BoreholeCalculationOnLoadsModel, MonthlyAndHourlyRunsReadLoadsAndHeatPumpFr
         EXPECT_NEAR(calc.simulation().energyUsed[m], d.numberOfYears * annual * kwPerKbtuh, 1e-6 * annual)
             << m;
         EXPECT_NEAR(d.seasonalCOP[m], kUnitCapacity[m] / (3.412 * kUnitPower[m]), 1e-9) << m;
-        EXPECT_NEAR(calc.simulation().monthlyPeakPower[m], peak[m] * kwPerKbtuh, 1e-9) << m;
+        ASSERT_GT(peak[m], kUnitCapacity[m]);
+        EXPECT_NEAR(calc.simulation().monthlyPeakPower[m], kUnitPower[m], 1e-9) << m;
+        EXPECT_NEAR(calc.simulation().peakPumpCOP[m], kUnitCapacity[m] / (3.412 * kUnitPower[m]), 1e-9) << m;
     }
 
     // Hourly: the model says the loads carry hourly data; the power follows
@@ -1294,6 +1299,17 @@ struct ExpectedDuty {
             peakCapacity = capacity;
         }
     }
+    // One step of the units as their evaluation gives it, worked out here:
+    // they carry the load up to their capacity, and draw their full power
+    // for the share of it they carry.
+    void step(const PumpStep& s, double hours) { step(carriedBy(s), drawnBy(s), hours); }
+    void peak(const PumpStep& s) { peak(carriedBy(s), drawnBy(s), s.capacity); }
+    static double carriedBy(const PumpStep& s) {
+        return s.capacity > 0 ? std::min(std::max(s.load, 0.0), s.capacity) : 0.0;
+    }
+    static double drawnBy(const PumpStep& s) {
+        return s.capacity > 0 ? s.fullPower * carriedBy(s) / s.capacity : 0.0;
+    }
 };
 
 } // namespace
@@ -1307,6 +1323,10 @@ struct ExpectedDuty {
 // Total Unit Capacity is the units' own at the step of the peak power, never
 // the load; where it is below the peak load the panel names the units and
 // the shortfall.
+namespace {
+double mostRatedCOP(const pump& p, int mode);
+} // namespace
+
 TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheSameSteps) {
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     std::vector<pump> shipped;
@@ -1394,19 +1414,17 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                     ++runs;
 
                     // The run step by step, at the temperatures it published.
-                    const double L = d.numberOfBoreholes * d.fixedBoreLength;
                     const LoadsModel::Performance evaluate =
                         host.block.performance(*host.block.representativePump());
                     ExpectedDuty expected[2];
                     if (method == 2) {
                         for (long i = 1; i <= long(d.numberOfTimeSteps); ++i) {
                             const int h = int(i % 8760);
-                            const double q[2] = {zone->hourlyLoads(h, 0) * 1000.0 / L,
-                                                 zone->hourlyLoads(h, 1) * 1000.0 / L};
-                            const MiniPump w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
+                            const double q[2] = {zone->hourlyLoads(h, 0), zone->hourlyLoads(h, 1)};
+                            const PumpSteps w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
                             for (int m = 0; m < 2; ++m) {
-                                expected[m].step(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, 1.0);
-                                expected[m].peak(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, w.capacity[m]);
+                                expected[m].step(w.mode[m], 1.0);
+                                expected[m].peak(w.mode[m]);
                             }
                         }
                     } else {
@@ -1421,14 +1439,14 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                                                                        : calc.simulation().pumpEvaluationEWT,
                                                             15.0, 120.0);
                             const double hours = 24.0 * MonthDays[c];
-                            const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
-                                                 zone->totalLoads(c, 1) * 1000.0 / L / hours};
-                            const double Q[2] = {block.peakLoads(c, 0) / L, block.peakLoads(c, 1) / L};
-                            const MiniPump base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
+                            const double q[2] = {zone->totalLoads(c, 0) / hours,
+                                                 zone->totalLoads(c, 1) / hours};
+                            const double Q[2] = {block.peakLoads(c, 0) / 1000.0,
+                                                 block.peakLoads(c, 1) / 1000.0};
+                            const PumpSteps base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
                             for (int m = 0; m < 2; ++m) {
-                                expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
-                                expected[m].peak(Q[m] * L / 1000.0, top.watts[m] * L / 1000.0,
-                                                 top.capacity[m]);
+                                expected[m].step(base.mode[m], hours);
+                                expected[m].peak(top.mode[m]);
                             }
                         }
                     }
@@ -1438,7 +1456,11 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                     for (int m = 0; m < 2; ++m) {
                         SCOPED_TRACE(m == 0 ? "cooling" : "heating");
                         const double eer = m == 0 ? 3.412 : 1.0; // the panel shows the cooling EER
-                        const double bound = bestRatingRowCOP(listed, m) * (1.0 + kFitAllowance);
+                        // The best rating row with its best load-side
+                        // correction: a unit carrying part of its capacity
+                        // runs at a rated flow and a load-side temperature
+                        // whose correction points may raise its COP.
+                        const double bound = mostRatedCOP(listed, m);
                         ASSERT_GT(bound, 0.0);
                         const double seasonal = expected[m].heat / (expected[m].energy * 3.412);
                         const double atPeak = expected[m].peakHeat / (expected[m].peakPower * 3.412);
@@ -1522,12 +1544,13 @@ TEST(BoreholeCalculationOnLoadsModel, EachEvaluatorGivesItsOwnPumpsNumbers) {
         for (const double ewt : {20.0, 45.0, 60.0, 85.0, 110.0})
             for (const double share : {0.0, 0.4, 1.0, 3.0}) {
                 const double q[2] = {share * block.gains(0, 0), share * 0.7 * block.gains(0, 1)};
-                const MiniPump held = evaluate(ewt, q[0], q[1]);
-                MiniPump afresh;
-                avgBlockGetWatts(fresh, afresh, block, ewt, q[0], q[1], host.block.data.flowRate);
+                const PumpSteps held = evaluate(ewt, q[0], q[1]);
+                const PumpSteps afresh =
+                    avgBlockUnitsAtStep(RatedPump(fresh), block, ewt, q[0], q[1], host.block.data.flowRate);
                 EXPECT_TRUE(held == afresh) << ewt << " F, " << share;
                 for (int m = 0; m < 2; ++m)
-                    EXPECT_EQ(held.watts[m], afresh.watts[m]) << ewt << " F, " << share << ", mode " << m;
+                    EXPECT_EQ(held.mode[m].power(), afresh.mode[m].power())
+                        << ewt << " F, " << share << ", mode " << m;
                 ++compared;
             }
     }
@@ -1689,23 +1712,21 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
                         // Month by month, at the brine of the table, for the peak load the panel shows.
                         ASSERT_NEAR(d.peakLoad[0], peak[0], 1e-9);
                         ASSERT_NEAR(d.peakLoad[1], peak[1], 1e-9);
-                        const double L = d.numberOfBoreholes * d.fixedBoreLength;
                         const LoadsModel::Performance evaluate =
                             host.block.performance(*host.block.representativePump());
                         ExpectedDuty expected[2];
                         for (int k = 1; k <= 11; ++k) {
                             const int c = k - 1;
                             const double hours = 24.0 * MonthDays[c];
-                            const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
-                                                 zone->totalLoads(c, 1) * 1000.0 / L / hours};
+                            const double q[2] = {zone->totalLoads(c, 0) / hours,
+                                                 zone->totalLoads(c, 1) / hours};
                             const double F = outlet * 1.8 + 32;
-                            const MiniPump base = evaluate(F, q[0], q[1]);
-                            const MiniPump warm = evaluate(F + 3 * 1.8, peak[0] * 1000.0 / L, 0);
-                            const MiniPump cold = evaluate(F - 3 * 1.8, 0, peak[1] * 1000.0 / L);
+                            const PumpSteps base = evaluate(F, q[0], q[1]);
+                            const PumpSteps warm = evaluate(F + 3 * 1.8, peak[0], 0);
+                            const PumpSteps cold = evaluate(F - 3 * 1.8, 0, peak[1]);
                             for (int m = 0; m < 2; ++m) {
-                                expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
-                                const MiniPump& top = m == 0 ? warm : cold;
-                                expected[m].peak(peak[m], top.watts[m] * L / 1000.0, top.capacity[m]);
+                                expected[m].step(base.mode[m], hours);
+                                expected[m].peak((m == 0 ? warm : cold).mode[m]);
                             }
                         }
                         const ResultsPanelTexts t = resultsPanelTexts(d, calc.designDay(), calc.simulation(),

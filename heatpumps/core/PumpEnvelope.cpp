@@ -282,6 +282,7 @@ namespace {
 PumpUnitsAtLoad unitsAtLoad(const pump& p, const PumpModeEnvelope& envelope, int mode, const PumpCondition& c,
                             double load, int units, double flowPerTon, bool metric) {
     PumpUnitsAtLoad out;
+    out.load = load;
     PumpCondition at = c;
     at.sourceFlow = 0; // the first rated flow
     const PumpAtRatings first = evaluateAtRatings(p, envelope, mode, at, metric);

@@ -177,10 +177,9 @@ LoadsModel::Performance LoadsModel::performance(const pump& representative,
     // The copy's envelope once for the run, not at each of its steps.
     return [zone = blockZone(), copy = RatedPump(representative), flow = data.flowRate,
             notes](double enteringTemp, double coolingLoad, double heatingLoad) {
-        MiniPump result;
-        if (zone)
-            avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow, notes.get());
-        return result;
+        return zone ? avgBlockUnitsAtStep(copy, *zone, enteringTemp, coolingLoad, heatingLoad, flow,
+                                          notes.get())
+                    : PumpSteps{};
     };
 }
 
