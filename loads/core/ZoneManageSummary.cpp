@@ -3,6 +3,7 @@
 #include "common/core/Format.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpDuty.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -51,8 +52,10 @@ void CalculatePeakDemand(const ZoneRefs& zones, ZoneSummaryValues& v) {
             const Zone& z = at(zones, i);
             const MiniPump& p = *z.pump();
             capacity += p.capacity[m];
-            const double ratio = p.capacity[m] != 0 ? z.gains(v.peakLoadPeriod[m], m) / p.capacity[m] : 0.0;
-            demand += p.watts[m] * ratio;
+            // The zone's units at its load in the peak block, as their
+            // evaluation gave them: what they draw for the load they carry,
+            // never more than their own power.
+            demand += PumpStep{z.gains(v.peakLoadPeriod[m], m), p.capacity[m], p.watts[m]}.power();
         }
         v.totalCapacity[m] = capacity;
         v.peakDemand[m] = demand;
