@@ -3,7 +3,6 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
-#include "designframe/core/DesignInputs.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
@@ -18,9 +17,11 @@
 #include "common/core/VbError.h"
 #include "designframe/core/CalculateChecks.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/DesignInputs.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "heatpumps/core/PumpEnvelope.h"
+#include "heatpumps/core/PumpFields.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -1033,12 +1034,12 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         s.MinEWTIn[m] = temp(t.outp_t_out_min[m]);
         s.MaxEWTIn[m] = temp(t.outp_t_out_max[m]);
         const char* p = "###,##0.00";
-        rows << resultRow(m, {fileField(s.Qin[m], p),
-                              fileField(d.numberOfBoreholes * (Pc + Ph), p),
-                              fileField(d.numberOfBoreholes * Pc, p),
-                              fileField(d.numberOfBoreholes * Ph, p), fileField(s.TBoreIn[m], p),
-                              fileField(s.TfIn[m], p), fileField(s.ExWTIn[m], p), fileField(s.EWTIn[m], p),
-                              fileField(s.MinEWTIn[m], p), fileField(s.MaxEWTIn[m], p)});
+        QStringList fields{fileField(s.Qin[m], p)};
+        for (const PumpFigureField& f : pumpFields(PumpFieldReader::TimeStepResultFile))
+            fields << fileField(d.numberOfBoreholes * stepPowerFigure(f, Pc, Ph, Pc + Ph), p);
+        fields << fileField(s.TBoreIn[m], p) << fileField(s.TfIn[m], p) << fileField(s.ExWTIn[m], p)
+               << fileField(s.EWTIn[m], p) << fileField(s.MinEWTIn[m], p) << fileField(s.MaxEWTIn[m], p);
+        rows << resultRow(m, fields);
     }
     takeSeries(std::move(s), 1);
     writeMonthlyResultFile(rows, metric);

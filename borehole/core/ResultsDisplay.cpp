@@ -5,6 +5,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "heatpumps/core/PumpFields.h"
 
 namespace cvn::bh {
 
@@ -27,6 +28,18 @@ QString lengthText(double v) {
 }
 
 } // namespace
+
+QString pumpFieldText(const ResultsPanelTexts& t, const PumpFigureField& field) {
+    if (field.mode != 0 && field.mode != 1) return {};
+    const ModeResultTexts& v = t.mode[field.mode];
+    const QLatin1String name(field.name);
+    if (name == QLatin1String("CATotalCapacityLabel")) return v.totalCapacity;
+    if (name == QLatin1String("CAPeakDemandLabel")) return v.peakDemand;
+    if (name == QLatin1String("CAPumpCOPLabel")) return v.pumpCOP;
+    if (name == QLatin1String("CASystemCOPLabel")) return v.systemCOP;
+    if (name == QLatin1String("CAEnergyUsageLabel")) return v.energyUsage;
+    return {};
+}
 
 QString annualEnergyText(double kWhPerYear) {
     return kWhPerYear == 0 ? QStringLiteral("0") : Format(kWhPerYear, u"#.00E+0");

@@ -11,6 +11,10 @@
 
 #include <QString>
 
+namespace cvn {
+struct PumpFigureField;
+}
+
 namespace cvn::bh {
 
 struct ModeResultTexts {
@@ -56,6 +60,10 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
 // Day length is sized for; empty for a fixed field, the time-step methods and
 // a run that named no year (files from before the year was kept).
 QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text);
+
+// The text the panel shows for a field of the DesignResultsPanel reader
+// (heatpumps/core/PumpFields.h); empty for a field the panel has none of.
+QString pumpFieldText(const ResultsPanelTexts& t, const PumpFigureField& field);
 
 // A design without results shows no numbers: every value text emptied, the
 // captions kept.

@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "heatpumps/core/PumpDuty.h"
+#include "heatpumps/core/PumpFields.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -95,13 +96,32 @@ QString summaryLine(int position, const Zone& zone, int mode, bool metric) {
     return line;
 }
 
+double zoneSummaryFigure(const ZoneSummaryValues& v, const PumpFigureField& field) {
+    const int m = field.mode == 1 ? 1 : 0;
+    switch (field.figure) {
+    case PumpFigure::Capacity:
+        return v.totalCapacity[m];
+    case PumpFigure::Demand:
+        return v.peakDemand[m];
+    case PumpFigure::Efficiency:
+        return v.summaryCOP[m];
+    default:
+        return 0.0;
+    }
+}
+
 SummaryValueTexts summaryValueTexts(const ZoneSummaryValues& v, int mode, bool metric) {
     const double kw = metric ? kKwPerKbtuh : 1.0;
+    const auto figure = [&](const char* name) {
+        const PumpFigureField* f = findPumpField(PumpFieldReader::ZoneSummary, name, mode);
+        return f ? zoneSummaryFigure(v, *f) : 0.0;
+    };
     SummaryValueTexts t;
     t.peakLoad = Format(v.peakLoad[mode] * kw, u"###0.0");
-    t.peakDemand = Format(v.peakDemand[mode], u"##0.0");
-    t.totalCapacity = Format(v.totalCapacity[mode] * kw, u"###0.0");
-    t.cop = Format(!metric && mode == 0 ? v.summaryCOP[mode] * kBtuhPerKw : v.summaryCOP[mode], u"####0.0");
+    t.peakDemand = Format(figure("peakDemand"), u"##0.0");
+    t.totalCapacity = Format(figure("totalCapacity") * kw, u"###0.0");
+    const double cop = figure("summaryCOP");
+    t.cop = Format(!metric && mode == 0 ? cop * kBtuhPerKw : cop, u"####0.0");
     return t;
 }
 

@@ -40,6 +40,11 @@ ZoneSummaryValues summarizeZones(const ZoneRefs& zones, const ZoneSummaryValues&
 // field widens the line.
 QString summaryLine(int position, const Zone& zone, int mode, bool metric);
 
+struct PumpFigureField;
+// The value a field of the ZoneSummary reader (heatpumps/core/PumpFields.h)
+// holds: the units' total capacity (kBtu/h), peak demand (kW) or COP.
+double zoneSummaryFigure(const ZoneSummaryValues& v, const PumpFigureField& field);
+
 // Texts of the value labels of one mode: peak load ("###0.0", kW when
 // metric), peak demand ("##0.0"), total capacity ("###0.0", kW when metric)
 // and COP ("####0.0", as EER in cooling in English units).

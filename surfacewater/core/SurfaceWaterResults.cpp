@@ -5,6 +5,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "heatpumps/core/PumpFields.h"
 
 namespace cvn {
 
@@ -72,6 +73,17 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         if (!circuitKnown || !headerKnown) t.lossNote = GetResourceText(18705);
     }
     return t;
+}
+
+QString pumpFieldText(const SurfaceWaterResultTexts& t, const PumpFigureField& field) {
+    if (field.mode != 0 && field.mode != 1) return {};
+    const size_t m = size_t(field.mode);
+    const QLatin1String name(field.name);
+    if (name == QLatin1String("CATotalCapacityLabel")) return t.capacity[m];
+    if (name == QLatin1String("CAPeakDemandLabel")) return t.peakDemand[m];
+    if (name == QLatin1String("CAPumpCOPLabel")) return t.pumpCOP[m];
+    if (name == QLatin1String("CASystemCOPLabel")) return t.systemCOP[m];
+    return {};
 }
 
 } // namespace cvn
