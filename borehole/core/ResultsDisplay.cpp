@@ -172,7 +172,7 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         const bool noPump = !t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]);
         if (noPump) {
             v.totalCapacity = text(18703);
-            v.capacityNote = text(18250);
+            v.capacityNote = unitsNotComputedText(d, m, text);
         } else if (t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.seasonalCOP[m]) &&
                    !(sim.peakUnitCapacity[m] > 0)) {
             v.totalCapacity = text(18703); // the run evaluated no units
@@ -216,7 +216,7 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
             // A side without a load has no efficiency to show, whatever the
             // pump: only one with a load is missing its heat pump.
             if ((v.pumpCOP == text(18703) || v.systemCOP == text(18703)) && d.peakLoad[m] > 0)
-                v.capacityNote = text(18250);
+                v.capacityNote = unitsNotComputedText(d, m, text);
         }
         // Peak demand of the method with the extra power items.
         v.peakDemand = f1(resultPeakDemand(d, sim, m));

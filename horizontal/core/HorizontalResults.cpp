@@ -117,9 +117,10 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         for (int i = 0; i < 2; ++i) {
             ModeResultTexts& m = r.mode[i];
             if (modCalculations::HeatPumpDataMissing(res.heatPumpCOP[i])) {
-                // No heat pump data: the run used no heat pump power.
+                // No heat pump data: the run used no heat pump power. Units
+                // chosen that have no ratings in the mode are named.
                 m.totalCapacity = m.pumpCOP = m.systemCOP = m.peakDemand = text(18703);
-                m.pumpNote = text(18250);
+                m.pumpNote = unitsNotComputedText(d, i, text);
             } else {
                 m.pumpNote =
                     unitsShortfallText(d, i, res.installedCapacity[i], res.peakLoad[i], metric, text);

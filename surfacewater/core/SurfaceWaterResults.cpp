@@ -44,9 +44,10 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         t.pumpCOP[m] = FormatNonZero(r.pumpCOP[m] * eer, cop);
         t.systemCOP[m] = FormatNonZero(r.systemCOP[m] * eer, cop);
         if (modCalculations::HeatPumpDataMissing(r.pumpCOP[m])) {
-            // No heat pump data: the run used no heat pump power.
+            // No heat pump data: the run used no heat pump power. Units
+            // chosen that have no ratings in the mode are named.
             t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = t.peakDemand[m] = GetResourceText(18703);
-            t.pumpNote[m] = GetResourceText(18250);
+            t.pumpNote[m] = unitsNotComputedText(d, m);
         } else {
             t.pumpNote[m] = unitsShortfallText(d, m, r.totalCapacity[m], r.peakLoad[m], metric);
         }
