@@ -90,6 +90,23 @@ double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool l
     return sim.peakPumpCOP[m];
 }
 
+QString resultsSavedOtherwise(const BoreholeResults& r, double fileVersion, const QString& fileName,
+                              const TextSource& text) {
+    constexpr int TextNoPeakCapacity = 20610; // %1: saved by an earlier version, which kept no capacity ...
+    constexpr int TextDemandOfTheLoad =
+        20611; // %1: ... took the peak demand and energy from the whole load ...
+    if (r.method != 1 && r.method != 2) return {};
+    if (fileVersion < 10.4) return text(TextNoPeakCapacity).arg(fileName);
+    for (int m = 0; m < 2; ++m) {
+        const double demand = r.method == 1 ? r.monthlyPeakPower[m] : r.hourlyPeakPower[m];
+        const double capacity = r.peakUnitCapacity[m], cop = r.peakPumpCOP[m];
+        // The units draw at most what their capacity takes at their COP.
+        if (capacity > 0 && cop > 0 && demand * cop * units::KbtuhPerKw > capacity * (1 + 1e-6))
+            return text(TextDemandOfTheLoad).arg(fileName);
+    }
+    return {};
+}
+
 QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text) {
     // A fixed field and the time-step methods size no length.
     if (d.timeModeValue != 0 || d.fixedLengthMode || governingYear <= 0) return {};

@@ -94,6 +94,16 @@ double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim,
 // "0" when there is none (no "0.00E+0").
 QString annualEnergyText(double kWhPerYear);
 
+// Why a results record read current from a design file of that version is
+// none this program would show, for the file named: a time-step run's record
+// saved before the units' capacity at its peak step was kept (before 10.4),
+// or one whose peak demand is above what that capacity takes at the run's
+// peak COP (the demand of the whole load over an efficiency, as programs
+// before the units' own power saved it). Empty when the record shows what
+// a run would show now (every Design Day record among them).
+QString resultsSavedOtherwise(const BoreholeResults& r, double fileVersion, const QString& fileName,
+                              const TextSource& text);
+
 // A coaxial simulator run supplies the results (coaxial bore, probe kind 1 or
 // 2, fixed length mode).
 bool coaxialSimulatorResults(const BoreholeDesign& d);

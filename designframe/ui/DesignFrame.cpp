@@ -721,8 +721,11 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     // current, are those of the loads the design took now.
     if (resultsRun().awaitsInputs()) resultsRun().readInputs(inputsDigest());
     // The state it opens with: as saved, unless its loads are not those it
-    // was saved with (gone, unreadable or changed).
+    // was saved with (gone, unreadable or changed), or its reader found
+    // numbers this program would not show (said once, here).
     m_openedState = resultsState();
+    if (!r.notice.isEmpty() && m_openedState == ResultsState::Stale)
+        MsgBox(this, r.notice, vbInformation | vbOKOnly);
     return true;
 }
 
