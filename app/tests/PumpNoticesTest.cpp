@@ -7,6 +7,7 @@
 
 #include "common/core/Folders.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "reports/ui/ReportPreviewWindow.h"
@@ -489,6 +490,54 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     messages.clear();
     calculate(design);
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
+    closeAll();
+}
+
+// The causes of the heat pump notices told so far, each line's once
+// (pumpNoticeCause): a cause told twice is counted twice.
+std::map<QString, int> causesTold(const QStringList& messages) {
+    std::map<QString, int> told;
+    for (const QString& m : messages)
+        for (const QString& line : m.split(QLatin1Char('\n')))
+            if (line.startsWith(kPumpNotice) || line.startsWith(QStringLiteral("The heat pumps \"")))
+                ++told[pumpNoticeCause(line)];
+    return told;
+}
+
+// One NV-060 at 4 gpm/ton for the block's Monthly run: Calculate tells the
+// flow beyond its ratings (18.7 gpm) once. The Monthly graph runs the
+// method again, and Compare Mode Results runs Design Day and Monthly in a
+// row: the same units at other conditions word the same causes with other
+// numbers (20.7 gpm), and no cause is told twice; Compare tells in one
+// message what it found that Calculate had not (the design-day shortfall).
+TEST_F(PumpNotices, TheMonthlyGraphAndCompareModeResultsTellEachCauseOnce) {
+    QWidget* block = blockWithLoads();
+    type(block, "FLFlowRateText", QStringLiteral("4"));
+    choosePump(block, QStringLiteral("NV-060"), 1);
+    QWidget* design = newDesign(kDesignKindItems[0]);
+    link(design);
+    auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    const qsizetype afterCalculate = messages.size();
+    click(design, "CATimeNewGraphCommand_0");
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), afterCalculate) << messages.mid(afterCalculate).join('|').toStdString();
+    activate(design);
+    click(design, "CARecallLast");
+    QApplication::processEvents();
+    const QStringList compared = messages.mid(afterCalculate);
+    int boxes = 0;
+    for (const QString& m : compared)
+        boxes += causesTold({m}).empty() ? 0 : 1;
+    EXPECT_LE(boxes, 1) << compared.join('|').toStdString();
+    for (const auto& [cause, n] : causesTold(messages))
+        EXPECT_EQ(n, 1) << cause.toStdString() << "\n" << messages.join('|').toStdString();
     closeAll();
 }
 

@@ -1411,6 +1411,9 @@ void BoreholeCalculation::compareMethods() {
         if (answer != AnswerYes) return;
     }
     Busy busyMark(*this);
+    // The methods' runs tell what they found of the units once, together.
+    m_host.holdPumpNotices();
+    const auto release = qScopeGuard([this] { m_host.releasePumpNotices(); });
     d.hybridRecalculation = d.hybridLoadPercent[0] != 0 || d.hybridLoadPercent[1] != 0;
     if (start == 1 || start == 2) {
         d.timeModeValue = 0;

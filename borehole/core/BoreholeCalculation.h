@@ -65,6 +65,10 @@ public:
     // A notice about the heat pumps the run used (what lay outside their
     // ratings): an exclamation box unless the window tells it once a cause.
     virtual void pumpNotice(const QString& text) { message(text, 48); }
+    // Runs that are one command together (the methods of a comparison) keep
+    // their notices until the last release, which tells each cause once.
+    virtual void holdPumpNotices() {}
+    virtual void releasePumpNotices() {}
     // The link lights: mode 0 forwards on the window, 1 backwards (on the
     // loads window during the fixed length iteration); both let window events through.
     virtual void animateLinkLights(int mode) = 0;

@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "heatpumps/core/PumpMessageParts.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -399,6 +400,14 @@ QString pumpNotesText(const std::vector<QString>& notes) {
         s += t;
     }
     return s;
+}
+
+QString pumpNoticeCause(const QString& line) {
+    // A number not part of a word or a name: not after a letter, a digit, '-' or '_'.
+    static const QRegularExpression number(QStringLiteral("(?<![\\w\\-])[+-]?\\d[\\d,]*(\\.\\d+)?"));
+    QString cause = line;
+    cause.replace(number, QStringLiteral("#"));
+    return cause;
 }
 
 double PumpUnitsBound::leastPowerFor(double capacity) const {

@@ -172,6 +172,13 @@ QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b,
 // Notices one message shows: one a line.
 QString pumpNotesText(const std::vector<QString>& notes);
 
+// The cause a line of a notice about the units tells: the line with the
+// values it names masked (a number standing on its own, such as "18.7" or
+// "1,234"; the figures of a name such as "NV-060" kept). Two runs of the
+// same units at other conditions give lines of one cause: the pump, the
+// mode, what lay outside the ratings or fell short.
+QString pumpNoticeCause(const QString& line);
+
 // What a run tells once about a pump evaluated at many conditions: the first
 // notice of each mode and quantity, in the order they arose.
 class PumpBeyondNotes {

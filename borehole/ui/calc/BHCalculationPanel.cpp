@@ -595,6 +595,14 @@ void BHCalculationPanel::pumpNotice(const QString& text) {
     w.tellUnitsNotice(text);
 }
 
+void BHCalculationPanel::holdPumpNotices() {
+    w.holdNotices(false); // the design's own methods, not trials
+}
+
+void BHCalculationPanel::releasePumpNotices() {
+    w.releaseNotices();
+}
+
 void BHCalculationPanel::animateLinkLights(int mode) {
     // One step of the animation per call, at most one each 50 ms: the lights
     // move on while the run goes on, and the window's pending events are let
