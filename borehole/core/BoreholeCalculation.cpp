@@ -643,6 +643,12 @@ bool BoreholeCalculation::refusesUnreadPump() {
     return true;
 }
 
+void BoreholeCalculation::tellNoPumpUsed() {
+    // The units the loads window holds and the run could not evaluate are named.
+    LoadsModel* block = m_loads.blockLoads();
+    m_host.message(block && block->noPumpData ? *block->noPumpData : text(9021), OkOnly);
+}
+
 void BoreholeCalculation::tellPumpNotes() {
     if (m_pumpNotes && !m_pumpNotes->empty()) m_host.pumpNotice(m_pumpNotes->joined());
     m_pumpNotes.reset();
@@ -757,7 +763,7 @@ bool BoreholeCalculation::runMonthly() {
     if (!m_loads.carriesBlockLoads()) return false;
     const std::optional<pump> activePump = representativePump();
     if (!activePump && refusesUnreadPump()) return false;
-    if (!activePump) m_host.message(text(9021), OkOnly);
+    if (!activePump) tellNoPumpUsed();
     in.pump = pumpEvaluator(activePump);
     in.groundTemperature = d.groundTemp;
     in.soilConductivity = d.soilConductivity;
@@ -885,7 +891,7 @@ bool BoreholeCalculation::runQuendra() {
             const std::optional<pump> p = representativePump();
             if (!p && refusesUnreadPump()) return false;
             if (!p) {
-                m_host.message(text(9021), OkOnly);
+                tellNoPumpUsed();
             } else {
                 v.hasPump = true;
                 for (int i = 0; i < 3; ++i)
@@ -1160,7 +1166,7 @@ bool BoreholeCalculation::runHourly() {
         resetDisplay();
         return false;
     }
-    if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
+    if (!activePump) tellNoPumpUsed(); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
     std::vector<std::array<double, 2>> loads(8760);
     for (int h = 0; h < 8760; ++h)

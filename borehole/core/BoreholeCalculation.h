@@ -243,6 +243,9 @@ private:
     // A run needing the block's catalogue pump does not go on without it
     // when it cannot be read: says why, and true.
     bool refusesUnreadPump();
+    // The run goes on without heat pump power: says so, naming the loads
+    // window's units when it has some it could not evaluate.
+    void tellNoPumpUsed();
     // Tells once what the last evaluator met outside its pump's ratings.
     void tellPumpNotes();
     std::array<double, 2> blockYearTotals();

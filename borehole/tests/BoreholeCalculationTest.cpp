@@ -1164,6 +1164,36 @@ TEST(BoreholeCalculationOnLoadsModel, AnUnreadablePumpIsNamedAndTheRunRefused) {
     }
 }
 
+// A block zone whose units are a custom pump has no catalogue data to run
+// with: each time-step run goes on without heat pump power and says so
+// naming the units ("Own unit" x 3), not only that no pump data was found.
+TEST(BoreholeCalculationOnLoadsModel, ARunWithoutPumpDataNamesTheUnits) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        host.setCataloguePump(constantCopUnit());
+        MiniPump& units = *host.block.blockZone()->pump();
+        units.customPump = 1;
+        units.name = QStringLiteral("Own unit");
+        units.number = 3;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        calc.selectDesignMethod(method);
+        host.messages.clear();
+        calc.calculate(0);
+        EXPECT_TRUE(calc.lastRunCompleted());
+        const QString named =
+            QStringLiteral("No pump data found for the heat pump \"Own unit\" × 3 of the loads "
+                           "window: it is no catalogue pump the run can evaluate (a custom "
+                           "pump, or one whose series could not be read). No pump used.");
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), named), 1);
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), GetResourceText(9021)), 0);
+    }
+}
+
 // A Design Day run whose block zone's units take a source flow beyond their
 // pump's rated flows says so once, naming the pump, the flow, the unit count
 // and the loop flow (one NV-024, rated 4.5 to 6 gpm, carrying 38.4 gpm): the

@@ -76,6 +76,9 @@ public:
     // refused, or without that pump) is named in unreadPump, with why.
     std::optional<pump> representativePump();
     std::optional<QString> unreadPump;
+    // When it gives none because the zone shown carries a custom pump with a
+    // name and units: the run's words that it has no data of those units.
+    std::optional<QString> noPumpData;
 
     // The representative pump's units of the block zone at one step of a run:
     // each mode's one evaluation at a source entering temperature (°F) for
