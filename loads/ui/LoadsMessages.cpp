@@ -18,4 +18,12 @@ void MsgBoxPumpMessages::showPumpMessage(const QString& text, PumpMessageStyle s
     MsgBox(m_parent, text, style == PumpMessageStyle::Warning ? vbOKOnly | vbExclamation : vbOKOnly, title);
 }
 
+void WindowPumpMessages::Sink::showPumpMessage(const QString& text, PumpMessageStyle style,
+                                               const QString& title) {
+    // Once for its cause (its words name the file and the line).
+    if (!m_tells || m_owner.m_told.contains(text)) return;
+    m_owner.m_told << text;
+    MsgBoxPumpMessages(m_owner.m_parent).showPumpMessage(text, style, title);
+}
+
 } // namespace cvn
