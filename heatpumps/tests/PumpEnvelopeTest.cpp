@@ -241,6 +241,36 @@ TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
         QStringLiteral("Heat pump \"NV-024\", heating: the source entering water temperature of 30.0 °F "
                        "is outside its rated 35.0 °F to 70.0 °F; the rating at 35.0 °F is used."));
 
+    // A mode of one rating row is rated at one value: the notice names it as
+    // that value, not as a range from it to itself ("85.0 °F to 85.0 °F").
+    struct OneValue {
+        PumpBeyond beyond;
+        int units;
+        const char* loopFlow;
+        const char* notice;
+    };
+    const OneValue oneValue[] = {
+        {{PumpQuantity::SourceTemperature, 62, 85, 85, 85},
+         0,
+         "",
+         "Heat pump \"NV-024\", cooling: the source entering water temperature of 62.0 °F is not the "
+         "85.0 °F it is rated at; that rating is used."},
+        {{PumpQuantity::SourceFlow, 18.7, 6, 6, 6},
+         1,
+         "4.0 gpm/ton",
+         "Heat pump \"NV-024\", cooling: a loop flow of 4.0 gpm/ton over a unit count of 1 gives a source "
+         "flow per unit of 18.7 gpm, not the 6.0 gpm it is rated at; that rating is used."},
+        {{PumpQuantity::SourceFlow, 18.7, 6, 6, 6},
+         0,
+         "",
+         "Heat pump \"NV-024\", cooling: the source flow per unit of 18.7 gpm is not the 6.0 gpm it is "
+         "rated at; that rating is used."},
+    };
+    for (const OneValue& c : oneValue)
+        EXPECT_EQ(pumpBeyondNotice(QStringLiteral("NV-024"), 0, c.beyond, false, c.units,
+                                   QString::fromUtf8(c.loopFlow)),
+                  QString::fromUtf8(c.notice));
+
     PumpBeyondNotes notes;
     PumpAtRatings twice;
     twice.beyond = {t};
