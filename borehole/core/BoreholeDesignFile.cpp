@@ -449,7 +449,7 @@ DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesi
     std::optional<InputRefusal> refused;
     const DesignFileResult read =
         readBoreholeDesignLines(lines, back, documentsPath(), QFileInfo(path).fileName(), true, &refused);
-    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message, {}};
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
