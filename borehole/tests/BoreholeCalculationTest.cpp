@@ -12,6 +12,9 @@
 #include "finance/core/FinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "heatpumps/core/PumpFields.h"
+#include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalResults.h"
+#include "horizontal/tests/HorizontalFixture.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsModel.h"
@@ -19,6 +22,8 @@
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/core/ZoneManageSummary.h"
+#include "surfacewater/core/SurfaceWaterResults.h"
+#include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -1926,13 +1931,14 @@ void addResultFileFigures(std::vector<ShownFigures>& out, const ShownFigures& ba
 // and outside the ratings; the results panel, the design report, the result
 // data files and the finance import of a borehole design's Design Day,
 // Monthly, Hourly and coaxial Monthly runs over every shipped pump x 1 and 8
-// units x 0.1 and 10 times the rating. Each number shown is bounded by the
-// rating rows alone: a capacity by n x the largest row, a power or demand by
-// n x the largest row's power and by what the capacity or the load takes at
-// the best row's COP, an energy by that power over the step's hours, an
-// efficiency by the best row, a part-load factor by 0 and 1. A reader or a
-// field no source here reaches fails, and so does a field that never shows a
-// number.
+// units x 0.1 and 10 times the rating, and the results panel of a
+// horizontal and a surface water design's Design Day over the same. Each
+// number shown is bounded by the rating rows alone: a capacity by n x the
+// largest row, a power or demand by n x the largest row's power and by what
+// the capacity or the load takes at the best row's COP, an energy by that
+// power over the step's hours, an efficiency by the best row, a part-load
+// factor by 0 and 1. A reader or a field no source here reaches fails, and so
+// does a field that never shows a number.
 TEST(PumpFigureFields, EveryListedFigureStaysWithinTheUnitsRatings) {
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     std::vector<pump> shipped;
@@ -2075,6 +2081,66 @@ TEST(PumpFigureFields, EveryListedFigureStaysWithinTheUnitsRatings) {
                                              method == 1 ? 744 : 1);
                     }
                 }
+
+    // The horizontal and surface water designs' Design Day, their zones'
+    // units evaluated as the Zone Manager hands them over (each zone of a
+    // horizontal design with its own units of the model).
+    int otherKinds[2] = {0, 0};
+    for (const pump& model : shipped)
+        for (const int units : {1, 8})
+            for (const double factor : {0.1, 10.0})
+                for (const int kind : {0, 1}) { // 0 horizontal, 1 surface water
+                    hz::HorizontalDesign h;
+                    SurfaceWaterDesign w;
+                    if (kind == 0)
+                        h = hz::test::standardDesign();
+                    else
+                        w = test::standardSurfaceWaterDesign();
+                    auto& zones = kind == 0 ? h.ZoneList : w.ZoneList;
+                    // The extra power items are no unit's: left out of the demand.
+                    (kind == 0 ? h.extraKW : w.extraKW) = {};
+                    LoadsWindowData loop;
+                    loop.flowRate = 3;
+                    for (int m = 0; m < 2; ++m)
+                        loop.inletTemp[m] = kind == 0 ? h.inletTemp[m] : (m == 0 ? 85.0 : 50.0);
+                    ShownFigures base{};
+                    base.model = &model;
+                    base.units = units * int(std::count_if(zones.begin(), zones.end(),
+                                                           [](const auto& z) { return z != nullptr; }));
+                    base.lowerPowerBound = true;
+                    base.stepHours = 8760;
+                    base.where = model.name.toStdString() + " x " + std::to_string(units) + " at " +
+                                 std::to_string(factor) +
+                                 (kind == 0 ? " x, horizontal" : " x, surface water");
+                    for (const std::shared_ptr<Zone>& z : zones) {
+                        if (!z) continue; // (a list sized as the windows size it, from 1)
+                        for (int m = 0; m < 2; ++m) {
+                            const double peak = factor * units * bestRatingRowCapacity(model, m);
+                            base.peak[m] += peak;
+                            for (int b = 0; b < 4; ++b)
+                                z->setGains(b, m, b == 1 ? peak : peak / 2);
+                        }
+                        SetPumpValues(model, units, *z, loop, {});
+                    }
+                    ShownFigures panel = base;
+                    panel.reader = PumpFieldReader::DesignResultsPanel;
+                    if (kind == 0) {
+                        if (!hz::Calculate(h).ok()) continue;
+                        const hz::ResultsPanelTexts t =
+                            hz::resultsPanelTexts(h, false, [](int id) { return GetResourceText(id); });
+                        for (const PumpFigureField& f : pumpFields(panel.reader))
+                            panel.value[&f] = shownNumber(hz::pumpFieldText(t, f));
+                    } else {
+                        if (!runSurfaceWaterCalculate(w, false, false).completed) continue;
+                        const SurfaceWaterResultTexts t = surfaceWaterResultTexts(w, false);
+                        for (const PumpFigureField& f : pumpFields(panel.reader))
+                            panel.value[&f] = shownNumber(pumpFieldText(t, f));
+                    }
+                    ++otherKinds[kind];
+                    shown.push_back(panel);
+                }
+    EXPECT_GE(otherKinds[0], 20);
+    EXPECT_GE(otherKinds[1], 20);
 
     // Most runs of each method complete (the others refused as too much for
     // the field, saying so).
