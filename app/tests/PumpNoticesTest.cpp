@@ -6,22 +6,25 @@
 #include "DesignWindowsFixture.h"
 
 #include "common/core/Folders.h"
+#include "common/core/TextFile.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "reports/ui/ReportPreviewWindow.h"
 #include "reports/ui/frmPROptions.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QAction>
 #include <QDir>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QLabel>
-#include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -491,6 +494,121 @@ TEST_P(NoticeOncePerCause, ANoticeShowsOnceForEachCause) {
     EXPECT_EQ(noticeBoxes(), 1) << messages.join('|').toStdString();
     closeAll();
 }
+
+// The causes of the heat pump notices told so far, each line's once
+// (pumpNoticeCause): a cause told twice is counted twice.
+std::map<QString, int> causesTold(const QStringList& messages) {
+    std::map<QString, int> told;
+    for (const QString& m : messages)
+        for (const QString& line : m.split(QLatin1Char('\n')))
+            if (line.startsWith(kPumpNotice) || line.startsWith(QStringLiteral("The heat pumps \"")))
+                ++told[pumpNoticeCause(line)];
+    return told;
+}
+
+// One NV-060 at 4 gpm/ton for the block's Monthly run: Calculate tells the
+// flow beyond its ratings (18.7 gpm) once. The Monthly graph runs the
+// method again, and Compare Mode Results runs Design Day and Monthly in a
+// row: the same units at other conditions word the same causes with other
+// numbers (20.7 gpm), and no cause is told twice; Compare tells in one
+// message what it found that Calculate had not (the design-day shortfall).
+TEST_F(PumpNotices, TheMonthlyGraphAndCompareModeResultsTellEachCauseOnce) {
+    QWidget* block = blockWithLoads();
+    type(block, "FLFlowRateText", QStringLiteral("4"));
+    choosePump(block, QStringLiteral("NV-060"), 1);
+    QWidget* design = newDesign(kDesignKindItems[0]);
+    link(design);
+    auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
+    ASSERT_EQ(count(notices(messages), QStringLiteral("Heat pump \"NV-060\", cooling: ") + kFlowNotice), 1)
+        << messages.join('|').toStdString();
+    const qsizetype afterCalculate = messages.size();
+    click(design, "CATimeNewGraphCommand_0");
+    QApplication::processEvents();
+    EXPECT_EQ(messages.size(), afterCalculate) << messages.mid(afterCalculate).join('|').toStdString();
+    activate(design);
+    click(design, "CARecallLast");
+    QApplication::processEvents();
+    const QStringList compared = messages.mid(afterCalculate);
+    int boxes = 0;
+    for (const QString& m : compared)
+        boxes += causesTold({m}).empty() ? 0 : 1;
+    EXPECT_LE(boxes, 1) << compared.join('|').toStdString();
+    for (const auto& [cause, n] : causesTold(messages))
+        EXPECT_EQ(n, 1) << cause.toStdString() << "\n" << messages.join('|').toStdString();
+    closeAll();
+}
+
+// A shipped series whose data the reader refuses (NV-024's first rated
+// heating capacity made negative) is told once, where the user chooses a
+// heat pump, naming the file and the line broken: opening the loads window,
+// entering its loads, choosing again and linking a design to it say nothing
+// more of it. The Average Block's Monthly run, which cannot evaluate the
+// units chosen without their data, names them.
+struct RefusedSeries : PumpNotices, ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedSeries, IsToldOnceWhereAHeatPumpIsChosen) {
+    const QString file = QDir(appdataFolder()).filePath(QStringLiteral("pumps/NorvaleNV.hpd"));
+    QFile source(file);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray shipped = source.readAll();
+    source.close();
+    // The shipped file comes back whatever the test found.
+    struct Restore {
+        QString path;
+        QByteArray bytes;
+        ~Restore() { EXPECT_TRUE(cvn::writeFileAtomically(path, bytes)); }
+    } restore{file, shipped};
+    QList<QByteArray> lines = shipped.split('\n');
+    int broken = -1; // NV-024's heating capacity at its first rating, 16 kBtu/h
+    for (int i = 14; i < 40 && i < lines.size() && broken < 0; ++i)
+        if (lines[i].trimmed() == "16") broken = i;
+    ASSERT_GE(broken, 0);
+    lines[broken].replace("16", "-16");
+    ASSERT_TRUE(cvn::writeFileAtomically(file, lines.join('\n')));
+    const QString told =
+        QStringLiteral("The file \"NorvaleNV.hpd\" was not opened: line %1: ").arg(broken + 1);
+    const auto tellings = [&] {
+        return std::count_if(messages.begin(), messages.end(),
+                             [&](const QString& m) { return m.contains(told); });
+    };
+    const bool block = QLatin1String(GetParam()) == QLatin1String("mnuAvgBlock");
+    messages.clear();
+    QWidget* loads = block ? blockWithLoads() : openLoads(GetParam());
+    if (!block) click(loads, "LONewCommand");
+    EXPECT_EQ(tellings(), 0) << messages.join('|').toStdString();
+    click(loads, "LOSelectCommand");
+    EXPECT_EQ(tellings(), 1) << messages.join('|').toStdString();
+    click(loads, "LOSelectCommand");
+    auto* models = in<QComboBox>(loads, QStringLiteral("LOPumpNameCombo"));
+    models->setEditText(QStringLiteral("NV-024"));
+    in<QLineEdit>(loads, QStringLiteral("LONumberOfUnitsText_1"))->setText(QStringLiteral("2"));
+    click(loads, "LOSelectPumpCommand");
+    QWidget* design = newDesign(kDesignKindItems[0]);
+    link(design);
+    EXPECT_EQ(tellings(), 1) << messages.join('|').toStdString();
+    if (!block) return;
+    auto* method = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+    method->setCurrentIndex(1);
+    emit method->activated(1);
+    messages.clear();
+    calculate(design);
+    EXPECT_EQ(messages.count(
+                  QStringLiteral("No pump data found for the heat pump \"NV-024\" × 2 of the loads window: "
+                                 "it is no catalogue pump the run can evaluate (a custom pump, or one "
+                                 "whose series could not be read). No pump used.")),
+              1)
+        << messages.join('|').toStdString();
+    EXPECT_EQ(tellings(), 0) << messages.join('|').toStdString();
+    closeAll();
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadsWindows, RefusedSeries, ::testing::Values("mnuAvgBlock", "mnuZoneManage"),
+                         [](const auto& info) { return std::string(info.param + 3); });
 
 // The Average Block Loads window with one NV-060 at 4 gpm/ton: the unit
 // carries its own 56.1 kBtu/h of the 100 kBtu/h cooling peak, at 4 x 56.1 /

@@ -49,7 +49,8 @@ HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double y
     }
     in.pump = [](double ewt, double qc, double qh) {
         const double eerC = 5.5 - 0.03 * (ewt - 50.0), copH = 3.2 + 0.02 * (ewt - 50.0);
-        return PumpPower{qc / eerC / cvn::units::KbtuhPerKw, qh / copH / cvn::units::KbtuhPerKw};
+        return PumpPower{
+            {{qc, qc, qc / eerC / cvn::units::KbtuhPerKw}, {qh, qh, qh / copH / cvn::units::KbtuhPerKw}}};
     };
     in.method = method;
     return in;

@@ -3,7 +3,6 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
-#include "designframe/core/DesignInputs.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/HourlySimulation.h"
 #include "borehole/core/MonthlySimulation.h"
@@ -18,9 +17,11 @@
 #include "common/core/VbError.h"
 #include "designframe/core/CalculateChecks.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/DesignInputs.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "heatpumps/core/PumpEnvelope.h"
+#include "heatpumps/core/PumpFields.h"
 #include "loads/core/Zone.h"
 
 #include <QDir>
@@ -405,8 +406,15 @@ void BoreholeCalculation::calculateRun(int index) {
             m_host.setExportApsEnabled(false);
             // Without heat pump data (none chosen) the run goes on without heat
             // pump power, and says so as the time-step methods do.
-            if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP))
-                m_host.message(text(missing), OkOnly);
+            // Units chosen that have no ratings in a mode are named by the
+            // run's unit notice instead, once.
+            if (const int missing = modCalculations::MissingHeatPumpMessage(d.peakLoad, d.heatPumpCOP)) {
+                bool named = true;
+                for (int m = 0; m < 2; ++m)
+                    if (d.peakLoad[m] > 0 && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]))
+                        named = named && !unitsWithoutRatingsText(d, m).isEmpty();
+                if (!named) m_host.message(text(missing), OkOnly);
+            }
             sizing.iterateLengths();
             if (bigField) m_view.setProgress(0, false, 0); // the table followed the trial depth
             if (m_fixedLengthFailed || sizing.failed()) {
@@ -632,17 +640,14 @@ std::optional<pump> BoreholeCalculation::representativePump() {
 PumpEvaluator BoreholeCalculation::pumpEvaluator(const std::optional<pump>& p) {
     LoadsModel* block = m_loads.blockLoads();
     if (!p || !block) return {};
-    // The power of the block zone's units follows the loads (W per foot for
-    // loads per foot); what lay outside the pump's ratings is told after the run.
+    // The block zone's units at each step, for the field's loads; what lay
+    // outside the pump's ratings is told after the run.
     m_pumpNotes = std::make_shared<PumpBeyondNotes>();
     m_pumpNotes->metric = m_view.metric();
     // The loop runs at its design flow: the units' source flow per unit is
     // the block zone's at the design conditions, whatever the step's load.
     block->noteDesignPump(*m_pumpNotes, nullptr, m_view.metric());
-    return [performance = block->performance(*p, m_pumpNotes)](double ewt, double qc, double qh) {
-        const MiniPump r = performance(ewt, qc, qh);
-        return PumpPower{r.watts[0], r.watts[1], {r.capacity[0], r.capacity[1]}};
-    };
+    return block->performance(*p, m_pumpNotes);
 }
 
 bool BoreholeCalculation::refusesUnreadPump() {
@@ -650,6 +655,12 @@ bool BoreholeCalculation::refusesUnreadPump() {
     if (!block || !block->unreadPump) return false;
     m_host.message(*block->unreadPump, Exclamation);
     return true;
+}
+
+void BoreholeCalculation::tellNoPumpUsed() {
+    // The units the loads window holds and the run could not evaluate are named.
+    LoadsModel* block = m_loads.blockLoads();
+    m_host.message(block && block->noPumpData ? *block->noPumpData : text(9021), OkOnly);
 }
 
 void BoreholeCalculation::tellPumpNotes() {
@@ -766,7 +777,7 @@ bool BoreholeCalculation::runMonthly() {
     if (!m_loads.carriesBlockLoads()) return false;
     const std::optional<pump> activePump = representativePump();
     if (!activePump && refusesUnreadPump()) return false;
-    if (!activePump) m_host.message(text(9021), OkOnly);
+    if (!activePump) tellNoPumpUsed();
     in.pump = pumpEvaluator(activePump);
     in.groundTemperature = d.groundTemp;
     in.soilConductivity = d.soilConductivity;
@@ -894,7 +905,7 @@ bool BoreholeCalculation::runQuendra() {
             const std::optional<pump> p = representativePump();
             if (!p && refusesUnreadPump()) return false;
             if (!p) {
-                m_host.message(text(9021), OkOnly);
+                tellNoPumpUsed();
             } else {
                 v.hasPump = true;
                 for (int i = 0; i < 3; ++i)
@@ -986,7 +997,6 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
                     l.totalLoads[c][x] = zone0 ? zone0->totalLoads(c, x) * share : 0.0;
                 l.peakLoad[x] = d.peakLoad[x] * share;
             }
-            l.totalLength = d.numberOfBoreholes * d.fixedBoreLength;
             units = quendraPumpDuty(t, months, l, pump);
             if (e.passiveCooling) units->energy[0].assign(units->energy[0].size(), 0.0);
         }
@@ -1051,12 +1061,12 @@ bool BoreholeCalculation::finishQuendraMonthly(int months) {
         s.MinEWTIn[m] = temp(t.outp_t_out_min[m]);
         s.MaxEWTIn[m] = temp(t.outp_t_out_max[m]);
         const char* p = "###,##0.00";
-        rows << resultRow(m, {fileField(s.Qin[m], p),
-                              fileField(d.numberOfBoreholes * (Pc + Ph), p),
-                              fileField(d.numberOfBoreholes * Pc, p),
-                              fileField(d.numberOfBoreholes * Ph, p), fileField(s.TBoreIn[m], p),
-                              fileField(s.TfIn[m], p), fileField(s.ExWTIn[m], p), fileField(s.EWTIn[m], p),
-                              fileField(s.MinEWTIn[m], p), fileField(s.MaxEWTIn[m], p)});
+        QStringList fields{fileField(s.Qin[m], p)};
+        for (const PumpFigureField& f : pumpFields(PumpFieldReader::TimeStepResultFile))
+            fields << fileField(d.numberOfBoreholes * stepPowerFigure(f, Pc, Ph, Pc + Ph), p);
+        fields << fileField(s.TBoreIn[m], p) << fileField(s.TfIn[m], p) << fileField(s.ExWTIn[m], p)
+               << fileField(s.EWTIn[m], p) << fileField(s.MinEWTIn[m], p) << fileField(s.MaxEWTIn[m], p);
+        rows << resultRow(m, fields);
     }
     takeSeries(std::move(s), 1);
     writeMonthlyResultFile(rows, metric);
@@ -1170,7 +1180,7 @@ bool BoreholeCalculation::runHourly() {
         resetDisplay();
         return false;
     }
-    if (!activePump) m_host.message(text(9021), OkOnly); // the run goes on without heat pump power
+    if (!activePump) tellNoPumpUsed(); // the run goes on without heat pump power
     in.pump = pumpEvaluator(activePump);
     std::vector<std::array<double, 2>> loads(8760);
     for (int h = 0; h < 8760; ++h)
@@ -1421,6 +1431,9 @@ void BoreholeCalculation::compareMethods() {
         if (answer != AnswerYes) return;
     }
     Busy busyMark(*this);
+    // The methods' runs tell what they found of the units once, together.
+    m_host.holdPumpNotices();
+    const auto release = qScopeGuard([this] { m_host.releasePumpNotices(); });
     d.hybridRecalculation = d.hybridLoadPercent[0] != 0 || d.hybridLoadPercent[1] != 0;
     if (start == 1 || start == 2) {
         d.timeModeValue = 0;

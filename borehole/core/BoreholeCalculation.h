@@ -65,6 +65,10 @@ public:
     // A notice about the heat pumps the run used (what lay outside their
     // ratings): an exclamation box unless the window tells it once a cause.
     virtual void pumpNotice(const QString& text) { message(text, 48); }
+    // Runs that are one command together (the methods of a comparison) keep
+    // their notices until the last release, which tells each cause once.
+    virtual void holdPumpNotices() {}
+    virtual void releasePumpNotices() {}
     // The link lights: mode 0 forwards on the window, 1 backwards (on the
     // loads window during the fixed length iteration); both let window events through.
     virtual void animateLinkLights(int mode) = 0;
@@ -240,6 +244,9 @@ private:
     // A run needing the block's catalogue pump does not go on without it
     // when it cannot be read: says why, and true.
     bool refusesUnreadPump();
+    // The run goes on without heat pump power: says so, naming the loads
+    // window's units when it has some it could not evaluate.
+    void tellNoPumpUsed();
     // Tells once what the last evaluator met outside its pump's ratings.
     void tellPumpNotes();
     std::array<double, 2> blockYearTotals();

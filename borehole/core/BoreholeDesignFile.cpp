@@ -2,13 +2,14 @@
 
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeResistance.h"
+#include "borehole/core/ResultsDisplay.h"
 #include "common/core/Folders.h"
-#include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignInputs.h"
 #include "engineering/core/ExtraPower.h"
 #include "engineering/core/PipeDiameterList.h"
 
@@ -489,7 +490,7 @@ DesignFileResult writeBoreholeDesignFile(const QString& path, const BoreholeDesi
     std::optional<InputRefusal> refused;
     const DesignFileResult read =
         readBoreholeDesignLines(lines, back, documentsPath(), QFileInfo(path).fileName(), true, &refused);
-    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message, {}};
     return writeFileLines<DesignFileResult>(path, lines);
 }
 
@@ -730,9 +731,11 @@ void readBody(LineReader& in, double v, BoreholeDesign& d, const QString& docume
 
 } // namespace
 
-DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign& d,
-                                         const QString& documentsFolder, const QString& fileName,
-                                         bool checkRanges, std::optional<InputRefusal>* refused) {
+namespace {
+
+DesignFileResult readDesignLines(const TextLines& lines, BoreholeDesign& d, const QString& documentsFolder,
+                                 const QString& fileName, bool checkRanges,
+                                 std::optional<InputRefusal>* refused, QString& savedOtherwise) {
     // A refused first line: not a file of this kind or version.
     return readIntoCopy<DesignFileResult>(d, refused, ErrBadFileFormat, [&](BoreholeDesign& parsed) {
         LineReader in(lines);
@@ -746,6 +749,14 @@ DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign&
         const double v = readDesignFileHeader(in, parsed.project, VersionedFile::BoreholeDesign,
                                               kBoreholeDesignFileVersion.toDouble());
         readBody(in, v, parsed, documentsFolder);
+        // Results read current that this program would not show as saved
+        // open out of date, and the frame says why.
+        if (parsed.results.awaitsInputs()) {
+            savedOtherwise = bh::resultsSavedOtherwise(parsed.results.value(), v, fileName,
+                                                       [](int id) { return GetResourceText(id); });
+            if (!savedOtherwise.isEmpty())
+                parsed.results.restore(parsed.results.value(), ResultsState::Stale);
+        }
         // Results read current are those of the inputs read with them and of
         // the loads the file stored the digest of (an older file stores none:
         // the loads its design takes at opening are theirs, the frame's).
@@ -756,6 +767,18 @@ DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign&
         while (!in.atEnd())
             if (!in.line().trimmed().isEmpty()) refuseLine(in, GetResourceText(TextMoreLines));
     });
+}
+
+} // namespace
+
+DesignFileResult readBoreholeDesignLines(const TextLines& lines, BoreholeDesign& d,
+                                         const QString& documentsFolder, const QString& fileName,
+                                         bool checkRanges, std::optional<InputRefusal>* refused) {
+    QString savedOtherwise;
+    DesignFileResult r =
+        readDesignLines(lines, d, documentsFolder, fileName, checkRanges, refused, savedOtherwise);
+    if (r.ok) r.notice = savedOtherwise;
+    return r;
 }
 
 DesignFileResult readBoreholeDesignFile(const QString& path, BoreholeDesign& d,

@@ -150,27 +150,28 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
         const double q0 = h < groundLoads.size() ? groundLoads[h][0] : 0.0;
         const double q1 = h < groundLoads.size() ? groundLoads[h][1] : 0.0;
         if (r.pumpEvaluationEWT > 120.0) r.pumpEvaluationEWT = 120.0;
+        // Loads per foot of bore (Btu/h per ft); the units carry the field's (kBtu/h).
         PumpPower w;
-        if (in.pump) w = in.pump(r.pumpEvaluationEWT, q0, q1);
-        r.P0[s + 1] = w.cooling * L / 1000.0;
-        r.P1[s + 1] = w.heating * L / 1000.0;
-        r.P[s + 1] = (w.cooling + w.heating) * L / 1000.0;
+        if (in.pump) w = in.pump(r.pumpEvaluationEWT, q0 * L / 1000.0, q1 * L / 1000.0);
+        const double power[2] = {w.mode[0].power(), w.mode[1].power()}; // kW
+        r.P0[s + 1] = power[0];
+        r.P1[s + 1] = power[1];
+        r.P[s + 1] = power[0] + power[1];
         r.energy[0] += r.P0[s + 1];
         r.energy[1] += r.P1[s + 1];
-        const double load[2] = {q0 * L / 1000.0, q1 * L / 1000.0}; // kBtu/h
-        const double power[2] = {r.P0[s + 1], r.P1[s + 1]};
         for (int m = 0; m < 2; ++m) {
-            r.runDuty[m].add(load[m], power[m]);
+            r.runDuty[m].add(w.mode[m]);
             if (power[m] > r.peakDuty[m].energy) {
                 r.peakDuty[m] = {};
-                r.peakDuty[m].add(load[m], power[m]);
-                r.peakCapacity[m] = w.capacity[m];
+                r.peakDuty[m].add(w.mode[m]);
+                r.peakCapacity[m] = w.mode[m].capacity;
             } else if (s == 0) {
-                r.peakCapacity[m] = w.capacity[m]; // none drawn yet: the first hour's
+                r.peakCapacity[m] = w.mode[m].capacity; // none drawn yet: the first hour's
             }
         }
-        const double gc = -q0 - KbtuhPerKw * w.cooling;
-        const double gh = q1 - KbtuhPerKw * w.heating;
+        // The units' power reaches the ground too, per foot of bore.
+        const double gc = -q0 - KbtuhPerKw * power[0] * 1000.0 / L;
+        const double gh = q1 - KbtuhPerKw * power[1] * 1000.0 / L;
         const double q = gc + gh;
         r.Q[s + 1] = q;
         const double dq = q - r.Q[s];

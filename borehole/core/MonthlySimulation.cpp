@@ -89,43 +89,44 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
         const int k = (n + 1) / 2;
         const int c = (k - 1) % 12;
         if (base) {
+            // Loads per foot of bore (Btu/h per ft); the units carry the field's (kBtu/h).
             const double qc = in.totalLoads[c][0] * 1000.0 * f[0] / L / 24.0 / MonthDays[c];
             const double qh = in.totalLoads[c][1] * 1000.0 * f[1] / L / 24.0 / MonthDays[c];
             r.pumpEvaluationEWT = clampEwt(r.pumpEvaluationEWT);
-            const PumpPower w = evaluate(r.pumpEvaluationEWT, qc, qh);
+            const PumpPower w = evaluate(r.pumpEvaluationEWT, qc * L / 1000.0, qh * L / 1000.0);
             const double hours = 24.0 * MonthDays[c];
-            r.E0[n] = w.cooling * L * hours / 1000.0;
-            r.E1[n] = w.heating * L * hours / 1000.0;
-            // Loads and powers per foot: the units' loads are kBtu/h, their power kW.
-            r.runDuty[0].add(qc * L / 1000.0, w.cooling * L / 1000.0, hours);
-            r.runDuty[1].add(qh * L / 1000.0, w.heating * L / 1000.0, hours);
+            const double power[2] = {w.mode[0].power(), w.mode[1].power()}; // kW
+            r.E0[n] = power[0] * hours;
+            r.E1[n] = power[1] * hours;
+            for (int m = 0; m < 2; ++m)
+                r.runDuty[m].add(w.mode[m], hours);
             r.energyUsed[0] += r.E0[n];
             r.energyUsed[1] += r.E1[n];
-            r.P[n] = (w.cooling + w.heating) * L * 24.0 * MonthDays[c] / 1000.0;
-            const double gc = -qc - KbtuhPerKw * w.cooling;
-            const double gh = qh - KbtuhPerKw * w.heating;
+            r.P[n] = (power[0] + power[1]) * hours;
+            // The units' power reaches the ground too, per foot of bore.
+            const double gc = -qc - KbtuhPerKw * power[0] * 1000.0 / L;
+            const double gh = qh - KbtuhPerKw * power[1] * 1000.0 / L;
             r.Qmonth[k] = gc + gh;
             r.dq[n] = r.Qmonth[k] - qprev;
         } else {
             const double Qc = in.peakLoads[c][0] * fp[0] / L;
             const double Qh = in.peakLoads[c][1] * fp[1] / L;
             r.pumpEvaluationEWT = clampEwt(r.pumpEvaluationEWT);
-            const PumpPower w = evaluate(r.pumpEvaluationEWT, Qc, Qh);
+            const PumpPower w = evaluate(r.pumpEvaluationEWT, Qc * L / 1000.0, Qh * L / 1000.0);
             plC = Qc;
             plH = Qh;
-            // The peak of the run: the peak period that drew the most power.
-            const double load[2] = {Qc * L / 1000.0, Qh * L / 1000.0}; // kBtu/h
-            const double power[2] = {w.cooling * L / 1000.0, w.heating * L / 1000.0};
+            // The peak of the run: the peak period whose units drew the most power.
+            const double power[2] = {w.mode[0].power(), w.mode[1].power()}; // kW
             for (int m = 0; m < 2; ++m)
                 if (power[m] > r.peakDuty[m].energy) {
                     r.peakDuty[m] = {};
-                    r.peakDuty[m].add(load[m], power[m]);
-                    r.peakCapacity[m] = w.capacity[m];
+                    r.peakDuty[m].add(w.mode[m]);
+                    r.peakCapacity[m] = w.mode[m].capacity;
                 } else if (k == 1) {
-                    r.peakCapacity[m] = w.capacity[m]; // none drawn yet: the first peak period's
+                    r.peakCapacity[m] = w.mode[m].capacity; // none drawn yet: the first peak period's
                 }
-            r.PkC[k] = -Qc - KbtuhPerKw * w.cooling;
-            r.PkH[k] = Qh - KbtuhPerKw * w.heating;
+            r.PkC[k] = -Qc - KbtuhPerKw * power[0] * 1000.0 / L;
+            r.PkH[k] = Qh - KbtuhPerKw * power[1] * 1000.0 / L;
             const double wc = hc + hh == 0 ? 4.0 : hc, wh = hc + hh == 0 ? 4.0 : hh;
             r.Qpeak[k] = (r.PkC[k] * wc + r.PkH[k] * wh) / (wc + wh);
             r.dq[n] = r.Qpeak[k] - r.Qmonth[k];
@@ -181,8 +182,9 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
                 e.inletPkMaxMin[1][1] = k + 1;
                 e.outletPkMaxMin[1] = exMin;
                 // Heating demand is found once the units draw power at a minimum.
-                const double wh = in.pump ? in.pump(clampEwt(ewtMin), plC, plH).heating : 0.0;
-                minimumPower = wh * L / 1000.0;
+                minimumPower =
+                    in.pump ? in.pump(clampEwt(ewtMin), plC * L / 1000.0, plH * L / 1000.0).mode[1].power()
+                            : 0.0;
             }
         }
     }

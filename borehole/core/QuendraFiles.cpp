@@ -617,35 +617,30 @@ QuendraPumpDuty quendraPumpDuty(const QuendraResults& t, int M, const QuendraPum
     QuendraPumpDuty out;
     for (auto& e : out.energy)
         e.assign(static_cast<std::size_t>(M < 0 ? 0 : M) + 1, 0.0);
-    const double L = loads.totalLength;
-    if (!pump || !(L > 0)) return out;
+    if (!pump) return out;
     const auto at = [](const std::vector<double>& v, int m) {
         return m >= 0 && m < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(m)] : 0.0;
     };
     for (int m = 1; m <= M - 1; ++m) {
         const int c = (m - 1) % 12;
         const double hours = 24.0 * MonthDays[c];
-        // Loads per foot of bore (Btu/h per ft); the evaluation's power is W per ft.
-        double q[2], Q[2];
-        for (int x = 0; x < 2; ++x) {
-            q[x] = loads.totalLoads[c][x] * 1000.0 / L / hours;
-            Q[x] = loads.peakLoad[x] * 1000.0 / L;
-        }
+        // The month's mean load and the peak load of the field (kBtu/h).
+        double q[2];
+        for (int x = 0; x < 2; ++x)
+            q[x] = loads.totalLoads[c][x] / hours;
         const PumpPower base = pump(units::cToF(at(t.outp_t_out, m)), q[0], q[1]);
-        const PumpPower warm = pump(units::cToF(at(t.outp_t_out_max, m)), Q[0], 0.0);
-        const PumpPower cold = pump(units::cToF(at(t.outp_t_out_min, m)), 0.0, Q[1]);
-        const double power[2] = {base.cooling * L / 1000.0, base.heating * L / 1000.0}; // kW
-        const double peakPower[2] = {warm.cooling * L / 1000.0, cold.heating * L / 1000.0};
-        const double peakCapacity[2] = {warm.capacity[0], cold.capacity[1]};
+        const PumpPower warm = pump(units::cToF(at(t.outp_t_out_max, m)), loads.peakLoad[0], 0.0);
+        const PumpPower cold = pump(units::cToF(at(t.outp_t_out_min, m)), 0.0, loads.peakLoad[1]);
+        const PumpStep peak[2] = {warm.mode[0], cold.mode[1]};
         for (int x = 0; x < 2; ++x) {
-            out.run[x].add(q[x] * L / 1000.0, power[x], hours);
-            out.energy[x][static_cast<std::size_t>(m)] = power[x] * hours;
-            if (peakPower[x] > out.peak[x].energy) {
+            out.run[x].add(base.mode[x], hours);
+            out.energy[x][static_cast<std::size_t>(m)] = base.mode[x].power() * hours;
+            if (peak[x].power() > out.peak[x].energy) {
                 out.peak[x] = {};
-                out.peak[x].add(Q[x] * L / 1000.0, peakPower[x]);
-                out.peakCapacity[x] = peakCapacity[x];
+                out.peak[x].add(peak[x]);
+                out.peakCapacity[x] = peak[x].capacity;
             } else if (m == 1) {
-                out.peakCapacity[x] = peakCapacity[x]; // none drawn yet: the first month's
+                out.peakCapacity[x] = peak[x].capacity; // none drawn yet: the first month's
             }
         }
     }

@@ -159,7 +159,6 @@ QuendraEvaluation evaluateQuendra(const QuendraResults& table, int months, const
 struct QuendraPumpLoads {
     double totalLoads[12][2] = {}; // kBtu per calendar month, the ground loop's share
     double peakLoad[2] = {};       // kBtu/h
-    double totalLength = 0;        // ft of bore (the evaluation takes loads per foot)
 };
 struct QuendraPumpDuty {
     PumpDuty run[2];              // months 1 .. M - 1

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
+#include "heatpumps/core/PumpFields.h"
 
 #include <QDir>
 #include <QFileDevice>
@@ -193,6 +194,10 @@ QString fileField(double value, const char* pattern) {
     return Format(value, QString::fromLatin1(pattern), QLocale::c());
 }
 
+double stepPowerFigure(const PumpFigureField& field, double cooling, double heating, double both) {
+    return field.mode == 0 ? cooling : field.mode == 1 ? heating : both;
+}
+
 MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric) {
     MonthlyPublication pub;
     const int M = run.months;
@@ -210,12 +215,15 @@ MonthlyPublication publishMonthly(const MonthlyRunResult& run, bool metric) {
         s.EWTIn[m] = temperatureOut(run.EWT[n], metric);
         s.MinEWTIn[m] = temperatureOut(run.EWTmin[n], metric);
         s.MaxEWTIn[m] = temperatureOut(run.EWTmax[n], metric);
-        pub.rows << resultRow(m, {fileField(s.Qin[m], "###,##0.00"), fileField(run.P[n], "000,000.00"),
-                                  fileField(run.E0[n], "###,##0.00"), fileField(run.E1[n], "###,##0.00"),
-                                  fileField(s.TBoreIn[m], "###,##0.00"), fileField(s.TfIn[m], "###,##0.00"),
-                                  fileField(s.ExWTIn[m], "###,##0.00"), fileField(s.EWTIn[m], "###,##0.00"),
-                                  fileField(s.MinEWTIn[m], "###,##0.00"),
-                                  fileField(s.MaxEWTIn[m], "###,##0.00")});
+        QStringList fields{fileField(s.Qin[m], "###,##0.00")};
+        // The units' energy of the month's base period, as their evaluation gave it.
+        for (const PumpFigureField& f : pumpFields(PumpFieldReader::TimeStepResultFile))
+            fields << fileField(stepPowerFigure(f, run.E0[n], run.E1[n], run.P[n]),
+                                f.mode == 2 ? "000,000.00" : "###,##0.00");
+        fields << fileField(s.TBoreIn[m], "###,##0.00") << fileField(s.TfIn[m], "###,##0.00")
+               << fileField(s.ExWTIn[m], "###,##0.00") << fileField(s.EWTIn[m], "###,##0.00")
+               << fileField(s.MinEWTIn[m], "###,##0.00") << fileField(s.MaxEWTIn[m], "###,##0.00");
+        pub.rows << resultRow(m, fields);
     }
     return pub;
 }
@@ -257,6 +265,7 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
     // Read once: ten numbers a row over a year of hours.
     const NumberPattern p(u"###,###.##", QLocale::c());
     const RowReporter report(rowsDone, N);
+    const std::span<const PumpFigureField> powerFields = pumpFields(PumpFieldReader::TimeStepResultFile);
     RowBytes row(10);
     for (long i = 1; i <= N; ++i) {
         TimeStepSeries& s = pub.series;
@@ -271,8 +280,14 @@ HourlyPublication publishHourly(const HourlyRunResult& run, bool metric, const R
         s.PowerIn[i] = run.P[i];
         // The row as resultRow forms it, each number formatted straight into it.
         row.start(i);
-        for (double v : {s.Qin[i], run.P[i], run.P0[i], run.P1[i], s.TBoreIn[i], s.TfIn[i], s.ExWTIn[i],
-                         s.EWTIn[i], s.MinEWTIn[i], s.MaxEWTIn[i]}) {
+        row.toNextZone();
+        row.append(p, s.Qin[i]);
+        // The units' power of the hour, as their evaluation gave it.
+        for (const PumpFigureField& f : powerFields) {
+            row.toNextZone();
+            row.append(p, stepPowerFigure(f, run.P0[i], run.P1[i], run.P[i]));
+        }
+        for (double v : {s.TBoreIn[i], s.TfIn[i], s.ExWTIn[i], s.EWTIn[i], s.MinEWTIn[i], s.MaxEWTIn[i]}) {
             row.toNextZone();
             row.append(p, v);
         }

@@ -17,6 +17,10 @@
 #include <optional>
 #include <vector>
 
+namespace cvn {
+struct PumpFigureField;
+}
+
 namespace cvn::bh {
 
 // Texts by resource number (GetResourceText in the program; tests give their own).
@@ -58,6 +62,11 @@ QString resultRow(long step, const QStringList& fields);
 
 // Numbers written into the files keep '.' and ',' whatever the user's locale.
 QString fileField(double value, const char* pattern);
+
+// The power a column of the TimeStepResultFile reader (heatpumps/core/
+// PumpFields.h) holds of a step: the cooling, the heating or both together,
+// as the units drew it (kWh of the step: kW over an hour of the Hourly run).
+double stepPowerFigure(const PumpFigureField& field, double cooling, double heating, double both);
 
 // Lines of a result file as the bytes written: UTF-8, each line ended by
 // CR LF. The rows of a long run are held without a string for each.

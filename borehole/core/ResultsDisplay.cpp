@@ -5,6 +5,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "heatpumps/core/PumpFields.h"
 
 namespace cvn::bh {
 
@@ -27,6 +28,18 @@ QString lengthText(double v) {
 }
 
 } // namespace
+
+QString pumpFieldText(const ResultsPanelTexts& t, const PumpFigureField& field) {
+    if (field.mode != 0 && field.mode != 1) return {};
+    const ModeResultTexts& v = t.mode[field.mode];
+    const QLatin1String name(field.name);
+    if (name == QLatin1String("CATotalCapacityLabel")) return v.totalCapacity;
+    if (name == QLatin1String("CAPeakDemandLabel")) return v.peakDemand;
+    if (name == QLatin1String("CAPumpCOPLabel")) return v.pumpCOP;
+    if (name == QLatin1String("CASystemCOPLabel")) return v.systemCOP;
+    if (name == QLatin1String("CAEnergyUsageLabel")) return v.energyUsage;
+    return {};
+}
 
 QString annualEnergyText(double kWhPerYear) {
     return kWhPerYear == 0 ? QStringLiteral("0") : Format(kWhPerYear, u"#.00E+0");
@@ -75,6 +88,23 @@ double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim,
 double peakPumpCOP(const BoreholeDesign& d, const SimulationResults& sim, bool linkedAverageBlock, int m) {
     if (!linkedAverageBlock || (d.timeModeValue != 1 && d.timeModeValue != 2)) return 0.0;
     return sim.peakPumpCOP[m];
+}
+
+QString resultsSavedOtherwise(const BoreholeResults& r, double fileVersion, const QString& fileName,
+                              const TextSource& text) {
+    constexpr int TextNoPeakCapacity = 20610; // %1: saved by an earlier version, which kept no capacity ...
+    constexpr int TextDemandOfTheLoad =
+        20611; // %1: ... took the peak demand and energy from the whole load ...
+    if (r.method != 1 && r.method != 2) return {};
+    if (fileVersion < 10.4) return text(TextNoPeakCapacity).arg(fileName);
+    for (int m = 0; m < 2; ++m) {
+        const double demand = r.method == 1 ? r.monthlyPeakPower[m] : r.hourlyPeakPower[m];
+        const double capacity = r.peakUnitCapacity[m], cop = r.peakPumpCOP[m];
+        // The units draw at most what their capacity takes at their COP.
+        if (capacity > 0 && cop > 0 && demand * cop * units::KbtuhPerKw > capacity * (1 + 1e-6))
+            return text(TextDemandOfTheLoad).arg(fileName);
+    }
+    return {};
 }
 
 QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text) {
@@ -159,7 +189,7 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
         const bool noPump = !t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]);
         if (noPump) {
             v.totalCapacity = text(18703);
-            v.capacityNote = text(18250);
+            v.capacityNote = unitsNotComputedText(d, m, text);
         } else if (t.timeStepMethod && modCalculations::HeatPumpDataMissing(d.seasonalCOP[m]) &&
                    !(sim.peakUnitCapacity[m] > 0)) {
             v.totalCapacity = text(18703); // the run evaluated no units
@@ -203,7 +233,7 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
             // A side without a load has no efficiency to show, whatever the
             // pump: only one with a load is missing its heat pump.
             if ((v.pumpCOP == text(18703) || v.systemCOP == text(18703)) && d.peakLoad[m] > 0)
-                v.capacityNote = text(18250);
+                v.capacityNote = unitsNotComputedText(d, m, text);
         }
         // Peak demand of the method with the extra power items.
         v.peakDemand = f1(resultPeakDemand(d, sim, m));

@@ -11,6 +11,10 @@
 
 #include <QString>
 
+namespace cvn {
+struct PumpFigureField;
+}
+
 namespace cvn::bh {
 
 struct ModeResultTexts {
@@ -57,6 +61,10 @@ ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayStat
 // a run that named no year (files from before the year was kept).
 QString governingYearNote(const BoreholeDesign& d, double governingYear, const TextSource& text);
 
+// The text the panel shows for a field of the DesignResultsPanel reader
+// (heatpumps/core/PumpFields.h); empty for a field the panel has none of.
+QString pumpFieldText(const ResultsPanelTexts& t, const PumpFigureField& field);
+
 // A design without results shows no numbers: every value text emptied, the
 // captions kept.
 void clearResultValues(ResultsPanelTexts& t);
@@ -85,6 +93,16 @@ double resultAnnualEnergy(const BoreholeDesign& d, const SimulationResults& sim,
 // The average annual energy as the panel shows it: "#.00E+0", and a plain
 // "0" when there is none (no "0.00E+0").
 QString annualEnergyText(double kWhPerYear);
+
+// Why a results record read current from a design file of that version is
+// none this program would show, for the file named: a time-step run's record
+// saved before the units' capacity at its peak step was kept (before 10.4),
+// or one whose peak demand is above what that capacity takes at the run's
+// peak COP (the demand of the whole load over an efficiency, as programs
+// before the units' own power saved it). Empty when the record shows what
+// a run would show now (every Design Day record among them).
+QString resultsSavedOtherwise(const BoreholeResults& r, double fileVersion, const QString& fileName,
+                              const TextSource& text);
 
 // A coaxial simulator run supplies the results (coaxial bore, probe kind 1 or
 // 2, fixed length mode).

@@ -5,6 +5,7 @@
 
 #include "borehole/core/FieldResponse.h"
 #include "common/core/Units.h"
+#include "heatpumps/core/PumpDuty.h"
 
 #include <QString>
 #include <array>
@@ -13,17 +14,13 @@
 
 namespace cvn::bh {
 
-// Heat pump power per mode for given loads. With loads per foot of bore the
-// powers are W per foot of bore (the Average Block window's LOGetWatts).
-struct PumpPower {
-    double cooling = 0;
-    double heating = 0;
-    // What all the units can carry at that entering temperature (kBtu/h),
-    // cooling and heating.
-    double capacity[2] = {0, 0};
-};
-// Evaluates the block zone's heat pump at one entering water temperature (F)
-// for the cooling and heating loads given; empty when the run has no pump.
+// The block zone's heat pump units at one step for the cooling and heating
+// loads given (kBtu/h of the whole field): each mode's one evaluation at the
+// step's entering water temperature (F), what they carry of its load, the
+// power (kW) they draw for it and their capacity there. Empty when the run
+// has no pump. A run's power, demand, energy and efficiencies are read from
+// these evaluations alone.
+using PumpPower = PumpSteps;
 using PumpEvaluator = std::function<PumpPower(double enteringTemp, double coolingLoad, double heatingLoad)>;
 
 // Extremes of a run: index 0 the maximum, 1 the minimum; in the inlet tables

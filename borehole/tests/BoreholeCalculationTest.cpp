@@ -9,11 +9,21 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
+#include "finance/core/FinanceImport.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpFields.h"
+#include "horizontal/core/HorizontalCalculation.h"
+#include "horizontal/core/HorizontalResults.h"
+#include "horizontal/tests/HorizontalFixture.h"
 #include "loads/core/AvgBlockPerformance.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/LoadsModel.h"
+#include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneManagePumps.h"
+#include "loads/core/ZoneManageSummary.h"
+#include "surfacewater/core/SurfaceWaterResults.h"
+#include "surfacewater/tests/SurfaceWaterFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +36,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <optional>
 
 using namespace cvn;
 using namespace cvn::bh;
@@ -1067,7 +1079,8 @@ namespace {
 
 // A catalogue unit whose capacity C and power P (per mode) do not depend on
 // the temperatures, with one rated source flow: its power for a load q is
-// q P / C, so it runs at COP C / (3.412 P) whatever the field does.
+// q P / C up to its capacity and P beyond it (it carries no more than C), so
+// it runs at COP C / (3.412 P) whatever the field does.
 constexpr double kUnitCapacity[2] = {48.0, 40.0}; // kBtu/h
 constexpr double kUnitPower[2] = {3.0, 4.0};      // kW
 
@@ -1140,7 +1153,9 @@ TEST(BoreholeCalculationOnLoadsModel, MonthlyAndHourlyRunsReadLoadsAndHeatPumpFr
     const std::shared_ptr<Zone> zone = d.ZoneList[0];
 
     // Monthly: the model's pump was found (no 9021), its power follows the
-    // monthly loads over the run, and the peak power follows the model's peaks.
+    // monthly loads over the run (all below the unit's capacity), and the
+    // peak power is the unit's own for the model's peaks, which are above
+    // its capacity: its full power, not the peak over its COP.
     calc.selectDesignMethod(1);
     host.messages.clear();
     calc.calculate(0);
@@ -1155,7 +1170,9 @@ TEST(BoreholeCalculationOnLoadsModel, MonthlyAndHourlyRunsReadLoadsAndHeatPumpFr
         EXPECT_NEAR(calc.simulation().energyUsed[m], d.numberOfYears * annual * kwPerKbtuh, 1e-6 * annual)
             << m;
         EXPECT_NEAR(d.seasonalCOP[m], kUnitCapacity[m] / (3.412 * kUnitPower[m]), 1e-9) << m;
-        EXPECT_NEAR(calc.simulation().monthlyPeakPower[m], peak[m] * kwPerKbtuh, 1e-9) << m;
+        ASSERT_GT(peak[m], kUnitCapacity[m]);
+        EXPECT_NEAR(calc.simulation().monthlyPeakPower[m], kUnitPower[m], 1e-9) << m;
+        EXPECT_NEAR(calc.simulation().peakPumpCOP[m], kUnitCapacity[m] / (3.412 * kUnitPower[m]), 1e-9) << m;
     }
 
     // Hourly: the model says the loads carry hourly data; the power follows
@@ -1259,6 +1276,36 @@ TEST(BoreholeCalculationOnLoadsModel, AnUnreadablePumpIsNamedAndTheRunRefused) {
                   QStringLiteral("The heat pump \"Gone unit\" could not be read from the "
                                  "catalogue: the series \"Block series\" holds no pump of "
                                  "that name."));
+    }
+}
+
+// A block zone whose units are a custom pump has no catalogue data to run
+// with: each time-step run goes on without heat pump power and says so
+// naming the units ("Own unit" x 3), not only that no pump data was found.
+TEST(BoreholeCalculationOnLoadsModel, ARunWithoutPumpDataNamesTheUnits) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    for (const int method : {1, 2}) {
+        SCOPED_TRACE(method);
+        BoreholeDesign d = blockDesign();
+        FakeHost host;
+        FakeView view;
+        host.setCataloguePump(constantCopUnit());
+        MiniPump& units = *host.block.blockZone()->pump();
+        units.customPump = 1;
+        units.name = QStringLiteral("Own unit");
+        units.number = 3;
+        BoreholeCalculation calc(d, host, view);
+        calc.calculate(0);
+        calc.selectDesignMethod(method);
+        host.messages.clear();
+        calc.calculate(0);
+        EXPECT_TRUE(calc.lastRunCompleted());
+        const QString named =
+            QStringLiteral("No pump data found for the heat pump \"Own unit\" × 3 of the loads "
+                           "window: it is no catalogue pump the run can evaluate (a custom "
+                           "pump, or one whose series could not be read). No pump used.");
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), named), 1);
+        EXPECT_EQ(std::count(host.messages.begin(), host.messages.end(), GetResourceText(9021)), 0);
     }
 }
 
@@ -1397,6 +1444,17 @@ struct ExpectedDuty {
             peakCapacity = capacity;
         }
     }
+    // One step of the units as their evaluation gives it, worked out here:
+    // they carry the load up to their capacity, and draw their full power
+    // for the share of it they carry.
+    void step(const PumpStep& s, double hours) { step(carriedBy(s), drawnBy(s), hours); }
+    void peak(const PumpStep& s) { peak(carriedBy(s), drawnBy(s), s.capacity); }
+    static double carriedBy(const PumpStep& s) {
+        return s.capacity > 0 ? std::min(std::max(s.load, 0.0), s.capacity) : 0.0;
+    }
+    static double drawnBy(const PumpStep& s) {
+        return s.capacity > 0 ? s.fullPower * carriedBy(s) / s.capacity : 0.0;
+    }
 };
 
 } // namespace
@@ -1410,6 +1468,10 @@ struct ExpectedDuty {
 // Total Unit Capacity is the units' own at the step of the peak power, never
 // the load; where it is below the peak load the panel names the units and
 // the shortfall.
+namespace {
+double mostRatedCOP(const pump& p, int mode);
+} // namespace
+
 TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheSameSteps) {
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     std::vector<pump> shipped;
@@ -1497,19 +1559,17 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                     ++runs;
 
                     // The run step by step, at the temperatures it published.
-                    const double L = d.numberOfBoreholes * d.fixedBoreLength;
                     const LoadsModel::Performance evaluate =
                         host.block.performance(*host.block.representativePump());
                     ExpectedDuty expected[2];
                     if (method == 2) {
                         for (long i = 1; i <= long(d.numberOfTimeSteps); ++i) {
                             const int h = int(i % 8760);
-                            const double q[2] = {zone->hourlyLoads(h, 0) * 1000.0 / L,
-                                                 zone->hourlyLoads(h, 1) * 1000.0 / L};
-                            const MiniPump w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
+                            const double q[2] = {zone->hourlyLoads(h, 0), zone->hourlyLoads(h, 1)};
+                            const PumpSteps w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
                             for (int m = 0; m < 2; ++m) {
-                                expected[m].step(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, 1.0);
-                                expected[m].peak(q[m] * L / 1000.0, w.watts[m] * L / 1000.0, w.capacity[m]);
+                                expected[m].step(w.mode[m], 1.0);
+                                expected[m].peak(w.mode[m]);
                             }
                         }
                     } else {
@@ -1524,14 +1584,14 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                                                                        : calc.simulation().pumpEvaluationEWT,
                                                             15.0, 120.0);
                             const double hours = 24.0 * MonthDays[c];
-                            const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
-                                                 zone->totalLoads(c, 1) * 1000.0 / L / hours};
-                            const double Q[2] = {block.peakLoads(c, 0) / L, block.peakLoads(c, 1) / L};
-                            const MiniPump base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
+                            const double q[2] = {zone->totalLoads(c, 0) / hours,
+                                                 zone->totalLoads(c, 1) / hours};
+                            const double Q[2] = {block.peakLoads(c, 0) / 1000.0,
+                                                 block.peakLoads(c, 1) / 1000.0};
+                            const PumpSteps base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
                             for (int m = 0; m < 2; ++m) {
-                                expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
-                                expected[m].peak(Q[m] * L / 1000.0, top.watts[m] * L / 1000.0,
-                                                 top.capacity[m]);
+                                expected[m].step(base.mode[m], hours);
+                                expected[m].peak(top.mode[m]);
                             }
                         }
                     }
@@ -1541,7 +1601,11 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
                     for (int m = 0; m < 2; ++m) {
                         SCOPED_TRACE(m == 0 ? "cooling" : "heating");
                         const double eer = m == 0 ? 3.412 : 1.0; // the panel shows the cooling EER
-                        const double bound = bestRatingRowCOP(listed, m) * (1.0 + kFitAllowance);
+                        // The best rating row with its best load-side
+                        // correction: a unit carrying part of its capacity
+                        // runs at a rated flow and a load-side temperature
+                        // whose correction points may raise its COP.
+                        const double bound = mostRatedCOP(listed, m);
                         ASSERT_GT(bound, 0.0);
                         const double seasonal = expected[m].heat / (expected[m].energy * 3.412);
                         const double atPeak = expected[m].peakHeat / (expected[m].peakPower * 3.412);
@@ -1625,12 +1689,13 @@ TEST(BoreholeCalculationOnLoadsModel, EachEvaluatorGivesItsOwnPumpsNumbers) {
         for (const double ewt : {20.0, 45.0, 60.0, 85.0, 110.0})
             for (const double share : {0.0, 0.4, 1.0, 3.0}) {
                 const double q[2] = {share * block.gains(0, 0), share * 0.7 * block.gains(0, 1)};
-                const MiniPump held = evaluate(ewt, q[0], q[1]);
-                MiniPump afresh;
-                avgBlockGetWatts(fresh, afresh, block, ewt, q[0], q[1], host.block.data.flowRate);
+                const PumpSteps held = evaluate(ewt, q[0], q[1]);
+                const PumpSteps afresh =
+                    avgBlockUnitsAtStep(RatedPump(fresh), block, ewt, q[0], q[1], host.block.data.flowRate);
                 EXPECT_TRUE(held == afresh) << ewt << " F, " << share;
                 for (int m = 0; m < 2; ++m)
-                    EXPECT_EQ(held.watts[m], afresh.watts[m]) << ewt << " F, " << share << ", mode " << m;
+                    EXPECT_EQ(held.mode[m].power(), afresh.mode[m].power())
+                        << ewt << " F, " << share << ", mode " << m;
                 ++compared;
             }
     }
@@ -1792,23 +1857,21 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
                         // Month by month, at the brine of the table, for the peak load the panel shows.
                         ASSERT_NEAR(d.peakLoad[0], peak[0], 1e-9);
                         ASSERT_NEAR(d.peakLoad[1], peak[1], 1e-9);
-                        const double L = d.numberOfBoreholes * d.fixedBoreLength;
                         const LoadsModel::Performance evaluate =
                             host.block.performance(*host.block.representativePump());
                         ExpectedDuty expected[2];
                         for (int k = 1; k <= 11; ++k) {
                             const int c = k - 1;
                             const double hours = 24.0 * MonthDays[c];
-                            const double q[2] = {zone->totalLoads(c, 0) * 1000.0 / L / hours,
-                                                 zone->totalLoads(c, 1) * 1000.0 / L / hours};
+                            const double q[2] = {zone->totalLoads(c, 0) / hours,
+                                                 zone->totalLoads(c, 1) / hours};
                             const double F = outlet * 1.8 + 32;
-                            const MiniPump base = evaluate(F, q[0], q[1]);
-                            const MiniPump warm = evaluate(F + 3 * 1.8, peak[0] * 1000.0 / L, 0);
-                            const MiniPump cold = evaluate(F - 3 * 1.8, 0, peak[1] * 1000.0 / L);
+                            const PumpSteps base = evaluate(F, q[0], q[1]);
+                            const PumpSteps warm = evaluate(F + 3 * 1.8, peak[0], 0);
+                            const PumpSteps cold = evaluate(F - 3 * 1.8, 0, peak[1]);
                             for (int m = 0; m < 2; ++m) {
-                                expected[m].step(q[m] * L / 1000.0, base.watts[m] * L / 1000.0, hours);
-                                const MiniPump& top = m == 0 ? warm : cold;
-                                expected[m].peak(peak[m], top.watts[m] * L / 1000.0, top.capacity[m]);
+                                expected[m].step(base.mode[m], hours);
+                                expected[m].peak((m == 0 ? warm : cold).mode[m]);
                             }
                         }
                         const ResultsPanelTexts t = resultsPanelTexts(d, calc.designDay(), calc.simulation(),
@@ -1845,4 +1908,411 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
     // Most fields ran: the property was met over them.
     EXPECT_GE(runs, 150);
     EXPECT_EQ(shown, runs * 4);
+}
+
+// ---- Every listed heat pump figure -----------------------------------------------
+
+namespace {
+
+// The most power n units of a mode may draw by their rating rows alone: the
+// largest row's power times the largest power correction of the load-side
+// points, plus 5 % for a fitted curve between its points.
+double mostRatedPower(const pump& p, int mode, int units) {
+    double most = 0, correction = 1;
+    for (int point = mode == 0 ? 3 : 0, last = point + 3; point < last; ++point)
+        for (int flow = 0; flow < 2; ++flow)
+            most = std::max(most, p.ewt[point].flowRate[flow].HeatMode[mode].watts);
+    for (int k = 0; k <= 4; ++k) {
+        if (p.eat[k].temperature[mode] != 0)
+            correction = std::max(correction, p.eat[k].wattsCorrection[mode]);
+        if (p.nominalFlow != 0 && p.elf[k].percent[mode] > 0)
+            correction = std::max(correction, p.elf[k].wattsCorrection[mode]);
+    }
+    return units * most * correction * 1.05;
+}
+
+// A pump with one mode's ratings and curves taken away.
+pump withoutMode(pump p, int gone) {
+    p.name += gone == 0 ? QStringLiteral("-H") : QStringLiteral("-C");
+    for (auto& point : p.ewt)
+        for (auto& f : point.flowRate)
+            f.HeatMode[gone].capacity = f.HeatMode[gone].watts = 0;
+    for (int i = 0; i <= 2; ++i)
+        p.coefficients.capacity[i][gone] = p.coefficients.watts[i][gone] = 0;
+    return p;
+}
+
+// The number a shown text holds (thousands separators dropped); none for a
+// text that is no number ("not computed", empty).
+std::optional<double> shownNumber(const QString& text) {
+    QString t = text.trimmed();
+    t.remove(QLatin1Char(','));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+// What one reader showed of one evaluation: each of its fields' numbers (a
+// field is absent when the source does not reach it, nullopt when it showed
+// no number), with what the bounds are for.
+struct ShownFigures {
+    PumpFieldReader reader;
+    std::string where;
+    const pump* model;
+    int units;
+    double peak[2];              // kBtu/h of each mode's peak load
+    double stepHours = 1;        // of an Energy field: hours of the step (8760: a year)
+    bool englishEer = true;      // a cooling efficiency shown as an EER
+    bool lowerPowerBound = true; // the power is that of the peak load, which its bound is for
+    std::map<const PumpFigureField*, std::optional<double>> value;
+};
+
+// A design's panel texts as the results panel and the design report show them.
+void addDesignFigures(std::vector<ShownFigures>& out, const ShownFigures& base, const ResultsPanelTexts& t,
+                      const BoreholeDesign& d) {
+    ShownFigures panel = base;
+    panel.reader = PumpFieldReader::DesignResultsPanel;
+    panel.stepHours = 8760;
+    // (a label left empty, as the Design Day's energy, shows no number)
+    for (const PumpFigureField& f : pumpFields(panel.reader))
+        panel.value[&f] = shownNumber(pumpFieldText(t, f));
+    ShownFigures report = panel;
+    report.reader = PumpFieldReader::DesignReport;
+    report.value.clear();
+    // A report control prints the panel label it copies, of its own mode and figure.
+    for (const PumpFigureField& f : pumpFields(report.reader)) {
+        const PumpFigureField* shown =
+            f.copies ? findPumpField(PumpFieldReader::DesignResultsPanel, f.copies, f.mode) : nullptr;
+        if (shown && shown->figure == f.figure && panel.value.count(shown))
+            report.value[&f] = panel.value[shown];
+    }
+    ShownFigures finance = base;
+    finance.reader = PumpFieldReader::FinanceImport;
+    finance.englishEer = false; // the import takes the COP
+    fin::SystemDetails system;
+    for (const PumpFigureField& f : pumpFields(finance.reader)) {
+        const int m = f.mode == 1 ? 1 : 0;
+        fin::financeImportFigure(system, f) = d.seasonalCOP[m];
+        if (d.seasonalCOP[m] > 0)
+            finance.value[&f] = fin::financeImportFigure(system, f);
+        else
+            finance.value[&f] = std::nullopt;
+    }
+    out.push_back(panel);
+    out.push_back(report);
+    out.push_back(finance);
+}
+
+// The rows of a time-step run's result data file: each listed column's
+// number in every row (the step, the load, then the listed columns).
+void addResultFileFigures(std::vector<ShownFigures>& out, const ShownFigures& base, const QString& path,
+                          double stepHours) {
+    const auto fields = pumpFields(PumpFieldReader::TimeStepResultFile);
+    int rows = 0;
+    for (const QString& line : readTextLines(path)) {
+        const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        bool step = false;
+        if (cells.size() < 2 + qsizetype(fields.size()) || (cells[0].toInt(&step), !step)) continue;
+        ShownFigures row = base;
+        row.reader = PumpFieldReader::TimeStepResultFile;
+        row.stepHours = stepHours;
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            row.value[&fields[i]] = shownNumber(cells[qsizetype(2 + i)]);
+        out.push_back(row);
+        ++rows;
+    }
+    EXPECT_GT(rows, 0) << base.where << ": no rows in " << path.toStdString();
+}
+
+} // namespace
+
+// Every heat pump figure the program lists (heatpumps/core/PumpFields.h), of
+// every reader, walked from the list: the loads windows' evaluation of a
+// zone's units (both windows) and the Zone Manager's summary, over every
+// shipped pump (and one of each made to one mode) x 1 to 8 units x loads of
+// 0.1 to 10 times the units' rating x loop entering water and flows inside
+// and outside the ratings; the results panel, the design report, the result
+// data files and the finance import of a borehole design's Design Day,
+// Monthly, Hourly and coaxial Monthly runs over every shipped pump x 1 and 8
+// units x 0.1 and 10 times the rating, and the results panel of a
+// horizontal and a surface water design's Design Day over the same. Each
+// number shown is bounded by the rating rows alone: a capacity by n x the
+// largest row, a power or demand by n x the largest row's power and by what
+// the capacity or the load takes at the best row's COP, an energy by that
+// power over the step's hours, an efficiency by the best row, a part-load
+// factor by 0 and 1. A reader or a field no source here reaches fails, and so
+// does a field that never shows a number.
+TEST(PumpFigureFields, EveryListedFigureStaysWithinTheUnitsRatings) {
+    ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
+    std::vector<pump> shipped;
+    for (const char* file : {"NorvaleNV.hpd", "BrightwaterBWH.hpd", "BrightwaterBWS.hpd"}) {
+        const PumpSeriesFileContents series = ParsePumpSeriesFile(
+            QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") + QLatin1String(file));
+        shipped.insert(shipped.end(), series.pumps.begin(), series.pumps.end());
+    }
+    ASSERT_EQ(shipped.size(), 10u);
+    std::vector<pump> pumps = shipped;
+    pumps.push_back(withoutMode(shipped.front(), 0));
+    pumps.push_back(withoutMode(shipped.front(), 1));
+    std::vector<ShownFigures> shown;
+
+    // The loads windows.
+    for (const pump& model : pumps)
+        for (int units = 1; units <= 8; ++units)
+            for (const double factor : {0.1, 0.5, 1.0, 2.0, 10.0})
+                for (const std::array<double, 2> inlet : {std::array<double, 2>{85, 50}, {60, 20}, {115, 80}})
+                    for (const double loopFlow : {1.0, 3.0, 20.0}) {
+                        ShownFigures base{};
+                        base.model = &model;
+                        base.units = units;
+                        for (int m = 0; m < 2; ++m)
+                            base.peak[m] =
+                                factor * units *
+                                std::max(bestRatingRowCapacity(model, 0), bestRatingRowCapacity(model, 1));
+                        base.where = model.name.toStdString() + " x " + std::to_string(units) + " at " +
+                                     std::to_string(factor) + " x, inlet " + std::to_string(inlet[0]) + "/" +
+                                     std::to_string(inlet[1]) + ", loop " + std::to_string(loopFlow);
+                        for (const bool zoneManager : {true, false}) {
+                            auto z = std::make_shared<Zone>();
+                            z->setPump(std::make_shared<MiniPump>());
+                            for (int m = 0; m < 2; ++m)
+                                for (int b = 0; b < 4; ++b)
+                                    z->setGains(b, m, b == 1 ? base.peak[m] : base.peak[m] / 3);
+                            if (zoneManager) {
+                                LoadsWindowData w;
+                                w.flowRate = loopFlow;
+                                for (int m = 0; m < 2; ++m)
+                                    w.inletTemp[m] = inlet[m];
+                                SetPumpValues(model, units, *z, w, {});
+                            } else {
+                                AvgBlockConditions a;
+                                a.flowRate = loopFlow;
+                                for (int m = 0; m < 2; ++m)
+                                    a.inletTemp[m] = inlet[m];
+                                avgBlockSetPumpValues(model, units, *z, a);
+                            }
+                            ShownFigures zone = base;
+                            zone.reader = PumpFieldReader::ZonePump;
+                            zone.where += zoneManager ? ", Zone Manager" : ", Average Block";
+                            zone.englishEer = false; // the zone's units hold a COP
+                            for (const PumpFigureField& f : pumpFields(zone.reader))
+                                zone.value[&f] = zonePumpFigure(*z->pump(), f);
+                            shown.push_back(zone);
+                            if (!zoneManager) continue;
+                            const ZoneSummaryValues v = summarizeZones(ZoneRefs{z});
+                            ShownFigures summary = base;
+                            summary.reader = PumpFieldReader::ZoneSummary;
+                            summary.where += ", Zone Manager summary";
+                            summary.englishEer = false;
+                            for (const PumpFigureField& f : pumpFields(summary.reader))
+                                summary.value[&f] = zoneSummaryFigure(v, f);
+                            shown.push_back(summary);
+                        }
+                    }
+
+    // A borehole design's runs, each method on its own design.
+    int completed[4] = {0, 0, 0, 0};
+    for (const pump& model : shipped)
+        for (const int units : {1, 8})
+            for (const double factor : {0.1, 10.0})
+                for (const int method : {0, 1, 2, 3}) { // 3: the coaxial Monthly run
+                    BoreholeDesign d = blockDesign();
+                    d.numberOfYears = 1;
+                    FakeHost host;
+                    FakeView view;
+                    BoreholeCalculation calc(d, host, view);
+                    view.writeQuendraInput = method == 3;
+                    if (method == 3) makeCoaxial(d, host, calc);
+                    host.setCataloguePump(model);
+                    const pump& listed = host.block.catalogue.PumpList(0, 0);
+                    Zone& block = *host.block.blockZone();
+                    const std::shared_ptr<Zone> zone = d.ZoneList[0];
+                    ShownFigures base{};
+                    base.model = &model;
+                    base.units = units;
+                    base.where = model.name.toStdString() + " x " + std::to_string(units) + " at " +
+                                 std::to_string(factor) + " x, method " + std::to_string(method);
+                    for (int m = 0; m < 2; ++m) {
+                        base.peak[m] = factor * units * bestRatingRowCapacity(listed, m);
+                        for (int b = 0; b < 4; ++b)
+                            for (Zone* z : {&block, zone.get()})
+                                z->setGains(b, m, b == 1 ? base.peak[m] : base.peak[m] / 2);
+                    }
+                    avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
+                    zone->setPump(std::make_shared<MiniPump>(*block.pump()));
+                    for (int c = 0; c < 12; ++c) {
+                        const bool summer = c >= 4 && c <= 8;
+                        for (int m = 0; m < 2; ++m) {
+                            const double share = (summer == (m == 0)) ? 0.4 : 0.0;
+                            zone->setTotalLoads(c, m, share * base.peak[m] * 24 * MonthDays[c]);
+                            for (Zone* z : {&block, zone.get()})
+                                z->setPeakLoads(c, m, base.peak[m] * 1000.0);
+                        }
+                    }
+                    for (int hour = 0; hour < 8760; ++hour) {
+                        const bool summer = hour >= 3000 && hour < 6600;
+                        const bool day = hour % 24 >= 8 && hour % 24 < 20;
+                        zone->setHourlyLoads(hour, 0, summer && day ? base.peak[0] : 0.0);
+                        zone->setHourlyLoads(hour, 1, !summer && !day ? base.peak[1] : 0.0);
+                    }
+                    if (method == 3) {
+                        const QString table = QDir(host.docs.path()).filePath(QStringLiteral("table.csv"));
+                        ASSERT_TRUE(writeFileAtomically(
+                            table, coaxialTable(10).join(QStringLiteral("\r\n")).toUtf8()));
+                        installSimulator(host.docs.path(),
+                                         ("cp '" + table + "' Quendra-output.csv\nexit 0\n").toUtf8());
+                        d.quendraCalculateBTR = 0;
+                        d.boreholeResistance = 0.3;
+                    } else if (method != 0) {
+                        calc.calculate(0);
+                        calc.selectDesignMethod(method);
+                    }
+                    calc.calculate(0);
+                    if (!calc.lastRunCompleted()) continue; // refused, saying why
+                    ++completed[method];
+                    const ResultsPanelTexts t =
+                        resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
+                                          [](int id) { return GetResourceText(id); });
+                    // The Design Day's demand is for its peak load; a run's, for its peak step's.
+                    base.lowerPowerBound = method == 0;
+                    addDesignFigures(shown, base, t, d);
+                    if (method == 1 || method == 2) {
+                        const QString folder =
+                            method == 1 ? QStringLiteral("Monthly Data/") : QStringLiteral("Hourly Data/");
+                        addResultFileFigures(shown, base,
+                                             QDir(host.docs.path()).filePath(folder + d.resultDataFileName),
+                                             method == 1 ? 744 : 1);
+                    }
+                }
+
+    // The horizontal and surface water designs' Design Day, their zones'
+    // units evaluated as the Zone Manager hands them over (each zone of a
+    // horizontal design with its own units of the model).
+    int otherKinds[2] = {0, 0};
+    for (const pump& model : shipped)
+        for (const int units : {1, 8})
+            for (const double factor : {0.1, 10.0})
+                for (const int kind : {0, 1}) { // 0 horizontal, 1 surface water
+                    hz::HorizontalDesign h;
+                    SurfaceWaterDesign w;
+                    if (kind == 0)
+                        h = hz::test::standardDesign();
+                    else
+                        w = test::standardSurfaceWaterDesign();
+                    auto& zones = kind == 0 ? h.ZoneList : w.ZoneList;
+                    // The extra power items are no unit's: left out of the demand.
+                    (kind == 0 ? h.extraKW : w.extraKW) = {};
+                    LoadsWindowData loop;
+                    loop.flowRate = 3;
+                    for (int m = 0; m < 2; ++m)
+                        loop.inletTemp[m] = kind == 0 ? h.inletTemp[m] : (m == 0 ? 85.0 : 50.0);
+                    ShownFigures base{};
+                    base.model = &model;
+                    base.units = units * int(std::count_if(zones.begin(), zones.end(),
+                                                           [](const auto& z) { return z != nullptr; }));
+                    base.lowerPowerBound = true;
+                    base.stepHours = 8760;
+                    base.where = model.name.toStdString() + " x " + std::to_string(units) + " at " +
+                                 std::to_string(factor) +
+                                 (kind == 0 ? " x, horizontal" : " x, surface water");
+                    for (const std::shared_ptr<Zone>& z : zones) {
+                        if (!z) continue; // (a list sized as the windows size it, from 1)
+                        for (int m = 0; m < 2; ++m) {
+                            const double peak = factor * units * bestRatingRowCapacity(model, m);
+                            base.peak[m] += peak;
+                            for (int b = 0; b < 4; ++b)
+                                z->setGains(b, m, b == 1 ? peak : peak / 2);
+                        }
+                        SetPumpValues(model, units, *z, loop, {});
+                    }
+                    ShownFigures panel = base;
+                    panel.reader = PumpFieldReader::DesignResultsPanel;
+                    if (kind == 0) {
+                        if (!hz::Calculate(h).ok()) continue;
+                        const hz::ResultsPanelTexts t =
+                            hz::resultsPanelTexts(h, false, [](int id) { return GetResourceText(id); });
+                        for (const PumpFigureField& f : pumpFields(panel.reader))
+                            panel.value[&f] = shownNumber(hz::pumpFieldText(t, f));
+                    } else {
+                        if (!runSurfaceWaterCalculate(w, false, false).completed) continue;
+                        const SurfaceWaterResultTexts t = surfaceWaterResultTexts(w, false);
+                        for (const PumpFigureField& f : pumpFields(panel.reader))
+                            panel.value[&f] = shownNumber(pumpFieldText(t, f));
+                    }
+                    ++otherKinds[kind];
+                    shown.push_back(panel);
+                }
+    EXPECT_GE(otherKinds[0], 20);
+    EXPECT_GE(otherKinds[1], 20);
+
+    // Most runs of each method complete (the others refused as too much for
+    // the field, saying so).
+    for (int method = 0; method < 4; ++method)
+        EXPECT_GE(completed[method], 20) << "method " << method;
+    // Every reader and every one of its fields reached, each field showing a number somewhere.
+    std::map<const PumpFigureField*, int> numbers;
+    for (const PumpFieldReader reader : kPumpFieldReaders) {
+        const bool reached = std::any_of(shown.begin(), shown.end(),
+                                         [&](const ShownFigures& s) { return s.reader == reader; });
+        EXPECT_TRUE(reached) << "reader " << int(reader) << " is reached by no source here";
+    }
+    for (const ShownFigures& s : shown) {
+        SCOPED_TRACE(s.where + ", reader " + std::to_string(int(s.reader)));
+        for (const PumpFigureField& f : pumpFields(s.reader)) {
+            const auto it = s.value.find(&f);
+            ASSERT_NE(it, s.value.end()) << f.name << " mode " << f.mode << " is reached by no source here";
+            if (!it->second) continue;
+            const double v = *it->second;
+            ++numbers[&f];
+            const std::string field = std::string(f.name) + " mode " + std::to_string(f.mode);
+            ASSERT_TRUE(std::isfinite(v)) << field;
+            ASSERT_GE(v, 0) << field;
+            const int m = f.mode == 1 ? 1 : 0;
+            const double power =
+                f.mode == 2 ? mostRatedPower(*s.model, 0, s.units) + mostRatedPower(*s.model, 1, s.units)
+                            : mostRatedPower(*s.model, m, s.units);
+            const double cop = mostRatedCOP(*s.model, m);
+            const double eer =
+                s.englishEer && m == 0 && s.reader != PumpFieldReader::ZoneSummary ? 3.412 : 1.0;
+            // The text's last digit: the panel shows one decimal.
+            const double rounding =
+                s.reader == PumpFieldReader::DesignResultsPanel || s.reader == PumpFieldReader::DesignReport
+                    ? 0.05
+                    : 0.0051;
+            switch (f.figure) {
+            case PumpFigure::Capacity:
+                ASSERT_LE(v, mostRatedCapacity(*s.model, m, s.units) + rounding) << field;
+                break;
+            case PumpFigure::Power:
+            case PumpFigure::Demand: {
+                ASSERT_LE(v, power + rounding) << field;
+                // (a mode without ratings shows no capacity: its upper bounds are 0)
+                if (!s.lowerPowerBound || f.mode == 2 || cop == 0) break;
+                // The capacity shown or the load carried, at no better than the best row.
+                const PumpFigureField* capacity = nullptr;
+                for (const PumpFigureField& c : pumpFields(s.reader))
+                    if (c.figure == PumpFigure::Capacity && c.mode == f.mode) capacity = &c;
+                const auto c = capacity ? s.value.find(capacity) : s.value.end();
+                if (c == s.value.end() || !c->second) break;
+                const double carried =
+                    f.figure == PumpFigure::Power ? *c->second : std::min(*c->second, s.peak[m]);
+                ASSERT_GE(v + rounding, carried / (cop * 3.412) * (1 - 1e-6)) << field;
+                break;
+            }
+            case PumpFigure::Energy:
+                ASSERT_LE(v, power * s.stepHours * 1.0001 + (rounding > 0.01 ? 0.05 * v : 0.0051)) << field;
+                break;
+            case PumpFigure::Efficiency:
+                ASSERT_LE(v, cop * eer + rounding) << field;
+                break;
+            case PumpFigure::PartLoadFactor:
+                ASSERT_LE(v, 1.0) << field;
+                break;
+            }
+        }
+    }
+    for (const PumpFieldReader reader : kPumpFieldReaders)
+        for (const PumpFigureField& f : pumpFields(reader))
+            EXPECT_GT(numbers[&f], 0) << "reader " << int(reader) << ": " << f.name << " mode " << f.mode
+                                      << " never showed a number";
 }

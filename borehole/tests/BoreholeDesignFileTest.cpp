@@ -785,6 +785,75 @@ TEST(BoreholeDesignFile, TheSplitOfTheLoadsIsKeptAndAnOlderFileRecordsNone) {
     }
 }
 
+// A time-step run's record that this program would not show as it was
+// saved opens out of date, and the reader says why for the frame to tell:
+// one saved before the units' capacity at the peak step was kept (10.3 and
+// earlier), or one whose peak demand is above what that capacity takes at
+// the run's peak COP (demand x COP x 3.412 > capacity: the whole load over
+// an efficiency, worked out here by hand). A Design Day record, a demand the
+// units can draw and a record saved stale open as saved, saying nothing.
+TEST(BoreholeDesignFile, ARecordThisProgramWouldNotShowOpensOutOfDateSayingWhy) {
+    ASSERT_NE(loadResourceLibrary(1033), 0);
+    const struct Case {
+        const char* what;
+        const char* version;
+        int method;
+        double demand, capacity, cop;
+        ResultsState saved;
+        int why; // the text id said, 0 none
+    } cases[] = {
+        // 6.0 x 4.9 x 3.412 = 100.3 kBtu/h, above 25.7: the load over the COP.
+        {"10.3 Monthly", "10.3", 1, 1.5, 25.7, 4.9, ResultsState::Current, 20610},
+        {"10.3 Design Day", "10.3", 0, 1.8, 23.1, 3.7, ResultsState::Current, 0},
+        {"10.3 Monthly saved stale", "10.3", 1, 1.5, 25.7, 4.9, ResultsState::Stale, 0},
+        {"10.4 Monthly of the whole load", "10.4", 1, 6.0, 25.7, 4.9, ResultsState::Current, 20611},
+        // 1.5 x 4.9 x 3.412 = 25.08 kBtu/h, within 25.7.
+        {"10.4 Monthly of the units", "10.4", 1, 1.5, 25.7, 4.9, ResultsState::Current, 0},
+        // 4.5 x 3.95 x 3.412 = 60.6 kBtu/h, above 23.7.
+        {"10.4 Hourly of the whole load", "10.4", 2, 4.5, 23.7, 3.95, ResultsState::Current, 20611},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d;
+        applyBuiltInDefaults(d, false, kDocs);
+        d.timeModeValue = int16_t(c.method);
+        d.fixedLengthMode = c.method != 0;
+        BoreholeResults r;
+        r.method = c.method;
+        r.fixedLengthMode = d.fixedLengthMode;
+        r.monthlyPeakPower = {c.method == 1 ? c.demand : 0, 0};
+        r.hourlyPeakPower = {c.method == 2 ? c.demand : 0, 0};
+        r.heatPumpPower = {c.method == 0 ? c.demand : 0, 0};
+        r.peakUnitCapacity = {c.method != 0 ? c.capacity : 0, 0};
+        r.totalCapacity = {c.method == 0 ? c.capacity : 0, 0};
+        r.peakPumpCOP = {c.method != 0 ? c.cop : 0, 0};
+        r.heatPumpCOP = {c.cop, 0};
+        if (c.saved == ResultsState::Current)
+            d.results.take(r, inputsDigest(d));
+        else
+            d.results.restore(r, ResultsState::Stale);
+        QStringList lines = boreholeDesignFileLines(d);
+        lines[0] = QStringLiteral("Corvane Data File Version ") + QLatin1String(c.version);
+        if (QLatin1String(c.version) == QLatin1String("10.3")) {
+            // No units' capacities at the peak step: the two lines before the digest.
+            const int digestLine = int(lines.size()) - 6;
+            lines.removeAt(digestLine - 2);
+            lines.removeAt(digestLine - 3);
+        }
+        BoreholeDesign opened;
+        const DesignFileResult read =
+            readBoreholeDesignLines(lines, opened, kDocs, QStringLiteral("Old.cvn"));
+        ASSERT_TRUE(read.ok) << read.message.toStdString();
+        const bool stale = c.why != 0 || c.saved == ResultsState::Stale;
+        EXPECT_EQ(cvn::test::stateAsRead(opened.results),
+                  stale ? ResultsState::Stale : ResultsState::Current);
+        EXPECT_EQ(read.notice, c.why ? GetResourceText(c.why).arg(QStringLiteral("Old.cvn")) : QString());
+        // The numbers as saved, only marked out of date.
+        EXPECT_EQ(opened.results.value().monthlyPeakPower, r.monthlyPeakPower);
+        EXPECT_EQ(opened.results.value().hourlyPeakPower, r.hourlyPeakPower);
+    }
+}
+
 // The digest of the loads the design held when saved: one line after the
 // results record, read by its rule (64 hexadecimal digits) and read back
 // equal; a 10.1 file has none and opens with its results as saved.

@@ -213,8 +213,9 @@ TEST_F(BoreholeEndToEndTest, TemperatureReportAfterAnInputChangeAsksForACalculat
     messages.clear();
     click(design, QStringLiteral("CACalculateCommand_1"));
     // The months take the loop outside the pump's rated entering water
-    // temperatures; the run says so once, and nothing else.
-    EXPECT_TRUE(onlyPumpRatingNotice(messages)) << messages.join(QStringLiteral(" | ")).toStdString();
+    // temperatures again, at other temperatures: a cause the first run told
+    // of the same units, inlets and flow, which is not told twice.
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE((resultsStateOf(d) == ResultsState::Current));
     p = temperatureReport();
     EXPECT_NE(p.document, nullptr);

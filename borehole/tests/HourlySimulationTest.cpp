@@ -157,7 +157,7 @@ HourlyRunInputs twoYearRun(std::vector<std::array<double, 2>>& loads) {
     // cooling and rises with it in heating: the feedback of the real run.
     in.pump = [](double ewt, double qc, double qh) {
         const double eerC = 5.5 - 0.03 * (ewt - 50.0), copH = 3.2 + 0.02 * (ewt - 50.0);
-        return PumpPower{qc / eerC / 3.412, qh / copH / 3.412};
+        return PumpPower{{{qc, qc, qc / eerC / 3.412}, {qh, qh, qh / copH / 3.412}}};
     };
     return in;
 }

@@ -153,12 +153,61 @@ TEST(MonthlySimulation, SeasonalCopOfAConstantEfficiencyPumpIsThatEfficiency) {
         in.peakLoads[c][1] = 15000;
     }
     in.gTable = linearTable(3.0, 0.5);
-    in.pump = [](double, double qc, double qh) { return PumpPower{qc / (4.0 * 3.412), qh / (3.0 * 3.412)}; };
+    // Units that carry every load at a COP of 4 in cooling and 3 in heating.
+    in.pump = [](double, double qc, double qh) {
+        return PumpPower{{{qc, qc, qc / (4.0 * 3.412)}, {qh, qh, qh / (3.0 * 3.412)}}};
+    };
     const MonthlyRunResult r = runMonthlySimulation(in);
     EXPECT_NEAR(r.seasonalCOP[0], 4.0, 1e-12);
     EXPECT_NEAR(r.seasonalCOP[1], 3.0, 1e-12);
     // Energy of the cooling base step of month 1: qc / (4 3.412) W/ft over the month.
     EXPECT_NEAR(r.E0[1], 1000.0 * 1000.0 / 3000.0 / 24 / 31 / (4 * 3.412) * 3000 * 24 * 31 / 1000, 1e-9);
+}
+
+// Units of 10 kBtu/h at 1 kW in each mode (COP 10 / 3.412), for a field
+// whose loads are above them in some months and below in others: in a month
+// above they carry their capacity and draw their full power, never the load
+// over their COP; below, the load's share of it. Worked out month by month
+// from the loads the run is given.
+TEST(MonthlySimulation, UnitsShortOfTheLoadDrawTheirOwnPower) {
+    MonthlyRunInputs in;
+    MonthlyPlanRequest req = request();
+    req.numberOfYears = 1;
+    in.plan = std::get<MonthlyPlan>(planMonthlyRun(req));
+    in.groundTemperature = 50;
+    in.soilConductivity = 1.2;
+    in.boreholeResistance = 0.2;
+    in.fluidDensity = 62.4;
+    in.specificHeat = 1.0;
+    for (int c = 0; c < 12; ++c) {
+        // 5 to 16 kBtu/h in cooling, month by month; a 4 kBtu/h heating load.
+        in.totalLoads[c][0] = (5.0 + c) * 24 * MonthDays[c];
+        in.totalLoads[c][1] = 4.0 * 24 * MonthDays[c];
+        in.peakLoads[c][0] = 30000; // Btu/h: three times the units
+        in.peakLoads[c][1] = 6000;
+    }
+    in.gTable = linearTable(3.0, 0.5);
+    in.pump = [](double, double qc, double qh) { return PumpPower{{{qc, 10, 1}, {qh, 10, 1}}}; };
+    const MonthlyRunResult r = runMonthlySimulation(in);
+    double cooling = 0, heat = 0;
+    for (int c = 0; c < 12; ++c) {
+        const double hours = 24.0 * MonthDays[c];
+        const double load = 5.0 + c;
+        const double kw = load >= 10 ? 1.0 : load / 10.0;
+        EXPECT_NEAR(r.E0[2 * c + 1], kw * hours, 1e-9) << c;
+        EXPECT_NEAR(r.E1[2 * c + 1], 0.4 * hours, 1e-9) << c;
+        cooling += kw * hours;
+        heat += std::min(load, 10.0) * hours;
+    }
+    EXPECT_NEAR(r.energyUsed[0], cooling, 1e-6);
+    // The heat they moved over the power they drew: their own COP.
+    EXPECT_NEAR(heat / (cooling * 3.412), 10 / 3.412, 1e-9);
+    EXPECT_NEAR(r.seasonalCOP[0], 10 / 3.412, 1e-9);
+    // The peak: 30 kBtu/h asked, 10 carried at 1 kW; heating 6 of 10 at 0.6 kW.
+    EXPECT_NEAR(r.monthlyPeakPower[0], 1.0, 1e-12);
+    EXPECT_NEAR(r.peakCOP[0], 10 / 3.412, 1e-12);
+    EXPECT_NEAR(r.monthlyPeakPower[1], 0.6, 1e-12);
+    EXPECT_NEAR(r.peakCapacity[0], 10, 1e-12);
 }
 
 // The checks that refuse a simulation, and the engine's own checks that stop

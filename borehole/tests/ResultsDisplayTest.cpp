@@ -1,4 +1,5 @@
 #include "borehole/core/ResultsDisplay.h"
+#include "loads/core/Zone.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,57 @@ TEST(ResultsDisplay, DesignDayValuesNotWorkedOutAreNotShownAsZero) {
     // A side without a load needs no length: 0.0 is its length.
     p.d.peakLoad[1] = 0;
     EXPECT_EQ(p.show(false).mode[1].totalLength, QStringLiteral("0.0"));
+}
+
+// A unit rated in one mode only, chosen for loads of both: the mode it has
+// no ratings for names it (19743, its words "Heat pump \"%1\" has no %2
+// ratings ..."), by every method, never that no heat pump is chosen; the
+// mode it is rated for shows its figures.
+TEST(ResultsDisplay, AUnitOfOneModeIsNamedInTheOtherMode) {
+    const auto texts = [](int id) {
+        if (id == 19743) return QStringLiteral("unrated %1 %2");
+        if (id == 2839) return QStringLiteral("Cooling");
+        if (id == 2840) return QStringLiteral("Heating");
+        return number(id);
+    };
+    for (const int method : {0, 1, 2}) {
+        SCOPED_TRACE(method);
+        Panel p;
+        p.d.timeModeValue = int16_t(method);
+        p.d.fixedLengthMode = method != 0;
+        p.d.numberOfBoreholes = 5;
+        p.d.fixedBoreLength = 300;
+        p.d.peakLoad = {20, 12};
+        p.d.totalLength = {500, 0};
+        p.d.ReDimZoneList(1);
+        p.d.zoneNumber = 1;
+        auto z = std::make_shared<Zone>();
+        z->setPump(std::make_shared<MiniPump>());
+        z->setGains(1, 0, 20);
+        z->setGains(0, 1, 12);
+        MiniPump& u = *z->pump();
+        u.name = QStringLiteral("NV-024");
+        u.number = 1;
+        u.capacity[0] = 23.3; // cooling only
+        u.watts[0] = 1.6;
+        p.d.ZoneList[0] = z;
+        p.d.heatPumpCOP = {4.3, 0};
+        p.d.seasonalCOP = {4.3, 0};
+        p.s.totalCapacity = {23.3, 0};
+        p.sim.monthlyPeakPower[0] = p.sim.hourlyPeakPower[0] = 1.2;
+        p.sim.peakPumpCOP[0] = 4.9;
+        p.sim.peakUnitCapacity[0] = 25.7;
+        const ResultsPanelTexts t = resultsPanelTexts(p.d, p.s, p.sim, {false, true}, texts);
+        EXPECT_EQ(t.mode[1].capacityNote, QStringLiteral("unrated NV-024 heating"));
+        EXPECT_EQ(t.mode[1].pumpCOP, QStringLiteral("18703"));
+        EXPECT_TRUE(t.mode[0].capacityNote.isEmpty()) << t.mode[0].capacityNote.toStdString();
+        EXPECT_NE(t.mode[0].pumpCOP, QStringLiteral("18703"));
+        // Without a unit chosen, none is named: no heat pump is chosen.
+        u.name.clear();
+        u.number = 0;
+        EXPECT_EQ(resultsPanelTexts(p.d, p.s, p.sim, {false, true}, texts).mode[1].capacityNote,
+                  QStringLiteral("18250"));
+    }
 }
 
 // The Total Unit Capacity of a time-step run is the units' own at its peak

@@ -203,7 +203,7 @@ void BHGraphs::GraphTemperaturesByYear() {
     const int N = 12 * n;
     // The yearly runs tell what lay outside the heat pumps' ratings once,
     // when the design's own inputs are back (nothing it told already).
-    w.holdNotices();
+    w.holdNotices(true);
     struct Release {
         BHCalculationWindow& w;
         ~Release() { w.releaseNotices(); }

@@ -178,7 +178,7 @@ public:
     void tellUnitsNotice(const QString& text) override { tellUnitNotice(text); }
     void showLinkLight(int index, bool lit) override { setImgLinkLight(index, lit); }
     bool linkLightShown(int index) const override { return imgLinkLight(index); }
-    void holdNotices() override { holdUnitNotices(); }
+    void holdNotices(bool trials) override { holdUnitNotices(trials); }
     void releaseNotices() override { releaseUnitNotices(); }
     bool ownsDesignHost() const override { return ownsHost(); }
     BHCalculationSide* calculationPanel() const override { return m_calc.get(); }

@@ -94,6 +94,9 @@ struct DesignFileResult {
     bool ok = true;
     int errorNumber = 0; // 62 a line is missing, 53 no file, 6 a number out of range ...
     QString message;     // "description - number"
+    // A file read whole: why its results open out of date though it stored
+    // them current (empty when they open as stored), told once at opening.
+    QString notice;
 };
 
 // ---- Head of every defaults file ------------------------------------------

@@ -15,6 +15,8 @@ namespace cvn {
 namespace {
 constexpr int TextShortfall = 19531; // The heat pumps %1 carry %2 in %3, %4 short of the peak load of %5 ...
 constexpr int TextModeCooling = 2839, TextModeHeating = 2840;
+constexpr int TextUnrated = 19743;    // Heat pump "%1" has no %2 ratings: no %2 capacity is credited to it.
+constexpr int TextNoneChosen = 18250; // No heat pump is chosen for these loads: ...
 
 QString load(double kbtuh, bool metric) {
     return metric ? Format(kbtuh * units::KwPerKbtuh, u"###0.0") + QStringLiteral(" kW")
@@ -53,6 +55,38 @@ QString unitsShortfallText(const DesignCommon& d, int mode, double capacity, dou
                  load(peakLoad - capacity, metric), load(peakLoad, metric));
     // Zones whose pumps the design no longer holds: the units go unnamed.
     return units.isEmpty() ? said.simplified() : said;
+}
+
+QString unitsWithoutRatingsText(const DesignCommon& d, int mode, const std::function<QString(int)>& text) {
+    const auto t = [&](int id) { return text ? text(id) : GetResourceText(id); };
+    const int m = mode == 1 ? 1 : 0;
+    QStringList said;
+    const int zones = std::min<int>(d.zoneNumber, static_cast<int>(d.ZoneList.size()));
+    for (int i = 0; i < zones; ++i) {
+        const std::shared_ptr<Zone>& z = d.ZoneList[static_cast<size_t>(i)];
+        if (!z || !z->pump()) continue;
+        const MiniPump& p = *z->pump();
+        double load = 0;
+        for (int b = 0; b < 4; ++b)
+            load = std::max(load, z->gains(b, m));
+        // Catalogue units chosen for a load of the mode that give it nothing
+        // and give the other mode their capacity: their catalogue rates them
+        // in the other mode alone.
+        const bool chosen =
+            p.customPump == 0 && p.number > 0 && !p.name.isEmpty() && p.name != QLatin1String("No Pump");
+        const bool otherModeRated = p.capacity[1 - m] > 0;
+        if (!chosen || !otherModeRated || !(load > 0) || p.capacity[m] > 0 || p.watts[m] > 0) continue;
+        const QString line =
+            t(TextUnrated).arg(p.name, t(m == 0 ? TextModeCooling : TextModeHeating).toLower());
+        if (!said.contains(line)) said << line;
+    }
+    return said.join(QLatin1Char('\n'));
+}
+
+QString unitsNotComputedText(const DesignCommon& d, int mode, const std::function<QString(int)>& text) {
+    const QString unrated = unitsWithoutRatingsText(d, mode, text);
+    if (!unrated.isEmpty()) return unrated;
+    return text ? text(TextNoneChosen) : GetResourceText(TextNoneChosen);
 }
 
 std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],

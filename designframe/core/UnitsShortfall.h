@@ -25,6 +25,18 @@ QString designUnitsText(const DesignCommon& d);
 QString unitsShortfallText(const DesignCommon& d, int mode, double capacity, double peakLoad, bool metric,
                            const std::function<QString(int)>& text = {});
 
+// The statement for a mode with a load whose chosen catalogue units carry
+// none of it because they have no ratings in that mode (a cooling-only or a
+// heating-only unit: it gives the other mode its capacity): text 19743
+// naming each such unit, one a line; empty when no chosen unit is so.
+QString unitsWithoutRatingsText(const DesignCommon& d, int mode,
+                                const std::function<QString(int)>& text = {});
+
+// Why a mode with a load shows no figures of its units: the units chosen
+// that have no ratings in it, named (unitsWithoutRatingsText), or that no
+// heat pump is chosen for the loads (18250).
+QString unitsNotComputedText(const DesignCommon& d, int mode, const std::function<QString(int)>& text = {});
+
 // The statements of both modes, the modes without one left out.
 std::vector<QString> unitsShortfallNotes(const DesignCommon& d, const double capacity[2],
                                          const double peakLoad[2], bool metric);

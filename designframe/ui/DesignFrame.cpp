@@ -16,6 +16,7 @@
 #include "designframe/core/DesignSaveSteps.h"
 #include "designframe/core/KeptLoadsSource.h"
 #include "designframe/core/LinkedLoads.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsSplitRecord.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
@@ -180,7 +181,7 @@ void DesignFrame::ShowLinkedPumpRangeError() {
     // inputs of held runs are none of the design's).
     if (m_noticesHeld == 0 && !m_noticeInputs.isEmpty() && unitNoticeInputs() != m_noticeInputs) {
         m_noticeInputs.clear();
-        m_noticeText.clear();
+        m_toldCauses.clear();
     }
     LoadsModule* lw = linkedLoads();
     if (!lw) return;
@@ -237,26 +238,45 @@ QString DesignFrame::unitNoticeInputs() const {
 
 void DesignFrame::tellUnitNotice(const QString& text) {
     if (text.isEmpty()) return;
+    const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (m_noticesHeld > 0) {
-        if (!m_heldNotices.contains(text)) m_heldNotices << text;
+        for (const QString& line : lines)
+            if (!m_heldNotices.contains(line)) m_heldNotices << line;
         return;
     }
+    // Each line once for its cause while the inputs stay: a run at other
+    // conditions of the same units words the same cause with other numbers.
     const QString inputs = unitNoticeInputs();
-    if (text == m_noticeText && inputs == m_noticeInputs) return;
-    m_noticeInputs = inputs;
-    m_noticeText = text;
-    MsgBox(this, text, vbExclamation | vbOKOnly);
+    if (inputs != m_noticeInputs) {
+        m_noticeInputs = inputs;
+        m_toldCauses.clear();
+    }
+    QStringList fresh;
+    for (const QString& line : lines) {
+        const QString cause = pumpNoticeCause(line);
+        if (m_toldCauses.contains(cause)) continue;
+        m_toldCauses << cause;
+        fresh << line;
+    }
+    if (!fresh.isEmpty()) MsgBox(this, fresh.join(QLatin1Char('\n')), vbExclamation | vbOKOnly);
 }
 
 void DesignFrame::releaseUnitNotices() {
     if (m_noticesHeld == 0 || --m_noticesHeld > 0) return;
     const QStringList held = std::exchange(m_heldNotices, {});
-    if (held.isEmpty()) return;
-    // The held runs try the design's own units at other conditions (the years
-    // of the graph by year), so their notices differ in their numbers: of a
-    // cause already told, none is told again; of a new one, the first run's.
-    if (!m_noticeInputs.isEmpty() && unitNoticeInputs() == m_noticeInputs) return;
-    tellUnitNotice(held.front());
+    // Held runs are one command's: of each cause they found the first run's
+    // words. Trial runs try the design's units at other conditions (the
+    // years of the graph by year): what they found is told only while
+    // nothing was told of the inputs shown.
+    if (m_heldTrials && !m_noticeInputs.isEmpty() && unitNoticeInputs() == m_noticeInputs) return;
+    QStringList causes, first;
+    for (const QString& line : held) {
+        const QString cause = pumpNoticeCause(line);
+        if (causes.contains(cause)) continue;
+        causes << cause;
+        first << line;
+    }
+    if (!first.isEmpty()) tellUnitNotice(first.join(QLatin1Char('\n')));
 }
 
 // ---- Closing ---------------------------------------------------------------------------
@@ -784,8 +804,11 @@ bool DesignFrame::loadCVNFile(const QString& path) {
     // current, are those of the loads the design took now.
     if (resultsRun().awaitsInputs()) resultsRun().readInputs(inputsDigest());
     // The state it opens with: as saved, unless its loads are not those it
-    // was saved with (gone, unreadable or changed).
+    // was saved with (gone, unreadable or changed), or its reader found
+    // numbers this program would not show (said once, here).
     m_openedState = resultsState();
+    if (!r.notice.isEmpty() && m_openedState == ResultsState::Stale)
+        MsgBox(this, r.notice, vbInformation | vbOKOnly);
     return true;
 }
 

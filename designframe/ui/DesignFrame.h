@@ -142,16 +142,21 @@ public:
     // goes this way: a focus change, a print or a window switch shows nothing.
     static void updateLinkedPumps(LoadsModule& loads);
     // A notice about the design's heat pumps (what lies outside their
-    // ratings), shown once for its cause: the same notice for the same
-    // pumps, unit counts, inlet temperatures and flow is not shown again.
-    // The cause is forgotten when one of them changes, so the notice shows
-    // again when the design comes back to it.
+    // ratings, units short of a peak), each of its lines shown once for its
+    // cause (pumpNoticeCause): a line of a cause told for the same pumps,
+    // unit counts, inlet temperatures and flow is not shown again, whatever
+    // numbers it words. The causes are forgotten when one of those inputs
+    // changes, so a notice shows again when the design comes back to it.
     void tellUnitNotice(const QString& text);
-    // Runs of the design that are no Calculate of it (the yearly runs of a
-    // graph) keep their notices while held; the last release tells the first
-    // kept one, through tellUnitNotice, only when the inputs then shown are
-    // not those of the notice told last.
-    void holdUnitNotices() { ++m_noticesHeld; }
+    // Runs of the design that are no Calculate of it alone (the yearly runs
+    // of a graph, the methods of a comparison) keep their notices while
+    // held; the last release tells, through tellUnitNotice, the first line
+    // of each cause they kept; of trial runs (at conditions other than the
+    // design's) only when nothing was told of the inputs then shown.
+    void holdUnitNotices(bool trials = true) {
+        if (m_noticesHeld++ == 0) m_heldTrials = false;
+        m_heldTrials = m_heldTrials || trials;
+    }
     void releaseUnitNotices();
 
     // ---- Settings ----
@@ -425,8 +430,9 @@ private:
     // one text; and those of the last unit notice shown, with its text.
     QString unitNoticeInputs() const;
     QString m_noticeInputs;
-    QString m_noticeText;
+    QStringList m_toldCauses; // of the notices told for m_noticeInputs
     int m_noticesHeld = 0;
+    bool m_heldTrials = false;
     QStringList m_heldNotices;
     bool m_inLoad = false;       // while the kind's part of Form_Load runs
     bool m_frameOpening = false; // while the frame opens the design file (inside the load)

@@ -3,10 +3,15 @@
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpFields.h"
 
 #include <algorithm>
 
 namespace cvn::fin {
+
+double& financeImportFigure(SystemDetails& system, const PumpFigureField& field) {
+    return system.unitEfficiency[field.mode == 1 ? kHeating : kCooling];
+}
 
 int16_t weightedEqvHours(double geoCapacity, double geoHours, double hybridCapacity, double hybridHours) {
     const double sum = geoCapacity + hybridCapacity;
@@ -87,7 +92,9 @@ FinanceImportResult importFromDesign(FinanceModel& model, const FinanceImportSou
                                                          : ProgramText(18965, QStringLiteral("heating")));
                 return r;
             }
-            g.unitEfficiency[mode] = s.seasonalCOP[size_t(mode)];
+            // The units' efficiency the design's run worked out.
+            for (const PumpFigureField& f : pumpFields(PumpFieldReader::FinanceImport))
+                if (f.mode == mode) financeImportFigure(g, f) = s.seasonalCOP[size_t(mode)];
             g.circulationPumpInputPower[mode] = s.extraKW[0];
             g.circulationPumpPower[mode] = s.extraKW[1];
             g.circulationPumpMotorEfficiency[mode] = s.pumpMotorEfficiency;

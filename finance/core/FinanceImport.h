@@ -12,6 +12,10 @@
 #include <array>
 #include <vector>
 
+namespace cvn {
+struct PumpFigureField;
+}
+
 namespace cvn::fin {
 
 // What a design window offers to the import; internal US units.
@@ -53,6 +57,10 @@ struct FinanceImportResult {
 // loads window linked, results not current, a zone-manager link without any load, hours beyond a
 // 16-bit whole number) the model is left exactly as it was.
 FinanceImportResult importFromDesign(FinanceModel& m, const FinanceImportSource& source);
+
+// The member of a system's details that a field of the FinanceImport reader
+// (heatpumps/core/PumpFields.h) names: the units' efficiency of its mode.
+double& financeImportFigure(SystemDetails& system, const PumpFigureField& field);
 
 // The capacity-weighted mean of the geothermal and hybrid hours of a mode,
 // rounded half to even; 0 when both capacities are 0.

@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "heatpumps/core/PumpMessageParts.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +21,9 @@ constexpr int TextQuantityFirst = 19502; // 19502..19505: the four quantities, i
 constexpr int TextUnsound = 19506;       // Heat pump "%1", %2: its fitted curves give a %3 of %4 at ...
 constexpr int TextResultFirst = 19507;   // 19507..19509: capacity, power, COP
 constexpr int TextUnrated = 19743; // Heat pump "%1" has no %2 ratings: no %2 capacity is credited to it.
+constexpr int TextBesideTheOne = 20613; // Heat pump "%1", %2: the %3 of %4 is not the %5 it is rated at ...
+constexpr int TextFlowBesideTheOne =
+    20614; // ... gives a source flow per unit of %5, not the %6 it is rated at ...
 
 void widen(RatedRange& r, double x) {
     if (!r.rated) {
@@ -282,6 +286,7 @@ namespace {
 PumpUnitsAtLoad unitsAtLoad(const pump& p, const PumpModeEnvelope& envelope, int mode, const PumpCondition& c,
                             double load, int units, double flowPerTon, bool metric) {
     PumpUnitsAtLoad out;
+    out.load = load;
     PumpCondition at = c;
     at.sourceFlow = 0; // the first rated flow
     const PumpAtRatings first = evaluateAtRatings(p, envelope, mode, at, metric);
@@ -349,12 +354,19 @@ QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b,
     const QString low = quantityValue(b.quantity, b.low, metric);
     const QString high = quantityValue(b.quantity, b.high, metric);
     const QString used = quantityValue(b.quantity, b.used, metric);
-    if (b.quantity == PumpQuantity::SourceFlow && units > 0 && !loopFlow.isEmpty())
+    const bool flow = b.quantity == PumpQuantity::SourceFlow && units > 0 && !loopFlow.isEmpty();
+    const QString quantity = GetResourceText(TextQuantityFirst + static_cast<int>(b.quantity));
+    // Rated at one value only (one rating row in the mode): no range to be outside of.
+    if (low == high) {
+        if (flow)
+            return GetResourceText(TextFlowBesideTheOne)
+                .arg(pumpName, modeText(mode), QString::number(units), loopFlow, value, low);
+        return GetResourceText(TextBesideTheOne).arg(pumpName, modeText(mode), quantity, value, low);
+    }
+    if (flow)
         return GetResourceText(TextFlowBeyond)
             .arg(pumpName, modeText(mode), QString::number(units), loopFlow, value, low, high, used);
-    return GetResourceText(TextBeyond)
-        .arg(pumpName, modeText(mode), GetResourceText(TextQuantityFirst + static_cast<int>(b.quantity)),
-             value, low, high, used);
+    return GetResourceText(TextBeyond).arg(pumpName, modeText(mode), quantity, value, low, high, used);
 }
 
 void PumpBeyondNotes::note(const QString& pumpName, int mode, const PumpAtRatings& r, bool metric, int units,
@@ -398,6 +410,14 @@ QString pumpNotesText(const std::vector<QString>& notes) {
         s += t;
     }
     return s;
+}
+
+QString pumpNoticeCause(const QString& line) {
+    // A number not part of a word or a name: not after a letter, a digit, '-' or '_'.
+    static const QRegularExpression number(QStringLiteral("(?<![\\w\\-])[+-]?\\d[\\d,]*(\\.\\d+)?"));
+    QString cause = line;
+    cause.replace(number, QStringLiteral("#"));
+    return cause;
 }
 
 double PumpUnitsBound::leastPowerFor(double capacity) const {

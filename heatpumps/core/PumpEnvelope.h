@@ -15,6 +15,7 @@
 // its points) is refused, naming the pump and the mode; so is any result of
 // a mode without ratings, which gives 0.
 
+#include "heatpumps/core/PumpDuty.h"
 #include "heatpumps/core/PumpPerformance.h"
 #include "heatpumps/core/PumpRecords.h"
 
@@ -115,14 +116,19 @@ std::optional<PumpBeyond> sourceFlowBeyond(const pump& p, int mode, double flowP
 // at their lowest rated flow); a refused result gives 0.
 constexpr double kOverloadRatio = 1.2;
 struct PumpUnitsAtLoad {
+    double load = 0;         // kBtu/h asked of all units
     double capacity = 0;     // kBtu/h of all units
-    double watts = 0;        // kW of all units
+    double watts = 0;        // kW of all units at that capacity
     double unitFlow = 0;     // source flow of one unit, gpm, as the loop gives it
     double flowUsed = 0;     // the rated source flow per unit capacity and power are for (pumpFlowUsed)
     double firstFlow = 0;    // first rated source flow, gpm (0: no flow rating)
     double unitCapacity = 0; // kBtu/h of one unit at the first rated flow
     std::vector<PumpBeyond> beyond;
     std::optional<QString> refusal;
+
+    // The units at the load asked of them: what they carry of it, the power
+    // they draw for that and the shortfall, every figure of this evaluation.
+    PumpStep step() const { return {load, capacity, watts}; }
 };
 // The rated source flow per unit that units sharing a load have their
 // capacity and power at, for the flow per unit the loop gives: the first
@@ -165,6 +171,13 @@ QString pumpBeyondNotice(const QString& pumpName, int mode, const PumpBeyond& b,
 
 // Notices one message shows: one a line.
 QString pumpNotesText(const std::vector<QString>& notes);
+
+// The cause a line of a notice about the units tells: the line with the
+// values it names masked (a number standing on its own, such as "18.7" or
+// "1,234"; the figures of a name such as "NV-060" kept). Two runs of the
+// same units at other conditions give lines of one cause: the pump, the
+// mode, what lay outside the ratings or fell short.
+QString pumpNoticeCause(const QString& line);
 
 // What a run tells once about a pump evaluated at many conditions: the first
 // notice of each mode and quantity, in the order they arose.

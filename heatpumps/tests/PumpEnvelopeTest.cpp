@@ -241,6 +241,36 @@ TEST_F(PumpEnvelopeTest, NoticeNamesQuantityCountAndLoopFlow) {
         QStringLiteral("Heat pump \"NV-024\", heating: the source entering water temperature of 30.0 °F "
                        "is outside its rated 35.0 °F to 70.0 °F; the rating at 35.0 °F is used."));
 
+    // A mode of one rating row is rated at one value: the notice names it as
+    // that value, not as a range from it to itself ("85.0 °F to 85.0 °F").
+    struct OneValue {
+        PumpBeyond beyond;
+        int units;
+        const char* loopFlow;
+        const char* notice;
+    };
+    const OneValue oneValue[] = {
+        {{PumpQuantity::SourceTemperature, 62, 85, 85, 85},
+         0,
+         "",
+         "Heat pump \"NV-024\", cooling: the source entering water temperature of 62.0 °F is not the "
+         "85.0 °F it is rated at; that rating is used."},
+        {{PumpQuantity::SourceFlow, 18.7, 6, 6, 6},
+         1,
+         "4.0 gpm/ton",
+         "Heat pump \"NV-024\", cooling: a loop flow of 4.0 gpm/ton over a unit count of 1 gives a source "
+         "flow per unit of 18.7 gpm, not the 6.0 gpm it is rated at; that rating is used."},
+        {{PumpQuantity::SourceFlow, 18.7, 6, 6, 6},
+         0,
+         "",
+         "Heat pump \"NV-024\", cooling: the source flow per unit of 18.7 gpm is not the 6.0 gpm it is "
+         "rated at; that rating is used."},
+    };
+    for (const OneValue& c : oneValue)
+        EXPECT_EQ(pumpBeyondNotice(QStringLiteral("NV-024"), 0, c.beyond, false, c.units,
+                                   QString::fromUtf8(c.loopFlow)),
+                  QString::fromUtf8(c.notice));
+
     PumpBeyondNotes notes;
     PumpAtRatings twice;
     twice.beyond = {t};
@@ -509,4 +539,30 @@ TEST_F(PumpEnvelopeTest, AHeldEnvelopeIsTheOneItsOwnDataGives) {
     // points, 5 x 3 x 2 load-temperature and 5 x 3 x 2 load-flow numbers,
     // and the nominal flow.
     EXPECT_EQ(read, 6 + 12 + 12 + 12 + 30 + 30 + 1);
+}
+
+// A notice's cause: its values masked, the names kept, so that the same
+// units at other conditions give one cause and other units or modes another.
+TEST(PumpNoticeCause, SameCauseWhateverTheNumbers) {
+    const QString at187 = QStringLiteral(
+        "Heat pump \"NV-060\", cooling: a loop flow of 4 gpm/ton over a unit count of 1 gives a source flow "
+        "per "
+        "unit of 18.7 gpm, outside its rated 11.3 gpm to 15.0 gpm; the rating at 11.3 gpm is used.");
+    QString at207 = at187;
+    at207.replace(QStringLiteral("18.7"), QStringLiteral("20.7"));
+    EXPECT_EQ(pumpNoticeCause(at187), pumpNoticeCause(at207));
+    QString otherPump = at187;
+    otherPump.replace(QStringLiteral("NV-060"), QStringLiteral("NV-036"));
+    EXPECT_NE(pumpNoticeCause(at187), pumpNoticeCause(otherPump));
+    QString otherMode = at187;
+    otherMode.replace(QStringLiteral("cooling"), QStringLiteral("heating"));
+    EXPECT_NE(pumpNoticeCause(at187), pumpNoticeCause(otherMode));
+    const QString shortBy =
+        QStringLiteral("The heat pumps \"NV-024\" × 1 carry 23.1 kBtu/h in cooling, 1,976.9 "
+                       "kBtu/h short of the peak load of 2,000.0 kBtu/h.");
+    QString shortByMore = shortBy;
+    shortByMore.replace(QStringLiteral("23.1"), QStringLiteral("25.7"))
+        .replace(QStringLiteral("1,976.9"), QStringLiteral("1,974.3"));
+    EXPECT_EQ(pumpNoticeCause(shortBy), pumpNoticeCause(shortByMore));
+    EXPECT_EQ(pumpNoticeCause(QStringLiteral("-3.5 at 40")), QStringLiteral("# at #"));
 }

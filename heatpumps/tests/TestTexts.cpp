@@ -153,6 +153,11 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "Heat pump \"%1\", %2: at %3 entering water and %4 its fitted curves give a %5 of %6 where its rating is %7, more than the %8 a fit may leave its ratings by.";
     case 19743:
         return "Heat pump \"%1\" has no %2 ratings: no %2 capacity is credited to it.";
+    case 20613:
+        return "Heat pump \"%1\", %2: the %3 of %4 is not the %5 it is rated at; that rating is used.";
+    case 20614:
+        return "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit "
+               "of %5, not the %6 it is rated at; that rating is used.";
     case 20001:
         return "Heat pump \"%1\", %2: at a %3 of %4 its fitted %5 correction curve gives a factor of %6 where its correction point is %7, more than the %8 a fit may leave its points by.";
     default:

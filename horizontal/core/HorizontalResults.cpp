@@ -4,6 +4,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "heatpumps/core/PumpFields.h"
 
 #include <cmath>
 
@@ -116,9 +117,10 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
         for (int i = 0; i < 2; ++i) {
             ModeResultTexts& m = r.mode[i];
             if (modCalculations::HeatPumpDataMissing(res.heatPumpCOP[i])) {
-                // No heat pump data: the run used no heat pump power.
+                // No heat pump data: the run used no heat pump power. Units
+                // chosen that have no ratings in the mode are named.
                 m.totalCapacity = m.pumpCOP = m.systemCOP = m.peakDemand = text(18703);
-                m.pumpNote = text(18250);
+                m.pumpNote = unitsNotComputedText(d, i, text);
             } else {
                 m.pumpNote =
                     unitsShortfallText(d, i, res.installedCapacity[i], res.peakLoad[i], metric, text);
@@ -151,6 +153,17 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
     }
     r.hybridFrameCaption = text(12855) + " " + text(d.hybridOn ? 9000 : 9001);
     return r;
+}
+
+QString pumpFieldText(const ResultsPanelTexts& t, const PumpFigureField& field) {
+    if (field.mode != 0 && field.mode != 1) return {};
+    const ModeResultTexts& v = t.mode[field.mode];
+    const QLatin1String name(field.name);
+    if (name == QLatin1String("CATotalCapacityLabel")) return v.totalCapacity;
+    if (name == QLatin1String("CAPeakDemandLabel")) return v.peakDemand;
+    if (name == QLatin1String("CAPumpCOPLabel")) return v.pumpCOP;
+    if (name == QLatin1String("CASystemCOPLabel")) return v.systemCOP;
+    return {};
 }
 
 } // namespace cvn::hz

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace cvn {
+struct PumpFigureField;
+}
+
 namespace cvn::hz {
 
 struct ModeResultTexts {
@@ -37,5 +41,9 @@ struct ResultsPanelTexts {
 };
 
 ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, const TextSource& text);
+
+// The text the panel shows for a field of the DesignResultsPanel reader
+// (heatpumps/core/PumpFields.h); empty for a field the panel has none of.
+QString pumpFieldText(const ResultsPanelTexts& t, const PumpFigureField& field);
 
 } // namespace cvn::hz

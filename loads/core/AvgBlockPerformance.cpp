@@ -93,17 +93,19 @@ pump activePumpCopy(const pump& model) {
     return p;
 }
 
-void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
-                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
-    avgBlockGetWatts(RatedPump(copy), result, zone, t, coolingLoad, heatingLoad, flowPerTon, notes);
-}
-
-void avgBlockGetWatts(const RatedPump& rated, MiniPump& result, Zone& zone, double t, double coolingLoad,
-                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
+namespace {
+// Each mode's evaluation of the zone's units at one step, and the flows and
+// part-load factors the loads window shows with it.
+struct UnitsAtStep {
+    PumpUnitsAtLoad mode[2];
+};
+UnitsAtStep unitsAtStep(const RatedPump& rated, Zone& zone, double t, double coolingLoad, double heatingLoad,
+                        double flowPerTon, PumpBeyondNotes* notes) {
     const pump& copy = rated.data();
     MiniPump& zp = *zone.pump();
     const double load[2] = {coolingLoad, heatingLoad};
     const int units = zp.number;
+    UnitsAtStep out;
     for (int mode = 0; mode < 2; ++mode) {
         if (zp.elf[mode] == 0) zp.elf[mode] = copy.nominalFlow;
         const AvgBlockUnitResult r = avgBlockUnitPerformance(rated, mode, t, zp.elt[mode], load[mode], units,
@@ -117,21 +119,44 @@ void avgBlockGetWatts(const RatedPump& rated, MiniPump& result, Zone& zone, doub
                         notes->tellsNew(mode, r.beyond)
                             ? loadsRule(LoadsInput::LoopFlow).valueText(flowPerTon, notes->metric)
                             : QString());
+        out.mode[mode] = r;
+    }
+    return out;
+}
+} // namespace
+
+PumpSteps avgBlockUnitsAtStep(const RatedPump& copy, Zone& zone, double t, double coolingLoad,
+                              double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
+    const UnitsAtStep u = unitsAtStep(copy, zone, t, coolingLoad, heatingLoad, flowPerTon, notes);
+    return {{u.mode[0].step(), u.mode[1].step()}};
+}
+
+void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
+                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
+    avgBlockGetWatts(RatedPump(copy), result, zone, t, coolingLoad, heatingLoad, flowPerTon, notes);
+}
+
+void avgBlockGetWatts(const RatedPump& rated, MiniPump& result, Zone& zone, double t, double coolingLoad,
+                      double heatingLoad, double flowPerTon, PumpBeyondNotes* notes) {
+    const UnitsAtStep u = unitsAtStep(rated, zone, t, coolingLoad, heatingLoad, flowPerTon, notes);
+    const MiniPump& zp = *zone.pump();
+    for (int mode = 0; mode < 2; ++mode) {
+        const PumpUnitsAtLoad& r = u.mode[mode];
+        const PumpStep step = r.step();
         result.capacity[mode] = r.capacity;
-        result.watts[mode] = r.watts;
+        // The units' own power for the load they carry: never more than
+        // their full power, whatever the load beyond them.
+        result.watts[mode] = step.power();
         if (r.firstFlow == 0) {
             result.efficiency[mode] = 0;
             result.flowRate[mode] = 0;
             result.plf[mode] = 0;
         } else {
             result.efficiency[mode] = r.watts != 0 ? r.capacity / (r.watts * kKbtuhPerKw) : 0.0;
-            result.flowRate[mode] = units * r.unitFlow;
+            result.flowRate[mode] = zp.number * r.unitFlow;
             result.plf[mode] = zp.plf[mode];
         }
     }
-    for (int mode = 0; mode < 2; ++mode)
-        if (result.efficiency[mode] != 0)
-            result.watts[mode] = load[mode] / result.efficiency[mode] / kKbtuhPerKw;
 }
 
 } // namespace cvn

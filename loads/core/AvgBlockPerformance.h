@@ -8,6 +8,7 @@
 // gpm, loop flow gpm per ton (12 kBtu/h); COP = capacity / (power x 3.412).
 // Mode 0 cooling, 1 heating.
 
+#include "heatpumps/core/PumpDuty.h"
 #include "heatpumps/core/PumpEnvelope.h"
 #include "heatpumps/core/PumpRecords.h"
 
@@ -71,13 +72,20 @@ std::vector<QString> avgBlockSetPumpValues(const pump& model, int units, Zone& z
 // factors 1, so the copy has no flow correction).
 pump activePumpCopy(const pump& model);
 
-// The power the zone's units draw for the given loads at source entering
-// temperature t: capacity and power of the units from the copy, COP, the
-// units' source flow and the zone's part-load factors; then for a mode with
-// a COP the power for its load. A zone load-side flow of 0 becomes the copy's
-// nominal flow. flowPerTon is the window's loop flow.
+// The zone's units at one step of a run: each mode's one evaluation of the
+// copy at source entering temperature t for the mode's load (kBtu/h of all
+// units), at the zone's load-side temperature (a zone load-side flow of 0
+// becomes the copy's nominal flow) and the window's loop flow flowPerTon.
+// What the units carry of the load, the power they draw for it and their
+// capacity there are read from it, never a load over an efficiency.
 // Conditions outside the copy's ratings take the nearest rated point, and
 // are noted in notes (when given).
+PumpSteps avgBlockUnitsAtStep(const RatedPump& copy, Zone& zone, double t, double coolingLoad,
+                              double heatingLoad, double flowPerTon, PumpBeyondNotes* notes = nullptr);
+
+// The same step as the loads window shows it: capacity and power of the
+// units (the power they draw for the loads, at most their full power), their
+// COP, source flow and the zone's part-load factors.
 void avgBlockGetWatts(const pump& copy, MiniPump& result, Zone& zone, double t, double coolingLoad,
                       double heatingLoad, double flowPerTon, PumpBeyondNotes* notes = nullptr);
 // The same of a copy held with its envelope, which a run evaluates at every step.

@@ -38,6 +38,7 @@ private:
 
 constexpr int TextPumpUnread = 19514;  // The heat pump "%1" could not be read from the catalogue: %2
 constexpr int TextNotInSeries = 19516; // the series "%1" holds no pump of that name.
+constexpr int TextNoPumpData = 20612;  // No pump data found for the heat pump "%1" × %2 ...
 
 } // namespace
 
@@ -93,12 +94,19 @@ int LoadsModel::findZonePump(int zoneIndex) {
 
 std::optional<pump> LoadsModel::representativePump() {
     unreadPump.reset();
+    noPumpData.reset();
     bool shown = true;
     for (int i : selectedZones) {
         const std::shared_ptr<Zone> z = zone(i);
         if (!z) continue;
-        // The zone shown carries a custom pump: no catalogue data to simulate with.
-        if (shown && z->pump()->customPump == 1) return std::nullopt;
+        // The zone shown carries a custom pump: no catalogue data to simulate
+        // with, and the run says so naming its units.
+        if (shown && z->pump()->customPump == 1) {
+            const MiniPump& p = *z->pump();
+            if (!p.name.isEmpty() && p.number > 0)
+                noPumpData = GetResourceText(TextNoPumpData).arg(p.name).arg(p.number);
+            return std::nullopt;
+        }
         shown = false;
         m_lastReadMessage.clear();
         const int k = findZonePump(i);
@@ -177,10 +185,9 @@ LoadsModel::Performance LoadsModel::performance(const pump& representative,
     // The copy's envelope once for the run, not at each of its steps.
     return [zone = blockZone(), copy = RatedPump(representative), flow = data.flowRate,
             notes](double enteringTemp, double coolingLoad, double heatingLoad) {
-        MiniPump result;
-        if (zone)
-            avgBlockGetWatts(copy, result, *zone, enteringTemp, coolingLoad, heatingLoad, flow, notes.get());
-        return result;
+        return zone ? avgBlockUnitsAtStep(copy, *zone, enteringTemp, coolingLoad, heatingLoad, flow,
+                                          notes.get())
+                    : PumpSteps{};
     };
 }
 

@@ -7,6 +7,7 @@
 // pump from it, with no window in between.
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
+#include "heatpumps/core/PumpDuty.h"
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/LoadsWindowData.h"
@@ -75,16 +76,20 @@ public:
     // refused, or without that pump) is named in unreadPump, with why.
     std::optional<pump> representativePump();
     std::optional<QString> unreadPump;
+    // When it gives none because the zone shown carries a custom pump with a
+    // name and units: the run's words that it has no data of those units.
+    std::optional<QString> noPumpData;
 
-    // The representative pump's performance for the block zone's units at a
-    // source entering temperature (°F) and loads (kBtu/h, or per foot):
-    // capacity, watts, efficiency and flow by mode (avgBlockGetWatts with the
-    // window's loop flow). The evaluator shares the block zone and keeps the
+    // The representative pump's units of the block zone at one step of a run:
+    // each mode's one evaluation at a source entering temperature (°F) for
+    // its load (kBtu/h of all units), with the window's loop flow
+    // (avgBlockUnitsAtStep): what they carry, the power they draw for it and
+    // their capacity there. The evaluator shares the block zone and keeps the
     // loop flow it was made with, so a run may go on using it after the
     // window has closed; without a block zone it gives nothing. Conditions
     // outside the pump's ratings take the nearest rated point and are noted
     // in notes (when given), for the run to tell once.
-    using Performance = std::function<MiniPump(double enteringTemp, double coolingLoad, double heatingLoad)>;
+    using Performance = std::function<PumpSteps(double enteringTemp, double coolingLoad, double heatingLoad)>;
     Performance performance(const pump& representative, std::shared_ptr<PumpBeyondNotes> notes = {}) const;
 
     // What the first selected zone's units meet outside the representative

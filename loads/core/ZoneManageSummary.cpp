@@ -3,6 +3,8 @@
 #include "common/core/Format.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "heatpumps/core/PumpDuty.h"
+#include "heatpumps/core/PumpFields.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -51,8 +53,10 @@ void CalculatePeakDemand(const ZoneRefs& zones, ZoneSummaryValues& v) {
             const Zone& z = at(zones, i);
             const MiniPump& p = *z.pump();
             capacity += p.capacity[m];
-            const double ratio = p.capacity[m] != 0 ? z.gains(v.peakLoadPeriod[m], m) / p.capacity[m] : 0.0;
-            demand += p.watts[m] * ratio;
+            // The zone's units at its load in the peak block, as their
+            // evaluation gave them: what they draw for the load they carry,
+            // never more than their own power.
+            demand += PumpStep{z.gains(v.peakLoadPeriod[m], m), p.capacity[m], p.watts[m]}.power();
         }
         v.totalCapacity[m] = capacity;
         v.peakDemand[m] = demand;
@@ -92,13 +96,32 @@ QString summaryLine(int position, const Zone& zone, int mode, bool metric) {
     return line;
 }
 
+double zoneSummaryFigure(const ZoneSummaryValues& v, const PumpFigureField& field) {
+    const int m = field.mode == 1 ? 1 : 0;
+    switch (field.figure) {
+    case PumpFigure::Capacity:
+        return v.totalCapacity[m];
+    case PumpFigure::Demand:
+        return v.peakDemand[m];
+    case PumpFigure::Efficiency:
+        return v.summaryCOP[m];
+    default:
+        return 0.0;
+    }
+}
+
 SummaryValueTexts summaryValueTexts(const ZoneSummaryValues& v, int mode, bool metric) {
     const double kw = metric ? kKwPerKbtuh : 1.0;
+    const auto figure = [&](const char* name) {
+        const PumpFigureField* f = findPumpField(PumpFieldReader::ZoneSummary, name, mode);
+        return f ? zoneSummaryFigure(v, *f) : 0.0;
+    };
     SummaryValueTexts t;
     t.peakLoad = Format(v.peakLoad[mode] * kw, u"###0.0");
-    t.peakDemand = Format(v.peakDemand[mode], u"##0.0");
-    t.totalCapacity = Format(v.totalCapacity[mode] * kw, u"###0.0");
-    t.cop = Format(!metric && mode == 0 ? v.summaryCOP[mode] * kBtuhPerKw : v.summaryCOP[mode], u"####0.0");
+    t.peakDemand = Format(figure("peakDemand"), u"##0.0");
+    t.totalCapacity = Format(figure("totalCapacity") * kw, u"###0.0");
+    const double cop = figure("summaryCOP");
+    t.cop = Format(!metric && mode == 0 ? cop * kBtuhPerKw : cop, u"####0.0");
     return t;
 }
 

@@ -22,8 +22,10 @@ struct ZoneSummaryValues {
 
 // The block with the largest sum (the earlier of equal sums) and its load.
 void FindPeakLoadPeriod(const ZoneRefs& zones, ZoneSummaryValues& v);
-// Total capacity, and the power of each zone's pumps scaled by its load in
-// the peak block over its pumps' capacity (0 for pumps without capacity).
+// Total capacity, and the power each zone's pumps draw for the load they
+// carry in the peak block: their power scaled by that load over their
+// capacity, their full power for a load beyond it (0 for pumps without
+// capacity).
 void CalculatePeakDemand(const ZoneRefs& zones, ZoneSummaryValues& v);
 // Total capacity over total power as a COP; 0 without power.
 void CalculateSummaryCOP(const ZoneRefs& zones, ZoneSummaryValues& v);
@@ -37,6 +39,11 @@ ZoneSummaryValues summarizeZones(const ZoneRefs& zones, const ZoneSummaryValues&
 // when metric. A name longer than its field is cut; a number longer than its
 // field widens the line.
 QString summaryLine(int position, const Zone& zone, int mode, bool metric);
+
+struct PumpFigureField;
+// The value a field of the ZoneSummary reader (heatpumps/core/PumpFields.h)
+// holds: the units' total capacity (kBtu/h), peak demand (kW) or COP.
+double zoneSummaryFigure(const ZoneSummaryValues& v, const PumpFigureField& field);
 
 // Texts of the value labels of one mode: peak load ("###0.0", kW when
 // metric), peak demand ("##0.0"), total capacity ("###0.0", kW when metric)

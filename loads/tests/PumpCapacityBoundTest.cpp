@@ -6,8 +6,9 @@
 // for the Zone Manager's and the Average Block's evaluation and for the power
 // the simulations draw: no capacity above the units' count times the largest
 // rated capacity at the entering water used, no power above the units' rated
-// power or below what that capacity takes at the best rated COP, no COP above
-// the best rating, and a part-load factor of 0 to 1. A peak above the units'
+// power or below what that capacity (for the simulations: the load they
+// carry, the load or their capacity below it) takes at the best rated COP,
+// no COP above the best rating, and a part-load factor of 0 to 1. A peak above the units'
 // capacity is told, naming the units.
 #include "heatpumps/core/PumpCatalogueFiles.h"
 #include "loads/core/AvgBlockPerformance.h"
@@ -241,11 +242,14 @@ TEST(PumpCapacityBound, EveryShownQuantityStaysWithinTheUnitsRatings) {
                                         ASSERT_LE(r.capacity[m], b.capacity) << where(m);
                                         ASSERT_LE(r.efficiency[m], b.cop) << where(m);
                                         if (!s.windowValues) {
-                                            // The power for the load, at a COP the ratings allow.
-                                            if (r.efficiency[m] > 0) {
-                                                ASSERT_GE(r.watts[m] * b.cop * 3.412, peak * (1 - 1e-9))
-                                                    << where(m);
-                                            }
+                                            // The units' own power for the load they carry (the
+                                            // peak, or their capacity below it): no more than
+                                            // their rated power, and what it takes at a COP the
+                                            // ratings allow.
+                                            ASSERT_LE(r.watts[m], b.power) << where(m);
+                                            ASSERT_GE(r.watts[m] * b.cop * 3.412,
+                                                      std::min(peak, r.capacity[m]) * (1 - 1e-9))
+                                                << where(m);
                                             continue;
                                         }
                                         ASSERT_LE(r.watts[m], b.power) << where(m);

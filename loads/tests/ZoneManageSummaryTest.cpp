@@ -117,8 +117,13 @@ TEST(ZoneManageSummaryTest, PeakPeriodDemandAndCopEdges) {
         {"tie", {zone("A", 1, {10, 10, 5, 0}, {20, 2, 3, 0.5})}, 3, 0, 10, 1, 20 / 3.412 / 2},
         // No loads: period as before, nothing else.
         {"no loads", {zone("A", 1, {0, 0, 0, 0}, {20, 2, 3, 0})}, 2, 2, 0, 0, 20 / 3.412 / 2},
-        // A load twice the capacity counts twice the power.
-        {"overloaded", {zone("A", 1, {0, 40, 0, 0}, {20, 2, 3, 2})}, 0, 1, 40, 4, 20 / 3.412 / 2},
+        // A load half the capacity: the units run half the time, at half their power.
+        {"half load", {zone("A", 1, {0, 10, 0, 0}, {20, 2, 3, 0.5})}, 0, 1, 10, 1, 20 / 3.412 / 2},
+        // A load twice the capacity: the units carry their capacity and draw
+        // their own power, not twice it (the shortfall is the load beyond them).
+        {"overloaded", {zone("A", 1, {0, 40, 0, 0}, {20, 2, 3, 2})}, 0, 1, 40, 2, 20 / 3.412 / 2},
+        // Ten times: still the units' own power.
+        {"ten times", {zone("A", 6, {0, 1200, 0, 0}, {120, 9, 3, 10})}, 0, 1, 1200, 9, 120 / 3.412 / 9},
         // No capacity and no power: no demand, COP 0.
         {"no pump", {zone("A", 1, {0, 40, 0, 0}, {0, 0, 0, 0})}, 0, 1, 40, 0, 0},
         {"no zones", {}, 1, 1, 0, 0, 0},

@@ -29,12 +29,12 @@ namespace {
 using loadsui::R;
 } // namespace
 
-AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
-                                     const Combos& combos, Hooks hooks)
+AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model,
+                                     LoadsPaneControls& pane, const Combos& combos, Hooks hooks)
     : m_window(window), m_loads(loads), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
-      m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series), m_LOPumpNameCombo(combos.pumpName),
-      m_hooks(std::move(hooks)), m_pumpMessages(std::make_unique<MsgBoxPumpMessages>(window)),
-      m_notices(window),
+      m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series),
+      m_LOPumpNameCombo(combos.pumpName), m_hooks(std::move(hooks)),
+      m_pumpMessages(std::make_unique<WindowPumpMessages>(window)), m_notices(window),
       m_choice(window, model.data, model.catalogue, pane,
                {[this] { return m_LOMfgCombo.data(); }, [this] { return m_LOSeriesCombo.data(); },
                 [this] { return m_LOPumpNameCombo.data(); }},
@@ -59,6 +59,7 @@ LoadsPumpSelection::Policy AvgBlockPumpPanel::choicePolicy() {
     p.unitsOf = [](const QString& text, int16_t) { return leadingUnits(text); };
     p.choiceResetsPartLoad = true;
     p.seriesChoiceIsInUse = true;
+    p.messages = [this]() -> PumpMessageSink& { return m_pumpMessages->atChoice(); };
     return p;
 }
 
@@ -88,7 +89,8 @@ int AvgBlockPumpPanel::LOZoneListCount() const {
 }
 
 PumpMessageSink& AvgBlockPumpPanel::pumpMessages() {
-    return *m_pumpMessages;
+    // The window's own reads: a refused series is told where it is chosen.
+    return m_pumpMessages->quiet();
 }
 
 QString AvgBlockPumpPanel::seriesKey(int mfg, int series) {
@@ -124,7 +126,8 @@ void AvgBlockPumpPanel::InitializeHeatPumpLists() {
     for (int i = 0; i < mfgCount && firstMfg < 0; ++i)
         if (m_catalogue.cvnPumpNames(i).seriesCount > 0) firstMfg = i;
     // A window that cannot open without heat pumps says why once, as it is not opened.
-    m_catalogueFailure = listMessages.release(m_window, firstMfg >= 0 || m_window->isVisible());
+    m_catalogueFailure =
+        listMessages.release(firstMfg >= 0 || m_window->isVisible() ? &m_pumpMessages->atChoice() : nullptr);
     if (firstMfg < 0) {
         fillManufacturerCombo(false, 0);
         return;

@@ -27,6 +27,7 @@ class QWidget;
 namespace cvn {
 
 class LoadsWindow;
+class WindowPumpMessages;
 
 class AvgBlockPumpPanel {
 public:
@@ -97,7 +98,7 @@ private:
     const QPointer<QComboBox>& m_LOSeriesCombo;
     const QPointer<QComboBox>& m_LOPumpNameCombo;
     Hooks m_hooks;
-    std::unique_ptr<PumpMessageSink> m_pumpMessages;
+    std::unique_ptr<WindowPumpMessages> m_pumpMessages;
     LoadsPumpNotices m_notices;
     LoadsPumpSelection m_choice;
     PumpEvaluationFlags& m_flags;

@@ -26,12 +26,11 @@ void HeldPumpMessages::showPumpMessage(const QString& text, PumpMessageStyle sty
     m_held.append({text, style, title});
 }
 
-QString HeldPumpMessages::release(QWidget* parent, bool show) {
+QString HeldPumpMessages::release(PumpMessageSink* tell) {
     QStringList texts;
     for (const Held& h : std::exchange(m_held, {})) {
-        if (show)
-            MsgBox(parent, h.text, h.style == PumpMessageStyle::Warning ? vbOKOnly | vbExclamation : vbOKOnly,
-                   h.title);
+        if (tell)
+            tell->showPumpMessage(h.text, h.style, h.title);
         else
             texts << h.text;
     }
@@ -45,6 +44,14 @@ QString loadsWindowWithoutPumpsText(const QString& windowTitle, const QString& w
                       : why;
     return ProgramText(19940, QStringLiteral("%1 cannot open without the heat pumps of the catalogue.\n\n%2"))
         .arg(windowTitle, reason);
+}
+
+void WindowPumpMessages::Sink::showPumpMessage(const QString& text, PumpMessageStyle style,
+                                               const QString& title) {
+    // Once for its cause (its words name the file and the line).
+    if (!m_tells || m_owner.m_told.contains(text)) return;
+    m_owner.m_told << text;
+    MsgBoxPumpMessages(m_owner.m_parent).showPumpMessage(text, style, title);
 }
 
 } // namespace cvn

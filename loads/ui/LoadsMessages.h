@@ -29,9 +29,10 @@ private:
 class HeldPumpMessages : public PumpMessageSink {
 public:
     void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
-    // Shows what was held over `parent` (show), or gives it back as one text
-    // (empty when nothing was held).
-    QString release(QWidget* parent, bool show);
+    // Passes what was held on to `tell` (the window's own, which tells each
+    // cause once), or, with none, gives it back as one text (empty when
+    // nothing was held).
+    QString release(PumpMessageSink* tell);
 
 private:
     struct Held {
@@ -45,5 +46,38 @@ private:
 // Why a loads window cannot open: it has no heat pumps (`why`: what the
 // catalogue's reading said, or empty when it read a catalogue without series).
 QString loadsWindowWithoutPumpsText(const QString& windowTitle, const QString& why);
+
+// The catalogue readers' messages of one loads window, each told once, and
+// only where the user chooses a heat pump (the selection and details
+// panels, atChoice): the reads the window makes on its own (its opening, a
+// link, a new zone, a design's run) say nothing (quiet), and a design's run
+// names the unit it could not use instead.
+class WindowPumpMessages {
+public:
+    explicit WindowPumpMessages(QWidget* parent)
+        : m_parent(parent), m_choice(*this, true), m_quiet(*this, false) {}
+    PumpMessageSink& atChoice() { return m_choice; }
+    PumpMessageSink& quiet() { return m_quiet; }
+
+private:
+    class Sink : public PumpMessageSink {
+    public:
+        Sink(WindowPumpMessages& owner, bool tells) : m_owner(owner), m_tells(tells) {}
+        void showPumpMessage(const QString& text, PumpMessageStyle style, const QString& title) override;
+
+    private:
+        WindowPumpMessages& m_owner;
+        bool m_tells;
+    };
+    QWidget* m_parent;
+    QStringList m_told;
+    Sink m_choice, m_quiet;
+};
+
+// A sink that tells nothing.
+class SilentPumpMessages : public PumpMessageSink {
+public:
+    void showPumpMessage(const QString&, PumpMessageStyle, const QString&) override {}
+};
 
 } // namespace cvn

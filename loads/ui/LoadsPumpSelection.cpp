@@ -27,8 +27,10 @@ Zone* LoadsPumpSelection::zoneAt(int index) const {
     return m_data.ZoneList[index].get();
 }
 
-void LoadsPumpSelection::readPumps(const QString& fileName, int side) {
-    MsgBoxPumpMessages messages(m_window);
+void LoadsPumpSelection::readPumps(const QString& fileName, int side, bool quiet) {
+    SilentPumpMessages silent;
+    MsgBoxPumpMessages boxes(m_window);
+    PumpMessageSink& messages = quiet ? silent : m_policy.messages ? m_policy.messages() : boxes;
     cvn::readPumps(fileName, side, m_catalogue, messages);
 }
 

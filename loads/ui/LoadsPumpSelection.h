@@ -8,6 +8,7 @@
 // Side 1 of the catalogue lists holds the series of the selection and details
 // panels; the series in use is named by activeSeries.
 
+#include "heatpumps/core/PumpMessages.h"
 #include "heatpumps/core/PumpRecords.h"
 #include "loads/core/ZoneManagePumps.h"
 
@@ -56,6 +57,9 @@ public:
         bool opensOnDefaultSeries = false;
         // The details labels a custom pump empties (besides label 1, which names it custom).
         std::vector<int> customEmptiesLabels{3, 5};
+        // Where the reads of the panels tell what the catalogue readers say
+        // (the window's messages at a choice); none: message boxes.
+        std::function<PumpMessageSink&()> messages;
     };
 
     LoadsPumpSelection(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
@@ -67,8 +71,9 @@ public:
     void forgetSelectionPanel() { m_beenHere = false; }
     bool beenHere() const { return m_beenHere; }
 
-    // Reads a series file into a side of the catalogue lists.
-    void readPumps(const QString& fileName, int side);
+    // Reads a series file into a side of the catalogue lists; quiet: what the
+    // reader says is not told (a read the window makes on its own).
+    void readPumps(const QString& fileName, int side, bool quiet = false);
     // Reads every series whose key (manufacturer and series name) equals key into side.
     void readSeriesOfKey(const QString& key, int side);
 

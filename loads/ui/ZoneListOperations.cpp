@@ -92,7 +92,8 @@ void AddNewZone(LoadsWindow& w) {
 
     PumpCatalogueTarget& names = w.pumpNames();
     PumpSeriesTarget& series = w.pumpSeries();
-    MsgBoxPumpMessages messages(w.loadsWidget());
+    // A read the window makes on its own: a refused series is told where it is chosen.
+    SilentPumpMessages messages;
     for (int m = 0; m < names.cvnMfgCount(); ++m) {
         const PumpList& mfg = names.cvnPumpNames(m);
         for (int k = 0; k < mfg.seriesCount; ++k) {

@@ -50,6 +50,7 @@ LoadsPumpSelection::Policy ZoneManagePumpPane::choicePolicy() {
     p.selectedZone = [this] { return selectedIndex(); };
     p.evaluate = [this](const pump& model, int units, int zone) { SetPumpValues(model, units, zone); };
     p.afterPumpChosen = [this] { m_choice.readSeriesOfKey(m_data.activeSeries, 1); };
+    p.messages = [this]() -> PumpMessageSink& { return m_pumpMessages.atChoice(); };
     p.showCleared = [this](int) { showCleared(); };
     p.afterClear = [] {};
     // A number beyond 16 bits leaves the zone its number of units.
@@ -90,8 +91,8 @@ void ZoneManagePumpPane::resetForNewLoads() {
     m_choice.forgetSelectionPanel();
 }
 
-void ZoneManagePumpPane::readPumps(const QString& fileName, int side) {
-    m_choice.readPumps(fileName, side);
+void ZoneManagePumpPane::readPumps(const QString& fileName, int side, bool quiet) {
+    m_choice.readPumps(fileName, side, quiet);
 }
 
 void ZoneManagePumpPane::InitializeHeatPumpLists() {
@@ -100,7 +101,9 @@ void ZoneManagePumpPane::InitializeHeatPumpLists() {
     ReadPumpManufacturerList(m_catalogue, listMessages);
     // A window that cannot open without heat pumps says why once, as it is not opened.
     m_catalogueFailure =
-        listMessages.release(m_window, m_catalogue.cvnTotalSeriesCount() != 0 || m_window->isVisible());
+        listMessages.release(m_catalogue.cvnTotalSeriesCount() != 0 || m_window->isVisible()
+                                 ? &m_pumpMessages.atChoice()
+                                 : nullptr);
     if (m_catalogue.cvnTotalSeriesCount() == 0) return;
 
     const CatalogueSeries fallback = defaultSeries(m_catalogue);
@@ -108,11 +111,12 @@ void ZoneManagePumpPane::InitializeHeatPumpLists() {
     if (!loadsHost().openCall() && m_data.activeSeries.isEmpty())
         m_data.activeSeries = seriesKey(m_catalogue, fallback);
     const CatalogueSeries active = findSeriesByKey(m_catalogue, m_data.activeSeries);
+    // The window's own reads: a refused series is told where it is chosen.
     if (active.found()) {
-        readPumps(seriesInfo(m_catalogue, active).FileName, 0);
+        readPumps(seriesInfo(m_catalogue, active).FileName, 0, true);
     } else {
         m_data.activeSeries = seriesKey(m_catalogue, fallback);
-        readPumps(seriesInfo(m_catalogue, fallback).FileName, 0);
+        readPumps(seriesInfo(m_catalogue, fallback).FileName, 0, true);
     }
 
     const int shown = manufacturerShowingKey(m_catalogue, m_data.activeSeries);
@@ -257,7 +261,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
             const bool sideHolds = m_catalogue.Size(0) > 0 &&
                                    m_catalogue.PumpList(0, 0).mfgInfo.mfgName == p.mfgName &&
                                    m_catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
-            if (!sideHolds) readPumps(seriesInfo(m_catalogue, s).FileName, 0);
+            if (!sideHolds) readPumps(seriesInfo(m_catalogue, s).FileName, 0, true);
             m_pane.LOZoneList->setCurrentRow(z);
             m_flags.updating = true;
             for (int m = 0; m < 2; ++m) {
@@ -299,7 +303,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
             m_catalogue.Size(0) > 0 &&
             m_catalogue.PumpList(0, 0).mfgInfo.mfgName + m_catalogue.PumpList(0, 0).seriesInfo.seriesName ==
                 m_data.activeSeries;
-        if (!holds) readPumps(seriesInfo(m_catalogue, active).FileName, 0);
+        if (!holds) readPumps(seriesInfo(m_catalogue, active).FileName, 0, true);
     }
     if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
     m_hooks.refreshSummary();

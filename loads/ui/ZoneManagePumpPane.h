@@ -12,6 +12,7 @@
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
 #include "loads/core/ZoneManagePumps.h"
+#include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPumpNotices.h"
 #include "loads/ui/LoadsPumpSelection.h"
 #include "loads/ui/ZoneManageControls.h"
@@ -48,7 +49,7 @@ public:
     const LoadsPumpSelection& choice() const { return m_choice; }
 
     // Reads a series file into side 0 (series in use) or 1 (selection panel).
-    void readPumps(const QString& fileName, int side);
+    void readPumps(const QString& fileName, int side, bool quiet = false);
 
     // The heat-pump page's lists.
     void InitializeHeatPumpLists();
@@ -95,6 +96,7 @@ private:
     ZoneManageSelection m_sel;
     Hooks m_hooks;
     LoadsPumpNotices m_notices;
+    WindowPumpMessages m_pumpMessages{m_window};
     LoadsPumpSelection m_choice;
     PumpEvaluationFlags& m_flags;
     QString m_catalogueFailure;

@@ -6,6 +6,7 @@
 #include "common/core/Units.h"
 #include "contracts/core/ProjectReportSource.h"
 #include "contracts/core/ZoneReportSource.h"
+#include "heatpumps/core/PumpFields.h"
 #include "reports/core/BoreholeReportPart.h"
 #include "reports/core/HorizontalReportPart.h"
 #include "reports/core/ReportText.h"
@@ -80,6 +81,27 @@ QString loadTemperature(ProjectReportSource& w, double v) {
            (metric ? ResourceTextOr(2205, QStringLiteral("°C")) : ResourceTextOr(2206, QStringLiteral("°F")));
 }
 
+// The results panel's text for a field of the units (a DesignReport field):
+// the label it copies, at the element of its mode. The borehole window's
+// average annual energy shows with the time-step methods alone.
+QString reportPumpFigureText(const PumpFigureField& f, ProjectReportSource& w) {
+    using Getter = QString (ProjectReportSource::*)(int) const;
+    static const QHash<QString, Getter> labels = {
+        {QStringLiteral("CATotalCapacityLabel"), &ProjectReportSource::CATotalCapacityLabel},
+        {QStringLiteral("CAPeakDemandLabel"), &ProjectReportSource::CAPeakDemandLabel},
+        {QStringLiteral("CAPumpCOPLabel"), &ProjectReportSource::CAPumpCOPLabel},
+        {QStringLiteral("CASystemCOPLabel"), &ProjectReportSource::CASystemCOPLabel},
+    };
+    const QString label = QString::fromLatin1(f.copies ? f.copies : "");
+    if (label == QLatin1String("CAEnergyUsageLabel")) {
+        BoreholeReportSource& b = borehole(w);
+        return b.timeModeValue() == 0 ? QString() : b.CAEnergyUsageLabel(f.mode);
+    }
+    const auto it = labels.find(label);
+    if (it == labels.end()) throw missingMemberError();
+    return (w.*(it.value()))(f.mode);
+}
+
 // The text of one main-pass row for a control name, or nothing when no row
 // names it.
 std::optional<QString> mainPassText(const QString& name, const QString& reportName, ProjectReportSource& w) {
@@ -129,8 +151,11 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
     // The project block, captions and values.
     if (auto text = projectBlockText(name, [&w] { return w.reportProjectInformation(); })) return text;
 
-    // Calculation results.
+    // Calculation results. The units' figures print what the results panel
+    // shows for them, each from the panel label its field names.
     if (name == QLatin1String("DesignMethodTextLabel")) return borehole(w).CATimeModeCbox(0);
+    if (const PumpFigureField* f = findPumpField(PumpFieldReader::DesignReport, qPrintable(name)))
+        return reportPumpFigureText(*f, w);
     using Getter = QString (ProjectReportSource::*)(int) const;
     static const QHash<QString, Getter> results = {
         {QStringLiteral("TotalLength"), &ProjectReportSource::CATotalLengthLabel},
@@ -150,15 +175,9 @@ std::optional<QString> mainPassText(const QString& name, const QString& reportNa
         const auto it = results.find(name.chopped(suffix.size()));
         if (it != results.end()) return (w.*(it.value()))(element);
     }
-    if (name == QLatin1String("AverageAnnualPowerLabel") ||
-        name == QLatin1String("AverageAnnualPowerCoolingLabel") ||
-        name == QLatin1String("AverageAnnualPowerHeatingLabel")) {
+    if (name == QLatin1String("AverageAnnualPowerLabel")) {
         BoreholeReportSource& b = borehole(w);
-        if (b.timeModeValue() == 0) return QString();
-        const int element = name == QLatin1String("AverageAnnualPowerLabel")          ? 2
-                            : name == QLatin1String("AverageAnnualPowerCoolingLabel") ? 0
-                                                                                      : 1;
-        return b.CAEnergyUsageLabel(element);
+        return b.timeModeValue() == 0 ? QString() : b.CAEnergyUsageLabel(2);
     }
 
     // Fluid, soil, pipe and power inputs.
@@ -319,6 +338,11 @@ void AdjustDetailedLayout(ReportLayout& report) {
                 c.visible = false;
         });
     }
+}
+
+std::optional<QString> designReportText(const QString& control, const QString& reportName,
+                                        ProjectReportSource& window) {
+    return mainPassText(control, reportName, window);
 }
 
 void FillDesignReportMainPass(ReportLayout& report, ProjectReportSource& window) {

@@ -13,6 +13,8 @@
 #include "reports/core/ReportLayout.h"
 #include "reports/core/ReportLogo.h"
 
+#include <optional>
+
 namespace cvn {
 
 class ProjectReportSource;
@@ -23,5 +25,9 @@ void FillDesignReport(ReportLayout& report, ProjectReportSource& window, const R
 // surface water reports that add their own parts.
 void AdjustDetailedLayout(ReportLayout& report);
 void FillDesignReportMainPass(ReportLayout& report, ProjectReportSource& window);
+// The text the main pass gives the control of that name in the report of
+// that name; none when no row names it.
+std::optional<QString> designReportText(const QString& control, const QString& reportName,
+                                        ProjectReportSource& window);
 
 } // namespace cvn

@@ -4,6 +4,7 @@
 #include "common/core/Resources.h"
 #include "common/core/Units.h"
 #include "contracts/core/ZoneReportSource.h"
+#include "heatpumps/core/PumpFields.h"
 #include "loads/core/Zone.h"
 
 namespace cvn {
@@ -15,6 +16,18 @@ QString orBlank(const QString& text) {
 }
 
 } // namespace
+
+QString zonePumpFigureText(const PumpFigureField& f, double value, bool metric) {
+    switch (f.figure) {
+    case PumpFigure::Capacity:
+        return Format(value * (metric ? units::KwPerKbtuh : 1.0), u"###0.0");
+    case PumpFigure::Efficiency:
+        // The cooling COP as an EER in English units.
+        return Format(value * (!metric && f.mode == 0 ? units::KbtuhPerKw : 1.0), u"###0.0");
+    default:
+        return Format(value, u"###0.00");
+    }
+}
 
 ZoneReportRows zoneReportRows(const ZoneReportSource& window) {
     ZoneReportRows rows;
@@ -60,19 +73,14 @@ ZoneReportRows zoneReportRows(const ZoneReportSource& window) {
             {QStringLiteral("PumpTypeLabel"),
              custom ? QStringLiteral(" ") : GetResourceText(waterToAir ? 2862 : 2863)},
             {QStringLiteral("UnitNumber"), int(pump.number)},
-            {QStringLiteral("Watts Cool"), Format(pump.watts[0], u"###0.00")},
-            {QStringLiteral("Watts Heat"), Format(pump.watts[1], u"###0.00")},
-            {QStringLiteral("PLF Cool"), Format(pump.plf[0], u"###0.00")},
-            {QStringLiteral("PLF Heat"), Format(pump.plf[1], u"###0.00")},
-            {QStringLiteral("COP Heat"), Format(pump.efficiency[1], u"###0.0")},
         };
+        // The units' figures, each as the zone's evaluation holds it.
+        for (const PumpFigureField& f : pumpFields(PumpFieldReader::ZonePump))
+            p.push_back(
+                {QString::fromLatin1(f.name), zonePumpFigureText(f, zonePumpFigure(pump, f), metric)});
         const double airFlow = metric ? units::LitreSecondPerCfm : 1.0; // cfm -> L/s
         const double waterFlow = metric ? units::LitrePerGallon : 1.0;  // gpm -> L/min
         auto temperature = [&](double f) { return metric ? units::fToC(f) : f; };
-        p.push_back({QStringLiteral("Capacity Cool"), Format(pump.capacity[0] * loadFactor, u"###0.0")});
-        p.push_back({QStringLiteral("Capacity Heat"), Format(pump.capacity[1] * loadFactor, u"###0.0")});
-        p.push_back({QStringLiteral("COP Cool"),
-                     Format(pump.efficiency[0] * (metric ? 1.0 : units::KbtuhPerKw), u"###0.0")});
         p.push_back({QStringLiteral("FlowRate Cool"), Format(pump.flowRate[0] * waterFlow, u"###0.0")});
         p.push_back({QStringLiteral("FlowRate Heat"), Format(pump.flowRate[1] * waterFlow, u"###0.0")});
         p.push_back({QStringLiteral("LoadTemp Cool"), Format(temperature(pump.elt[0]), u"###0.0")});

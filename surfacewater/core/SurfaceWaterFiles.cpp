@@ -393,7 +393,7 @@ DesignFileResult writeSurfaceWaterDesignFile(const QString& path, const SurfaceW
     std::optional<InputRefusal> refused;
     const DesignFileResult read =
         readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
-    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message};
+    if (!read.ok) return {false, ErrInvalidPropertyValue, refused ? refused->what : read.message, {}};
     return writeFileLines<DesignFileResult>(path, lines);
 }
 

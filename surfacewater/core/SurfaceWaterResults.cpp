@@ -5,6 +5,7 @@
 #include "common/core/Units.h"
 #include "designframe/core/UnitsShortfall.h"
 #include "engineering/core/ZoneLoadProcessing.h"
+#include "heatpumps/core/PumpFields.h"
 
 namespace cvn {
 
@@ -43,9 +44,10 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         t.pumpCOP[m] = FormatNonZero(r.pumpCOP[m] * eer, cop);
         t.systemCOP[m] = FormatNonZero(r.systemCOP[m] * eer, cop);
         if (modCalculations::HeatPumpDataMissing(r.pumpCOP[m])) {
-            // No heat pump data: the run used no heat pump power.
+            // No heat pump data: the run used no heat pump power. Units
+            // chosen that have no ratings in the mode are named.
             t.capacity[m] = t.pumpCOP[m] = t.systemCOP[m] = t.peakDemand[m] = GetResourceText(18703);
-            t.pumpNote[m] = GetResourceText(18250);
+            t.pumpNote[m] = unitsNotComputedText(d, m);
         } else {
             t.pumpNote[m] = unitsShortfallText(d, m, r.totalCapacity[m], r.peakLoad[m], metric);
         }
@@ -72,6 +74,17 @@ SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, boo
         if (!circuitKnown || !headerKnown) t.lossNote = GetResourceText(18705);
     }
     return t;
+}
+
+QString pumpFieldText(const SurfaceWaterResultTexts& t, const PumpFigureField& field) {
+    if (field.mode != 0 && field.mode != 1) return {};
+    const size_t m = size_t(field.mode);
+    const QLatin1String name(field.name);
+    if (name == QLatin1String("CATotalCapacityLabel")) return t.capacity[m];
+    if (name == QLatin1String("CAPeakDemandLabel")) return t.peakDemand[m];
+    if (name == QLatin1String("CAPumpCOPLabel")) return t.pumpCOP[m];
+    if (name == QLatin1String("CASystemCOPLabel")) return t.systemCOP[m];
+    return {};
 }
 
 } // namespace cvn

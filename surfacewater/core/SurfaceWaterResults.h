@@ -42,4 +42,9 @@ struct SurfaceWaterResultTexts {
 
 SurfaceWaterResultTexts surfaceWaterResultTexts(const SurfaceWaterDesign& d, bool metric);
 
+struct PumpFigureField;
+// The text the panel shows for a field of the DesignResultsPanel reader
+// (heatpumps/core/PumpFields.h); empty for a field the panel has none of.
+QString pumpFieldText(const SurfaceWaterResultTexts& t, const PumpFigureField& field);
+
 } // namespace cvn

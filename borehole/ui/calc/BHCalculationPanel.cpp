@@ -6,22 +6,23 @@
 
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
-#include "designframe/ui/DesignWindowHost.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
-#include "borehole/ui/pages/BHSoilPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPatternPage.h"
+#include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
-#include "common/ui/UpDownArrows.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/UpDownArrows.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/KeptLoadsSource.h"
+#include "designframe/ui/DesignWindowHost.h"
+#include "heatpumps/core/PumpFields.h"
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/Zone.h"
 
@@ -225,6 +226,9 @@ void BHCalculationPanel::ShowResults() {
     set("CACoolingTowerFlowRateLabel", 2, t.towerFlowCaption);
     set("CACoolingTowerRangeLabel", 2, t.rangeCaption);
     set("CASoilTempChangeLabel", 2, t.soilTempChangeCaption);
+    // The units' figures, each from its field.
+    for (const PumpFigureField& f : pumpFields(PumpFieldReader::DesignResultsPanel))
+        set(f.name, f.mode, bh::pumpFieldText(t, f));
     for (int m = 0; m < 2; ++m) {
         const bh::ModeResultTexts& v = t.mode[m];
         set("CAUnitInletLabel", m, v.unitInlet);
@@ -237,11 +241,8 @@ void BHCalculationPanel::ShowResults() {
         set("CAUnitOutletLabel", m, v.unitOutlet);
         set("CAUnitOutletLabel", m + 6, v.unitOutlet);
         set("CAPeakLoadLabel", m, v.peakLoad);
-        set("CATotalCapacityLabel", m, v.totalCapacity);
         set("CAFlowRateLabel", m, v.flowRate);
         set("CASoilTempChangeLabel", m, v.soilTempChange);
-        set("CAPumpCOPLabel", m, v.pumpCOP);
-        set("CASystemCOPLabel", m, v.systemCOP);
         for (const char* n : {"CATotalCapacityLabel", "CAPumpCOPLabel", "CASystemCOPLabel"})
             if (QWidget* l = widget(n, m)) l->setToolTip(v.capacityNote);
         if (QWidget* l = widget("CAPumpCOPLabel", m)) l->setEnabled(v.pumpCOPEnabled);
@@ -268,9 +269,7 @@ void BHCalculationPanel::ShowResults() {
         set("CACoolingTowerHoursLabel", 0, t.towerHours);
     }
     for (int m = 0; m < 2; ++m) {
-        set("CAPeakDemandLabel", m, t.mode[m].peakDemand);
         set("CABoreholeNumberLabel", m, t.mode[m].boreholeNumber);
-        set("CAEnergyUsageLabel", m, t.mode[m].energyUsage);
     }
     // Beside the rows the count is that of the rows held, whatever results
     // are on show (after a refused run they are those of other rows).
@@ -594,6 +593,14 @@ int BHCalculationPanel::message(const QString& text, int style) {
 
 void BHCalculationPanel::pumpNotice(const QString& text) {
     w.tellUnitsNotice(text);
+}
+
+void BHCalculationPanel::holdPumpNotices() {
+    w.holdNotices(false); // the design's own methods, not trials
+}
+
+void BHCalculationPanel::releasePumpNotices() {
+    w.releaseNotices();
 }
 
 void BHCalculationPanel::animateLinkLights(int mode) {

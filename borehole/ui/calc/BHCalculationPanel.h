@@ -97,6 +97,8 @@ public:
     // ---- bh::CalculationHost ----
     int message(const QString& text, int style) override;
     void pumpNotice(const QString& text) override;
+    void holdPumpNotices() override;
+    void releasePumpNotices() override;
     void animateLinkLights(int mode) override;
     void processEvents() override;
     bool zoneManagerOpen() const override;

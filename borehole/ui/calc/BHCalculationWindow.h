@@ -53,7 +53,8 @@ public:
     virtual void resetHybridLoadsSplit() = 0;
     virtual void tellUnitsNotice(const QString& text) = 0;
     // While held, unit notices are kept and told once at the release.
-    virtual void holdNotices() = 0;
+    // trials: runs at other conditions than the design's (the graph by year).
+    virtual void holdNotices(bool trials) = 0;
     virtual void releaseNotices() = 0;
     virtual void showLinkLight(int index, bool lit) = 0;
     virtual bool linkLightShown(int index) const = 0;
