@@ -284,8 +284,13 @@ bool isLarge(Pick pick) {
 // without the file); nothing else may stand in its place.
 QString formFault(const QString& message, const QString& path, Pick pick, qint64 bound) {
     const QString name = QFileInfo(path).fileName();
+    // Named whole, by its name, or from the documents folder on (never with
+    // the machine's folders above it).
+    const QString documents = QDir::cleanPath(documentsPath()) + QLatin1Char('/');
+    const QString clean = QDir::cleanPath(path);
+    const QString fromDocuments = clean.startsWith(documents) ? clean.mid(documents.size()) : name;
     QString why;
-    for (const QString& file : {QDir::toNativeSeparators(path), name}) {
+    for (const QString& file : {QDir::toNativeSeparators(path), fromDocuments, name}) {
         const QString form = QStringLiteral("The file \"%1\" was not opened: ").arg(file);
         const qsizetype at = message.indexOf(form);
         if (at >= 0) {

@@ -544,10 +544,9 @@ TEST_F(PumpNotices, TheMonthlyGraphAndCompareModeResultsTellEachCauseOnce) {
 }
 
 // A shipped series whose data the reader refuses (NV-024's first rated
-// heating capacity made negative) is told once, where the user chooses a
-// heat pump, naming the file and the line broken: opening the loads window,
-// entering its loads, choosing again and linking a design to it say nothing
-// more of it. The Average Block's Monthly run, which cannot evaluate the
+// heating capacity made negative) is told once, where the window or the user
+// first chooses it, naming the file and the line broken: entering loads,
+// choosing again and linking a design to it say nothing more of it. The Average Block's Monthly run, which cannot evaluate the
 // units chosen without their data, names them.
 struct RefusedSeries : PumpNotices, ::testing::WithParamInterface<const char*> {};
 
@@ -580,7 +579,9 @@ TEST_P(RefusedSeries, IsToldOnceWhereAHeatPumpIsChosen) {
     messages.clear();
     QWidget* loads = block ? blockWithLoads() : openLoads(GetParam());
     if (!block) click(loads, "LONewCommand");
-    EXPECT_EQ(tellings(), 0) << messages.join('|').toStdString();
+    // The Average Block opens on the series it chooses itself, and tells it
+    // there; the Zone Manager at the user's first choice.
+    EXPECT_EQ(tellings(), block ? 1 : 0) << messages.join('|').toStdString();
     click(loads, "LOSelectCommand");
     EXPECT_EQ(tellings(), 1) << messages.join('|').toStdString();
     click(loads, "LOSelectCommand");

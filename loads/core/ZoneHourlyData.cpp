@@ -30,13 +30,19 @@ QString shownHourlyFile(const QString& fileName) {
 
 QString hourlyFileFailureText(const QString& fileName, const VbError& e) {
     const QString shown = shownHourlyFile(fileName);
-    if (e.number() == ErrFileNotFound) return shown + GetResourceText(6554);
+    // Nothing there: to be found again. A folder, a pipe or a link to nothing
+    // is named as what it is, in the file helper's words.
+    if (e.number() == ErrFileNotFound && !dynamic_cast<const FileFailure*>(&e))
+        return shown + GetResourceText(6554);
     // The reader's own words, without the folders of the machine.
     QString why = e.description();
     const ResolvedName named = resolveName(fileName, NameScope::BelowFolder, hourlyDataFolder());
     if (named.ok()) {
         why.replace(QDir::toNativeSeparators(named.path), shown);
         why.replace(QDir::cleanPath(named.path), shown);
+        // A reader that names the file by its name alone: named as shown.
+        why.replace(QStringLiteral("\"%1\"").arg(QFileInfo(named.path).fileName()),
+                    QStringLiteral("\"%1\"").arg(shown));
     }
     return why.contains(shown) ? why : fileNotOpenedText(shown, why);
 }

@@ -99,9 +99,13 @@ QString AvgBlockPumpPanel::seriesKey(int mfg, int series) {
 }
 
 void AvgBlockPumpPanel::readSeries(int mfg, int series, int side) {
+    readSeries(mfg, series, side, pumpMessages());
+}
+
+void AvgBlockPumpPanel::readSeries(int mfg, int series, int side, PumpMessageSink& messages) {
     const PumpList& m = m_catalogue.cvnPumpNames(mfg);
     if (series >= m.seriesCount) return; // a manufacturer without that series: nothing to read
-    ReadPumpSeriesFile(m.seriesInfo[series].FileName, side, m_catalogue, pumpMessages());
+    ReadPumpSeriesFile(m.seriesInfo[series].FileName, side, m_catalogue, messages);
 }
 
 int16_t AvgBlockPumpPanel::leadingUnits(const QString& text) {
@@ -135,16 +139,18 @@ void AvgBlockPumpPanel::InitializeHeatPumpLists() {
 
     if (!loadsHost().openCall() && m_data.activeSeries.isEmpty())
         m_data.activeSeries = seriesKey(firstMfg, 0);
+    // The series the window opens on is the one it chooses: a refused one is
+    // told here, once (the told causes keep it from being told again).
     bool found = false;
     for (int i = 0; i < mfgCount && !found; ++i)
         for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount && !found; ++j)
             if (seriesKey(i, j) == m_data.activeSeries) {
-                readSeries(i, j, 0);
+                readSeries(i, j, 0, m_pumpMessages->atChoice());
                 found = true;
             }
     if (!found) {
         m_data.activeSeries = seriesKey(firstMfg, 0);
-        readSeries(firstMfg, 0, 0);
+        readSeries(firstMfg, 0, 0, m_pumpMessages->atChoice());
     }
     int m = 0, s = 0;
     for (int i = 0; i < mfgCount; ++i)

@@ -83,6 +83,7 @@ private:
     PumpMessageSink& pumpMessages();
     LoadsPumpSelection::Policy choicePolicy();
     void readSeries(int mfg, int series, int side);
+    void readSeries(int mfg, int series, int side, PumpMessageSink& messages);
     void fillManufacturerCombo(bool setText, int entry);
     bool loadZoneSeries(int zoneIndex, int& found);
     static int16_t leadingUnits(const QString& text);
