@@ -2,6 +2,8 @@
 // file is refused with a message naming it; a database that opens gives the
 // report its rows, and its rows written again (as a print's fill writes
 // them) read back the same.
+// Fuzz target libraries: reports_core
+// Fuzz target field list: none, an SQLite database: no lines
 #include "fuzz/FuzzSupport.h"
 #include "reports/core/ReportDatabase.h"
 
