@@ -78,8 +78,7 @@ void openAs(ReportDatabaseKind kind, const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    for (ReportDatabaseKind kind :
-         {ReportDatabaseKind::Zones, ReportDatabaseKind::FieldTemps, ReportDatabaseKind::Finance})
-        openAs(kind, data, size);
+    for (const ReportDatabaseKindEntry& kind : reportDatabaseKinds())
+        openAs(kind.kind, data, size);
     return 0;
 }
