@@ -4,129 +4,89 @@
 
 namespace cvn::app {
 
+namespace {
+
+constexpr int kSlots = 50;
+
+const DesignKindEntry kKinds[] = {
+    {DesignKind::Borehole, 0, 0, 0, "frmBHDesign", 2001, "Borehole Design Project", "Borehole Design"},
+    {DesignKind::SurfaceWater, 50, 1, 2, "frmSWDesign", 3001, "Surface Water Design Project",
+     "Surface Water Design"},
+    {DesignKind::Horizontal, 100, 2, 1, "frmHZDesign", 5001, "Horizontal Design Project",
+     "Horizontal Design"},
+};
+
+template <class Match> DesignKind kindWhere(Match match) {
+    for (const DesignKindEntry& e : kKinds)
+        if (match(e)) return e.kind;
+    return DesignKind::None;
+}
+
+} // namespace
+
+std::span<const DesignKindEntry> designKinds() {
+    return kKinds;
+}
+
+const DesignKindEntry* designKindEntry(DesignKind kind) {
+    for (const DesignKindEntry& e : kKinds)
+        if (e.kind == kind) return &e;
+    return nullptr;
+}
+
+DesignKind designKindOfLine(const QString& secondLine) {
+    for (const DesignKindEntry& e : kKinds)
+        if (secondLine == QLatin1String(e.fileLine)) return e.kind;
+    return DesignKind::None;
+}
+
 int designLinkId(DesignKind kind, int slot) {
-    if (slot < 1 || slot > 50) return 0;
-    switch (kind) {
-    case DesignKind::Borehole:
-        return slot;
-    case DesignKind::SurfaceWater:
-        return slot + 50;
-    case DesignKind::Horizontal:
-        return slot + 100;
-    case DesignKind::None:
-        break;
-    }
-    return 0;
+    const DesignKindEntry* e = designKindEntry(kind);
+    if (!e || slot < 1 || slot > kSlots) return 0;
+    return e->linkBase + slot;
 }
 
 DesignSlot decodeDesignLinkId(int id) {
-    if (id >= 1 && id <= 50) return {DesignKind::Borehole, id};
-    if (id >= 51 && id <= 100) return {DesignKind::SurfaceWater, id - 50};
-    if (id >= 101 && id <= 150) return {DesignKind::Horizontal, id - 100};
+    for (const DesignKindEntry& e : kKinds)
+        if (id > e.linkBase && id <= e.linkBase + kSlots) return {e.kind, id - e.linkBase};
     return {};
 }
 
 int fileKindOf(DesignKind kind) {
-    switch (kind) {
-    case DesignKind::Borehole:
-        return 0;
-    case DesignKind::SurfaceWater:
-        return 1;
-    case DesignKind::Horizontal:
-        return 2;
-    case DesignKind::None:
-        break;
-    }
-    return -1;
+    const DesignKindEntry* e = designKindEntry(kind);
+    return e ? e->fileKind : -1;
 }
 
 DesignKind kindOfFileKind(int fileKind) {
-    switch (fileKind) {
-    case 0:
-        return DesignKind::Borehole;
-    case 1:
-        return DesignKind::SurfaceWater;
-    case 2:
-        return DesignKind::Horizontal;
-    default:
-        return DesignKind::None;
-    }
+    return kindWhere([&](const DesignKindEntry& e) { return e.fileKind == fileKind; });
 }
 
 int formTypeOf(DesignKind kind) {
-    switch (kind) {
-    case DesignKind::Borehole:
-        return 0;
-    case DesignKind::Horizontal:
-        return 1;
-    case DesignKind::SurfaceWater:
-        return 2;
-    case DesignKind::None:
-        break;
-    }
-    return -1;
+    const DesignKindEntry* e = designKindEntry(kind);
+    return e ? e->formType : -1;
 }
 
 DesignKind kindOfFormType(int formType) {
-    switch (formType) {
-    case 0:
-        return DesignKind::Borehole;
-    case 1:
-        return DesignKind::Horizontal;
-    case 2:
-        return DesignKind::SurfaceWater;
-    default:
-        return DesignKind::None;
-    }
+    return kindWhere([&](const DesignKindEntry& e) { return e.formType == formType; });
 }
 
 QString formNameOf(DesignKind kind) {
-    switch (kind) {
-    case DesignKind::Borehole:
-        return QStringLiteral("frmBHDesign");
-    case DesignKind::Horizontal:
-        return QStringLiteral("frmHZDesign");
-    case DesignKind::SurfaceWater:
-        return QStringLiteral("frmSWDesign");
-    case DesignKind::None:
-        break;
-    }
-    return {};
+    const DesignKindEntry* e = designKindEntry(kind);
+    return e ? QString::fromLatin1(e->formName) : QString();
 }
 
 DesignKind kindOfFormName(const QString& formName) {
-    if (formName == QLatin1String("frmBHDesign")) return DesignKind::Borehole;
-    if (formName == QLatin1String("frmHZDesign")) return DesignKind::Horizontal;
-    if (formName == QLatin1String("frmSWDesign")) return DesignKind::SurfaceWater;
-    return DesignKind::None;
+    return kindWhere([&](const DesignKindEntry& e) { return formName == QLatin1String(e.formName); });
 }
 
 int designTitleResource(DesignKind kind) {
-    switch (kind) {
-    case DesignKind::Borehole:
-        return 2001;
-    case DesignKind::Horizontal:
-        return 5001;
-    case DesignKind::SurfaceWater:
-        return 3001;
-    case DesignKind::None:
-        break;
-    }
-    return 0;
+    const DesignKindEntry* e = designKindEntry(kind);
+    return e ? e->titleResource : 0;
 }
 
 QString designTitle(DesignKind kind) {
-    switch (kind) {
-    case DesignKind::Borehole:
-        return ResourceTextOr(2001, QStringLiteral("Borehole Design Project"));
-    case DesignKind::Horizontal:
-        return ResourceTextOr(5001, QStringLiteral("Horizontal Design Project"));
-    case DesignKind::SurfaceWater:
-        return ResourceTextOr(3001, QStringLiteral("Surface Water Design Project"));
-    case DesignKind::None:
-        break;
-    }
-    return {};
+    const DesignKindEntry* e = designKindEntry(kind);
+    return e ? ResourceTextOr(e->titleResource, QString::fromLatin1(e->title)) : QString();
 }
 
 QString newDesignCaption(const QString& title, int slot) {

@@ -7,17 +7,42 @@
 // window look-up and the design-selection pairs count 0 borehole,
 // 1 horizontal, 2 surface water.
 
-#include "app/core/StartupRules.h"
 #include "common/core/LinkCaption.h"
 
 #include <QString>
 #include <array>
+#include <span>
 
 namespace cvn::app {
+
+// The design kinds a design file's second line can name.
+enum class DesignKind { None, Borehole, Horizontal, SurfaceWater };
+
+// One design kind: every number and name the program knows it by. The
+// functions below read this list, so that a new kind is one entry here.
+struct DesignKindEntry {
+    DesignKind kind;
+    int linkBase;         // its link ids are linkBase + slot
+    int fileKind;         // its index in the open-file list
+    int formType;         // its index in the window look-up
+    const char* formName; // its window's form name
+    int titleResource;    // its window's title
+    const char* title;    // the title where no language library is loaded
+    const char* fileLine; // the second line of its design file
+};
+std::span<const DesignKindEntry> designKinds();
+// Its entry; nullptr for DesignKind::None.
+const DesignKindEntry* designKindEntry(DesignKind kind);
 
 // The three kinds in the order the link and unlink scans visit them in a slot.
 constexpr std::array<DesignKind, 3> DesignKindsInScanOrder = {DesignKind::Borehole, DesignKind::SurfaceWater,
                                                               DesignKind::Horizontal};
+
+// ---- Design files ---------------------------------------------------------
+
+// The kind named by a design file's second line: "Borehole Design",
+// "Horizontal Design" or "Surface Water Design"; any other text is None.
+DesignKind designKindOfLine(const QString& secondLine);
 
 // ---- Link ids -------------------------------------------------------------
 

@@ -122,13 +122,6 @@ bool isWebAddress(const QString& address) {
            a.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
 }
 
-DesignKind designKindOfLine(const QString& secondLine) {
-    if (secondLine == QLatin1String("Borehole Design")) return DesignKind::Borehole;
-    if (secondLine == QLatin1String("Horizontal Design")) return DesignKind::Horizontal;
-    if (secondLine == QLatin1String("Surface Water Design")) return DesignKind::SurfaceWater;
-    return DesignKind::None;
-}
-
 DesignKind readDesignFileKind(const QString& path) {
     LineReader reader(findFileCaseInsensitive(path));
     reader.line();

@@ -5,6 +5,8 @@
 // the addresses of the table pages, and the readers of the two files the
 // start-up looks at (a design file's kind line and the designer details).
 
+#include "app/core/DesignKinds.h"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -80,11 +82,9 @@ bool isWebAddress(const QString& address);
 
 // ---- Design files -------------------------------------------------------
 
-// The design kinds a design file's second line can name.
-enum class DesignKind { None, Borehole, Horizontal, SurfaceWater };
-// The kind named by a design file's second line: "Borehole Design",
-// "Horizontal Design" or "Surface Water Design"; any other text is None.
-DesignKind designKindOfLine(const QString& secondLine);
+// The design kinds and the kind a design file's second line names:
+// app/core/DesignKinds.h.
+
 // Reads the first two lines of a design file. Raises VbError 53 when the
 // file does not exist, 75 when it cannot be read and 62 when it has fewer
 // than two lines.

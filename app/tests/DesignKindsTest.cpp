@@ -2,7 +2,9 @@
 #include "app/core/WindowRegistry.h"
 #include "common/core/VbError.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 using namespace cvn;
 using namespace cvn::app;
@@ -41,6 +43,35 @@ TEST(DesignLinkIdTest, TheTwoKindNumberingsDiffer) {
     EXPECT_EQ(kindOfFileKind(3), DesignKind::None);
     EXPECT_EQ(kindOfFormName("frmSWDesign"), DesignKind::SurfaceWater);
     EXPECT_EQ(kindOfFormName("frmZoneManage"), DesignKind::None);
+}
+
+// Every kind of the list is found again by each of its numbers and names,
+// none of them shared with another kind, and the link scans visit it once.
+TEST(DesignKindListTest, EveryKindIsFoundByEachOfItsNumbersAndNames) {
+    ASSERT_FALSE(designKinds().empty());
+    std::set<int> linkIds, fileKinds, formTypes;
+    std::set<QString> formNames, fileLines;
+    for (const DesignKindEntry& e : designKinds()) {
+        SCOPED_TRACE(e.formName);
+        EXPECT_NE(e.kind, DesignKind::None);
+        EXPECT_EQ(designKindEntry(e.kind), &e);
+        for (int slot : {1, 50}) {
+            const int id = designLinkId(e.kind, slot);
+            EXPECT_TRUE(linkIds.insert(id).second) << id;
+            EXPECT_EQ(decodeDesignLinkId(id), (DesignSlot{e.kind, slot}));
+        }
+        EXPECT_TRUE(fileKinds.insert(fileKindOf(e.kind)).second);
+        EXPECT_EQ(kindOfFileKind(fileKindOf(e.kind)), e.kind);
+        EXPECT_TRUE(formTypes.insert(formTypeOf(e.kind)).second);
+        EXPECT_EQ(kindOfFormType(formTypeOf(e.kind)), e.kind);
+        EXPECT_TRUE(formNames.insert(formNameOf(e.kind)).second);
+        EXPECT_EQ(kindOfFormName(formNameOf(e.kind)), e.kind);
+        EXPECT_TRUE(fileLines.insert(QString::fromLatin1(e.fileLine)).second);
+        EXPECT_EQ(designKindOfLine(QString::fromLatin1(e.fileLine)), e.kind);
+        EXPECT_FALSE(designTitle(e.kind).isEmpty());
+        EXPECT_EQ(std::count(DesignKindsInScanOrder.begin(), DesignKindsInScanOrder.end(), e.kind), 1);
+    }
+    EXPECT_EQ(DesignKindsInScanOrder.size(), designKinds().size());
 }
 
 TEST(DesignCaptionTest, NewSavedAndLinkCaptions) {

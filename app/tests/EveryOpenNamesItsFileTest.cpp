@@ -48,6 +48,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/Zone.h"
+#include "loads/core/LoadsImportFormats.h"
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsWindow.h"
@@ -508,10 +509,10 @@ std::vector<ReaderRow> readers(const QString& docs) {
                         const PumpSeriesFileContents c = ParsePumpSeriesFile(p);
                         return Outcome{c.error.number == 0, c.error.messageText};
                     }});
-    rows.push_back({"Trane loads", "trane_loads", "House.gt1", Document,
-                    [](const QString& p) { return caught([&] { (void)readTraneLoadsFile(p); }); }});
-    rows.push_back({"loads table", "loads_csv", "loads.csv", Document,
-                    [](const QString& p) { return caught([&] { (void)readLoadsCsvFile(p); }); }});
+    for (const LoadsImportFormat& f : loadsImportFormats())
+        if (f.fuzzTarget)
+            rows.push_back({f.name, f.fuzzTarget, QString::fromLatin1(f.sample), Document,
+                            [read = f.read](const QString& p) { return caught([&] { read(p); }); }});
     rows.push_back({"result data", "result_data", "monthly.txt", Series, [](const QString& p) {
                         const ResultDataRead r = readResultDataFile(p);
                         return Outcome{r.ok(), r.message};
@@ -895,17 +896,20 @@ std::vector<OpenCommand> openCommands() {
                          (void)OpenZoneFile(*w);
                      }});
     }
-    for (const auto& [seed, name] : {std::pair{"loads_csv", "Bad.csv"}, std::pair{"trane_loads", "Bad.gt1"}})
-        c.push_back({"average block, Import", seed,
-                     [name = name] { return inDocuments(QStringLiteral("loads/") + name); },
-                     [](Corvane& main) {
-                         main.menuItem(QStringLiteral("mnuAvgBlock"))->trigger();
-                         QApplication::processEvents();
-                         auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
-                         ASSERT_NE(w, nullptr);
-                         AddNewZone(*w); // the import writes into a zone
-                         ImportLoadsFile(*w);
-                     }});
+    for (const LoadsImportFormat& f : loadsImportFormats())
+        if (f.fuzzTarget)
+            c.push_back({"average block, Import", f.fuzzTarget,
+                         [name = QFileInfo(QString::fromLatin1(f.sample)).suffix()] {
+                             return inDocuments(QStringLiteral("loads/Bad.") + name);
+                         },
+                         [](Corvane& main) {
+                             main.menuItem(QStringLiteral("mnuAvgBlock"))->trigger();
+                             QApplication::processEvents();
+                             auto* w = dynamic_cast<LoadsWindow*>(main.ActiveForm());
+                             ASSERT_NE(w, nullptr);
+                             AddNewZone(*w); // the import writes into a zone
+                             ImportLoadsFile(*w);
+                         }});
     // The files windows read before they can start, or as they start: the
     // heat pump catalogue (without it a loads window cannot open, and says
     // why), the series files, a zone's hourly loads, the zone file a design

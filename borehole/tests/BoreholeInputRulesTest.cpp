@@ -1,13 +1,14 @@
 // The borehole design's input rules against the design file: every rule's
-// member is found by enumeration (each input of the rule table has a member
-// below, or the test fails), and for each of them a value the rule takes is
+// members come from the rules' own list of them (each input of the rule
+// table has one there, or the test fails), and for each a value the rule takes is
 // written and read back unchanged, while every kind of bad value on its line
 // is refused naming the file, the line and the input.
-#include "borehole/tests/StandardDesign.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputPlaces.h"
 #include "borehole/core/BoreholeSettingsFile.h"
+#include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
 #include "common/tests/LineKinds.h"
 
@@ -29,52 +30,18 @@ protected:
 
 using Member = std::function<double&(BoreholeDesign&)>;
 
-// The member of the design file each input is held in (one of them where an
-// input serves several).
-std::map<BhInput, Member> members() {
-    return {
-        {BhInput::CoolingInlet, [](BoreholeDesign& d) -> double& { return d.inletTemp[0]; }},
-        {BhInput::HeatingInlet, [](BoreholeDesign& d) -> double& { return d.inletTemp[1]; }},
-        {BhInput::FlowRate, [](BoreholeDesign& d) -> double& { return d.flowRate; }},
-        {BhInput::PercentAntifreeze, [](BoreholeDesign& d) -> double& { return d.percentAntifreeze; }},
-        {BhInput::DesignTemperature, [](BoreholeDesign& d) -> double& { return d.designTemp; }},
-        {BhInput::SpecificHeat, [](BoreholeDesign& d) -> double& { return d.specificHeat; }},
-        {BhInput::FluidDensity, [](BoreholeDesign& d) -> double& { return d.fluidDensity; }},
-        {BhInput::Viscosity, [](BoreholeDesign& d) -> double& { return d.viscosity; }},
-        {BhInput::FreezingPoint, [](BoreholeDesign& d) -> double& { return d.freezingTemp; }},
-        {BhInput::GroundTemperature, [](BoreholeDesign& d) -> double& { return d.groundTemp; }},
-        {BhInput::SoilConductivity, [](BoreholeDesign& d) -> double& { return d.soilConductivity; }},
-        {BhInput::SoilDiffusivity, [](BoreholeDesign& d) -> double& { return d.soilDiffusivity; }},
-        {BhInput::LayerThickness, [](BoreholeDesign& d) -> double& { return d.soilLayers[0].thickness; }},
-        {BhInput::LayerConductivity,
-         [](BoreholeDesign& d) -> double& { return d.soilLayers[0].soilType.thermalConductivity; }},
-        {BhInput::LayerDiffusivity,
-         [](BoreholeDesign& d) -> double& { return d.soilLayers[0].soilType.thermalDiffusivity; }},
-        {BhInput::PredictionTime, [](BoreholeDesign& d) -> double& { return d.numberOfYears; }},
-        {BhInput::DiffusionLimit, [](BoreholeDesign& d) -> double& { return d.diffusionLimit; }},
-        {BhInput::PipeOuterDiameter, [](BoreholeDesign& d) -> double& { return d.borePipeDiameter[1][0]; }},
-        {BhInput::PipeInnerDiameter, [](BoreholeDesign& d) -> double& { return d.borePipeDiameter[1][1]; }},
-        {BhInput::PipeResistance, [](BoreholeDesign& d) -> double& { return d.pipeResistance[1]; }},
-        {BhInput::BoreholeResistance, [](BoreholeDesign& d) -> double& { return d.boreholeResistance; }},
-        {BhInput::BoreholeDiameter, [](BoreholeDesign& d) -> double& { return d.boreholeDiameter; }},
-        {BhInput::GroutConductivity, [](BoreholeDesign& d) -> double& { return d.groutConductivity; }},
-        {BhInput::CementConductivity, [](BoreholeDesign& d) -> double& { return d.cementConductivity; }},
-        {BhInput::PileDiameter, [](BoreholeDesign& d) -> double& { return d.pileDimension[0]; }},
-        {BhInput::PileWallThickness, [](BoreholeDesign& d) -> double& { return d.pileDimension[1]; }},
-        {BhInput::BoreFlowRate, [](BoreholeDesign& d) -> double& { return d.boreFlowRate; }},
-        {BhInput::RowsAcross, [](BoreholeDesign& d) -> double& { return d.patternRows[0]; }},
-        {BhInput::RowsDown, [](BoreholeDesign& d) -> double& { return d.patternRows[1]; }},
-        {BhInput::Separation, [](BoreholeDesign& d) -> double& { return d.separationDistance; }},
-        {BhInput::BoreLength, [](BoreholeDesign& d) -> double& { return d.fixedBoreLength; }},
-        {BhInput::InsulationDepth, [](BoreholeDesign& d) -> double& { return d.insulationDepth; }},
-        {BhInput::InputPower, [](BoreholeDesign& d) -> double& { return d.extraKW[3]; }},
-        {BhInput::ShaftPower, [](BoreholeDesign& d) -> double& { return d.extraKW[4]; }},
-        {BhInput::AdditionalPower, [](BoreholeDesign& d) -> double& { return d.extraKW[2]; }},
-        {BhInput::MotorEfficiency, [](BoreholeDesign& d) -> double& { return d.towerMotorEfficiency[1]; }},
-        {BhInput::LoadAirTemperature, [](BoreholeDesign& d) -> double& { return d.inletLoadAirTemp[1]; }},
-        {BhInput::LoadWaterTemperature, [](BoreholeDesign& d) -> double& { return d.inletLoadWaterTemp[1]; }},
-        {BhInput::OutletTemperature, [](BoreholeDesign& d) -> double& { return d.unitOutletTemp[1]; }},
-    };
+// Each member of the design file an input is held in (the rules' own list
+// of them), every input's members in the order of the inputs.
+struct Held {
+    BhInput input;
+    BhInputPlace place;
+};
+std::vector<Held> members() {
+    std::vector<Held> all;
+    for (const BhInput input : everyInput<BhInput>())
+        for (const BhInputPlace& place : boreholeInputPlaces(input))
+            all.push_back({input, place});
+    return all;
 }
 
 // Inputs held as whole numbers in the file: their members are integers.
@@ -153,24 +120,24 @@ TEST_F(BoreholeRules, CalculateRefusesValuesTheSizingCannotUse) {
 // What the rule takes, the writer writes and the reader reads back to the
 // same value; the settings file likewise for the inputs it keeps.
 TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheFile) {
-    const auto table = members();
     for (const BhInput input : everyInput<BhInput>()) {
         if (heldAsInteger(input)) continue; // whole-number members: below
-        ASSERT_TRUE(table.count(input)) << "input " << int(input) << " has no member in this test";
+        ASSERT_FALSE(boreholeInputPlaces(input).empty()) << "input " << int(input) << " has no member";
         const InputRule rule = boreholeRule(input);
-        for (double v : takenValues(rule)) {
-            SCOPED_TRACE(rule.name.toStdString() + " = " + std::to_string(v));
-            BoreholeDesign d = newDesign();
-            table.at(input)(d) = v;
-            // One row the other way: the bore count stays a 16-bit number.
-            if (input == BhInput::RowsAcross) d.patternRows[1] = 1;
-            if (input == BhInput::RowsDown) d.patternRows[0] = 1;
-            BoreholeDesign back = newDesign();
-            const DesignFileResult r = readBoreholeDesignLines(
-                boreholeDesignFileLines(d), back, QStringLiteral("/docs"), QStringLiteral("R.cvn"));
-            ASSERT_TRUE(r.ok) << r.message.toStdString();
-            EXPECT_EQ(table.at(input)(back), v);
-        }
+        for (const BhInputPlace& place : boreholeInputPlaces(input))
+            for (double v : takenValues(rule)) {
+                SCOPED_TRACE(rule.name.toStdString() + ", " + place.what + " = " + std::to_string(v));
+                BoreholeDesign d = newDesign();
+                place.set(d, v);
+                // One row the other way: the bore count stays a 16-bit number.
+                if (input == BhInput::RowsAcross) d.patternRows[1] = 1;
+                if (input == BhInput::RowsDown) d.patternRows[0] = 1;
+                BoreholeDesign back = newDesign();
+                const DesignFileResult r = readBoreholeDesignLines(
+                    boreholeDesignFileLines(d), back, QStringLiteral("/docs"), QStringLiteral("R.cvn"));
+                ASSERT_TRUE(r.ok) << r.message.toStdString();
+                EXPECT_EQ(place.get(back), v);
+            }
     }
     // The whole-number inputs.
     for (int t : {0, 1, 1200, 32767}) {
@@ -188,14 +155,14 @@ TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheFile) {
 // that changed, edited to every kind of bad value: the file is refused naming
 // the file, that line and the input, and the open design keeps its values.
 TEST_F(BoreholeRules, EveryRuledLineRefusesBadValuesNamingFileLineAndInput) {
-    const auto table = members();
     const BoreholeDesign base = newDesign();
     const QStringList baseLines = boreholeDesignFileLines(base);
-    for (const auto& [input, member] : table) {
+    for (const auto& [input, place] : members()) {
+        if (heldAsInteger(input)) continue;
         const InputRule rule = boreholeRule(input);
-        SCOPED_TRACE(rule.name.toStdString());
+        SCOPED_TRACE(rule.name.toStdString() + ", " + place.what);
         BoreholeDesign marked = base;
-        member(marked) = rule.integer ? 3 : *rule.min + (*rule.max - *rule.min) * 0.4321;
+        place.set(marked, rule.integer ? 3 : *rule.min + (*rule.max - *rule.min) * 0.4321);
         const QStringList markedLines = boreholeDesignFileLines(marked);
         // The first line that changed (the digest of the loads, written after
         // the record, follows the flow and the inlet temperatures).
@@ -330,24 +297,25 @@ TEST_F(BoreholeRules, ValuesTheRuleTakesComeBackFromTheSettingsFile) {
     const BoreholeDesign base = newDesign();
     const QStringList baseLines = boreholeSettingsFileLines(base);
     int kept = 0;
-    for (const auto& [input, member] : members()) {
+    for (const auto& [input, place] : members()) {
+        if (heldAsInteger(input)) continue;
         const InputRule rule = boreholeRule(input);
-        SCOPED_TRACE(rule.name.toStdString());
+        SCOPED_TRACE(rule.name.toStdString() + ", " + place.what);
         BoreholeDesign marked = base;
-        member(marked) = *rule.min + (*rule.max - *rule.min) * 0.4321;
+        place.set(marked, *rule.min + (*rule.max - *rule.min) * 0.4321);
         if (boreholeSettingsFileLines(marked) == baseLines) continue; // not kept
         ++kept;
         for (double v : takenValues(rule)) {
             SCOPED_TRACE(v);
             BoreholeDesign d = base;
-            member(d) = v;
+            place.set(d, v);
             // One row the other way: the bore count stays a 16-bit number.
             if (input == BhInput::RowsAcross) d.patternRows[1] = 1;
             if (input == BhInput::RowsDown) d.patternRows[0] = 1;
             BoreholeDesign back;
             const test::FieldRead r = readSettingsLines(boreholeSettingsFileLines(d), &back);
             ASSERT_TRUE(r.ok) << r.message.toStdString();
-            EXPECT_EQ(member(back), v);
+            EXPECT_EQ(place.get(back), v);
         }
     }
     EXPECT_GE(kept, 25);

@@ -6,10 +6,10 @@
 // results or is refused naming an input; each file reads back equal; no
 // message shows a solver's words: what the boxes take, every writer writes.
 // CORVANE_ROAD_DESIGNS raises the count.
-#include "designframe/core/KeptZoneConditions.h"
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputPlaces.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/BoreholeSettingsFile.h"
@@ -17,9 +17,10 @@
 #include "borehole/tests/StandardDesign.h"
 #include "common/core/Resources.h"
 #include "common/tests/RuleSweep.h"
+#include "designframe/core/KeptZoneConditions.h"
+#include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
-#include "designframe/core/LinkedLoads.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <map>
 #include <random>
 
 using namespace cvn;
@@ -108,33 +110,49 @@ void setRows(BoreholeDesign& d, int k, double v) {
     d.gFunctionStale = true;
 }
 
-// The inputs a run reads, as a user sets them on the pages.
-const std::vector<Drawn>& drawnInputs() {
-    using D = BoreholeDesign&;
-    static const std::vector<Drawn> inputs{
-        {BhInput::CoolingInlet, [](D d, double v) { d.inletTemp[0] = v; }},
-        {BhInput::HeatingInlet, [](D d, double v) { d.inletTemp[1] = v; }},
-        {BhInput::FlowRate, [](D d, double v) { d.flowRate = v; }},
-        {BhInput::SpecificHeat, [](D d, double v) { d.specificHeat = v; }},
-        {BhInput::FluidDensity, [](D d, double v) { d.fluidDensity = v; }},
-        {BhInput::GroundTemperature, [](D d, double v) { d.groundTemp = v; }},
-        {BhInput::SoilConductivity, [](D d, double v) { d.soilConductivity = v; }},
-        {BhInput::SoilDiffusivity, [](D d, double v) { d.soilDiffusivity = v; }},
-        {BhInput::PredictionTime, [](D d, double v) { d.numberOfYears = v; }},
-        {BhInput::DiffusionLimit, [](D d, double v) { d.diffusionLimit = v; }},
-        {BhInput::PipeOuterDiameter, [](D d, double v) { d.borePipeDiameter[0][0] = v; }},
-        {BhInput::PipeInnerDiameter, [](D d, double v) { d.borePipeDiameter[0][1] = v; }},
-        {BhInput::BoreholeDiameter, [](D d, double v) { d.boreholeDiameter = v; }},
-        {BhInput::GroutConductivity, [](D d, double v) { d.groutConductivity = v; }},
-        {BhInput::RowsAcross, [](D d, double v) { setRows(d, 0, v); }},
-        {BhInput::RowsDown, [](D d, double v) { setRows(d, 1, v); }},
-        {BhInput::Separation, [](D d, double v) { d.separationDistance = v; }},
-        {BhInput::BoreLength, [](D d, double v) { d.fixedBoreLength = v; }},
-        {BhInput::BoresPerCircuit, [](D d, double v) { d.parallelLoop = int(v); }},
-        {BhInput::AdditionalPower, [](D d, double v) { d.extraKW[2] = v; }},
-        {BhInput::ShaftPower, [](D d, double v) { d.extraKW[1] = v; }},
-        {BhInput::MotorEfficiency, [](D d, double v) { d.pumpMotorEfficiency = v; }},
+// Inputs a random U-tube design does not draw, and why.
+const std::map<BhInput, const char*>& notDrawn() {
+    static const std::map<BhInput, const char*> exempt{
+        {BhInput::PercentAntifreeze, "swept on the Quendra probe"},
+        {BhInput::DesignTemperature, "swept on the coaxial bore"},
+        {BhInput::Viscosity, "drawn on a coaxial bore"},
+        {BhInput::FreezingPoint, "picks the fluid tables' entry: the fluid sweep runs every entry"},
+        {BhInput::LayerThickness, "averaged into the drawn soil conductivity and diffusivity"},
+        {BhInput::LayerConductivity, "averaged into the drawn soil conductivity"},
+        {BhInput::LayerDiffusivity, "averaged into the drawn soil diffusivity"},
+        {BhInput::PipeResistance, "derived by the bore page from the drawn pipes and grout"},
+        {BhInput::BoreholeResistance, "swept on the Quendra probe"},
+        {BhInput::CementConductivity, "drawn on an energy pile"},
+        {BhInput::PileDiameter, "drawn on an energy pile"},
+        {BhInput::PileWallThickness, "drawn on an energy pile"},
+        {BhInput::CycleTime, "swept on the Quendra probe"},
+        {BhInput::BoreFlowRate, "drawn on a coaxial bore"},
+        {BhInput::InsulationDepth, "swept on the Quendra probe"},
+        {BhInput::InputPower, "derived from the drawn shaft power and motor efficiency"},
+        {BhInput::LoadAirTemperature, "the loads side's value, no input of this design"},
+        {BhInput::LoadWaterTemperature, "the loads side's value, no input of this design"},
+        {BhInput::OutletTemperature, "a result of the run"},
     };
+    return exempt;
+}
+
+// The inputs a run reads, as a user sets them on the pages: every input of
+// the rules but those above, in its first member (the rules' own list), the
+// rows with the bore count they give.
+const std::vector<Drawn>& drawnInputs() {
+    static const std::vector<Drawn> inputs = [] {
+        std::vector<Drawn> all;
+        for (const BhInput input : everyInput<BhInput>()) {
+            if (notDrawn().count(input) || boreholeInputPlaces(input).empty()) continue;
+            if (input == BhInput::RowsAcross || input == BhInput::RowsDown) {
+                const int k = input == BhInput::RowsAcross ? 0 : 1;
+                all.push_back({input, [k](BoreholeDesign& d, double v) { setRows(d, k, v); }});
+            } else {
+                all.push_back({input, boreholeInputPlaces(input).front().set});
+            }
+        }
+        return all;
+    }();
     return inputs;
 }
 
@@ -387,6 +405,15 @@ protected:
 };
 
 } // namespace
+
+// Every input with a member is drawn or says why not: an input added to the
+// rules is drawn by itself, and one left out has no member.
+TEST(BoreholeRoadInputs, EveryInputIsDrawnOrSaysWhyNot) {
+    for (const BhInput input : everyInput<BhInput>()) {
+        const bool drawn = test::sweeps(drawnInputs(), input);
+        EXPECT_NE(drawn, notDrawn().count(input) == 1) << boreholeRule(input).name.toStdString();
+    }
+}
 
 TEST_P(BoreholeRoadProperty, RandomDesignsRunSoundlyOrAreRefusedNamingAnInputAndReopenEqual) {
     const Method method = GetParam();

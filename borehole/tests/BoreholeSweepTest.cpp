@@ -7,6 +7,7 @@
 #include "borehole/core/BoreholeCalculation.h"
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
+#include "borehole/core/BoreholeInputPlaces.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/tests/QuietCalculationView.h"
@@ -14,9 +15,9 @@
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/tests/RuleSweep.h"
+#include "designframe/core/LinkedLoads.h"
 #include "engineering/core/FluidEntry.h"
 #include "engineering/core/FluidsList.h"
-#include "designframe/core/LinkedLoads.h"
 
 #include <QTemporaryDir>
 #include <functional>
@@ -82,40 +83,6 @@ void setRows(BoreholeDesign& d, int k, double v) {
     d.gFunctionStale = true;
 }
 
-// The inputs a run reads, each with the member it sets.
-const std::vector<Swept>& sweptInputs() {
-    static const std::vector<Swept> inputs{
-        {BhInput::CoolingInlet, [](BoreholeDesign& d, double v) { d.inletTemp[0] = v; }},
-        {BhInput::HeatingInlet, [](BoreholeDesign& d, double v) { d.inletTemp[1] = v; }},
-        {BhInput::FlowRate, [](BoreholeDesign& d, double v) { d.flowRate = v; }},
-        {BhInput::SpecificHeat, [](BoreholeDesign& d, double v) { d.specificHeat = v; }},
-        {BhInput::FluidDensity, [](BoreholeDesign& d, double v) { d.fluidDensity = v; }},
-        {BhInput::GroundTemperature, [](BoreholeDesign& d, double v) { d.groundTemp = v; }},
-        {BhInput::SoilConductivity, [](BoreholeDesign& d, double v) { d.soilConductivity = v; }},
-        {BhInput::SoilDiffusivity, [](BoreholeDesign& d, double v) { d.soilDiffusivity = v; }},
-        {BhInput::PredictionTime, [](BoreholeDesign& d, double v) { d.numberOfYears = v; }},
-        {BhInput::DiffusionLimit, [](BoreholeDesign& d, double v) { d.diffusionLimit = v; }},
-        {BhInput::PipeOuterDiameter, [](BoreholeDesign& d, double v) { d.borePipeDiameter[0][0] = v; }},
-        {BhInput::PipeInnerDiameter, [](BoreholeDesign& d, double v) { d.borePipeDiameter[0][1] = v; }},
-        {BhInput::PipeResistance, [](BoreholeDesign& d, double v) { d.pipeResistance[0] = v; }},
-        {BhInput::BoreholeDiameter, [](BoreholeDesign& d, double v) { d.boreholeDiameter = v; }},
-        {BhInput::GroutConductivity, [](BoreholeDesign& d, double v) { d.groutConductivity = v; }},
-        {BhInput::RowsAcross, [](BoreholeDesign& d, double v) { setRows(d, 0, v); }},
-        {BhInput::RowsDown, [](BoreholeDesign& d, double v) { setRows(d, 1, v); }},
-        {BhInput::Separation,
-         [](BoreholeDesign& d, double v) {
-             d.separationDistance = v;
-             d.gFunctionStale = true;
-         }},
-        {BhInput::BoreLength, [](BoreholeDesign& d, double v) { d.fixedBoreLength = v; }},
-        {BhInput::BoresPerCircuit, [](BoreholeDesign& d, double v) { d.parallelLoop = int(v); }},
-        {BhInput::AdditionalPower, [](BoreholeDesign& d, double v) { d.extraKW[2] = v; }},
-        {BhInput::InputPower, [](BoreholeDesign& d, double v) { d.extraKW[3] = v; }},
-        {BhInput::ShaftPower, [](BoreholeDesign& d, double v) { d.extraKW[4] = v; }},
-    };
-    return inputs;
-}
-
 // Inputs no run reads as they are, each with the reason.
 const std::map<BhInput, const char*>& notSwept() {
     static const std::map<BhInput, const char*> exempt{
@@ -129,6 +96,50 @@ const std::map<BhInput, const char*>& notSwept() {
         {BhInput::OutletTemperature, "a result of the run, held to its rule by the run itself"},
     };
     return exempt;
+}
+
+// Inputs swept on another kind of bore than the U-tube, and which.
+const std::map<BhInput, const char*>& sweptOnAnotherBore() {
+    static const std::map<BhInput, const char*> other{
+        {BhInput::PercentAntifreeze, "the Quendra probe"}, {BhInput::DesignTemperature, "the coaxial bore"},
+        {BhInput::Viscosity, "the coaxial bore"},          {BhInput::BoreholeResistance, "the Quendra probe"},
+        {BhInput::CementConductivity, "the energy pile"},  {BhInput::PileDiameter, "the energy pile"},
+        {BhInput::PileWallThickness, "the energy pile"},   {BhInput::CycleTime, "the Quendra probe"},
+        {BhInput::BoreFlowRate, "the coaxial bore"},       {BhInput::InsulationDepth, "the Quendra probe"},
+    };
+    return other;
+}
+
+// The member an input's sweep sets on the U-tube: its first member (the
+// rules' own list), and what the pages derive from it.
+Member uTubeMember(BhInput input) {
+    switch (input) {
+    case BhInput::RowsAcross:
+        return [](BoreholeDesign& d, double v) { setRows(d, 0, v); };
+    case BhInput::RowsDown:
+        return [](BoreholeDesign& d, double v) { setRows(d, 1, v); };
+    case BhInput::Separation:
+        return [](BoreholeDesign& d, double v) {
+            d.separationDistance = v;
+            d.gFunctionStale = true;
+        };
+    default:
+        return boreholeInputPlaces(input).front().set;
+    }
+}
+
+// The inputs a U-tube run reads, each with the member it sets: every input
+// of the rules but those above.
+const std::vector<Swept>& sweptInputs() {
+    static const std::vector<Swept> inputs = [] {
+        std::vector<Swept> all;
+        for (const BhInput input : everyInput<BhInput>())
+            if (!notSwept().count(input) && !sweptOnAnotherBore().count(input) &&
+                !boreholeInputPlaces(input).empty())
+                all.push_back({input, uTubeMember(input)});
+        return all;
+    }();
+    return inputs;
 }
 
 enum Method { DesignDay, Monthly, Hourly };
@@ -393,6 +404,11 @@ TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
                            [&](const BoreKind& k) { return test::sweeps(k.inputs, input); });
     };
     EXPECT_EQ(test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
+    // An input left to another kind of bore is swept on one.
+    for (const auto& [input, why] : sweptOnAnotherBore())
+        EXPECT_TRUE(std::any_of(boreKinds().begin(), boreKinds().end(),
+                                [&](const BoreKind& k) { return test::sweeps(k.inputs, input); }))
+            << boreholeRule(input).name.toStdString() << ": " << why;
 }
 
 TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {

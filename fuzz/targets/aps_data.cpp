@@ -1,6 +1,8 @@
 // The hourly results file APS_tempData.txt as File > Export APS reads it:
 // read whole, refused, or the program's error; what is read becomes the XML
 // document of the export, which reads back as the same records.
+// Fuzz target libraries: app_core
+// Fuzz target field list: none, an export's XML, written by the program, read by no reader here
 #include "app/core/ApsExport.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"

@@ -2,6 +2,7 @@
 // exported to a piping network as the builder's Export does (the import and
 // the calculation) without an error escaping, and a save of it reads back the
 // same lines.
+// Fuzz target libraries: piping_core
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderModel.h"
 #include "common/core/InputRules.h"

@@ -2,6 +2,7 @@
 // opened again the same; then, with the rig data of the program's sample
 // test imported as the window imports the data file a project names, the
 // evaluation runs and its results save and open again the same.
+// Fuzz target libraries: conductivity_core
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"

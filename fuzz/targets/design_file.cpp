@@ -4,6 +4,7 @@
 // reads back to the same lines. Linked to a block of loads, its Calculate
 // (design day) ends with finite, non-negative lengths or a message, and
 // nothing escapes it.
+// Fuzz target libraries: borehole_core
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "common/core/TextFile.h"

@@ -4,6 +4,7 @@
 // start-up's reading of the same file keeps the same name, phone, e-mail and
 // logo. The design windows' and the conductivity window's readings of it
 // come back without an error escaping.
+// Fuzz target libraries: app_core designframe_core conductivity_core
 #include "app/core/DesignerFile.h"
 #include "app/core/StartupRules.h"
 #include "common/core/DesignerDetailsFile.h"

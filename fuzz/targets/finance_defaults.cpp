@@ -1,6 +1,7 @@
 // The finance defaults file (cvnfi.ini): a refused file leaves the analysis
 // as it was; an accepted one passes the analysis's input rules, calculates
 // without a crash, and its defaults written again read back the same.
+// Fuzz target libraries: finance_core
 #include "common/core/TextFile.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceDefaults.h"

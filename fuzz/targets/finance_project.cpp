@@ -2,6 +2,7 @@
 // analysis can use. A refused file leaves the open project as it was; an
 // accepted one passes the analysis's input rules, calculates without a crash,
 // and a save of it (before and after Calculate) reads back the same.
+// Fuzz target libraries: finance_core
 #include "common/core/TextFile.h"
 #include "finance/core/FinanceCalculation.h"
 #include "finance/core/FinanceDefaults.h"

@@ -2,6 +2,7 @@
 // What is read is edited as the window edits it (a point added and removed)
 // and saved in both units; each save reads back as the same file, or is
 // refused when its file could not be opened again.
+// Fuzz target libraries: tools_core
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"

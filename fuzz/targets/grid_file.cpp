@@ -4,6 +4,7 @@
 // refuse the same file. A layout read gives the g-function table the
 // design window builds from it (bore depth 300 ft, diffusivity 0.75
 // ft2/day, bore diameter 6 in): finite values at every time point.
+// Fuzz target libraries: borehole_core
 #include "borehole/core/GridFiles.h"
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::setLineRulesOnce([&] { return gridFileFields(TextLines::fromFile(path)); });
         if (r.points.empty() || r.points.size() > 32767) fuzz::broken("a bore count outside 1 to 32767");
         QSet<std::pair<double, double>> seen;
-        for (const GridPoint& p : r.points) {
+        for (const cvn::GridPoint& p : r.points) {
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) fuzz::broken("a position that is not finite");
             if (seen.contains({p.x, p.y})) fuzz::broken("two bores at one position");
             seen.insert({p.x, p.y});

@@ -2,6 +2,7 @@
 // that is read holds only values its input rules accept, saves to lines that
 // read back to the same lines, and the Calculate runs on it with a zone of
 // loads, giving finite results or a refusal.
+// Fuzz target libraries: horizontal_core
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "designframe/core/LinkedLoads.h"

@@ -1,6 +1,7 @@
 // The horizontal defaults file cvnhz.ini: a file is refused or read whole; a
 // design that takes it holds only values its input rules accept, and its
 // save reads back the same.
+// Fuzz target libraries: horizontal_core
 #include "common/core/TextFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"

@@ -1,6 +1,8 @@
 // Hourly data files named by a zone (comma-separated, 8760 hours or 12
 // months): read into the zone, its loads completed from them as the loads
 // windows complete them, the zone saved naming the file and opened again.
+// Fuzz target libraries: loads_core
+// Fuzz target field list: none, hourly loads: any number in every column
 #include "common/core/Folders.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"

@@ -1,6 +1,8 @@
 // Comma-separated load files, read and applied to a zone as the import does
 // (the monthly or hourly completion of its loads), the zone then saved and
 // opened again.
+// Fuzz target libraries: loads_core
+// Fuzz target field list: none, an imported table of loads: any number
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ZoneRoundTrip.h"

@@ -6,6 +6,7 @@
 // without an error escaping, and saves to files that read back the same, the
 // results' state included. A completed run leaves its results current; one
 // that does not complete leaves the design as it was.
+// Fuzz target libraries: piping_core
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "engineering/core/PipeDiameterList.h"

@@ -1,6 +1,7 @@
 // The piping settings file cvnfd.ini: read whole or refused (naming file
 // and line) leaving the design as it was; what is read passes the input
 // rules and saves to a file that reads back the same.
+// Fuzz target libraries: piping_core
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"

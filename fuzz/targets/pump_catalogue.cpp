@@ -6,6 +6,7 @@
 // The catalogue readers leave the application-data folder as the working
 // folder, as the program expects; the fuzzer names its corpus folders
 // relative to the folder it was started in, so each input puts that back.
+// Fuzz target libraries: heatpumps_core
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"
 #include "fuzz/PumpCatalogueSupport.h"

@@ -1,5 +1,6 @@
 // The heat pump catalogue index (PumpList.cvn), loaded as the heat pump
 // windows load the catalogue, written back and read again the same.
+// Fuzz target libraries: heatpumps_core
 #include "fuzz/LineMutation.h"
 #include "fuzz/PumpCatalogueSupport.h"
 

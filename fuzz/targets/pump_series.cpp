@@ -1,5 +1,6 @@
 // Heat pump series files (.hpd), opened as the catalogue editor opens a
 // series, every pump evaluated in both modes, saved and read again the same.
+// Fuzz target libraries: heatpumps_core
 #include "fuzz/LineMutation.h"
 #include "fuzz/PumpCatalogueSupport.h"
 

@@ -2,6 +2,8 @@
 // file is refused with a message naming it; a database that opens gives the
 // report its rows, and its rows written again (as a print's fill writes
 // them) read back the same.
+// Fuzz target libraries: reports_core
+// Fuzz target field list: none, an SQLite database: no lines
 #include "fuzz/FuzzSupport.h"
 #include "reports/core/ReportDatabase.h"
 
@@ -76,8 +78,7 @@ void openAs(ReportDatabaseKind kind, const uint8_t* data, size_t size) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    for (ReportDatabaseKind kind :
-         {ReportDatabaseKind::Zones, ReportDatabaseKind::FieldTemps, ReportDatabaseKind::Finance})
-        openAs(kind, data, size);
+    for (const ReportDatabaseKindEntry& kind : reportDatabaseKinds())
+        openAs(kind.kind, data, size);
     return 0;
 }

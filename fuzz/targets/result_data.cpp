@@ -2,6 +2,8 @@
 // refused, or read whole into steps of finite values; the graph built from
 // what was read, with each series box ticked and cleared, has finite points
 // and axes whose scale runs upwards.
+// Fuzz target libraries: charts_core
+// Fuzz target field list: none, the result data table: columns of any number, no rules
 #include "charts/core/ResultDataImport.h"
 #include "charts/core/ResultsGraph.h"
 #include "fuzz/FuzzSupport.h"

@@ -1,6 +1,7 @@
 // The comma-separated data file of a thermal response test rig: read,
 // imported into the program's sample project as the window imports it,
 // evaluated, and the evaluated project saved and opened again the same.
+// Fuzz target libraries: conductivity_core
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"

@@ -3,6 +3,7 @@
 // it: the loop flow of every row and the evaluation (Calculate) give finite
 // values, and a project saved with that model opens again with the same
 // model and coefficients.
+// Fuzz target libraries: conductivity_core
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "conductivity/core/ConductivityFiles.h"

@@ -1,6 +1,7 @@
 // The borehole defaults file cvnbh.ini and the designer details file
 // cvndes.ini. A new design with the defaults read saves, opens again the
 // same and, given a block of loads, runs its Calculate.
+// Fuzz target libraries: borehole_core
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeSettingsFile.h"
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const SettingsFileResult r = readBoreholeSettingsFile(path, d, false, QString());
     if (!r.ok && r.message.isEmpty()) fuzz::broken("a refusal without a message");
     if (!r.ok && boreholeSettingsFileLines(d) != before) fuzz::broken("a refused file changed the design");
-    ProjectInfo info;
+    cvn::ProjectInfo info;
     readDesignerDetails(path, info);
     if (!r.ok) return 0;
     // Every number line's rule (the reader's own list of them), for the

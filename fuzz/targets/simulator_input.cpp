@@ -4,6 +4,7 @@
 // its log, never a crash. A run spans at least three simulated years and
 // takes seconds: the replay of the seeds and regression files runs it, the
 // libFuzzer program (a few milliseconds an input) stops at the checks.
+// Fuzz target libraries: coaxsim_core
 #include "coaxsim/core/InputFile.h"
 #include "coaxsim/core/Runner.h"
 #include "fuzz/FuzzSupport.h"

@@ -1,6 +1,7 @@
 // The coaxial simulator's output table (Quendra-output.csv), read and
 // evaluated as the borehole window's monthly run evaluates it (water at
 // 30 gpm through 4 bores, peak loads of 96 and 72 kBtu/h).
+// Fuzz target libraries: borehole_core
 #include "borehole/core/QuendraFiles.h"
 #include "common/core/TextFile.h"
 #include "fuzz/FuzzSupport.h"

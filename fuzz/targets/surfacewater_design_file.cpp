@@ -2,6 +2,7 @@
 // design that is read holds only values its input rules accept, saves to
 // lines that read back to the same lines, and the Calculate runs on it with a
 // zone of loads, giving finite lengths or a refusal.
+// Fuzz target libraries: surfacewater_core
 #include "common/core/TextFile.h"
 #include "common/core/VbError.h"
 #include "designframe/core/LinkedLoads.h"

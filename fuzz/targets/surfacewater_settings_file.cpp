@@ -1,5 +1,6 @@
 // The surface water defaults file cvnsw.ini: a file is refused or read
 // whole, and what it gives a design saves to a file that reads back the same.
+// Fuzz target libraries: surfacewater_core
 #include "common/core/TextFile.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/LineMutation.h"

@@ -1,6 +1,8 @@
 // Trane load files: totals and peaks that are finite and not negative, or
 // the program's error. Imported into a zone as the loads window imports
 // them, the zone's figures are finite and the zone saves and opens again.
+// Fuzz target libraries: loads_core
+// Fuzz target field list: none, an imported loads report: any number
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ZoneRoundTrip.h"

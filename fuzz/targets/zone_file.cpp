@@ -1,6 +1,7 @@
 // Zone files (.zon): read whole or refused with the program's error; what is
 // read saves (as the loads windows save it) to a file that reads back to the
 // same lines.
+// Fuzz target libraries: loads_core
 #include "common/core/InputRules.h"
 #include "common/core/VbError.h"
 #include "fuzz/FuzzSupport.h"

@@ -12,26 +12,6 @@
 
 namespace cvn {
 
-LoadsFileType loadsFileTypeOf(const QString& path) {
-    const QString end = path.right(3);
-    if (end.size() < 3) return LoadsFileType::Unrecognised;
-    if (end.compare(QLatin1String("gth"), Qt::CaseInsensitive) == 0)
-        return LoadsFileType::TraneSystemAnalyzer;
-    if (end.left(2).compare(QLatin1String("gt"), Qt::CaseInsensitive) == 0 && end[2] >= QLatin1Char('1') &&
-        end[2] <= QLatin1Char('4'))
-        return LoadsFileType::TraneTrace700;
-    if (end == QLatin1String("CSV") || end == QLatin1String("csv")) return LoadsFileType::CommaSeparated;
-    if (end == QLatin1String("APS") || end == QLatin1String("aps")) return LoadsFileType::IesAps;
-    return LoadsFileType::Unrecognised;
-}
-
-int importWindowFileType(const QString& path) {
-    const LoadsFileType t = loadsFileTypeOf(path);
-    if (t == LoadsFileType::TraneSystemAnalyzer) return 1;
-    if (t == LoadsFileType::TraneTrace700) return 2;
-    return 0;
-}
-
 namespace {
 
 // The fields of a Trane file, one after another, over the file's lines

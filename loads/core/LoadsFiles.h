@@ -9,19 +9,16 @@
 
 namespace cvn {
 
-// Kind of a load file, by the last three characters of its path.
+// Kind of a load file, by the last three characters of its path; each
+// kind's entry in loads/core/LoadsImportFormats.h says how it is recognised.
 enum class LoadsFileType : int {
     Unrecognised = 0,
-    TraneSystemAnalyzer = 1, // "gth" in any letter case
-    TraneTrace700 = 2,       // "gt" in any letter case and a digit 1..4
-    CommaSeparated = 3,      // "CSV" or "csv" only
-    IesAps = 4,              // "APS" or "aps" only
+    TraneSystemAnalyzer = 1,
+    TraneTrace700 = 2,
+    CommaSeparated = 3,
+    IesAps = 4,
 };
 LoadsFileType loadsFileTypeOf(const QString& path);
-
-// The file types the Import Loads window knows (1 System Analyzer, 2 TRACE
-// 700, 0 any other); the comparison ignores letter case.
-int importWindowFileType(const QString& path);
 
 // What is read of a Trane file: monthly and annual totals (kBtu) and peaks
 // (Btu/h), indexed [month][mode] and [mode], mode 0 cooling, 1 heating.

@@ -5,6 +5,7 @@
 #include "common/ui/MessageBox.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/LoadsImportFormats.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/StandaloneLoadsHost.h"
@@ -13,6 +14,7 @@
 #include "loads/ui/frmImport1.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -190,6 +192,26 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
         // change, and the hourly loads keep their mark.
         EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << c.file;
         EXPECT_TRUE(w.data.includesHourlyData) << c.file;
+    }
+}
+
+// Every format of the list is offered by the dialog and imported: a file of
+// it that is no loads at all is refused naming the file (not taken for an
+// unknown kind, nor passed over without a word).
+TEST_F(ImportLoadsCommandTest, EveryFormatIsOfferedAndImported) {
+    ASSERT_FALSE(cvn::loadsImportFormats().empty());
+    for (const cvn::LoadsImportFormat& f : cvn::loadsImportFormats()) {
+        cvn::clearMsgBoxLog();
+        FakeLoadsWindow w(Kind::AverageBlock);
+        withZones(w, 1);
+        chosen = dir.filePath(QString::fromLatin1(f.sample));
+        cvn::test::writeBytes(chosen, "x");
+        cvn::ImportLoadsFile(w);
+        EXPECT_TRUE(lastDialog.filter.contains(QString::fromLatin1(f.filter))) << f.name;
+        ASSERT_EQ(messages().size(), 1) << f.name;
+        EXPECT_TRUE(messages()[0].contains(QFileInfo(chosen).fileName()))
+            << f.name << ": " << messages()[0].toStdString();
+        EXPECT_FALSE(cvn::holdsUnsavedLoads(w)) << f.name;
     }
 }
 

@@ -1,14 +1,17 @@
 #include "loads/core/LoadsFiles.h"
+#include "loads/core/LoadsImportFormats.h"
 
 #include "LoadsTestSupport.h"
 #include "common/core/VbError.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace cvn;
 
 using cvn::LoadsFileType;
+using cvn::LoadsImportFormat;
 
 namespace {
 
@@ -16,13 +19,13 @@ TEST(LoadsFilesTest, KindFollowsTheLastThreeCharacters) {
     const struct {
         const char* path;
         LoadsFileType kind;
-        int windowType;
+        int windowTitle; // the Import Loads window's line naming it, 0 for none
     } cases[] = {
-        {"LOADS.GTH", LoadsFileType::TraneSystemAnalyzer, 1},
-        {"a/b/loads.gtH", LoadsFileType::TraneSystemAnalyzer, 1},
-        {"loads.Gt3", LoadsFileType::TraneTrace700, 2},
-        {"loads.GT1", LoadsFileType::TraneTrace700, 2},
-        {"loads.gT4", LoadsFileType::TraneTrace700, 2},
+        {"LOADS.GTH", LoadsFileType::TraneSystemAnalyzer, 1532},
+        {"a/b/loads.gtH", LoadsFileType::TraneSystemAnalyzer, 1532},
+        {"loads.Gt3", LoadsFileType::TraneTrace700, 1531},
+        {"loads.GT1", LoadsFileType::TraneTrace700, 1531},
+        {"loads.gT4", LoadsFileType::TraneTrace700, 1531},
         {"loads.gt5", LoadsFileType::Unrecognised, 0},
         {"loads.gt0", LoadsFileType::Unrecognised, 0},
         {"loads.csv", LoadsFileType::CommaSeparated, 0},
@@ -36,7 +39,26 @@ TEST(LoadsFilesTest, KindFollowsTheLastThreeCharacters) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cvn::loadsFileTypeOf(QString::fromUtf8(c.path)), c.kind) << c.path;
-        EXPECT_EQ(cvn::importWindowFileType(QString::fromUtf8(c.path)), c.windowType) << c.path;
+        const LoadsImportFormat* f = cvn::loadsImportFormatOf(QString::fromUtf8(c.path));
+        EXPECT_EQ(f ? f->importWindowTitle : 0, c.windowTitle) << c.path;
+    }
+}
+
+// Every format of the list: its sample name is recognised as it, its own
+// filter takes that name, and both file dialogs offer it where they read it.
+TEST(LoadsFilesTest, EveryImportFormatIsRecognisedAndOffered) {
+    const QString command = cvn::loadsImportFilter(false);
+    const QString window = cvn::loadsImportFilter(true);
+    ASSERT_FALSE(cvn::loadsImportFormats().empty());
+    for (const LoadsImportFormat& f : cvn::loadsImportFormats()) {
+        const QString sample = QString::fromLatin1(f.sample);
+        EXPECT_EQ(cvn::loadsImportFormatOf(sample), &f) << f.name;
+        EXPECT_EQ(cvn::loadsImportFormat(f.type), &f) << f.name;
+        const QString pattern = QString::fromLatin1(f.filter).section(QLatin1Char('|'), 1);
+        const QRegularExpression own(QRegularExpression::wildcardToRegularExpression(pattern));
+        EXPECT_TRUE(own.match(sample).hasMatch()) << f.name << ": " << pattern.toStdString();
+        EXPECT_TRUE(command.split(QLatin1Char('|')).contains(pattern)) << f.name;
+        EXPECT_EQ(window.split(QLatin1Char('|')).contains(pattern), f.importWindowTitle != 0) << f.name;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsImport.h"
+#include "loads/core/LoadsImportFormats.h"
 #include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/ui/LoadsHost.h"
@@ -23,9 +24,7 @@ namespace cvn {
 namespace {
 
 QString loadsFileFilter() {
-    return QStringLiteral(
-        "All Files (*.*)|*.*|Trane Files (*.gt*)|*.gt*|Trane 700 Files (*.gt1)|*.gt1|"
-        "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps)|*.aps|CSV Files (*.csv)|*.csv");
+    return QStringLiteral("All Files (*.*)|*.*") + QLatin1Char('|') + loadsImportFilter(false);
 }
 
 Zone& zoneAt(LoadsWindow& w, int index) {
@@ -167,6 +166,8 @@ void ImportLoadsFile(LoadsWindow& w) {
     if (!isEnabled(w.loadsPane().LOPrintCommand)) return;
     // The hourly mark changes only with loads that were read: a refused,
     // unknown or failed import leaves it (and the loads) as they were.
+    // Each format of loads/core/LoadsImportFormats.h is imported here; the
+    // command's test imports a file of each.
     try {
         switch (kind) {
         case LoadsFileType::TraneSystemAnalyzer:

@@ -17,11 +17,12 @@
 #include "loads/core/LoadsDerivation.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
+#include "loads/core/LoadsImportFormats.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/ui/ImportCell.h"
 #include "loads/ui/LoadsHost.h"
-#include "loads/ui/PastedText.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/PastedText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -347,10 +348,11 @@ void frmImport1::ShowImportCaptions() {
     m_lblTitle[10]->setText(GetResourceText(1510));
 
     m_importLabels[0] = m_importfileName;
-    if (m_fileType == 1)
-        m_importLabels[1] = GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(1532);
-    else if (m_fileType == 2)
-        m_importLabels[1] = GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(1531);
+    const cvn::LoadsImportFormat* format =
+        cvn::loadsImportFormat(static_cast<cvn::LoadsFileType>(m_fileType));
+    if (format && format->importWindowTitle != 0)
+        m_importLabels[1] =
+            GetResourceText(1530) + QLatin1Char(' ') + GetResourceText(format->importWindowTitle);
     else
         m_importLabels[1] = QStringLiteral(" ");
     m_lblTitle[2]->setText(m_importLabels[0]);
@@ -469,17 +471,18 @@ void frmImport1::cmdImport_Click(int Index) {
 // ---- The load file ------------------------------------------------------
 
 void frmImport1::ReadImportFile() {
+    // The formats this window reads, then any file.
     const QString filter =
-        QStringLiteral("Trane Files (*.gt*)|*.gt*|Trane 700 Files (*.gt1)|*.gt1|"
-                       "Trane System Analyzer Files (*.gth)|*.gth|IES Files (*.aps*)|*.aps*|"
-                       "All Files (*.*)|*.*");
+        cvn::loadsImportFilter(true) + QLatin1Char('|') + QStringLiteral("All Files (*.*)|*.*");
     const QString path = cvn::GetOpenFileName(this, GetResourceText(1501), filter, cvn::loadsFilesFolder());
     if (path.isEmpty()) return;
-    m_fileType = cvn::importWindowFileType(path);
-    if (m_fileType != 1 && m_fileType != 2) {
+    const cvn::LoadsImportFormat* format = cvn::loadsImportFormatOf(path);
+    if (!format || format->importWindowTitle == 0) {
+        m_fileType = 0;
         cvn::MsgBox(this, GetResourceText(1508), cvn::vbOKOnly);
         return;
     }
+    m_fileType = static_cast<int>(format->type);
     cvn::TraneLoads t;
     try {
         t = cvn::readTraneLoadsFile(path);

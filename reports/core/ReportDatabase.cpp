@@ -202,19 +202,35 @@ std::atomic<int> connectionCounter{0};
 
 } // namespace
 
+namespace {
+
+const ReportDatabaseKindEntry kKinds[] = {
+    {ReportDatabaseKind::Zones, zonesSchema, "Zones"},
+    {ReportDatabaseKind::FieldTemps, fieldTempsSchema, "FieldTemp"},
+    {ReportDatabaseKind::Finance, financeSchema, "SystemDetails"},
+};
+
+const ReportDatabaseKindEntry& kindEntry(ReportDatabaseKind kind) {
+    for (const ReportDatabaseKindEntry& e : kKinds)
+        if (e.kind == kind) return e;
+    return kKinds[std::size(kKinds) - 1];
+}
+
+} // namespace
+
+std::span<const ReportDatabaseKindEntry> reportDatabaseKinds() {
+    return kKinds;
+}
+
 const ReportDatabaseSchema& reportDatabaseSchema(ReportDatabaseKind kind) {
-    static const ReportDatabaseSchema zones = zonesSchema();
-    static const ReportDatabaseSchema temps = fieldTempsSchema();
-    static const ReportDatabaseSchema finance = financeSchema();
-    switch (kind) {
-    case ReportDatabaseKind::Zones:
-        return zones;
-    case ReportDatabaseKind::FieldTemps:
-        return temps;
-    case ReportDatabaseKind::Finance:
-        break;
-    }
-    return finance;
+    // Built once, in the order of the list.
+    static const std::vector<ReportDatabaseSchema> schemas = [] {
+        std::vector<ReportDatabaseSchema> all;
+        for (const ReportDatabaseKindEntry& e : kKinds)
+            all.push_back(e.schema());
+        return all;
+    }();
+    return schemas[size_t(&kindEntry(kind) - kKinds)];
 }
 
 QString reportDatabasePath(ReportDatabaseKind kind) {
@@ -372,17 +388,7 @@ std::shared_ptr<ReportRowSet> ReportDatabase::parentRowsOnly(ReportDatabaseKind 
     auto parents = std::make_shared<ReportRowSet>();
     ReportRow parent;
     parent.fields.insert(QStringLiteral("Project ID"), 1);
-    switch (kind) {
-    case ReportDatabaseKind::FieldTemps:
-        parent.chapters.insert(QStringLiteral("FieldTemp"), std::make_shared<ReportRowSet>());
-        break;
-    case ReportDatabaseKind::Finance:
-        parent.chapters.insert(QStringLiteral("SystemDetails"), std::make_shared<ReportRowSet>());
-        break;
-    case ReportDatabaseKind::Zones:
-        parent.chapters.insert(QStringLiteral("Zones"), std::make_shared<ReportRowSet>());
-        break;
-    }
+    parent.chapters.insert(QString::fromLatin1(kindEntry(kind).chapter), std::make_shared<ReportRowSet>());
     parents->rows.push_back(std::move(parent));
     return parents;
 }

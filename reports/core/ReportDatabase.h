@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,16 @@ struct ReportDatabaseSchema {
 };
 
 const ReportDatabaseSchema& reportDatabaseSchema(ReportDatabaseKind kind);
+
+// One kind of report database: its tables and the chapter of its parent
+// row that a report's rows hang under. The reports, the fuzz target and the
+// tests read this list, so that a new kind is one entry.
+struct ReportDatabaseKindEntry {
+    ReportDatabaseKind kind;
+    ReportDatabaseSchema (*schema)();
+    const char* chapter;
+};
+std::span<const ReportDatabaseKindEntry> reportDatabaseKinds();
 // <application data>/Data/<file name>.
 QString reportDatabasePath(ReportDatabaseKind kind);
 

@@ -11,12 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -49,6 +51,23 @@ std::vector<ReportValues> valuesOf(const std::vector<QMap<QString, QVariant>>& r
 
 } // namespace
 
+// Every kind of the list has a file of its own, a parent table among its
+// tables, and a report of no rows that still holds its chapter.
+TEST(ReportDatabase, EveryKindHasItsOwnFileParentTableAndChapter) {
+    QSet<QString> files;
+    for (const ReportDatabaseKindEntry& e : reportDatabaseKinds()) {
+        const ReportDatabaseSchema& schema = reportDatabaseSchema(e.kind);
+        EXPECT_FALSE(files.contains(schema.fileName)) << schema.fileName.toStdString();
+        files.insert(schema.fileName);
+        EXPECT_TRUE(std::any_of(schema.tables.begin(), schema.tables.end(), [&](const ReportTable& t) {
+            return t.name == schema.parentTable;
+        })) << schema.fileName.toStdString();
+        const auto rows = ReportDatabase::parentRowsOnly(e.kind);
+        ASSERT_EQ(rows->rows.size(), 1u);
+        EXPECT_TRUE(rows->rows[0].chapters.contains(QString::fromLatin1(e.chapter))) << e.chapter;
+    }
+}
+
 TEST(ReportDatabase, MissingFilesAreCreatedInTheDataFolderWithTheirTablesAndParentRow) {
     struct Case {
         ReportDatabaseKind kind;
@@ -63,6 +82,11 @@ TEST(ReportDatabase, MissingFilesAreCreatedInTheDataFolderWithTheirTablesAndPare
         {ReportDatabaseKind::Finance, "cvn3.sqlite", "Systems Table", "Conventional Systems Data Table",
          "Total Annual CO2 Amount"},
     };
+    // A row for every kind of the list.
+    for (const ReportDatabaseKindEntry& e : reportDatabaseKinds())
+        EXPECT_TRUE(
+            std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.kind == e.kind; }))
+            << "kind " << int(e.kind) << " has no row here";
     for (const Case& c : cases) {
         const QString path = reportDatabasePath(c.kind);
         EXPECT_TRUE(path.endsWith(QStringLiteral("/Data/") + QLatin1String(c.file))) << path.toStdString();
