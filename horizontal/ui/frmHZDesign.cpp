@@ -504,6 +504,11 @@ LinkedLoadsHost& frmHZDesign::transferHost() {
     return *m_transferHost;
 }
 
+std::optional<QString> frmHZDesign::designLinesRefusal(const QStringList& lines) const {
+    if (const std::optional<InputRefusal> refused = hz::designFileRefusal(lines)) return refused->what;
+    return std::nullopt;
+}
+
 DesignFileResult frmHZDesign::writeDesignFile(const QString& path) {
     // The fluid's name is the design's (its list keeps it): a save changes no input.
     return writeHorizontalDesignFile(path, m_d);
