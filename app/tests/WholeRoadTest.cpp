@@ -941,6 +941,43 @@ TEST_F(DesignWindows, EveryFinanceBoxAtTheEndsOfItsRuleLeavesAFileItsReaderReads
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
 }
 
+// The ground temperature at the pipes' depth that a horizontal design's soil
+// page shows is the one it shows opened again: entries that move the pipes'
+// depth (their number, their spacing in the trench) and the surface's swing,
+// typed after a run, change what it shows as they change what reopens.
+TEST_F(DesignWindows, AHorizontalDesignShowsTheGroundAtItsPipesAsItReopens) {
+    QWidget* block = blockWithLoads();
+    trigger("NewHorizontal");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(closeWindow(block));
+    const std::pair<const char*, const char*> entries[] = {{"PAInTrenchConfigurationText_1", "0.20200854791"},
+                                                           {"PASeparationText_4", "2"},
+                                                           {"SOAirTempSwingText", "60"},
+                                                           {"PAPipeNumberText", "91"}};
+    const auto shown = [](QWidget* window) {
+        return std::pair{window->findChild<QLabel*>(QStringLiteral("SOCorrectedTempText_0"))->text(),
+                         window->findChild<QLabel*>(QStringLiteral("SOCorrectedTempText_1"))->text()};
+    };
+    activate(design);
+    const auto atRun = shown(design);
+    for (const auto& [box, text] : entries)
+        coverage::typeAsUser(in<QLineEdit>(design, QString::fromLatin1(box)), QString::fromLatin1(text));
+    QApplication::processEvents();
+    const auto typed = shown(design);
+    EXPECT_NE(typed, atRun); // the pipes lie deeper and the swing is greater
+    const QString path = documentsFolder() + QStringLiteral("/ground.cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+    closeAll();
+    QWidget* reopened = openDesignFile(path);
+    ASSERT_NE(D(reopened), nullptr) << messages.join(u'|').toStdString();
+    EXPECT_EQ(shown(reopened), typed);
+}
+
 // A new design of every kind of bore the window offers calculates as it
 // comes: its presets are sound together (a probe's preset resistance above
 // its own pipe wall and grout, two U-tubes in a bore that holds them). The
