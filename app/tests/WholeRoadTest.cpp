@@ -14,6 +14,7 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/QuendraRun.h"
 
@@ -23,6 +24,7 @@
 #include "common/tests/RuleSweep.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/NumericBox.h"
+#include "finance/core/FinanceFiles.h"
 #include "finance/ui/frmFinance.h"
 #include "finance/ui/frmFinanceImport.h"
 #include "heatpumps/core/PumpEnvelope.h"
@@ -40,6 +42,7 @@
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -312,6 +315,120 @@ QString typedText(QLineEdit* e, const InputRule& r, double held) {
         shown = c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(held, false) : c.unit.toDisplay(held, false);
     }
     return QString::number(shown, 'g', 12);
+}
+
+// The ends of a rule as a user types them, each end and the values a
+// thousandth and a millionth of its span inside it (a diameter of 0.0001 in,
+// a conductivity of 0.001), from the greatest down (bounded where the rule
+// has none; just inside an end it excludes), then the least value other
+// than 0 where it names one: the last is the smallest that is not none.
+std::vector<double> endsOf(const InputRule& r) {
+    const double lo = std::max(r.min.value_or(-1e9), -1e9), hi = std::min(r.max.value_or(1e9), 1e9);
+    const double span = hi - lo;
+    std::vector<double> out{r.maxExclusive ? hi - span * 1e-6 : hi, hi - span * 1e-3, hi - span * 1e-6,
+                            r.minExclusive ? lo + span * 1e-6 : lo, lo + span * 1e-3, lo + span * 1e-6};
+    if (r.leastNonZero) out.push_back(*r.leastNonZero);
+    for (double& v : out) {
+        v = QString::number(v, 'g', 6).toDouble(); // as typed: a few digits
+        if (r.integer) v = std::ceil(v);
+    }
+    std::erase_if(out, [&](double v) { return !r.accepts(v); });
+    return out;
+}
+
+// Every box of a window that a user can type into, typed with each end of
+// its rule in turn (twice round: left at its smallest value that is not
+// none, then at its greatest, so that the window holds many inputs at their
+// ends at once):
+// after every entry, what the window would write its file's reader reads
+// back. Each entry that leaves a value the reader refuses is a fault:
+// the entry, and what the reader says.
+//
+// What the window would write is read by the core's writer and reader of
+// its kind, not by the window's own judgement of its entries: a window that
+// misjudges one fails here.
+std::optional<QString> fileRefusalOf(QWidget* window) {
+    std::optional<InputRefusal> refused;
+    if (auto* bh = dynamic_cast<frmBHDesign*>(window)) {
+        BoreholeDesign back;
+        (void)readBoreholeDesignLines(boreholeDesignFileLines(bh->design()), back, documentsPath(), {}, true,
+                                      &refused);
+    } else if (auto* hzw = dynamic_cast<hz::frmHZDesign*>(window)) {
+        refused = hz::designFileRefusal(hz::horizontalDesignFileLines(hzw->design()));
+    } else if (auto* sw = dynamic_cast<frmSWDesign*>(window)) {
+        SurfaceWaterDesign back;
+        (void)readSurfaceWaterDesignLines(surfaceWaterDesignFileLines(sw->design()), back, {}, {}, nullptr,
+                                          &refused);
+    } else if (auto* f = dynamic_cast<fin::frmFinance*>(window)) {
+        fin::FinanceModel back = f->model();
+        refused =
+            fin::readFinanceProjectLines(back, fin::financeProjectLines(f->model()), QStringLiteral("x.fin"))
+                .refusal;
+    } else {
+        return QStringLiteral("a window of no kind that writes a file");
+    }
+    return refused ? std::optional<QString>(refused->what) : std::nullopt;
+}
+
+// With calculateEach, each box is first typed alone with its greatest and
+// its smallest value, and the window calculated: what a run works out of
+// the inputs (a coaxial bore's resistance) is held to the same rules.
+QStringList entriesLeavingAFileUnread(QWidget* window, const std::function<void()>& calculate,
+                                      bool calculateEach, const QString& untyped = {}, int* entries = nullptr) {
+    QStringList faults;
+    if (const std::optional<QString> why = fileRefusalOf(window))
+        return {QStringLiteral("as it opens: ") + *why};
+    auto boxes = typedBoxes(window);
+    if (!untyped.isEmpty())
+        std::erase_if(boxes, [&](const auto& b) {
+            return QRegularExpression(QRegularExpression::anchoredPattern(untyped))
+                .match(b.first->objectName())
+                .hasMatch();
+        });
+    // First each box alone at each end of its rule, the others as the
+    // window was set up, calculated, then typed back.
+    for (const auto& [e, rule] : boxes) {
+        if (!calculateEach) break;
+        const std::vector<double> ends = endsOf(rule);
+        for (const double v : {ends.front(), ends.back()}) {
+            if (!e->isEnabled() || e->isReadOnly() || !shownByLayout(e, window)) break;
+            const QString before = e->text(), text = typedText(e, rule, v);
+            coverage::typeAsUser(e, text);
+            calculate();
+            if (const std::optional<QString> why = fileRefusalOf(window))
+                faults << e->objectName() + QStringLiteral("=") + text + QStringLiteral(", calculated: ") + *why;
+            typeBack(window, {{e->objectName(), before}});
+            if (faults.size() >= 8) return faults;
+        }
+    }
+    // Round by round: left small, the boxes in the window's order and then
+    // in the reverse order (an entry judged before or after the one it
+    // meets), then left at the greatest.
+    std::vector<std::pair<QLineEdit*, InputRule>> reversed(boxes.rbegin(), boxes.rend());
+    for (const auto& [order, leftHigh] :
+         {std::pair{&boxes, false}, std::pair{&reversed, false}, std::pair{&boxes, true}}) {
+        for (const auto& [e, rule] : *order) {
+            std::vector<double> ends = endsOf(rule);
+            if (leftHigh) std::reverse(ends.begin(), ends.end());
+            for (const double v : ends) {
+                if (!e->isEnabled() || e->isReadOnly() || !shownByLayout(e, window))
+                    break; // turned off by an entry
+                const QString text = typedText(e, rule, v);
+                coverage::typeAsUser(e, text);
+                if (entries) ++*entries;
+                QApplication::processEvents();
+                if (const std::optional<QString> why = fileRefusalOf(window))
+                    faults << e->objectName() + QStringLiteral("=") + text + QStringLiteral(": ") + *why;
+                if (faults.size() >= 8) return faults;
+            }
+        }
+        // What a run works out of the inputs (a coaxial bore's resistance)
+        // is held to the same rules.
+        calculate();
+        if (const std::optional<QString> why = fileRefusalOf(window))
+            faults << QStringLiteral("after Calculate: ") + *why;
+    }
+    return faults;
 }
 
 // `count` boxes drawn at random typed with values their rules take: what was
@@ -732,6 +849,133 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
                                   << shrunk.toStdString();
     // The designs are no set of refusals: most complete.
     EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// What a design window would write, its reader reads back, whatever its
+// boxes hold: a value the window works out of several inputs (a sum, a
+// resistance, a count) that would leave the rule its file holds it to
+// refuses the entry that drives it there. Every box of each method's design
+// is typed with the ends of its rule; then the design is calculated, saved
+// and opened again without a word.
+TEST_P(WholeRoad, EveryBoxAtTheEndsOfItsRuleLeavesAFileItsReaderReadsBack) {
+    const RoadMethod& m = GetParam();
+    if (m.pumpChosen) {
+        ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
+    }
+    QWidget* design = setUpDesign(m);
+    ASSERT_NE(design, nullptr) << messages.join('|').toStdString();
+    activate(design);
+    int entries = 0;
+    // Each box calculated alone where a run is quick (not a year of hours,
+    // not a simulator's run); a year of hours is calculated once, at the end.
+    const bool quick = !m.hourlyLoads && !m.pumpChosen;
+    const auto calculateRound = [&] {
+        if (!m.hourlyLoads) calculate(design);
+    };
+    QStringList faults = entriesLeavingAFileUnread(design, calculateRound, quick,
+                                                   m.untyped ? QString::fromLatin1(m.untyped) : QString(), &entries);
+    EXPECT_GT(entries, 100);
+    const QStringList names = inputNames(design);
+    QStringList found;
+    runStep(m, design, names, documentsFolder() + QStringLiteral("/ends.cvn"), found);
+    // Of what the road finds, what this test is about: the write and the read.
+    for (const QString& f : found)
+        if (f.startsWith(QLatin1String("not saved")) || f.startsWith(QLatin1String("Save As said")) ||
+            f.startsWith(QLatin1String("reopening said")) || f.startsWith(QLatin1String("not reopened")))
+            faults << f;
+    EXPECT_TRUE(faults.isEmpty()) << entries << " entries:\n  "
+                                  << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The same of the finance window, with a design imported: every box at the
+// ends of its rule leaves an analysis its reader reads back, and the
+// analysis calculated is saved and opened again without a word.
+TEST_F(DesignWindows, EveryFinanceBoxAtTheEndsOfItsRuleLeavesAFileItsReaderReadsBack) {
+    ASSERT_NO_FATAL_FAILURE(cvn::test::installSampleCatalogue());
+    QWidget* block = blockWithLoads();
+    ASSERT_NO_FATAL_FAILURE(choosePump(*this, block));
+    trigger("NewBorehole");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+    trigger("mnuFinance");
+    auto* f = qobject_cast<fin::frmFinance*>(w->ActiveForm());
+    ASSERT_NE(f, nullptr);
+    fin::frmFinanceImport::answerer() = [](fin::frmFinanceImport& d) {
+        d.lstFinanceDesignModule()->setCurrentRow(0);
+        d.cmdOK_Click();
+    };
+    f->findChild<QAbstractButton*>(QStringLiteral("btnFinanceImport"))->click();
+    QApplication::processEvents();
+    fin::frmFinanceImport::answerer() = nullptr;
+    ASSERT_TRUE(f->model().importedFromDesign) << messages.join(u'|').toStdString();
+    activate(f);
+    int entries = 0;
+    const auto calculateAnalysis = [f] {
+        f->findChild<QAbstractButton*>(QStringLiteral("CACalculateCommand_0"))->click();
+        QApplication::processEvents();
+    };
+    QStringList faults = entriesLeavingAFileUnread(f, calculateAnalysis, false, {}, &entries);
+    EXPECT_GT(entries, 100);
+    f->findChild<QAbstractButton*>(QStringLiteral("CACalculateCommand_0"))->click();
+    QApplication::processEvents();
+    const QString path = documentsFolder() + QStringLiteral("/ends.fin");
+    oneDialogAnswer = true;
+    dialogAnswer = path;
+    messages.clear();
+    f->findChild<QAbstractButton*>(QStringLiteral("FISaveCommand"))->click();
+    QApplication::processEvents();
+    if (!QFile::exists(path)) faults << QStringLiteral("not saved: ") + messages.join(u'|');
+    ASSERT_TRUE(closeWindow(f));
+    trigger("mnuFinance");
+    f = qobject_cast<fin::frmFinance*>(w->ActiveForm());
+    ASSERT_NE(f, nullptr);
+    messages.clear();
+    oneDialogAnswer = true;
+    dialogAnswer = path;
+    f->findChild<QAbstractButton*>(QStringLiteral("FIOpenCommand"))->click();
+    QApplication::processEvents();
+    if (!messages.isEmpty()) faults << QStringLiteral("reopening said: ") + messages.join(u'|');
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("\n  ")).toStdString();
+}
+
+// The ground temperature at the pipes' depth that a horizontal design's soil
+// page shows is the one it shows opened again: entries that move the pipes'
+// depth (their number, their spacing in the trench) and the surface's swing,
+// typed after a run, change what it shows as they change what reopens.
+TEST_F(DesignWindows, AHorizontalDesignShowsTheGroundAtItsPipesAsItReopens) {
+    QWidget* block = blockWithLoads();
+    trigger("NewHorizontal");
+    QWidget* design = w->ActiveForm();
+    ASSERT_NE(D(design), nullptr);
+    link(design);
+    calculate(design);
+    ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(closeWindow(block));
+    const std::pair<const char*, const char*> entries[] = {{"PAInTrenchConfigurationText_1", "0.20200854791"},
+                                                           {"PASeparationText_4", "2"},
+                                                           {"SOAirTempSwingText", "60"},
+                                                           {"PAPipeNumberText", "91"}};
+    const auto shown = [](QWidget* window) {
+        return std::pair{window->findChild<QLabel*>(QStringLiteral("SOCorrectedTempText_0"))->text(),
+                         window->findChild<QLabel*>(QStringLiteral("SOCorrectedTempText_1"))->text()};
+    };
+    activate(design);
+    const auto atRun = shown(design);
+    for (const auto& [box, text] : entries)
+        coverage::typeAsUser(in<QLineEdit>(design, QString::fromLatin1(box)), QString::fromLatin1(text));
+    QApplication::processEvents();
+    const auto typed = shown(design);
+    EXPECT_NE(typed, atRun); // the pipes lie deeper and the swing is greater
+    const QString path = documentsFolder() + QStringLiteral("/ground.cvn");
+    saveDesignAs(design, path);
+    ASSERT_TRUE(QFile::exists(path)) << messages.join(u'|').toStdString();
+    closeAll();
+    QWidget* reopened = openDesignFile(path);
+    ASSERT_NE(D(reopened), nullptr) << messages.join(u'|').toStdString();
+    EXPECT_EQ(shown(reopened), typed);
 }
 
 // A new design of every kind of bore the window offers calculates as it

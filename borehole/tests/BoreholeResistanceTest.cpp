@@ -253,6 +253,49 @@ TEST(BoreholeResistanceTest, CoaxialManualUsesTheLibrary) {
     EXPECT_EQ(d.reynoldsNumber, reBefore);
 }
 
+// A coaxial bore's resistance is held to the rule the design file reads it
+// by: pipes so thin, and a flow through each bore so small, that the
+// library's resistance passes 1000 h·ft·°F/Btu (43 211 at 1e-5 gpm) are
+// refused, naming the resistance and the flow, and leave the design's
+// values as they were; pipes it takes give the library's value.
+TEST(BoreholeResistanceTest, ACoaxialResistanceBeyondTheFilesRuleIsRefused) {
+    const struct {
+        const char* what;
+        modCalculations::PipePairDiameters diameters;
+        double flow;
+        bool beyond; // the library's resistance past 1000
+    } cases[] = {
+        {"the manual bore", {{{1.9, 1.55}, {4.5, 3.67}}}, 3.0, false},
+        {"thin pipes, a thousandth of a gpm", {{{0.00837, 0.000571}, {4.5, 0.632}}}, 1e-3, false},
+        // 1 gpm shared by thousands of bores.
+        {"thin pipes, 1e-5 gpm", {{{0.00837, 0.000571}, {4.5, 0.632}}}, 1e-5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoreholeDesign d = manualCoaxialBore();
+        d.borePipeDiameter = c.diameters;
+        d.boreFlowRate = c.flow;
+        d.gapWidth = 0.25;
+        d.boreholeResistance = 0.2;
+        std::array<double, 2> k{}, re{}, partial{};
+        const double library = modCalculations::CalculateCoaxialBoreholeResistance(
+            300, d.gapWidth, {1, 1}, c.diameters, 32, 1.0, 62.4, 3.73849e-05, k, re, 0.85, partial, c.flow);
+        ASSERT_EQ(library > 1000, c.beyond) << library;
+        const auto r = calculateBoreholeResistance(d, false);
+        if (!c.beyond) {
+            ASSERT_TRUE(r.status.ok()) << r.status.detail.toStdString();
+            EXPECT_DOUBLE_EQ(d.boreholeResistance, library);
+        } else {
+            EXPECT_FALSE(r.status.ok());
+            EXPECT_EQ(r.status.failure, CalcFailure::InputRefused);
+            EXPECT_TRUE(r.status.detail.contains(boreholeRule(BhInput::BoreholeResistance).name))
+                << r.status.detail.toStdString();
+            EXPECT_TRUE(r.status.detail.contains(boreholeRule(BhInput::BoreFlowRate).name));
+            EXPECT_EQ(d.boreholeResistance, 0.2);
+        }
+    }
+}
+
 // What the bore page shows worked out from the inputs, kept in no file: the
 // gap between wall and outer pipe, and the coaxial bore's Reynolds number
 // (the start value for any bore whose flow is not worked out).

@@ -493,6 +493,14 @@ void frmBHDesign::afterRead() {
         HighlightControllingSide(0);
 }
 
+std::optional<QString> frmBHDesign::designLinesRefusal(const QStringList& lines) const {
+    BoreholeDesign back;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult read = readBoreholeDesignLines(lines, back, documentsPath(), QString(), true, &refused);
+    if (read.ok) return std::nullopt;
+    return refused ? refused->what : read.message;
+}
+
 DesignFileResult frmBHDesign::writeDesignFile(const QString& path) {
     // What is written is what reopening works out of the inputs written.
     followDerivedResistances();

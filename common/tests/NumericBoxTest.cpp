@@ -210,6 +210,74 @@ TEST(NumericBoxTest, ABoxFollowingItsDesignKeepsTheValueHeldAndShowsIt) {
     }
 }
 
+namespace {
+// A window whose file holds a sum of two members, which its reader holds to
+// at most 100 (as a capacity made of two typed capacities).
+struct SummingWindow : QWidget, EntryJudge {
+    double a = 30, b = 40, sum = 70;
+    int effects = 0; // each time the box's effects worked the sum out
+    std::optional<QString> writtenValuesRefusal() const override {
+        if (sum > 100) return QStringLiteral("Total must be between 0 and 100.");
+        return std::nullopt;
+    }
+};
+} // namespace
+
+// An entry inside its own rule whose effects take a value the window's file
+// holds past its reader's rule is refused: said naming the input typed, the
+// value it held kept and shown, the value worked out of it worked out again.
+// A window its reader refused before the entry keeps the entry.
+TEST(NumericBoxTest, AnEntryThatLeavesTheWindowsFileUnreadIsRefusedNamingIt) {
+    InputRule rule;
+    rule.name = QStringLiteral("Capacity A");
+    rule.min = 0;
+    rule.max = 100;
+    const struct {
+        double otherHeld; // b before the entry
+        const char* typed;
+        double heldAfter, sumAfter;
+        int told;
+    } cases[] = {
+        {40, "50", 50, 90, 0},  // 50 + 40 = 90: read back
+        {40, "60", 60, 100, 0}, // the sum at its end: read back
+        {40, "61", 30, 70, 1},  // 61 + 40 = 101: refused, A keeps 30
+        {40, "100", 30, 70, 1}, // the end of A's own rule, the sum past its own
+        {80, "25", 25, 105, 0}, // 30 + 80 = 110 refused before: the entry stands
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SummingWindow win;
+        win.b = c.otherHeld;
+        win.sum = win.a + win.b;
+        auto* e = new QLineEdit(&win);
+        BoxConfig cfg;
+        cfg.inputRule = rule;
+        cfg.variants = VariantL;
+        cfg.followsDesign = true;
+        cfg.pattern = QStringLiteral("0");
+        auto* box = new NumericBox(e, cfg, BoxContext{}, [&win] { return win.a; }, [&win](double v) { win.a = v; });
+        box->afterStore = [&win] {
+            win.sum = win.a + win.b;
+            ++win.effects;
+        };
+        box->show();
+        clearMsgBoxLog();
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(e, &in);
+        e->setText(QString::fromLatin1(c.typed));
+        QApplication::sendEvent(e, &out);
+        EXPECT_DOUBLE_EQ(win.a, c.heldAfter);
+        EXPECT_DOUBLE_EQ(win.sum, c.sumAfter);
+        EXPECT_EQ(e->text(), QString::number(c.heldAfter));
+        ASSERT_EQ(msgBoxLog().size(), c.told);
+        if (c.told) {
+            EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Capacity A was not set to ")))
+                << msgBoxLog().front().text.toStdString();
+            EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("Total must be between 0 and 100.")));
+        }
+    }
+}
+
 // A 0 that leaving replaces by another value is said, naming the input and
 // the value put in its place; a 0 kept, a value that is no 0 and a metric
 // 0 °C (which is 32 °F, no replacement) say nothing.

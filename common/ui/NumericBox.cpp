@@ -262,10 +262,48 @@ void NumericBox::leave() {
     m_leftEntryStart = edited ? beforeEntry : std::nullopt;
     if (afterLeave) afterLeave();
     m_leftEntryStart.reset();
+    if (edited && beforeEntry && m_get() != *beforeEntry) judgeEntry(*beforeEntry);
     // An entry may change what other boxes show (a twin, a count or a power
     // worked out of it): every box of the window that follows its design
     // shows its member again.
     if (m_config.followsDesign && changed && m_edit) showEvery(boxWindow(m_edit));
+}
+
+const EntryJudge* NumericBox::entryJudge() const {
+    for (const QWidget* w = m_edit; w; w = w->parentWidget())
+        if (const auto* judge = dynamic_cast<const EntryJudge*>(w)) return judge;
+    return nullptr;
+}
+
+void NumericBox::storeWithEffects(double v) {
+    m_set(v);
+    if (afterStore) afterStore();
+    if (afterLeave) afterLeave();
+}
+
+void NumericBox::judgeEntry(double heldBefore) {
+    const EntryJudge* judge = entryJudge();
+    if (!judge) return;
+    const std::optional<QString> why = judge->writtenValuesRefusal();
+    if (!why) return;
+    const double entered = m_get();
+    storeWithEffects(heldBefore);
+    // A window refused before the entry too was not made so by it: the
+    // entry stands (what was wrong is said where it is written or run).
+    if (judge->writtenValuesRefusal()) {
+        storeWithEffects(entered);
+        return;
+    }
+    if (m_context.markStale) m_context.markStale();
+    const bool metric = m_context.metric && m_context.metric();
+    // The input by its rule's name and the value as typed, in its units.
+    const QString name = m_config.inputRule ? m_config.inputRule->name : m_edit->objectName();
+    const QString value = m_config.inputRule ? m_config.inputRule->valueText(entered, metric)
+                                             : FormatNonZero(toShown(entered, metric), u"0.#####");
+    constexpr int TextEntryMakesFileRefused = 19850; // %1 was not set to %2: %3
+    show();
+    announce(ProgramText(TextEntryMakesFileRefused, QStringLiteral("%1 was not set to %2: %3"))
+                 .arg(name, value, *why));
 }
 
 void NumericBox::announceZeroReplaced() {

@@ -99,6 +99,23 @@ struct BoxConfig {
     QString notANumberText;
 };
 
+// A window whose values are written into a file that a reader holds to its
+// rules, including values the window works out of what is typed (a sum, a
+// resistance, a count). The boxes of such a window ask it, after each entry
+// and the effects it runs, whether what the window would write now is
+// refused; an entry that makes it so is refused in turn, naming the input
+// typed, and the box takes back the value it held before the entry. Found
+// among the box's parents, so that every box of the window has it whatever
+// binds it.
+class EntryJudge {
+public:
+    virtual ~EntryJudge() = default;
+    // Why the reader of the window's file would refuse what the window would
+    // write now (the reader's message, naming the value it refuses); none
+    // when it reads it all.
+    virtual std::optional<QString> writtenValuesRefusal() const = 0;
+};
+
 // What a box needs of its window.
 struct BoxContext {
     std::function<bool()> metric;       // the window's metric switch
@@ -187,6 +204,12 @@ private:
     // Why the value (held units) is refused: the rule's words, or the box's
     // own where the rule takes it.
     QString refusalOf(double value, bool metric) const;
+    // After an entry and its effects: an entry that makes the window's file
+    // refused (EntryJudge) is undone and said, naming this box's input.
+    void judgeEntry(double heldBefore);
+    const EntryJudge* entryJudge() const;
+    // Stores a value as an entry would, with the effects an entry runs.
+    void storeWithEffects(double v);
     std::optional<double> read(const QString& text) const;
     double toShown(double held, bool metric) const;
     double toHeld(double shown, bool metric) const;

@@ -298,6 +298,11 @@ QStringList DesignFrame::linesASaveWrites() const {
     return lines;
 }
 
+std::optional<QString> DesignFrame::writtenValuesRefusal() const {
+    if (std::optional<QString> why = const_cast<DesignFrame*>(this)->saveRefusal()) return why;
+    return designLinesRefusal(linesASaveWrites());
+}
+
 bool DesignFrame::hasUnsavedChanges() const {
     return m_saved.differs(linesASaveWrites());
 }

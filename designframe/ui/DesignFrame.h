@@ -13,6 +13,7 @@
 #include "common/core/ResultsRecord.h"
 #include "common/core/SavedFile.h"
 #include "common/ui/ControlLookup.h"
+#include "common/ui/NumericBox.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/CloseFlow.h"
@@ -57,7 +58,7 @@ template <class Design> PipingLayoutSource pipingFluidOf(const Design& d) {
     return s;
 }
 
-class DesignFrame : public QWidget, public DesignModule {
+class DesignFrame : public QWidget, public DesignModule, public EntryJudge {
     Q_OBJECT
 public:
     // host: the main window; none: ownHost (a host of the window's own).
@@ -290,6 +291,9 @@ protected:
     // A design file just read, its zone file taken or its link restored.
     virtual void afterRead() {}
     virtual DesignFileResult writeDesignFile(const QString& path) = 0;
+    // The first value of a design file's lines that the kind's reader
+    // refuses (its message, naming the value); none when it reads them all.
+    virtual std::optional<QString> designLinesRefusal(const QStringList& lines) const = 0;
     // What the kind's design holds that its files would not read back, or
     // its engine would not take from them, beyond what the writer checks
     // itself (naming the input); none when the design can be saved.
@@ -402,6 +406,9 @@ private:
     // What a save writes now: the kind's lines with the digest of the loads
     // the design holds.
     QStringList linesASaveWrites() const;
+    // What a Save would refuse now (the kind's refusal, else a value of the
+    // design file the reader refuses): an entry that makes it so is refused.
+    std::optional<QString> writtenValuesRefusal() const override;
     // A reopened design without the loads of its zone file: no zones, no
     // link, its results stale, and why (naming the file).
     void openWithoutLoads(const QString& why);

@@ -718,7 +718,23 @@ std::optional<QString> storedResultsRefusal(const FinanceModel& m) {
     return c.refusal;
 }
 
+std::optional<InputRefusal> financeProjectRefusal(const FinanceModel& m) {
+    FinanceModel back = m;
+    const FinanceFileResult r = readFinanceProjectLines(back, financeProjectLines(m), m.financeFileName);
+    if (r.ok) return std::nullopt;
+    return r.refusal ? *r.refusal : InputRefusal{m.financeFileName, 0, r.message, r.errorNumber};
+}
+
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path) {
+    if (const std::optional<InputRefusal> refused = financeProjectRefusal(m)) {
+        FinanceFileResult r;
+        r.errorNumber = ErrInvalidPropertyValue;
+        r.refusal = refused;
+        constexpr int TextAnalysisNotSaved = 19851; // The analysis was not saved: %1
+        r.message = ProgramText(TextAnalysisNotSaved, QStringLiteral("The analysis was not saved: %1"))
+                        .arg(refused->what);
+        return r;
+    }
     return written(financeProjectLines(m), path);
 }
 

@@ -55,7 +55,13 @@ struct FinanceFileResult {
 
 // ---- Project file -------------------------------------------------------------------
 QStringList financeProjectLines(const FinanceModel& m);
+// Writes the project file whole; a model whose lines its reader would refuse
+// (a value worked out of the inputs beyond its rule) is not written, and the
+// message names the value the reader refuses.
 FinanceFileResult writeFinanceProject(const FinanceModel& m, const QString& path);
+// The first value of the model's project file that its reader refuses, in
+// the reader's words; none when it reads the file back whole.
+std::optional<InputRefusal> financeProjectRefusal(const FinanceModel& m);
 // The first result of the model's record that its reader would refuse (a
 // result beyond what a file can keep); none when every one can be kept.
 std::optional<QString> storedResultsRefusal(const FinanceModel& m);

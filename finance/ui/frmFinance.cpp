@@ -535,6 +535,11 @@ bool frmFinance::FISaveCommand_Click() {
     return saveFinanceFile(path);
 }
 
+std::optional<QString> frmFinance::writtenValuesRefusal() const {
+    if (const std::optional<InputRefusal> refused = financeProjectRefusal(m)) return refused->what;
+    return std::nullopt;
+}
+
 bool frmFinance::saveFinanceFile(const QString& path) {
     // Never over a project that another running copy of the program holds.
     FileClaim claim = m_fileClaim;

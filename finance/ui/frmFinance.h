@@ -12,6 +12,7 @@
 
 #include "common/core/FileClaim.h"
 #include "common/core/SavedFile.h"
+#include "common/ui/NumericBox.h"
 #include "finance/core/FinanceGraphAdapter.h"
 #include "finance/core/FinanceImport.h"
 #include "finance/core/FinanceModel.h"
@@ -48,10 +49,13 @@ class FinanceCostPages;
 class FinanceGeothermalPage;
 
 // The window hands its pages what they need as their FinancePageHost.
-class frmFinance : public QWidget, private FinancePageHost {
+class frmFinance : public QWidget, private FinancePageHost, public EntryJudge {
     Q_OBJECT
 public:
     explicit frmFinance(QWidget* parent = nullptr);
+    // A value of the project file that its reader would refuse now: an entry
+    // that makes one so is refused, naming the input typed.
+    std::optional<QString> writtenValuesRefusal() const override;
     ~frmFinance() override;
 
     // ---- Hooks set by the program's wiring -----------------------------------------

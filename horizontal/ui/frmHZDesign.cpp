@@ -504,6 +504,15 @@ LinkedLoadsHost& frmHZDesign::transferHost() {
     return *m_transferHost;
 }
 
+void frmHZDesign::resultsStateShown() {
+    if (m_soil) m_soil->showCorrectedTemperatures();
+}
+
+std::optional<QString> frmHZDesign::designLinesRefusal(const QStringList& lines) const {
+    if (const std::optional<InputRefusal> refused = hz::designFileRefusal(lines)) return refused->what;
+    return std::nullopt;
+}
+
 DesignFileResult frmHZDesign::writeDesignFile(const QString& path) {
     // The fluid's name is the design's (its list keeps it): a save changes no input.
     return writeHorizontalDesignFile(path, m_d);

@@ -171,9 +171,12 @@ protected:
     bool handsInletsBack() const override { return m_pushingInletTemp; }
     void colourInlets(bool cool, bool heat) override;
     void colourResultInlets() override;
+    // Every input change: what the soil page works out of the inputs is shown again.
+    void resultsStateShown() override;
     DesignFileResult readDesignFile(const QString& path) override;
     void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
+    std::optional<QString> designLinesRefusal(const QStringList& lines) const override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
     SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,

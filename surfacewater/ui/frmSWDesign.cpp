@@ -408,6 +408,14 @@ std::optional<QString> frmSWDesign::saveRefusal() {
     return surfaceWaterSaveRefusal(m_d, MetricCheck() == 1);
 }
 
+std::optional<QString> frmSWDesign::designLinesRefusal(const QStringList& lines) const {
+    SurfaceWaterDesign back;
+    std::optional<InputRefusal> refused;
+    const DesignFileResult read = readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
+    if (read.ok) return std::nullopt;
+    return refused ? refused->what : read.message;
+}
+
 DesignFileResult frmSWDesign::writeDesignFile(const QString& path) {
     return writeSurfaceWaterDesignFile(path, m_d);
 }

@@ -118,6 +118,7 @@ protected:
     DesignFileResult readDesignFile(const QString& path) override;
     void afterRead() override;
     DesignFileResult writeDesignFile(const QString& path) override;
+    std::optional<QString> designLinesRefusal(const QStringList& lines) const override;
     QString settingsFileName() const override;
     SettingsFileResult writeSettingsFile(const QString& path) override;
     SettingsFileResult readSettingsFile(const QString& path, bool includeDesigner,

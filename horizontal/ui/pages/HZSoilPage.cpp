@@ -2,6 +2,7 @@
 #include "horizontal/ui/pages/HZSoilPage.h"
 
 #include "common/core/Format.h"
+#include "common/core/VbError.h"
 #include "horizontal/core/EnergySlabSlinky.h"
 #include "horizontal/core/FluidSoilProperties.h"
 #include "horizontal/core/HorizontalCalculation.h"
@@ -170,9 +171,21 @@ void HZSoilPage::showState() {
 
 void HZSoilPage::showCorrectedTemperatures() {
     const bool metric = m_ctx.metric();
+    // The ground at the pipes' depth as the inputs held now give it, as a
+    // reopened design works it out: never the value of an earlier step that
+    // an input changed since (the pipes' number or spacing, the depth).
+    HorizontalDesign now = m_d;
+    try {
+        calculateDepthGroundTemperatures(now);
+    } catch (const VbError&) {
+        // Inputs that give no temperature (a diffusivity below 0, which no
+        // file holds): the page shows what the design holds; Calculate
+        // names the input.
+        now.correctedGroundTemperature = m_d.correctedGroundTemperature;
+    }
     for (int m = 0; m < 2; ++m)
         SOCorrectedTempText[size_t(m)]->setText(
-            Format(UnitConversion::temperature().toDisplay(m_d.correctedGroundTemperature[size_t(m)], metric),
+            Format(UnitConversion::temperature().toDisplay(now.correctedGroundTemperature[size_t(m)], metric),
                    u"###0.0"));
 }
 
