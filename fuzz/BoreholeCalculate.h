@@ -130,7 +130,8 @@ inline void calculateDesignDay(BoreholeDesign& d) {
     }
     if (calc.lastRunCompleted()) {
         fuzz::engineRan();
-        if (!(resultsStateOf(d) == ResultsState::Current)) fuzz::broken("a completed run left the results not current");
+        if (!(resultsStateOf(d) == ResultsState::Current))
+            fuzz::broken("a completed run left the results not current");
         for (int m = 0; m < 2; ++m) {
             const double l = d.results.value().totalLength[m];
             if (!std::isfinite(l) || l < 0) fuzz::broken("a completed run shows a length that is no length");

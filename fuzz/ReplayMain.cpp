@@ -169,8 +169,11 @@ int main(int argc, char** argv) {
     const cvn::fuzz::ReplayTarget* target =
         argc > 2 && qstrcmp(argv[1], "--target") == 0 ? replayTarget(argv[2]) : nullptr;
     if (!target) {
-        std::fprintf(stderr, "usage: %s --target <name> [--cpu-limit-ms <ms>] [--ruled] [--engine|--any] <folder>...\n"
-                             "targets:", argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s --target <name> [--cpu-limit-ms <ms>] [--ruled] [--engine|--any] <folder>...\n"
+            "targets:",
+            argv[0]);
         for (int i = 0; i < cvn::fuzz::replayTargetCount; ++i)
             std::fprintf(stderr, " %s", cvn::fuzz::replayTargets[i].name);
         std::fprintf(stderr, "\n");
@@ -204,7 +207,8 @@ int main(int argc, char** argv) {
             const qint64 started = processorMs();
             (void)cvn::fuzz::takeEngineRan();
             try {
-                runTarget(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+                runTarget(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                          static_cast<size_t>(bytes.size()));
             } catch (const std::exception& e) {
                 std::fprintf(stderr, "%s: exception out of the reader: %s\n", qPrintable(path), e.what());
                 ++failures;

@@ -82,8 +82,8 @@ void digestFiles(const QString& data, const QString& tree, Result& r) {
 
 using Layout = cvn::test::BuilderLayout;
 
-constexpr double CircuitFlow = 3.0;             // gpm
-constexpr int LargestImportPipeSize = 22;       // the largest pipe an import takes
+constexpr double CircuitFlow = 3.0;              // gpm
+constexpr int LargestImportPipeSize = 22;        // the largest pipe an import takes
 constexpr double ModuleCircuitSeparation = 0.25; // ft, for one module of all circuits
 
 // Lays the circuits out as the export tests do, then sets the inputs under
@@ -105,7 +105,8 @@ bool layOutSoundly(cvn::psb::BuilderModel& m, Layout layout, int circuits) {
     for (int i = 0; i < m.GetManifoldUBound(); ++i) {
         const cvn::psb::ManifoldConstructor& manifold = *m.manifold(i);
         int manifoldCircuits = 0;
-        for (int j = 0; j < manifold.GetModuleUBound(); ++j) manifoldCircuits += manifold.module(j)->circuitNumber;
+        for (int j = 0; j < manifold.GetModuleUBound(); ++j)
+            manifoldCircuits += manifold.module(j)->circuitNumber;
         largest = std::max(largest, manifoldCircuits);
     }
     m.systemFlowRate = CircuitFlow * largest;

@@ -60,9 +60,10 @@ int seedApplicationData(const QString& shippedFolder, const QString& appDataFold
 }
 
 QString seedFailureText(const QString& appDataFolder, const SeedFailures& failed) {
-    return ProgramText(19942, QStringLiteral("%1 of the files shipped with the program could not be put in the "
-                                             "application-data folder \"%2\", and the windows that need them "
-                                             "will say so: %3"))
+    return ProgramText(19942,
+                       QStringLiteral("%1 of the files shipped with the program could not be put in the "
+                                      "application-data folder \"%2\", and the windows that need them "
+                                      "will say so: %3"))
         .arg(failed.count)
         .arg(QDir::toNativeSeparators(appDataFolder), failed.first);
 }
@@ -70,7 +71,8 @@ QString seedFailureText(const QString& appDataFolder, const SeedFailures& failed
 int seedDocuments(const QString& documentsFolder) {
     if (documentsFolder.isEmpty()) return 0;
     int written = 0;
-    const QString models = QDir(documentsFolder).filePath(QStringLiteral("Thermal Conductivity/ModelCoefficients.txt"));
+    const QString models =
+        QDir(documentsFolder).filePath(QStringLiteral("Thermal Conductivity/ModelCoefficients.txt"));
     if (!QFileInfo::exists(models)) {
         QDir().mkpath(QFileInfo(models).absolutePath());
         // Two free lines, the unit word, the model count; then per model its

@@ -110,7 +110,8 @@ QString tablePagePath(const QString& appDataFolder, const QString& helpFolder, c
     if (QFileInfo::exists(path)) return path;
     // A language whose pages are not shipped gets the English ones.
     const QString english = findFileCaseInsensitive(
-        joinPath(appDataFolder, QStringLiteral("HelpFiles/") + relative.mid(helpFolder.size() + helpFolderEnd.size())));
+        joinPath(appDataFolder,
+                 QStringLiteral("HelpFiles/") + relative.mid(helpFolder.size() + helpFolderEnd.size())));
     return QFileInfo::exists(english) ? english : path;
 }
 

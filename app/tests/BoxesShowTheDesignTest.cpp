@@ -47,8 +47,10 @@ std::optional<QString> refusedEntry(const NumericBox& box) {
     const InputRule* r = box.config().inputRule ? &*box.config().inputRule : nullptr;
     if (!r) return std::nullopt;
     std::optional<double> v;
-    if (r->max && std::abs(*r->max) < 1e100) v = *r->max + 10 * (std::abs(*r->max) + 1);
-    else if (r->min && std::abs(*r->min) < 1e100) v = *r->min - 10 * (std::abs(*r->min) + 1);
+    if (r->max && std::abs(*r->max) < 1e100)
+        v = *r->max + 10 * (std::abs(*r->max) + 1);
+    else if (r->min && std::abs(*r->min) < 1e100)
+        v = *r->min - 10 * (std::abs(*r->min) + 1);
     if (!v || r->accepts(*v)) return std::nullopt;
     return QString::number(shownOf(box, *v), 'g', 12);
 }
@@ -61,7 +63,8 @@ QStringList acceptedEntries(const NumericBox& box) {
     const InputRule* r = box.config().inputRule ? &*box.config().inputRule : nullptr;
     if (!r) return out;
     const double lo = r->min.value_or(0), hi = r->max.value_or(lo + 100);
-    double mid = lo >= 0 && hi > 1000 * std::max(lo, 1e-3) ? std::sqrt(std::max(lo, 1e-3) * hi) : (lo + hi) / 2;
+    double mid =
+        lo >= 0 && hi > 1000 * std::max(lo, 1e-3) ? std::sqrt(std::max(lo, 1e-3) * hi) : (lo + hi) / 2;
     if (r->integer) mid = std::round(mid);
     for (const double v : {mid, 0.03})
         if (r->accepts(v)) out << QString::number(shownOf(box, v), 'g', 6);
@@ -74,8 +77,8 @@ QStringList boxesShowingOtherThanHeld(QWidget* window) {
     QStringList out;
     for (const auto& [e, box] : everyBox(window))
         if (e->text() != box->displayText())
-            out << e->objectName() + QStringLiteral(" shows \"") + e->text() + QStringLiteral("\", holds \"") +
-                       box->displayText() + u'"';
+            out << e->objectName() + QStringLiteral(" shows \"") + e->text() +
+                       QStringLiteral("\", holds \"") + box->displayText() + u'"';
     return out;
 }
 
@@ -116,8 +119,8 @@ TEST_P(RefusedEntries, ARefusedEntryIsSaidOnceAndLeavesTheValueHeld) {
             const QString name = box->config().inputRule->name;
             for (const QString& entry : {*above, QStringLiteral("abc")}) {
                 const double before = box->value();
-                const QString where = layout + QStringLiteral(", ") + e->objectName() + QStringLiteral(" \"") +
-                                      entry + QStringLiteral("\": ");
+                const QString where = layout + QStringLiteral(", ") + e->objectName() +
+                                      QStringLiteral(" \"") + entry + QStringLiteral("\": ");
                 messages.clear();
                 if (coverage::typeAsUser(e, entry) != entry) continue; // the edit's validator turns it away
                 QApplication::processEvents();

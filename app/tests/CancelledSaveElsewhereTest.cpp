@@ -30,9 +30,12 @@ struct OtherWindow {
 };
 const OtherWindow kOtherWindows[] = {
     {"finance", "mnuFinance", "txtYears", "25", "Save Untitled.fin before closing?"},
-    {"conductivity", "mnuThermalConductivity", "txtBoreholeLength", "300", "Save Untitled.qtc before closing?"},
+    {"conductivity", "mnuThermalConductivity", "txtBoreholeLength", "300",
+     "Save Untitled.qtc before closing?"},
 };
-std::ostream& operator<<(std::ostream& os, const OtherWindow& k) { return os << k.what; }
+std::ostream& operator<<(std::ostream& os, const OtherWindow& k) {
+    return os << k.what;
+}
 
 struct CancelledSaveElsewhere : DesignWindows, ::testing::WithParamInterface<OtherWindow> {
     void SetUp() override {

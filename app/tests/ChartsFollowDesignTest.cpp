@@ -360,7 +360,8 @@ TEST_F(ChartsFollow, UpdateSplitsTheLoadsTheDesignKeeps) {
             EXPECT_NE(D(design)->resultsState(), cvn::ResultsState::Current) << "the loads changed";
             // The design calculates on its split loads.
             calculate(design);
-            EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::Current) << messages.join('|').toStdString();
+            EXPECT_EQ(D(design)->resultsState(), cvn::ResultsState::Current)
+                << messages.join('|').toStdString();
         }
         click(design, "cmdResetLoads");
         EXPECT_FALSE(in<QCheckBox>(design, QStringLiteral("cbHybridOn"))->isChecked());

@@ -246,8 +246,17 @@ std::vector<FileWindow> fileWindowRows() {
          {},
          {}},
         // Its flow boxes read two decimals: a digit added after them is no change.
-        {"mnuPiping", pipingWithUnits, "PISaveCommand", "PIOpenCommand", "network.pip", "cmdCalculate_0",
-         "FLFlowRateText_0", false, {}, "33", "44"},
+        {"mnuPiping",
+         pipingWithUnits,
+         "PISaveCommand",
+         "PIOpenCommand",
+         "network.pip",
+         "cmdCalculate_0",
+         "FLFlowRateText_0",
+         false,
+         {},
+         "33",
+         "44"},
         // Holds the points its auto-build adds (a rectangle, moved by the
         // offset typed); it opens files of the grid files folder only.
         {"mnuGridBuilder", menu("mnuGridBuilder"), "cmdSaveFile", "cmdOpenFile", "Grid Files/walked.txt",
@@ -258,10 +267,17 @@ std::vector<FileWindow> fileWindowRows() {
          },
          "1", "2"},
         // Edits a series of the catalogue, saved to its series file.
-        {"EditAdd", menu("EditAdd"), "SaveCommand", {}, {}, {}, {}, false,
+        {"EditAdd",
+         menu("EditAdd"),
+         "SaveCommand",
+         {},
+         {},
+         {},
+         {},
+         false,
          [](QWidget* window) {
-             for (const auto& [combo, text] : {std::pair{"MfgCombo", " Brightwater Climate"},
-                                               std::pair{"SeriesCombo", " BW Split"}}) {
+             for (const auto& [combo, text] :
+                  {std::pair{"MfgCombo", " Brightwater Climate"}, std::pair{"SeriesCombo", " BW Split"}}) {
                  auto* c = window->findChild<QComboBox*>(QLatin1String(combo));
                  const int i = c ? c->findText(QLatin1String(text)) : -1;
                  if (i < 0) return;
@@ -269,7 +285,9 @@ std::vector<FileWindow> fileWindowRows() {
                  emit c->activated(i);
              }
          },
-         {}, {}, [] { return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS")); }},
+         {},
+         {},
+         [] { return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS")); }},
     };
 }
 
@@ -530,7 +548,8 @@ void answerClaimQuestions(QuestionsAtClose& t, int answer) {
         if ((c.style & 7) == vbOKOnly) return int(vbOK);
         t.questions << c.text;
         if (c.text.startsWith(QLatin1String("The file \"")) &&
-            (c.text.contains(QLatin1String(" is claimed by ")) || c.text.contains(QLatin1String(" is open in "))))
+            (c.text.contains(QLatin1String(" is claimed by ")) ||
+             c.text.contains(QLatin1String(" is open in "))))
             return answer;
         return int(vbNo);
     });
@@ -545,7 +564,8 @@ void changeAndSave(QuestionsAtClose& t, const WrittenFile& k, QWidget* window, c
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         if (!save || save->isEnabled()) break;
         if (!e->isEnabled() || e->isReadOnly() || !e->property("cvnNumericBox").isValid()) continue;
-        for (const QString& typed : {e->text() + QLatin1Char('1'), QStringLiteral("33"), QStringLiteral("7")}) {
+        for (const QString& typed :
+             {e->text() + QLatin1Char('1'), QStringLiteral("33"), QStringLiteral("7")}) {
             typeOver(e, typed);
             if (save->isEnabled()) break;
         }
@@ -563,7 +583,8 @@ QString seriesPath() {
     return PumpSeriesFilePath(QStringLiteral("BrightwaterBWS"));
 }
 void chooseSeries(QuestionsAtClose& t, QWidget* editor) {
-    for (const auto& [combo, text] : {std::pair{"MfgCombo", " Brightwater Climate"}, std::pair{"SeriesCombo", " BW Split"}}) {
+    for (const auto& [combo, text] :
+         {std::pair{"MfgCombo", " Brightwater Climate"}, std::pair{"SeriesCombo", " BW Split"}}) {
         auto* c = editor->findChild<QComboBox*>(QLatin1String(combo));
         const int i = c ? c->findText(QLatin1String(text)) : -1;
         if (i < 0) return;
@@ -630,7 +651,8 @@ constexpr char kGbSave[] = "cmdSaveFile", kGbOpen[] = "cmdOpenFile";
 QWidget* gridBuilderWithPoints(QuestionsAtClose& t) {
     QWidget* window = fromMenu(t, QStringLiteral("mnuGridBuilder"));
     if (!window) return nullptr;
-    if (auto* pattern = window->findChild<QComboBox*>(QStringLiteral("cbxAutoBuild"))) pattern->setCurrentIndex(1);
+    if (auto* pattern = window->findChild<QComboBox*>(QStringLiteral("cbxAutoBuild")))
+        pattern->setCurrentIndex(1);
     t.click(window, "cmdAutoBuild");
     QApplication::processEvents();
     return window;
@@ -656,7 +678,9 @@ const WrittenFile kWrittenFiles[] = {
          return zones;
      },
      byCommand<kLoSave>, byCommand<kLoOpen>,
-     [](QWidget* zones) { return QuestionsAtClose::L(zones) ? QuestionsAtClose::L(zones)->workingZoneFile() : QString(); }},
+     [](QWidget* zones) {
+         return QuestionsAtClose::L(zones) ? QuestionsAtClose::L(zones)->workingZoneFile() : QString();
+     }},
     {"piping file", "claimed.pip", pipingWithUnits, byCommand<kPiSave>, byCommand<kPiOpen>,
      [](QWidget* p) { return QFileInfo(dynamic_cast<piping::frmPiping&>(*p).pipingFileName).fileName(); }},
     {"finance file", "claimed.fin",
@@ -668,10 +692,12 @@ const WrittenFile kWrittenFiles[] = {
      },
      byCommand<kFiSave>, byCommand<kFiOpen>,
      [](QWidget* f) { return dynamic_cast<fin::frmFinance&>(*f).model().financeFileName; }},
-    {"piping builder file", "claimed.qpb", changedFromMenu<kBuilderItem>, byCommand<kPiSave>, byCommand<kPiOpen>,
+    {"piping builder file", "claimed.qpb", changedFromMenu<kBuilderItem>, byCommand<kPiSave>,
+     byCommand<kPiOpen>,
      [](QWidget* b) { return QFileInfo(dynamic_cast<frmPipingSystemBuilder&>(*b).filePath()).fileName(); }},
     {"conductivity project", "claimed.qtc", changedFromMenu<kConductivityItem>, byCommand<kTcSave>,
-     byCommand<kTcOpen>, [](QWidget* c) { return dynamic_cast<frmConductivity&>(*c).test().workingFileName; }},
+     byCommand<kTcOpen>,
+     [](QWidget* c) { return dynamic_cast<frmConductivity&>(*c).test().workingFileName; }},
     // Opened from the grid files folder only; held by its name there.
     {"grid file", "Grid Files/claimed.txt", gridBuilderWithPoints, byCommand<kGbSave>, byCommand<kGbOpen>,
      [](QWidget* g) {
@@ -739,7 +765,8 @@ TEST_F(QuestionsAtClose, AFileAnotherProgramHoldsIsRefusedUntilItIsGone) {
         answerClaimQuestions(*this, vbYes);
         k.open(*this, window, path);
         QWidget* readOnly = w->ActiveForm();
-        EXPECT_EQ(k.held(readOnly), QFileInfo(path).fileName()) << messages.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(k.held(readOnly), QFileInfo(path).fileName())
+            << messages.join(QStringLiteral(" | ")).toStdString();
         EXPECT_EQ(fileClaimedElsewhere(path).value_or(FileClaimHolder{}).pid, other.pid());
         messages.clear();
         changeAndSave(*this, k, readOnly, path);
@@ -814,13 +841,15 @@ TEST_F(QuestionsAtClose, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) 
         for (const auto& c : claims) {
             SCOPED_TRACE(c.what);
             const QString asked =
-                QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot be "
-                               "found running here. If the file is no longer open there, its claim can be taken "
-                               "over.\n\nYes: take the claim over and open the file. No: open it read-only. "
-                               "Cancel: do not open it.")
+                QStringLiteral(
+                    "The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot be "
+                    "found running here. If the file is no longer open there, its claim can be taken "
+                    "over.\n\nYes: take the claim over and open the file. No: open it read-only. "
+                    "Cancel: do not open it.")
                     .arg(QDir::toNativeSeparators(path), QString::fromUtf8(c.who));
             const auto askedOnce = [&] {
-                return questions.count(asked) == 1 && !messages.join(u'\n').contains(QLatin1String("process 0"));
+                return questions.count(asked) == 1 &&
+                       !messages.join(u'\n').contains(QLatin1String("process 0"));
             };
             leaveClaim(path, c.claim);
             // Cancel: nothing opens.
@@ -844,7 +873,8 @@ TEST_F(QuestionsAtClose, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) 
             EXPECT_EQ(bytes(claimFileOf(path)), c.claim) << "the claim was touched";
             questions.clear();
             changeAndSave(*this, k, readOnly, path);
-            EXPECT_TRUE(questions.join(u'\n').contains(QStringLiteral("Take the claim over and save the file?")))
+            EXPECT_TRUE(
+                questions.join(u'\n').contains(QStringLiteral("Take the claim over and save the file?")))
                 << questions.join(QStringLiteral(" | ")).toStdString();
             EXPECT_EQ(bytes(path), saved);
             closeAll();
@@ -896,7 +926,8 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         closeAll();
         if (kSavesNoFileOfItsOwn.count(className)) continue;
         ++saving;
-        if (!claimed.contains(className)) unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
+        if (!claimed.contains(className))
+            unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
     }
     EXPECT_TRUE(unclaimed.isEmpty()) << "save a file no claim guards:\n  "
                                      << unclaimed.join(QStringLiteral("\n  ")).toStdString();

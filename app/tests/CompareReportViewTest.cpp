@@ -3,8 +3,8 @@
 #include "app/ui/CompareReportView.h"
 #include "app/tests/AppTestSupport.h"
 #include "charts/core/CompareReport.h"
-#include "contracts/core/GraphSources.h"
 #include "common/core/Folders.h"
+#include "contracts/core/GraphSources.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/ui/ReportPreviewWindow.h"
 
@@ -77,7 +77,8 @@ TEST_F(CompareReportViewTest, ADatabaseThatCannotBeReadStillGivesTheReport) {
     enum class Fault { Damaged, Folder, Locked };
     for (Fault fault : {Fault::Damaged, Fault::Folder, Fault::Locked}) {
         SCOPED_TRACE(int(fault));
-        const QString path = QDir(documentsPath()).filePath(QStringLiteral("compare-%1.sqlite").arg(int(fault)));
+        const QString path =
+            QDir(documentsPath()).filePath(QStringLiteral("compare-%1.sqlite").arg(int(fault)));
         std::optional<QSqlDatabase> holder;
         const QString connection = QStringLiteral("compare-lock-%1").arg(int(fault));
         switch (fault) {
@@ -107,7 +108,8 @@ TEST_F(CompareReportViewTest, ADatabaseThatCannotBeReadStillGivesTheReport) {
         EXPECT_EQ(view.lastPreview()->pageCount(), 1);
         if (fault == Fault::Damaged) {
             EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".damaged")));
-            EXPECT_TRUE(view.lastNotice().contains(QStringLiteral(".damaged"))) << view.lastNotice().toStdString();
+            EXPECT_TRUE(view.lastNotice().contains(QStringLiteral(".damaged")))
+                << view.lastNotice().toStdString();
         } else {
             EXPECT_TRUE(view.lastNotice().isEmpty()) << view.lastNotice().toStdString();
         }

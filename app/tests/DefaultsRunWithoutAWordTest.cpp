@@ -16,11 +16,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <map>
-#include <QTest>
-#include <QTabBar>
 
 using namespace cvn;
 using namespace cvn::app::test;
@@ -33,8 +33,9 @@ namespace {
 const std::map<QString, const char*> kMessagesThatAreTheCommand = {
     {"mnuFinance/btnFinanceImport", "no design window is open to import from"},
     {"mnuPipingSystemBuilder/btnImport", "no design window is open to import from"},
-    {"mnuPipingSystemBuilder/btnExport", "a new system has no circuit yet: the message names the module to give "
-                                         "circuits (the builder with circuits: the test below)"},
+    {"mnuPipingSystemBuilder/btnExport",
+     "a new system has no circuit yet: the message names the module to give "
+     "circuits (the builder with circuits: the test below)"},
     {"mnuPiping/PIPrintCommand", "a network not calculated has no report yet: the message says to calculate"},
 };
 
@@ -106,7 +107,7 @@ struct DefaultsRunWithoutAWord : DesignWindows {
     static void showPageOf(QWidget* x) {
         for (QWidget* p = x; p; p = p->parentWidget())
             if (auto* tabs = qobject_cast<QTabWidget*>(p->parentWidget() ? p->parentWidget()->parentWidget()
-                                                                          : nullptr)) {
+                                                                         : nullptr)) {
                 const int i = tabs->indexOf(p);
                 if (i >= 0) tabs->setCurrentIndex(i);
             }

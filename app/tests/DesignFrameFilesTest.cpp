@@ -216,7 +216,8 @@ TEST_P(DesignFrameFiles, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved
         // A box that shows its value exactly, typed back, holds it again;
         // one that shows it rounded (1.007 as "1.01") holds the value typed.
         const NumericBox* box = cvn::numericBoxOf(input);
-        const bool typedBackExactly = box && box->showsHeldExactly() && !kDerivesOtherInputs.contains(input->objectName());
+        const bool typedBackExactly =
+            box && box->showsHeldExactly() && !kDerivesOtherInputs.contains(input->objectName());
         const cvn::test::InputChange c = cvn::test::changeInput(input);
         if (!c.changed) continue;
         changed << c.what;
@@ -237,8 +238,9 @@ TEST_P(DesignFrameFiles, EveryInputChangeMarksTheResultsStaleAndTheDesignUnsaved
     EXPECT_TRUE(staleByInformation.isEmpty()) << "stale by information:\n"
                                               << staleByInformation.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(changed.size(), factsOf(kind()).leastInputs) << changed.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(shownNotHeld.isEmpty()) << "changed, yet the results current and the box showing the change:\n"
-                                        << shownNotHeld.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shownNotHeld.isEmpty())
+        << "changed, yet the results current and the box showing the change:\n"
+        << shownNotHeld.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notUnsaved.isEmpty()) << "not unsaved:\n" << notUnsaved.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(notCurrentAgain.isEmpty()) << "not current again:\n"
                                            << notCurrentAgain.join(QLatin1Char('\n')).toStdString();
@@ -436,13 +438,16 @@ TEST_P(DesignFrameFiles, AFileCutShortOpensNothing) {
         ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
         EXPECT_TRUE(messages[0].contains(QFileInfo(cut).fileName())) << messages[0].toStdString();
         if (keep == 1) { // no kind line: the file named with the line it ends before
-            EXPECT_EQ(messages[0].toStdString(),
-                      QStringLiteral("The file \"%1\" was not opened: line 2: the file ends before this line.")
-                          .arg(QFileInfo(cut).fileName())
-                          .toStdString());
+            EXPECT_EQ(
+                messages[0].toStdString(),
+                QStringLiteral("The file \"%1\" was not opened: line 2: the file ends before this line.")
+                    .arg(QFileInfo(cut).fileName())
+                    .toStdString());
         } else { // the line missing and the input the reader expected there
-            EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1: ").arg(keep + 1))) << messages[0].toStdString();
-            EXPECT_TRUE(messages[0].contains(QStringLiteral(": the file ends before this line, which holds ")))
+            EXPECT_TRUE(messages[0].contains(QStringLiteral("line %1: ").arg(keep + 1)))
+                << messages[0].toStdString();
+            EXPECT_TRUE(
+                messages[0].contains(QStringLiteral(": the file ends before this line, which holds ")))
                 << messages[0].toStdString();
         }
         closeAll();

@@ -8,12 +8,12 @@
 
 #include "common/core/LinkCaption.h"
 #include "common/core/Resources.h"
+#include "common/tests/RuleSweep.h"
 #include "common/ui/MainWindowHost.h"
 #include "designframe/core/DesignFrameTexts.h"
 #include "designframe/core/LinkedLoads.h"
-#include "designframe/ui/DesignFrame.h"
 #include "designframe/tests/HeldLoadsInputs.h"
-#include "common/tests/RuleSweep.h"
+#include "designframe/ui/DesignFrame.h"
 #include "loads/core/ZoneFile.h"
 
 #include <QCheckBox>
@@ -51,9 +51,12 @@ struct LoadsEdit {
 };
 
 const LoadsEdit kLoadsEdits[] = {
-    {"cooling inlet", "LOInletTempText_0", 95, [](QWidget* d, QWidget*) { return DesignWindows::D(d)->inletTemp(0); }},
-    {"heating inlet", "LOInletTempText_1", 36, [](QWidget* d, QWidget*) { return DesignWindows::D(d)->inletTemp(1); }},
-    {"flow per ton", "FLFlowRateText", 3.6, [](QWidget* d, QWidget*) { return DesignWindows::D(d)->flowRate(); }},
+    {"cooling inlet", "LOInletTempText_0", 95,
+     [](QWidget* d, QWidget*) { return DesignWindows::D(d)->inletTemp(0); }},
+    {"heating inlet", "LOInletTempText_1", 36,
+     [](QWidget* d, QWidget*) { return DesignWindows::D(d)->inletTemp(1); }},
+    {"flow per ton", "FLFlowRateText", 3.6,
+     [](QWidget* d, QWidget*) { return DesignWindows::D(d)->flowRate(); }},
     {"cooling peak block", "LOGainsText_1", 120,
      [](QWidget* d, QWidget*) {
          DesignModule* m = DesignWindows::D(d);
@@ -160,7 +163,8 @@ TEST_P(DesignFrameKinds, EachAnswerAtEachClosingQuestion) {
     for (const CloseCase& c : kCloseCases) {
         SCOPED_TRACE(c.what);
         ++n;
-        designFile = docs + QStringLiteral("/close %1 %2.cvn").arg(QString::fromLatin1(kind().newItem)).arg(n);
+        designFile =
+            docs + QStringLiteral("/close %1 %2.cvn").arg(QString::fromLatin1(kind().newItem)).arg(n);
         zoneFile = docs + QStringLiteral("/zones %1 %2.zon").arg(QString::fromLatin1(kind().newItem)).arg(n);
         QFile::remove(designFile);
         QFile::remove(zoneFile);
@@ -355,7 +359,8 @@ TEST_P(DesignFrameKinds, KeptLoadsCalculateWithNoLoadsWindow) {
         calculate(x);
         EXPECT_EQ(D(x)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
         for (int mode : {0, 1})
-            EXPECT_NEAR(D(x)->GetL(mode), linked[mode], 1e-9 * (1 + std::abs(linked[mode]))) << "mode " << mode;
+            EXPECT_NEAR(D(x)->GetL(mode), linked[mode], 1e-9 * (1 + std::abs(linked[mode])))
+                << "mode " << mode;
     };
     run(design, "before save");
     designFile = documentsFolder() + QStringLiteral("/kept %1.cvn").arg(QString::fromLatin1(kind().newItem));
@@ -478,7 +483,8 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         EXPECT_EQ(ofTheRun(record(design)), linked) << "before save";
 
         // Saved, closed and opened again: still no loads window.
-        designFile = docs + QStringLiteral("/kept method %1%2.cvn").arg(c.method).arg(c.split ? " split" : "");
+        designFile =
+            docs + QStringLiteral("/kept method %1%2.cvn").arg(c.method).arg(c.split ? " split" : "");
         activate(design);
         trigger("mnuFileSaveAs");
         ASSERT_TRUE(QFile::exists(designFile));
@@ -493,7 +499,8 @@ TEST_F(DesignKeptLoads, EveryBoreholeMethodRunsOnKeptLoadsAsOnLinkedOnes) {
         EXPECT_EQ(in<QCheckBox>(reopened, "cbHybridOn")->isChecked(), c.split);
         markStale(reopened);
         run(reopened);
-        EXPECT_TRUE((B(reopened).resultsState() == ResultsState::Current)) << messages.join('|').toStdString();
+        EXPECT_TRUE((B(reopened).resultsState() == ResultsState::Current))
+            << messages.join('|').toStdString();
         expectSameResults(ofTheRun(record(reopened)), linked);
         closeAll();
         ASSERT_EQ(w->registry().windowCounter, 0);
@@ -787,7 +794,8 @@ TEST_P(DesignFrameKinds, AnInputChangeColoursEveryCalculateButton) {
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Current) << messages.join('|').toStdString();
     expectAll(face, "calculated");
     auto* inlet = in<QLineEdit>(design, QStringLiteral("FLInletTempText_0"));
-    type(design, "FLInletTempText_0", inlet->text() == QLatin1String("88") ? QStringLiteral("87") : QStringLiteral("88"));
+    type(design, "FLInletTempText_0",
+         inlet->text() == QLatin1String("88") ? QStringLiteral("87") : QStringLiteral("88"));
     ASSERT_EQ(D(design)->resultsState(), ResultsState::Stale);
     expectAll(stale, "after an input change");
     messages.clear();
@@ -1016,12 +1024,14 @@ TEST_P(DesignFrameKinds, ADesignWhoseLoadsAreGoneShowsNoCurrentResultsAndSaysWhy
             EXPECT_TRUE(D(design)->linkType().isEmpty());
             EXPECT_EQ(D(design)->zoneNumber(), 0);
             EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
-            EXPECT_TRUE(messages.contains(loadsUnlinkedText(name + ".zon"))) << messages.join('|').toStdString();
+            EXPECT_TRUE(messages.contains(loadsUnlinkedText(name + ".zon")))
+                << messages.join('|').toStdString();
             // Linked again to the same loads: current again.
             link(design);
             EXPECT_EQ(D(design)->linkType(), "frmAvgBlock");
             EXPECT_EQ(july(design), heldJuly);
-            EXPECT_EQ(D(design)->resultsState(), ResultsState::Current) << "relinked to the loads it was calculated on";
+            EXPECT_EQ(D(design)->resultsState(), ResultsState::Current)
+                << "relinked to the loads it was calculated on";
             closeAll();
             ASSERT_EQ(w->registry().windowCounter, 0);
             continue;

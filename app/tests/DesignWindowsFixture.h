@@ -9,10 +9,10 @@
 #include "borehole/core/BoreholeSettingsFile.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "common/ui/FileDialogs.h"
-#include "common/ui/MessageBox.h"
-#include "contracts/core/DesignModule.h"
-#include "common/ui/NumericBox.h"
 #include "common/ui/InputWidgets.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/NumericBox.h"
+#include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "horizontal/ui/frmHZDesign.h"
@@ -27,18 +27,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QFocusEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPalette>
-#include <QComboBox>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -98,7 +98,9 @@ inline const DesignKindItem kDesignKindItems[] = {
     {"horizontal", "NewHorizontal", "frmHZDesign", &changeAdditionalPower<hz::frmHZDesign>},
     {"surface water", "NewSurfaceWater", "frmSWDesign", &changeAdditionalPower<frmSWDesign>},
 };
-inline std::ostream& operator<<(std::ostream& os, const DesignKindItem& k) { return os << k.what; }
+inline std::ostream& operator<<(std::ostream& os, const DesignKindItem& k) {
+    return os << k.what;
+}
 // The kind's name as a test name shows it: "borehole", "horizontal", "surfacewater".
 inline std::string kindName(const ::testing::TestParamInfo<DesignKindItem>& info) {
     std::string n;
@@ -113,8 +115,8 @@ struct DesignWindows : ::testing::Test {
         // New designs open with the built-in defaults, not with those an
         // earlier test's save left (a borehole saved with the Hourly method
         // would open the next one with it).
-        for (const QString& defaults :
-             {cvn::kBoreholeSettingsFileName, cvn::hz::kHorizontalSettingsFileName, cvn::kSurfaceWaterSettingsFileName})
+        for (const QString& defaults : {cvn::kBoreholeSettingsFileName, cvn::hz::kHorizontalSettingsFileName,
+                                        cvn::kSurfaceWaterSettingsFileName})
             QFile::remove(documentsFolder() + QLatin1Char('/') + defaults);
         cvn::setMsgBoxAnswerer([this](const cvn::MsgBoxCall& c) {
             messages << c.text;

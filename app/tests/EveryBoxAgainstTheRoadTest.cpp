@@ -321,7 +321,8 @@ double shownNumber(QWidget* window, const char* box) {
 TEST_F(RoadWalk, BoxesWorkedOutOfOtherInputsShowTheirValuesAndTakeNoTyping) {
     trigger("NewBorehole");
     QWidget* bore = w->ActiveForm();
-    const char* const derived[] = {"PIPipeResistanceText_0", "PIPipeResistanceText_1", "PIThermalResistanceText"};
+    const char* const derived[] = {"PIPipeResistanceText_0", "PIPipeResistanceText_1",
+                                   "PIThermalResistanceText"};
     // A U-tube bore's pipe resistances are typed; its borehole resistance
     // is worked out of them and the grout at every Calculate: shown only.
     for (const char* box : derived)

@@ -16,15 +16,30 @@ namespace {
 
 // The main menu's items that open a window with boxes.
 const char* const kWindowsWithBoxes[] = {
-    "NewBorehole",  "NewHorizontal",     "NewEnergySlab", "NewSurfaceWater",        "mnuFinance",
-    "mnuThermalConductivity", "mnuPipingSystemBuilder", "mnuPiping", "mnuAvgBlock", "mnuZoneManage",
-    "mnuMonthlyLoadsImport",  "EditAdd",  "mnuDiffCalc", "mnuEqvHours", "mnuPumpPowerCalc",
-    "mnuGridBuilder", "mnuCoaxialBTRCalculator",
+    "NewBorehole",
+    "NewHorizontal",
+    "NewEnergySlab",
+    "NewSurfaceWater",
+    "mnuFinance",
+    "mnuThermalConductivity",
+    "mnuPipingSystemBuilder",
+    "mnuPiping",
+    "mnuAvgBlock",
+    "mnuZoneManage",
+    "mnuMonthlyLoadsImport",
+    "EditAdd",
+    "mnuDiffCalc",
+    "mnuEqvHours",
+    "mnuPumpPowerCalc",
+    "mnuGridBuilder",
+    "mnuCoaxialBTRCalculator",
 };
 
 struct EveryBox : DesignWindows, ::testing::WithParamInterface<const char*> {};
 
-std::string itemName(const ::testing::TestParamInfo<const char*>& info) { return info.param; }
+std::string itemName(const ::testing::TestParamInfo<const char*>& info) {
+    return info.param;
+}
 
 } // namespace
 

@@ -47,8 +47,8 @@
 #include "horizontal/core/HorizontalDesignFile.h"
 #include "loads/core/LoadsFiles.h"
 #include "loads/core/LoadsIO.h"
-#include "loads/core/Zone.h"
 #include "loads/core/LoadsImportFormats.h"
+#include "loads/core/Zone.h"
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsWindow.h"
@@ -63,8 +63,8 @@
 #include "tools/ui/frmGridBuilder.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -302,12 +302,14 @@ QString formFault(const QString& message, const QString& path, Pick pick, qint64
     if (why.isNull()) {
         // A file not there may be named in the words its kind has for that.
         if (pick == Pick::Missing && message.contains(name)) return {};
-        return QStringLiteral("is not of the form \"The file \"%1\" was not opened: ...\": ").arg(name) + message;
+        return QStringLiteral("is not of the form \"The file \"%1\" was not opened: ...\": ").arg(name) +
+               message;
     }
     const auto reasonIs = [&](int id) {
         const QString words = GetResourceText(id).section(QStringLiteral("%1"), 0, 0);
-        return why.startsWith(words) ? QString()
-                                     : QStringLiteral("gives another reason than \"%1\": ").arg(words) + message;
+        return why.startsWith(words)
+                   ? QString()
+                   : QStringLiteral("gives another reason than \"%1\": ").arg(words) + message;
     };
     switch (pick) {
     case Pick::Missing:
@@ -322,7 +324,8 @@ QString formFault(const QString& message, const QString& path, Pick pick, qint64
     case Pick::Cut:
     case Pick::NulBytes: {
         static const QRegularExpression line(QStringLiteral("^line [0-9]+: \\S"));
-        return line.match(why).hasMatch() ? QString() : QStringLiteral("names no line it reads wrong on: ") + message;
+        return line.match(why).hasMatch() ? QString()
+                                          : QStringLiteral("names no line it reads wrong on: ") + message;
     }
     case Pick::TooLarge:
     case Pick::Gigabytes:
@@ -331,9 +334,10 @@ QString formFault(const QString& message, const QString& path, Pick pick, qint64
             return QStringLiteral("not refused for its size: ") + message;
         // One byte over the bound reads the same rounded: both are told in bytes.
         if (pick == Pick::TooLarge) {
-            const QString words = QStringLiteral("it is %1 bytes, larger than a file of this kind can be (%2 bytes).")
-                                      .arg(bound + 1)
-                                      .arg(bound);
+            const QString words =
+                QStringLiteral("it is %1 bytes, larger than a file of this kind can be (%2 bytes).")
+                    .arg(bound + 1)
+                    .arg(bound);
             return why.startsWith(words) ? QString() : QStringLiteral("not \"%1\": ").arg(words) + message;
         }
         if (!why.contains(QStringLiteral("(%1)").arg(sizeWords(bound))))
@@ -656,8 +660,9 @@ TEST_F(EveryReader, HoldsNoMoreThanASmallMultipleOfAFileWithinItsBound) {
             if (grown < 0) GTEST_SKIP() << "the peak memory cannot be set back here";
             const double multiple = double(grown) * 1024 / double(written);
             const auto withRows = kHeldWithRows.find(QLatin1String(row.kind));
-            const double most = shape.most > 0 ? shape.most
-                                               : (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple);
+            const double most = shape.most > 0
+                                    ? shape.most
+                                    : (withRows != kHeldWithRows.end() ? withRows->second : kHeldMultiple);
             if (multiple > most)
                 faults << QStringLiteral("%1, %2: %3 for a file of %4 (%5 times)")
                               .arg(QString::fromLatin1(row.kind), QString::fromLatin1(shape.name),
@@ -814,8 +819,8 @@ QString zoneFileWithHourlyLoads() {
     std::vector<std::shared_ptr<Zone>> zones{std::make_shared<Zone>()};
     zones[0]->setPump(std::make_shared<MiniPump>());
     QString error;
-    EXPECT_TRUE(writeZoneFile(path, zoneFileLines(zones, ZoneFileConditions(), false, QStringLiteral("H.csv")),
-                              &error))
+    EXPECT_TRUE(writeZoneFile(
+        path, zoneFileLines(zones, ZoneFileConditions(), false, QStringLiteral("H.csv")), &error))
         << error.toStdString();
     return path;
 }
@@ -825,7 +830,6 @@ void pressItem(Corvane& main, const char* item) {
     main.menuItem(QString::fromLatin1(item))->trigger();
     QApplication::processEvents();
 }
-
 
 std::vector<OpenCommand> openCommands() {
     std::vector<OpenCommand> c;
@@ -926,8 +930,8 @@ std::vector<OpenCommand> openCommands() {
                      pressItem(main, "EditAdd");
                      QWidget* editor = main.ActiveForm();
                      ASSERT_NE(editor, nullptr);
-                     for (const auto& [combo, text] :
-                          {std::pair{"MfgCombo", " Norvale Thermal"}, std::pair{"SeriesCombo", " NV Console"}}) {
+                     for (const auto& [combo, text] : {std::pair{"MfgCombo", " Norvale Thermal"},
+                                                       std::pair{"SeriesCombo", " NV Console"}}) {
                          auto* box = editor->findChild<QComboBox*>(QLatin1String(combo));
                          ASSERT_NE(box, nullptr);
                          const int i = box->findText(QLatin1String(text));
@@ -960,8 +964,9 @@ std::vector<OpenCommand> openCommands() {
                      [item = item](Corvane& main) { pressItem(main, item); }, fileBound::Settings, true});
     c.push_back({"mnuFinance, its defaults", "finance_defaults", [] { return inDocuments("cvnfi.ini"); },
                  [](Corvane& main) { pressItem(main, "mnuFinance"); }, fileBound::Document, true});
-    c.push_back({"start-up, the designer's details", "designer_file", [] { return inDocuments("cvndes.ini"); },
-                 [](Corvane& main) { main.LoadDesignerDetails(); }, fileBound::Settings, true});
+    c.push_back({"start-up, the designer's details", "designer_file",
+                 [] { return inDocuments("cvndes.ini"); }, [](Corvane& main) { main.LoadDesignerDetails(); },
+                 fileBound::Settings, true});
     return c;
 }
 

@@ -170,8 +170,8 @@ TEST_F(EveryWindow, EveryRefusedEntrySaysSoNamingItsInput) {
         window->show();
         QApplication::processEvents();
         const QStringList problems = coverage::boxesThatDoNotSayWhy(window.get());
-        EXPECT_TRUE(problems.isEmpty()) << entry.className << ":\n  "
-                                        << problems.join(QStringLiteral("\n  ")).toStdString();
+        EXPECT_TRUE(problems.isEmpty())
+            << entry.className << ":\n  " << problems.join(QStringLiteral("\n  ")).toStdString();
         // Hidden before it is destroyed, as closing hides a window: the box
         // that had the focus is left while the window is whole.
         window->hide();

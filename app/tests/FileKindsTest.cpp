@@ -40,17 +40,17 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace cvn;
 
 namespace {
 
 using cvn::test::caught;
+using cvn::test::EnglishTexts;
 using cvn::test::Outcome;
 using cvn::test::writeLines;
-using cvn::test::EnglishTexts;
 
 struct FileKindRow {
     VersionedFile kind;
@@ -129,7 +129,8 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                         const SettingsFileResult r = readBoreholeSettingsFile(p, d, false, QString());
                         return Outcome{r.ok, r.message};
                     }});
-    rows.push_back({VersionedFile::HorizontalDesign, "Trench.cvn", data, hz::kHorizontalDesignFileVersion, "9.2",
+    rows.push_back({VersionedFile::HorizontalDesign, "Trench.cvn", data, hz::kHorizontalDesignFileVersion,
+                    "9.2",
                     [docs] {
                         hz::HorizontalDesign d;
                         hz::InitializeDesign(d, docs);
@@ -155,7 +156,8 @@ std::vector<FileKindRow> fileKinds(const QString& docs) {
                         const SettingsFileResult r = hz::readHorizontalSettingsFile(p, d, false, QString());
                         return Outcome{r.ok, r.message};
                     }});
-    rows.push_back({VersionedFile::SurfaceWaterDesign, "Pond.cvn", data, kSurfaceWaterDesignFileVersion, "9.2",
+    rows.push_back({VersionedFile::SurfaceWaterDesign, "Pond.cvn", data, kSurfaceWaterDesignFileVersion,
+                    "9.2",
                     [docs] {
                         SurfaceWaterDesign d;
                         initializeDesign(d, docs);
@@ -580,8 +582,10 @@ const QRegularExpression& namesLine(qsizetype line) {
 // Kinds whose reader has no writer beside it to read back through, and why.
 const std::map<VersionedFile, const char*> kWithoutRewriter = {
     {VersionedFile::DesignerDetails, "text lines only: the designer's name, company, address and contact"},
-    {VersionedFile::GridFile, "written by the Grid Builder from its points: its own tests read every line back"},
-    {VersionedFile::PumpSeries, "read and written line by line by the catalogue's own field walk (forEachPumpNumber)"},
+    {VersionedFile::GridFile,
+     "written by the Grid Builder from its points: its own tests read every line back"},
+    {VersionedFile::PumpSeries,
+     "read and written line by line by the catalogue's own field walk (forEachPumpNumber)"},
 };
 
 } // namespace
@@ -599,7 +603,8 @@ TEST(FileKinds, AnEmptyOrWordyLineIsRefusedNamingItOrKeptAsText) {
         SCOPED_TRACE(row.fileName.toStdString());
         const auto rewrite = again.find(row.kind);
         if (rewrite == again.end()) {
-            EXPECT_TRUE(kWithoutRewriter.count(row.kind)) << "no reader and writer pair to read this kind back";
+            EXPECT_TRUE(kWithoutRewriter.count(row.kind))
+                << "no reader and writer pair to read this kind back";
             continue;
         }
         const QStringList lines = row.lines();
@@ -617,7 +622,8 @@ TEST(FileKinds, AnEmptyOrWordyLineIsRefusedNamingItOrKeptAsText) {
                 edited[i] = entry;
                 writeLines(path, edited);
                 const Outcome o = row.read(path);
-                const QString where = QStringLiteral("line %1 \"%2\" (was \"%3\"): ").arg(i + 1).arg(entry, lines[i]);
+                const QString where =
+                    QStringLiteral("line %1 \"%2\" (was \"%3\"): ").arg(i + 1).arg(entry, lines[i]);
                 if (!o.ok) {
                     // Named as "line 12:" or "(file, line 12)".
                     if (!namesLine(i + 1).match(o.message).hasMatch())

@@ -95,7 +95,8 @@ TEST_F(Frame, AFileThatIsNoDesignFileIsSaidSoAndOpensNothing) {
         w->LoadDesignerFile(path);
         ASSERT_EQ(messages.size(), 1) << c.name;
         // Named with the line it reads wrong on.
-        EXPECT_TRUE(messages[0].startsWith(QStringLiteral("The file \"%1\" was not opened: line ").arg(c.name)))
+        EXPECT_TRUE(
+            messages[0].startsWith(QStringLiteral("The file \"%1\" was not opened: line ").arg(c.name)))
             << messages[0].toStdString();
         EXPECT_EQ(w->registry().windowCounter, 0) << c.name;
         EXPECT_FALSE(w->registry().openCall);

@@ -138,8 +138,10 @@ QHash<int, QString> readTable(const QString& hex) {
         const int tab = line.indexOf(u'\t');
         if (tab < 0) continue;
         QString text = line.mid(tab + 1);
-        text.replace(QLatin1String("\\n"), QLatin1String("\n")).replace(QLatin1String("\\t"), QLatin1String("\t"));
-        text.replace(QLatin1String("\\r"), QLatin1String("\r")).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        text.replace(QLatin1String("\\n"), QLatin1String("\n"))
+            .replace(QLatin1String("\\t"), QLatin1String("\t"));
+        text.replace(QLatin1String("\\r"), QLatin1String("\r"))
+            .replace(QLatin1String("\\\\"), QLatin1String("\\"));
         table.insert(line.left(tab).toInt(), text);
     }
     return table;
@@ -148,7 +150,8 @@ QHash<int, QString> readTable(const QString& hex) {
 QString normalized(QString t) {
     t.remove(u'&');
     t = t.simplified();
-    while (t.endsWith(u':') || t.endsWith(u'.') || t.endsWith(u'*')) t.chop(1);
+    while (t.endsWith(u':') || t.endsWith(u'.') || t.endsWith(u'*'))
+        t.chop(1);
     if (t.startsWith(u'*')) t.remove(0, 1);
     return t.trimmed();
 }
@@ -160,7 +163,8 @@ QSet<QString> untranslatedEnglish(int lcid) {
     const QHash<int, QString> english = readTable(QStringLiteral("409"));
     const QHash<int, QString> local = readTable(hex);
     QSet<QString> localTexts;
-    for (const QString& t : local) localTexts.insert(normalized(t));
+    for (const QString& t : local)
+        localTexts.insert(normalized(t));
     QSet<QString> leaks;
     for (auto it = english.begin(); it != english.end(); ++it) {
         const QString e = normalized(it.value());
@@ -361,7 +365,8 @@ QStringList englishCaptions(QWidget* window, const QSet<QString>& leaks) {
         if (!c->isVisibleTo(window)) continue;
         check(c->objectName(), captionOf(c));
         if (auto* tabs = qobject_cast<QTabWidget*>(c))
-            for (int i = 0; i < tabs->count(); ++i) check(tabs->objectName(), tabs->tabText(i));
+            for (int i = 0; i < tabs->count(); ++i)
+                check(tabs->objectName(), tabs->tabText(i));
     }
     return found;
 }
@@ -562,7 +567,8 @@ TEST_F(WmFrame, TheFirstClickOnAnInactiveWindowsButtonPressesIt) {
         ASSERT_EQ(name(active()), name(zones));
         QAbstractButton* calculate = nullptr;
         for (auto* b : borehole->widget()->findChildren<QAbstractButton*>())
-            if (b->objectName().startsWith(QLatin1String("CACalculateCommand")) && b->isVisible()) calculate = b;
+            if (b->objectName().startsWith(QLatin1String("CACalculateCommand")) && b->isVisible())
+                calculate = b;
         ASSERT_TRUE(calculate);
         int clicks = 0;
         const auto c = QObject::connect(calculate, &QAbstractButton::clicked, [&clicks] { ++clicks; });
@@ -959,7 +965,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, WindowMenu,
 
 TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
     if (HasFatalFailure() || IsSkipped()) return;
-    const QSet<QString> leaks = GetParam().lcid == 1033 ? QSet<QString>() : untranslatedEnglish(GetParam().lcid);
+    const QSet<QString> leaks =
+        GetParam().lcid == 1033 ? QSet<QString>() : untranslatedEnglish(GetParam().lcid);
     const QRect screen = availableScreenArea(*w);
     EXPECT_TRUE(screen.contains(w->frameGeometry())) << "main window";
     QStringList faults;
@@ -1019,7 +1026,8 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
             }
             QAbstractButton* graph = nullptr;
             for (QAbstractButton* b : sub->widget()->findChildren<QAbstractButton*>())
-                if (b->objectName().startsWith(QLatin1String("loadsGraphCommand")) && b->isEnabled()) graph = b;
+                if (b->objectName().startsWith(QLatin1String("loadsGraphCommand")) && b->isEnabled())
+                    graph = b;
             const auto open = w->mdiArea()->subWindowList();
             if (graph) graph->click();
             // The chart's window open and in front.
@@ -1069,7 +1077,8 @@ TEST_P(EveryWindow, OpensInsideTheScreenWithItsCaptionsWholeAndInItsLanguage) {
                 // The link lights' pace is not what the walk looks at.
                 bh->setMapLightPauses(0, 0);
                 bh->GMapButton_Click();
-                (void)QTest::qWaitFor([&] { return bh->gMapWindow() && bh->gMapWindow()->isVisible(); }, 3000);
+                (void)QTest::qWaitFor([&] { return bh->gMapWindow() && bh->gMapWindow()->isVisible(); },
+                                      3000);
                 if (frmEcGraph3DForm* map = bh->gMapWindow()) {
                     // Shown, framed and placed by the window manager (its
                     // OpenGL set-up can take seconds on a busy machine);

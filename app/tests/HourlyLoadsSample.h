@@ -11,7 +11,8 @@ namespace cvn::app::test {
 // The text of an hourly loads file (kBtu/h): cooling from May to September
 // with a peak hour in July, heating from November to March.
 inline QByteArray hourlyLoadsSample() {
-    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"), QStringLiteral("h4")};
+    QStringList lines{QStringLiteral("loads"), QStringLiteral("h2"), QStringLiteral("h3"),
+                      QStringLiteral("h4")};
     for (int h = 0; h < 8760; ++h) {
         const int day = h / 24;
         const double cooling = day > 120 && day < 270 ? (h == 4500 ? 120.0 : 60.0) : 5.0;

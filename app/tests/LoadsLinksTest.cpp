@@ -1554,10 +1554,11 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(whole.left(whole.size() / 2));
         }
-        const QString told = QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
-                                            "were read or saved here. Save the loads the program holds into it? "
-                                            "(No leaves the file as it is now.)")
-                                 .arg(QDir::toNativeSeparators(zon));
+        const QString told =
+            QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
+                           "were read or saved here. Save the loads the program holds into it? "
+                           "(No leaves the file as it is now.)")
+                .arg(QDir::toNativeSeparators(zon));
         questions.clear();
         answers = {answer};
         saveDesignAs(design, docs + "/" + name + ".cvn");

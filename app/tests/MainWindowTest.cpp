@@ -1,9 +1,9 @@
 #include "app/core/DesktopOpener.h"
 #include "app/ui/ActiveWindowCommands.h"
 #include "app/ui/Corvane.h"
-#include "common/ui/AccessKeys.h"
 #include "app/ui/frmBrowser.h"
 #include "common/core/VbError.h"
+#include "common/ui/AccessKeys.h"
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"
@@ -13,13 +13,13 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QTest>
-#include <functional>
-#include <QSet>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace cvn;
@@ -79,7 +79,8 @@ TEST(MenusTest, EveryItemIsFoundByItsNameAsTheWindowHoldsIt) {
         for (QAction* a : menu->actions())
             if (!a->objectName().isEmpty() && !a->objectName().startsWith(QLatin1String("tbrMain_"))) {
                 ++items;
-                EXPECT_EQ(s.w.menuItem(a->objectName()), searched(a->objectName())) << a->objectName().toStdString();
+                EXPECT_EQ(s.w.menuItem(a->objectName()), searched(a->objectName()))
+                    << a->objectName().toStdString();
             }
     EXPECT_GT(items, 100);
     QAction* save = s.item("mnuFileSave");
@@ -203,29 +204,30 @@ TEST(MenusTest, EveryMenuAndItemHasItsOwnAccessKeyInEveryLanguage) {
         // Japanese, Chinese and Korean captions carry their key in parentheses.
         const bool eastAsian = lcid == 1041 || lcid == 2052 || lcid == 1042;
         // Level by level: every caption has a key, and no two share one.
-        std::function<void(const QList<QAction*>&, const QString&)> level = [&](const QList<QAction*>& actions,
-                                                                            const QString& where) {
-            QSet<int> keys;
-            for (QAction* a : actions) {
-                // A note never chosen (no window open) takes no key.
-                if (a->isSeparator() || a->text().isEmpty() || a->property("cvnNoAccessKey").toBool())
-                    continue;
-                const QKeySequence key = QKeySequence::mnemonic(a->text());
-                EXPECT_FALSE(key.isEmpty()) << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
-                // Latin-script languages mark a letter of the caption itself
-                // ("E&xit", "Save &As..."), never a key in parentheses.
-                if (!eastAsian) {
-                    EXPECT_FALSE(a->text().contains(QLatin1String("(&")))
+        std::function<void(const QList<QAction*>&, const QString&)> level =
+            [&](const QList<QAction*>& actions, const QString& where) {
+                QSet<int> keys;
+                for (QAction* a : actions) {
+                    // A note never chosen (no window open) takes no key.
+                    if (a->isSeparator() || a->text().isEmpty() || a->property("cvnNoAccessKey").toBool())
+                        continue;
+                    const QKeySequence key = QKeySequence::mnemonic(a->text());
+                    EXPECT_FALSE(key.isEmpty())
                         << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                    // Latin-script languages mark a letter of the caption itself
+                    // ("E&xit", "Save &As..."), never a key in parentheses.
+                    if (!eastAsian) {
+                        EXPECT_FALSE(a->text().contains(QLatin1String("(&")))
+                            << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                    }
+                    if (!key.isEmpty()) {
+                        EXPECT_FALSE(keys.contains(key[0].toCombined()))
+                            << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
+                        keys.insert(key[0].toCombined());
+                    }
+                    if (a->menu()) level(a->menu()->actions(), a->text());
                 }
-                if (!key.isEmpty()) {
-                    EXPECT_FALSE(keys.contains(key[0].toCombined()))
-                        << lcid << " " << where.toStdString() << " > " << a->text().toStdString();
-                    keys.insert(key[0].toCombined());
-                }
-                if (a->menu()) level(a->menu()->actions(), a->text());
-            }
-        };
+            };
         level(s.w.menuBar()->actions(), QStringLiteral("menu bar"));
         // Alt+F opens the File menu in English, Japanese, Chinese and
         // Korean; Spanish takes the first letter of its own caption
@@ -241,7 +243,8 @@ TEST(MenusTest, WithoutALibraryEveryLibraryCaptionSaysSo) {
     EXPECT_EQ(s.w.windowTitle(), "Error : No Local Data");
     EXPECT_EQ(withoutAccessKey(s.item("NewBorehole")->text()), "Error : No Local Data");
     EXPECT_EQ(s.w.toolbarButton(2)->toolTip(), "Error : No Local Data");
-    EXPECT_EQ(withoutAccessKey(s.item("mnuACenglishUnits")->text()), "Error : No Local Data Error : No Local Data");
+    EXPECT_EQ(withoutAccessKey(s.item("mnuACenglishUnits")->text()),
+              "Error : No Local Data Error : No Local Data");
 }
 
 TEST(MenusTest, EveryItemRoutesToItsCommand) {

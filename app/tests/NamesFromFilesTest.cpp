@@ -38,8 +38,8 @@ using namespace cvn;
 namespace {
 
 using cvn::test::caught;
-using cvn::test::Outcome;
 using cvn::test::EnglishTexts;
+using cvn::test::Outcome;
 
 const QString kMarker = QStringLiteral("marker");
 
@@ -64,14 +64,14 @@ std::shared_ptr<Zone> zoneWithPump() {
 
 std::vector<NameFieldRow> nameFields(const QString& docs) {
     std::vector<NameFieldRow> rows;
-    rows.push_back({"zone file: hourly data file", "House.zon", NameText::HourlyDataFile,
-                    NameScope::BelowFolder,
-                    [] { return zoneFileLines({zoneWithPump()}, ZoneFileConditions{}, false, kMarker + ".csv"); },
-                    kMarker + ".csv",
-                    [](const QString& p) {
-                        return caught([&] { (void)readZoneFile(p, QStringLiteral("Zone"), QString()); });
-                    },
-                    [](const QString&) { return hourlyDataFolder(); }, QString()});
+    rows.push_back(
+        {"zone file: hourly data file", "House.zon", NameText::HourlyDataFile, NameScope::BelowFolder,
+         [] { return zoneFileLines({zoneWithPump()}, ZoneFileConditions{}, false, kMarker + ".csv"); },
+         kMarker + ".csv",
+         [](const QString& p) {
+             return caught([&] { (void)readZoneFile(p, QStringLiteral("Zone"), QString()); });
+         },
+         [](const QString&) { return hourlyDataFolder(); }, QString()});
     // The borehole design: each name field holds a marker of its own.
     const auto borehole = [docs] {
         BoreholeDesign d;

@@ -193,11 +193,13 @@ TEST_F(PipingInMainWindow, TheBuilderExportOfASystemTooLargeForADesignIsRefusedN
     messages.clear();
     builder->btnExport_Click();
     const QString all = messages.join(QStringLiteral("\n"));
-    EXPECT_TRUE(all.contains(QStringLiteral("its 16400 circuits make 32802 piping units"))) << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("its 16400 circuits make 32802 piping units")))
+        << all.toStdString();
     EXPECT_TRUE(all.contains(QStringLiteral("at most 32767 (0 are there already)"))) << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("Overflow"))) << all.toStdString();
     for (const QString& message : messages)
-        EXPECT_FALSE(QRegularExpression(QStringLiteral(" - \\d+$")).match(message).hasMatch()) << message.toStdString();
+        EXPECT_FALSE(QRegularExpression(QStringLiteral(" - \\d+$")).match(message).hasMatch())
+            << message.toStdString();
     if (auto* p = dynamic_cast<frmPiping*>(w->ActiveForm())) {
         EXPECT_EQ(p->design.network.pipingUnitCount(), 0);
     }

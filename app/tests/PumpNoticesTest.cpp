@@ -53,7 +53,7 @@ const QString kQuantities[] = {QStringLiteral("source entering water temperature
                                QStringLiteral("load-side flow")};
 
 struct PumpNotices : DesignWindows {
-    bool refusedRun = false; // the last run was refused, naming why
+    bool refusedRun = false;      // the last run was refused, naming why
     double foundCoolingInlet = 0; // °F, NaN when the design shows none
     // The model (NV-024 unless named) x units chosen in a loads window's selection panel.
     void choosePump(QWidget* loads, const QString& model = QStringLiteral("NV-024"), int units = kUnits) {
@@ -546,8 +546,8 @@ TEST_F(PumpNotices, TheMonthlyGraphAndCompareModeResultsTellEachCauseOnce) {
 // A shipped series whose data the reader refuses (NV-024's first rated
 // heating capacity made negative) is told once, where the window or the user
 // first chooses it, naming the file and the line broken: entering loads,
-// choosing again and linking a design to it say nothing more of it. The Average Block's Monthly run, which cannot evaluate the
-// units chosen without their data, names them.
+// choosing again and linking a design to it say nothing more of it. The Average Block's Monthly run, which
+// cannot evaluate the units chosen without their data, names them.
 struct RefusedSeries : PumpNotices, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(RefusedSeries, IsToldOnceWhereAHeatPumpIsChosen) {
@@ -615,8 +615,8 @@ INSTANTIATE_TEST_SUITE_P(LoadsWindows, RefusedSeries, ::testing::Values("mnuAvgB
 // carries its own 56.1 kBtu/h of the 100 kBtu/h cooling peak, at 4 x 56.1 /
 // 12 = 18.7 gpm, beyond the rated 11.25 to 15 gpm, which the choice told.
 // The focus passing through each box of the window tells nothing; a loop
-// flow typed anew, 5 gpm/ton (23.4 gpm), is a new cause, told once. (The Zone Manager's Update chooses the unit count again, two
-// units here, which it says.)
+// flow typed anew, 5 gpm/ton (23.4 gpm), is a new cause, told once. (The Zone Manager's Update chooses the
+// unit count again, two units here, which it says.)
 TEST_F(PumpNotices, FocusPassingThroughTheLoadsWindowTellsNothing) {
     QWidget* loads = blockWithLoads();
     type(loads, "FLFlowRateText", QStringLiteral("4"));
@@ -693,7 +693,6 @@ TEST_F(PumpNotices, TheProjectReportPrintsThePumpCopHeldToTheRatings) {
     closeAll();
 }
 
-
 // The focus walked as a user walks it through both loads windows, with the
 // window's pump beyond its ratings (one NV-060 at 4 gpm/ton takes 18.7 gpm,
 // above the rated 11.25 to 15): Tab from box to box through every box of
@@ -706,7 +705,8 @@ struct FocusWalk : PumpNotices {
     static QList<QLineEdit*> boxes(QWidget* window) {
         QList<QLineEdit*> out;
         for (QLineEdit* e : window->findChildren<QLineEdit*>())
-            if (numericBoxOf(e) && e->isVisibleTo(window) && e->isEnabled() && e->focusPolicy() & Qt::TabFocus)
+            if (numericBoxOf(e) && e->isVisibleTo(window) && e->isEnabled() &&
+                e->focusPolicy() & Qt::TabFocus)
                 out << e;
         return out;
     }

@@ -40,7 +40,8 @@ bool offered(QWidget* c, QWidget* window) {
 }
 
 void clickOption(QWidget* window, const QString& name) {
-    if (auto* b = window->findChild<QAbstractButton*>(name); offered(b, window) && !b->isChecked()) b->click();
+    if (auto* b = window->findChild<QAbstractButton*>(name); offered(b, window) && !b->isChecked())
+        b->click();
     QApplication::processEvents();
 }
 
@@ -89,7 +90,8 @@ template <class Design> struct Choice {
 };
 
 // Every combination of the choices' values.
-template <class Design> std::vector<std::vector<int>> combinations(const std::vector<Choice<Design>>& choices) {
+template <class Design>
+std::vector<std::vector<int>> combinations(const std::vector<Choice<Design>>& choices) {
     std::vector<std::vector<int>> out{{}};
     for (const Choice<Design>& c : choices) {
         std::vector<std::vector<int>> next;
@@ -152,7 +154,8 @@ struct ReaderChoices : DesignWindows {
     // refuses as the window makes it or not. `open(combo)` opens a new
     // window for a combination (a choice may be the menu item itself).
     template <class Design>
-    QStringList cross(const std::vector<Choice<Design>>& choices, const std::function<QWidget*(const std::vector<int>&)>& open,
+    QStringList cross(const std::vector<Choice<Design>>& choices,
+                      const std::function<QWidget*(const std::vector<int>&)>& open,
                       const std::function<Design&(QWidget*)>& design,
                       const std::function<QStringList(const Design&)>& lines,
                       const std::function<DesignFileResult(const QStringList&, Design&)>& read, int& made,
@@ -196,7 +199,8 @@ struct ReaderChoices : DesignWindows {
             const QString what = QString::fromStdString(describe(names, combo));
             if (windowMakes && !r.ok)
                 faults << what + QStringLiteral(": the window makes it, the reader refuses it: ") + r.message;
-            if (!windowMakes && r.ok) faults << what + QStringLiteral(": the window cannot make it, the reader takes it");
+            if (!windowMakes && r.ok)
+                faults << what + QStringLiteral(": the window cannot make it, the reader takes it");
             if (!r.ok && !r.message.contains(QStringLiteral("choices.cvn")))
                 faults << what + QStringLiteral(": refused without naming the file: ") + r.message;
         }
@@ -213,15 +217,17 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
                           listValues(x, QStringLiteral("PICoaxialSourceCombo"), 0),
                           listValues(x, QStringLiteral("CATimeModeCbox_1"), 0)};
     });
-    const Choice<BD> bore{"bore", bores,
-                          [](QWidget* x, int v) { clickOption(x, QStringLiteral("PIConfigurationOption_%1").arg(v)); },
-                          [](const BD& d) { return int(d.configuration); },
-                          [](BD& d, int v) { d.configuration = int16_t(v); }};
+    const Choice<BD> bore{
+        "bore", bores,
+        [](QWidget* x, int v) { clickOption(x, QStringLiteral("PIConfigurationOption_%1").arg(v)); },
+        [](const BD& d) { return int(d.configuration); }, [](BD& d, int v) { d.configuration = int16_t(v); }};
     auto open = [&](const std::vector<int>&) {
         trigger("NewBorehole");
         return w->ActiveForm();
     };
-    auto design = [](QWidget* x) -> BD& { return const_cast<BD&>(dynamic_cast<frmBHDesign&>(*x).designValues()); };
+    auto design = [](QWidget* x) -> BD& {
+        return const_cast<BD&>(dynamic_cast<frmBHDesign&>(*x).designValues());
+    };
     auto lines = [](const BD& d) { return boreholeDesignFileLines(d); };
     auto read = [](const QStringList& l, BD& d) {
         return readBoreholeDesignLines(l, d, documentsFolder(), QStringLiteral("choices.cvn"));
@@ -229,17 +235,17 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
     // A check box of the window, reached with the coaxial bore and a source
     // of its own, which show the coaxial pane's (the bore chosen after it
     // may be another).
-    auto check = [&](const char* name, const char* box, int BD::* field) {
-        return std::vector<Choice<BD>>{
-            bore,
-            {name,
-             {0, 1, 2},
-             [box](QWidget* x, int v) {
-                 clickOption(x, QStringLiteral("PIConfigurationOption_3"));
-                 pick(x, QStringLiteral("PICoaxialSourceCombo"), 1, false);
-                 tick(x, QString::fromLatin1(box), v != 0);
-             },
-             [field](const BD& d) { return d.*field; }, [field](BD& d, int v) { d.*field = v; }}};
+    auto check = [&](const char* name, const char* box, int BD::*field) {
+        return std::vector<Choice<BD>>{bore,
+                                       {name,
+                                        {0, 1, 2},
+                                        [box](QWidget* x, int v) {
+                                            clickOption(x, QStringLiteral("PIConfigurationOption_3"));
+                                            pick(x, QStringLiteral("PICoaxialSourceCombo"), 1, false);
+                                            tick(x, QString::fromLatin1(box), v != 0);
+                                        },
+                                        [field](const BD& d) { return d.*field; },
+                                        [field](BD& d, int v) { d.*field = v; }}};
     };
     struct Crossing {
         const char* what;
@@ -257,26 +263,33 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
                clickOption(x, QStringLiteral("PIConfigurationOption_3"));
                pick(x, QStringLiteral("PICoaxialSourceCombo"), v, false);
            },
-           [](const BD& d) { return int(d.coaxialSourceMode); }, [](BD& d, int v) { d.coaxialSourceMode = v; }},
+           [](const BD& d) { return int(d.coaxialSourceMode); },
+           [](BD& d, int v) { d.coaxialSourceMode = v; }},
           {"method", methods, [](QWidget* x, int v) { pick(x, QStringLiteral("CATimeModeCbox_1"), v, true); },
-           [](const BD& d) { return int(d.timeModeValue); }, [](BD& d, int v) { d.timeModeValue = int16_t(v); }},
+           [](const BD& d) { return int(d.timeModeValue); },
+           [](BD& d, int v) { d.timeModeValue = int16_t(v); }},
           {"fixed length",
            {0, 1},
            [](QWidget* x, int v) { tick(x, QStringLiteral("PAFixedLengthModeCheck"), v != 0); },
-           [](const BD& d) { return d.fixedLengthMode ? 1 : 0; }, [](BD& d, int v) { d.fixedLengthMode = v != 0; }}},
+           [](const BD& d) { return d.fixedLengthMode ? 1 : 0; },
+           [](BD& d, int v) { d.fixedLengthMode = v != 0; }}},
          5},
         {"the hybrid system and the split of its loads",
          {{"hybrid",
            {0, 1, 2},
            [this](QWidget* x, int v) { makeHybrid(x, v); },
-           [](const BD& d) { return d.cbHybridOn; }, [](BD& d, int v) { d.cbHybridOn = v; }},
+           [](const BD& d) { return d.cbHybridOn; },
+           [](BD& d, int v) { d.cbHybridOn = v; }},
           {"split by",
            {0, 1, 2, 3},
            [this](QWidget* x, int v) { makeSplit(x, v); },
-           [](const BD& d) { return int(d.loadsSplit.by); }, [](BD& d, int v) { d.loadsSplit.by = LoadsSplitBy(v); }}},
+           [](const BD& d) { return int(d.loadsSplit.by); },
+           [](BD& d, int v) { d.loadsSplit.by = LoadsSplitBy(v); }}},
          // Off without a split, on and off after either loads window's.
-         5, onWithoutASplit},
-        {"the layer calculator", check("layer calculator", "chkUseLayerCalculator", &BD::chkUseLayerCalculator), 2},
+         5,
+         onWithoutASplit},
+        {"the layer calculator",
+         check("layer calculator", "chkUseLayerCalculator", &BD::chkUseLayerCalculator), 2},
         {"automatic fluid entry", check("automatic entry", "FLAutoEntryCheck", &BD::FLAutoEntryCheck), 2},
         {"the flow adjusted", check("adjust flow", "chkAutoAdjustFlow", &BD::chkAutoAdjustFlow), 2},
         {"the coaxial input file", check("input file", "chkQNRTxt", &BD::quendraWriteInput), 2},
@@ -289,12 +302,14 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
                pick(x, QStringLiteral("PICoaxialSourceCombo"), 1, false);
                if (v == 0 || v == 1) clickOption(x, QStringLiteral("optQuendraCalculateBTR_%1").arg(1 - v));
            },
-           [](const BD& d) { return d.quendraCalculateBTR; }, [](BD& d, int v) { d.quendraCalculateBTR = v; }}},
+           [](const BD& d) { return d.quendraCalculateBTR; },
+           [](BD& d, int v) { d.quendraCalculateBTR = v; }}},
          2},
     };
     for (const Crossing& c : crossings) {
         int made = 0;
-        const QStringList faults = cross<BD>(c.choices, open, design, lines, read, made, c.heldFromAnOlderFile);
+        const QStringList faults =
+            cross<BD>(c.choices, open, design, lines, read, made, c.heldFromAnOlderFile);
         size_t all = 1;
         for (const auto& choice : c.choices)
             all *= choice.values.size();
@@ -306,10 +321,12 @@ TEST_F(ReaderChoices, TheBoreholeReaderTakesTheChoicesItsWindowMakes) {
 
 TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
     using HD = hz::HorizontalDesign;
-    const std::vector<int> arrangements =
-        fromNewWindow("NewHorizontal", [](QWidget* x) { return optionValues(x, QStringLiteral("PAConfigurationOption")); });
+    const std::vector<int> arrangements = fromNewWindow(
+        "NewHorizontal", [](QWidget* x) { return optionValues(x, QStringLiteral("PAConfigurationOption")); });
     // Made by the menu item that opens the window.
-    const Choice<HD> slab{"energy slab", {0, 1}, [](QWidget*, int) {},
+    const Choice<HD> slab{"energy slab",
+                          {0, 1},
+                          [](QWidget*, int) {},
                           [](const HD& d) { return d.energySlabModeOn ? 1 : 0; },
                           [](HD& d, int v) { d.energySlabModeOn = v != 0; }};
     const Choice<HD> arrangement{
@@ -338,13 +355,15 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
     };
     const std::vector<Crossing> crossings = {
         {"the energy slab, the arrangement and the fixed area",
-         {slab, arrangement,
+         {slab,
+          arrangement,
           {"fixed area",
            {0, 1},
            [](QWidget* x, int v) { tick(x, QStringLiteral("PAFixedLengthModeCheck"), v != 0); },
            [](const HD& d) { return d.fixedLengthModeOn ? 1 : 0; },
            [](HD& d, int v) { d.fixedLengthModeOn = v != 0; }}},
-         open, 5},
+         open,
+         5},
         // Pipes per trench as typed in its box: the count the box keeps (an
         // energy slab lays its pipe lines, which its run takes as its count).
         {"the arrangement and the pipes per trench",
@@ -355,29 +374,39 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
                if (offered(x->findChild<QWidget*>(QStringLiteral("PAPipeNumberText")), x))
                    type(x, "PAPipeNumberText", QString::number(v));
            },
-           [](const HD& d) { return d.pipeNumber; }, [](HD& d, int v) { d.pipeNumber = v; }}},
-         openPlain, 8},
+           [](const HD& d) { return d.pipeNumber; },
+           [](HD& d, int v) { d.pipeNumber = v; }}},
+         openPlain,
+         8},
         {"the energy slab, the arrangement and the Offset",
-         {slab, arrangement,
+         {slab,
+          arrangement,
           {"Offset",
            {0, 1},
            [](QWidget* x, int v) { tick(x, QStringLiteral("PAOffsetCheck"), v != 0); },
-           [](const HD& d) { return d.offsetOn; }, [](HD& d, int v) { d.offsetOn = v; }}},
-         open, 5},
+           [](const HD& d) { return d.offsetOn; },
+           [](HD& d, int v) { d.offsetOn = v; }}},
+         open,
+         5},
         {"the hybrid system and the split of its loads",
          {{"hybrid",
            {0, 1},
            [this](QWidget* x, int v) { makeHybrid(x, v); },
-           [](const HD& d) { return d.hybridOn ? 1 : 0; }, [](HD& d, int v) { d.hybridOn = v != 0; }},
+           [](const HD& d) { return d.hybridOn ? 1 : 0; },
+           [](HD& d, int v) { d.hybridOn = v != 0; }},
           {"split by",
            {0, 1, 2, 3},
            [this](QWidget* x, int v) { makeSplit(x, v); },
-           [](const HD& d) { return int(d.loadsSplit.by); }, [](HD& d, int v) { d.loadsSplit.by = LoadsSplitBy(v); }}},
-         openPlain, 5, onWithoutASplit},
+           [](const HD& d) { return int(d.loadsSplit.by); },
+           [](HD& d, int v) { d.loadsSplit.by = LoadsSplitBy(v); }}},
+         openPlain,
+         5,
+         onWithoutASplit},
     };
     for (const Crossing& c : crossings) {
         int made = 0;
-        const QStringList faults = cross<HD>(c.choices, c.open, design, lines, read, made, c.heldFromAnOlderFile);
+        const QStringList faults =
+            cross<HD>(c.choices, c.open, design, lines, read, made, c.heldFromAnOlderFile);
         size_t all = 1;
         for (const auto& choice : c.choices)
             all *= choice.values.size();
@@ -400,11 +429,15 @@ TEST_F(ReaderChoices, TheSurfaceWaterReaderTakesTheChoicesItsWindowMakes) {
          [](QWidget* x, int v) {
              if (v < 2) clickOption(x, QStringLiteral("%1_1").arg(v ? "PISlinkyOption" : "PICoilOption"));
          },
-         [](const SD& d) { return int(d.loopStyle); }, [](SD& d, int v) { d.loopStyle = int16_t(v); }},
-        {"loop pipe", pipes, [](QWidget* x, int v) { pick(x, QStringLiteral("PILoopPipeSizeCombo"), v - 3, true); },
+         [](const SD& d) { return int(d.loopStyle); },
+         [](SD& d, int v) { d.loopStyle = int16_t(v); }},
+        {"loop pipe", pipes,
+         [](QWidget* x, int v) { pick(x, QStringLiteral("PILoopPipeSizeCombo"), v - 3, true); },
          [](const SD& d) { return int(d.loopPipeSize); }, [](SD& d, int v) { d.loopPipeSize = int16_t(v); }},
-        {"water type", types, [](QWidget* x, int v) { pick(x, QStringLiteral("WASurfaceWaterTypeCombo"), v, true); },
-         [](const SD& d) { return int(d.surfaceWaterType); }, [](SD& d, int v) { d.surfaceWaterType = int16_t(v); }},
+        {"water type", types,
+         [](QWidget* x, int v) { pick(x, QStringLiteral("WASurfaceWaterTypeCombo"), v, true); },
+         [](const SD& d) { return int(d.surfaceWaterType); },
+         [](SD& d, int v) { d.surfaceWaterType = int16_t(v); }},
     };
     int made = 0;
     const QStringList faults = cross<SD>(

@@ -121,9 +121,10 @@ TEST(ShippedDataTest, AFileThatCannotBeCopiedLeavesNothingAndIsNamed) {
     EXPECT_TRUE(failed.first.startsWith(start)) << failed.first.toStdString();
     EXPECT_GT(failed.first.size(), start.size()) << "a reason follows";
     // Said at start-up with the folder and the count.
-    EXPECT_EQ(seedFailureText(appdata.path(), failed).toStdString(),
-              QStringLiteral("1 of the files shipped with the program could not be put in the application-data "
-                             "folder \"%1\", and the windows that need them will say so: %2")
-                  .arg(QDir::toNativeSeparators(appdata.path()), failed.first)
-                  .toStdString());
+    EXPECT_EQ(
+        seedFailureText(appdata.path(), failed).toStdString(),
+        QStringLiteral("1 of the files shipped with the program could not be put in the application-data "
+                       "folder \"%1\", and the windows that need them will say so: %2")
+            .arg(QDir::toNativeSeparators(appdata.path()), failed.first)
+            .toStdString());
 }

@@ -32,7 +32,9 @@ QString textOf(QWidget* window, const QString& name) {
     return {};
 }
 
-const BoreholeDesign& boreholeOf(QWidget* x) { return dynamic_cast<frmBHDesign&>(*x).designValues(); }
+const BoreholeDesign& boreholeOf(QWidget* x) {
+    return dynamic_cast<frmBHDesign&>(*x).designValues();
+}
 
 } // namespace
 
@@ -124,7 +126,8 @@ TEST_F(DesignWindows, SurfaceWaterCircuitsLoweredByARunAreSaidAndShown) {
         EXPECT_EQ(textOf(design, QStringLiteral("PIParallelLoopsText_0")), QString::number(most));
         const QString said = messages.filter(surfaceWaterRule(SwInput::ParallelCircuits).name).join(u'|');
         EXPECT_TRUE(said.contains(QStringLiteral(" %1 ").arg(QLatin1String(entered))) &&
-                    said.contains(QStringLiteral(" %1:").arg(most)) && said.contains(QStringLiteral("25 gpm")))
+                    said.contains(QStringLiteral(" %1:").arg(most)) &&
+                    said.contains(QStringLiteral("25 gpm")))
             << messages.join(u'|').toStdString();
     }
     (void)block;

@@ -1,7 +1,7 @@
 #include "app/core/StartupRules.h"
 #include "app/ui/Corvane.h"
-#include "common/ui/AccessKeys.h"
 #include "common/core/Resources.h"
+#include "common/ui/AccessKeys.h"
 #include "common/ui/MessageBox.h"
 
 #include "AppTestSupport.h"
@@ -237,8 +237,7 @@ TEST_F(StartupFixture, AMissingDesignFileIsReportedAndTheProgramStarts) {
     EXPECT_TRUE(rec->calls.isEmpty());
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
     // Named, without the number of a missing file (53).
-    EXPECT_EQ(cvn::msgBoxLog().first().text,
-              "The file \"" + gone + "\" was not opened: it does not exist.");
+    EXPECT_EQ(cvn::msgBoxLog().first().text, "The file \"" + gone + "\" was not opened: it does not exist.");
     EXPECT_FALSE(w.registry().openCall);
     EXPECT_FALSE(w.frmSplash_IsVisible());
 }
@@ -253,9 +252,10 @@ TEST_F(StartupFixture, AnUnknownKindOpensNothingAndReadsNoDesignerDetails) {
     EXPECT_TRUE(rec->calls.isEmpty());
     // The user is told that the file is no design file of this program.
     ASSERT_EQ(cvn::msgBoxLog().size(), 1);
-    EXPECT_EQ(cvn::msgBoxLog()[0].text.toStdString(),
-              "The file \"finance.cvn\" was not opened: line 2: this line names no kind of design of this program "
-              "(borehole, horizontal or surface water).");
+    EXPECT_EQ(
+        cvn::msgBoxLog()[0].text.toStdString(),
+        "The file \"finance.cvn\" was not opened: line 2: this line names no kind of design of this program "
+        "(borehole, horizontal or surface water).");
     EXPECT_FALSE(w.frmSplash_IsVisible());
     EXPECT_TRUE(w.registry().designerName.isEmpty());
 }

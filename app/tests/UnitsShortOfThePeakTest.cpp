@@ -323,7 +323,10 @@ TEST_F(DesignWindows, TheAverageBlockShowsEveryModelWithinItsRatings) {
                     int n = 0;
                     for (const QString& msg : messages)
                         for (const QString& line : msg.split(QLatin1Char('\n')))
-                            n += line.startsWith(QStringLiteral("Heat pump \"%1\" × %2, %3:").arg(name).arg(units).arg(mode)) &&
+                            n += line.startsWith(QStringLiteral("Heat pump \"%1\" × %2, %3:")
+                                                     .arg(name)
+                                                     .arg(units)
+                                                     .arg(mode)) &&
                                  line.contains(QStringLiteral(" below the peak load"));
                     return n;
                 }();

@@ -54,11 +54,11 @@ namespace {
 
 // A method or layout of a kind, set up on a new linked design.
 struct RoadMethod {
-    const char* kind;    // the kind's window, as DesignModule::name() gives it
+    const char* kind; // the kind's window, as DesignModule::name() gives it
     const char* what;
     const char* newItem; // the File menu item that opens it
     void (*setUp)(DesignWindows& t, QWidget* design);
-    int designs; // designs in the normal test run
+    int designs;              // designs in the normal test run
     bool hourlyLoads = false; // the block's loads a year of hours, not months
     // Boxes the random designs leave as set up (their rule's whole range
     // is walked elsewhere), each pattern with the reason.
@@ -296,7 +296,8 @@ double drawInside(const InputRule& r, std::mt19937& rng) {
     else if (pick < 0.3)
         v = r.maxExclusive ? hi - span * 1e-6 : hi;
     else if (lo >= 0 && hi > 1000 * std::max(lo, 1e-3))
-        v = std::exp(std::log(std::max(lo, hi * 1e-7)) + u(rng) * (std::log(hi) - std::log(std::max(lo, hi * 1e-7))));
+        v = std::exp(std::log(std::max(lo, hi * 1e-7)) +
+                     u(rng) * (std::log(hi) - std::log(std::max(lo, hi * 1e-7))));
     else
         v = lo + u(rng) * span;
     if (r.integer) {
@@ -312,7 +313,8 @@ QString typedText(QLineEdit* e, const InputRule& r, double held) {
     double shown = r.unit.toDisplay(held, false);
     if (NumericBox* box = numericBoxOf(e)) {
         const BoxConfig& c = box->config();
-        shown = c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(held, false) : c.unit.toDisplay(held, false);
+        shown =
+            c.shownFromHeld && c.heldFromShown ? c.shownFromHeld(held, false) : c.unit.toDisplay(held, false);
     }
     return QString::number(shown, 'g', 12);
 }
@@ -374,7 +376,8 @@ std::optional<QString> fileRefusalOf(QWidget* window) {
 // its smallest value, and the window calculated: what a run works out of
 // the inputs (a coaxial bore's resistance) is held to the same rules.
 QStringList entriesLeavingAFileUnread(QWidget* window, const std::function<void()>& calculate,
-                                      bool calculateEach, const QString& untyped = {}, int* entries = nullptr) {
+                                      bool calculateEach, const QString& untyped = {},
+                                      int* entries = nullptr) {
     QStringList faults;
     if (const std::optional<QString> why = fileRefusalOf(window))
         return {QStringLiteral("as it opens: ") + *why};
@@ -396,7 +399,8 @@ QStringList entriesLeavingAFileUnread(QWidget* window, const std::function<void(
             coverage::typeAsUser(e, text);
             calculate();
             if (const std::optional<QString> why = fileRefusalOf(window))
-                faults << e->objectName() + QStringLiteral("=") + text + QStringLiteral(", calculated: ") + *why;
+                faults << e->objectName() + QStringLiteral("=") + text + QStringLiteral(", calculated: ") +
+                              *why;
             typeBack(window, {{e->objectName(), before}});
             if (faults.size() >= 8) return faults;
         }
@@ -510,7 +514,8 @@ std::optional<double> shownNumber(const QString& text) {
 QStringList outOfBoundsShown(const std::map<QString, QString>& shown, bool hybrid,
                              const std::optional<UnitsBound>& chosen) {
     static const QRegularExpression temperature(QStringLiteral("^CAUnit(Inlet|Outlet)Label_[01]$"));
-    static const QRegularExpression length(QStringLiteral("^CA(TotalLength|BoreholeLength|LoopLength)Label_[01]$"));
+    static const QRegularExpression length(
+        QStringLiteral("^CA(TotalLength|BoreholeLength|LoopLength)Label_[01]$"));
     static const QRegularExpression efficiency(QStringLiteral("^CA(PumpCOP|SystemCOP)Label_[01]$"));
     static const QRegularExpression capacity(QStringLiteral("^CATotalCapacityLabel_[01]$"));
     constexpr double kShownRounding = 0.05;
@@ -556,8 +561,8 @@ QStringList boxesShowingOtherThanHeld(QWidget* window) {
         const qsizetype point = held.indexOf(u'.');
         const double lastDigit = point < 0 ? 1.0 : std::pow(10.0, -double(held.size() - point - 1));
         if (a && b && std::fabs(*a - *b) <= 0.5 * lastDigit + 1e-9 * std::fabs(*b)) continue;
-        out << e->objectName() + QStringLiteral(" shows \"") + e->text() + QStringLiteral("\", holds \"") + held +
-                   u'"';
+        out << e->objectName() + QStringLiteral(" shows \"") + e->text() + QStringLiteral("\", holds \"") +
+                   held + u'"';
     }
     return out;
 }
@@ -657,12 +662,15 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
             fault(QStringLiteral("after Calculate ") + d);
         if (state == ResultsState::Current) {
             const std::map<QString, QString> shown = shownTexts(design);
-            for (const QString& bad : unsoundShown(shown)) fault(QStringLiteral("shows ") + bad);
+            for (const QString& bad : unsoundShown(shown))
+                fault(QStringLiteral("shows ") + bad);
             for (const QString& bad : outOfBoundsShown(shown, m.vary != nullptr, chosenUnits))
                 fault(bad);
         } else {
-            if (refusals && refusals->size() < 3) *refusals << what + QStringLiteral(": ") + messages.join(u'|');
-            if (messages.isEmpty()) fault(QStringLiteral("Calculate ended without results and without a word"));
+            if (refusals && refusals->size() < 3)
+                *refusals << what + QStringLiteral(": ") + messages.join(u'|');
+            if (messages.isEmpty())
+                fault(QStringLiteral("Calculate ended without results and without a word"));
             else if (!namesAnInput(messages.join(u'|'), names))
                 fault(QStringLiteral("refused naming no input: ") + messages.join(u'|'));
             // A design the coaxial simulator cannot run is refused before it
@@ -705,8 +713,10 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
             return state;
         }
         if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
-        if (D(reopened)->resultsState() != state) fault(QStringLiteral("reopened with another results state"));
-        if (calculateColour(reopened) != calculateShown) fault(QStringLiteral("reopened with another stale mark"));
+        if (D(reopened)->resultsState() != state)
+            fault(QStringLiteral("reopened with another results state"));
+        if (calculateColour(reopened) != calculateShown)
+            fault(QStringLiteral("reopened with another stale mark"));
         for (const QString& d : shownDifferently(saved, shownTexts(reopened)))
             fault(d);
         for (const QString& d : boxesShowingOtherThanHeld(reopened))
@@ -721,8 +731,8 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         closeAll();
         // A new design starts from the built-in defaults, not from those the
         // road's last save left.
-        for (const QString& defaults : {kBoreholeSettingsFileName, hz::kHorizontalSettingsFileName,
-                                        kSurfaceWaterSettingsFileName})
+        for (const QString& defaults :
+             {kBoreholeSettingsFileName, hz::kHorizontalSettingsFileName, kSurfaceWaterSettingsFileName})
             QFile::remove(documentsFolder() + QLatin1Char('/') + defaults);
         QWidget* design = setUpDesign(m);
         if (!design) return {}; // not set up again: nothing to shrink on
@@ -730,7 +740,8 @@ struct WholeRoad : DesignWindows, ::testing::WithParamInterface<RoadMethod> {
         messages.clear();
         activate(design);
         for (const Entry& e : entries)
-            if (auto* box = design->findChild<QLineEdit*>(e.box); box && box->isEnabled() && !box->isReadOnly())
+            if (auto* box = design->findChild<QLineEdit*>(e.box);
+                box && box->isEnabled() && !box->isReadOnly())
                 coverage::typeAsUser(box, e.text);
         QApplication::processEvents();
         QStringList faults;
@@ -813,7 +824,8 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
             found << QStringLiteral("after typing ") + d;
 
         const QString path =
-            docs + QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
+            docs +
+            QStringLiteral("/road %1 %2 %3.cvn").arg(QLatin1String(m.kind), QLatin1String(m.what)).arg(n);
         const ResultsState state = runStep(m, design, names, path, found, &refusals, design_);
         (state == ResultsState::Current ? completed : refused) += 1;
         for (const QString& f : found)
@@ -841,14 +853,15 @@ TEST_P(WholeRoad, RandomDesignsTypedCalculatedSavedAndReopenedAreSoundAndEqual) 
         shrunk = QStringLiteral("\n  shrunk to %1 of %2 entries (%3): %4")
                      .arg(fewest.size())
                      .arg(firstFailing->first.size())
-                     .arg(typedFewest.join(u' '), left.isEmpty() ? QStringLiteral("not again on a new design")
-                                                                 : left.join(u'|'));
+                     .arg(typedFewest.join(u' '),
+                          left.isEmpty() ? QStringLiteral("not again on a new design") : left.join(u'|'));
     }
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults (" << completed << " completed, " << refused
                                   << " refused):\n  " << faults.join(QStringLiteral("\n  ")).toStdString()
                                   << shrunk.toStdString();
     // The designs are no set of refusals: most complete.
-    EXPECT_GT(completed, 0) << "the first refusals:\n  " << refusals.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_GT(completed, 0) << "the first refusals:\n  "
+                            << refusals.join(QStringLiteral("\n  ")).toStdString();
 }
 
 // What a design window would write, its reader reads back, whatever its
@@ -872,8 +885,8 @@ TEST_P(WholeRoad, EveryBoxAtTheEndsOfItsRuleLeavesAFileItsReaderReadsBack) {
     const auto calculateRound = [&] {
         if (!m.hourlyLoads) calculate(design);
     };
-    QStringList faults = entriesLeavingAFileUnread(design, calculateRound, quick,
-                                                   m.untyped ? QString::fromLatin1(m.untyped) : QString(), &entries);
+    QStringList faults = entriesLeavingAFileUnread(
+        design, calculateRound, quick, m.untyped ? QString::fromLatin1(m.untyped) : QString(), &entries);
     EXPECT_GT(entries, 100);
     const QStringList names = inputNames(design);
     QStringList found;

@@ -19,8 +19,8 @@
 #include <QWidget>
 #include <array>
 #include <functional>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace cvn::app::test {

@@ -4,12 +4,12 @@
 
 #include "DesignWindowsFixture.h"
 
+#include "MainMenuItems.h"
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMdiSubWindow>
-#include <QTemporaryDir>
 #include <QSet>
-#include "MainMenuItems.h"
+#include <QTemporaryDir>
 
 using namespace cvn;
 using namespace cvn::app::test;
@@ -44,7 +44,8 @@ TEST_P(WindowMenuTitles, TheWindowMenuFollowsTheTitleAfterSaveAs) {
     saveDesignAs(design, dir.filePath(QStringLiteral("second.cvn")));
     QMdiSubWindow* sub = subOf(design);
     ASSERT_TRUE(sub);
-    EXPECT_TRUE(design->windowTitle().contains(QStringLiteral("second"))) << design->windowTitle().toStdString();
+    EXPECT_TRUE(design->windowTitle().contains(QStringLiteral("second")))
+        << design->windowTitle().toStdString();
     EXPECT_EQ(sub->windowTitle().toStdString(), design->windowTitle().toStdString());
     const QStringList names = listed();
     ASSERT_EQ(names.size(), 1);

@@ -2,8 +2,8 @@
 // path: the option dialog writes the window's report option, the report
 // database is rewritten from the window's zones and the report's labels copy
 // the window's boxes; the report writes a PDF.
-#include "loads/ui/AvgBlockReportSource.h"
 #include "loads/tests/LoadsTestSupport.h"
+#include "loads/ui/AvgBlockReportSource.h"
 #include "loads/ui/ZoneManageReportSource.h"
 
 #include "common/core/Folders.h"
@@ -160,7 +160,7 @@ TEST_F(ZoneReportSourcesTest, AverageBlockWindowPrintsItsLoadsReportAndKeepsTheO
     auto* blockSource = dynamic_cast<AvgBlockReportSource*>(source.get());
     ASSERT_NE(blockSource, nullptr);
     EXPECT_EQ(source->LOPrintOption(), 0); // none chosen yet
-    answerDialogWith(3); // Loads
+    answerDialogWith(3);                   // Loads
     PrintLoadsReport(*source);
     EXPECT_TRUE(hiddenOptions[2]); // no Equipment and no Names report here
     EXPECT_TRUE(hiddenOptions[4]);
@@ -171,7 +171,8 @@ TEST_F(ZoneReportSourcesTest, AverageBlockWindowPrintsItsLoadsReportAndKeepsTheO
     EXPECT_EQ(printed("TextTotalCoolJan"), block->findChild<QLabel*>(QStringLiteral("lblTotal_0"))->text());
     EXPECT_EQ(printed("TextTotalCool"), block->findChild<QLabel*>(QStringLiteral("lblTotal_12"))->text());
     EXPECT_EQ(blockSource->LOGainsText(1), QStringLiteral("80"));
-    EXPECT_EQ(blockSource->LOHoursText(0), block->findChild<QLineEdit*>(QStringLiteral("LOHoursText_0"))->text());
+    EXPECT_EQ(blockSource->LOHoursText(0),
+              block->findChild<QLineEdit*>(QStringLiteral("LOHoursText_0"))->text());
 
     const QString pdf = QDir(documentsPath()).filePath(QStringLiteral("block.pdf"));
     ASSERT_TRUE(previews.last()->exportPdf(pdf));

@@ -11,9 +11,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -124,7 +124,8 @@ QMdiSubWindow* ChildWindowFrame::addChildWindow(QWidget* window) {
     placeChildWindow(sub, outer, at, maximize);
     // Before the main window is shown (a design file named on the command
     // line) its area has no size yet: the window is placed again once it has.
-    if (!m_window->isVisible()) m_unplacedChildren.push_back({sub, outer, at, maximize, sized ? QSize() : frame});
+    if (!m_window->isVisible())
+        m_unplacedChildren.push_back({sub, outer, at, maximize, sized ? QSize() : frame});
     // Openers resize or move the window after this, and some pages lay out
     // only once shown: the window is kept inside the area after those.
     fitChildWindowSoon(sub);
@@ -249,7 +250,7 @@ void ChildWindowFrame::rebuildWindowList(QMenu* menu) {
         QString title = sub->windowTitle();
         title.replace(QLatin1Char('&'), QLatin1String("&&"));
         QAction* a = menu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
-                                                         : QStringLiteral("%1 %2").arg(number).arg(title));
+                                                 : QStringLiteral("%1 %2").arg(number).arg(title));
         a->setCheckable(true);
         a->setChecked(sub == m_area->currentSubWindow());
         connect(a, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
@@ -340,7 +341,8 @@ bool ChildWindowFrame::closeOnCtrlF4(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier) return false;
+    if (key->key() != Qt::Key_F4 || (key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
+        return false;
     // The frame's own key, while the frame is the window in front (not a
     // dialog over it, not a window of its own).
     QWidget* focus = QApplication::focusWidget();

@@ -486,11 +486,12 @@ void Corvane::LoadDesignerFile(const QString& path) {
     }
     if (kind == DesignKind::None) {
         if (notADesign.isEmpty())
-            notADesign = InputRefusal{QFileInfo(path).fileName(), 2,
-                                      ProgramText(19943, QStringLiteral("this line names no kind of design of this "
-                                                                        "program (borehole, horizontal or surface "
-                                                                        "water)."))}
-                             .message();
+            notADesign =
+                InputRefusal{QFileInfo(path).fileName(), 2,
+                             ProgramText(19943, QStringLiteral("this line names no kind of design of this "
+                                                               "program (borehole, horizontal or surface "
+                                                               "water)."))}
+                    .message();
         MsgBox(this, notADesign, vbExclamation);
         return;
     }
@@ -627,7 +628,8 @@ void Corvane::NewEnergySlab_Click() {
 }
 void Corvane::NewSurfaceWater_Click() {
     frmSplash_Hide();
-    route(runCommand([&] { return m_windowManager->NewSurfaceWater_Click(); }), CVN_CAPTION("NewSurfaceWater"));
+    route(runCommand([&] { return m_windowManager->NewSurfaceWater_Click(); }),
+          CVN_CAPTION("NewSurfaceWater"));
 }
 void Corvane::mnuFinance_Click() {
     frmSplash_Hide();
@@ -635,11 +637,13 @@ void Corvane::mnuFinance_Click() {
 }
 void Corvane::mnuThermalConductivity_Click() {
     frmSplash_Hide();
-    route(runCommand([&] { return m_windowManager->mnuThermalConductivity_Click(); }), CVN_CAPTION("mnuThermalConductivity"));
+    route(runCommand([&] { return m_windowManager->mnuThermalConductivity_Click(); }),
+          CVN_CAPTION("mnuThermalConductivity"));
 }
 void Corvane::mnuPipingSystemBuilder_Click() {
     frmSplash_Hide();
-    route(runCommand([&] { return m_windowManager->mnuPipingSystemBuilder_Click(); }), CVN_CAPTION("mnuPipingSystemBuilder"));
+    route(runCommand([&] { return m_windowManager->mnuPipingSystemBuilder_Click(); }),
+          CVN_CAPTION("mnuPipingSystemBuilder"));
 }
 void Corvane::mnuPiping_Click() {
     frmSplash_Hide();
@@ -711,7 +715,8 @@ void Corvane::mnuMonthlyLoadsImport_Click() {
 }
 void Corvane::Import1_Click(const QString& fileName, int fileType) {
     frmSplash_Hide();
-    route(runCommand([&] { return m_windowManager->Import1_Click(fileName, fileType); }), CVN_CAPTION("mnuMonthlyLoadsImport"));
+    route(runCommand([&] { return m_windowManager->Import1_Click(fileName, fileType); }),
+          CVN_CAPTION("mnuMonthlyLoadsImport"));
 }
 void Corvane::EditAdd_Click() {
     frmSplash_Hide();
@@ -727,7 +732,8 @@ void Corvane::mnuEqvHours_Click() {
 }
 void Corvane::mnupumpPowerCalc_Click() {
     frmSplash_Hide();
-    route(runCommand([&] { return m_windowManager->mnupumpPowerCalc_Click(); }), CVN_CAPTION("mnuPumpPowerCalc"));
+    route(runCommand([&] { return m_windowManager->mnupumpPowerCalc_Click(); }),
+          CVN_CAPTION("mnuPumpPowerCalc"));
 }
 void Corvane::mnuGraphData_Click() {
     frmSplash_Hide();
@@ -739,7 +745,8 @@ void Corvane::mnuGridBuilder_Click() {
 }
 void Corvane::mnuCoaxialBTRCalculator_Click() {
     frmSplash_Hide();
-    route(runCommand([&] { return m_windowManager->mnuCoaxialBTRCalculator_Click(); }), CVN_CAPTION("mnuCoaxialBTRCalculator"));
+    route(runCommand([&] { return m_windowManager->mnuCoaxialBTRCalculator_Click(); }),
+          CVN_CAPTION("mnuCoaxialBTRCalculator"));
 }
 
 // ======================================================================
@@ -868,7 +875,8 @@ void Corvane::openBrowserWindow(const QString& address, int widthTwips) {
     if (widthTwips > 0)
         if (QMdiSubWindow* sub = m_mdi->currentSubWindow())
             if (qobject_cast<frmBrowser*>(sub->widget()) && !sub->isMaximized())
-                m_children->placeChildWindow(sub, QSize(twipsToPixels(widthTwips), sub->height()), sub->pos(), false);
+                m_children->placeChildWindow(sub, QSize(twipsToPixels(widthTwips), sub->height()), sub->pos(),
+                                             false);
 }
 
 void Corvane::openAddress(const QString& address) {

@@ -6,9 +6,9 @@
 
 #include "app/core/WindowRegistry.h"
 
+#include <QAbstractButton>
 #include <QMainWindow>
 #include <QMdiSubWindow>
-#include <QAbstractButton>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -91,7 +91,6 @@ public:
     // A toolbar button by its index, 1 to 27.
     QAction* toolbarButton(int index) const;
     QString toolbarTag(int index) const;
-
 
     // ---- Splash window ----
     void frmSplash_Hide();

@@ -1,23 +1,23 @@
 // The window manager the program runs with: design and loads windows, their slots and links.
 #include "app/ui/CorvaneWindowManager.h"
 
+#include "app/core/ApsExport.h"
 #include "app/core/CommandErrors.h"
 #include "app/core/ProjectFolder.h"
 #include "app/ui/Corvane.h"
-#include "app/core/ApsExport.h"
 #include "app/ui/FileCommands.h"
 #include "app/ui/LoadsLinkCommands.h"
 #include "app/ui/WindowHosts.h"
+#include "app/ui/frmDesignerDetails.h"
 #include "app/ui/frmExportGrid.h"
 #include "app/ui/frmLinkOptions.h"
-#include "app/ui/frmDesignerDetails.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
-#include "loads/ui/LoadsMessages.h"
 #include "contracts/core/DesignModule.h"
 #include "contracts/core/LoadsModule.h"
+#include "loads/ui/LoadsMessages.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,8 +31,7 @@ using namespace cvn::app;
 
 CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
     : m_main(mainWindow), m_watch(std::make_unique<QObject>()),
-      m_apsTransform(std::make_unique<UnavailableApsTransform>()),
-      m_hosts(makeMainWindowHosts(*this)) {
+      m_apsTransform(std::make_unique<UnavailableApsTransform>()), m_hosts(makeMainWindowHosts(*this)) {
     FileCommands::Hooks files;
     files.documents = [this] { return documents(); };
     files.activeDesign = [this] { return activeDesignWindow(); };
@@ -48,7 +47,9 @@ CorvaneWindowManager::CorvaneWindowManager(Corvane& mainWindow)
     ExportCommands::Hooks exports;
     exports.documents = [this] { return documents(); };
     exports.designKindOf = [](QWidget* window) { return designKindOfWindow(window); };
-    exports.isAverageBlock = [](QWidget* window) { return kindOfWindow(window) == cvn::WindowKind::AverageBlock; };
+    exports.isAverageBlock = [](QWidget* window) {
+        return kindOfWindow(window) == cvn::WindowKind::AverageBlock;
+    };
     exports.avgBlockWidget = [this] { return avgBlockWidget(); };
     exports.avgBlockLoads = [this] { return NewFrmAvgBlock(); };
     exports.designById = [this](int linkId) { return designWindowById(linkId); };

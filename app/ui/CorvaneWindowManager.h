@@ -292,8 +292,12 @@ public:
     }
     bool mnuPiping_Click() override { return run(m_pipingOpener); }
     // The items of the piping popup menus, handed to the piping window.
-    void setPipingMenuHandler(std::function<bool(QAction*)> handler) { m_pipingMenuHandler = std::move(handler); }
-    bool pipingMenuCommand(QAction* item) override { return m_pipingMenuHandler && m_pipingMenuHandler(item); }
+    void setPipingMenuHandler(std::function<bool(QAction*)> handler) {
+        m_pipingMenuHandler = std::move(handler);
+    }
+    bool pipingMenuCommand(QAction* item) override {
+        return m_pipingMenuHandler && m_pipingMenuHandler(item);
+    }
     // File > New Thermal Conductivity: its opener.
     void setConductivityOpener(std::function<bool()> opener) { m_conductivityOpener = std::move(opener); }
     bool mnuThermalConductivity_Click() override { return run(m_conductivityOpener); }

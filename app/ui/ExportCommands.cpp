@@ -37,7 +37,7 @@ struct DocumentsCurrent {
 } // namespace
 
 bool ExportCommands::copyToChosenFile(const QString& source, const QString& folder,
-                                            const QString& proposedName, const QString& filter) {
+                                      const QString& proposedName, const QString& filter) {
     QDir().mkpath(folder);
     const QString target = GetSaveFileName(&m_main, QString(), filter, QDir(folder).filePath(proposedName));
     if (target.isEmpty()) return false;
@@ -187,7 +187,7 @@ bool ExportCommands::WriteGridScript(int unitCode) {
 // ======================================================================
 
 void ExportCommands::exportGridToDesign(QWidget* parent, const QString& gridFile,
-                                              const std::vector<std::array<double, 2>>& metres) {
+                                        const std::vector<std::array<double, 2>>& metres) {
     WindowRegistry& r = m_main.registry();
     if (!chooseBoreholeWindow(parent)) return;
     if (r.GBDesignerIndex[0] == -1) return;

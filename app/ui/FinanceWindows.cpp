@@ -5,9 +5,9 @@
 #include "app/ui/CorvaneWindowManager.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
+#include "contracts/core/DesignModule.h"
 #include "finance/ui/FinanceDesignSource.h"
 #include "finance/ui/frmFinance.h"
-#include "contracts/core/DesignModule.h"
 #include "reports/ui/ReportCommands.h"
 
 #include <QAction>

@@ -74,7 +74,7 @@ bool LoadsLinkCommands::mnuLink_Click() {
                     cancelled = true;
                 } else {
                     l = m_hooks.openLoadsWindow(r.LinkOption == 1 ? cvn::WindowKind::ZoneManager
-                                                          : cvn::WindowKind::AverageBlock);
+                                                                  : cvn::WindowKind::AverageBlock);
                 }
             } else if (r.frmZoneManageWindowExists) {
                 l = m_hooks.openLoadsWindow(cvn::WindowKind::ZoneManager);
@@ -282,7 +282,8 @@ void LoadsLinkCommands::cleanupLinks(cvn::LoadsModule& loads) {
 }
 
 void LoadsLinkCommands::linkedSetMetric(DesignKind kind, int slot, cvn::LoadsModule& loads) {
-    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots || !m_main.registry().slotFlags(kind)[slot])
+    if (kind == DesignKind::None || slot < 1 || slot > MaxDesignSlots ||
+        !m_main.registry().slotFlags(kind)[slot])
         return;
     cvn::DesignModule* d = m_hooks.designWindow(kind, slot);
     if (!d || d->MetricCheck() == loads.MetricCheck()) return;

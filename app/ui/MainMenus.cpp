@@ -45,7 +45,8 @@ constexpr bool Run = true;
 
 } // namespace
 
-MainMenus::MainMenus(QMainWindow* window, Commands commands) : m_window(window), m_commands(std::move(commands)) {
+MainMenus::MainMenus(QMainWindow* window, Commands commands)
+    : m_window(window), m_commands(std::move(commands)) {
     buildMenus();
     buildToolbar();
 }
@@ -93,10 +94,11 @@ void MainMenus::buildMenus() {
     auto checkable = [this](QAction* a, bool checked) {
         a->setCheckable(true);
         a->setChecked(checked);
-        QObject::connect(a, &QAction::triggered, m_window, [a, handler = command(a->objectName())](bool nowChecked) {
-            a->setChecked(!nowChecked);
-            handler();
-        });
+        QObject::connect(a, &QAction::triggered, m_window,
+                         [a, handler = command(a->objectName())](bool nowChecked) {
+                             a->setChecked(!nowChecked);
+                             handler();
+                         });
     };
     auto caption = [this](QAction* a, std::function<QString()> text, const QString& placeholder) {
         a->setText(placeholder);
@@ -111,14 +113,14 @@ void MainMenus::buildMenus() {
     QMenu* file = addMenu(nullptr, QStringLiteral("File"));
     bar->addMenu(file);
     caption(file->menuAction(), id(1110, "FILE"), QStringLiteral("FILE"));
-    caption(addItem(file, QStringLiteral("NewBorehole"), Run),
-            id(1003, "New Borehole"), QStringLiteral("New Borehole"));
-    caption(addItem(file, QStringLiteral("NewHorizontal"), Run),
-            id(1025, "New Horizontal"), QStringLiteral("New Horizontal"));
-    caption(addItem(file, QStringLiteral("NewEnergySlab"), Run),
-            id(15100, "New Energy Slab"), QStringLiteral("New Energy Slab"));
-    caption(addItem(file, QStringLiteral("NewSurfaceWater"), Run),
-            id(1004, "New Surface Water"), QStringLiteral("New Surface Water"));
+    caption(addItem(file, QStringLiteral("NewBorehole"), Run), id(1003, "New Borehole"),
+            QStringLiteral("New Borehole"));
+    caption(addItem(file, QStringLiteral("NewHorizontal"), Run), id(1025, "New Horizontal"),
+            QStringLiteral("New Horizontal"));
+    caption(addItem(file, QStringLiteral("NewEnergySlab"), Run), id(15100, "New Energy Slab"),
+            QStringLiteral("New Energy Slab"));
+    caption(addItem(file, QStringLiteral("NewSurfaceWater"), Run), id(1004, "New Surface Water"),
+            QStringLiteral("New Surface Water"));
     caption(addItem(file, QStringLiteral("mnuFinance"), Run), id(1026, "New Finance"),
             QStringLiteral("New Finance"));
     caption(addItem(file, QStringLiteral("mnuThermalConductivity"), Run),
@@ -127,8 +129,7 @@ void MainMenus::buildMenus() {
             id(13101, "New Piping System Builder"), QStringLiteral("New Piping System Builder"));
     caption(addItem(file, QStringLiteral("mnuPiping"), Run), id(1029, "New Piping"),
             QStringLiteral("New Piping"));
-    caption(addItem(file, QStringLiteral("mnuFileOpen"), Run,
-                    QKeySequence(Qt::CTRL | Qt::Key_O)),
+    caption(addItem(file, QStringLiteral("mnuFileOpen"), Run, QKeySequence(Qt::CTRL | Qt::Key_O)),
             id(1005, "Open"), QStringLiteral("Open"));
     // Project items: hidden and disabled for as long as the program runs.
     for (const char* name : {"mnuNewProject", "mnuFileOpenProject", "mnuFileSaveProject", "ArchiveProject"}) {
@@ -140,17 +141,15 @@ void MainMenus::buildMenus() {
     caption(menuItem(QStringLiteral("mnuFileOpenProject")), id(1006, "Open Project"),
             QStringLiteral("Open Project"));
     QObject::connect(menuItem(QStringLiteral("mnuFileOpenProject")), &QAction::triggered, m_window,
-            command(QStringLiteral("mnuFileOpenProject")));
+                     command(QStringLiteral("mnuFileOpenProject")));
     caption(menuItem(QStringLiteral("mnuFileSaveProject")), id(1009, "Save Project"),
             QStringLiteral("Save Project"));
     menuItem(QStringLiteral("ArchiveProject"))->setText(QStringLiteral("Archive Project"));
     addSeparator(file, QStringLiteral("Split1"));
-    QAction* save = addItem(file, QStringLiteral("mnuFileSave"), Run,
-                            QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* save = addItem(file, QStringLiteral("mnuFileSave"), Run, QKeySequence(Qt::CTRL | Qt::Key_S));
     caption(save, id(1007, "Save"), QStringLiteral("Save"));
     save->setEnabled(false);
-    QAction* saveAs = addItem(file, QStringLiteral("mnuFileSaveAs"), Run,
-                              QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* saveAs = addItem(file, QStringLiteral("mnuFileSaveAs"), Run, QKeySequence(Qt::CTRL | Qt::Key_A));
     caption(saveAs, id(1008, "Save As"), QStringLiteral("Save As"));
     saveAs->setEnabled(false);
     addSeparator(file, QStringLiteral("Split7"));
@@ -164,12 +163,10 @@ void MainMenus::buildMenus() {
     aps->setEnabled(false);
     QMenu* hybrid = addMenu(exportFile, QStringLiteral("mnuExportHybrid"));
     caption(hybrid->menuAction(), id(12889, "Export Hybrid Loads"), QStringLiteral("Export Hybrid Loads"));
-    QAction* hybMonthly =
-        addItem(hybrid, QStringLiteral("mnuExportHybridMonthly"), Run);
+    QAction* hybMonthly = addItem(hybrid, QStringLiteral("mnuExportHybridMonthly"), Run);
     caption(hybMonthly, id(12885, "Hybrid Monthly Loads Data"), QStringLiteral("Hybrid Monthly Loads Data"));
     hybMonthly->setEnabled(false);
-    QAction* hybHourly =
-        addItem(hybrid, QStringLiteral("mnuExportHybridHourly"), Run);
+    QAction* hybHourly = addItem(hybrid, QStringLiteral("mnuExportHybridHourly"), Run);
     caption(hybHourly, id(12886, "Hybrid Hourly Loads Data"), QStringLiteral("Hybrid Hourly Loads Data"));
     hybHourly->setEnabled(false);
     QMenu* grid = addMenu(exportFile, QStringLiteral("mnuExportAutoCadGrid"));
@@ -180,33 +177,29 @@ void MainMenus::buildMenus() {
         acEnglish->menuAction(),
         [] { return T(1016, QStringLiteral("English")) + u' ' + T(1014, QStringLiteral("Units")); },
         QStringLiteral("English Units"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGFeet"), Run),
-            id(6578, "Feet"), QStringLiteral("Feet"));
-    caption(addItem(acEnglish, QStringLiteral("mnuExportACGInches"), Run),
-            id(6579, "Inches"), QStringLiteral("Inches"));
+    caption(addItem(acEnglish, QStringLiteral("mnuExportACGFeet"), Run), id(6578, "Feet"),
+            QStringLiteral("Feet"));
+    caption(addItem(acEnglish, QStringLiteral("mnuExportACGInches"), Run), id(6579, "Inches"),
+            QStringLiteral("Inches"));
     QMenu* acMetric = addMenu(grid, QStringLiteral("mnuACmetricUnits"));
     caption(
         acMetric->menuAction(),
         [] { return T(1015, QStringLiteral("Metric")) + u' ' + T(1014, QStringLiteral("Units")); },
         QStringLiteral("Metric Units"));
-    caption(addItem(acMetric, QStringLiteral("mnuExportACGMeters"), Run),
-            id(6580, "Meters"), QStringLiteral("Meters"));
-    caption(
-        addItem(acMetric, QStringLiteral("mnuExportACGcentimeters"), Run),
-        id(6581, "Centimeters"), QStringLiteral("Centimeters"));
+    caption(addItem(acMetric, QStringLiteral("mnuExportACGMeters"), Run), id(6580, "Meters"),
+            QStringLiteral("Meters"));
+    caption(addItem(acMetric, QStringLiteral("mnuExportACGcentimeters"), Run), id(6581, "Centimeters"),
+            QStringLiteral("Centimeters"));
     addSeparator(file, QStringLiteral("Split2"));
-    QAction* print = addItem(file, QStringLiteral("mnuFilePrint"), Run,
-                             QKeySequence(Qt::CTRL | Qt::Key_P));
+    QAction* print = addItem(file, QStringLiteral("mnuFilePrint"), Run, QKeySequence(Qt::CTRL | Qt::Key_P));
     caption(print, id(1010, "Print Report(s)"), QStringLiteral("Print Report(s)"));
     print->setEnabled(false);
-    QAction* printSetup =
-        addItem(file, QStringLiteral("mnuFilePrintSetup"), Run);
+    QAction* printSetup = addItem(file, QStringLiteral("mnuFilePrintSetup"), Run);
     printSetup->setText(QStringLiteral("Print Setup"));
     printSetup->setVisible(false);
     printSetup->setEnabled(false);
     addSeparator(file, QStringLiteral("Split8"));
-    caption(addItem(file, QStringLiteral("mnuFileExit"), Run,
-                    QKeySequence(Qt::CTRL | Qt::Key_Q)),
+    caption(addItem(file, QStringLiteral("mnuFileExit"), Run, QKeySequence(Qt::CTRL | Qt::Key_Q)),
             id(1011, "Exit"), QStringLiteral("Exit"));
 
     // 2. View
@@ -227,47 +220,43 @@ void MainMenus::buildMenus() {
     QMenu* loads = addMenu(nullptr, QStringLiteral("mnuLoads"));
     bar->addMenu(loads);
     caption(loads->menuAction(), id(1112, "LOADS"), QStringLiteral("LOADS"));
-    caption(addItem(loads, QStringLiteral("mnuAvgBlock"), Run),
-            id(1030, "Average Block Loads"), QStringLiteral("Average Block Loads"));
-    caption(addItem(loads, QStringLiteral("mnuZoneManage"), Run,
-                    QKeySequence(Qt::CTRL | Qt::Key_M)),
+    caption(addItem(loads, QStringLiteral("mnuAvgBlock"), Run), id(1030, "Average Block Loads"),
+            QStringLiteral("Average Block Loads"));
+    caption(addItem(loads, QStringLiteral("mnuZoneManage"), Run, QKeySequence(Qt::CTRL | Qt::Key_M)),
             id(1031, "Zone Manager"), QStringLiteral("Zone Manager"));
     addSeparator(loads, QStringLiteral("Split3"));
-    caption(addItem(loads, QStringLiteral("mnuLink"), Run), id(1034, "Link"),
-            QStringLiteral("Link"));
-    caption(addItem(loads, QStringLiteral("mnuUnlink"), Run), id(1032, "Unlink"),
-            QStringLiteral("Unlink"));
+    caption(addItem(loads, QStringLiteral("mnuLink"), Run), id(1034, "Link"), QStringLiteral("Link"));
+    caption(addItem(loads, QStringLiteral("mnuUnlink"), Run), id(1032, "Unlink"), QStringLiteral("Unlink"));
     addSeparator(loads, QStringLiteral("Split4"));
-    caption(addItem(loads, QStringLiteral("mnuMonthlyLoadsImport"), Run),
-            id(1501, "Import Loads"), QStringLiteral("Import Loads"));
+    caption(addItem(loads, QStringLiteral("mnuMonthlyLoadsImport"), Run), id(1501, "Import Loads"),
+            QStringLiteral("Import Loads"));
 
     // 4. Heat Pumps
     QMenu* heatPumps = addMenu(nullptr, QStringLiteral("mnuHeatPumps"));
     bar->addMenu(heatPumps);
     caption(heatPumps->menuAction(), id(1113, "HEAT PUMPS"), QStringLiteral("HEAT PUMPS"));
-    caption(addItem(heatPumps, QStringLiteral("EditAdd"), Run),
-            id(1013, "Edit/Add Pumps"), QStringLiteral("Edit/Add Pumps"));
+    caption(addItem(heatPumps, QStringLiteral("EditAdd"), Run), id(1013, "Edit/Add Pumps"),
+            QStringLiteral("Edit/Add Pumps"));
 
     // 5. Tools
     QMenu* tools = addMenu(nullptr, QStringLiteral("mnuTools"));
     bar->addMenu(tools);
     caption(tools->menuAction(), id(1114, "TOOLS"), QStringLiteral("TOOLS"));
-    caption(addItem(tools, QStringLiteral("mnuDiffCalc"), Run),
-            id(1037, "Diffusivity Calculator"), QStringLiteral("Diffusivity Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuEqvHours"), Run),
-            id(1038, "Equivalent Hours Calculator"), QStringLiteral("Equivalent Hours Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuPumpPowerCalc"), Run),
-            id(5155, "Pump Power Calculator"), QStringLiteral("Pump Power Calculator"));
-    caption(addItem(tools, QStringLiteral("mnuGraphData"), Run),
-            id(6501, "Graph Data"), QStringLiteral("Graph Data"));
+    caption(addItem(tools, QStringLiteral("mnuDiffCalc"), Run), id(1037, "Diffusivity Calculator"),
+            QStringLiteral("Diffusivity Calculator"));
+    caption(addItem(tools, QStringLiteral("mnuEqvHours"), Run), id(1038, "Equivalent Hours Calculator"),
+            QStringLiteral("Equivalent Hours Calculator"));
+    caption(addItem(tools, QStringLiteral("mnuPumpPowerCalc"), Run), id(5155, "Pump Power Calculator"),
+            QStringLiteral("Pump Power Calculator"));
+    caption(addItem(tools, QStringLiteral("mnuGraphData"), Run), id(6501, "Graph Data"),
+            QStringLiteral("Graph Data"));
     QAction* gridBuilder = addItem(tools, QStringLiteral("mnuGridBuilder"), Run);
     caption(gridBuilder, id(14200, "Grid Builder"), QStringLiteral("Grid Builder"));
     // The layout holds it hidden and disabled; the start-up shows it.
     gridBuilder->setVisible(false);
     gridBuilder->setEnabled(false);
-    caption(
-        addItem(tools, QStringLiteral("mnuCoaxialBTRCalculator"), Run),
-        id(12705, "Coaxial BTR Calculator"), QStringLiteral("Coaxial BTR Calculator"));
+    caption(addItem(tools, QStringLiteral("mnuCoaxialBTRCalculator"), Run),
+            id(12705, "Coaxial BTR Calculator"), QStringLiteral("Coaxial BTR Calculator"));
 
     // 6. Units
     QMenu* units = addMenu(nullptr, QStringLiteral("mnuUnits"));
@@ -284,22 +273,21 @@ void MainMenus::buildMenus() {
     QMenu* tables = addMenu(nullptr, QStringLiteral("Tables"));
     bar->addMenu(tables);
     caption(tables->menuAction(), id(1116, "TABLES"), QStringLiteral("TABLES"));
-    caption(addItem(tables, QStringLiteral("FluidProperties"), Run),
-            id(1018, "Fluid Properties"), QStringLiteral("Fluid Properties"));
-    caption(addItem(tables, QStringLiteral("SoilProperties"), Run),
-            id(1020, "Soil Properties"), QStringLiteral("Soil Properties"));
-    caption(addItem(tables, QStringLiteral("PipeProperties"), Run),
-            id(1019, "Pipe Properties"), QStringLiteral("Pipe Properties"));
-    caption(addItem(tables, QStringLiteral("Conversions"), Run),
-            id(1021, "Conversions"), QStringLiteral("Conversions"));
+    caption(addItem(tables, QStringLiteral("FluidProperties"), Run), id(1018, "Fluid Properties"),
+            QStringLiteral("Fluid Properties"));
+    caption(addItem(tables, QStringLiteral("SoilProperties"), Run), id(1020, "Soil Properties"),
+            QStringLiteral("Soil Properties"));
+    caption(addItem(tables, QStringLiteral("PipeProperties"), Run), id(1019, "Pipe Properties"),
+            QStringLiteral("Pipe Properties"));
+    caption(addItem(tables, QStringLiteral("Conversions"), Run), id(1021, "Conversions"),
+            QStringLiteral("Conversions"));
 
     // 8. Settings
     QMenu* settings = addMenu(nullptr, QStringLiteral("mnuSettings"));
     bar->addMenu(settings);
     caption(settings->menuAction(), id(1117, "SETTINGS"), QStringLiteral("SETTINGS"));
-    caption(
-        addItem(settings, QStringLiteral("mnuDesignerInformation"), Run),
-        id(12901, "Designer Information"), QStringLiteral("Designer Information"));
+    caption(addItem(settings, QStringLiteral("mnuDesignerInformation"), Run),
+            id(12901, "Designer Information"), QStringLiteral("Designer Information"));
     addSeparator(settings, QStringLiteral("SplitSettings1"));
     QAction* include = addItem(settings, QStringLiteral("mnuIncludeDesignerDetailsInProjects"));
     caption(include, id(12902, "Include Designer Details in Projects"),
@@ -315,8 +303,7 @@ void MainMenus::buildMenus() {
     caption(feasibility->menuAction(),
             std::function<QString()>([] { return ProgramText(15006, QStringLiteral("Feasibility")); }),
             QStringLiteral("Feasibility"));
-    addItem(feasibility, QStringLiteral("mnuFeasibilityService"), Run)
-        ->setText(feasibilityServiceCaption());
+    addItem(feasibility, QStringLiteral("mnuFeasibilityService"), Run)->setText(feasibilityServiceCaption());
 
     // 10. Window: the list of child windows.
     m_windowMenu = addMenu(nullptr, QStringLiteral("Window"));
@@ -330,11 +317,10 @@ void MainMenus::buildMenus() {
     caption(help->menuAction(), id(1119, "HELP"), QStringLiteral("HELP"));
     caption(addItem(help, QStringLiteral("mnuHelp"), Run), id(12893, "User Manual"),
             QStringLiteral("User Manual"));
-    caption(addItem(help, QStringLiteral("mnuAbout"), Run), id(1023, "About"),
-            QStringLiteral("About"));
+    caption(addItem(help, QStringLiteral("mnuAbout"), Run), id(1023, "About"), QStringLiteral("About"));
     addSeparator(help, QStringLiteral("SplitHelp1"));
-    caption(addItem(help, QStringLiteral("mnuWebResources"), Run),
-            id(9063, "Web Resources"), QStringLiteral("Web Resources"));
+    caption(addItem(help, QStringLiteral("mnuWebResources"), Run), id(9063, "Web Resources"),
+            QStringLiteral("Web Resources"));
     QAction* forum = addItem(help, QStringLiteral("mnuOnlineForum"));
     forum->setText(QStringLiteral("Online Forum"));
     forum->setVisible(false);

@@ -71,8 +71,7 @@ CorvaneWindowManager::DesignFactory horizontalWindows() {
     using cvn::hz::frmHZDesign;
     CorvaneWindowManager::DesignFactory f;
     f.create = [](CorvaneWindowManager& m) -> QWidget* {
-        return new frmHZDesign(*m.hosts().designHost(),
-                               m.energySlabRequested());
+        return new frmHZDesign(*m.hosts().designHost(), m.energySlabRequested());
     };
     f.load = [](QWidget* w) { static_cast<frmHZDesign*>(w)->Form_Load(); };
     f.title = [](QWidget* w) { return static_cast<frmHZDesign*>(w)->windowTitleText(); };

@@ -106,8 +106,7 @@ frmDesignerDetails::frmDesignerDetails(Corvane& mainWindow) : QWidget(nullptr), 
     p.setColor(QPalette::Base, p.color(QPalette::Button));
     INLogoFileNameText->setPalette(p);
     for (int i = 0; i < 2; ++i) {
-        INLogoBrowseCommand[size_t(i)] =
-            new QPushButton(i == 0 ? T(2835, "Select") : T(2833, "Clear"), this);
+        INLogoBrowseCommand[size_t(i)] = new QPushButton(i == 0 ? T(2835, "Select") : T(2833, "Clear"), this);
         INLogoBrowseCommand[size_t(i)]->setObjectName(QStringLiteral("INLogoBrowseCommand_%1").arg(i));
         connect(INLogoBrowseCommand[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { INLogoBrowseCommand_Click(i); });
@@ -194,7 +193,7 @@ void frmDesignerDetails::readDesignerDetails() {
     m_data = r.data;
     if (r.errorNumber == ErrPastEndOfFile) {
         ShowErrorMessage(this, r.message); // naming the file, the missing line and its value
-        return; // the logo part of the reading is skipped
+        return;                            // the logo part of the reading is skipped
     }
     if (r.errorNumber == ErrBadFileFormat) {
         ShowErrorMessage(this, r.message); // refused on its first line, naming the file

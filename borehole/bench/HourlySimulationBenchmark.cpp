@@ -28,7 +28,8 @@ std::vector<std::array<double, 2>> yearOfLoads() {
     return loads;
 }
 
-HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double years, ConvolutionMethod method) {
+HourlyRunInputs inputs(const std::vector<std::array<double, 2>>& loads, double years,
+                       ConvolutionMethod method) {
     HourlyRunInputs in;
     in.plan.totalLength = 6000.0;
     in.plan.boreLength = 300.0;
@@ -137,6 +138,8 @@ BENCHMARK_CAPTURE(run, fast_10_years_fresh_result, 10.0, ConvolutionMethod::Fast
 BENCHMARK_CAPTURE(run, fast_100_years_fresh_result, 100.0, ConvolutionMethod::Fast, false)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(run, direct_2_years, 2.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(run, direct_20_years, 20.0, ConvolutionMethod::Direct)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 BENCHMARK_MAIN();

@@ -437,7 +437,8 @@ void BoreholeCalculation::calculateRun(int index) {
                 peak[m] = modCalculations::HeatPumpDataMissing(d.heatPumpCOP[m]) ? 0.0 : d.peakLoad[m];
             }
             std::vector<QString> told = notes;
-            for (const QString& note : unitsShortfallNotes(d, capacity, peak, m_view.metric())) told.push_back(note);
+            for (const QString& note : unitsShortfallNotes(d, capacity, peak, m_view.metric()))
+                told.push_back(note);
             if (!told.empty()) m_host.pumpNotice(pumpNotesText(told));
             // Fixed length mode starts from the bore length this calculation
             // found: the per-bore length of the longer mode, held exactly.
@@ -956,7 +957,8 @@ bool BoreholeCalculation::runQuendra() {
         QString said = outcome.message(resolved);
         if (const QString inputs = quendraFailureInputs(outcome.errorOutput); !inputs.isEmpty())
             said += QStringLiteral("\n\n") +
-                    ProgramText(19621, QStringLiteral("The inputs these lines are written from: %1.")).arg(inputs);
+                    ProgramText(19621, QStringLiteral("The inputs these lines are written from: %1."))
+                        .arg(inputs);
         m_host.message(said, Exclamation);
         return false;
     }

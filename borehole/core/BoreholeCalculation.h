@@ -41,7 +41,8 @@ namespace cvn::bh {
 
 // The record of a completed run: the design's working result values, the
 // sizing state and the simulation results as the run left them.
-BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim);
+BoreholeResults captureResults(const BoreholeDesign& d, const DesignDayState& s,
+                               const SimulationResults& sim);
 // The record's values put into the working members that the result texts are
 // formed from (the results panel forms them from a copy; a reopened design
 // from its own members).
@@ -285,7 +286,7 @@ private:
     // to KeptHourlyHours (about 21 MB); a longer run's are freed as it ends.
     HourlyRunResult m_hourlyRun;
     TextSource m_texts;
-    LoadsSource m_loads; // the loads of the run under way
+    LoadsSource m_loads;                          // the loads of the run under way
     std::shared_ptr<PumpBeyondNotes> m_pumpNotes; // of the simulation under way
 };
 

@@ -11,9 +11,9 @@
 // loads link with the copy of the loads, the project information, the flow
 // and the inlet temperatures are the members of DesignCommon.
 
-#include "common/core/SharedSeries.h"
 #include "borehole/core/BoreholeResults.h"
 #include "common/core/ResultsRecord.h"
+#include "common/core/SharedSeries.h"
 #include "designframe/core/DesignCommon.h"
 #include "designframe/core/DesignInputs.h"
 #include "designframe/core/LoadsRules.h"
@@ -35,7 +35,9 @@ class Zone; // loads/core/Zone.h
 // no number (shown as "not computed", saved as such and read back so), never
 // a 0 that would pass for a resistance.
 inline constexpr double kResistanceNotCalculated = std::numeric_limits<double>::quiet_NaN();
-inline bool resistanceCalculated(double resistance) { return !std::isnan(resistance); }
+inline bool resistanceCalculated(double resistance) {
+    return !std::isnan(resistance);
+}
 
 class BoreholeDesign : public DesignCommon {
 public:
@@ -79,8 +81,8 @@ public:
     PerMode inletLoadWaterTemp{}; // F
     PerMode minflowRate{};
     std::array<int, 2> parallelLoopNumber{};
-    PerMode reservedA{};   // kept and written back, no use
-    PerMode reservedB{};   // kept and written back, no use
+    PerMode reservedA{}; // kept and written back, no use
+    PerMode reservedB{}; // kept and written back, no use
     double percentAntifreeze = 0.0;
     int fluidType = 0;
     QString fluidName;         // text of the fluid type list (also called customFluidName)
@@ -209,9 +211,9 @@ public:
     unsigned methodColor() const {
         return timeModeValue == 1 ? 0x800080u : timeModeValue == 2 ? 0x008000u : 0u;
     }
-    bool inletOutOfRangeCool = false;          // also called coolingInletOutOfRange, outOfRangeErrorCool
-    bool inletOutOfRangeHeat = false;          // also called heatingInletOutOfRange, outOfRangeErrorHeat
-    bool leavingInletBox = false;              // also called leavingInletTemp
+    bool inletOutOfRangeCool = false; // also called coolingInletOutOfRange, outOfRangeErrorCool
+    bool inletOutOfRangeHeat = false; // also called heatingInletOutOfRange, outOfRangeErrorHeat
+    bool leavingInletBox = false;     // also called leavingInletTemp
 
     // ---- Time-step series of the last simulation or graph ----------------------------
     QString resultDataFileName;

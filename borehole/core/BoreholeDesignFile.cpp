@@ -14,11 +14,11 @@
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QDir>
-#include <utility>
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <utility>
 
 namespace cvn {
 
@@ -193,9 +193,8 @@ void writeFluidSoilBoreBlock(TextFileWriter& w, const BoreholeDesign& d, bool no
     w.number(d.groutConductivity);
     w.number(d.pipeResistance[0]);
     // Version 10.5: or not calculated, where the file has the word for it.
-    writeBoreholeResistance(w, resistanceCalculated(d.boreholeResistance) || notCalculatedLine
-                                   ? d.boreholeResistance
-                                   : 0.0);
+    writeBoreholeResistance(
+        w, resistanceCalculated(d.boreholeResistance) || notCalculatedLine ? d.boreholeResistance : 0.0);
     w.number(d.patternRows[0]); // B40
     w.number(d.patternRows[1]);
     w.number(d.separationDistance);
@@ -242,10 +241,11 @@ void readFluidSoilBoreBlock(LineReader& in, BoreholeDesign& d, double v) {
     // The triple U-tube is offered with energy piles only (its option is
     // hidden and disabled otherwise): a bore the window cannot make.
     if (d.configuration == 2 && !d.energyPileMode && in.checksRanges())
-        refuseLine(in, ProgramText(20155, QStringLiteral("%1 %2 (%3) is a bore of energy piles, and this design "
-                                                         "is no energy pile design: choose another bore."))
-                           .arg(nameOf(TextConfiguration), QString::number(d.configuration + 1),
-                                ResourceTextOr(14405, QStringLiteral("Triple"))));
+        refuseLine(in,
+                   ProgramText(20155, QStringLiteral("%1 %2 (%3) is a bore of energy piles, and this design "
+                                                     "is no energy pile design: choose another bore."))
+                       .arg(nameOf(TextConfiguration), QString::number(d.configuration + 1),
+                            ResourceTextOr(14405, QStringLiteral("Triple"))));
     d.boreholeDiameter = readRuledLine(in, BhInput::BoreholeDiameter);
     d.groutConductivity = readRuledLine(in, BhInput::GroutConductivity);
     d.pipeResistance[0] = readRuledLine(in, BhInput::PipeResistance);
@@ -315,13 +315,15 @@ void readResultsBlock(LineReader& in, BoreholeDesign& d, double version) {
     d.timeModeValue = static_cast<int16_t>(readIndexLine(in, TextDesignMethod, 0, 2));
     // The Monthly and Hourly methods run a field of fixed bore length: the
     // window turns the fixed length mode on with them and offers no way off.
-    if (FileFields* listed = in.listedFields(); listed && !listed->empty()) listed->back().checkedWithOthers = true;
+    if (FileFields* listed = in.listedFields(); listed && !listed->empty())
+        listed->back().checkedWithOthers = true;
     if (d.timeModeValue != 0 && !d.fixedLengthMode) {
         constexpr int TextMethodWithoutFixedLength = 19765;
-        refuseLine(in, ProgramText(TextMethodWithoutFixedLength,
-                                   QStringLiteral("%1: the Monthly and Hourly methods run a field of fixed bore "
-                                                  "length, and the file holds the fixed length mode off."))
-                           .arg(nameOf(TextDesignMethod)));
+        refuseLine(in,
+                   ProgramText(TextMethodWithoutFixedLength,
+                               QStringLiteral("%1: the Monthly and Hourly methods run a field of fixed bore "
+                                              "length, and the file holds the fixed length mode off."))
+                       .arg(nameOf(TextDesignMethod)));
     }
     in.expect(designFieldName(NameText::ResultDataFile));
     d.resultDataFileName = in.line();
@@ -463,7 +465,7 @@ QStringList boreholeDesignFileLines(const BoreholeDesign& d) {
     w.integer(d.quendraCycleTime[1]);
     w.integer(d.quendraCalculateBTR);
     w.integer(d.quendraWriteInput);
-    writeResultsBlock(w, d);                            // version 10.1
+    writeResultsBlock(w, d);                           // version 10.1
     w.line(loadsDigestLine(d, boreholeLoadsRules(d))); // version 10.2
     writeLoadsSplit(w, d.loadsSplit);
     QStringList lines = w.lines();

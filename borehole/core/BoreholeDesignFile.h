@@ -8,8 +8,8 @@
 #include "borehole/core/BoreholeInputRules.h"
 #include "common/core/FileVersion.h"
 #include "common/core/TextFile.h"
-#include "designframe/core/LoadsDigestLine.h"
 #include "designframe/core/DesignFileHead.h"
+#include "designframe/core/LoadsDigestLine.h"
 
 #include <QString>
 #include <QStringList>

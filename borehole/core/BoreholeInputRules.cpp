@@ -35,8 +35,8 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     // and more from where it entered (0.12 gpm/ton: 352.6 F and -101.4 F)
     // and the sizing no longer converges: such a value is refused. Its
     // road holds it to the loads' 1 to 50 gpm/ton.
-    {BhInput::FlowRate, 16212, 0.5, 212, std::nullopt, UnitConversion::scale(units::LitrePerGallon), "gpm/ton",
-     "(L/min)/3.5 kW"},
+    {BhInput::FlowRate, 16212, 0.5, 212, std::nullopt, UnitConversion::scale(units::LitrePerGallon),
+     "gpm/ton", "(L/min)/3.5 kW"},
     {BhInput::PercentAntifreeze, 16213, 0, 100, std::nullopt, UnitConversion::none(), "%", "%"},
     {BhInput::DesignTemperature, 16206, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     // Water 1.0; glycol and alcohol solutions down to about 0.6, the pure
@@ -44,8 +44,8 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::SpecificHeat, 16214, 0.3, 1.5, std::nullopt,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
     // Methanol about 49 lb/ft3, strong brines about 80.
-    {BhInput::FluidDensity, 16215, 40, 100, std::nullopt, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
-     "kg/m³"},
+    {BhInput::FluidDensity, 16215, 40, 100, std::nullopt, UnitConversion::scale(units::KgM3PerLbFt3),
+     "lb/ft³", "kg/m³"},
     // Water at 32 F 3.7e-5; strong glycol solutions near their freezing
     // point about 1e-3 (50 cP).
     {BhInput::Viscosity, 12056, 0, 0.01, std::nullopt, UnitConversion::scale(units::PaSPerLbfSFt2),
@@ -78,8 +78,8 @@ constexpr InputRuleRow<BhInput> kRows[] = {
     {BhInput::PileWallThickness, 14403, 0, 100, std::nullopt, inchesAsMm(), "in", "mm"},
     // Held as a 16-bit whole number.
     {BhInput::CycleTime, 18001, 0, 32767, std::nullopt, UnitConversion::none(), "s", "s"},
-    {BhInput::BoreFlowRate, 12709, 0, 100000, std::nullopt, UnitConversion::scale(1.0 / units::GpmPerLitreSecond),
-     "gpm", "L/s"},
+    {BhInput::BoreFlowRate, 12709, 0, 100000, std::nullopt,
+     UnitConversion::scale(1.0 / units::GpmPerLitreSecond), "gpm", "L/s"},
     // Whole rows, at least one each way (no rows, no bores); their product,
     // the bore count, is a 16-bit number too.
     {BhInput::RowsAcross, 9022, 1, 32767, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
@@ -259,7 +259,8 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
     check.add(BhInput::PredictionTime, d.numberOfYears);
     check.add(BhInput::DiffusionLimit, d.diffusionLimit);
     // One not calculated is said by the step that works it out, with why.
-    if (resistanceCalculated(d.boreholeResistance)) check.add(BhInput::BoreholeResistance, d.boreholeResistance);
+    if (resistanceCalculated(d.boreholeResistance))
+        check.add(BhInput::BoreholeResistance, d.boreholeResistance);
     if (!d.energyPileMode) check.add(BhInput::BoreholeDiameter, d.boreholeDiameter);
     if (d.useExternalGrid == 0) {
         check.add(BhInput::RowsAcross, d.patternRows[0]);
@@ -283,7 +284,8 @@ std::optional<QString> boreholeInputRefusal(const BoreholeDesign& d, bool metric
 
 QString tooManyBoresText(double rowsAcross, double rowsDown) {
     constexpr int TextTooManyBores = 18026; // Rows across times rows down gives %1 bores; ...
-    return GetResourceText(TextTooManyBores).arg(roundHalfEven(rowsAcross) * roundHalfEven(rowsDown), 0, 'f', 0);
+    return GetResourceText(TextTooManyBores)
+        .arg(roundHalfEven(rowsAcross) * roundHalfEven(rowsDown), 0, 'f', 0);
 }
 
 std::optional<QString> freezingFluidText(const BoreholeDesign& d, bool metric) {
@@ -318,9 +320,10 @@ std::optional<QString> freezingFluidText(const BoreholeDesign& d, bool metric) {
 
 QString fieldCannotCarryLoadsText() {
     constexpr int TextCheckToo = 19402; // Check the %1 as well.
-    return ProgramText(16100, QStringLiteral("The bore field cannot carry the design loads: the heat pump inlet "
-                                             "temperature would leave the range the calculation can hold. Add "
-                                             "bores or bore length and calculate again.")) +
+    return ProgramText(16100,
+                       QStringLiteral("The bore field cannot carry the design loads: the heat pump inlet "
+                                      "temperature would leave the range the calculation can hold. Add "
+                                      "bores or bore length and calculate again.")) +
            QLatin1Char(' ') +
            ProgramText(TextCheckToo, QStringLiteral("Check the %1 as well."))
                .arg(boreholeRule(BhInput::GroundTemperature).name);

@@ -164,9 +164,10 @@ enum : int {
     MsgOuterNotAboveInner = 18940,    // "%1 must be greater than %2." (the two pipe diameters)
     MsgPipesDoNotFit = 18941,         // the U-tubes do not fit in the bore: names both diameters
     MsgBoreResistanceTooHigh = 18942, // the pipe resistance takes the bore's resistance past its rule
-    MsgCoaxialResistanceBeyondRule = 19852, // the coaxial pipes and flow take the bore's resistance past its rule
-    MsgInnerPipeDoesNotFit = 19121,   // the coaxial inner pipe does not fit in the outer pipe
-    MsgWallThickerThanPile = 19122,   // an energy pile's wall thicker than half its diameter
+    MsgCoaxialResistanceBeyondRule =
+        19852,                      // the coaxial pipes and flow take the bore's resistance past its rule
+    MsgInnerPipeDoesNotFit = 19121, // the coaxial inner pipe does not fit in the outer pipe
+    MsgWallThickerThanPile = 19122, // an energy pile's wall thicker than half its diameter
     MsgCoolingInletNotAboveGround = 19302,
     MsgHeatingInletNotBelowGround = 19303,
     MsgCoolingPowerNotBelowCapacity = 19304, // "%1: ..." the zone

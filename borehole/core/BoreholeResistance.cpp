@@ -1,7 +1,7 @@
 #include "borehole/core/BoreholeResistance.h"
 
-#include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BorePresets.h"
+#include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeInputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
@@ -146,16 +146,18 @@ ResistanceResult calculateBoreholeResistance(BoreholeDesign& d, bool openingDesi
             const CoaxialBoreResistances rb = coaxialBoreResistances(d, d.boreFlowRate);
             // A resistance beyond what the design file holds is none the
             // design takes: the pipes and the flow through them are named.
-            if (const InputRule bore = boreholeRule(BhInput::BoreholeResistance); !bore.accepts(rb.effective)) {
+            if (const InputRule bore = boreholeRule(BhInput::BoreholeResistance);
+                !bore.accepts(rb.effective)) {
                 const InputRule flow = boreholeRule(BhInput::BoreFlowRate);
                 const double limit = bore.max && rb.effective > *bore.max ? *bore.max : bore.min.value_or(0);
                 r.status = CalcStatus::fail(
                     CalcFailure::InputRefused,
-                    ProgramText(MsgCoaxialResistanceBeyondRule,
-                                QStringLiteral("With these coaxial pipe diameters and %1 at %2, the %3 would be "
-                                               "%4, past its limit of %5. Change the pipe diameters or the %1."))
-                        .arg(flow.name, flow.valueText(d.boreFlowRate), bore.name, bore.valueText(rb.effective),
-                             bore.valueText(limit)));
+                    ProgramText(
+                        MsgCoaxialResistanceBeyondRule,
+                        QStringLiteral("With these coaxial pipe diameters and %1 at %2, the %3 would be "
+                                       "%4, past its limit of %5. Change the pipe diameters or the %1."))
+                        .arg(flow.name, flow.valueText(d.boreFlowRate), bore.name,
+                             bore.valueText(rb.effective), bore.valueText(limit)));
                 return r;
             }
             d.pipeWallConductivity = rb.pipeConductivity;

@@ -108,9 +108,9 @@ inline double shownTotalLength(const BoreholeResults& r, int m) {
 template <class Results, class Visit> void forEachResultNumber(Results& r, Visit&& visit) {
     visit(r.fixedBoreLength);
     visit(r.numberOfYears);
-    for (auto* pair : {&r.inletTemp, &r.unitOutletTemp, &r.totalLength, &r.peakLoad, &r.totalCapacity,
-                       &r.heatPumpPower, &r.heatPumpCOP, &r.systemCOP, &r.systemFlow, &r.temperaturePenalty,
-                       &r.hybridLoadPercent})
+    for (auto* pair :
+         {&r.inletTemp, &r.unitOutletTemp, &r.totalLength, &r.peakLoad, &r.totalCapacity, &r.heatPumpPower,
+          &r.heatPumpCOP, &r.systemCOP, &r.systemFlow, &r.temperaturePenalty, &r.hybridLoadPercent})
         for (auto& v : *pair)
             visit(v);
     for (auto* v : {&r.annualGroundLoad, &r.condenserCapacity, &r.minCondenserCapacity, &r.boilerCapacity,

@@ -35,7 +35,7 @@ QStringList boreholeSettingsFileLines(const BoreholeDesign& d) {
         w.number(d.reservedB[m]);
     }
     writeFluidSoilBoreBlock(w, d, false); // 21-48
-    w.number(d.freezingTemp);      // 49
+    w.number(d.freezingTemp);             // 49
     w.number(d.diffusionLimit);
     w.number(d.fixedLengthMode ? d.fixedBoreLength : kStartFixedBoreLength);
     w.flag(d.fixedLengthMode);

@@ -505,7 +505,8 @@ int DesignDaySizing::iterateLengthsPasses() {
     // no heat at any length: it needs none, and is not searched.
     if (!d.fixedLengthMode)
         for (int m = 0; m < 2; ++m)
-            if (m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp) solve[m].needNoLength();
+            if (m == 0 ? d.inletTemp[0] <= d.groundTemp : d.inletTemp[1] >= d.groundTemp)
+                solve[m].needNoLength();
     // With the g-function the field's depth is that of the longer side, so
     // the shorter side's equation moves with the other side's trial.
     const bool depthFollowsLongerSide = d.useGFunction && !d.fixedLengthMode;
@@ -536,7 +537,8 @@ int DesignDaySizing::iterateLengthsPasses() {
                         ? d.systemFlow[c] * (1.0 - d.hybridLoadPercent[c] / 100.0) / d.numberOfBoreholes
                         : d.systemFlow[c] / d.numberOfBoreholes;
             if (!d.fixedLengthMode) {
-                const double boreLength = perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
+                const double boreLength =
+                    perBoreLength(d.totalLength[0], d.totalLength[1], d.numberOfBoreholes);
                 if (boreholeRule(BhInput::BoreLength).accepts(boreLength)) d.fixedBoreLength = boreLength;
             }
             if (d.boreFlowRate != resistanceFlow || d.fixedBoreLength != resistanceLength) {
@@ -719,8 +721,7 @@ bool DesignDaySizing::calculateFixedLengthTemperatures() {
                     // The field cannot carry the loads: the fluid would leave
                     // the range any heat pump takes. No temperature is a result.
                     d.totalLength = savedLengths;
-                    if (h.message)
-                        h.message(fieldCannotCarryLoadsText());
+                    if (h.message) h.message(fieldCannotCarryLoadsText());
                     return false;
                 }
                 d.inletTemp[m] = inlet;

@@ -39,7 +39,8 @@ double hourlyGValue(std::span<const GPoint> table, double y) {
     if (y < -15.0) return table[0].g;
     if (y >= 5.0) return table[GTableLastRow].g;
     const int k = wholePartOfTwice(y);
-    return table[k].g * (1.0 - (y - table[k].lnt) / 0.5) + table[k + 1].g * (1.0 - (table[k + 1].lnt - y) / 0.5);
+    return table[k].g * (1.0 - (y - table[k].lnt) / 0.5) +
+           table[k + 1].g * (1.0 - (table[k + 1].lnt - y) / 0.5);
 }
 
 namespace {
@@ -169,8 +170,8 @@ void fftOfReversedSse(double* const r, double* const m, std::size_t n, const Twi
 #ifdef CVN_FFT_AVX
 // Stores the low halves of a and b as points 0 .. 3 and their high halves
 // as points 4 .. 7, of the real and the imaginary parts alike.
-__attribute__((target("avx"), always_inline)) inline void storeHalves(double* const r, double* const m, __m256d ar,
-                                                                     __m256d br, __m256d ai, __m256d bi) {
+__attribute__((target("avx"), always_inline)) inline void
+storeHalves(double* const r, double* const m, __m256d ar, __m256d br, __m256d ai, __m256d bi) {
     _mm256_storeu_pd(r, _mm256_permute2f128_pd(ar, br, 0x20));
     _mm256_storeu_pd(r + 4, _mm256_permute2f128_pd(ar, br, 0x31));
     _mm256_storeu_pd(m, _mm256_permute2f128_pd(ai, bi, 0x20));
@@ -306,7 +307,7 @@ __attribute__((target("avx"))) void lastTwoStagesAvx(double* const r, double* co
     const __m256d c2r = _mm256_setr_pd(w.re[2], w.re[3], w.re[2], w.re[3]);
     const __m256d c2i = _mm256_setr_pd(w.im[2], w.im[3], w.im[2], w.im[3]);
     const __m256d c1r = _mm256_set1_pd(w.re[1]), c1i = _mm256_set1_pd(w.im[1]);
-    const auto butterfly = [](__m256d& ar, __m256d& ai, __m256d& br, __m256d& bi, __m256d cr, __m256d ci)
+    const auto butterfly = [](__m256d & ar, __m256d & ai, __m256d & br, __m256d & bi, __m256d cr, __m256d ci)
         __attribute__((target("avx"), always_inline)) {
         const __m256d dr = _mm256_sub_pd(ar, br), di = _mm256_sub_pd(ai, bi);
         ar = _mm256_add_pd(ar, br);
@@ -406,14 +407,17 @@ constexpr std::size_t DirectBlock = 64;
 CVN_AVX_INLINE __m256d reversed(__m256d v) {
     return _mm256_permute_pd(_mm256_permute2f128_pd(v, v, 1), 0b0101);
 }
-CVN_AVX_INLINE __m256d negated(__m256d v) { return _mm256_xor_pd(v, _mm256_set1_pd(-0.0)); }
+CVN_AVX_INLINE __m256d negated(__m256d v) {
+    return _mm256_xor_pd(v, _mm256_set1_pd(-0.0));
+}
 
 // FastConvolution::realBin, four bins at a time.
 CVN_AVX_INLINE void realBins(__m256d zr, __m256d zi, __m256d cr, __m256d ci, __m256d wr, __m256d wi,
                              __m256d& xr, __m256d& xi) {
     const __m256d half = _mm256_set1_pd(0.5);
     ci = negated(ci);
-    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(zr, cr)), ei = _mm256_mul_pd(half, _mm256_add_pd(zi, ci));
+    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(zr, cr)),
+                  ei = _mm256_mul_pd(half, _mm256_add_pd(zi, ci));
     const __m256d orr = _mm256_mul_pd(half, _mm256_sub_pd(zi, ci));
     const __m256d oi = _mm256_mul_pd(_mm256_set1_pd(-0.5), _mm256_sub_pd(zr, cr));
     xr = _mm256_sub_pd(_mm256_add_pd(er, _mm256_mul_pd(orr, wr)), _mm256_mul_pd(oi, wi));
@@ -424,8 +428,10 @@ CVN_AVX_INLINE void realBins(__m256d zr, __m256d zi, __m256d cr, __m256d ci, __m
 CVN_AVX_INLINE void packedPoints(__m256d pr, __m256d pi, __m256d qr, __m256d qi, __m256d wr, __m256d wi,
                                  __m256d& yr, __m256d& yi) {
     const __m256d half = _mm256_set1_pd(0.5);
-    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(pr, qr)), ei = _mm256_mul_pd(half, _mm256_add_pd(pi, qi));
-    const __m256d dr = _mm256_mul_pd(half, _mm256_sub_pd(pr, qr)), di = _mm256_mul_pd(half, _mm256_sub_pd(pi, qi));
+    const __m256d er = _mm256_mul_pd(half, _mm256_add_pd(pr, qr)),
+                  ei = _mm256_mul_pd(half, _mm256_add_pd(pi, qi));
+    const __m256d dr = _mm256_mul_pd(half, _mm256_sub_pd(pr, qr)),
+                  di = _mm256_mul_pd(half, _mm256_sub_pd(pi, qi));
     const __m256d orr = _mm256_add_pd(_mm256_mul_pd(dr, wr), _mm256_mul_pd(di, wi));
     const __m256d oi = _mm256_sub_pd(_mm256_mul_pd(di, wr), _mm256_mul_pd(dr, wi));
     yr = _mm256_sub_pd(er, oi);
@@ -444,7 +450,8 @@ __attribute__((target("avx"))) void addScaledAvx(double* const to, const double*
     const __m256d xv = _mm256_set1_pd(x);
     std::size_t d = 0;
     for (; d + 4 <= count; d += 4)
-        _mm256_storeu_pd(to + d, _mm256_add_pd(_mm256_loadu_pd(to + d), _mm256_mul_pd(_mm256_loadu_pd(from + d), xv)));
+        _mm256_storeu_pd(
+            to + d, _mm256_add_pd(_mm256_loadu_pd(to + d), _mm256_mul_pd(_mm256_loadu_pd(from + d), xv)));
     for (; d < count; ++d)
         to[d] += from[d] * x;
 }
@@ -453,9 +460,10 @@ __attribute__((target("avx"))) void addScaledAvx(double* const to, const double*
 // pulses' spectrum times the kernel's, four pairs at a time (block >= 8),
 // with the operations of one pair at a time in the same order, so that each
 // value is rounded alike.
-__attribute__((target("avx"))) void multiplyBlockAvx(double* const re, double* const im, const double* const kre,
-                                                     const double* const kim, const double* const fre,
-                                                     const double* const fim, std::size_t block) {
+__attribute__((target("avx"))) void multiplyBlockAvx(double* const re, double* const im,
+                                                     const double* const kre, const double* const kim,
+                                                     const double* const fre, const double* const fim,
+                                                     std::size_t block) {
     for (std::size_t p = block, q = 2 * block - 4; p < q; p += 4, q -= 4) {
         // Lanes p .. p + 3 and, reversed, q + 3 .. q.
         const __m256d wr = _mm256_loadu_pd(fre + p), wi = _mm256_loadu_pd(fim + p);
@@ -526,7 +534,8 @@ public:
 
     std::size_t run() {
         std::size_t size = 1;
-        while (size < m_count) size <<= 1;
+        while (size < m_count)
+            size <<= 1;
         m_twiddles = twiddlesUpTo(size);
         solve(0, size);
         return m_done;
@@ -766,7 +775,8 @@ std::size_t runCausalConvolution(std::span<const double> kernel, std::size_t cou
     for (std::size_t i = 0; i < count; ++i) {
         double past = 0.0;
         const std::size_t first = i >= kernel.size() ? i - kernel.size() + 1 : 0;
-        for (std::size_t w = first; w < i; ++w) past += kernel[i - w] * x[w];
+        for (std::size_t w = first; w < i; ++w)
+            past += kernel[i - w] * x[w];
         const std::optional<double> xi = step(i, past);
         if (!xi) return i;
         x[i] = *xi;

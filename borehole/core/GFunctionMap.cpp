@@ -9,7 +9,7 @@
 namespace cvn {
 
 namespace {
-constexpr double kPi = 3.14159;             // the map's value of pi
+constexpr double kPi = 3.14159;                            // the map's value of pi
 constexpr double kMetresPerFoot = units::MetrePerFootFile; // grid coordinates to feet
 constexpr double kSecondsPerYear = 365.0 * 24 * 60 * 60;
 constexpr int kHalfTable = GMapResponseTable::kSize / 2; // 512

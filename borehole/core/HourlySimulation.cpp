@@ -15,7 +15,8 @@ std::variant<HourlyPlan, Refusal> planHourlyRun(const HourlyPlanRequest& r) {
     if (r.fixedLengthMode) {
         plan.totalLength = r.numberOfBoreholes * r.fixedBoreLength;
         plan.boreLength = r.fixedBoreLength;
-        plan.systemFlow = r.systemFlowRate[0] > r.systemFlowRate[1] ? r.systemFlowRate[0] : r.systemFlowRate[1];
+        plan.systemFlow =
+            r.systemFlowRate[0] > r.systemFlowRate[1] ? r.systemFlowRate[0] : r.systemFlowRate[1];
     } else {
         const int c = plan.controllingMode;
         plan.totalLength = r.totalLength[c];
@@ -104,7 +105,8 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
     {
         const auto from = arraysOf(result);
         const auto to = arraysOf(r);
-        for (std::size_t a = 0; a < from.size(); ++a) *to[a] = std::move(*from[a]);
+        for (std::size_t a = 0; a < from.size(); ++a)
+            *to[a] = std::move(*from[a]);
     }
     const long n = in.plan.hours;
     const double L = in.plan.totalLength;
@@ -121,12 +123,14 @@ void runHourlySimulation(const HourlyRunInputs& in, HourlyRunResult& result) {
         if (a >= PowerArrays) v.back() = 0.0;
     }
     r.Tb[1] = r.Tf[1] = r.EWT[1] = r.ExWT[1] = t0;
-    for (int k = 0; k <= 3 && k < static_cast<int>(steps + 3); ++k) r.EWTpkmax[k] = r.EWTpkmin[k] = t0;
+    for (int k = 0; k <= 3 && k < static_cast<int>(steps + 3); ++k)
+        r.EWTpkmax[k] = r.EWTpkmin[k] = t0;
     r.extremes = RunExtremes::startingAt(t0);
     r.pumpEvaluationEWT = t0;
 
     double factor[2];
-    for (int m = 0; m < 2; ++m) factor[m] = 1.0 - in.hybridLoadBalance[m] * (1.0 - in.hybridPeakOnly[m]) / 100.0;
+    for (int m = 0; m < 2; ++m)
+        factor[m] = 1.0 - in.hybridLoadBalance[m] * (1.0 - in.hybridPeakOnly[m]) / 100.0;
     const double twoPiK = 2.0 * SimulationPi * in.soilConductivity;
     const std::shared_ptr<const std::vector<double>> fieldKernel = kernelOfRun(in.gTable, in.plan.ts, steps);
     const std::vector<double>& kernel = *fieldKernel;

@@ -17,13 +17,13 @@ namespace cvn::bh {
 struct HourlyPlanRequest {
     bool fixedLengthMode = false;
     int numberOfBoreholes = 0;
-    double fixedBoreLength = 0;          // ft
-    double totalLength[2] = {0, 0};      // ft, required length per mode
-    double systemFlowRate[2] = {0, 0};   // gpm per mode
+    double fixedBoreLength = 0;        // ft
+    double totalLength[2] = {0, 0};    // ft, required length per mode
+    double systemFlowRate[2] = {0, 0}; // gpm per mode
     double numberOfYears = 0;
-    double soilDiffusivity = 0;          // ft2/day
-    double soilConductivity = 0;         // Btu/(h ft F)
-    std::size_t hourlyTableEntries = 0;  // entries of the zone's hourly table
+    double soilDiffusivity = 0;         // ft2/day
+    double soilConductivity = 0;        // Btu/(h ft F)
+    std::size_t hourlyTableEntries = 0; // entries of the zone's hourly table
 };
 
 // Length, flow and time axis of a run.
@@ -44,17 +44,17 @@ std::variant<HourlyPlan, Refusal> planHourlyRun(const HourlyPlanRequest& request
 struct HourlyRunInputs {
     HourlyPlan plan;
     double numberOfYears = 0;
-    double groundTemperature = 0;      // T0, F
-    double soilConductivity = 0;       // ks
-    double boreholeResistance = 0;     // Rb, h ft F/Btu
-    double fluidDensity = 0;           // lb/ft3
-    double specificHeat = 0;           // Btu/(lb F)
+    double groundTemperature = 0;  // T0, F
+    double soilConductivity = 0;   // ks
+    double boreholeResistance = 0; // Rb, h ft F/Btu
+    double fluidDensity = 0;       // lb/ft3
+    double specificHeat = 0;       // Btu/(lb F)
     double hybridLoadBalance[2] = {0, 0};
     double hybridPeakOnly[2] = {0, 0};
     // The zone's hourly building loads, kBtu/h: [hour 0..8759][mode].
     std::span<const std::array<double, 2>> hourlyLoads;
-    GTable gTable;                     // rows 0 to 40
-    PumpEvaluator pump;                // empty: no heat pump power
+    GTable gTable;      // rows 0 to 40
+    PumpEvaluator pump; // empty: no heat pump power
     // Called every 30th hour before that hour is computed (the window lets its
     // events through there); returning true cancels the run.
     std::function<bool(long hour)> checkpoint;
@@ -65,14 +65,14 @@ struct HourlyRunInputs {
 
 struct HourlyRunResult {
     bool cancelled = false;
-    long hours = 0;         // N
+    long hours = 0; // N
     long hoursComputed = 0;
     // Per hour i = 0..N (index 0 unused): net ground load per foot (Btu/(h ft)),
     // heat pump power in cooling, heating and in total (kW).
     std::vector<double> Q, P0, P1, P;
     // Temperatures (F) at index i + 1 after hour i; index 1 holds T0.
     std::vector<double> Tb, Tf, EWT, ExWT, EWTpkmax, EWTpkmin;
-    double energy[2] = {0, 0};          // kWh per mode over the run
+    double energy[2] = {0, 0}; // kWh per mode over the run
     RunExtremes extremes;
     // Per mode, what the units did over the hours run, and in the hour that
     // drew the most power (the first such hour); the peak power and the
@@ -86,7 +86,7 @@ struct HourlyRunResult {
     double peakCapacity[2] = {0, 0};
     double pumpEvaluationEWT = 0;
     // Results of a complete run.
-    double loadSum[2] = {0, 0};         // Btu over the run, with the load balance
+    double loadSum[2] = {0, 0}; // Btu over the run, with the load balance
     double seasonalCOP[2] = {0, 0};
 
     // Every count, array and value alike.

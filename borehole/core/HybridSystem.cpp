@@ -28,8 +28,9 @@ void setCondenserCapacity(TowerState& t, double capacity, const TowerInputs& in)
     if (t.condenserCapacity != 0 && in.density != 0 && in.specificHeat != 0) {
         t.coolingTowerHours = towerHours(in.coolingTonHours, in.coolingLoadBalance, t.condenserCapacity);
         t.coolingTowerFlowRate =
-            t.coolingRange != 0 ? towerFlowFromCapacity(t.condenserCapacity, t.coolingRange, in.density, in.specificHeat)
-                                : 0.0;
+            t.coolingRange != 0
+                ? towerFlowFromCapacity(t.condenserCapacity, t.coolingRange, in.density, in.specificHeat)
+                : 0.0;
     } else {
         t.coolingTowerHours = 0;
         t.coolingTowerFlowRate = 0;
@@ -38,30 +39,36 @@ void setCondenserCapacity(TowerState& t, double capacity, const TowerInputs& in)
 
 void setCoolingRange(TowerState& t, double range, const TowerInputs& in) {
     t.coolingRange = range;
-    t.condenserCapacity = towerCapacityFromFlow(t.coolingTowerFlowRate, t.coolingRange, in.density, in.specificHeat);
+    t.condenserCapacity =
+        towerCapacityFromFlow(t.coolingTowerFlowRate, t.coolingRange, in.density, in.specificHeat);
     if (t.minCondenserCapacity == 0 || t.condenserCapacity < t.minCondenserCapacity) {
         t.condenserCapacity = t.minCondenserCapacity;
         if (t.coolingRange != 0 && in.density != 0 && in.specificHeat != 0)
             t.coolingTowerFlowRate =
                 towerFlowFromCapacity(t.condenserCapacity, t.coolingRange, in.density, in.specificHeat);
     }
-    t.coolingTowerHours =
-        t.condenserCapacity != 0 ? towerHours(in.coolingTonHours, in.coolingLoadBalance, t.condenserCapacity) : 0.0;
+    t.coolingTowerHours = t.condenserCapacity != 0
+                              ? towerHours(in.coolingTonHours, in.coolingLoadBalance, t.condenserCapacity)
+                              : 0.0;
 }
 
 void setTowerFlow(TowerState& t, double flow, const TowerInputs& in) {
     const double previous = t.coolingTowerFlowRate;
     t.coolingTowerFlowRate = flow;
-    t.condenserCapacity = towerCapacityFromFlow(t.coolingTowerFlowRate, t.coolingRange, in.density, in.specificHeat);
+    t.condenserCapacity =
+        towerCapacityFromFlow(t.coolingTowerFlowRate, t.coolingRange, in.density, in.specificHeat);
     if (t.minCondenserCapacity == 0 || t.condenserCapacity < t.minCondenserCapacity) {
         t.coolingTowerFlowRate = previous;
         t.condenserCapacity = t.minCondenserCapacity;
     }
-    t.coolingTowerHours =
-        t.condenserCapacity != 0 ? towerHours(in.coolingTonHours, in.coolingLoadBalance, t.condenserCapacity) : 0.0;
+    t.coolingTowerHours = t.condenserCapacity != 0
+                              ? towerHours(in.coolingTonHours, in.coolingLoadBalance, t.condenserCapacity)
+                              : 0.0;
 }
 
-bool HybridFactors::nothingToApply() const { return total[0] + total[1] + peak[0] + peak[1] == 4.0; }
+bool HybridFactors::nothingToApply() const {
+    return total[0] + total[1] + peak[0] + peak[1] == 4.0;
+}
 
 HybridFactors hybridFactors(const double percentPeak[2], const double percentTotal[2]) {
     HybridFactors f;
@@ -72,8 +79,8 @@ HybridFactors hybridFactors(const double percentPeak[2], const double percentTot
     return f;
 }
 
-TotalSliderState totalSliderAfterPeak(double percentPeak, double percentTotal, int currentMaximum, bool currentEnabled,
-                                      bool includesHourlyData) {
+TotalSliderState totalSliderAfterPeak(double percentPeak, double percentTotal, int currentMaximum,
+                                      bool currentEnabled, bool includesHourlyData) {
     TotalSliderState s;
     s.percentTotal = percentTotal;
     s.maximum = currentMaximum;

@@ -26,7 +26,7 @@ struct TowerState {
 struct TowerInputs {
     double density = 0;
     double specificHeat = 0;
-    double coolingTonHours = 0;   // annualLoadTonHours(0)
+    double coolingTonHours = 0;    // annualLoadTonHours(0)
     double coolingLoadBalance = 0; // percent
 };
 
@@ -37,8 +37,8 @@ void setTowerFlow(TowerState& t, double flow, const TowerInputs& in);
 
 // The hybrid split: the ground share factors of the loads window's split.
 struct HybridFactors {
-    double total[2] = {1, 1}; // 1 - percentTotalHybrid / 100
-    double peak[2] = {1, 1};  // 1 - percentPeakHybrid / 100
+    double total[2] = {1, 1};    // 1 - percentTotalHybrid / 100
+    double peak[2] = {1, 1};     // 1 - percentPeakHybrid / 100
     bool nothingToApply() const; // all four percentages 0
 };
 HybridFactors hybridFactors(const double percentPeak[2], const double percentTotal[2]);
@@ -51,7 +51,7 @@ struct TotalSliderState {
     double percentTotal = 0;
     bool totalChanged = false;
 };
-TotalSliderState totalSliderAfterPeak(double percentPeak, double percentTotal, int currentMaximum, bool currentEnabled,
-                                      bool includesHourlyData);
+TotalSliderState totalSliderAfterPeak(double percentPeak, double percentTotal, int currentMaximum,
+                                      bool currentEnabled, bool includesHourlyData);
 
 } // namespace cvn::bh

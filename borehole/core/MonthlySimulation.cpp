@@ -16,7 +16,8 @@ std::variant<MonthlyPlan, Refusal> planMonthlyRun(const MonthlyPlanRequest& r) {
         plan.totalLength = r.numberOfBoreholes * r.fixedBoreLength;
         if (plan.totalLength == 0) return Refusal{r.fixedBoreLength == 0 ? 12891 : 12892, {}};
         plan.boreLength = r.fixedBoreLength;
-        plan.systemFlow = r.systemFlowRate[0] > r.systemFlowRate[1] ? r.systemFlowRate[0] : r.systemFlowRate[1];
+        plan.systemFlow =
+            r.systemFlowRate[0] > r.systemFlowRate[1] ? r.systemFlowRate[0] : r.systemFlowRate[1];
     } else {
         const int c = plan.controllingMode;
         plan.totalLength = r.totalLength[c];
@@ -61,10 +62,13 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
     r.PkC.assign(M + 1, 0.0);
     r.PkH.assign(M + 1, 0.0);
     r.Qpeak.assign(M + 1, 0.0);
-    for (auto* v : {&r.dq, &r.E0, &r.E1, &r.P}) v->assign(steps + 1, 0.0);
-    for (auto* v : {&r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTmax, &r.EWTmin}) v->assign(steps + 3, 0.0);
+    for (auto* v : {&r.dq, &r.E0, &r.E1, &r.P})
+        v->assign(steps + 1, 0.0);
+    for (auto* v : {&r.Tb, &r.Tf, &r.EWT, &r.ExWT, &r.EWTmax, &r.EWTmin})
+        v->assign(steps + 3, 0.0);
     r.Tb[1] = r.Tf[1] = r.EWT[1] = r.ExWT[1] = t0;
-    for (int k = 0; k <= 3 && k < steps + 3; ++k) r.EWTmax[k] = r.EWTmin[k] = t0;
+    for (int k = 0; k <= 3 && k < steps + 3; ++k)
+        r.EWTmax[k] = r.EWTmin[k] = t0;
     r.extremes = RunExtremes::startingAt(t0);
     r.pumpEvaluationEWT = t0;
     // The heating power at the last peak minimum: none yet means no heating
@@ -79,7 +83,9 @@ MonthlyRunResult runMonthlySimulation(const MonthlyRunInputs& in) {
     const double hc = in.hoursAtPeak[0], hh = in.hoursAtPeak[1];
     const double C = fluidCapacityRate(plan.systemFlow, in.fluidDensity, in.specificHeat);
     auto clampEwt = [](double e) { return e > 120.0 ? 120.0 : (e < 15.0 ? 15.0 : e); };
-    auto evaluate = [&](double ewt, double qc, double qh) { return in.pump ? in.pump(ewt, qc, qh) : PumpPower{}; };
+    auto evaluate = [&](double ewt, double qc, double qh) {
+        return in.pump ? in.pump(ewt, qc, qh) : PumpPower{};
+    };
 
     double qprev = 0, dTc = 0, dTh = 0, plC = 0, plH = 0;
     for (int n = 1; n <= steps; ++n) {

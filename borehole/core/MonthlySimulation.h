@@ -19,23 +19,23 @@ struct MonthlyPlanRequest {
     double totalLength[2] = {0, 0};    // ft
     double systemFlowRate[2] = {0, 0}; // gpm
     double numberOfYears = 0;
-    double soilDiffusivity = 0;        // ft2/day
-    double soilConductivity = 0;       // Btu/(h ft F)
-    double boreholeDiameter = 0;       // in
-    double hoursAtPeak[2] = {4, 4};    // after 0 has been replaced by 4
+    double soilDiffusivity = 0;     // ft2/day
+    double soilConductivity = 0;    // Btu/(h ft F)
+    double boreholeDiameter = 0;    // in
+    double hoursAtPeak[2] = {4, 4}; // after 0 has been replaced by 4
 };
 
 struct MonthlyPlan {
     int controllingMode = 1;
-    double totalLength = 0; // L, ft
-    double boreLength = 0;  // H, ft
-    double systemFlow = 0;  // V, gpm
-    int months = 0;         // M
-    double peakHours = 0;   // p = (hc + hh) / 2
+    double totalLength = 0;       // L, ft
+    double boreLength = 0;        // H, ft
+    double systemFlow = 0;        // V, gpm
+    int months = 0;               // M
+    double peakHours = 0;         // p = (hc + hh) / 2
     std::vector<double> timeAxis; // 0..2M, s
-    double alpha = 0;       // m2/s
-    double ts = 0;          // s
-    double rb = 0;          // m
+    double alpha = 0;             // m2/s
+    double ts = 0;                // s
+    double rb = 0;                // m
 };
 
 // The length (12891, 12892), fewer than one month (6520), and the inputs
@@ -53,11 +53,11 @@ struct MonthlyRunInputs {
     double specificHeat = 0;
     double hybridLoadBalance[2] = {0, 0};
     double hybridPeakOnly[2] = {0, 0};
-    double hoursAtPeak[2] = {4, 4};          // hc, hh
-    double totalLoads[12][2] = {};           // kBtu per month (the design's zone 0)
-    double peakLoads[12][2] = {};            // Btu/h (the loads window's zone 0)
+    double hoursAtPeak[2] = {4, 4}; // hc, hh
+    double totalLoads[12][2] = {};  // kBtu per month (the design's zone 0)
+    double peakLoads[12][2] = {};   // Btu/h (the loads window's zone 0)
     GTable gTable;
-    PumpEvaluator pump;                      // empty: no heat pump power
+    PumpEvaluator pump; // empty: no heat pump power
     // Called every 60 simulated months (the window lets its events through).
     std::function<void(int month)> checkpoint;
     std::function<void(int step, int steps)> progress;

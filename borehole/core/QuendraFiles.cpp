@@ -58,8 +58,8 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     number(v.coaxialPipeDiameters[1][0] * units::MetrePerFoot / units::InchPerFoot);
     number((v.coaxialPipeDiameters[1][0] - v.coaxialPipeDiameters[1][1]) * units::MetrePerFoot /
            units::InchPerFoot / 2.0);
-    number(v.soilConductivity / units::BtuhftFPerWmk);                                   // 11
-    whole(1000);                                                                         // 12
+    number(v.soilConductivity / units::BtuhftFPerWmk); // 11
+    whole(1000);                                       // 12
     number((v.soilConductivity / units::BtuhftFPerWmk) /
            (v.soilDiffusivity * 1000.0 / units::SqftDayPerSqmSecond)); // 13
     number(units::fToC(v.groundTemperature));                          // 14
@@ -73,14 +73,15 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     number(antifreezeVolumePercent(v.byWeightOn, v.percentAntifreeze, v.antifreezeSpecificGravity)); // 22
     const double flow = v.systemFlowRate[0] > v.systemFlowRate[1] ? v.systemFlowRate[0] : v.systemFlowRate[1];
     number(v.fluidDensity * units::KgM3PerLbFt3Short * units::LitreSecondPerGpm * flow / 1000.0); // 23
-    whole(1 - v.quendraOperation[1]);                                                    // 24
+    whole(1 - v.quendraOperation[1]);                                                             // 24
     whole(v.quendraOperation[0] == 0 ? 1 : 0); // 25: the chiller works only when cooling is Active
     whole(1);
     whole(0);
     double S[2];
     for (int m = 0; m < 2; ++m) {
         S[m] = 0;
-        for (int c = 0; c < 12; ++c) S[m] += v.totalLoads[c][m] * 1000.0 * (1.0 - v.hybridLoadBalance[m] / 100.0);
+        for (int c = 0; c < 12; ++c)
+            S[m] += v.totalLoads[c][m] * 1000.0 * (1.0 - v.hybridLoadBalance[m] / 100.0);
     }
     number(S[1] * units::KwhPerBtu); // 28
     number(S[0] * units::KwhPerBtu); // 29
@@ -95,12 +96,13 @@ QStringList quendraInputLines(const QuendraInputValues& v) {
     whole(static_cast<long long>(roundHalfEven(v.numberOfYears))); // 78
     number(v.boreholeResistance * units::BtuhftFPerWmk);           // 79
     number(v.peakLoad[1] * units::KwPerKbtuh * 1000.0);            // 80
-    whole(v.quendraCycleTime[1]);                                 // 81
-    number(v.peakLoad[0] * units::KwPerKbtuh * 1000.0);           // 82
-    whole(v.quendraCycleTime[0]);                                 // 83
+    whole(v.quendraCycleTime[1]);                                  // 81
+    number(v.peakLoad[0] * units::KwPerKbtuh * 1000.0);            // 82
+    whole(v.quendraCycleTime[0]);                                  // 83
     whole(0);
-    number(units::fToC(v.groundTemperature));                                  // 85
-    for (const auto& g : v.gValues) lines << (g ? fileNumber(*g) : QString()); // 86..126
+    number(units::fToC(v.groundTemperature)); // 85
+    for (const auto& g : v.gValues)
+        lines << (g ? fileNumber(*g) : QString()); // 86..126
     for (int mode : {1, 0}) {
         double c[3], w[3];
         for (int i = 0; i < 3; ++i) {
@@ -149,7 +151,7 @@ namespace {
 // it must exceed.
 const std::map<int, std::vector<BhInput>>& inputsOfLines() {
     static const std::vector<BhInput> geometry{BhInput::BoreholeDiameter, BhInput::PipeOuterDiameter,
-                                        BhInput::PipeInnerDiameter};
+                                               BhInput::PipeInnerDiameter};
     static const std::map<int, std::vector<BhInput>> from{
         {5, {BhInput::BoreLength}},
         {6, geometry},
@@ -399,9 +401,10 @@ void readQuendraOutputLines(const TextLines& lines, const QString& fileName, int
                             QuendraReadOutcome& out, FileFields* fields) {
     if (lines.isEmpty()) {
         out.emptyFile = true;
-        out.message = InputRefusal{fileName, 1,
-                                   ProgramText(16173, QStringLiteral("the coaxial simulator wrote no data into it."))}
-                          .message();
+        out.message =
+            InputRefusal{fileName, 1,
+                         ProgramText(16173, QStringLiteral("the coaxial simulator wrote no data into it."))}
+                .message();
         return;
     }
     LineReader reader(lines);
@@ -465,8 +468,8 @@ QuendraReadOutcome readQuendraOutput(const QString& path, int months) {
     QuendraReadOutcome out;
     out.results.resize(months);
     try {
-        readQuendraOutputLines(TextLines::fromFile(path, fileBound::Series), QFileInfo(path).fileName(), months,
-                               out, nullptr);
+        readQuendraOutputLines(TextLines::fromFile(path, fileBound::Series), QFileInfo(path).fileName(),
+                               months, out, nullptr);
     } catch (const VbError& e) {
         out.message = fileFailureText(path, e);
     } catch (const InputRefused& e) {
@@ -488,8 +491,8 @@ FileFields quendraOutputFields(const TextLines& lines, int months) {
     return fields;
 }
 
-double quendraFluidDeltaT(const QuendraFluid& f, double peakCool, double peakHeat, double Qc, double Qh, double Pc,
-                          double Ph) {
+double quendraFluidDeltaT(const QuendraFluid& f, double peakCool, double peakHeat, double Qc, double Qh,
+                          double Pc, double Ph) {
     const double rho = f.fluidDensity * units::KgM3PerLbFt3;
     const double cp = f.specificHeat * units::JKgKPerBtuLbF;
     const double flow = f.systemFlowRate[0] > f.systemFlowRate[1] ? f.systemFlowRate[0] : f.systemFlowRate[1];
@@ -524,7 +527,8 @@ double quendraSpecificGroundLoad(double kWhPerBore, int month, double boreLength
     return metric ? wattsPerMetre : wattsPerMetre * units::KbtuhPerKw * units::MetrePerFoot;
 }
 
-QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraFluid& f, const double peakLoad[2]) {
+QuendraEvaluation evaluateQuendra(const QuendraResults& t, int M, const QuendraFluid& f,
+                                  const double peakLoad[2]) {
     QuendraEvaluation e;
     using units::cToF;
     // 1. Design inlet temperatures.

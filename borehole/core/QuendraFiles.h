@@ -22,30 +22,30 @@ inline constexpr int QuendraInputLineCount = 151;
 struct QuendraInputValues {
     double numberOfYears = 0;
     int numberOfBoreholes = 0;
-    double fixedBoreLength = 0;       // ft
-    double boreholeDiameter = 0;      // in
+    double fixedBoreLength = 0;             // ft
+    double boreholeDiameter = 0;            // in
     double coaxialPipeDiameters[2][2] = {}; // [pipe 0 inner, 1 outer][0 outside, 1 inside], in
-    double pipeConductivity[2] = {};  // Btu/(h ft F)
+    double pipeConductivity[2] = {};        // Btu/(h ft F)
     double groutConductivity = 0;
     double soilConductivity = 0;
-    double soilDiffusivity = 0;       // ft2/day
-    double groundTemperature = 0;     // F
-    double boreholeResistance = 0;    // h ft F/Btu
+    double soilDiffusivity = 0;    // ft2/day
+    double groundTemperature = 0;  // F
+    double boreholeResistance = 0; // h ft F/Btu
     bool byWeightOn = false;
     double percentAntifreeze = 0;
     double antifreezeSpecificGravity = 1;
-    double fluidDensity = 0;          // lb/ft3
-    double systemFlowRate[2] = {};    // gpm
-    int quendraOperation[2] = {};     // cooling 0 Active 1 Passive 2 None; heating 0 Active 1 None
-    int quendraCycleTime[2] = {};     // s
-    double totalLoads[12][2] = {};    // kBtu per month, zone 0
+    double fluidDensity = 0;       // lb/ft3
+    double systemFlowRate[2] = {}; // gpm
+    int quendraOperation[2] = {};  // cooling 0 Active 1 Passive 2 None; heating 0 Active 1 None
+    int quendraCycleTime[2] = {};  // s
+    double totalLoads[12][2] = {}; // kBtu per month, zone 0
     double hybridLoadBalance[2] = {};
-    double peakLoad[2] = {};          // kBtu/h
+    double peakLoad[2] = {}; // kBtu/h
     // g at ln(t/ts) = -15 .. 5 (41 rows); a row without a value gives an empty line.
     std::array<std::optional<double>, 41> gValues{};
     bool hasPump = false;
-    double capacity[3][2] = {};       // c0..c2 per mode, kBtu/h against F
-    double watts[3][2] = {};          // w0..w2 per mode, kW against F
+    double capacity[3][2] = {}; // c0..c2 per mode, kBtu/h against F
+    double watts[3][2] = {};    // w0..w2 per mode, kW against F
 };
 
 // A heat pump curve a0 + a1 T + a2 T^2 in F (T the entering fluid) as the
@@ -161,9 +161,9 @@ struct QuendraPumpLoads {
     double peakLoad[2] = {};       // kBtu/h
 };
 struct QuendraPumpDuty {
-    PumpDuty run[2];              // months 1 .. M - 1
-    PumpDuty peak[2];             // the peak month's peak
-    double peakCapacity[2] = {};  // kBtu/h of all units at the peak month's peak brine
+    PumpDuty run[2];               // months 1 .. M - 1
+    PumpDuty peak[2];              // the peak month's peak
+    double peakCapacity[2] = {};   // kBtu/h of all units at the peak month's peak brine
     std::vector<double> energy[2]; // kWh of all units, by month 0 .. M (0 outside 1 .. M - 1)
 };
 QuendraPumpDuty quendraPumpDuty(const QuendraResults& table, int months, const QuendraPumpLoads& loads,

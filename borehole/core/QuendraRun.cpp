@@ -14,7 +14,7 @@ QuendraPaths quendraPaths(const QString& documentsFolder, int quendraCalculateBT
     p.binFolder = QDir(documentsFolder).filePath(QStringLiteral("Quendra/Calc/bin"));
     p.dataFolder = QDir(documentsFolder).filePath(QStringLiteral("Quendra/Calc/data"));
     const QString base = quendraCalculateBTR == 1 ? QStringLiteral("simQuendraCVN_false")
-                                                   : QStringLiteral("simQuendraCVN_true");
+                                                  : QStringLiteral("simQuendraCVN_true");
     p.program = QDir(p.binFolder).filePath(base);
     if (!QFileInfo(p.program).isFile()) {
         const QString withExe = p.program + QStringLiteral(".exe");
@@ -38,8 +38,8 @@ QString QuendraRunOutcome::message(const QuendraPaths& paths) const {
         // (the input refused, the loads the field cannot carry); the rest of
         // what it writes (the model's expressions, the integrator's codes, the
         // runtime's error numbers) is for its log.
-        QString text = ProgramText(16174, QStringLiteral("The coaxial simulation failed (exit code %1)."))
-                           .arg(exitCode);
+        QString text =
+            ProgramText(16174, QStringLiteral("The coaxial simulation failed (exit code %1).")).arg(exitCode);
         const QString prefix = QStringLiteral("error: ");
         for (const QString& line : errorOutput.split(QLatin1Char('\n'))) {
             const QString l = line.trimmed();

@@ -40,8 +40,8 @@ struct TimeStepSeries {
 // What the first lines of a result file name.
 struct ResultFileHeader {
     QString projectName;
-    QString designFile;  // the window's FileName
-    QString zoneFile;    // the loads window's workingZoneFile
+    QString designFile; // the window's FileName
+    QString zoneFile;   // the loads window's workingZoneFile
     QDateTime when;
     bool metric = false;
 };

@@ -53,8 +53,9 @@ struct ResultsDisplayContext {
 
 // The texts of the results d, s and sim hold (the panel hands in the design
 // as its last completed run left it); nothing is written.
-ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s, const SimulationResults& sim,
-                                    const ResultsDisplayContext& context, const TextSource& text);
+ResultsPanelTexts resultsPanelTexts(const BoreholeDesign& d, const DesignDayState& s,
+                                    const SimulationResults& sim, const ResultsDisplayContext& context,
+                                    const TextSource& text);
 
 // "Length sized for year 1 of 20": the year of the prediction time a Design
 // Day length is sized for; empty for a fixed field, the time-step methods and

@@ -5,13 +5,11 @@
 #include "borehole/core/BoreholeDefaults.h"
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/GridFiles.h"
-#include "designframe/tests/FakeLoadsModule.h"
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPageContext.h"
 #include "borehole/ui/pages/BHPages.h"
-#include "common/ui/InputWidgets.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Folders.h"
@@ -19,8 +17,10 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/ui/FileDialogs.h"
+#include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
+#include "designframe/tests/FakeLoadsModule.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "engineering/core/Soils.h"
 #include "engineering/ui/frmGridFileData.h"
@@ -718,8 +718,9 @@ TEST_F(InputPagesTest, GridFilesCreateSelectAndClear) {
     clearMsgBoxLog();
     setFileDialogAnswerer([&](const FileDialogCall&) { return QDir(folder).filePath("linked.txt"); });
     pattern->PAGridBrowseCommand_Click(0);
-    EXPECT_EQ(messages(), QStringList({QStringLiteral("Grid file: \"linked.txt\" does not stay in the folder \"%1\".")
-                                           .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)))}));
+    EXPECT_EQ(messages(),
+              QStringList({QStringLiteral("Grid file: \"linked.txt\" does not stay in the folder \"%1\".")
+                               .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)))}));
     EXPECT_EQ(w.des.gridFileName, "gridfile.txt");
     EXPECT_EQ(w.des.numberOfBoreholes, 6);
     QFile::remove(QDir(folder).filePath("linked.txt"));

@@ -195,13 +195,26 @@ TEST(BoreholeCalculation, FluidBelowItsFreezingPointIsTold) {
         std::vector<const char*> told;
     };
     const Case cases[] = {
-        {"water sized at 35 F in", true, 35, 0, 0,
+        {"water sized at 35 F in",
+         true,
+         35,
+         0,
+         0,
          {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating is 29.3 °F",
           "Heating inlet temperature", "Flow rate"}},
         {"water sized at 45 F in", true, 45, 0, 0, {}},
         {"propylene glycol sized at 35 F in", false, 35, 0, 0, {}},
-        {"water, a fixed field of 9 bores of 60 ft", true, 45, 60, 0, {"Water freezes at 32.0 °F", "Add bores"}},
-        {"water, the Monthly method on 9 bores of 30 ft", true, 45, 30, 1,
+        {"water, a fixed field of 9 bores of 60 ft",
+         true,
+         45,
+         60,
+         0,
+         {"Water freezes at 32.0 °F", "Add bores"}},
+        {"water, the Monthly method on 9 bores of 30 ft",
+         true,
+         45,
+         30,
+         1,
          {"Water freezes at 32.0 °F", "at its lowest over the run", "Add bores"}},
         {"propylene glycol, the Monthly method on 9 bores of 200 ft", false, 45, 200, 1, {}},
     };
@@ -418,7 +431,7 @@ TEST(BoreholeCalculation, UnsoundResistanceOrFluidStopsCalculateWithoutResults) 
         EXPECT_EQ(d.totalLength[0], 0.0) << c.what; // nothing sized
         EXPECT_EQ(d.peakLoad[0], 0.0) << c.what;
         EXPECT_NE(resultsStateOf(d), ResultsState::Current) << c.what; // the results stay stale
-        EXPECT_EQ(host.idfWrites, 0) << c.what; // no EnergyPlus object for it
+        EXPECT_EQ(host.idfWrites, 0) << c.what;                        // no EnergyPlus object for it
         EXPECT_EQ(calc.saved().savedNumOfBoreholes[0], 0) << c.what;
         // The direct monthly run refuses the same way.
         host.messages.clear();
@@ -450,7 +463,7 @@ TEST(BoreholeCalculation, AMonthlyCalculateThatCannotRunKeepsTheStaleMarkAndTheO
     const double designDayLength = calc.saved().savedTotalLength[0][0];
     calc.selectDesignMethod(1);
     EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale)); // the method is an input
-    host.block.blockZone()->setTotalLoads(0, 0, 0); // no monthly loads in the block window
+    host.block.blockZone()->setTotalLoads(0, 0, 0);          // no monthly loads in the block window
     host.block.blockZone()->setTotalLoads(0, 1, 0);
     host.messages.clear();
     calc.calculate(0);
@@ -679,7 +692,8 @@ TEST(BoreholeCalculation, TimeStepRunsRefuseLoadsOutsideTheirRules) {
              z.setHourlyLoads(10, 0, 1e308);
          },
          LoadsInput::HourlyLoad},
-        {"window's hours NaN", false, true, [nan](Zone& z) { z.setHours(0, nan); }, LoadsInput::FullLoadHours},
+        {"window's hours NaN", false, true, [nan](Zone& z) { z.setHours(0, nan); },
+         LoadsInput::FullLoadHours},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -700,7 +714,8 @@ TEST(BoreholeCalculation, TimeStepRunsRefuseLoadsOutsideTheirRules) {
         else
             calc.monthlySimulation();
         ASSERT_FALSE(host.messages.empty());
-        EXPECT_TRUE(host.messages.back().contains(loadsRule(c.named).name)) << host.messages.back().toStdString();
+        EXPECT_TRUE(host.messages.back().contains(loadsRule(c.named).name))
+            << host.messages.back().toStdString();
         // The refused run changes nothing: the results are those of the
         // run before, stale where the design's own loads were spoiled.
         EXPECT_EQ(resultsStateOf(d), c.inWindow ? ResultsState::Current : ResultsState::Stale);
@@ -1056,18 +1071,19 @@ TEST(BoreholeCalculation, ACalculationStoppedByAnErrorKeepsTheResultsItHad) {
         const BoreholeDesign::PerMode inlet = d.inletTemp;
         ASSERT_GT(lengths[0], 0.0);
         d.soilConductivity *= 2; // another field: other lengths
-            host.failRangeCheckWith = error;
+        host.failRangeCheckWith = error;
         const int shows = view.shows;
         calc.calculate(0);
         ASSERT_EQ(host.messages.size(), 1u);
         // What to check, not the error's own words and number.
-        EXPECT_TRUE(host.messages[0].startsWith(QStringLiteral("The bore field could not be sized with these inputs.")))
+        EXPECT_TRUE(host.messages[0].startsWith(
+            QStringLiteral("The bore field could not be sized with these inputs.")))
             << host.messages[0].toStdString();
         EXPECT_FALSE(host.messages[0].contains(QString::number(error))) << error;
         EXPECT_EQ(d.totalLength, lengths) << error;
         EXPECT_EQ(d.inletTemp, inlet) << error;
         EXPECT_EQ(d.soilConductivity, blockDesign().soilConductivity * 2); // the input stays as given
-        EXPECT_NE(resultsStateOf(d), ResultsState::Current); // still stale
+        EXPECT_NE(resultsStateOf(d), ResultsState::Current);               // still stale
         EXPECT_GT(view.shows, shows + 1); // shown again after the error, from the design
         EXPECT_EQ(host.idfWrites, 1);
     }
@@ -1330,7 +1346,7 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAFlowPerUnitBeyondTheRatings
         host.block.data.flowRate = 3;
         MiniPump& p = *host.block.blockZone()->pump();
         p.flowRate[0] = flow;
-        p.capacity[0] = 1e4; // carries its load: only the flow is beyond
+        p.capacity[0] = 1e4;        // carries its load: only the flow is beyond
         for (int b = 0; b < 4; ++b) // the load that takes that flow at 3 gpm/ton
             host.block.blockZone()->setGains(b, 0, flow * 12 / 3);
         BoreholeCalculation calc(d, host, view);
@@ -1461,13 +1477,11 @@ struct ExpectedDuty {
 
 // Every shipped pump, 1 to 8 units carrying 0.1 to 9 times their rating, on
 // short and long fields, Monthly and Hourly, with seasonal loads (each mode
-// in its own half of the year) and loads that are zero in most hours: every EER and COP the panel shows (the peak one and
-// the seasonal one, both modes) is the heat the units moved over the power
-// they drew over the same steps, recomputed here step by step, and never
-// above the unit's best catalogue rating row (within the curves' fit). The
-// Total Unit Capacity is the units' own at the step of the peak power, never
-// the load; where it is below the peak load the panel names the units and
-// the shortfall.
+// in its own half of the year) and loads that are zero in most hours: every EER and COP the panel shows (the
+// peak one and the seasonal one, both modes) is the heat the units moved over the power they drew over the
+// same steps, recomputed here step by step, and never above the unit's best catalogue rating row (within the
+// curves' fit). The Total Unit Capacity is the units' own at the step of the peak power, never the load;
+// where it is below the peak load the panel names the units and the shortfall.
 namespace {
 double mostRatedCOP(const pump& p, int mode);
 } // namespace
@@ -1509,146 +1523,150 @@ TEST(BoreholeCalculationOnLoadsModel, TimeStepEfficienciesAreHeatOverPowerOfTheS
     for (const pump& model : shipped)
         for (const Loads& kind : loads)
             for (const auto& [units, times] : counts)
-            for (const double boreLength : {200.0, 1200.0})
-                for (const int method : {1, 2}) {
-                    SCOPED_TRACE(model.name.toStdString() + " x " + std::to_string(units) + ", " + kind.what +
-                                 " x " + std::to_string(times) + ", " + std::to_string(int(boreLength)) +
-                                 " ft, method " + std::to_string(method));
-                    BoreholeDesign d = blockDesign();
-                    d.numberOfYears = method == 1 ? 2.5 : 1; // the last year a part one
-                    FakeHost host;
-                    FakeView view;
-                    host.setCataloguePump(model);
-                    const pump& listed = host.block.catalogue.PumpList(0, 0);
-                    Zone& block = *host.block.blockZone();
-                    double peak[2];
-                    for (int m = 0; m < 2; ++m) {
-                        double rated = 0;
-                        for (int point = 0; point < 6; ++point)
-                            rated = std::max(rated, listed.ewt[point].flowRate[1].HeatMode[m].capacity);
-                        peak[m] = kind.factor * times * units * rated; // kBtu/h
-                        block.setGains(0, m, peak[m]);
-                    }
-                    avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
-                    const std::shared_ptr<Zone> zone = d.ZoneList[0];
-                    zone->setPump(std::make_shared<MiniPump>(*block.pump())); // as the link hands it over
-                    for (int c = 0; c < 12; ++c)
+                for (const double boreLength : {200.0, 1200.0})
+                    for (const int method : {1, 2}) {
+                        SCOPED_TRACE(model.name.toStdString() + " x " + std::to_string(units) + ", " +
+                                     kind.what + " x " + std::to_string(times) + ", " +
+                                     std::to_string(int(boreLength)) + " ft, method " +
+                                     std::to_string(method));
+                        BoreholeDesign d = blockDesign();
+                        d.numberOfYears = method == 1 ? 2.5 : 1; // the last year a part one
+                        FakeHost host;
+                        FakeView view;
+                        host.setCataloguePump(model);
+                        const pump& listed = host.block.catalogue.PumpList(0, 0);
+                        Zone& block = *host.block.blockZone();
+                        double peak[2];
                         for (int m = 0; m < 2; ++m) {
-                            double total = 0, top = 0;
-                            for (int h = 0; h < 24; ++h) {
-                                total += kind.share(m, c, h) * peak[m];
-                                top = std::max(top, kind.share(m, c, h) * peak[m]);
-                            }
-                            zone->setTotalLoads(c, m, total * MonthDays[c]); // kBtu
-                            block.setPeakLoads(c, m, top * 1000.0);          // Btu/h
-                            zone->setPeakLoads(c, m, top * 1000.0);          // as the link hands them over
+                            double rated = 0;
+                            for (int point = 0; point < 6; ++point)
+                                rated = std::max(rated, listed.ewt[point].flowRate[1].HeatMode[m].capacity);
+                            peak[m] = kind.factor * times * units * rated; // kBtu/h
+                            block.setGains(0, m, peak[m]);
                         }
-                    for (int hour = 0; hour < 8760; ++hour) {
-                        int c = 0;
-                        for (int day = hour / 24; day >= MonthDays[c]; day -= MonthDays[c])
-                            ++c;
-                        for (int m = 0; m < 2; ++m)
-                            zone->setHourlyLoads(hour, m, kind.share(m, c, hour % 24) * peak[m]);
-                    }
-                    BoreholeCalculation calc(d, host, view);
-                    calc.calculate(0);
-                    calc.selectDesignMethod(method);
-                    d.fixedBoreLength = boreLength;
-                    calc.calculate(0);
-                    if (!calc.lastRunCompleted()) continue; // a field refused as too short, with its message
-                    ++runs;
+                        avgBlockSetPumpValues(listed, units, block, AvgBlockConditions{});
+                        const std::shared_ptr<Zone> zone = d.ZoneList[0];
+                        zone->setPump(std::make_shared<MiniPump>(*block.pump())); // as the link hands it over
+                        for (int c = 0; c < 12; ++c)
+                            for (int m = 0; m < 2; ++m) {
+                                double total = 0, top = 0;
+                                for (int h = 0; h < 24; ++h) {
+                                    total += kind.share(m, c, h) * peak[m];
+                                    top = std::max(top, kind.share(m, c, h) * peak[m]);
+                                }
+                                zone->setTotalLoads(c, m, total * MonthDays[c]); // kBtu
+                                block.setPeakLoads(c, m, top * 1000.0);          // Btu/h
+                                zone->setPeakLoads(c, m, top * 1000.0); // as the link hands them over
+                            }
+                        for (int hour = 0; hour < 8760; ++hour) {
+                            int c = 0;
+                            for (int day = hour / 24; day >= MonthDays[c]; day -= MonthDays[c])
+                                ++c;
+                            for (int m = 0; m < 2; ++m)
+                                zone->setHourlyLoads(hour, m, kind.share(m, c, hour % 24) * peak[m]);
+                        }
+                        BoreholeCalculation calc(d, host, view);
+                        calc.calculate(0);
+                        calc.selectDesignMethod(method);
+                        d.fixedBoreLength = boreLength;
+                        calc.calculate(0);
+                        if (!calc.lastRunCompleted())
+                            continue; // a field refused as too short, with its message
+                        ++runs;
 
-                    // The run step by step, at the temperatures it published.
-                    const LoadsModel::Performance evaluate =
-                        host.block.performance(*host.block.representativePump());
-                    ExpectedDuty expected[2];
-                    if (method == 2) {
-                        for (long i = 1; i <= long(d.numberOfTimeSteps); ++i) {
-                            const int h = int(i % 8760);
-                            const double q[2] = {zone->hourlyLoads(h, 0), zone->hourlyLoads(h, 1)};
-                            const PumpSteps w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
-                            for (int m = 0; m < 2; ++m) {
-                                expected[m].step(w.mode[m], 1.0);
-                                expected[m].peak(w.mode[m]);
+                        // The run step by step, at the temperatures it published.
+                        const LoadsModel::Performance evaluate =
+                            host.block.performance(*host.block.representativePump());
+                        ExpectedDuty expected[2];
+                        if (method == 2) {
+                            for (long i = 1; i <= long(d.numberOfTimeSteps); ++i) {
+                                const int h = int(i % 8760);
+                                const double q[2] = {zone->hourlyLoads(h, 0), zone->hourlyLoads(h, 1)};
+                                const PumpSteps w = evaluate(std::min(d.EWTIn[size_t(i)], 120.0), q[0], q[1]);
+                                for (int m = 0; m < 2; ++m) {
+                                    expected[m].step(w.mode[m], 1.0);
+                                    expected[m].peak(w.mode[m]);
+                                }
                             }
-                        }
-                    } else {
-                        // Month k's base period is evaluated at the previous
-                        // month's base temperature, its peak period at its own
-                        // (the last one is where the run left the evaluation).
-                        const int months = d.numberOfTimeSteps;
-                        for (int k = 1; k <= months; ++k) {
-                            const int c = (k - 1) % 12;
-                            const double t = std::clamp(d.EWTIn[size_t(k)], 15.0, 120.0);
-                            const double tPeak = std::clamp(k < months ? d.EWTIn[size_t(k + 1)]
-                                                                       : calc.simulation().pumpEvaluationEWT,
-                                                            15.0, 120.0);
-                            const double hours = 24.0 * MonthDays[c];
-                            const double q[2] = {zone->totalLoads(c, 0) / hours,
-                                                 zone->totalLoads(c, 1) / hours};
-                            const double Q[2] = {block.peakLoads(c, 0) / 1000.0,
-                                                 block.peakLoads(c, 1) / 1000.0};
-                            const PumpSteps base = evaluate(t, q[0], q[1]), top = evaluate(tPeak, Q[0], Q[1]);
-                            for (int m = 0; m < 2; ++m) {
-                                expected[m].step(base.mode[m], hours);
-                                expected[m].peak(top.mode[m]);
-                            }
-                        }
-                    }
-                    const ResultsPanelTexts t =
-                        resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
-                                          [](int id) { return GetResourceText(id); });
-                    for (int m = 0; m < 2; ++m) {
-                        SCOPED_TRACE(m == 0 ? "cooling" : "heating");
-                        const double eer = m == 0 ? 3.412 : 1.0; // the panel shows the cooling EER
-                        // The best rating row with its best load-side
-                        // correction: a unit carrying part of its capacity
-                        // runs at a rated flow and a load-side temperature
-                        // whose correction points may raise its COP.
-                        const double bound = mostRatedCOP(listed, m);
-                        ASSERT_GT(bound, 0.0);
-                        const double seasonal = expected[m].heat / (expected[m].energy * 3.412);
-                        const double atPeak = expected[m].peakHeat / (expected[m].peakPower * 3.412);
-                        ASSERT_GT(expected[m].peakPower, 0.0) << "every mode carries a load";
-                        EXPECT_NEAR(d.seasonalCOP[m], seasonal, 1e-9 * seasonal);
-                        EXPECT_NEAR(calc.simulation().peakPumpCOP[m], atPeak, 1e-9 * atPeak);
-                        const double peakPower = method == 1 ? calc.simulation().monthlyPeakPower[m]
-                                                             : calc.simulation().hourlyPeakPower[m];
-                        EXPECT_NEAR(peakPower, expected[m].peakPower, 1e-9 * expected[m].peakPower);
-                        for (const auto& [text, value] : {std::pair{t.mode[m].pumpCOP, atPeak},
-                                                          std::pair{t.mode[m].systemCOP, seasonal}}) {
-                            EXPECT_NE(text, notComputed);
-                            if (text == notComputed) continue;
-                            EXPECT_NEAR(Val(text), value * eer, 0.05 + 1e-9);
-                            EXPECT_LE(Val(text) / eer, bound + 0.05);
-                            EXPECT_LE(value, bound);
-                            ++shown;
-                        }
-                        // The units' own capacity at that step, never the
-                        // load: within what their ratings allow and, below
-                        // the peak load, said so naming them and the shortfall.
-                        const double capacity = expected[m].peakCapacity;
-                        EXPECT_NEAR(calc.simulation().peakUnitCapacity[m], capacity, 1e-9 * capacity);
-                        EXPECT_NEAR(Val(t.mode[m].totalCapacity), capacity, 0.05 + 1e-9);
-                        EXPECT_LE(Val(t.mode[m].totalCapacity),
-                                  units * bestRatingRowCapacity(listed, m) * (1.0 + kFitAllowance) + 0.05);
-                        const bool unitsShort = capacity < d.peakLoad[m];
-                        if (unitsShort) {
-                            ++short_;
-                            EXPECT_LT(Val(t.mode[m].totalCapacity), Val(t.mode[m].peakLoad) + 0.05);
-                            const QString note = t.mode[m].capacityNote;
-                            EXPECT_TRUE(
-                                note.contains(QStringLiteral("\"%1\" × %2").arg(listed.name).arg(units)))
-                                << note.toStdString();
-                            EXPECT_TRUE(note.contains(QString::number(d.peakLoad[m] - capacity, 'f', 1) +
-                                                      QStringLiteral(" kBtu/h")))
-                                << note.toStdString();
                         } else {
-                            EXPECT_TRUE(t.mode[m].capacityNote.isEmpty())
-                                << t.mode[m].capacityNote.toStdString();
+                            // Month k's base period is evaluated at the previous
+                            // month's base temperature, its peak period at its own
+                            // (the last one is where the run left the evaluation).
+                            const int months = d.numberOfTimeSteps;
+                            for (int k = 1; k <= months; ++k) {
+                                const int c = (k - 1) % 12;
+                                const double t = std::clamp(d.EWTIn[size_t(k)], 15.0, 120.0);
+                                const double tPeak = std::clamp(
+                                    k < months ? d.EWTIn[size_t(k + 1)] : calc.simulation().pumpEvaluationEWT,
+                                    15.0, 120.0);
+                                const double hours = 24.0 * MonthDays[c];
+                                const double q[2] = {zone->totalLoads(c, 0) / hours,
+                                                     zone->totalLoads(c, 1) / hours};
+                                const double Q[2] = {block.peakLoads(c, 0) / 1000.0,
+                                                     block.peakLoads(c, 1) / 1000.0};
+                                const PumpSteps base = evaluate(t, q[0], q[1]),
+                                                top = evaluate(tPeak, Q[0], Q[1]);
+                                for (int m = 0; m < 2; ++m) {
+                                    expected[m].step(base.mode[m], hours);
+                                    expected[m].peak(top.mode[m]);
+                                }
+                            }
+                        }
+                        const ResultsPanelTexts t =
+                            resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
+                                              [](int id) { return GetResourceText(id); });
+                        for (int m = 0; m < 2; ++m) {
+                            SCOPED_TRACE(m == 0 ? "cooling" : "heating");
+                            const double eer = m == 0 ? 3.412 : 1.0; // the panel shows the cooling EER
+                            // The best rating row with its best load-side
+                            // correction: a unit carrying part of its capacity
+                            // runs at a rated flow and a load-side temperature
+                            // whose correction points may raise its COP.
+                            const double bound = mostRatedCOP(listed, m);
+                            ASSERT_GT(bound, 0.0);
+                            const double seasonal = expected[m].heat / (expected[m].energy * 3.412);
+                            const double atPeak = expected[m].peakHeat / (expected[m].peakPower * 3.412);
+                            ASSERT_GT(expected[m].peakPower, 0.0) << "every mode carries a load";
+                            EXPECT_NEAR(d.seasonalCOP[m], seasonal, 1e-9 * seasonal);
+                            EXPECT_NEAR(calc.simulation().peakPumpCOP[m], atPeak, 1e-9 * atPeak);
+                            const double peakPower = method == 1 ? calc.simulation().monthlyPeakPower[m]
+                                                                 : calc.simulation().hourlyPeakPower[m];
+                            EXPECT_NEAR(peakPower, expected[m].peakPower, 1e-9 * expected[m].peakPower);
+                            for (const auto& [text, value] : {std::pair{t.mode[m].pumpCOP, atPeak},
+                                                              std::pair{t.mode[m].systemCOP, seasonal}}) {
+                                EXPECT_NE(text, notComputed);
+                                if (text == notComputed) continue;
+                                EXPECT_NEAR(Val(text), value * eer, 0.05 + 1e-9);
+                                EXPECT_LE(Val(text) / eer, bound + 0.05);
+                                EXPECT_LE(value, bound);
+                                ++shown;
+                            }
+                            // The units' own capacity at that step, never the
+                            // load: within what their ratings allow and, below
+                            // the peak load, said so naming them and the shortfall.
+                            const double capacity = expected[m].peakCapacity;
+                            EXPECT_NEAR(calc.simulation().peakUnitCapacity[m], capacity, 1e-9 * capacity);
+                            EXPECT_NEAR(Val(t.mode[m].totalCapacity), capacity, 0.05 + 1e-9);
+                            EXPECT_LE(Val(t.mode[m].totalCapacity),
+                                      units * bestRatingRowCapacity(listed, m) * (1.0 + kFitAllowance) +
+                                          0.05);
+                            const bool unitsShort = capacity < d.peakLoad[m];
+                            if (unitsShort) {
+                                ++short_;
+                                EXPECT_LT(Val(t.mode[m].totalCapacity), Val(t.mode[m].peakLoad) + 0.05);
+                                const QString note = t.mode[m].capacityNote;
+                                EXPECT_TRUE(
+                                    note.contains(QStringLiteral("\"%1\" × %2").arg(listed.name).arg(units)))
+                                    << note.toStdString();
+                                EXPECT_TRUE(note.contains(QString::number(d.peakLoad[m] - capacity, 'f', 1) +
+                                                          QStringLiteral(" kBtu/h")))
+                                    << note.toStdString();
+                            } else {
+                                EXPECT_TRUE(t.mode[m].capacityNote.isEmpty())
+                                    << t.mode[m].capacityNote.toStdString();
+                            }
                         }
                     }
-                }
     // Most fields carried their loads: the property was met on both methods,
     // by units short of their peak and by units enough for it.
     EXPECT_GE(runs, 180);
@@ -1724,8 +1742,8 @@ TEST(BoreholeCalculationOnLoadsModel, DesignDayNamesAChosenPumpThatGivesNothingI
     BoreholeCalculation calc(d, host, view);
     host.messages.clear();
     calc.calculate(0);
-    const QString named =
-        QStringLiteral("Heat pump \"Block unit\" has no cooling ratings: no cooling capacity is credited to it.");
+    const QString named = QStringLiteral(
+        "Heat pump \"Block unit\" has no cooling ratings: no cooling capacity is credited to it.");
     int told = 0;
     for (const QString& m : host.messages) {
         told += static_cast<int>(m.split(u'\n').count(named));
@@ -1800,9 +1818,8 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
     ASSERT_EQ(cvn::loadResourceLibrary(1033), 1033);
     std::vector<pump> shipped;
     for (const char* file : {"NorvaleNV.hpd", "BrightwaterBWH.hpd", "BrightwaterBWS.hpd"}) {
-        const PumpSeriesFileContents series =
-            ParsePumpSeriesFile(QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") +
-                                QLatin1String(file));
+        const PumpSeriesFileContents series = ParsePumpSeriesFile(
+            QStringLiteral(CORVANE_SOURCE_DIR "/heatpumps/catalogue/pumps/") + QLatin1String(file));
         shipped.insert(shipped.end(), series.pumps.begin(), series.pumps.end());
     }
     ASSERT_EQ(shipped.size(), 10u);
@@ -1840,11 +1857,14 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
                         for (int c = 0; c < 12; ++c) {
                             const bool summer = c >= 4 && c <= 8;
                             const double share = seasonal ? 0.4 : (c == 6 || c == 0 ? 0.8 : 0.0);
-                            zone->setTotalLoads(c, 0, (seasonal ? summer : c == 6) * share * peak[0] * 24 * MonthDays[c]);
-                            zone->setTotalLoads(c, 1, (seasonal ? !summer : c == 0) * share * peak[1] * 24 * MonthDays[c]);
+                            zone->setTotalLoads(
+                                c, 0, (seasonal ? summer : c == 6) * share * peak[0] * 24 * MonthDays[c]);
+                            zone->setTotalLoads(
+                                c, 1, (seasonal ? !summer : c == 0) * share * peak[1] * 24 * MonthDays[c]);
                         }
                         const QString table = QDir(host.docs.path()).filePath(QStringLiteral("table.csv"));
-                        ASSERT_TRUE(writeFileAtomically(table, coaxialTable(outlet).join(QStringLiteral("\r\n")).toUtf8()));
+                        ASSERT_TRUE(writeFileAtomically(
+                            table, coaxialTable(outlet).join(QStringLiteral("\r\n")).toUtf8()));
                         installSimulator(host.docs.path(),
                                          ("cp '" + table + "' Quendra-output.csv\nexit 0\n").toUtf8());
                         d.quendraCalculateBTR = 0; // the stand-in is the second simulator's name
@@ -1874,9 +1894,9 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
                                 expected[m].peak((m == 0 ? warm : cold).mode[m]);
                             }
                         }
-                        const ResultsPanelTexts t = resultsPanelTexts(d, calc.designDay(), calc.simulation(),
-                                                                      {false, true},
-                                                                      [](int id) { return GetResourceText(id); });
+                        const ResultsPanelTexts t =
+                            resultsPanelTexts(d, calc.designDay(), calc.simulation(), {false, true},
+                                              [](int id) { return GetResourceText(id); });
                         for (int m = 0; m < 2; ++m) {
                             SCOPED_TRACE(m == 0 ? "cooling" : "heating");
                             const double eer = m == 0 ? 3.412 : 1.0;
@@ -1889,8 +1909,8 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
                                         1e-9 * expected[m].peakPower);
                             EXPECT_NEAR(calc.simulation().energyUsed[m], expected[m].energy,
                                         1e-9 * expected[m].energy);
-                            for (const auto& [text, value] :
-                                 {std::pair{t.mode[m].pumpCOP, atPeak}, std::pair{t.mode[m].systemCOP, seasonal}}) {
+                            for (const auto& [text, value] : {std::pair{t.mode[m].pumpCOP, atPeak},
+                                                              std::pair{t.mode[m].systemCOP, seasonal}}) {
                                 ASSERT_NE(text, notComputed);
                                 EXPECT_NEAR(Val(text), value * eer, 0.05 + 1e-9);
                                 EXPECT_LE(value, bound);
@@ -1898,11 +1918,13 @@ TEST(BoreholeCalculationOnLoadsModel, CoaxialRunsShowTheUnitsOwnEvaluationWithin
                             }
                             // The power for the heat at no better than the best row.
                             EXPECT_GE(expected[m].energy * bound * 3.412, expected[m].heat * (1 - 1e-9));
-                            EXPECT_GE(Val(t.mode[m].peakDemand) + 0.05, expected[m].peakHeat / (bound * 3.412));
+                            EXPECT_GE(Val(t.mode[m].peakDemand) + 0.05,
+                                      expected[m].peakHeat / (bound * 3.412));
                             // The units' own capacity, at the peak month's brine.
                             EXPECT_NEAR(calc.simulation().peakUnitCapacity[m], expected[m].peakCapacity,
                                         1e-9 * expected[m].peakCapacity);
-                            EXPECT_LE(Val(t.mode[m].totalCapacity), mostRatedCapacity(listed, m, units) + 0.05);
+                            EXPECT_LE(Val(t.mode[m].totalCapacity),
+                                      mostRatedCapacity(listed, m, units) + 0.05);
                         }
                     }
     // Most fields ran: the property was met over them.

@@ -5,15 +5,15 @@
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/tests/FaultyDisk.h"
+#include "common/tests/RecordStates.h"
 #include "designframe/core/LinkedLoads.h"
 #include "designframe/tests/TextFieldTable.h"
-#include "common/tests/RecordStates.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <tuple>
 
 using namespace cvn;
@@ -327,9 +327,11 @@ TEST(BoreholeDesignFile, FileCutShortLeavesTheDesignUntouched) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.errorNumber, 62);
     // The file, the line missing and the input expected there.
-    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn")) && r.message.contains(QStringLiteral("line 166")))
+    EXPECT_TRUE(r.message.contains(QStringLiteral("Cut.cvn")) &&
+                r.message.contains(QStringLiteral("line 166")))
         << r.message.toStdString();
-    EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds "))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds ")))
+        << r.message.toStdString();
     EXPECT_EQ(d.project.projectName, "kept");
     EXPECT_EQ(d.inletTemp[0], 90);
 }
@@ -370,12 +372,12 @@ TEST(BoreholeDesignFile, WrittenFileStartsWithTheProgramVersionAndEndsWithC29) {
     EXPECT_EQ(lines.size(), 18 + 103 + 29 + 4 + 4 + 3 + recordNumbers + 1 + 2 + 1 + 6);
     // A design that holds no loads digest writes the digest of the loads it holds.
     EXPECT_EQ(lines[lines.size() - 7], QString::fromLatin1(loadsDigest(d, boreholeLoadsRules(d))));
-    EXPECT_EQ(lines[16], "1");                  // N
-    EXPECT_EQ(lines[17], "");                   // the empty comment line
-    EXPECT_EQ(lines[18 + 103 + 28], "1");       // C29: quendraWriteInput of a new design
-    EXPECT_EQ(lines[18 + 103 + 29], "0");       // Design Day
+    EXPECT_EQ(lines[16], "1");                   // N
+    EXPECT_EQ(lines[17], "");                    // the empty comment line
+    EXPECT_EQ(lines[18 + 103 + 28], "1");        // C29: quendraWriteInput of a new design
+    EXPECT_EQ(lines[18 + 103 + 29], "0");        // Design Day
     EXPECT_EQ(lines[18 + 103 + 29 + 3], "none"); // a new design has no results
-    EXPECT_EQ(lines[17 + 72 + 0], ""); // B72: not linked
+    EXPECT_EQ(lines[17 + 72 + 0], "");           // B72: not linked
 }
 
 TEST(BoreholeDesignFile, RoundTripKeepsEveryValue) {
@@ -470,8 +472,10 @@ TEST(BoreholeDesignFile, AResistanceNotCalculatedIsSavedAndReadBackSo) {
         ASSERT_EQ(r.ok, c.ok) << r.message.toStdString();
         if (!c.ok) {
             EXPECT_EQ(r.errorNumber, 380);
-            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(18 + 39))) << r.message.toStdString();
-            EXPECT_TRUE(r.message.contains(GetResourceText(2403).remove(u':').trimmed())) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1:").arg(18 + 39)))
+                << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(GetResourceText(2403).remove(u':').trimmed()))
+                << r.message.toStdString();
             EXPECT_EQ(back.boreholeResistance, 0.5); // a refused file changes nothing
             continue;
         }
@@ -481,8 +485,8 @@ TEST(BoreholeDesignFile, AResistanceNotCalculatedIsSavedAndReadBackSo) {
             EXPECT_EQ(back.boreholeResistance, c.resistance);
         // Written again in the current version, B39 says the same.
         const QStringList again = boreholeDesignFileLines(back);
-        EXPECT_EQ(again[17 + 39], std::isnan(c.resistance) ? QStringLiteral("not calculated")
-                                                             : QString::fromLatin1(c.line));
+        EXPECT_EQ(again[17 + 39],
+                  std::isnan(c.resistance) ? QStringLiteral("not calculated") : QString::fromLatin1(c.line));
         if (QLatin1String(c.version) == QLatin1String("10.5") && std::isnan(c.resistance) &&
             QLatin1String(c.line) == QLatin1String("not calculated"))
             EXPECT_EQ(again, written);
@@ -646,7 +650,8 @@ TEST(BoreholeDesignFile, BadFilesAreRefusedNamingTheLineAndChangeNothing) {
         EXPECT_TRUE(r.message.contains(QStringLiteral("House.cvn"))) << r.message.toStdString();
         if (c.error == 62) { // cut short: the file, the line missing and the input expected there
             EXPECT_EQ(r.errorNumber, c.error);
-            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1: ").arg(c.namedLine))) << r.message.toStdString();
+            EXPECT_TRUE(r.message.contains(QStringLiteral("line %1: ").arg(c.namedLine)))
+                << r.message.toStdString();
             EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds ")))
                 << r.message.toStdString();
         } else if (c.error != 0) {
@@ -861,7 +866,8 @@ TEST(BoreholeDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNone)
     ASSERT_NE(loadResourceLibrary(1033), 0); // the input's name
     BoreholeDesign d;
     applyBuiltInDefaults(d, false, kDocs);
-    const QByteArray held = loadsDigest(d, boreholeLoadsRules(d)); // of the loads it holds, as a save writes it
+    const QByteArray held =
+        loadsDigest(d, boreholeLoadsRules(d)); // of the loads it holds, as a save writes it
     d.loadsDigest = held;
     BoreholeResults r;
     r.totalLength = {1456.7, 1200};

@@ -234,13 +234,13 @@ TEST_F(BoreholeRules, EveryLineOfTheDesignFileIsReadByItsRuleOrListed) {
     anyNumber << test::lineRange(72, 77) << test::lineRange(79, 86) << 88 << 89; // the last run, per mode
     anyNumber << 91 << 96 << 98 << 100; // the hybrid sizing and the penalties of the last run (92-95, the
                                         // tower figures, are read by their rule)
-    anyNumber << 105 << 106;            // the heating hybrid share, boiler (110-111, the peak-only marks, by theirs)
-    anyNumber << 112 << 113 << 119;                    // truth lines: fixed length, grid file, by weight
-    anyNumber << 129;                                  // the layer's volumetric heat capacity, shown only
-    anyNumber << test::lineRange(139, 142);            // the hybrid panel's peak and total shares
-    anyNumber << 164 << test::lineRange(170, 303);     // the results record (304, its year: by its rule)
-    anyNumber << 305 << 306;                           // the units' capacities at the peak step
-    anyNumber << 309;                                  // the share of the loads split
+    anyNumber << 105 << 106; // the heating hybrid share, boiler (110-111, the peak-only marks, by theirs)
+    anyNumber << 112 << 113 << 119;                // truth lines: fixed length, grid file, by weight
+    anyNumber << 129;                              // the layer's volumetric heat capacity, shown only
+    anyNumber << test::lineRange(139, 142);        // the hybrid panel's peak and total shares
+    anyNumber << 164 << test::lineRange(170, 303); // the results record (304, its year: by its rule)
+    anyNumber << 305 << 306;                       // the units' capacities at the peak step
+    anyNumber << 309;                              // the share of the loads split
     std::sort(anyNumber.begin(), anyNumber.end());
     EXPECT_EQ(kinds.anyNumber, anyNumber);
     const QList<int> text{3,  4,  5,  6,  7,  8,  9,  10,  11,  12,  13,  14,  15,

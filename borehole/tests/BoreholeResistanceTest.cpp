@@ -328,8 +328,9 @@ TEST(BoreholeResistanceTest, ShownBoreValuesAreWorkedOutFromTheInputs) {
         if (c.reynoldsWorkedOut) {
             // What the coaxial routine gives with the same bore.
             std::array<double, 2> k{}, re{}, partial{};
-            modCalculations::CalculateCoaxialBoreholeResistance(300, c.gap, {1, 1}, d.borePipeDiameter, 32, 1.0,
-                                                                62.4, 3.73849e-05, k, re, 0.85, partial, 3.0);
+            modCalculations::CalculateCoaxialBoreholeResistance(300, c.gap, {1, 1}, d.borePipeDiameter, 32,
+                                                                1.0, 62.4, 3.73849e-05, k, re, 0.85, partial,
+                                                                3.0);
             EXPECT_GT(re[0], 0.0);
             EXPECT_DOUBLE_EQ(d.reynoldsNumber[0], re[0]);
         } else {

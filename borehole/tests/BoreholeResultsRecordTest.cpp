@@ -122,18 +122,15 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
 }
 
 const RoundTripCase kRoundTrips[] = {
-    {"DesignDaySizedEnglish", 0, false, 0, false},
-    {"DesignDaySizedHybridMetric", 0, false, 35, true},
-    {"DesignDayFixedLengthMetric", 0, true, 0, true},
-    {"DesignDayHybridEnglish", 0, false, 30, false},
-    {"DesignDayFixedHybridMetric", 0, true, 20, true},
-    {"MonthlyEnglish", 1, true, 0, false},
-    {"MonthlyHybridMetric", 1, true, 25, true},
-    {"HourlyMetric", 2, true, 0, true},
+    {"DesignDaySizedEnglish", 0, false, 0, false},     {"DesignDaySizedHybridMetric", 0, false, 35, true},
+    {"DesignDayFixedLengthMetric", 0, true, 0, true},  {"DesignDayHybridEnglish", 0, false, 30, false},
+    {"DesignDayFixedHybridMetric", 0, true, 20, true}, {"MonthlyEnglish", 1, true, 0, false},
+    {"MonthlyHybridMetric", 1, true, 25, true},        {"HourlyMetric", 2, true, 0, true},
     {"HourlyHybridEnglish", 2, true, 15, false},
 };
 
-class ResultsRoundTripTest : public ResultsRecordFixture, public ::testing::WithParamInterface<RoundTripCase> {};
+class ResultsRoundTripTest : public ResultsRecordFixture,
+                             public ::testing::WithParamInterface<RoundTripCase> {};
 
 TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     const RoundTripCase c = GetParam();
@@ -146,7 +143,8 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     // The user's road: a Design Day sizing first, then the length mode, the
     // method and the hybrid share, then Calculate.
     calculate(design);
-    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     if (c.method == 0 && c.fixedLength) click(design, QStringLiteral("PAFixedLengthModeCheck"));
     if (c.method != 0) chooseMethod(c.method);
     if (c.hybridShare != 0) {
@@ -155,14 +153,16 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
     }
     calculate(design);
     const BoreholeDesign& before = held(design);
-    ASSERT_TRUE((resultsStateOf(before) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(before) == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     // A second identical Calculate gives identical results.
     const BoreholeResults first = before.results.value();
     calculate(design);
     ASSERT_TRUE((resultsStateOf(before) == ResultsState::Current));
     for (int m = 0; m < 2; ++m) {
         const BoreholeResults& again = before.results.value();
-        EXPECT_NEAR(shownTotalLength(again, m), shownTotalLength(first, m), 1e-9 * shownTotalLength(first, m));
+        EXPECT_NEAR(shownTotalLength(again, m), shownTotalLength(first, m),
+                    1e-9 * shownTotalLength(first, m));
         // The fixed field's inlet temperature converges to 0.1 F; the second
         // run starts where the first left the loads window's pumps.
         EXPECT_NEAR(again.inletTemp[m], first.inletTemp[m], 0.01);
@@ -245,14 +245,16 @@ TEST_P(ResultsRoundTripTest, ReopenedDesignShowsWhatItShowedWhenSaved) {
         ADD_FAILURE() << "the reopened window shows other units";
     }
     // The Calculate buttons show current results, so a report prints.
-    EXPECT_EQ(reopened->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->palette().color(
-                  QPalette::Button),
+    EXPECT_EQ(reopened->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))
+                  ->palette()
+                  .color(QPalette::Button),
               QApplication::palette().color(QPalette::Button));
     // Calculate in the reopened window gives the same field, with or without
     // a hybrid share.
     messages.clear();
     click(reopened, QStringLiteral("CACalculateCommand_1"));
-    EXPECT_TRUE((resultsStateOf(after) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE((resultsStateOf(after) == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     for (int m = 0; m < 2; ++m) {
         EXPECT_NEAR(shownTotalLength(after.results.value(), m), shownTotalLength(results, m),
                     1e-6 * std::max(1.0, shownTotalLength(results, m)))
@@ -360,13 +362,20 @@ void setField(frmBHDesign& w, int bores, double length) {
 
 const NoResultCase kNoResults[] = {
     {"ZeroBoreholes", [](ResultsRecordFixture&, frmBHDesign& w) { w.design().numberOfBoreholes = 0; }, {}},
-    {"FieldCannotCarryTheLoads1x100ft", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 1, 100); }, {}},
+    {"FieldCannotCarryTheLoads1x100ft",
+     [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 1, 100); },
+     {}},
     {"FieldCannotCarryTheLoads1x20ft", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 1, 20); }, {}},
-    {"FieldCannotCarryTheLoads2x150ft", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 2, 150); }, {}},
-    {"FixedLengthOfAThousandthFoot", [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 24, 0.001); },
+    {"FieldCannotCarryTheLoads2x150ft",
+     [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 2, 150); },
+     {}},
+    {"FixedLengthOfAThousandthFoot",
+     [](ResultsRecordFixture&, frmBHDesign& w) { setField(w, 24, 0.001); },
      {}},
     {"HybridTakesTheWholeLoad",
-     [](ResultsRecordFixture&, frmBHDesign& w) { w.design().hybridLoadPercent = {100.0, 100.0}; },
+     [](ResultsRecordFixture&, frmBHDesign& w) {
+         w.design().hybridLoadPercent = {100.0, 100.0};
+     },
      [](ResultsRecordFixture&, frmBHDesign& w) {
          // The hybrid recalculation the slider starts.
          w.design().hybridRecalculation = true;
@@ -398,7 +407,8 @@ TEST_P(NoResultRunTest, ShowsNothingNewKeepsTheStateAndWritesNoFile) {
     newLinkedDesign();
     calculate(design);
     BoreholeDesign& d = design->design();
-    ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(d) == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     for (const bool staleFirst : {false, true}) {
         if (staleFirst) d.soilConductivity *= 1.01; // an input changed
         const BoreholeDesign inputs = d;
@@ -485,7 +495,8 @@ TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
     host.activeCaption = design->Caption();
     chooseMethod(2);
     calculate(design);
-    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     ASSERT_EQ(held(design).timeModeValue, 2);
     const QString zoneFile = joinPath(documentsPath(), QStringLiteral("Block.zon"));
     setFileDialogAnswerer([zoneFile](const FileDialogCall&) { return zoneFile; });
@@ -531,7 +542,8 @@ TEST_F(ResultsRecordFixture, ReopenedHourlyDesignChartsDesignDayByYear) {
     ASSERT_EQ(held(design).timeModeValue, 0);
     // The sizing of the method chosen, then its graph button.
     calculate(design);
-    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     auto* graph = in<QPushButton>(design, QStringLiteral("CATimeNewGraphCommand_1"));
     ASSERT_TRUE(graph->isVisibleTo(design));
     const double years = held(design).numberOfYears;
@@ -584,7 +596,8 @@ public:
         design->MetricCheckBox->setChecked(metric);
         if (method == 2) type(design, QStringLiteral("SOTimeText_2"), QStringLiteral("1"));
         calculate(design);
-        ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+        ASSERT_TRUE((resultsStateOf(held(design)) == ResultsState::Current))
+            << messages.join(QStringLiteral(" | ")).toStdString();
         if (method != 0) {
             chooseMethod(method);
             calculate(design);

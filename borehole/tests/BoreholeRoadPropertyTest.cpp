@@ -286,7 +286,6 @@ bool namesAnInput(const QString& message) {
     return false;
 }
 
-
 struct Outcome {
     bool completed = false;
     bool refused = false;

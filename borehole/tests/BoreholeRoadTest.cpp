@@ -67,7 +67,6 @@ void pageDerives(BoreholeDesign& d) {
     (void)calculateBoreholeResistance(d, false);
 }
 
-
 QStringList zoneLinesOf(const BoreholeDesign& d) {
     std::vector<std::shared_ptr<Zone>> zones;
     for (int k = 0; k < d.zoneNumber; ++k)

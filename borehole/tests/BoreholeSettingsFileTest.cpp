@@ -1,7 +1,7 @@
 // The borehole defaults file cvnbh.ini and the designer details file cvndes.ini.
 #include "borehole/core/BoreholeSettingsFile.h"
-#include "common/core/Resources.h"
 #include "borehole/core/BoreholeDefaults.h"
+#include "common/core/Resources.h"
 
 #include "common/tests/CaseNames.h"
 #include <QFile>
@@ -269,9 +269,11 @@ TEST(BoreholeSettingsFile, FileCutShortChangesNothing) {
     EXPECT_EQ(r.errorNumber, 62);
     EXPECT_TRUE(r.report());
     // The file, the line missing and the input expected there.
-    EXPECT_TRUE(r.message.contains(QStringLiteral("cvnbh.ini")) && r.message.contains(QStringLiteral("line 31: ")))
+    EXPECT_TRUE(r.message.contains(QStringLiteral("cvnbh.ini")) &&
+                r.message.contains(QStringLiteral("line 31: ")))
         << r.message.toStdString();
-    EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds "))) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QStringLiteral(": the file ends before this line, which holds ")))
+        << r.message.toStdString();
     EXPECT_EQ(boreholeSettingsFileLines(d), before);
     EXPECT_EQ(d.inletTemp[0], 90); // not line 3's value
     EXPECT_EQ(d.pipeSize[0], newDesign().pipeSize[0]);

@@ -1136,7 +1136,8 @@ TEST(DesignDaySizing, AGridFileFieldIsSizedAsTheSamePatternField) {
     const QByteArray oldDocs = qgetenv("CORVANE_DOCUMENTS");
     qputenv("CORVANE_DOCUMENTS", docs.path().toLocal8Bit());
     ASSERT_TRUE(QDir(docs.path()).mkpath(QStringLiteral("Grid Files")));
-    ASSERT_TRUE(writeRectangularGridFile(docs.path() + QStringLiteral("/Grid Files/field3x4.txt"), 3, 4, 15, false));
+    ASSERT_TRUE(
+        writeRectangularGridFile(docs.path() + QStringLiteral("/Grid Files/field3x4.txt"), 3, 4, 15, false));
 
     for (const auto& [coolingHours, heatingHours] : {std::pair{2000.0, 600.0}, std::pair{300.0, 2500.0}}) {
         SCOPED_TRACE(coolingHours);
@@ -1155,8 +1156,10 @@ TEST(DesignDaySizing, AGridFileFieldIsSizedAsTheSamePatternField) {
         const Sized byGrid = size(grid);
 
         for (int m = 0; m < 2; ++m) {
-            EXPECT_NEAR(byGrid.length[m], byPattern.length[m], 1e-6 * std::max(1.0, byPattern.length[m])) << m;
-            EXPECT_NEAR(byGrid.penalty[m], byPattern.penalty[m], 1e-9 + 1e-6 * std::abs(byPattern.penalty[m])) << m;
+            EXPECT_NEAR(byGrid.length[m], byPattern.length[m], 1e-6 * std::max(1.0, byPattern.length[m]))
+                << m;
+            EXPECT_NEAR(byGrid.penalty[m], byPattern.penalty[m], 1e-9 + 1e-6 * std::abs(byPattern.penalty[m]))
+                << m;
         }
         EXPECT_GT(std::max(byPattern.length[0], byPattern.length[1]), 100.0);
     }

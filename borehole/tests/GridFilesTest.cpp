@@ -76,10 +76,11 @@ TEST(GridFilesTest, RowsTheRulesRefuseNameFileAndLine) {
     } cases[] = {
         {L({"English", "abc,15.00", "1,6"}),
          "The file \"grid.txt\" was not opened: line 2: Borehole x: \"abc\" is not a number."},
-        {L({"metric", "4,57,0,00"}), "The file \"grid.txt\" was not opened: line 2: A borehole line must hold x,y "
-                                     "with a point as the decimal mark."},
-        {L({"metric", "1,2", "1,2"}),
-         "The file \"grid.txt\" was not opened: line 3: This borehole stands where the one on line 2 stands."},
+        {L({"metric", "4,57,0,00"}),
+         "The file \"grid.txt\" was not opened: line 2: A borehole line must hold x,y "
+         "with a point as the decimal mark."},
+        {L({"metric", "1,2", "1,2"}), "The file \"grid.txt\" was not opened: line 3: This borehole stands "
+                                      "where the one on line 2 stands."},
     };
     for (const auto& c : cases) {
         const GridReadResult r = parseGridLines(c.lines, QStringLiteral("grid.txt"));

@@ -13,7 +13,8 @@ namespace {
 // between rows is exact and the response has a closed form.
 GTable linearTable(double a, double b) {
     GTable t(51);
-    for (int r = 0; r <= 40; ++r) t[r] = {-15.0 + 0.5 * r, a + b * (-15.0 + 0.5 * r)};
+    for (int r = 0; r <= 40; ++r)
+        t[r] = {-15.0 + 0.5 * r, a + b * (-15.0 + 0.5 * r)};
     return t;
 }
 
@@ -34,11 +35,11 @@ TEST(FieldResponse, TableReadingAtItsEdges) {
     struct Case {
         double y, expected;
     } cases[] = {
-        {-20.0, t[0].g},               // below -15: row 0
-        {-15.0, 2.0 + 0.5 * -15.0},    // exactly -15: rows 0 and 1
-        {-3.25, 2.0 + 0.5 * -3.25},    // between rows
-        {4.999, 2.0 + 0.5 * 4.999},    // last interval
-        {5.0, t[40].g},                // 5 and above: row 40
+        {-20.0, t[0].g},            // below -15: row 0
+        {-15.0, 2.0 + 0.5 * -15.0}, // exactly -15: rows 0 and 1
+        {-3.25, 2.0 + 0.5 * -3.25}, // between rows
+        {4.999, 2.0 + 0.5 * 4.999}, // last interval
+        {5.0, t[40].g},             // 5 and above: row 40
         {9.0, t[40].g},
     };
     for (const Case& c : cases) {
@@ -56,7 +57,8 @@ TEST(FieldResponse, FftRoundTripAndKnownTransform) {
     EXPECT_NEAR(im[4], 0.0, 1e-12);
     fftInPlace(re, im, true);
     const double expected[] = {1, 2, 3, 4, 0, 0, 0, 0};
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(re[i] / 8.0, expected[i], 1e-12);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NEAR(re[i] / 8.0, expected[i], 1e-12);
 }
 
 TEST(FieldResponse, FastAndDirectCausalSumsAgreeWithFeedback) {
@@ -65,9 +67,11 @@ TEST(FieldResponse, FastAndDirectCausalSumsAgreeWithFeedback) {
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     const std::size_t n = 5000;
     std::vector<double> kernel(n);
-    for (std::size_t k = 0; k < n; ++k) kernel[k] = 5.0 + std::log(1.0 + static_cast<double>(k)) + 0.1 * u(gen);
+    for (std::size_t k = 0; k < n; ++k)
+        kernel[k] = 5.0 + std::log(1.0 + static_cast<double>(k)) + 0.1 * u(gen);
     std::vector<double> drive(n);
-    for (double& d : drive) d = u(gen);
+    for (double& d : drive)
+        d = u(gen);
     auto runWith = [&](ConvolutionMethod m) {
         std::vector<double> total(n);
         runCausalConvolution(kernel, n, m, [&](std::size_t i, double past) -> std::optional<double> {
@@ -80,7 +84,8 @@ TEST(FieldResponse, FastAndDirectCausalSumsAgreeWithFeedback) {
     const auto direct = runWith(ConvolutionMethod::Direct);
     const auto fast = runWith(ConvolutionMethod::Fast);
     double worst = 0;
-    for (std::size_t i = 0; i < n; ++i) worst = std::max(worst, std::abs(fast[i] - direct[i]) / (1.0 + std::abs(direct[i])));
+    for (std::size_t i = 0; i < n; ++i)
+        worst = std::max(worst, std::abs(fast[i] - direct[i]) / (1.0 + std::abs(direct[i])));
     EXPECT_LT(worst, 1e-11);
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 GTable linearTable(double a, double b) {
     GTable t(51);
-    for (int r = 0; r <= 40; ++r) t[r] = {-15.0 + 0.5 * r, a + b * (-15.0 + 0.5 * r)};
+    for (int r = 0; r <= 40; ++r)
+        t[r] = {-15.0 + 0.5 * r, a + b * (-15.0 + 0.5 * r)};
     return t;
 }
 

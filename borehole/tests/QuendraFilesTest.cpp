@@ -18,8 +18,9 @@ using namespace cvn::bh;
 
 namespace {
 
-
-double lineValue(const QStringList& lines, int number) { return lines.at(number - 1).toDouble(); }
+double lineValue(const QStringList& lines, int number) {
+    return lines.at(number - 1).toDouble();
+}
 
 } // namespace
 
@@ -38,39 +39,42 @@ TEST(QuendraInputFile, LinesCarryTheDesignInSIUnits) {
         {6, 8 * 0.3048 / 12},
         {8, (1.66 - 1.35) * 0.3048 / 24},
         {11, 1.2 / 0.5777892},
-        {14, 10.0},                                   // 50 F
-        {23, 62.4 * 16.0185 * 0.06309 * 40 / 1000},   // the larger flow
-        {24, 0},                                      // heating None
-        {25, 0},                                      // cooling None: no chiller (not -1, which is on)
-        {28, 78000.0 * 1000 * 0.000293071},           // sum of 1..12 thousand kBtu
-        {29, 0},                                      // no cooling energy
-        {30, 1.0 / 78.0},                             // January share of heating
-        {42, 0},                                      // cooling shares are 0
+        {14, 10.0},                                 // 50 F
+        {23, 62.4 * 16.0185 * 0.06309 * 40 / 1000}, // the larger flow
+        {24, 0},                                    // heating None
+        {25, 0},                                    // cooling None: no chiller (not -1, which is on)
+        {28, 78000.0 * 1000 * 0.000293071},         // sum of 1..12 thousand kBtu
+        {29, 0},                                    // no cooling energy
+        {30, 1.0 / 78.0},                           // January share of heating
+        {42, 0},                                    // cooling shares are 0
         {54, 1000 * 0.293071},
-        {78, 2},                                      // 2.5 years rounds to 2
+        {78, 2}, // 2.5 years rounds to 2
         {79, 0.15 * 0.5777892},
         {80, 80 * 0.2931 * 1000},
         {81, 1800},
         {82, 100 * 0.2931 * 1000},
         {83, 3600},
-        {86, 1.0},                                    // g at -15
+        {86, 1.0}, // g at -15
         {125, 1.0 + 0.25 * 39},
         // Heating capacity 10 + 0.5 T + 0.001 T^2 kBtu/h (T in F) as a curve in
         // C: T = 1.8 t + 32 gives 27.024 + 1.0152 t + 0.00324 t^2, in kW.
         {130, 0.293071 * 27.024},
         {131, 0.293071 * 1.0152},
         {132, 0.293071 * 0.00324},
-        {136, 2 + 0.01 * 32},                         // heating power 2 + 0.01 T W: B0
-        {142, 0},                                     // cooling polynomial of a pump without cooling data
+        {136, 2 + 0.01 * 32}, // heating power 2 + 0.01 T W: B0
+        {142, 0},             // cooling polynomial of a pump without cooling data
         {151, 12},
     };
-    for (const Case& c : cases) EXPECT_NEAR(lineValue(lines, c.line), c.expected, 1e-9 * (1 + std::abs(c.expected))) << c.line;
+    for (const Case& c : cases)
+        EXPECT_NEAR(lineValue(lines, c.line), c.expected, 1e-9 * (1 + std::abs(c.expected))) << c.line;
     EXPECT_EQ(lines[125], QString()); // g row 40 without a value
     EXPECT_EQ(lines[3], QStringLiteral("1E-06"));
     double shares = 0;
-    for (int l = 30; l <= 41; ++l) shares += lineValue(lines, l);
+    for (int l = 30; l <= 41; ++l)
+        shares += lineValue(lines, l);
     EXPECT_NEAR(shares, 1.0, 1e-12); // no hybrid share: the shares add up to 1
-    for (const QString& l : lines) EXPECT_LE(l.size(), 99);
+    for (const QString& l : lines)
+        EXPECT_LE(l.size(), 99);
 }
 
 // A curve in C gives at every temperature the value of the curve in F at the
@@ -81,8 +85,7 @@ TEST(QuendraInputFile, CurvesInCelsiusAgreeWithTheCurvesInFahrenheit) {
         const std::array<double, 3> c = curveInCelsius(a, scale);
         for (const double t : {-10.0, 0.0, 7.5, 25.0, 40.0}) {
             const double f = t * 9.0 / 5.0 + 32.0;
-            EXPECT_NEAR(c[0] + c[1] * t + c[2] * t * t, scale * (a[0] + a[1] * f + a[2] * f * f), 1e-12)
-                << t;
+            EXPECT_NEAR(c[0] + c[1] * t + c[2] * t * t, scale * (a[0] + a[1] * f + a[2] * f * f), 1e-12) << t;
         }
     }
 }
@@ -136,11 +139,11 @@ TEST(QuendraOutputFile, ReaderFollowsTheTableRules) {
     const QuendraResults& r = out.results;
     ASSERT_EQ(r.month.size(), 4u);
     EXPECT_EQ(r.month[1], 1);
-    EXPECT_EQ(r.month[2], 2);          // the blank line between rows is passed over
+    EXPECT_EQ(r.month[2], 2); // the blank line between rows is passed over
     EXPECT_DOUBLE_EQ(r.outp_t[2], 11.25);
     EXPECT_DOUBLE_EQ(r.P_cool[2], 120);
-    EXPECT_EQ(r.month[3], 2);          // 2.5 rounds to the even 2
-    EXPECT_DOUBLE_EQ(r.outp_t[3], 12.5); // "12.5abc"
+    EXPECT_EQ(r.month[3], 2);             // 2.5 rounds to the even 2
+    EXPECT_DOUBLE_EQ(r.outp_t[3], 12.5);  // "12.5abc"
     EXPECT_DOUBLE_EQ(r.outp_t_min[3], 0); // empty field
     EXPECT_DOUBLE_EQ(r.outp_t_max[3], 1); // "1,5" reads as 1
     EXPECT_DOUBLE_EQ(r.P_cool[3], 0.001); // "1e-3;extra": the remainder read by the leading number
@@ -153,9 +156,10 @@ TEST(QuendraOutputFile, EmptyMissingAndShortTables) {
     QTemporaryDir dir;
     const QString empty = dir.filePath(QStringLiteral("empty.csv"));
     QFile(empty).open(QIODevice::WriteOnly);
-    EXPECT_EQ(readQuendraOutput(empty, 12).message,
-              QStringLiteral("The file \"empty.csv\" was not opened: line 1: the coaxial simulator wrote no data "
-                             "into it."));
+    EXPECT_EQ(
+        readQuendraOutput(empty, 12).message,
+        QStringLiteral("The file \"empty.csv\" was not opened: line 1: the coaxial simulator wrote no data "
+                       "into it."));
     const QuendraReadOutcome missing = readQuendraOutput(dir.filePath(QStringLiteral("none.csv")), 12);
     EXPECT_EQ(missing.message, QStringLiteral("The file \"") + dir.filePath(QStringLiteral("none.csv")) +
                                    QStringLiteral("\" was not opened: it does not exist."));
@@ -182,7 +186,8 @@ TEST(QuendraFluidDeltaT, CasesOfTheCoolingOption) {
     // Active: cooling only, Qc = -500, Pc = 100 -> COPc = 4, A = 1.25 Wc, wc = -1.
     EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -500, 0, 100, 0), -1.25 * Wc / C, 1e-12);
     // Active: both, Qh = 500, Ph = 125 -> COPh = 5, B = 0.8 Wh; weights -0.5, 0.5.
-    EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -500, 500, 100, 125), (-0.5 * 1.25 * Wc + 0.5 * 0.8 * Wh) / C, 1e-12);
+    EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, -500, 500, 100, 125), (-0.5 * 1.25 * Wc + 0.5 * 0.8 * Wh) / C,
+                1e-12);
     // Active: heating only.
     EXPECT_NEAR(quendraFluidDeltaT(f, 100, 80, 0, 500, 0, 125), 0.8 * Wh / C, 1e-12);
     // Ph = 0 gives COPh = 0: the heating term is never used.
@@ -200,7 +205,8 @@ TEST(QuendraInputFile, MonthlySharesCarryTheHybridShareOfTheYear) {
     v.hybridLoadBalance[1] = 40; // 40 % of the heating goes to the hybrid system
     const QStringList lines = quendraInputLines(v);
     double shares = 0;
-    for (int l = 30; l <= 41; ++l) shares += lineValue(lines, l);
+    for (int l = 30; l <= 41; ++l)
+        shares += lineValue(lines, l);
     EXPECT_NEAR(shares, 1.0, 1e-12);
     EXPECT_NEAR(lineValue(lines, 30), 1.0 / 78.0, 1e-12); // January's share is that without the hybrid
     EXPECT_NEAR(lineValue(lines, 28), 78000.0 * 1000 * 0.6 * 0.000293071, 1e-6);
@@ -226,7 +232,7 @@ TEST(QuendraEvaluation, ExtremesEnergiesAndCops) {
     t.Q_cool = {0, -500, -600, 0};
     t.P_cool = {0, 100, 200, 0}; // COPc 4 then 2
     t.Q_heat = {0, 0, 500, 0};
-    t.P_heat = {0, 0, 125, 0};   // COPh 5
+    t.P_heat = {0, 0, 125, 0}; // COPh 5
     QuendraFluid f;
     f.fluidDensity = 62.4;
     f.specificHeat = 1;
@@ -315,8 +321,9 @@ TEST(QuendraOutputFile, ValuesPastTheSimulatorsRangeAreRefusedNamingTheColumn) {
         const QString path = dir.filePath(QStringLiteral("Quendra-output.csv"));
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write("month;outp_t;outp_t_min;outp_t_max;outp_t_min2;outp_t_max2;outp_t_in;outp_t_out;outp_t_out_min;"
-                "outp_t_out_max;Q_heat;Q_cool;P_heat;P_cool\n#;[degC];[degC]\n");
+        f.write(
+            "month;outp_t;outp_t_min;outp_t_max;outp_t_min2;outp_t_max2;outp_t_in;outp_t_out;outp_t_out_min;"
+            "outp_t_out_max;Q_heat;Q_cool;P_heat;P_cool\n#;[degC];[degC]\n");
         f.write(c.row);
         f.write("\n");
         f.close();
@@ -352,7 +359,8 @@ TEST(QuendraFailure, NamesTheInputsOfTheLinesCited) {
                       BhInput::SoilDiffusivity, BhInput::GroundTemperature})
         EXPECT_TRUE(both.contains(name(i))) << both.toStdString() << " | " << name(i).toStdString();
     EXPECT_FALSE(both.contains(name(BhInput::GroutConductivity))) << both.toStdString();
-    EXPECT_EQ(both.count(name(BhInput::SoilConductivity)), 1) << both.toStdString(); // once, though lines 11 and 13
+    EXPECT_EQ(both.count(name(BhInput::SoilConductivity)), 1)
+        << both.toStdString(); // once, though lines 11 and 13
     EXPECT_EQ(cvn::bh::quendraFailureInputs(QStringLiteral("lines: 19\r\n")),
               name(BhInput::GroutConductivity));
     // The words alone cite nothing: they may be in any language.

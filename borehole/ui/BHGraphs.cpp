@@ -3,11 +3,12 @@
 
 #include "borehole/ui/BHGraphs.h"
 
-#include "borehole/core/EnergyPlusFile.h"
-#include "borehole/core/TimeGraphs.h"
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/EnergyPlusFile.h"
 #include "borehole/core/GFunctionMap.h"
+#include "borehole/core/TimeGraphs.h"
 #include "borehole/ui/BHCalculationSide.h"
+#include "borehole/ui/DesignHost.h"
 #include "borehole/ui/calc/BHCalculationWindow.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHFluidPage.h"
@@ -19,7 +20,6 @@
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
-#include "borehole/ui/DesignHost.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -100,7 +100,7 @@ void BHGraphs::GMapButton_Click() {
 }
 
 void BHGraphs::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
-                                 int16_t customGrid) {
+                              int16_t customGrid) {
     (void)customGrid; // the title follows the window's layout choice
     const GMapSurface s = gMapSurface(map, width, height);
     const QString title =
@@ -133,12 +133,14 @@ void BHGraphs::updateGraphCommandsEnabled() {
     const bool charts = chartOpener() != nullptr;
     for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
         for (int i = 0; i < 2; ++i)
-            if (auto* b = w.controlsRoot().findChild<QWidget*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
+            if (auto* b = w.controlsRoot().findChild<QWidget*>(
+                    QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
                 b->setEnabled(charts);
 }
 
 void BHGraphs::openResultsChart(ResultsGraphKind kind) {
-    if (ChartOpener* charts = chartOpener()) charts->openResultsGraph(kind, w.designCaption(), m_d.resultDataFileName);
+    if (ChartOpener* charts = chartOpener())
+        charts->openResultsGraph(kind, w.designCaption(), m_d.resultDataFileName);
 }
 
 void BHGraphs::CATimeNewGraphCommand_Click(int index) {
@@ -165,7 +167,8 @@ void BHGraphs::CATimeGraphCommand_Click(int) {
     }
     const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
     if (!steps) {
-        MsgBox(&w.controlsRoot(), ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")), vbOKOnly);
+        MsgBox(&w.controlsRoot(), ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")),
+               vbOKOnly);
         return;
     }
     m_d.numberOfTimeSteps = *steps;

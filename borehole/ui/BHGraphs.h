@@ -24,7 +24,8 @@ public:
     explicit BHGraphs(BHCalculationWindow& window);
 
     void GMapButton_Click();
-    void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map, int16_t customGrid);
+    void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
+                        int16_t customGrid);
     void IDFout();
     // The graph commands are enabled where a chart opener is installed.
     void updateGraphCommandsEnabled();

@@ -99,7 +99,8 @@ public:
     std::optional<TimeStepSeries> sharedTimeSteps() const override {
         return TimeStepSeries{d.timeCountIn.shared(),
                               {d.PowerIn.shared(), d.Qin.shared(), d.TBoreIn.shared(), d.TfIn.shared(),
-                               d.ExWTIn.shared(), d.EWTIn.shared(), d.MinEWTIn.shared(), d.MaxEWTIn.shared()}};
+                               d.ExWTIn.shared(), d.EWTIn.shared(), d.MinEWTIn.shared(),
+                               d.MaxEWTIn.shared()}};
     }
     double PowerIn(int step) const override { return w.PowerIn(step); }
     double Qin(int step) const override { return w.Qin(step); }

@@ -496,7 +496,8 @@ void frmBHDesign::afterRead() {
 std::optional<QString> frmBHDesign::designLinesRefusal(const QStringList& lines) const {
     BoreholeDesign back;
     std::optional<InputRefusal> refused;
-    const DesignFileResult read = readBoreholeDesignLines(lines, back, documentsPath(), QString(), true, &refused);
+    const DesignFileResult read =
+        readBoreholeDesignLines(lines, back, documentsPath(), QString(), true, &refused);
     if (read.ok) return std::nullopt;
     return refused ? refused->what : read.message;
 }
@@ -541,7 +542,6 @@ void frmBHDesign::activatingKind() {
         for (int i = 0; i < 2; ++i)
             if (auto* b = control<QWidget>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
                 b->hide();
-
 }
 
 void frmBHDesign::activateKind() {
@@ -569,7 +569,6 @@ void frmBHDesign::activateKind() {
                 w->show();
         }
     }
-
 }
 
 bool frmBHDesign::eventFilter(QObject* watched, QEvent* event) {

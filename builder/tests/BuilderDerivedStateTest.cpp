@@ -42,7 +42,8 @@ bool notKept(const QWidget* input) {
         name == QLatin1String("lstModule") || name.startsWith(QLatin1String("optImport")) ||
         // The circuit page's separations and coaxial outer pipe: the
         // circuits built from them are kept, the file holds no field of them.
-        name == QLatin1String("txtCircuitSeparation") || name == QLatin1String("txtCircuitSeparationExtraLength") ||
+        name == QLatin1String("txtCircuitSeparation") ||
+        name == QLatin1String("txtCircuitSeparationExtraLength") ||
         name == QLatin1String("cbxCoaxialOuterPipeSize") || name == QLatin1String("cbxCoaxialOuterPipeType");
 }
 
@@ -91,9 +92,9 @@ protected:
         };
         type("txtSystemFlowRate", QStringLiteral("36"));
         type("txtModuleCircuitNumber", QStringLiteral("12"));
-        for (const char* runout : {"txtModuleRunoutSupplyLength", "txtModuleRunoutReturnLength",
-                                   "txtManifoldSupplyLength", "txtManifoldReturnLength",
-                                   "txtPreManifoldSupplyLength", "txtPreManifoldReturnLength"})
+        for (const char* runout :
+             {"txtModuleRunoutSupplyLength", "txtModuleRunoutReturnLength", "txtManifoldSupplyLength",
+              "txtManifoldReturnLength", "txtPreManifoldSupplyLength", "txtPreManifoldReturnLength"})
             type(runout, QStringLiteral("120"));
         w->findChild<QPushButton*>(QStringLiteral("btnModuleNew"))->click();
         type("txtModuleCircuitNumber", QStringLiteral("3"));
@@ -138,8 +139,9 @@ protected:
     }
     static QStringList comparable(const QString& file) {
         QFile f(file);
-        QStringList lines = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))
-                                                        : QStringList();
+        QStringList lines = f.open(QIODevice::ReadOnly)
+                                ? QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"))
+                                : QStringList();
         if (lines.size() > 1) lines.removeAt(1);
         return lines;
     }
@@ -183,7 +185,8 @@ TEST_F(BuilderDerivedState, EveryInputChangedIsUnsavedAndTypedBackIsNot) {
         if (!c.changed) continue;
         walked << c.what;
         const bool kept = !notKept(input);
-        if (b->hasUnsavedChanges() != kept) faults << c.what + QStringLiteral(": unsaved not as the change makes it");
+        if (b->hasUnsavedChanges() != kept)
+            faults << c.what + QStringLiteral(": unsaved not as the change makes it");
         if (saveEnabled() != kept) faults << c.what + QStringLiteral(": Save not as unsaved");
         if (fileDiffers() != kept) faults << c.what + QStringLiteral(": the file says otherwise");
         if (asksAtClose() != kept) faults << c.what + QStringLiteral(": the close question not as unsaved");
@@ -201,44 +204,45 @@ TEST_F(BuilderDerivedState, EveryInputChangedIsUnsavedAndTypedBackIsNot) {
 // asked.
 TEST_F(BuilderDerivedState, EventsWithoutAChangeChangeNothing) {
     for (const bool saved : {false, true}) {
-    SCOPED_TRACE(saved ? "a saved system" : "a new window");
-    if (saved) {
-        reopen();
-    } else {
-        b = std::make_unique<frmPipingSystemBuilder>();
-        b->setAttribute(Qt::WA_DeleteOnClose, false);
-        b->Form_Load();
-    }
-    b->show();
-    const QList<QWidget*> controls = inputWidgets(b.get());
-    ASSERT_GT(controls.size(), 40);
-    const QStringList before = psb::builderFileLines(b->model(), QString());
-    QStringList faults;
-    for (QWidget* control : controls) {
-        const QString name = control->objectName();
-        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(control, &in);
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-            QApplication::sendEvent(control, &press);
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-            QApplication::sendEvent(control, &release);
+        SCOPED_TRACE(saved ? "a saved system" : "a new window");
+        if (saved) {
+            reopen();
+        } else {
+            b = std::make_unique<frmPipingSystemBuilder>();
+            b->setAttribute(Qt::WA_DeleteOnClose, false);
+            b->Form_Load();
         }
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(control, &out);
-        QApplication::processEvents();
-        if (psb::builderFileLines(b->model(), QString()) != before) faults << name + QStringLiteral(": the system changed");
-        if (!messages.isEmpty()) faults << name + QStringLiteral(": said ") + messages.join('|');
-        messages.clear();
-    }
-    QEvent activate(QEvent::WindowActivate);
-    QApplication::sendEvent(b.get(), &activate);
-    EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
-    EXPECT_FALSE(b->hasUnsavedChanges());
-    EXPECT_FALSE(saveEnabled());
-    if (saved) {
-        EXPECT_FALSE(fileDiffers());
-    }
-    EXPECT_FALSE(asksAtClose()) << messages.join('|').toStdString();
+        b->show();
+        const QList<QWidget*> controls = inputWidgets(b.get());
+        ASSERT_GT(controls.size(), 40);
+        const QStringList before = psb::builderFileLines(b->model(), QString());
+        QStringList faults;
+        for (QWidget* control : controls) {
+            const QString name = control->objectName();
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(control, &in);
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QApplication::sendEvent(control, &press);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QApplication::sendEvent(control, &release);
+            }
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(control, &out);
+            QApplication::processEvents();
+            if (psb::builderFileLines(b->model(), QString()) != before)
+                faults << name + QStringLiteral(": the system changed");
+            if (!messages.isEmpty()) faults << name + QStringLiteral(": said ") + messages.join('|');
+            messages.clear();
+        }
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(b.get(), &activate);
+        EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_FALSE(b->hasUnsavedChanges());
+        EXPECT_FALSE(saveEnabled());
+        if (saved) {
+            EXPECT_FALSE(fileDiffers());
+        }
+        EXPECT_FALSE(asksAtClose()) << messages.join('|').toStdString();
     }
 }

@@ -71,8 +71,8 @@ TEST(BuilderFluidChoices, EachEntrysConcentrationFreezesAtItsEntry) {
         for (int entry = 1; entry < kFluidChoiceCount; ++entry)
             for (const bool byWeight : {true, false}) {
                 if (!byWeight && fluid > 4) continue; // a brine's volume basis has no gravity of its own
-                SCOPED_TRACE(testing::Message() << "fluid " << fluid << ", entry " << entry << ", by weight "
-                                                << byWeight);
+                SCOPED_TRACE(testing::Message()
+                             << "fluid " << fluid << ", entry " << entry << ", by weight " << byWeight);
                 BuilderModel b;
                 b.fluidType = fluid;
                 b.byWeightOn = byWeight;

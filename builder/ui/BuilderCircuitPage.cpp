@@ -108,8 +108,7 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     v->addStretch();
 
     // Count boxes: the leading number, rounded half to even, 16-bit.
-    connect(m_totalCircuitNumber, &QLineEdit::textChanged, this,
-            &BuilderCircuitPage::circuitCountChanged);
+    connect(m_totalCircuitNumber, &QLineEdit::textChanged, this, &BuilderCircuitPage::circuitCountChanged);
     onFocusLeave(m_totalCircuitNumber, [this] { circuitCountLeft(); });
     guardCount(this, m_totalCircuitNumber, 13066);
     guardCount(this, m_unitNumber, 16374);
@@ -117,11 +116,11 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
         if (const auto n = readCount(text)) m_b.installationUnitNumber = std::max(1, *n);
     });
 
-    NumericBox* single =
-        lengthBox(h, this, m_singleCircuitLength, 10000, 300.0, true, [this] { return &m_b.singleCircuitPipeLength; });
+    NumericBox* single = lengthBox(h, this, m_singleCircuitLength, 10000, 300.0, true,
+                                   [this] { return &m_b.singleCircuitPipeLength; });
     single->afterLeave = [this] { singleCircuitLengthLeft(); };
-    NumericBox* extra =
-        lengthBox(h, this, m_circuitExtraLength, 10000, 0.0, false, [this] { return &m_b.circuitExtraLength; });
+    NumericBox* extra = lengthBox(h, this, m_circuitExtraLength, 10000, 0.0, false,
+                                  [this] { return &m_b.circuitExtraLength; });
     extra->afterLeave = [this] { circuitExtraLengthLeft(); };
     m_circuitBoxes << single << extra;
     m_circuitBoxes << lengthBox(h, this, m_unitLength, 100000, 0.0, false,
@@ -293,9 +292,9 @@ void BuilderCircuitPage::checkFirstTrips() {
 }
 
 void BuilderCircuitPage::setManualEntry(bool manual) {
-    for (QWidget* w : std::initializer_list<QWidget*>{m_singleCircuitLength, m_totalCircuitNumber, m_circuitSeparation,
-                                                      m_circuitPipeType, m_circuitPipeSize, m_outerPipeType,
-                                                      m_outerPipeSize, m_trips[0], m_trips[1], m_trips[2]})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_singleCircuitLength, m_totalCircuitNumber, m_circuitSeparation, m_circuitPipeType,
+             m_circuitPipeSize, m_outerPipeType, m_outerPipeSize, m_trips[0], m_trips[1], m_trips[2]})
         w->setEnabled(manual);
 }
 

@@ -103,8 +103,7 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
         m_b.otherFluidName = m_b.fluidType == 7 ? m_fluidType->currentText() : QString();
     });
     connect(m_autoEntry, &QCheckBox::toggled, this, [this] { SetAutoFluidEntryLayout(); });
-    connect(m_freezePoint, &QComboBox::currentIndexChanged, this,
-            &BuilderFluidPage::freezingPointChosen);
+    connect(m_freezePoint, &QComboBox::currentIndexChanged, this, &BuilderFluidPage::freezingPointChosen);
     connect(m_designTemperature, &QComboBox::currentIndexChanged, this,
             &BuilderFluidPage::designTemperatureChosen);
 

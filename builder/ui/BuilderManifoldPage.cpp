@@ -266,10 +266,8 @@ void BuilderManifoldPage::SetManifoldTabbedPaneVariables() {
     const ManifoldConstructor* f = p >= 0 ? m_b.manifold(p) : nullptr;
     fillList(m_manifoldPipeSize, pipeSizeNames(), f ? GetPipeSizeName(f->pipeSize) : QString());
     fillList(m_manifoldPipeType, pipeTypeNames(), f ? GetPipeTypeName(f->pipeType) : QString());
-    fillList(m_manifoldRunoutSize, pipeSizeNames(),
-                    f ? GetPipeSizeName(f->runouts()->pipeSize) : QString());
-    fillList(m_manifoldRunoutType, pipeTypeNames(),
-                    f ? GetPipeTypeName(f->runouts()->pipeType) : QString());
+    fillList(m_manifoldRunoutSize, pipeSizeNames(), f ? GetPipeSizeName(f->runouts()->pipeSize) : QString());
+    fillList(m_manifoldRunoutType, pipeTypeNames(), f ? GetPipeTypeName(f->runouts()->pipeType) : QString());
     if (!f) return;
     m_moduleCount->setText(Format(f->moduleNumber, u"#0"));
     {
@@ -302,8 +300,8 @@ void BuilderManifoldPage::btnManifoldNew_Click() {
     m_balancingValve->setEnabled(true);
     h.noManifoldsShown(false);
     h.hideNoModules();
-    for (QPushButton* b : {m_manifoldCopy, m_manifoldRemove, m_manifoldSort, m_manifoldSummaryButton,
-                           m_manifoldClear})
+    for (QPushButton* b :
+         {m_manifoldCopy, m_manifoldRemove, m_manifoldSort, m_manifoldSummaryButton, m_manifoldClear})
         b->setEnabled(true);
     h.fileCommandsEnabled(true);
     const int n = m_b.addManifold();
@@ -414,7 +412,9 @@ void BuilderManifoldPage::fillManifoldSummary() {
     QList<SummaryRow> rows;
     for (int k = 0; k < m_b.manifoldEntryCounter; ++k) {
         const ManifoldConstructor& f = *m_b.manifold(k);
-        rows.append({f.name, f.moduleNumber, {f.sectionLength, f.runouts()->supplyLength, f.runouts()->returnLength}});
+        rows.append({f.name,
+                     f.moduleNumber,
+                     {f.sectionLength, f.runouts()->supplyLength, f.runouts()->returnLength}});
     }
     fillSummary(m_manifoldSummary, metric(), {12400, 13060, 13095, 13084, 13085}, rows);
 }

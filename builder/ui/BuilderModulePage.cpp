@@ -116,8 +116,7 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     connect(m_moduleRemove, &QPushButton::clicked, this, &BuilderModulePage::btnModuleRemove_Click);
     connect(m_moduleSort, &QPushButton::clicked, this, &BuilderModulePage::btnModuleRenumber_Click);
     connect(m_moduleClear, &QPushButton::clicked, this, &BuilderModulePage::btnModuleClear_Click);
-    connect(m_moduleSummaryButton, &QPushButton::clicked, this,
-            &BuilderModulePage::btnModuleSummary_Click);
+    connect(m_moduleSummaryButton, &QPushButton::clicked, this, &BuilderModulePage::btnModuleSummary_Click);
     connect(m_moduleList, &QListWidget::currentRowChanged, this, [this] { moduleListClicked(); });
     connect(m_moduleCircuitNumber, &QLineEdit::textChanged, this,
             &BuilderModulePage::moduleCircuitCountChanged);
@@ -256,9 +255,7 @@ void BuilderModulePage::moduleManifoldChanged(int v) {
     if (v < 1) return;
     m_b.currentManifold = v - 1;
     m_activeManifoldName->setText(m_b.manifold(m_b.currentManifold)->name);
-    {
-        h.selectManifoldQuietly(m_b.currentManifold);
-    }
+    { h.selectManifoldQuietly(m_b.currentManifold); }
     h.manifoldVariables();
     h.manifoldSwitchVariables();
     m_b.currentModule = 0;
@@ -328,10 +325,10 @@ void BuilderModulePage::SetModuleTabbedPaneVariables() {
     const ModuleConstructor* shown =
         (M && n > 0) ? M->module(std::clamp(m_b.currentModule, 0, n - 1)) : nullptr;
     fillList(m_moduleRunoutSize, pipeSizeNames(),
-                    shown ? GetPipeSizeName(shown->runouts()->pipeSize) : QString());
+             shown ? GetPipeSizeName(shown->runouts()->pipeSize) : QString());
     fillList(m_returnType, {rt(12467), rt(12468)}, QString());
     fillList(m_moduleRunoutType, pipeTypeNames(),
-                    shown ? GetPipeTypeName(shown->runouts()->pipeType) : QString());
+             shown ? GetPipeTypeName(shown->runouts()->pipeType) : QString());
     {
         const QSignalBlocker block(m_moduleList);
         int p = m_moduleList->currentRow();
@@ -373,8 +370,7 @@ void BuilderModulePage::btnModuleNew_Click() {
         MsgBox(h.window, rt(13100), vbOKOnly);
         return;
     }
-    for (QPushButton* b :
-         {m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleSummaryButton, m_moduleClear})
+    for (QPushButton* b : {m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleSummaryButton, m_moduleClear})
         b->setEnabled(true);
     h.fileCommandsEnabled(true);
     const int n = m_b.addModule(mi);
@@ -477,7 +473,8 @@ void BuilderModulePage::btnModuleClear_Click() {
 
 void BuilderModulePage::btnModuleSummary_Click() {
     toggleSummary(m_moduleSummary, m_moduleList->currentRow(), m_moduleNew,
-                  {m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleClear}, [this] { fillModuleSummary(); });
+                  {m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleClear},
+                  [this] { fillModuleSummary(); });
 }
 
 void BuilderModulePage::fillModuleSummary() {
@@ -485,7 +482,8 @@ void BuilderModulePage::fillModuleSummary() {
     if (const ManifoldConstructor* f = m_b.currentManifoldRecord())
         for (int j = 0; j < f->GetModuleUBound(); ++j) {
             const ModuleConstructor& m = *f->module(j);
-            rows.append({m.name, m.circuitNumber,
+            rows.append({m.name,
+                         m.circuitNumber,
                          {m.circuitSeparation, m.runouts()->supplyLength, m.runouts()->returnLength}});
         }
     fillSummary(m_moduleSummary, metric(), {12400, 12013, 5013, 12312, 12313}, rows);

@@ -17,8 +17,7 @@ namespace cvn {
 using namespace psb;
 using namespace psbui;
 
-BuilderOverviewPane::BuilderOverviewPane(BuilderPageHooks& hooks)
-    : h(hooks), m_b(*hooks.model) {
+BuilderOverviewPane::BuilderOverviewPane(BuilderPageHooks& hooks) : h(hooks), m_b(*hooks.model) {
     setObjectName(QStringLiteral("frmReportPane"));
     auto* v = new QVBoxLayout(this);
     auto* mode = new QHBoxLayout;

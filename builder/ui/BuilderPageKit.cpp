@@ -13,8 +13,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +81,8 @@ ListCommands listColumn(QBoxLayout* into, const QString& stem) {
     auto* left = new QVBoxLayout;
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* face, const char* command) {
-        return named(new QPushButton(QString::fromUtf8(face)), QStringLiteral("btn") + stem + QLatin1String(command));
+        return named(new QPushButton(QString::fromUtf8(face)),
+                     QStringLiteral("btn") + stem + QLatin1String(command));
     };
     ListCommands c;
     c.add = button("+", "New");
@@ -191,10 +192,11 @@ void fillSummary(QTreeWidget* summary, bool metric, const std::array<int, 5>& he
     summary->setSortingEnabled(false);
     const UnitConversion length = UnitConversion::scale(units::MetrePerFoot);
     for (const SummaryRow& row : rows)
-        summary->addTopLevelItem(new QTreeWidgetItem({row.name, Format(row.count, u"###0"),
-                                                      Format(length.toDisplay(row.lengths[0], metric), u"###0.0"),
-                                                      Format(length.toDisplay(row.lengths[1], metric), u"###0.0"),
-                                                      Format(length.toDisplay(row.lengths[2], metric), u"###0.0")}));
+        summary->addTopLevelItem(
+            new QTreeWidgetItem({row.name, Format(row.count, u"###0"),
+                                 Format(length.toDisplay(row.lengths[0], metric), u"###0.0"),
+                                 Format(length.toDisplay(row.lengths[1], metric), u"###0.0"),
+                                 Format(length.toDisplay(row.lengths[2], metric), u"###0.0")}));
     const Qt::SortOrder order = summary->header()->sortIndicatorOrder();
     summary->setSortingEnabled(true);
     summary->sortByColumn(0, order);
@@ -269,7 +271,7 @@ public:
 
 private:
     NumericBox* m_box;
-    QObject* m_watched; // the box's edit, for the comparison only
+    QObject* m_watched;               // the box's edit, for the comparison only
     std::optional<QString> m_entered; // the text when the focus came
 };
 

@@ -8,8 +8,8 @@
 #include "common/core/InputRules.h"
 
 #include <QEvent>
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -60,7 +60,7 @@ struct BuilderPageHooks {
     // The manifold page.
     std::function<void()> manifoldVariables;
     std::function<void()> manifoldSwitchVariables;
-    std::function<void(int)> selectManifoldQuietly; // the list's row, without its handling
+    std::function<void(int)> selectManifoldQuietly;      // the list's row, without its handling
     std::function<void(const QString&)> showModuleCount; // the manifold's module count
     // A manifold of more than one module cannot be flow-through: off clears the option.
     std::function<void(bool)> allowFlowThrough;

@@ -22,8 +22,7 @@ using modPipeDiameterList::GetPipeSizeName;
 using modPipeDiameterList::GetPipeTypeIndex;
 using modPipeDiameterList::GetPipeTypeName;
 
-BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks)
-    : h(hooks), m_b(*hooks.model) {
+BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks) : h(hooks), m_b(*hooks.model) {
     auto* v = new QVBoxLayout(this);
     v->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldInformation")));
     m_usePreManifold = named(new QCheckBox, QStringLiteral("chkUsePreManifold"));
@@ -76,7 +75,8 @@ BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks)
     connect(m_preRunoutType, &QComboBox::currentIndexChanged, this, [this] {
         m_b.preManifold()->runouts()->pipeType = GetPipeTypeIndex(m_preRunoutType->currentText());
     });
-    m_preBoxes << lengthBox(h, this, section, 10000, 0.0, true, [this] { return &m_b.preManifold()->sectionLength; });
+    m_preBoxes << lengthBox(h, this, section, 10000, 0.0, true,
+                            [this] { return &m_b.preManifold()->sectionLength; });
     m_preBoxes << lengthBox(h, this, sectionExtra, 10000, 0.0, true,
                             [this] { return &m_b.preManifold()->sectionExtraLength; });
     m_preBoxes << lengthBox(h, this, supply, 10000, 0.0, false,

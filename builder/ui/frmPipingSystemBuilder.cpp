@@ -383,7 +383,8 @@ void frmPipingSystemBuilder::btnExport_Click() {
     if (!flow.accepts(m_b.systemFlowRate)) {
         MsgBox(this, flow.refusal(m_b.systemFlowRate, metric()), vbOKOnly | vbExclamation);
         m_tabs->setCurrentWidget(m_fluidPage);
-        if (auto* box = m_fluidPage->findChild<QLineEdit*>(QStringLiteral("txtSystemFlowRate"))) box->setFocus();
+        if (auto* box = m_fluidPage->findChild<QLineEdit*>(QStringLiteral("txtSystemFlowRate")))
+            box->setFocus();
         return;
     }
     if (exportToPiping) {
@@ -535,31 +536,69 @@ void frmPipingSystemBuilder::MetricCheck_Click() {
 // ---- The pages' commands and procedures, as the window's own
 // -------------------------------------------------------------------------------------------------------
 
-const psb::ReviewState& frmPipingSystemBuilder::review() const { return m_overview->review(); }
-void frmPipingSystemBuilder::btnModuleNew_Click() { m_modulePage->btnModuleNew_Click(); }
-void frmPipingSystemBuilder::btnModuleCopy_Click() { m_modulePage->btnModuleCopy_Click(); }
-void frmPipingSystemBuilder::btnModuleRemove_Click() { m_modulePage->btnModuleRemove_Click(); }
-void frmPipingSystemBuilder::btnModuleRenumber_Click() { m_modulePage->btnModuleRenumber_Click(); }
-void frmPipingSystemBuilder::btnModuleClear_Click() { m_modulePage->btnModuleClear_Click(); }
-void frmPipingSystemBuilder::btnModuleSummary_Click() { m_modulePage->btnModuleSummary_Click(); }
-void frmPipingSystemBuilder::btnManifoldNew_Click() { m_manifoldPage->btnManifoldNew_Click(); }
-void frmPipingSystemBuilder::btnManifoldCopy_Click() { m_manifoldPage->btnManifoldCopy_Click(); }
-void frmPipingSystemBuilder::btnManifoldRemove_Click() { m_manifoldPage->btnManifoldRemove_Click(); }
-void frmPipingSystemBuilder::btnManifoldRenumber_Click() { m_manifoldPage->btnManifoldRenumber_Click(); }
-void frmPipingSystemBuilder::btnManifoldClear_Click() { m_manifoldPage->btnManifoldClear_Click(); }
-void frmPipingSystemBuilder::btnManifoldSummary_Click() { m_manifoldPage->btnManifoldSummary_Click(); }
-void frmPipingSystemBuilder::CheckCircuitLengthHeadLoss() { m_overview->CheckCircuitLengthHeadLoss(); }
-void frmPipingSystemBuilder::CheckModuleFlushing() { m_overview->CheckModuleFlushing(); }
-void frmPipingSystemBuilder::ReviewModuleDesign() { m_overview->ReviewModuleDesign(); }
-void frmPipingSystemBuilder::SetCircuitTabbedPaneVariables() { m_circuitPage->SetCircuitTabbedPaneVariables(); }
+const psb::ReviewState& frmPipingSystemBuilder::review() const {
+    return m_overview->review();
+}
+void frmPipingSystemBuilder::btnModuleNew_Click() {
+    m_modulePage->btnModuleNew_Click();
+}
+void frmPipingSystemBuilder::btnModuleCopy_Click() {
+    m_modulePage->btnModuleCopy_Click();
+}
+void frmPipingSystemBuilder::btnModuleRemove_Click() {
+    m_modulePage->btnModuleRemove_Click();
+}
+void frmPipingSystemBuilder::btnModuleRenumber_Click() {
+    m_modulePage->btnModuleRenumber_Click();
+}
+void frmPipingSystemBuilder::btnModuleClear_Click() {
+    m_modulePage->btnModuleClear_Click();
+}
+void frmPipingSystemBuilder::btnModuleSummary_Click() {
+    m_modulePage->btnModuleSummary_Click();
+}
+void frmPipingSystemBuilder::btnManifoldNew_Click() {
+    m_manifoldPage->btnManifoldNew_Click();
+}
+void frmPipingSystemBuilder::btnManifoldCopy_Click() {
+    m_manifoldPage->btnManifoldCopy_Click();
+}
+void frmPipingSystemBuilder::btnManifoldRemove_Click() {
+    m_manifoldPage->btnManifoldRemove_Click();
+}
+void frmPipingSystemBuilder::btnManifoldRenumber_Click() {
+    m_manifoldPage->btnManifoldRenumber_Click();
+}
+void frmPipingSystemBuilder::btnManifoldClear_Click() {
+    m_manifoldPage->btnManifoldClear_Click();
+}
+void frmPipingSystemBuilder::btnManifoldSummary_Click() {
+    m_manifoldPage->btnManifoldSummary_Click();
+}
+void frmPipingSystemBuilder::CheckCircuitLengthHeadLoss() {
+    m_overview->CheckCircuitLengthHeadLoss();
+}
+void frmPipingSystemBuilder::CheckModuleFlushing() {
+    m_overview->CheckModuleFlushing();
+}
+void frmPipingSystemBuilder::ReviewModuleDesign() {
+    m_overview->ReviewModuleDesign();
+}
+void frmPipingSystemBuilder::SetCircuitTabbedPaneVariables() {
+    m_circuitPage->SetCircuitTabbedPaneVariables();
+}
 void frmPipingSystemBuilder::SetCircuitTabbedPaneSwitchVariables() {
     m_circuitPage->SetCircuitTabbedPaneSwitchVariables();
 }
-void frmPipingSystemBuilder::SetModuleTabbedPaneVariables() { m_modulePage->SetModuleTabbedPaneVariables(); }
+void frmPipingSystemBuilder::SetModuleTabbedPaneVariables() {
+    m_modulePage->SetModuleTabbedPaneVariables();
+}
 void frmPipingSystemBuilder::SetModuleTabbedPaneSwitchVariables() {
     m_modulePage->SetModuleTabbedPaneSwitchVariables();
 }
-void frmPipingSystemBuilder::SetManifoldTabbedPaneVariables() { m_manifoldPage->SetManifoldTabbedPaneVariables(); }
+void frmPipingSystemBuilder::SetManifoldTabbedPaneVariables() {
+    m_manifoldPage->SetManifoldTabbedPaneVariables();
+}
 void frmPipingSystemBuilder::SetManifoldTabbedPaneSwitchVariables() {
     m_manifoldPage->SetManifoldTabbedPaneSwitchVariables();
 }
@@ -569,20 +608,48 @@ void frmPipingSystemBuilder::SetPreManifoldTabbedPaneVariables() {
 void frmPipingSystemBuilder::SetPreManifoldTabbedPaneSwitchVariables() {
     m_preManifoldPage->SetPreManifoldTabbedPaneSwitchVariables();
 }
-void frmPipingSystemBuilder::SetFluidsTabbedPaneVariables() { m_fluidPage->SetFluidsTabbedPaneVariables(); }
-void frmPipingSystemBuilder::SetFluidsTabbedPaneSwitchVariables() { m_fluidPage->SetFluidsTabbedPaneSwitchVariables(); }
-void frmPipingSystemBuilder::SetReportPaneVariables() { m_overview->SetReportPaneVariables(); }
-void frmPipingSystemBuilder::SetReportPaneSwitchVariables() { m_overview->SetReportPaneSwitchVariables(); }
-void frmPipingSystemBuilder::ShowCircuitPipeType() { m_circuitPage->ShowCircuitPipeType(); }
-void frmPipingSystemBuilder::ShowCircuitPipeSize() { m_circuitPage->ShowCircuitPipeSize(); }
-void frmPipingSystemBuilder::ShowCoaxialOuterPipeType() { m_circuitPage->ShowCoaxialOuterPipeType(); }
-void frmPipingSystemBuilder::ShowCoaxialOuterPipeSize() { m_circuitPage->ShowCoaxialOuterPipeSize(); }
-void frmPipingSystemBuilder::ShowFluidType() { m_fluidPage->ShowFluidType(); }
-void frmPipingSystemBuilder::SetAutoFluidEntryLayout() { m_fluidPage->SetAutoFluidEntryLayout(); }
-void frmPipingSystemBuilder::FillFreezingPointList() { m_fluidPage->FillFreezingPointList(); }
-void frmPipingSystemBuilder::FillDesignTemperatureList() { m_fluidPage->FillDesignTemperatureList(); }
-void frmPipingSystemBuilder::SelectFreezingPoint() { m_fluidPage->SelectFreezingPoint(); }
-void frmPipingSystemBuilder::SelectDesignTemperature() { m_fluidPage->SelectDesignTemperature(); }
+void frmPipingSystemBuilder::SetFluidsTabbedPaneVariables() {
+    m_fluidPage->SetFluidsTabbedPaneVariables();
+}
+void frmPipingSystemBuilder::SetFluidsTabbedPaneSwitchVariables() {
+    m_fluidPage->SetFluidsTabbedPaneSwitchVariables();
+}
+void frmPipingSystemBuilder::SetReportPaneVariables() {
+    m_overview->SetReportPaneVariables();
+}
+void frmPipingSystemBuilder::SetReportPaneSwitchVariables() {
+    m_overview->SetReportPaneSwitchVariables();
+}
+void frmPipingSystemBuilder::ShowCircuitPipeType() {
+    m_circuitPage->ShowCircuitPipeType();
+}
+void frmPipingSystemBuilder::ShowCircuitPipeSize() {
+    m_circuitPage->ShowCircuitPipeSize();
+}
+void frmPipingSystemBuilder::ShowCoaxialOuterPipeType() {
+    m_circuitPage->ShowCoaxialOuterPipeType();
+}
+void frmPipingSystemBuilder::ShowCoaxialOuterPipeSize() {
+    m_circuitPage->ShowCoaxialOuterPipeSize();
+}
+void frmPipingSystemBuilder::ShowFluidType() {
+    m_fluidPage->ShowFluidType();
+}
+void frmPipingSystemBuilder::SetAutoFluidEntryLayout() {
+    m_fluidPage->SetAutoFluidEntryLayout();
+}
+void frmPipingSystemBuilder::FillFreezingPointList() {
+    m_fluidPage->FillFreezingPointList();
+}
+void frmPipingSystemBuilder::FillDesignTemperatureList() {
+    m_fluidPage->FillDesignTemperatureList();
+}
+void frmPipingSystemBuilder::SelectFreezingPoint() {
+    m_fluidPage->SelectFreezingPoint();
+}
+void frmPipingSystemBuilder::SelectDesignTemperature() {
+    m_fluidPage->SelectDesignTemperature();
+}
 
 // ---- Pane procedures
 // -------------------------------------------------------------------------------------------------------

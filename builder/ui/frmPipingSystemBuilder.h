@@ -155,10 +155,11 @@ private:
     QStringList contentLines() const;
     cvn::SavedContent m_saved; // what the window last wrote or read, or held new
     bool m_unsavedStateAsked = false;
-    QString m_filePath; // the system file saved or opened, whole; empty for none
+    QString m_filePath;         // the system file saved or opened, whole; empty for none
     cvn::FileClaim m_fileClaim; // that file, while this window holds it
 
     bool metric() const;
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 private:

@@ -13,8 +13,8 @@
 
 namespace cvn {
 
-frmPipingSystemBuilderImport::frmPipingSystemBuilderImport(
-    const QList<BuilderDesignChoice>& choices, QWidget* parent)
+frmPipingSystemBuilderImport::frmPipingSystemBuilderImport(const QList<BuilderDesignChoice>& choices,
+                                                           QWidget* parent)
     : QDialog(parent), m_choices(choices) {
     setObjectName(QStringLiteral("frmPipingSystemBuilderImport"));
     setWindowTitle(GetResourceText(12078));

@@ -18,8 +18,7 @@ namespace cvn {
 class frmPipingSystemBuilderImport : public QDialog {
     Q_OBJECT
 public:
-    frmPipingSystemBuilderImport(const QList<BuilderDesignChoice>& choices,
-                                 QWidget* parent = nullptr);
+    frmPipingSystemBuilderImport(const QList<BuilderDesignChoice>& choices, QWidget* parent = nullptr);
 
     // False when there was nothing to choose (the message has been shown).
     bool hasChoices() const { return !m_choices.isEmpty(); }

@@ -49,7 +49,7 @@ const HeadSpec kHeads[] = {
     {"HeatingDDLabel", 6537},  {"HeatingMonthlyLabel", 1509}, {"HeatingHourlyLabel", 6536}};
 
 CompareReportControl label(const char* name, int left, int top, int width, int height, ReportFontSpec font,
-                    bool centred, const QString& placeholder) {
+                           bool centred, const QString& placeholder) {
     CompareReportControl c;
     c.name = QString::fromLatin1(name);
     c.left = left;

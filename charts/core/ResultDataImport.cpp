@@ -145,7 +145,7 @@ ResultDataRead readResultDataLines(const QString& path, const QString& metricWor
         return read;
     }
     // The numbers of row r (from 1); false for a row that holds no row of numbers.
-    const auto rowValues = [&lines](qsizetype r, double (&values)[kFields]) {
+    const auto rowValues = [&lines](qsizetype r, double(&values)[kFields]) {
         const QStringList fields = splitResultRow(lines[kHeaderLines + r - 1]);
         for (int f = 1; f < kFields; ++f) {
             const std::optional<double> v = resultFieldNumber(fields[f]);

@@ -127,9 +127,11 @@ TEST(FinanceGraph, EveryTextIsTheLibrarysWithTheJapaneseLibrary) {
     CreateFinanceGraph(fixed, 3, &data, false, texts);
     CreateFinanceGraph(analysis, 2, &data, true, texts);
     const std::pair<QString, int> shown[] = {
-        {annual.title().text, 6735},         {annual.series(0).name, 6738},  {annual.yAxis(1).title.text, 6737},
-        {fixed.title().text, 6746},          {fixed.series(0).name, 6738},   {analysis.series(0).name, 6741},
-        {analysis.series(1).name, 6743},     {analysis.yAxis(2).name, 6742}, {analysis.yAxis(2).title.text, 11265},
+        {annual.title().text, 6735},           {annual.series(0).name, 6738},
+        {annual.yAxis(1).title.text, 6737},    {fixed.title().text, 6746},
+        {fixed.series(0).name, 6738},          {analysis.series(0).name, 6741},
+        {analysis.series(1).name, 6743},       {analysis.yAxis(2).name, 6742},
+        {analysis.yAxis(2).title.text, 11265},
     };
     for (const auto& [text, id] : shown) {
         EXPECT_EQ(text, texts(id)) << id;

@@ -91,7 +91,8 @@ TEST(LoadsGraph, EveryTextIsTheLibrarysInEveryLanguage) {
                                  chart.yAxis(2).title.text};
             for (const ChartSeries& s : chart.series())
                 shown << s.name;
-            const int ids[] = {9067, 9094, metric ? 6598 : 6600, metric ? 6599 : 6601, 6594, 6595, 6596, 6597};
+            const int ids[] = {9067, 9094, metric ? 6598 : 6600, metric ? 6599 : 6601, 6594, 6595,
+                               6596, 6597};
             ASSERT_EQ(shown.size(), 8) << table;
             for (int i = 0; i < 8; ++i) {
                 EXPECT_TRUE(shown[i].startsWith(texts(ids[i]))) << table << " " << ids[i];

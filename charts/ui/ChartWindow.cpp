@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 namespace cvn {
 

@@ -5,9 +5,9 @@
 #include "charts/ui/ChartWindow.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
-#include "common/ui/StandardIcons.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/StandardIcons.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -4,9 +4,9 @@
 #include "common/core/FileAccess.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
-#include "common/ui/StandardIcons.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/StandardIcons.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -46,15 +46,16 @@ frmEcGraph2D::frmEcGraph2D(ChartHost& host, QWidget* parent)
     : ChartWindow(host, ChartWindowKind::ResultsGraph, QStringLiteral("frmEcGraph2D"),
                   QStringLiteral("ecGraph1"), ChartFrameConstants{2895, 1200, 0, 60}, parent),
       DesignChart(host, this) {
-    cmdClear = pictureButton(this, QStringLiteral("cmdClear"), standardIcon(this, QStyle::SP_DialogResetButton),
-                             240, 120);
+    cmdClear = pictureButton(this, QStringLiteral("cmdClear"),
+                             standardIcon(this, QStyle::SP_DialogResetButton), 240, 120);
     cmdPrint = pictureButton(
         this, QStringLiteral("cmdPrint"),
-        QIcon::fromTheme(QStringLiteral("document-print"), standardIcon(this, QStyle::SP_FileIcon)), 615, 120);
+        QIcon::fromTheme(QStringLiteral("document-print"), standardIcon(this, QStyle::SP_FileIcon)), 615,
+        120);
     cmdSave = pictureButton(this, QStringLiteral("cmdSave"), standardIcon(this, QStyle::SP_DialogSaveButton),
                             990, 120);
-    cmdImport = pictureButton(this, QStringLiteral("cmdImport"), standardIcon(this, QStyle::SP_DialogOpenButton),
-                              1440, 120);
+    cmdImport = pictureButton(this, QStringLiteral("cmdImport"),
+                              standardIcon(this, QStyle::SP_DialogOpenButton), 1440, 120);
     for (QToolButton* b : {cmdClear, cmdPrint, cmdSave})
         b->setEnabled(false);
 
@@ -270,8 +271,7 @@ void frmEcGraph2D::Import_Selected(int16_t option) {
                 m_showsHome = false;
                 m_firstGraphStep = hourly ? 1 : 2;
                 CreateGraph(*m_chart);
-                applyResultsGraphTitles(m_chart->model(),
-                                        resultsGraphTitles(hourly, resourceTextSource()));
+                applyResultsGraphTitles(m_chart->model(), resultsGraphTitles(hourly, resourceTextSource()));
                 m_chart->refresh();
             }
         }

@@ -74,7 +74,7 @@ private:
     std::array<bool, 8> boxStates() const;
 
     DesignHome m_home;
-    bool m_showsHome = false; // the home's series, not an imported file's
+    bool m_showsHome = false;                         // the home's series, not an imported file's
     const ResultsGraphSource* m_homeSource = nullptr; // valid during the load only
     int m_homeGraphType = 1;
     bool m_dataImported = false;

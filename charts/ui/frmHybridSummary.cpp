@@ -1,8 +1,8 @@
 // The hybrid summary window of a borehole or horizontal design.
 #include "charts/ui/frmHybridSummary.h"
 
-#include "charts/ui/LoadsGraphOpeners.h"
 #include "charts/ui/ChartWindow.h"
+#include "charts/ui/LoadsGraphOpeners.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/ui/StandardIcons.h"

@@ -47,9 +47,9 @@ constexpr int TextNulCharacter = 16780; // The file holds a NUL character.
 // Any number a line of fifteen significant digits can hold and read back:
 // the largest double itself rounds up to no number there.
 constexpr double Big = 1e300;
-constexpr int TextStartTimeZero = 19104;   // The start time must be 0 s: ...
-constexpr int TextGroundTooWarm = 19106;   // The geothermal heat flux would warm the ground to %1 °C ...
-constexpr int TextHeatingCop = 19380; // The heating curves (lines %1 to %2) give a COP of %3 at %4 °C ...
+constexpr int TextStartTimeZero = 19104; // The start time must be 0 s: ...
+constexpr int TextGroundTooWarm = 19106; // The geothermal heat flux would warm the ground to %1 °C ...
+constexpr int TextHeatingCop = 19380;    // The heating curves (lines %1 to %2) give a COP of %3 at %4 °C ...
 constexpr int TextCoolingCop = 19381;
 constexpr int TextHeatingNoPower = 19383; // The heating curves (lines %1 to %2) give no power at %3 °C ...
 constexpr int TextCoolingNoPower = 19384;
@@ -320,10 +320,10 @@ InputReading readInputFile(const std::string& path, GapVariant variant) {
 std::optional<InputRefusal> firstInputRefusal(const std::vector<double>& values, GapVariant variant) {
     const QString file = QStringLiteral("Quendra-input.txt");
     if (static_cast<int>(values.size()) != InputLineCount)
-        return InputRefusal{file, 0,
-                            GetResourceText(TextFileEnds)
-                                .arg(QString::number(values.size()),
-                                     inputName(static_cast<int>(values.size()) + 1))};
+        return InputRefusal{
+            file, 0,
+            GetResourceText(TextFileEnds)
+                .arg(QString::number(values.size()), inputName(static_cast<int>(values.size()) + 1))};
     try {
         checkValues(values, variant, file);
     } catch (const InputRefused& e) {

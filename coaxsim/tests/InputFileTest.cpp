@@ -28,9 +28,10 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(englishTexts());
         // The process id too: two builds' suites may run the same test at once.
-        m_folder = fs::temp_directory_path() /
-                   ("coaxsim-input-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    "-" + std::to_string(getpid()));
+        m_folder =
+            fs::temp_directory_path() /
+            ("coaxsim-input-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(getpid()));
         fs::create_directories(m_folder);
         m_path = (m_folder / "Quendra-input.txt").string();
     }

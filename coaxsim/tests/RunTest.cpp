@@ -41,9 +41,10 @@ class RunFolder : public testing::Test {
 protected:
     void SetUp() override {
         // The process id too: two builds' suites may run the same test at once.
-        m_folder = fs::temp_directory_path() /
-                   ("coaxsim-run-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                    "-" + std::to_string(getpid()));
+        m_folder =
+            fs::temp_directory_path() /
+            ("coaxsim-run-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(getpid()));
         fs::remove_all(m_folder);
         fs::create_directories(m_folder);
     }
@@ -124,7 +125,8 @@ TEST(StateCoupling, TheDerivativesReadExactlyTheSolverBand) {
         int upper = 0, lower = 0;
         for (int j = 0; j < state::Count; ++j) {
             std::vector<double> moved = y;
-            moved[static_cast<std::size_t>(j)] += 1e-4 * std::max(1.0, std::abs(y[static_cast<std::size_t>(j)]));
+            moved[static_cast<std::size_t>(j)] +=
+                1e-4 * std::max(1.0, std::abs(y[static_cast<std::size_t>(j)]));
             model.derivatives(t, moved.data(), dy.data());
             for (int i = 0; i < state::Count; ++i)
                 if (dy[static_cast<std::size_t>(i)] != dy0[static_cast<std::size_t>(i)]) {

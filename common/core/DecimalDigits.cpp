@@ -82,7 +82,8 @@ DecimalDigits DecimalDigits::roundedSignificant(int significant) const {
             ++r.exponent;
         }
     }
-    while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
+    while (!r.digits.empty() && r.digits.back() == '0')
+        r.digits.pop_back();
     if (r.digits.empty()) r.negative = false;
     return r;
 }

@@ -3,7 +3,6 @@
 #include "common/core/Resources.h"
 
 #include <QByteArray>
-#include <limits>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,6 +12,7 @@
 #include <QStringList>
 #include <QSysInfo>
 #include <QThread>
+#include <limits>
 #include <map>
 
 #include <cerrno>
@@ -27,10 +27,10 @@ namespace cvn {
 
 namespace {
 
-constexpr int TextOpenLive = 19880;      // The file "%1" is open in %2 since %3. ... read-only?
-constexpr int TextSaveLive = 19881;      // The file "%1" is open in %2 since %3, so it was not saved ...
-constexpr int TextOpenUnproven = 19882;  // The file "%1" is claimed by %2 since %3 ... take over?
-constexpr int TextSaveUnproven = 19883;  // ... Take the claim over and save the file?
+constexpr int TextOpenLive = 19880;       // The file "%1" is open in %2 since %3. ... read-only?
+constexpr int TextSaveLive = 19881;       // The file "%1" is open in %2 since %3, so it was not saved ...
+constexpr int TextOpenUnproven = 19882;   // The file "%1" is claimed by %2 since %3 ... take over?
+constexpr int TextSaveUnproven = 19883;   // ... Take the claim over and save the file?
 constexpr int TextHolderWithUser = 19884; // Corvane on %1 (process %2, user %3)
 constexpr int TextHolderUnknown = 19885;  // a claim file that names no program
 constexpr int TextHolder = 19886;         // Corvane on %1 (process %2)
@@ -42,7 +42,8 @@ QString claimKey(const QString& path) {
     const QString canonical = fi.canonicalFilePath();
     if (!canonical.isEmpty()) return canonical;
     const QString folder = fi.absoluteDir().canonicalPath();
-    return QDir::cleanPath((folder.isEmpty() ? fi.absolutePath() : folder) + QLatin1Char('/') + fi.fileName());
+    return QDir::cleanPath((folder.isEmpty() ? fi.absolutePath() : folder) + QLatin1Char('/') +
+                           fi.fileName());
 }
 
 // The name of this program as a claim records it: its executable's file name.
@@ -191,7 +192,8 @@ Seen inspect(const QString& claimPath) {
         return s;
     }
     const QString running = programOfProcess(h.pid);
-    if (!running.isEmpty() && (running == h.program || (running.size() == 15 && h.program.startsWith(running)))) {
+    if (!running.isEmpty() &&
+        (running == h.program || (running.size() == 15 && h.program.startsWith(running)))) {
         s.state = Seen::Live;
         s.holder.provenAlive = true;
     }
@@ -276,7 +278,8 @@ FileClaim::Shared::~Shared() {
     if (descriptor < 0) return;
     // Only this claim's own file goes (not one put in its place since).
     const QByteArray local = QFile::encodeName(claimFileOf(key));
-    struct stat path {}, held {};
+    struct stat path {
+    }, held{};
     if (::lstat(local.constData(), &path) == 0 && ::fstat(descriptor, &held) == 0 &&
         path.st_dev == held.st_dev && path.st_ino == held.st_ino)
         ::unlink(local.constData());
@@ -301,7 +304,8 @@ std::optional<FileClaimHolder> fileClaimedElsewhere(const QString& path) {
 }
 
 QString claimTimeText(const QDateTime& since) {
-    return since.isValid() ? since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")) : QStringLiteral("?");
+    return since.isValid() ? since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                           : QStringLiteral("?");
 }
 
 QString claimHolderText(const FileClaimHolder& h) {
@@ -324,23 +328,26 @@ QString holderText(int id, const char* fallback, const QString& path, const File
 
 QString claimedAtOpenText(const QString& path, const FileClaimHolder& holder) {
     if (holder.provenAlive)
-        return holderText(TextOpenLive,
-                          "The file \"%1\" is open in %2 since %3. A file is written by one program at a time: "
-                          "open it here read-only? It can then be saved here only under another name.",
-                          path, holder);
-    return holderText(TextOpenUnproven,
-                      "The file \"%1\" is claimed by %2 since %3, and that program cannot be found running "
-                      "here. If the file is no longer open there, its claim can be taken over.\n\nYes: take the "
-                      "claim over and open the file. No: open it read-only. Cancel: do not open it.",
-                      path, holder);
+        return holderText(
+            TextOpenLive,
+            "The file \"%1\" is open in %2 since %3. A file is written by one program at a time: "
+            "open it here read-only? It can then be saved here only under another name.",
+            path, holder);
+    return holderText(
+        TextOpenUnproven,
+        "The file \"%1\" is claimed by %2 since %3, and that program cannot be found running "
+        "here. If the file is no longer open there, its claim can be taken over.\n\nYes: take the "
+        "claim over and open the file. No: open it read-only. Cancel: do not open it.",
+        path, holder);
 }
 
 QString claimedAtSaveText(const QString& path, const FileClaimHolder& holder) {
     if (holder.provenAlive)
-        return holderText(TextSaveLive,
-                          "The file \"%1\" is open in %2 since %3, so it was not saved: close it there, or save "
-                          "under another name.",
-                          path, holder);
+        return holderText(
+            TextSaveLive,
+            "The file \"%1\" is open in %2 since %3, so it was not saved: close it there, or save "
+            "under another name.",
+            path, holder);
     return holderText(TextSaveUnproven,
                       "The file \"%1\" is claimed by %2 since %3, and that program cannot be found running "
                       "here. Take the claim over and save the file? No: it is not saved.",

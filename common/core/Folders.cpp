@@ -35,7 +35,8 @@ QString appDataPath() {
 QString joinPath(const QString& base, const QString& relative) {
     QString rel = relative;
     rel.replace(u'\\', u'/');
-    while (rel.startsWith(u'/')) rel.remove(0, 1);
+    while (rel.startsWith(u'/'))
+        rel.remove(0, 1);
     if (base.isEmpty()) return QDir::cleanPath(rel);
     return QDir::cleanPath(base + u'/' + rel);
 }

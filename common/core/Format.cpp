@@ -13,7 +13,9 @@
 
 namespace cvn {
 
-QLocale displayLocale() { return QLocale(); }
+QLocale displayLocale() {
+    return QLocale();
+}
 
 namespace {
 
@@ -53,7 +55,8 @@ Section parseSection(QStringView p) {
         const QChar c = p[i];
         if (c == u'"') {
             int j = i + 1;
-            while (j < n && p[j] != u'"') *lit += p[j++];
+            while (j < n && p[j] != u'"')
+                *lit += p[j++];
             i = j + 1;
             continue;
         }
@@ -93,7 +96,8 @@ Section parseSection(QStringView p) {
             s.suffix.clear();
         } else if (c == u',' && !afterPoint) {
             ++pendingCommas;
-        } else if ((c == u'E' || c == u'e') && i + 1 < n && (p[i + 1] == u'+' || p[i + 1] == u'-') && seenDigit) {
+        } else if ((c == u'E' || c == u'e') && i + 1 < n && (p[i + 1] == u'+' || p[i + 1] == u'-') &&
+                   seenDigit) {
             s.scientific = true;
             s.expChar = c;
             s.expPlusSign = p[i + 1] == u'+';
@@ -142,7 +146,8 @@ void formatSectionByDigits(QString& text, double value, const Section& s, QChar 
                            bool showSign) {
     double v = std::fabs(value);
     if (s.percent) v *= 100;
-    for (int k = 0; k < s.scale; ++k) v /= 1000;
+    for (int k = 0; k < s.scale; ++k)
+        v /= 1000;
     DecimalDigits d = DecimalDigits::of(v);
     int exp = 0;
     if (s.scientific) {
@@ -430,7 +435,7 @@ struct NumberPattern::Compiled {
     bool general = false; // empty or "General Number"
     QLocale locale;
     QChar point, group;
-    std::vector<Section> sections; // "pos;neg;zero", as written
+    std::vector<Section> sections;       // "pos;neg;zero", as written
     bool negative = false, zero = false; // a negative or zero section of its own
     bool byDigits = false;               // every number through its decimal digits
     bool asciiSeparators = false;        // point and group are one byte each in UTF-8
@@ -472,7 +477,8 @@ NumberPattern::NumberPattern(QStringView pattern, const QLocale& locale, bool by
     qsizetype start = 0;
     bool quoted = false;
     for (qsizetype i = 0; i < pat.size(); ++i) {
-        if (pat[i] == u'"') quoted = !quoted;
+        if (pat[i] == u'"')
+            quoted = !quoted;
         else if (pat[i] == u';' && !quoted) {
             sections.append(pat.mid(start, i - start));
             start = i + 1;
@@ -582,9 +588,11 @@ QString generalLayout(const DecimalDigits& d, const QString& point, LeadingZero 
         out += e;
     } else {
         QString ip, fp;
-        for (int pw = lead; pw >= 0; --pw) ip += QChar(u'0' + d.digitAt(pw));
+        for (int pw = lead; pw >= 0; --pw)
+            ip += QChar(u'0' + d.digitAt(pw));
         const int lastPower = d.exponent - static_cast<int>(d.digits.size());
-        for (int pw = -1; pw >= lastPower; --pw) fp += QChar(u'0' + d.digitAt(pw));
+        for (int pw = -1; pw >= lastPower; --pw)
+            fp += QChar(u'0' + d.digitAt(pw));
         if (ip.isEmpty() && lz == LeadingZero::Keep) ip = QStringLiteral("0");
         out = ip;
         if (!fp.isEmpty()) out += point + fp;
@@ -681,8 +689,12 @@ QString fileNumber(double value, LeadingZero lz) {
     return fileLayout(value < 0, buf, end, lz);
 }
 
-QString fileInteger(long long value) { return QString::number(value); }
+QString fileInteger(long long value) {
+    return QString::number(value);
+}
 
-QString fileFlag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString fileFlag(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace cvn

@@ -19,12 +19,12 @@
 namespace cvn {
 
 struct InputRule {
-    QString name;                      // the input's name in messages (a caption text)
-    std::optional<double> min;         // in the units the design holds
+    QString name;              // the input's name in messages (a caption text)
+    std::optional<double> min; // in the units the design holds
     std::optional<double> max;
-    bool minExclusive = false;         // min itself refused (a value that must be > min)
+    bool minExclusive = false; // min itself refused (a value that must be > min)
     bool maxExclusive = false;
-    bool integer = false;              // whole numbers only
+    bool integer = false; // whole numbers only
     // A value other than 0 must be at least this large (0 itself meaning
     // "none of it"): a quantity so small that it is no quantity, whose
     // products and quotients leave the range of numbers, is refused.
@@ -35,9 +35,10 @@ struct InputRule {
     // place of a refused entry (that leaves the value held); the boxes of
     // other windows do, where their rule names one.
     std::optional<double> replacement;
-    int messageId = 0;                 // text shown when a box replaces a value or Calculate refuses it (0: the common range text)
-    UnitConversion unit;               // how the limits are shown
-    const char* unitSuffixUs = "";     // unit captions for the limits in messages
+    int messageId =
+        0; // text shown when a box replaces a value or Calculate refuses it (0: the common range text)
+    UnitConversion unit;           // how the limits are shown
+    const char* unitSuffixUs = ""; // unit captions for the limits in messages
     const char* unitSuffixMetric = "";
     // Decimals of the box a limit converted to metric is shown in (none: one
     // decimal, and below 1 as many more as two significant digits take). The
@@ -151,8 +152,7 @@ QString inputNameOfCaption(int textId);
 template <class Input, std::size_t N>
 InputRule ruleFromTable(const InputRuleRow<Input> (&rows)[N], Input input) {
     for (const InputRuleRow<Input>& row : rows) {
-        if (row.input != input)
-            continue;
+        if (row.input != input) continue;
         InputRule r;
         r.name = inputNameOfCaption(row.nameId);
         r.min = row.min;
@@ -198,8 +198,7 @@ public:
     // Why the first input its rule refuses is refused; none when all pass.
     std::optional<QString> firstRefusal(bool metric) const {
         for (const auto& [rule, value] : m_inputs)
-            if (!rule.accepts(value, metric))
-                return rule.refusal(value, metric);
+            if (!rule.accepts(value, metric)) return rule.refusal(value, metric);
         return std::nullopt;
     }
 

@@ -20,8 +20,9 @@ std::optional<Ending> endingOf(QChar c) {
         return Ending{final != 0, final == 8};
     }
     // 영 일 이 삼 사 오 육 칠 팔 구
-    static const Ending digits[10] = {{true, false}, {true, true},  {false, false}, {true, false}, {false, false},
-                                      {false, false}, {true, false}, {true, true},  {true, true},  {false, false}};
+    static const Ending digits[10] = {{true, false},  {true, true},   {false, false}, {true, false},
+                                      {false, false}, {false, false}, {true, false},  {true, true},
+                                      {true, true},   {false, false}};
     if (u >= u'0' && u <= u'9') return digits[u - u'0'];
     return std::nullopt;
 }
@@ -39,9 +40,9 @@ struct Pair {
 };
 
 const Pair kPairs[] = {
-    {u"은(는)", u"은", u"는", false}, {u"는(은)", u"은", u"는", false}, {u"이(가)", u"이", u"가", false},
-    {u"가(이)", u"이", u"가", false}, {u"을(를)", u"을", u"를", false}, {u"를(을)", u"을", u"를", false},
-    {u"과(와)", u"과", u"와", false}, {u"와(과)", u"과", u"와", false}, {u"(으)로", u"으로", u"로", true},
+    {u"은(는)", u"은", u"는", false},   {u"는(은)", u"은", u"는", false}, {u"이(가)", u"이", u"가", false},
+    {u"가(이)", u"이", u"가", false},   {u"을(를)", u"을", u"를", false}, {u"를(을)", u"을", u"를", false},
+    {u"과(와)", u"과", u"와", false},   {u"와(과)", u"과", u"와", false}, {u"(으)로", u"으로", u"로", true},
     {u"(이)라", u"이라", u"라", false},
 };
 

@@ -21,8 +21,10 @@ double readRadix(QStringView s, qsizetype pos, int radix) {
         const QChar c = s[pos];
         if (isSkippable(c)) continue;
         int d = -1;
-        if (c >= u'0' && c <= u'9') d = c.unicode() - u'0';
-        else if (radix == 16 && c.toUpper() >= u'A' && c.toUpper() <= u'F') d = c.toUpper().unicode() - u'A' + 10;
+        if (c >= u'0' && c <= u'9')
+            d = c.unicode() - u'0';
+        else if (radix == 16 && c.toUpper() >= u'A' && c.toUpper() <= u'F')
+            d = c.toUpper().unicode() - u'A' + 10;
         if (d < 0 || d >= radix) break;
         v = v * radix + d;
         any = true;
@@ -40,7 +42,8 @@ std::optional<double> leadingNumber(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     const auto skip = [&] {
-        while (i < n && isSkippable(text[i])) ++i;
+        while (i < n && isSkippable(text[i]))
+            ++i;
     };
     skip();
     if (i + 1 < n && text[i] == u'&') {
@@ -48,7 +51,8 @@ std::optional<double> leadingNumber(QStringView text) {
         const QString digits = k == u'H' ? QStringLiteral("0123456789ABCDEF") : QStringLiteral("01234567");
         if (k != u'H' && k != u'O') return std::nullopt;
         qsizetype j = i + 2;
-        while (j < n && isSkippable(text[j])) ++j;
+        while (j < n && isSkippable(text[j]))
+            ++j;
         if (j >= n || !digits.contains(text[j].toUpper())) return std::nullopt;
         return Val(text);
     }
@@ -70,7 +74,8 @@ double Val(QStringView text) {
     qsizetype i = 0;
     const qsizetype n = text.size();
     auto skip = [&] {
-        while (i < n && isSkippable(text[i])) ++i;
+        while (i < n && isSkippable(text[i]))
+            ++i;
     };
     skip();
     if (i < n && text[i] == u'&' && i + 1 < n) {
@@ -103,7 +108,8 @@ double Val(QStringView text) {
     if (i < n && (text[i].toUpper() == u'E' || text[i].toUpper() == u'D')) {
         qsizetype j = i + 1;
         QString exp = QStringLiteral("e");
-        while (j < n && isSkippable(text[j])) ++j;
+        while (j < n && isSkippable(text[j]))
+            ++j;
         if (j < n && (text[j] == u'+' || text[j] == u'-')) exp += text[j++];
         bool expDigits = false;
         for (; j < n; ++j) {
@@ -135,8 +141,10 @@ std::optional<double> parseLocaleNumber(const QString& text, const QLocale& loca
         // A leading '+' and a leading decimal separator (".5") are numbers too.
         QString u = t;
         if (u.startsWith(u'+')) u.remove(0, 1);
-        if (u.startsWith(l.decimalPoint())) u.prepend(u'0');
-        else if (u.startsWith(u'-' + l.decimalPoint())) u.insert(1, u'0');
+        if (u.startsWith(l.decimalPoint()))
+            u.prepend(u'0');
+        else if (u.startsWith(u'-' + l.decimalPoint()))
+            u.insert(1, u'0');
         v = l.toDouble(u, &ok);
     }
     if (!ok || !std::isfinite(v)) return std::nullopt;
@@ -193,7 +201,11 @@ int32_t CLng(double value) {
     return static_cast<int32_t>(r);
 }
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value) {
+    return std::floor(value);
+}
+double Fix(double value) {
+    return std::trunc(value);
+}
 
 } // namespace cvn

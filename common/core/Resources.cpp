@@ -7,9 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QLibrary>
 #include <QLocale>
+#include <QRegularExpression>
 #include <memory>
 #include <unordered_map>
 
@@ -125,32 +125,49 @@ int windowsLcid(const QLocale& locale) {
     switch (locale.language()) {
     case QLocale::English:
         return locale.territory() == QLocale::UnitedKingdom ? 2057 : 1033;
-    case QLocale::Japanese: return 1041;
-    case QLocale::Korean: return 1042;
-    case QLocale::Spanish: return locale.territory() == QLocale::Mexico ? 2058 : 3082;
+    case QLocale::Japanese:
+        return 1041;
+    case QLocale::Korean:
+        return 1042;
+    case QLocale::Spanish:
+        return locale.territory() == QLocale::Mexico ? 2058 : 3082;
     case QLocale::Chinese:
         if (locale.territory() == QLocale::Taiwan) return 1028;
         if (locale.territory() == QLocale::HongKong) return 3076;
         return 2052;
-    case QLocale::German: return 1031;
-    case QLocale::French: return locale.territory() == QLocale::Canada ? 3084 : 1036;
-    case QLocale::Italian: return 1040;
-    case QLocale::Portuguese: return locale.territory() == QLocale::Brazil ? 1046 : 2070;
-    default: return 1033;
+    case QLocale::German:
+        return 1031;
+    case QLocale::French:
+        return locale.territory() == QLocale::Canada ? 3084 : 1036;
+    case QLocale::Italian:
+        return 1040;
+    case QLocale::Portuguese:
+        return locale.territory() == QLocale::Brazil ? 1046 : 2070;
+    default:
+        return 1033;
     }
 }
 
 QLocale lcidLocale(int lcid) {
     switch (lcid) {
-    case 1041: return QLocale(QLocale::Japanese, QLocale::Japan);
-    case 1042: return QLocale(QLocale::Korean, QLocale::SouthKorea);
-    case 3082: return QLocale(QLocale::Spanish, QLocale::Spain);
-    case 1034: return QLocale(QLocale::Spanish, QLocale::Spain);
-    case 2058: return QLocale(QLocale::Spanish, QLocale::Mexico);
-    case 2052: return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
-    case 1028: return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
-    case 2057: return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    default: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 1041:
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    case 1042:
+        return QLocale(QLocale::Korean, QLocale::SouthKorea);
+    case 3082:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 1034:
+        return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 2058:
+        return QLocale(QLocale::Spanish, QLocale::Mexico);
+    case 2052:
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    case 1028:
+        return QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan);
+    case 2057:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    default:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
     }
 }
 
@@ -170,7 +187,9 @@ int loadResourceLibrary(int lcid) {
     return 0;
 }
 
-bool loadResourceLibraryFile(const QString& path) { return tryLoad(path, 0); }
+bool loadResourceLibraryFile(const QString& path) {
+    return tryLoad(path, 0);
+}
 
 void unloadResourceLibrary() {
     LoadedLibrary& c = current();
@@ -182,8 +201,12 @@ void unloadResourceLibrary() {
     ++c.generation;
 }
 
-bool resourceLibraryLoaded() { return current().text != nullptr; }
-int loadedResourceLcid() { return current().lcid; }
+bool resourceLibraryLoaded() {
+    return current().text != nullptr;
+}
+int loadedResourceLcid() {
+    return current().lcid;
+}
 QString loadedResourceLibraryFile() {
     const LoadedLibrary& c = current();
     return c.lib ? c.lib->fileName() : QString();
@@ -232,6 +255,8 @@ QImage GetResourceImage(int id) {
     return img;
 }
 
-void setFallbackPicture(const QImage& image) { fallbackPicture() = image; }
+void setFallbackPicture(const QImage& image) {
+    fallbackPicture() = image;
+}
 
 } // namespace cvn

@@ -54,25 +54,27 @@ void designChanged();
 
 // The digest a record restored current holds until readInputs gives it the
 // inputs read with it, and a record read stale for ever: no inputs digest to it.
-inline QByteArray unknownInputs() { return QByteArrayLiteral("unknown inputs"); }
+inline QByteArray unknownInputs() {
+    return QByteArrayLiteral("unknown inputs");
+}
 
 class ResultsRun {
 public:
     bool hasResults() const { return m_has; }
     // The state against the digest of the inputs held now.
-    ResultsState stateFor(const QByteArray& inputsNow) const
-    {
+    ResultsState stateFor(const QByteArray& inputsNow) const {
         if (!m_has) return ResultsState::None;
         const bool known = m_runInputs != unknownInputs() && m_runInputs != pendingInputs();
         return known && inputsNow == m_runInputs ? ResultsState::Current : ResultsState::Stale;
     }
-    bool isCurrentFor(const QByteArray& inputsNow) const { return stateFor(inputsNow) == ResultsState::Current; }
+    bool isCurrentFor(const QByteArray& inputsNow) const {
+        return stateFor(inputsNow) == ResultsState::Current;
+    }
     // The digest of the inputs of the last completed run (empty without one).
     const QByteArray& runInputs() const { return m_runInputs; }
     // A record restored current from a file: the digest of the inputs read
     // with it. Nothing for a record without results or read stale.
-    void readInputs(QByteArray inputs)
-    {
+    void readInputs(QByteArray inputs) {
         if (m_has && m_runInputs == pendingInputs()) m_runInputs = std::move(inputs);
     }
     // The record was read current and its inputs are not given yet.
@@ -84,22 +86,19 @@ protected:
     QByteArray m_runInputs;
 };
 
-template <class Results>
-class ResultsRecord : public ResultsRun {
+template <class Results> class ResultsRecord : public ResultsRun {
 public:
     // The numbers of the last completed run, current or stale; default values
     // without one (check hasResults first where that matters).
     const Results& value() const { return m_value; }
     // The numbers only while they are current.
-    const Results* currentFor(const QByteArray& inputsNow) const
-    {
+    const Results* currentFor(const QByteArray& inputsNow) const {
         return isCurrentFor(inputsNow) ? &m_value : nullptr;
     }
 
     // The end of a completed run: the numbers, and the digest of the inputs
     // it read, replaced whole.
-    void take(Results results, QByteArray inputs)
-    {
+    void take(Results results, QByteArray inputs) {
         bool same = false;
         if constexpr (std::equality_comparable<Results>)
             same = m_has && m_value == results && m_runInputs == inputs;
@@ -109,8 +108,7 @@ public:
         if (!same) designChanged();
     }
     // A new design, or inputs replaced whole (an opened file without results).
-    void clear()
-    {
+    void clear() {
         const bool had = m_has;
         m_value = Results{};
         m_runInputs.clear();
@@ -119,8 +117,7 @@ public:
     }
     // Reading a file: the stored numbers with the state it stored. A record
     // read current awaits the digest of the inputs read with it (readInputs).
-    void restore(Results results, ResultsState stored)
-    {
+    void restore(Results results, ResultsState stored) {
         m_has = stored != ResultsState::None;
         m_value = m_has ? std::move(results) : Results{};
         m_runInputs = stored == ResultsState::Current ? pendingInputs()
@@ -130,8 +127,7 @@ public:
     }
     // The record as it was before runs that are no result of the design (a
     // graph's trial runs).
-    void putBack(const ResultsRecord& before)
-    {
+    void putBack(const ResultsRecord& before) {
         bool same = m_has == before.m_has && m_runInputs == before.m_runInputs;
         if constexpr (std::equality_comparable<Results>)
             same = same && m_value == before.m_value;

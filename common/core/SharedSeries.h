@@ -13,8 +13,7 @@ namespace cvn {
 // memory while neither side changes. Writing through a copy gives it a
 // series of its own first, so no other copy ever sees the change. Reads
 // through a const series never copy.
-template <class T>
-class SharedSeries {
+template <class T> class SharedSeries {
 public:
     SharedSeries() = default;
     SharedSeries(std::vector<T> values) { *this = std::move(values); }

@@ -20,10 +20,10 @@ namespace cvn {
 
 namespace {
 // Windows-1252 code points of bytes 0x80 to 0x9F; the rest equals Latin-1.
-const char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+const char16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 } // namespace
 
 QString decodeText(const QByteArray& bytes) {
@@ -166,7 +166,8 @@ TextLines TextLines::fromFile(const QString& path, qint64 maxBytes) {
     t.m_fromBytes = true;
     static_assert(fileBound::Series < (qint64(1) << 32), "line starts are held in 32 bits");
     Q_ASSERT(t.m_bytes.size() < (qint64(1) << 32));
-    t.m_starts.reserve(static_cast<qsizetype>(std::count(t.m_bytes.cbegin(), t.m_bytes.cend(), '\n')) / kStep + 2);
+    t.m_starts.reserve(
+        static_cast<qsizetype>(std::count(t.m_bytes.cbegin(), t.m_bytes.cend(), '\n')) / kStep + 2);
     forEachLine(path, t.m_bytes, t.m_utf8, [&t](qsizetype start, qsizetype) {
         if (t.m_count++ % kStep == 0) t.m_starts.append(static_cast<quint32>(start));
     });
@@ -333,7 +334,8 @@ int LineReader::integer(int min, int max) {
 }
 
 void LineReader::skip(int count) {
-    for (int i = 0; i < count; ++i) line();
+    for (int i = 0; i < count; ++i)
+        line();
 }
 
 double LineReader::number() {
@@ -345,9 +347,15 @@ double LineReader::number() {
     if (!ok || !std::isfinite(v)) refuse(ErrTypeMismatch);
     return v;
 }
-int16_t LineReader::integer16() { return CInt(number()); }
-int32_t LineReader::integer32() { return CLng(number()); }
-bool LineReader::flag() { return number() != 0; }
+int16_t LineReader::integer16() {
+    return CInt(number());
+}
+int32_t LineReader::integer32() {
+    return CLng(number());
+}
+bool LineReader::flag() {
+    return number() != 0;
+}
 
 QDate LineReader::date() {
     const QDate d = parseFileDate(line());
@@ -375,10 +383,18 @@ TextFileWriter& TextFileWriter::line(const QString& text) {
     m_lines.append(text);
     return *this;
 }
-TextFileWriter& TextFileWriter::number(double value) { return line(fileNumber(value)); }
-TextFileWriter& TextFileWriter::integer(long long value) { return line(fileInteger(value)); }
-TextFileWriter& TextFileWriter::flag(bool value) { return line(fileFlag(value)); }
-TextFileWriter& TextFileWriter::date(const QDate& d) { return line(fileDate(d)); }
+TextFileWriter& TextFileWriter::number(double value) {
+    return line(fileNumber(value));
+}
+TextFileWriter& TextFileWriter::integer(long long value) {
+    return line(fileInteger(value));
+}
+TextFileWriter& TextFileWriter::flag(bool value) {
+    return line(fileFlag(value));
+}
+TextFileWriter& TextFileWriter::date(const QDate& d) {
+    return line(fileDate(d));
+}
 
 bool TextFileWriter::commit(const QString& path) {
     m_path = path;
@@ -394,7 +410,9 @@ bool TextFileWriter::commit(const QString& path) {
     return writeFileAtomically(path, text.toUtf8(), &m_error);
 }
 
-QString TextFileWriter::failure() const { return fileNotWritten(m_path, m_error); }
+QString TextFileWriter::failure() const {
+    return fileNotWritten(m_path, m_error);
+}
 
 QString fileNotWritten(const QString& path, const QString& reason) {
     return ProgramText(TextFileNotWritten, QStringLiteral("The file \"%1\" could not be written: %2"))
@@ -431,7 +449,7 @@ bool writeFileAtomically(const QString& path,
                          const std::function<bool(QIODevice& out, QString* error)>& write, QString* error) {
     AtomicFileWriter f(path);
     QIODevice* out = f.device();
-    if (!out) return f.commit(error); // says why it could not be opened
+    if (!out) return f.commit(error);      // says why it could not be opened
     if (!write(*out, error)) return false; // the writer drops the temporary file
     return f.commit(error);
 }

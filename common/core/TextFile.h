@@ -73,7 +73,10 @@ public:
         using reference = QString;
         const_iterator(const TextLines* lines, qsizetype i) : m_lines(lines), m_i(i) {}
         QString operator*() const { return m_lines->at(m_i); }
-        const_iterator& operator++() { ++m_i; return *this; }
+        const_iterator& operator++() {
+            ++m_i;
+            return *this;
+        }
         bool operator==(const const_iterator& o) const { return m_i == o.m_i; }
         bool operator!=(const const_iterator& o) const { return m_i != o.m_i; }
 
@@ -135,8 +138,8 @@ public:
     // file's name.
     explicit LineReader(const QString& path);
     LineReader(const QString& path, qint64 maxBytes);
-    explicit LineReader(QStringList lines);           // reads given lines
-    explicit LineReader(TextLines lines);             // reads given lines
+    explicit LineReader(QStringList lines); // reads given lines
+    explicit LineReader(TextLines lines);   // reads given lines
 
     void setStrict(bool strict) { m_strict = strict; }
     // With range checks off (they are on by default), the ranged reads take
@@ -163,19 +166,22 @@ public:
     int lineNumber() const { return static_cast<int>(m_pos); } // lines read so far
     int lineCount() const { return static_cast<int>(m_count); }
 
-    QString line();                 // the next line as stored
+    QString line(); // the next line as stored
     // The input the next line holds, by name: a reader whose file ends
     // before that line refuses it naming the file, the line and the input
     // instead of a bare error 62. Each line read forgets it.
     void expect(const QString& input) { m_expected = input; }
-    QString line(const QString& input) { expect(input); return line(); } // a line that holds `input`
-    void skip(int count = 1);       // skip lines (62 past the end)
-    double number();                // the line's leading number (Val); empty reads 0
-    int16_t integer16();            // number rounded half to even, 16-bit (error 6 outside)
-    int32_t integer32();            // number rounded half to even, 32-bit
-    bool flag();                    // a number line: non-zero is true
-    QDate date();                   // a date line "#yyyy-mm-dd#" (error 13 when not a date)
-    QString peek() const;           // the next line without consuming it ("" at the end)
+    QString line(const QString& input) {
+        expect(input);
+        return line();
+    }                         // a line that holds `input`
+    void skip(int count = 1); // skip lines (62 past the end)
+    double number();          // the line's leading number (Val); empty reads 0
+    int16_t integer16();      // number rounded half to even, 16-bit (error 6 outside)
+    int32_t integer32();      // number rounded half to even, 32-bit
+    bool flag();              // a number line: non-zero is true
+    QDate date();             // a date line "#yyyy-mm-dd#" (error 13 when not a date)
+    QString peek() const;     // the next line without consuming it ("" at the end)
     // After the file's last part: blank lines may follow, anything else (a
     // tail of another file or of garbage) is refused naming its line
     // (FileLineRefused, 321).
@@ -225,10 +231,10 @@ public:
 class TextFileWriter {
 public:
     TextFileWriter& line(const QString& text);
-    TextFileWriter& number(double value);           // fileNumber form
+    TextFileWriter& number(double value); // fileNumber form
     TextFileWriter& integer(long long value);
     TextFileWriter& flag(bool value);
-    TextFileWriter& date(const QDate& date);        // "#yyyy-mm-dd#"
+    TextFileWriter& date(const QDate& date); // "#yyyy-mm-dd#"
     const QStringList& lines() const { return m_lines; }
     // Write to path with CR LF line ends (UTF-8). Returns false, with the
     // reason in errorString(), when the file could not be written.

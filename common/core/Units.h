@@ -64,7 +64,7 @@ constexpr double LitrePerGallonBuilder = 3.7853;
 constexpr double LitreSecondPerGpm = 0.06309;
 // m3/s per L/min, rounded (exact 1/60000): the EnergyPlus file's flow.
 constexpr double CubicMetreSecondPerLitreMinute = 0.00001667;
-constexpr double LitreSecondPerCfm = 0.4719474;     // L/s per cfm (exact 0.47194745)
+constexpr double LitreSecondPerCfm = 0.4719474; // L/s per cfm (exact 0.47194745)
 constexpr double LitrePerSecondPerCfm = LitreSecondPerCfm;
 constexpr double GpmPerLitreSecond = 15.8503230745; // gpm per L/s (exact 15.850323141)
 // ft3 per US gallon, rounded (exact 0.13368055556): the loop's exiting
@@ -94,7 +94,7 @@ constexpr double KgM3PerLbFt3Fine = 16.018463306;
 // factor both ways, so a specific heat typed in metric is held as meant
 // (4.184 kJ/(kg K) is 0.99933 Btu/(lb F)) and shows again as typed.
 constexpr double KjKgKPerBtuLbF = 4.1868;
-constexpr double KjKgKPerBtuLbFEntry = KjKgKPerBtuLbF; // on entry and replacement
+constexpr double KjKgKPerBtuLbFEntry = KjKgKPerBtuLbF;    // on entry and replacement
 constexpr double JKgKPerBtuLbF = 1000.0 * KjKgKPerBtuLbF; // J/(kg K) per Btu/(lb F)
 // Dynamic viscosity per lbf s/ft2 (exact 47.88025898).
 constexpr double PaSPerLbfSFt2 = 47.880259;
@@ -155,15 +155,15 @@ template <int N> constexpr PolynomialInCelsius<N> polynomialFToC(const double (&
 
 // Finance: rounded factors the finance pages and the finance project files
 // are worked out with (each exact value in brackets).
-constexpr double FeetPerMetreFinance = 3.2808;                // (3.280839895)
-constexpr double SqftPerSqmFinance = 10.76;                   // (10.76391042)
+constexpr double FeetPerMetreFinance = 3.2808; // (3.280839895)
+constexpr double SqftPerSqmFinance = 10.76;    // (10.76391042)
 // kWh per therm of 100000 International Table Btu, exact: the kWh a gas
 // amount shows in metric are the energy it holds.
 constexpr double KwhPerThermFinance = 1e5 * 1055.05585262 / 3.6e6;
-constexpr double TonnePerShortTonFinance = 0.907185;          // (0.90718474)
-constexpr double LbPerKgFinance = 2.2046225;                  // (2.20462262)
-constexpr double LitreSecondPerGpmFinance = 0.063082;         // (0.0630902)
-constexpr double KwPerTonRefrigerationFinance = 3.5172;       // (3.516853)
+constexpr double TonnePerShortTonFinance = 0.907185;    // (0.90718474)
+constexpr double LbPerKgFinance = 2.2046225;            // (2.20462262)
+constexpr double LitreSecondPerGpmFinance = 0.063082;   // (0.0630902)
+constexpr double KwPerTonRefrigerationFinance = 3.5172; // (3.516853)
 
 } // namespace units
 

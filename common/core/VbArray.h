@@ -105,13 +105,12 @@ private:
 
 // Inline > 0 keeps up to that many elements in the array itself (no
 // allocation for the small fixed-size arrays); any bounds still work.
-template <typename T, size_t Inline = 0>
-class VbArray {
+template <typename T, size_t Inline = 0> class VbArray {
     static_assert(Inline == 0 || !std::is_same_v<T, bool>);
     // std::vector<bool> hands out proxies, not references: flags live in a deque.
-    using Storage = std::conditional_t<
-        Inline != 0, detail::SmallStorage<T, Inline>,
-        std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>>;
+    using Storage =
+        std::conditional_t<Inline != 0, detail::SmallStorage<T, Inline>,
+                           std::conditional_t<std::is_same_v<T, bool>, std::deque<bool>, std::vector<T>>>;
 
 public:
     VbArray() = default;

@@ -83,6 +83,8 @@ QString VbError::messageText() const {
     return m_description + QStringLiteral(" - ") + QString::number(m_number);
 }
 
-void raise(int number) { throw VbError(number); }
+void raise(int number) {
+    throw VbError(number);
+}
 
 } // namespace cvn

@@ -8,8 +8,7 @@
 
 using namespace cvn;
 
-TEST(AccessKeys, EachCaptionOfALevelGetsItsOwnKey)
-{
+TEST(AccessKeys, EachCaptionOfALevelGetsItsOwnKey) {
     const struct {
         QStringList captions;
         QStringList names;
@@ -44,8 +43,7 @@ TEST(AccessKeys, EachCaptionOfALevelGetsItsOwnKey)
                   c.expected.join('|').toStdString());
 }
 
-TEST(AccessKeys, CaptionsReadBackWithoutTheirKeys)
-{
+TEST(AccessKeys, CaptionsReadBackWithoutTheirKeys) {
     EXPECT_EQ(withoutAccessKey("&File"), "File");
     EXPECT_EQ(withoutAccessKey("ファイル(&F)"), "ファイル");
     EXPECT_EQ(withoutAccessKey("開く(&O)..."), "開く...");
@@ -53,8 +51,7 @@ TEST(AccessKeys, CaptionsReadBackWithoutTheirKeys)
     EXPECT_EQ(withoutAccessKey("Plain"), "Plain");
 }
 
-TEST(AccessKeys, MenusAreMarkedLevelByLevelAndStayStable)
-{
+TEST(AccessKeys, MenusAreMarkedLevelByLevelAndStayStable) {
     QMenuBar bar;
     QMenu* file = bar.addMenu("File");
     file->setObjectName("File");
@@ -68,7 +65,7 @@ TEST(AccessKeys, MenusAreMarkedLevelByLevelAndStayStable)
     EXPECT_EQ(file->actions()[0]->text(), "&Open");
     EXPECT_EQ(file->actions()[1]->text(), "O&ptions");
     EXPECT_EQ(view->actions()[0]->text(), "&Open Windows"); // another level, its own keys
-    assignAccessKeys(&bar); // marking again changes nothing
+    assignAccessKeys(&bar);                                 // marking again changes nothing
     EXPECT_EQ(file->actions()[1]->text(), "O&ptions");
     file->actions()[0]->setText("Abrir"); // a new language: its captions are marked afresh
     assignAccessKeys(&bar);

@@ -1,14 +1,14 @@
 // The results record's states, the input rules and the typed-number reading.
 
 #include "common/core/InputRules.h"
-#include "common/core/Resources.h"
 #include "common/core/NumberText.h"
+#include "common/core/Resources.h"
 #include "common/core/ResultsRecord.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace cvn;
@@ -20,8 +20,7 @@ struct Numbers {
 };
 } // namespace
 
-TEST(ResultsRecord, StateWordsReadBack)
-{
+TEST(ResultsRecord, StateWordsReadBack) {
     for (auto s : {ResultsState::None, ResultsState::Current, ResultsState::Stale})
         EXPECT_EQ(parseResultsState(resultsStateWord(s)), s);
     EXPECT_FALSE(parseResultsState(QStringLiteral("maybe")));
@@ -29,8 +28,7 @@ TEST(ResultsRecord, StateWordsReadBack)
 
 // The listener hears of every change of numbers or run inputs, once, and of
 // nothing else: steps in order, each with whether it is told.
-TEST(ResultsRecord, TellsTheListenerOfEachChange)
-{
+TEST(ResultsRecord, TellsTheListenerOfEachChange) {
     int told = 0;
     setDesignChangeListener([&told] { ++told; });
     const QByteArray a = QByteArrayLiteral("inputs a"), b = QByteArrayLiteral("inputs b");
@@ -65,8 +63,7 @@ TEST(ResultsRecord, TellsTheListenerOfEachChange)
 
 // The state follows from the inputs: a run's digest against the digest of
 // the inputs held now, whatever happened in between.
-TEST(ResultsRecord, TheStateFollowsTheInputsDigest)
-{
+TEST(ResultsRecord, TheStateFollowsTheInputsDigest) {
     const QByteArray a = QByteArrayLiteral("inputs a"), b = QByteArrayLiteral("inputs b");
     ResultsRecord<Numbers> r;
     EXPECT_EQ(r.stateFor(a), ResultsState::None);
@@ -78,7 +75,7 @@ TEST(ResultsRecord, TheStateFollowsTheInputsDigest)
     EXPECT_EQ(r.currentFor(a)->length, 1550.0);
     EXPECT_EQ(r.stateFor(b), ResultsState::Stale); // an input changed
     EXPECT_EQ(r.currentFor(b), nullptr);
-    EXPECT_EQ(r.value().length, 1550.0);           // the stale numbers are kept
+    EXPECT_EQ(r.value().length, 1550.0);             // the stale numbers are kept
     EXPECT_EQ(r.stateFor(a), ResultsState::Current); // typed back: current again
 
     // Read from a file: current with the inputs read with it, stale for
@@ -111,8 +108,7 @@ TEST(ResultsRecord, TheStateFollowsTheInputsDigest)
     EXPECT_EQ(r.stateFor(a), ResultsState::None);
 }
 
-TEST(InputRule, RangeReplacementAndWholeNumbers)
-{
+TEST(InputRule, RangeReplacementAndWholeNumbers) {
     const auto rule = [](const char* name, std::optional<double> min, std::optional<double> max) {
         InputRule r;
         r.name = QString::fromLatin1(name);
@@ -137,25 +133,20 @@ TEST(InputRule, RangeReplacementAndWholeNumbers)
         {&diffusivity, 0.1, true, 0.1},   // boundary
         {&diffusivity, 10.0, true, 10.0}, // boundary
         {&diffusivity, -5, false, 3.0},   // refused: the held value stays, not the rule's default
-        {&diffusivity, nan, false, 3.0},
-        {&rows, 4.0, true, 4.0},
-        {&rows, 4.5, false, 3.0},         // the held value stays
-        {&rows, 0.0, false, 3.0},
-        {&positive, 0.0, false, 3.0},     // exclusive minimum
-        {&positive, 1e-9, true, 1e-9},
-        {&positive, inf, false, 3.0},
+        {&diffusivity, nan, false, 3.0},  {&rows, 4.0, true, 4.0},
+        {&rows, 4.5, false, 3.0},                                       // the held value stays
+        {&rows, 0.0, false, 3.0},         {&positive, 0.0, false, 3.0}, // exclusive minimum
+        {&positive, 1e-9, true, 1e-9},    {&positive, inf, false, 3.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rule->name.toStdString() + " " + std::to_string(c.value));
         EXPECT_EQ(c.rule->accepts(c.value), c.accepted);
-        if (std::isnan(c.boxValue))
-            continue;
+        if (std::isnan(c.boxValue)) continue;
         EXPECT_EQ(c.rule->boxValue(c.value, 3.0), c.boxValue);
     }
 }
 
-TEST(InputRule, NarrowedToTheRuleItPassesOnTo)
-{
+TEST(InputRule, NarrowedToTheRuleItPassesOnTo) {
     // A box rule of 0.5 to 212 gpm/ton handed to a loads rule of 1 to 50.
     InputRule box;
     box.name = QStringLiteral("Flow rate");
@@ -203,8 +194,7 @@ TEST(InputRule, NarrowedToTheRuleItPassesOnTo)
     EXPECT_EQ(*open.max, 50);
 }
 
-TEST(InputRule, ReadersRefuseNamingFileAndLine)
-{
+TEST(InputRule, ReadersRefuseNamingFileAndLine) {
     InputRule depth;
     depth.name = QStringLiteral("Trench depth");
     depth.min = 1.0;
@@ -230,21 +220,48 @@ TEST(InputRule, ReadersRefuseNamingFileAndLine)
 // Every field reads as the C locale reads it, to the last bit: the plain
 // decimals the program writes (which take a quicker path), and forms beside
 // them that the locale reader judges on its own.
-TEST(InputRule, FieldsReadAsTheCLocaleReadsThem)
-{
-    QStringList fields = {
-        QStringLiteral("0"), QStringLiteral("-0"), QStringLiteral("7"), QStringLiteral("007"),
-        QStringLiteral("-12"), QStringLiteral("0.5"), QStringLiteral("-3.25"), QStringLiteral("1E-05"),
-        QStringLiteral("1.25e+300"), QStringLiteral("1.7976931348623157E+308"),
-        QStringLiteral("1.7976931348623159E+308"), QStringLiteral("1E+309"), QStringLiteral("4.9E-324"),
-        QStringLiteral("2E-324"), QStringLiteral("1E-310"), QStringLiteral("2.2250738585072014E-308"),
-        QStringLiteral("1e-400"), QStringLiteral("123456789012345678901234567890"),
-        QStringLiteral("0.1000000000000000055511151231257827"), QStringLiteral("5."), QStringLiteral(".5"),
-        QStringLiteral("-.5"), QStringLiteral("+5"), QStringLiteral("1e"), QStringLiteral("1e+"),
-        QStringLiteral("1.e5"), QStringLiteral("1,5"), QStringLiteral("1 5"), QStringLiteral("--1"),
-        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("0x10"),
-        QStringLiteral("１２"), QStringLiteral("12abc"), QStringLiteral("1e5.5"), QStringLiteral("-"),
-        QStringLiteral("."), QString(), QStringLiteral(" 6.5 "), QStringLiteral("\t-2\t")};
+TEST(InputRule, FieldsReadAsTheCLocaleReadsThem) {
+    QStringList fields = {QStringLiteral("0"),
+                          QStringLiteral("-0"),
+                          QStringLiteral("7"),
+                          QStringLiteral("007"),
+                          QStringLiteral("-12"),
+                          QStringLiteral("0.5"),
+                          QStringLiteral("-3.25"),
+                          QStringLiteral("1E-05"),
+                          QStringLiteral("1.25e+300"),
+                          QStringLiteral("1.7976931348623157E+308"),
+                          QStringLiteral("1.7976931348623159E+308"),
+                          QStringLiteral("1E+309"),
+                          QStringLiteral("4.9E-324"),
+                          QStringLiteral("2E-324"),
+                          QStringLiteral("1E-310"),
+                          QStringLiteral("2.2250738585072014E-308"),
+                          QStringLiteral("1e-400"),
+                          QStringLiteral("123456789012345678901234567890"),
+                          QStringLiteral("0.1000000000000000055511151231257827"),
+                          QStringLiteral("5."),
+                          QStringLiteral(".5"),
+                          QStringLiteral("-.5"),
+                          QStringLiteral("+5"),
+                          QStringLiteral("1e"),
+                          QStringLiteral("1e+"),
+                          QStringLiteral("1.e5"),
+                          QStringLiteral("1,5"),
+                          QStringLiteral("1 5"),
+                          QStringLiteral("--1"),
+                          QStringLiteral("nan"),
+                          QStringLiteral("inf"),
+                          QStringLiteral("-inf"),
+                          QStringLiteral("0x10"),
+                          QStringLiteral("１２"),
+                          QStringLiteral("12abc"),
+                          QStringLiteral("1e5.5"),
+                          QStringLiteral("-"),
+                          QStringLiteral("."),
+                          QString(),
+                          QStringLiteral(" 6.5 "),
+                          QStringLiteral("\t-2\t")};
     uint64_t state = 88172645463325252ull;
     for (int k = 0; k < 20000; ++k) {
         state ^= state << 13;
@@ -252,8 +269,7 @@ TEST(InputRule, FieldsReadAsTheCLocaleReadsThem)
         state ^= state << 17;
         double v = 0;
         std::memcpy(&v, &state, sizeof v);
-        if (!std::isfinite(v))
-            continue;
+        if (!std::isfinite(v)) continue;
         fields << QString::number(v, 'g', 17) << QString::number(v, 'E', 14)
                << QString::number(static_cast<double>(state % 100000) / 64.0, 'f', 6);
     }
@@ -278,7 +294,9 @@ const InputRuleRow<Sample> kSampleRows[] = {
     {Sample::Rows, 2, 0, 32767, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
     {Sample::Density, 3, 0, 10000, 62.4, UnitConversion::none(), "lb/ft³", "kg/m³", RuleAboveMin},
 };
-InputRule sampleRule(Sample s) { return ruleFromTable(kSampleRows, s); }
+InputRule sampleRule(Sample s) {
+    return ruleFromTable(kSampleRows, s);
+}
 
 // A kind whose inputs end in their Count: its table is held to one row per
 // input, in order, where it is compiled.
@@ -308,8 +326,7 @@ TEST(InputRuleTable, EveryInputWalksUpToTheCount) {
     EXPECT_EQ(everyInput<Pair>(), (std::vector<Pair>{Pair::First, Pair::Second}));
 }
 
-TEST(InputRuleTable, RowsGiveTheirRules)
-{
+TEST(InputRuleTable, RowsGiveTheirRules) {
     // Each row's range, replacement, shown units and marks; an input
     // without a row has the empty rule, which takes any finite number.
     struct Case {
@@ -337,8 +354,7 @@ TEST(InputRuleTable, RowsGiveTheirRules)
     EXPECT_TRUE(sampleRule(Sample::Unlisted).accepts(-1e9));
 }
 
-TEST(InputRuleTable, CheckNamesTheFirstRefusedInput)
-{
+TEST(InputRuleTable, CheckNamesTheFirstRefusedInput) {
     const auto firstRefused = [](std::initializer_list<std::pair<Sample, double>> inputs) {
         InputCheck<Sample> check(sampleRule);
         for (const auto& [input, value] : inputs)
@@ -355,8 +371,7 @@ TEST(InputRuleTable, CheckNamesTheFirstRefusedInput)
     EXPECT_EQ(firstRefused({{Sample::Depth, 0.5}}), sampleRule(Sample::Depth).refusal(0.5));
 }
 
-TEST(HeaderVersion, ReadsTheWholeNumber)
-{
+TEST(HeaderVersion, ReadsTheWholeNumber) {
     EXPECT_EQ(statedVersion(u"Corvane Zone File Version 10.12"), 10.12);
     EXPECT_EQ(statedVersion(u"Version 11.0"), 11.0);
     EXPECT_EQ(statedVersion(u"Version 99"), 99.0);
@@ -367,8 +382,7 @@ TEST(HeaderVersion, ReadsTheWholeNumber)
     EXPECT_EQ(statedVersion(u"Acme Version 2 List Version 10.0"), 10.0);
 }
 
-TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused)
-{
+TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused) {
     const QLocale c = QLocale::c();
     const QLocale es(QLocale::Spanish, QLocale::Spain);
     EXPECT_EQ(parseTypedNumber(QStringLiteral("1,5"), c), 1.5);
@@ -383,8 +397,7 @@ TEST(TypedNumber, DecimalCommaIsReadAsMeantOrRefused)
 // Limits converted to metric are shown and held at the decimals of their box,
 // rounded inward (a value the rule takes in metric the US file reader takes
 // too); the US limits stay as stated.
-TEST(InputRule, MetricLimitsAreHeldAsShownAtTheBoxsDecimals)
-{
+TEST(InputRule, MetricLimitsAreHeldAsShownAtTheBoxsDecimals) {
     ASSERT_EQ(loadResourceLibrary(1033), 1033); // the messages' English texts
     struct Unload {
         ~Unload() { unloadResourceLibrary(); }
@@ -433,11 +446,11 @@ TEST(InputRule, MetricLimitsAreHeldAsShownAtTheBoxsDecimals)
         double shown;
         bool metric, us;
     } entries[] = {
-        {&flow, 3.8, true, true},     {&flow, 3.79, false, true}, {&flow, 3.78, false, false},
-        {&flow, 189.2, true, true},   {&flow, 189.25, false, true}, {&flow, 189.3, false, false},
-        {&inlet, -17.7, true, true},  {&inlet, -17.75, false, true}, {&inlet, -17.8, false, false},
-        {&inlet, 100.0, true, true},  {&fine, 3.79, true, true},   {&fine, 189.27, true, true},
-        {&fine, 3.789, false, true}, {&small, 0.0093, true, true}, {&small, 0.00929, false, false},
+        {&flow, 3.8, true, true},    {&flow, 3.79, false, true},    {&flow, 3.78, false, false},
+        {&flow, 189.2, true, true},  {&flow, 189.25, false, true},  {&flow, 189.3, false, false},
+        {&inlet, -17.7, true, true}, {&inlet, -17.75, false, true}, {&inlet, -17.8, false, false},
+        {&inlet, 100.0, true, true}, {&fine, 3.79, true, true},     {&fine, 189.27, true, true},
+        {&fine, 3.789, false, true}, {&small, 0.0093, true, true},  {&small, 0.00929, false, false},
     };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.rule->name.toStdString() + " " + std::to_string(e.shown));

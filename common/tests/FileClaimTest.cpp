@@ -189,17 +189,19 @@ TEST(FileClaim, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) {
         ASSERT_TRUE(seen.has_value());
         EXPECT_FALSE(seen->provenAlive);
         EXPECT_EQ(claimHolderText(*seen), who);
-        EXPECT_EQ(claimedAtOpenText(path, *seen),
-                  QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot "
-                                 "be found running here. If the file is no longer open there, its claim can be "
-                                 "taken over.\n\nYes: take the claim over and open the file. No: open it "
-                                 "read-only. Cancel: do not open it.")
-                      .arg(path, who));
-        EXPECT_EQ(claimedAtSaveText(path, *seen),
-                  QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot "
-                                 "be found running here. Take the claim over and save the file? No: it is not "
-                                 "saved.")
-                      .arg(path, who));
+        EXPECT_EQ(
+            claimedAtOpenText(path, *seen),
+            QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot "
+                           "be found running here. If the file is no longer open there, its claim can be "
+                           "taken over.\n\nYes: take the claim over and open the file. No: open it "
+                           "read-only. Cancel: do not open it.")
+                .arg(path, who));
+        EXPECT_EQ(
+            claimedAtSaveText(path, *seen),
+            QStringLiteral("The file \"%1\" is claimed by %2 since 2025-03-04 14:05, and that program cannot "
+                           "be found running here. Take the claim over and save the file? No: it is not "
+                           "saved.")
+                .arg(path, who));
         // Refused until it is taken over; then this process holds it.
         FileClaim here;
         EXPECT_TRUE(here.claim(path).has_value());
@@ -228,14 +230,14 @@ TEST(FileClaim, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) {
     EXPECT_TRUE(refused->provenAlive);
     EXPECT_TRUE(here.path().isEmpty());
     const QString who = claimHolderText(*refused);
-    EXPECT_TRUE(who.startsWith(QStringLiteral("Corvane on %1 (process %2")
-                                   .arg(QSysInfo::machineHostName())
-                                   .arg(live.pid())))
+    EXPECT_TRUE(who.startsWith(
+        QStringLiteral("Corvane on %1 (process %2").arg(QSysInfo::machineHostName()).arg(live.pid())))
         << who.toStdString();
-    EXPECT_EQ(claimedAtSaveText(path, *refused),
-              QStringLiteral("The file \"%1\" is open in %2 since %3, so it was not saved: close it there, or "
-                             "save under another name.")
-                  .arg(path, who, refused->since.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+    EXPECT_EQ(
+        claimedAtSaveText(path, *refused),
+        QStringLiteral("The file \"%1\" is open in %2 since %3, so it was not saved: close it there, or "
+                       "save under another name.")
+            .arg(path, who, refused->since.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
 }
 
 // A claim of this host made before the machine last started names a process
@@ -246,8 +248,9 @@ TEST(FileClaim, AClaimFromBeforeTheMachineStartedIsStale) {
     const QString path = fileIn(dir, "Old.zon");
     // The number of this very process's parent, which runs: only the boot id tells it is gone.
     leaveClaim(path,
-               QByteArray::number(qint64(::getppid())) + "\nCorvane\n" + QSysInfo::machineHostName().toUtf8() +
-                   "\n" + QSysInfo::machineUniqueId() + "\nanother-boot\n",
+               QByteArray::number(qint64(::getppid())) + "\nCorvane\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n" + QSysInfo::machineUniqueId() +
+                   "\nanother-boot\n",
                QDateTime::currentDateTime());
     EXPECT_FALSE(fileClaimedElsewhere(path).has_value());
     FileClaim here;

@@ -117,8 +117,8 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
             edited[f.item] = e.text;
             lines[f.line - 1] = edited.join(u',');
             const FieldRead r = read(lines);
-            const bool accept =
-                !std::isnan(e.value) && f.rule.accepts(e.value) && ((e.ruled && !f.checkedWithOthers) || r.ok);
+            const bool accept = !std::isnan(e.value) && f.rule.accepts(e.value) &&
+                                ((e.ruled && !f.checkedWithOthers) || r.ok);
             const bool inRule = !std::isnan(e.value) && f.rule.accepts(e.value);
             const std::string what = where + " = \"" + e.text.toStdString() + "\"";
             if (!accept) {
@@ -130,7 +130,8 @@ inline FieldWalk walkFileFields(const FileFields& fields, const QStringList& goo
                 // record, may be blamed on another line of that record.
                 if (!(inRule && f.checkedWithOthers)) {
                     EXPECT_EQ(r.refusal->line, f.line) << what << ": " << r.message.toStdString();
-                    EXPECT_TRUE(r.refusal->what.contains(f.rule.name)) << what << ": " << r.message.toStdString();
+                    EXPECT_TRUE(r.refusal->what.contains(f.rule.name))
+                        << what << ": " << r.message.toStdString();
                 }
                 EXPECT_TRUE(r.message.contains(file)) << what << ": " << r.message.toStdString();
                 continue;

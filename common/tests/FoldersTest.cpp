@@ -31,8 +31,10 @@ TEST(FoldersTest, CaseInsensitiveLookup) {
     QFile f(dir.path() + "/Pumps/PumpList.cvn");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_EQ(findFileCaseInsensitive(dir.path() + "/pumps/pumplist.CVN"), dir.path() + "/Pumps/PumpList.cvn");
-    EXPECT_EQ(findFileCaseInsensitive(dir.path() + "\\pumps\\PUMPLIST.cvn"), dir.path() + "/Pumps/PumpList.cvn");
+    EXPECT_EQ(findFileCaseInsensitive(dir.path() + "/pumps/pumplist.CVN"),
+              dir.path() + "/Pumps/PumpList.cvn");
+    EXPECT_EQ(findFileCaseInsensitive(dir.path() + "\\pumps\\PUMPLIST.cvn"),
+              dir.path() + "/Pumps/PumpList.cvn");
     EXPECT_TRUE(fileExists(dir.path() + "/PUMPS/pumplist.cvn"));
     EXPECT_FALSE(fileExists(dir.path() + "/pumps/other.cvn"));
     EXPECT_FALSE(fileExists(dir.path() + "/pumps")); // a folder is not a file

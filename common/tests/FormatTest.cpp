@@ -150,7 +150,8 @@ TEST(FileNumberTest, FifteenDigitsNoPointOnWholeValuesExponents) {
         {9007199254740993.0, "9.007199254740992E+15"}, // 2^53 + 1 is no double: 2^53
         {123456789012345.67, "123456789012345.67"},
     };
-    for (const Case& c : cases) EXPECT_EQ(fileNumber(c.value), QString::fromLatin1(c.expected)) << c.expected;
+    for (const Case& c : cases)
+        EXPECT_EQ(fileNumber(c.value), QString::fromLatin1(c.expected)) << c.expected;
     EXPECT_EQ(fileNumber(0.5, LeadingZero::Drop), ".5");
     EXPECT_EQ(fileNumber(-0.25, LeadingZero::Drop), "-.25");
     EXPECT_EQ(fileFlag(true), "1");
@@ -208,13 +209,22 @@ TEST(DecimalDigitsTest, DigitsAreThoseOfPrintf) {
     std::mt19937_64 random(20261218);
     std::uniform_real_distribution<double> mantissa(1.0, 10.0);
     std::uniform_int_distribution<int> power(-300, 300);
-    std::vector<double> values = {5e-324, 2.2250738585072014e-308, 1.7976931348623157e308, 0.125, 0.5,
-                                  1234567890123455.0, 0.1 + 0.2, 2.675, 1e15, 1e-5, 999999999999999.5};
+    std::vector<double> values = {5e-324,
+                                  2.2250738585072014e-308,
+                                  1.7976931348623157e308,
+                                  0.125,
+                                  0.5,
+                                  1234567890123455.0,
+                                  0.1 + 0.2,
+                                  2.675,
+                                  1e15,
+                                  1e-5,
+                                  999999999999999.5};
     for (int i = 0; i < 200000; ++i)
         values.push_back(mantissa(random) * std::pow(10.0, power(random)));
     for (int i = 0; i < 20000; ++i) // 16 digits ending in 5
-        values.push_back(std::strtod((std::to_string(100000000000000LL + random() % 900000000000000LL) + "5e" +
-                                      std::to_string(power(random) % 20))
+        values.push_back(std::strtod((std::to_string(100000000000000LL + random() % 900000000000000LL) +
+                                      "5e" + std::to_string(power(random) % 20))
                                          .c_str(),
                                      nullptr));
     for (double v : values)
@@ -226,7 +236,8 @@ TEST(DecimalDigitsTest, DigitsAreThoseOfPrintf) {
             std::string digits;
             for (char c : text.substr(0, e))
                 if (c >= '0' && c <= '9') digits += c;
-            while (!digits.empty() && digits.back() == '0') digits.pop_back();
+            while (!digits.empty() && digits.back() == '0')
+                digits.pop_back();
             const DecimalDigits d = DecimalDigits::of(signedValue);
             ASSERT_EQ(d.digits, digits) << buf;
             ASSERT_EQ(d.exponent, std::atoi(text.c_str() + e + 1) + 1) << buf;
@@ -346,10 +357,10 @@ TEST(FormatTest, NonZeroValuesNeverShowAsZero) {
         const char* pattern;
         const char* expected;
     } cases[] = {
-        {0.01, "###0.0", "0.01"},       {0.04, "###0.0", "0.04"},    {0.0123, "###0.0", "0.012"},
-        {0.049, "###0.0", "0.049"},     {-0.0031, "###0.0", "-0.0031"}, {0.3, "###0", "0.3"},
-        {0.7298, "###0", "1"},          {0.45, "###0.0", "0.5"},     {2483.6, "###0.0", "2483.6"},
-        {0, "###0.0", "0.0"},           {1e-20, "###0.0", "1.0E-20"}, {0.0004, "###0.00", "0.0004"},
+        {0.01, "###0.0", "0.01"},   {0.04, "###0.0", "0.04"},       {0.0123, "###0.0", "0.012"},
+        {0.049, "###0.0", "0.049"}, {-0.0031, "###0.0", "-0.0031"}, {0.3, "###0", "0.3"},
+        {0.7298, "###0", "1"},      {0.45, "###0.0", "0.5"},        {2483.6, "###0.0", "2483.6"},
+        {0, "###0.0", "0.0"},       {1e-20, "###0.0", "1.0E-20"},   {0.0004, "###0.00", "0.0004"},
     };
     for (const auto& k : cases)
         EXPECT_EQ(FormatNonZero(k.value, QString::fromLatin1(k.pattern), c), QString::fromLatin1(k.expected))

@@ -83,7 +83,8 @@ inline QString anotherValue(const QLineEdit* e) {
 inline QString shownState(const QWidget* w) {
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
     if (auto* box = qobject_cast<const QComboBox*>(w)) return box->currentText();
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
+    if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        return b->isChecked() ? QStringLiteral("on") : QStringLiteral("off");
     if (auto* spin = qobject_cast<const QAbstractSpinBox*>(w)) return spin->text();
     if (auto* text = qobject_cast<const QTextEdit*>(w)) return text->toPlainText();
     if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) return plain->toPlainText();

@@ -10,14 +10,31 @@ TEST(ValTest, LeadingNumberRule) {
         const char16_t* text;
         double expected;
     } cases[] = {
-        {u"12abc", 12},         {u"", 0},           {u"abc", 0},          {u"  42  ", 42},
-        {u"\t-3.5", -3.5},      {u".5", 0.5},       {u"1 2 3", 123},      {u"1,5", 1},
-        {u"32,2", 32},          {u"1.5E-05", 1.5e-5}, {u"3.73849E-05", 3.73849e-5}, {u"2e3x", 2000},
-        {u"1e", 1},             {u"1.2.3", 1.2},    {u"+7", 7},           {u"-", 0},
-        {u"&H1F", 31},          {u"&HFFFF", -1},    {u"&O17", 15},        {u"1D2", 100},
-        {u"\r\n90\r\n", 90},    {u"90 F", 90},
+        {u"12abc", 12},
+        {u"", 0},
+        {u"abc", 0},
+        {u"  42  ", 42},
+        {u"\t-3.5", -3.5},
+        {u".5", 0.5},
+        {u"1 2 3", 123},
+        {u"1,5", 1},
+        {u"32,2", 32},
+        {u"1.5E-05", 1.5e-5},
+        {u"3.73849E-05", 3.73849e-5},
+        {u"2e3x", 2000},
+        {u"1e", 1},
+        {u"1.2.3", 1.2},
+        {u"+7", 7},
+        {u"-", 0},
+        {u"&H1F", 31},
+        {u"&HFFFF", -1},
+        {u"&O17", 15},
+        {u"1D2", 100},
+        {u"\r\n90\r\n", 90},
+        {u"90 F", 90},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(QStringView(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(QStringView(c.text)), c.expected) << QString::fromUtf16(c.text).toStdString();
 }
 
 TEST(ValTest, AnEntryThatMustHoldANumberHasNoneWhereValGivesZero) {
@@ -25,9 +42,10 @@ TEST(ValTest, AnEntryThatMustHoldANumberHasNoneWhereValGivesZero) {
         const char* text;
         std::optional<double> number;
     } cases[] = {
-        {"12abc", 12.0}, {" -3.5", -3.5}, {".5", 0.5}, {"- 7", -7.0}, {"0", 0.0}, {"&H1F", 31.0},
-        {"abc", std::nullopt}, {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
-        {"..5", std::nullopt}, {"e5", std::nullopt}, {"&H", std::nullopt}, {"&Hzz", std::nullopt},
+        {"12abc", 12.0},      {" -3.5", -3.5},        {".5", 0.5},           {"- 7", -7.0},
+        {"0", 0.0},           {"&H1F", 31.0},         {"abc", std::nullopt}, {"", std::nullopt},
+        {"-", std::nullopt},  {".", std::nullopt},    {"..5", std::nullopt}, {"e5", std::nullopt},
+        {"&H", std::nullopt}, {"&Hzz", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -79,9 +97,10 @@ TEST(RoundingTest, IntegerConversionHalfToEven) {
     struct Case {
         double in;
         int out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-                 {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768.4, -32768}};
-    for (const Case& c : cases) EXPECT_EQ(CInt(c.in), c.out) << c.in;
+    } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},         {-0.5, 0},         {-1.5, -2},
+                 {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {32767.4, 32767}, {-32768.4, -32768}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CInt(c.in), c.out) << c.in;
     EXPECT_EQ(CLng(2147483647.0), 2147483647);
     EXPECT_EQ(CLng(4000.5), 4000);
 }

@@ -1,18 +1,18 @@
-#include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
-#include "common/ui/InputWidgets.h"
-#include "common/ui/RuleGuard.h"
 #include "common/core/VbError.h"
+#include "common/ui/InputWidgets.h"
+#include "common/ui/MessageBox.h"
+#include "common/ui/RuleGuard.h"
 
+#include "common/tests/InputChanges.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSpinBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTextEdit>
-#include "common/tests/InputChanges.h"
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ struct Window {
         return {[this] { return metric; }, [this] { return settingUnits; }, [this] { ++staleMarks; }};
     }
     NumericBox* box(QLineEdit* e, BoxConfig cfg) {
-        return new NumericBox(e, std::move(cfg), context(), [this] { return member; },
-                              [this](double v) { member = v; });
+        return new NumericBox(
+            e, std::move(cfg), context(), [this] { return member; }, [this](double v) { member = v; });
     }
 };
 
@@ -173,7 +173,7 @@ TEST(NumericBoxTest, ABoxFollowingItsDesignKeepsTheValueHeldAndShowsIt) {
         int told;
     } cases[] = {
         {"55.55", false, 55.55, "55.6", 0}, {"1e9", false, 50, "50.0", 1}, {"12", false, 50, "50.0", 1},
-        {"abc", false, 50, "50.0", 1},      {"", false, 50, "50.0", 1},   {"70", true, 50, "50.0", 1},
+        {"abc", false, 50, "50.0", 1},      {"", false, 50, "50.0", 1},    {"70", true, 50, "50.0", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -187,10 +187,12 @@ TEST(NumericBoxTest, ABoxFollowingItsDesignKeepsTheValueHeldAndShowsIt) {
         cfg.variants = VariantL;
         cfg.followsDesign = true;
         const bool throws = c.throws;
-        auto* box = new NumericBox(e, cfg, win.context(), [&win] { return win.member; }, [&win, throws](double v) {
-            if (throws && v != 50) throw VbError(380);
-            win.member = v;
-        });
+        auto* box = new NumericBox(
+            e, cfg, win.context(), [&win] { return win.member; },
+            [&win, throws](double v) {
+                if (throws && v != 50) throw VbError(380);
+                win.member = v;
+            });
         // A twin on another edit of the same window.
         auto* other = new QLineEdit(&win.w);
         NumericBox* twin = box->twin(other);
@@ -255,7 +257,8 @@ TEST(NumericBoxTest, AnEntryThatLeavesTheWindowsFileUnreadIsRefusedNamingIt) {
         cfg.variants = VariantL;
         cfg.followsDesign = true;
         cfg.pattern = QStringLiteral("0");
-        auto* box = new NumericBox(e, cfg, BoxContext{}, [&win] { return win.a; }, [&win](double v) { win.a = v; });
+        auto* box = new NumericBox(
+            e, cfg, BoxContext{}, [&win] { return win.a; }, [&win](double v) { win.a = v; });
         box->afterStore = [&win] {
             win.sum = win.a + win.b;
             ++win.effects;
@@ -273,7 +276,8 @@ TEST(NumericBoxTest, AnEntryThatLeavesTheWindowsFileUnreadIsRefusedNamingIt) {
         if (c.told) {
             EXPECT_TRUE(msgBoxLog().front().text.startsWith(QStringLiteral("Capacity A was not set to ")))
                 << msgBoxLog().front().text.toStdString();
-            EXPECT_TRUE(msgBoxLog().front().text.contains(QStringLiteral("Total must be between 0 and 100.")));
+            EXPECT_TRUE(
+                msgBoxLog().front().text.contains(QStringLiteral("Total must be between 0 and 100.")));
         }
     }
 }
@@ -337,12 +341,16 @@ TEST(NumericBoxTest, RuleOnLeavingReplacesOnlyWhenTheBoxIsLeft) {
     };
     const Case cases[] = {
         {"0.8", 62.4, 0.8, false}, // passes through the refused "0" on the way
-        {"10000", 62.4, 10000, false}, {"0", 62.4, 62.4, true},
-        {"10000.5", 62.4, 62.4, true}, {"abc", 62.4, 62.4, true},
-        {"", 62.4, 62.4, true},        {"-3", std::nullopt, 50, true}, // no replacement: the value held stays
+        {"10000", 62.4, 10000, false},
+        {"0", 62.4, 62.4, true},
+        {"10000.5", 62.4, 62.4, true},
+        {"abc", 62.4, 62.4, true},
+        {"", 62.4, 62.4, true},
+        {"-3", std::nullopt, 50, true}, // no replacement: the value held stays
         // ... the value held before the entry was typed, not what its first
         // characters ("1e3", "1234") stored on the way
-        {"1e308", std::nullopt, 50, true}, {"12345", std::nullopt, 50, true},
+        {"1e308", std::nullopt, 50, true},
+        {"12345", std::nullopt, 50, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -426,7 +434,8 @@ TEST(NumericBoxTest, AZeroNothingReplacedIsNotSaid) {
     rule.min = 0;
     rule.max = 60;
     cfg.inputRule = rule;
-    auto* box = new NumericBox(e, cfg, win.context(), [] { return 0.0; }, [](double) {});
+    auto* box = new NumericBox(
+        e, cfg, win.context(), [] { return 0.0; }, [](double) {});
     box->show();
     clearMsgBoxLog();
     e->setText(QStringLiteral("0"));
@@ -507,10 +516,11 @@ TEST(InputWidgetsTest, FindsEveryNamedInputAndTheRuleItsBoxHolds) {
     hidden->setObjectName("HiddenText");
 
     QStringList names;
-    for (QWidget* w : inputWidgets(&win.w)) names << w->objectName();
+    for (QWidget* w : inputWidgets(&win.w))
+        names << w->objectName();
     names.sort();
-    EXPECT_EQ(names, QStringList({"CountSpin", "HiddenText", "MetricCheck", "NotesPlainText", "NotesRichTextBox",
-                                  "PlainText", "RuledText", "TypeCombo"}));
+    EXPECT_EQ(names, QStringList({"CountSpin", "HiddenText", "MetricCheck", "NotesPlainText",
+                                  "NotesRichTextBox", "PlainText", "RuledText", "TypeCombo"}));
     ASSERT_NE(boundRule(ruled), nullptr);
     EXPECT_EQ(boundRule(ruled)->max, 100.0);
     EXPECT_NE(numericBoxOf(plain), nullptr);

@@ -92,8 +92,7 @@ bool saveQuickPng(const QImage& picture, const QString& path) {
         }
         at += row;
     }
-    QByteArray header =
-        bigEndian(std::uint32_t(width)) + bigEndian(std::uint32_t(height));
+    QByteArray header = bigEndian(std::uint32_t(width)) + bigEndian(std::uint32_t(height));
     header.append(char(8)); // bits a sample
     // The colour type: grey 0, grey and alpha 4, RGB 2, RGBA 6.
     header.append(char((grey ? 0 : 2) | (opaque ? 0 : 4)));
@@ -104,8 +103,8 @@ bool saveQuickPng(const QImage& picture, const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
-    const QByteArray bytes = signature + chunk("IHDR", header) + chunk("IDAT", deflated) +
-                             chunk("IEND", QByteArray());
+    const QByteArray bytes =
+        signature + chunk("IHDR", header) + chunk("IDAT", deflated) + chunk("IEND", QByteArray());
     return file.write(bytes) == bytes.size();
 }
 

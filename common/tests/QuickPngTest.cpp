@@ -35,7 +35,8 @@ QImage rgb32WithLooseTopByte(bool grey) {
         auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             const quint32 v = quint32(x * 31 + y * 7) & 0xFFu;
-            line[x] = (quint32(x * 17) << 24) | (grey ? v * 0x010101u : (v << 16) | ((255 - v) << 8) | quint32(y));
+            line[x] =
+                (quint32(x * 17) << 24) | (grey ? v * 0x010101u : (v << 16) | ((255 - v) << 8) | quint32(y));
         }
     }
     return image;
@@ -52,7 +53,8 @@ TEST(QuickPng, EveryKindOfPictureReadsBackPixelForPixel) {
         {"premultiplied", [] { return painted(QImage::Format_ARGB32_Premultiplied, 30, 30, true, true); }},
         {"24-bit", [] { return painted(QImage::Format_RGB888, 29, 17, true, false); }},
         {"grey scale", [] { return painted(QImage::Format_Grayscale8, 23, 11, false, false); }},
-        {"one pixel", [] {
+        {"one pixel",
+         [] {
              QImage i(1, 1, QImage::Format_RGB32);
              i.fill(QColor(1, 2, 3));
              return i;

@@ -25,12 +25,12 @@
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QLocale>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
@@ -154,7 +154,9 @@ inline QString typeAsUser(QLineEdit* e, const QString& text) {
 // outside it).
 inline QStringList refusedEntries(const InputRule& rule) {
     QStringList out{QStringLiteral("abc")};
-    const auto shown = [&](double held) { return QString::number(rule.unit.toDisplay(held, false), 'g', 15); };
+    const auto shown = [&](double held) {
+        return QString::number(rule.unit.toDisplay(held, false), 'g', 15);
+    };
     if (rule.min && std::abs(*rule.min) < 1e100)
         out << shown(rule.minExclusive && *rule.min == 0 ? 0.0 : *rule.min - 10 * (std::abs(*rule.min) + 1));
     if (rule.max && std::abs(*rule.max) < 1e100) out << shown(*rule.max + 10 * (std::abs(*rule.max) + 1));
@@ -203,7 +205,9 @@ inline QStringList boxesThatDoNotSayWhy(QWidget* window) {
                 said << c.text;
                 named = named || (!name.isEmpty() && c.text.contains(name));
             }
-            if (!named) out << where + (said.isEmpty() ? QStringLiteral("nothing said") : QStringLiteral("said: ") + said.join(u'|'));
+            if (!named)
+                out << where + (said.isEmpty() ? QStringLiteral("nothing said")
+                                               : QStringLiteral("said: ") + said.join(u'|'));
             if (NumericBox* box = numericBoxOf(e); box && !showsTheSame(e->text(), box->displayText()))
                 out << where + QStringLiteral("shows \"") + e->text() + QStringLiteral("\", holds \"") +
                            box->displayText() + u'"';

@@ -55,7 +55,8 @@ TEST(SavedFile, WhatAWriteWouldWriteAgainstTheFilesBesideThePath) {
         const bool same = writesSameAsFile(path, [&](const QString& to) {
             wroteTo << to;
             put(to, c.written);
-            if (!c.besideWrite.isEmpty()) put(QFileInfo(to).dir().filePath(QStringLiteral("Loop.xml")), c.besideWrite);
+            if (!c.besideWrite.isEmpty())
+                put(QFileInfo(to).dir().filePath(QStringLiteral("Loop.xml")), c.besideWrite);
             return !c.writeFails;
         });
         EXPECT_EQ(same, c.same);

@@ -77,11 +77,17 @@ TEST(TextFileTest, WriterWritesCrLfWholeAndKeepsOldFileOnFailure) {
     QTemporaryDir dir;
     const QString p = dir.filePath("out.ini");
     TextFileWriter w;
-    w.line("Corvane Initialization File Version 10.0").number(3.73849e-5).number(90).flag(true).date(QDate(2025, 2, 3));
+    w.line("Corvane Initialization File Version 10.0")
+        .number(3.73849e-5)
+        .number(90)
+        .flag(true)
+        .date(QDate(2025, 2, 3));
     ASSERT_TRUE(w.commit(p));
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("Corvane Initialization File Version 10.0\r\n3.73849E-05\r\n90\r\n1\r\n#2025-02-03#\r\n"));
+    EXPECT_EQ(
+        f.readAll(),
+        QByteArray("Corvane Initialization File Version 10.0\r\n3.73849E-05\r\n90\r\n1\r\n#2025-02-03#\r\n"));
     f.close();
     // A write into a folder that does not exist fails and says so; the old file stays.
     TextFileWriter w2;
@@ -249,8 +255,9 @@ TEST(TextFileTest, AFileOverItsBoundNamesItsSizeAndTheBoundApart) {
             ADD_FAILURE() << c.size << " bytes were read";
         } catch (const VbError& e) {
             EXPECT_EQ(e.messageText().toStdString(),
-                      QStringLiteral("The file \"%1\" was not opened: it is %2, larger than a file of this kind can "
-                                     "be (%3).")
+                      QStringLiteral(
+                          "The file \"%1\" was not opened: it is %2, larger than a file of this kind can "
+                          "be (%3).")
                           .arg(QDir::toNativeSeparators(path), QLatin1String(c.sizeWords),
                                QLatin1String(c.boundWords))
                           .toStdString());

@@ -132,8 +132,9 @@ TEST(VbArrayTest, AMovedFromInPlaceArrayIsEmptyAndTakesNewBounds) {
                     from[i] = 10.0 + i;
                 VbArray<double, 3> to = assigned ? VbArray<double, 3>() : VbArray<double, 3>(std::move(from));
                 if (assigned) to = std::move(from);
-                const std::string where =
-                    std::to_string(upper) + (assigned ? " assigned, " : " constructed, ") + std::to_string(next);
+                const std::string where = std::to_string(upper) +
+                                          (assigned ? " assigned, " : " constructed, ") +
+                                          std::to_string(next);
                 ASSERT_EQ(to.count(), upper + 1) << where;
                 for (int i = 0; i <= upper; ++i)
                     EXPECT_EQ(to[i], 10.0 + i) << where;

@@ -64,7 +64,7 @@ TEST(WindowPlacement, AShownWindowResizedPastTheScreenComesBackInside) {
     window.move(screen.right() - 100, screen.bottom() - 100);
     window.resize(screen.width() / 2, screen.height() / 2);
     QTest::qWait(50);
-    EXPECT_TRUE(screen.contains(window.frameGeometry())) << window.frameGeometry().x() << ","
-                                                          << window.frameGeometry().y();
+    EXPECT_TRUE(screen.contains(window.frameGeometry()))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
     EXPECT_EQ(window.size(), QSize(screen.width() / 2, screen.height() / 2));
 }

@@ -13,40 +13,33 @@ namespace cvn {
 namespace {
 
 // The key a caption already marks ("&File" -> 'F'), or a null char.
-QChar markedKey(const QString& caption)
-{
+QChar markedKey(const QString& caption) {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != QLatin1Char('&'))
-            continue;
+        if (caption[i] != QLatin1Char('&')) continue;
         if (caption[i + 1] == QLatin1Char('&')) {
             ++i; // a literal ampersand
             continue;
         }
         // Only a letter or digit after it is a key; "& " is a plain ampersand.
-        if (caption[i + 1].isLetterOrNumber())
-            return caption[i + 1].toUpper();
+        if (caption[i + 1].isLetterOrNumber()) return caption[i + 1].toUpper();
     }
     return {};
 }
 
-bool usableKey(QChar c)
-{
+bool usableKey(QChar c) {
     return c.unicode() < 128 && c.isLetterOrNumber();
 }
 
 // A caption's own text for the fallback letter: "mnuExportFile" -> "ExportFile".
-QString fallbackLetters(const QString& name)
-{
+QString fallbackLetters(const QString& name) {
     QString n = name;
-    if (n.startsWith(QLatin1String("mnu")))
-        n = n.mid(3);
+    if (n.startsWith(QLatin1String("mnu"))) n = n.mid(3);
     return n;
 }
 
 } // namespace
 
-QString withoutAccessKey(const QString& caption)
-{
+QString withoutAccessKey(const QString& caption) {
     static const QRegularExpression suffix(QStringLiteral("\\(&[A-Za-z0-9]\\)"));
     QString t = caption;
     t.remove(suffix);
@@ -58,8 +51,7 @@ QString withoutAccessKey(const QString& caption)
                 ++i;
                 continue;
             }
-            if (t[i + 1].isLetterOrNumber())
-                continue;
+            if (t[i + 1].isLetterOrNumber()) continue;
         }
         out += t[i];
     }
@@ -145,8 +137,7 @@ bool hasLatinLetter(const QString& caption) {
 
 } // namespace
 
-QStringList withAccessKeys(const QStringList& captions, const QStringList& fallbackNames)
-{
+QStringList withAccessKeys(const QStringList& captions, const QStringList& fallbackNames) {
     const qsizetype n = captions.size();
     // Keys a caption marks itself are taken first (owner -1).
     QHash<QChar, qsizetype> owner;
@@ -223,20 +214,17 @@ QStringList withAccessKeys(const QStringList& captions, const QStringList& fallb
 
 namespace {
 
-void assignLevel(const QList<QAction*>& actions)
-{
+void assignLevel(const QList<QAction*>& actions) {
     QList<QAction*> items;
     QStringList captions, names;
     for (QAction* a : actions) {
-        if (a->isSeparator() || a->text().isEmpty() || a->property("cvnNoAccessKey").toBool())
-            continue;
+        if (a->isSeparator() || a->text().isEmpty() || a->property("cvnNoAccessKey").toBool()) continue;
         items << a;
         // A caption set again by the program comes without our mark; one we
         // marked before is taken back to plain first, so keys stay stable.
         const QString plain = a->property("cvnPlainCaption").toString();
-        const QString text = (a->property("cvnMarkedCaption").toString() == a->text() && !plain.isEmpty())
-                                 ? plain
-                                 : a->text();
+        const QString text =
+            (a->property("cvnMarkedCaption").toString() == a->text() && !plain.isEmpty()) ? plain : a->text();
         captions << text;
         names << a->objectName();
     }
@@ -244,26 +232,20 @@ void assignLevel(const QList<QAction*>& actions)
     for (qsizetype i = 0; i < items.size(); ++i) {
         items[i]->setProperty("cvnPlainCaption", captions[i]);
         items[i]->setProperty("cvnMarkedCaption", marked[i]);
-        if (items[i]->text() != marked[i])
-            items[i]->setText(marked[i]);
+        if (items[i]->text() != marked[i]) items[i]->setText(marked[i]);
     }
     for (QAction* a : items)
-        if (QMenu* m = a->menu())
-            assignAccessKeys(m);
+        if (QMenu* m = a->menu()) assignAccessKeys(m);
 }
 
 } // namespace
 
-void assignAccessKeys(QMenuBar* bar)
-{
-    if (bar)
-        assignLevel(bar->actions());
+void assignAccessKeys(QMenuBar* bar) {
+    if (bar) assignLevel(bar->actions());
 }
 
-void assignAccessKeys(QMenu* menu)
-{
-    if (menu)
-        assignLevel(menu->actions());
+void assignAccessKeys(QMenu* menu) {
+    if (menu) assignLevel(menu->actions());
 }
 
 } // namespace cvn

@@ -71,8 +71,8 @@ int MsgBox(QWidget* parent, const QString& message, int style, const QString& ti
     box.setWindowTitle(call.title);
     box.setText(text);
     const int icon = style & 0x70;
-    box.setIcon(icon == vbCritical     ? QMessageBox::Critical
-                : icon == vbQuestion   ? QMessageBox::Question
+    box.setIcon(icon == vbCritical      ? QMessageBox::Critical
+                : icon == vbQuestion    ? QMessageBox::Question
                 : icon == vbExclamation ? QMessageBox::Warning
                 : icon == vbInformation ? QMessageBox::Information
                                         : QMessageBox::NoIcon);
@@ -82,19 +82,29 @@ int MsgBox(QWidget* parent, const QString& message, int style, const QString& ti
     };
     QList<B> buttons;
     switch (style & 7) {
-    case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
+    case vbOKCancel:
+        buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
+        break;
     case vbAbortRetryIgnore:
-        buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+        buttons = {
+            {QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
         break;
     case vbYesNoCancel:
         buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
         break;
-    case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
-    case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
-    default: buttons = {{QMessageBox::Ok, vbOK}}; break;
+    case vbYesNo:
+        buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
+        break;
+    case vbRetryCancel:
+        buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
+        break;
+    default:
+        buttons = {{QMessageBox::Ok, vbOK}};
+        break;
     }
     QMessageBox::StandardButtons all;
-    for (const B& b : buttons) all |= b.b;
+    for (const B& b : buttons)
+        all |= b.b;
     box.setStandardButtons(all);
     const int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (def < buttons.size()) box.setDefaultButton(buttons[def].b);
@@ -115,7 +125,9 @@ int MsgBox(QWidget* parent, const QString& message, int style, const QString& ti
     return buttons.first().code;
 }
 
-MessageScope::MessageScope() { ++scope().depth; }
+MessageScope::MessageScope() {
+    ++scope().depth;
+}
 
 MessageScope::~MessageScope() {
     if (--scope().depth == 0) scope().shown.clear();
@@ -125,8 +137,14 @@ void ShowErrorMessage(QWidget* parent, const QString& descriptionAndNumber) {
     MsgBox(parent, descriptionAndNumber, vbExclamation | vbOKOnly);
 }
 
-void setMsgBoxAnswerer(MsgBoxAnswerer a) { answerer() = std::move(a); }
-const QList<MsgBoxCall>& msgBoxLog() { return log(); }
-void clearMsgBoxLog() { log().clear(); }
+void setMsgBoxAnswerer(MsgBoxAnswerer a) {
+    answerer() = std::move(a);
+}
+const QList<MsgBoxCall>& msgBoxLog() {
+    return log();
+}
+void clearMsgBoxLog() {
+    log().clear();
+}
 
 } // namespace cvn

@@ -67,12 +67,15 @@ double NumericBox::refusedLeaves(double heldBefore) const {
     return m_config.rangeDefault;
 }
 
-bool NumericBox::guarded() const { return m_context.settingUnits && m_context.settingUnits(); }
+bool NumericBox::guarded() const {
+    return m_context.settingUnits && m_context.settingUnits();
+}
 
 bool NumericBox::inRange(double v) const {
     // A rule and a check of the box's own (one that involves other inputs)
     // must both take the value.
-    if (m_config.inputRule && !m_config.inputRule->accepts(v, m_context.metric && m_context.metric())) return false;
+    if (m_config.inputRule && !m_config.inputRule->accepts(v, m_context.metric && m_context.metric()))
+        return false;
     if (m_config.inputRule && !m_config.accepts) return true;
     if (m_config.accepts) return m_config.accepts(v);
     if (m_config.minValue && v < *m_config.minValue) return false;
@@ -86,9 +89,14 @@ std::optional<double> NumericBox::read(const QString& text) const {
     // emptied box still reads 0, which the zero rules on leaving replace and say.
     case ReadRule::LeadingNumber:
         return m_config.inputRule && !text.trimmed().isEmpty() ? leadingNumber(text) : Val(text);
-    case ReadRule::TwoDecimals: { auto v = parseTypedNumber(text, displayLocale()); if (v) v = roundHalfAway(*v, 2); return v; }
+    case ReadRule::TwoDecimals: {
+        auto v = parseTypedNumber(text, displayLocale());
+        if (v) v = roundHalfAway(*v, 2);
+        return v;
+    }
     case ReadRule::Locale:
-    default: return parseTypedNumber(text, displayLocale());
+    default:
+        return parseTypedNumber(text, displayLocale());
     }
 }
 
@@ -104,7 +112,8 @@ double NumericBox::toHeld(double shown, bool metric) const {
 
 QString NumericBox::displayText() const {
     const bool metric = m_context.metric && m_context.metric();
-    const QString& pat = metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
+    const QString& pat =
+        metric && !m_config.metricPattern.isEmpty() ? m_config.metricPattern : m_config.pattern;
     const double held = m_get();
     // A value that could not be worked out says so.
     if (std::isnan(held) && !m_config.notANumberText.isEmpty()) return m_config.notANumberText;
@@ -312,7 +321,7 @@ void NumericBox::announceZeroReplaced() {
     if (!m_config.inputRule) return;
     constexpr int TextZeroReplaced = 18944; // %1 cannot be 0: it was set to %2.
     announce(ProgramText(TextZeroReplaced, QStringLiteral("%1 cannot be 0: it was set to %2."))
-                  .arg(m_config.inputRule->name, displayText().trimmed()));
+                 .arg(m_config.inputRule->name, displayText().trimmed()));
 }
 
 QString NumericBox::refusalOf(double value, bool metric) const {
@@ -353,7 +362,7 @@ void NumericBox::applyRuleOnLeaving(std::optional<double> beforeEntry) {
     }
     show();
     announce(us || entry.isEmpty() ? refusalOf(us.value_or(std::nan("")), metric)
-                                    : GetResourceText(TextNotANumber).arg(rule.name, entry));
+                                   : GetResourceText(TextNotANumber).arg(rule.name, entry));
 }
 
 bool NumericBox::eventFilter(QObject* watched, QEvent* event) {

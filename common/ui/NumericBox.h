@@ -20,7 +20,6 @@
 #include <functional>
 #include <optional>
 
-
 class QWidget;
 
 namespace cvn {

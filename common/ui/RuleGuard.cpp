@@ -62,8 +62,9 @@ void RuleGuard::leave() {
         } else if (!held) {
             // No number: the box shows again what it showed before the entry,
             // so the window's own steps read back the value it held.
-            why = entry.isEmpty() ? m_b.rule.refusal(std::nan(""), metric)
-                                  : GetResourceText(16001).arg(m_b.rule.name, entry); // %1: "%2" is not a number.
+            why = entry.isEmpty()
+                      ? m_b.rule.refusal(std::nan(""), metric)
+                      : GetResourceText(16001).arg(m_b.rule.name, entry); // %1: "%2" is not a number.
             if (m_edit) m_edit->setText(m_textBefore);
         }
     }

@@ -28,9 +28,9 @@ class RuleGuard : public QObject {
 public:
     struct Binding {
         InputRule rule;
-        std::function<bool()> metric;                  // the window's unit system
-        std::function<double()> get;                   // the value held, in the rule's units
-        std::function<void(double)> set;               // puts a value back under the rule
+        std::function<bool()> metric;    // the window's unit system
+        std::function<double()> get;     // the value held, in the rule's units
+        std::function<void(double)> set; // puts a value back under the rule
         // Further effects after the guard has said why (it tells the user
         // itself, naming the input, in a message box).
         std::function<void(const QString&)> afterRefused;
@@ -57,7 +57,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    const QObject* m_watched; // the edit, compared to the objects whose events arrive
+    const QObject* m_watched;   // the edit, compared to the objects whose events arrive
     QPointer<QLineEdit> m_edit; // the edit, for the message's parent window
     QString m_ruleName;         // the rule's own name
     Binding m_b;

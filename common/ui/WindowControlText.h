@@ -21,8 +21,7 @@ namespace cvn::reporttext {
 
 inline QWidget* findControl(const QWidget& window, const QString& name, int index = -1) {
     QWidget* w = nullptr;
-    if (index >= 0)
-        w = window.findChild<QWidget*>(name + QLatin1Char('_') + QString::number(index));
+    if (index >= 0) w = window.findChild<QWidget*>(name + QLatin1Char('_') + QString::number(index));
     if (!w && index <= 0) w = window.findChild<QWidget*>(name);
     return w;
 }

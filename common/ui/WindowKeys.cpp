@@ -38,7 +38,8 @@ protected:
         const auto& key = static_cast<const QKeyEvent&>(*event);
         if (!m_window || !focusIn(m_window) || !m_handles(key)) return false;
         // A modal dialog in front has the keys.
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_window->window()) return false;
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != m_window->window())
+            return false;
         if (type == QEvent::ShortcutOverride) {
             // Claimed here: no shortcut of the main window takes it.
             event->accept();
@@ -65,8 +66,10 @@ bool isCtrlTab(const QKeyEvent& k) {
 
 QTabWidget* pagesTurnedByCtrlTab(QWidget* window) {
     if (!window) return nullptr;
-    for (QWidget* x = QApplication::focusWidget(); x && x != window && window->isAncestorOf(x); x = x->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(x); tabs && tabs->isVisible() && tabs->count() > 1) return tabs;
+    for (QWidget* x = QApplication::focusWidget(); x && x != window && window->isAncestorOf(x);
+         x = x->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(x); tabs && tabs->isVisible() && tabs->count() > 1)
+            return tabs;
     // The outermost set of pages shown.
     QTabWidget* outer = nullptr;
     int depth = 0;

@@ -83,7 +83,13 @@ template <class Out> void writeProject(const ConductivityTest& t, Out& out) {
         .line(QStringLiteral("Corvane Data File Version ") + versionText())
         .line(QStringLiteral("Thermal Conductivity Design"));
     out.information().line(p.projectName).line(p.designerName).date(p.currentDate).date(p.projectStartDate);
-    out.information().line(p.clientName).line(p.addressLine1).line(p.addressLine2).line(p.city).line(p.State).line(p.zip);
+    out.information()
+        .line(p.clientName)
+        .line(p.addressLine1)
+        .line(p.addressLine2)
+        .line(p.city)
+        .line(p.State)
+        .line(p.zip);
     out.information().line(p.country).line(p.phone).line(p.fax).line(p.email);
     const QStringList comments = commentLines(p.comments);
     out.information().integer(comments.size());
@@ -97,7 +103,11 @@ template <class Out> void writeProject(const ConductivityTest& t, Out& out) {
         .integer(t.uTubeArrangement)
         .integer(t.pipeSizeIndex);
     out.input().number(t.groutConductivity).line(t.drillingMethod).number(t.drillingTime);
-    out.input().number(t.thermalDiffusivity).number(t.soilSpecificHeat).number(t.soilDryDensity).number(t.soilMoisture);
+    out.input()
+        .number(t.thermalDiffusivity)
+        .number(t.soilSpecificHeat)
+        .number(t.soilDryDensity)
+        .number(t.soilMoisture);
     out.result()
         .line(fileNumber(r.thermalConductivity))
         .line(optional(r.temperatureSlope))
@@ -237,8 +247,8 @@ ProjectReadResult readProject(const TextLines& lines, ConductivityTest& t, const
             const QString l = in.line(ProgramText(captionId, QString()));
             const QDate d = parseFileDate(l);
             if (!d.isValid())
-                throw InputRefused(
-                    {fileName, in.lineNumber(), GetResourceText(19400).arg(GetResourceText(captionId), l.trimmed())});
+                throw InputRefused({fileName, in.lineNumber(),
+                                    GetResourceText(19400).arg(GetResourceText(captionId), l.trimmed())});
             return d;
         };
         // An estimator's check box: a choice of what the next line holds.

@@ -100,16 +100,16 @@ ConductivityInputRules makeRules() {
     r.uTubeArrangement.integer = true;
     r.pipeSizeIndex = ranged(2438, 0, 23, std::nullopt);
     r.pipeSizeIndex.integer = true;
-    r.groutConductivity = ranged(2426, 0, 10, 0.85, UnitConversion::scale(units::WmkPerBtuhftF),
-                                 "Btu/(h·ft·°F)", "W/(m·K)");
+    r.groutConductivity =
+        ranged(2426, 0, 10, 0.85, UnitConversion::scale(units::WmkPerBtuhftF), "Btu/(h·ft·°F)", "W/(m·K)");
     r.groutConductivity.minExclusive = true;
     r.drillingTime = ranged(11506, 0, 1000, 5.0, UnitConversion::none(), "h", "h");
     r.thermalDiffusivity =
         ranged(5139, 0, 1000, 0.75, UnitConversion::scale(1.0 / units::SqftPerSqm), "ft²/day", "m²/day");
     r.soilConductivity =
         ranged(2445, 0, 1000, 1.3, UnitConversion::scale(units::WmkPerBtuhftF), "Btu/(h·ft·°F)", "W/(m·K)");
-    r.soilSpecificHeat = ranged(5136, 0, 10000, 0.2, UnitConversion::scale(units::KjKgKPerBtuLbF),
-                                "Btu/(lb·°F)", "kJ/(kg·K)");
+    r.soilSpecificHeat =
+        ranged(5136, 0, 10000, 0.2, UnitConversion::scale(units::KjKgKPerBtuLbF), "Btu/(lb·°F)", "kJ/(kg·K)");
     r.soilDryDensity =
         ranged(5137, 0, 10000, 165.0, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³", "kg/m³");
     r.soilMoisture = ranged(5138, 0, 100, 0.0, UnitConversion::none(), "%", "%");

@@ -1,8 +1,8 @@
 #include "conductivity/core/LineSourceAnalysis.h"
 
-#include "common/core/Units.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "conductivity/core/ConductivityFiles.h"
 #include "conductivity/core/PolyFit.h"
 #include "conductivity/core/TestRigDataFile.h"

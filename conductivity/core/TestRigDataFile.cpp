@@ -26,9 +26,9 @@ constexpr int MaxRoleFields = 13;
 const QString CrLf = QStringLiteral("\r\n");
 
 // Texts of the language library.
-constexpr int TextMissingColumn = 16700; // The CSV file has no %1 column.
-constexpr int TextNotADateTime = 16703;  // %1: "%2" is not a date and time.
-constexpr int TextColumn = 16789;        // column %1
+constexpr int TextMissingColumn = 16700;  // The CSV file has no %1 column.
+constexpr int TextNotADateTime = 16703;   // %1: "%2" is not a date and time.
+constexpr int TextColumn = 16789;         // column %1
 constexpr int TextTooManyColumns = 16790; // the header holds %1 columns, more than the %2 ...
 constexpr int TextTooManyRows = 16791;    // row %1 of the test, past the %2 rows a test can hold ...
 
@@ -75,7 +75,8 @@ QDateTime readDateTime(const QString& field) {
     // any other form through the date and time parsers.
     std::array<int, 3> mdy{}, hms{};
     if (digitGroups<3>(datePart, u'/', {{{1, 2}, {1, 2}, {4, 4}}}, mdy) &&
-        QDate::isValid(mdy[2], mdy[0], mdy[1]) && digitGroups<3>(timePart, u':', {{{1, 2}, {1, 2}, {1, 2}}}, hms) &&
+        QDate::isValid(mdy[2], mdy[0], mdy[1]) &&
+        digitGroups<3>(timePart, u':', {{{1, 2}, {1, 2}, {1, 2}}}, hms) &&
         QTime::isValid(hms[0], hms[1], hms[2]))
         return QDateTime(QDate(mdy[2], mdy[0], mdy[1]), QTime(hms[0], hms[1], hms[2]), Qt::UTC);
     QDate date;
@@ -267,7 +268,8 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
     if (timeCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Time, GMT'")));
     if (currentCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Current, A'")));
     if (voltageCol < 0) return refuse(2, {}, missingColumnMessage(QStringLiteral("'Voltage, VAC'")));
-    if (data.temperatureColumns != 2 && data.temperatureColumns != 4) return refuse(2, {}, GetResourceText(6585));
+    if (data.temperatureColumns != 2 && data.temperatureColumns != 4)
+        return refuse(2, {}, GetResourceText(6585));
 
     // One rule per column kind; a value outside it is a sensor or logger fault.
     auto rule = [&fields, &data](ColumnRole role, int column) {
@@ -295,7 +297,9 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
         // A test of any length up to the bound; the first row past it refuses the file.
         if (i >= MaxRigDataRows)
             return refuse(fileLine, {},
-                          GetResourceText(TextTooManyRows).arg(i + 1).arg(MaxRigDataRows)
+                          GetResourceText(TextTooManyRows)
+                              .arg(i + 1)
+                              .arg(MaxRigDataRows)
                               .arg(MaxRigDataRows / (24 * 60)));
         // Split: as many fields as the header has; missing ones read empty.
         QStringList v;
@@ -317,14 +321,15 @@ TestRigData readRows(const TextLines& allLines, const QString& file, FileFields*
         try {
             row.sampleTime = readDateTime(v[timeCol]);
             if (!row.sampleTime.isValid())
-                throw InputRefused({QString(), fileLine,
-                                    GetResourceText(TextNotADateTime).arg(fields[timeCol].trimmed(),
-                                                                          v[timeCol].trimmed())});
+                throw InputRefused(
+                    {QString(), fileLine,
+                     GetResourceText(TextNotADateTime).arg(fields[timeCol].trimmed(), v[timeCol].trimmed())});
             auto value = [&](const InputRule& r, int column) {
                 if (list) list->push_back({fileLine, r, false, column});
                 return readRuled(r, unquoted(v[column]), QString(), fileLine);
             };
-            if (stepCol >= 0) step = readNumberField(unquoted(v[stepCol]), stepRule.name, QString(), fileLine);
+            if (stepCol >= 0)
+                step = readNumberField(unquoted(v[stepCol]), stepRule.name, QString(), fileLine);
             row.heaterCurrent = value(currentRule, currentCol);
             row.heaterVoltage = value(voltageRule, voltageCol);
             for (int k = 0; k < data.temperatureColumns; ++k) {
@@ -390,7 +395,8 @@ FileFields testRigDataFields(const TextLines& lines) {
 }
 
 TestRigData readTestRigDataFile(const QString& path) {
-    TestRigData data = readTestRigData(TextLines::fromFile(path, fileBound::Series), QFileInfo(path).fileName());
+    TestRigData data =
+        readTestRigData(TextLines::fromFile(path, fileBound::Series), QFileInfo(path).fileName());
     data.checksum = dataFileChecksum(path);
     return data;
 }

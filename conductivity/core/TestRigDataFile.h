@@ -3,8 +3,8 @@
 // title, line 2 the column names, then one row per sample.
 
 #include "common/core/FileFields.h"
-#include "common/core/TextFile.h"
 #include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
 #include "conductivity/core/TestData.h"
 
 #include <QString>
@@ -25,12 +25,12 @@ QStringList headerFields(const QString& line2);
 
 // What a row value may be; outside these it is a logger or sensor fault,
 // which refuses the file naming its line and column.
-inline constexpr double MaxHeaterCurrent = 200.0;     // A
-inline constexpr double MaxHeaterVoltage = 1000.0;    // V
-inline constexpr double MinLoopTemperatureC = -50.0;  // °C
-inline constexpr double MaxLoopTemperatureC = 150.0;  // °C
-inline constexpr double MinRigPressure = -14.7;       // psig: vacuum
-inline constexpr double MaxRigPressure = 1000.0;      // psig
+inline constexpr double MaxHeaterCurrent = 200.0;    // A
+inline constexpr double MaxHeaterVoltage = 1000.0;   // V
+inline constexpr double MinLoopTemperatureC = -50.0; // °C
+inline constexpr double MaxLoopTemperatureC = 150.0; // °C
+inline constexpr double MinRigPressure = -14.7;      // psig: vacuum
+inline constexpr double MaxRigPressure = 1000.0;     // psig
 
 // The rule of the values of a ruled column kind (current, voltage,
 // temperature, pressure, counts), named by the column's header name; the

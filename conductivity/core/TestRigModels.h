@@ -3,8 +3,8 @@
 // coefficients of flow against pressure drop.
 
 #include "common/core/FileFields.h"
-#include "common/core/TextFile.h"
 #include "common/core/InputRules.h"
+#include "common/core/TextFile.h"
 #include "conductivity/core/ConductivityTest.h"
 
 #include <QString>

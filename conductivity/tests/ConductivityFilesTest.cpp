@@ -210,15 +210,18 @@ TEST(ProjectFile, StrictReaderRefusesNamingFileAndLine) {
         ConductivityTest back = newWindowTest();
         const ProjectReadResult r = readProjectFile(bad, back, QStringLiteral("site.qtc"));
         EXPECT_FALSE(r.ok) << c.regime;
-        EXPECT_EQ(r.error.toStdString(),
-                  QStringLiteral("The file \"site.qtc\" was not opened: line %1: %2").arg(c.line).arg(c.what).toStdString())
+        EXPECT_EQ(r.error.toStdString(), QStringLiteral("The file \"site.qtc\" was not opened: line %1: %2")
+                                             .arg(c.line)
+                                             .arg(c.what)
+                                             .toStdString())
             << c.regime;
     }
     // In range and at the limits, the same lines read.
     const struct {
         int line;
         const char* text;
-    } accepted[] = {{k + 2, "0"}, {k + 2, "212"}, {k + 5, "10000"}, {k + 23, "100"}, {k + 8, "23"}, {k + 5, " 300 "}};
+    } accepted[] = {{k + 2, "0"},    {k + 2, "212"}, {k + 5, "10000"},
+                    {k + 23, "100"}, {k + 8, "23"},  {k + 5, " 300 "}};
     for (const auto& a : accepted) {
         QStringList ok = lines;
         ok[a.line - 1] = QString::fromLatin1(a.text);

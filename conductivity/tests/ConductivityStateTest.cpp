@@ -129,7 +129,9 @@ protected:
     QString state() const {
         const ResultsState s = window->resultsState();
         return QStringLiteral("%1%2%3")
-            .arg(s == ResultsState::Current ? "current" : s == ResultsState::Stale ? "stale" : "none")
+            .arg(s == ResultsState::Current ? "current"
+                 : s == ResultsState::Stale ? "stale"
+                                            : "none")
             .arg(window->hasUnsavedChanges() ? ", unsaved" : "")
             .arg(staleShown() ? ", shown stale" : "");
     }
@@ -154,44 +156,47 @@ TEST_F(ConductivityState, EveryInputChangedIsStaleAndUnsavedAndTypedBackIsCurren
     QStringList wrong, changed, refused;
     // With the diffusivity typed, then with it estimated from the soil.
     for (const bool estimated : {false, true}) {
-    if (estimated) {
-        window->findChild<QCheckBox*>(QStringLiteral("FLAutoEntryCheck"))->click();
-        window->cmdCalculate_Click();
-        ASSERT_TRUE(window->TCSaveCommand_Click());
-        settle();
-        ASSERT_EQ(state().toStdString(), "current") << messages.join('|').toStdString();
-        saved = projectFileLines(window->test());
-    }
-    for (QWidget* input : inputWidgets(window)) {
-        const QString name = input->objectName();
-        messages.clear();
-        const cvn::test::InputChange c = cvn::test::changeInput(input);
-        if (!c.changed) continue;
-        settle();
-        if (!messages.isEmpty() && projectFileLines(window->test()) == saved) {
-            refused << c.what + QStringLiteral(": ") + messages.join(QStringLiteral(" | "));
-            c.undo();
-            settle();
-            continue;
-        }
-        changed << c.what;
-        const bool noInput = kNoInput.match(name).hasMatch() || (name == kEstimatorConductivity && !estimated);
-        const QString expected = noInput                               ? QStringLiteral("current")
-                                 : kInformation.match(name).hasMatch() ? QStringLiteral("current, unsaved")
-                                                                       : QStringLiteral("stale, unsaved, shown stale");
-        if (state() != expected) wrong << c.what + QStringLiteral(": ") + state() + QStringLiteral(", not ") + expected;
-        c.undo();
-        settle();
-        if (name == kEstimatorConductivity && estimated) {
-            window->TCOpenCommand_Click(); // the test as saved, to go on from
+        if (estimated) {
+            window->findChild<QCheckBox*>(QStringLiteral("FLAutoEntryCheck"))->click();
+            window->cmdCalculate_Click();
+            ASSERT_TRUE(window->TCSaveCommand_Click());
             settle();
             ASSERT_EQ(state().toStdString(), "current") << messages.join('|').toStdString();
-        } else if (state() != QLatin1String("current")) {
-            wrong << c.what + QStringLiteral(" and back: ") + state();
-        } else if (projectFileLines(window->test()) != saved) {
-            wrong << c.what + QStringLiteral(" and back: other lines");
+            saved = projectFileLines(window->test());
         }
-    }
+        for (QWidget* input : inputWidgets(window)) {
+            const QString name = input->objectName();
+            messages.clear();
+            const cvn::test::InputChange c = cvn::test::changeInput(input);
+            if (!c.changed) continue;
+            settle();
+            if (!messages.isEmpty() && projectFileLines(window->test()) == saved) {
+                refused << c.what + QStringLiteral(": ") + messages.join(QStringLiteral(" | "));
+                c.undo();
+                settle();
+                continue;
+            }
+            changed << c.what;
+            const bool noInput =
+                kNoInput.match(name).hasMatch() || (name == kEstimatorConductivity && !estimated);
+            const QString expected = noInput ? QStringLiteral("current")
+                                     : kInformation.match(name).hasMatch()
+                                         ? QStringLiteral("current, unsaved")
+                                         : QStringLiteral("stale, unsaved, shown stale");
+            if (state() != expected)
+                wrong << c.what + QStringLiteral(": ") + state() + QStringLiteral(", not ") + expected;
+            c.undo();
+            settle();
+            if (name == kEstimatorConductivity && estimated) {
+                window->TCOpenCommand_Click(); // the test as saved, to go on from
+                settle();
+                ASSERT_EQ(state().toStdString(), "current") << messages.join('|').toStdString();
+            } else if (state() != QLatin1String("current")) {
+                wrong << c.what + QStringLiteral(" and back: ") + state();
+            } else if (projectFileLines(window->test()) != saved) {
+                wrong << c.what + QStringLiteral(" and back: other lines");
+            }
+        }
     }
     EXPECT_GT(changed.size(), 80) << changed.join(QLatin1Char('\n')).toStdString();
     EXPECT_LE(refused.size(), 2) << refused.join(QLatin1Char('\n')).toStdString();
@@ -226,7 +231,8 @@ TEST_F(ConductivityState, EventsWithoutAChangeChangeNothingAndAskNothing) {
         const std::pair<const char*, std::function<void()>> kinds[] = {
             {"focus in and out",
              [input] {
-                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason),
+                     out(QEvent::FocusOut, Qt::TabFocusReason);
                  QCoreApplication::sendEvent(input, &in);
                  QCoreApplication::sendEvent(input, &out);
              }},
@@ -309,7 +315,8 @@ TEST_F(ConductivityState, TheCloseQuestionFollowsWhatSaveWouldWrite) {
 // ground temperature and the diffusivity typed come back (they were set to
 // 0), and the results are current again.
 TEST_F(ConductivityState, AnEstimatorSwitchedOnAndOffLeavesTheTestAsItWas) {
-    cvn::test::typeAndLeave(window->findChild<QLineEdit*>(QStringLiteral("txtDiffCalc_0")), QStringLiteral("0.8"));
+    cvn::test::typeAndLeave(window->findChild<QLineEdit*>(QStringLiteral("txtDiffCalc_0")),
+                            QStringLiteral("0.8"));
     window->cmdCalculate_Click();
     ASSERT_TRUE(window->TCSaveCommand_Click());
     settle();

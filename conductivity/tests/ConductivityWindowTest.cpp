@@ -306,8 +306,9 @@ TEST_F(ConductivityWindow, ProjectSaveAndOpenAndClosePrompt) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     setWriteFaultHook([&](const QString& path) {
-        return QFileInfo(path).fileName() == QFileInfo(project).fileName() ? QStringLiteral("No space left on device")
-                                                                          : QString();
+        return QFileInfo(path).fileName() == QFileInfo(project).fileName()
+                   ? QStringLiteral("No space left on device")
+                   : QString();
     });
     window->close();
     setWriteFaultHook(nullptr);
@@ -339,8 +340,8 @@ TEST_F(ConductivityWindow, RefusedFileKeepsTheEarlierTest) {
     window->TCImportCommand_Click();
     ASSERT_FALSE(messages.isEmpty());
     // Named by the file, its line and the column.
-    EXPECT_TRUE(messages.last().startsWith(
-        QStringLiteral("The file \"bad.csv\" was not opened: line 2: column 2: Step  : is an invalid column name.")))
+    EXPECT_TRUE(messages.last().startsWith(QStringLiteral(
+        "The file \"bad.csv\" was not opened: line 2: column 2: Step  : is an invalid column name.")))
         << messages.last().toStdString();
     EXPECT_EQ(window->test().endMarker, 48 * 30);
     EXPECT_EQ(window->test().thermalConductivity, k);
@@ -479,18 +480,17 @@ TEST_F(ConductivityWindow, RefusedRunsChangeNothing) {
         std::function<void()> change;
         QString message;
     } cases[] = {
-        {"no ground temperature",
-         [this] { child<QLineEdit>("txtGroundTemp")->setText(QStringLiteral("0")); },
+        {"no ground temperature", [this] { child<QLineEdit>("txtGroundTemp")->setText(QStringLiteral("0")); },
          QStringLiteral("Please set an undisturbed ground temperature")},
         {"a test whose temperature does not rise",
          [this] {
-             setFileDialogAnswerer(
-                 [this](const FileDialogCall&) { return QDir(dataFolder).filePath(QStringLiteral("flat.csv")); });
+             setFileDialogAnswerer([this](const FileDialogCall&) {
+                 return QDir(dataFolder).filePath(QStringLiteral("flat.csv"));
+             });
              window->TCImportCommand_Click();
          },
          QStringLiteral("The test cannot be evaluated")},
-        {"a bore diameter its rule refuses",
-         [this] { window->test().boreholeDiameter = 0; },
+        {"a bore diameter its rule refuses", [this] { window->test().boreholeDiameter = 0; },
          QStringLiteral("Borehole Diameter must be greater than 0 in.")},
     };
     for (const auto& c : cases) {
@@ -502,8 +502,8 @@ TEST_F(ConductivityWindow, RefusedRunsChangeNothing) {
         const ConductivityResults before = window->test().results.value();
         const QString shownBefore = child<QLabel>("lblResultValues_0")->text();
         child<QCheckBox>("TCSaveGraphDataCheck")->setChecked(true);
-        const QDir folder(
-            documentsFile(QStringLiteral("Thermal Conductivity/Thermal Conductivity Report Data Files"), true));
+        const QDir folder(documentsFile(
+            QStringLiteral("Thermal Conductivity/Thermal Conductivity Report Data Files"), true));
         const int filesBefore = static_cast<int>(folder.entryList(QDir::Files).size());
 
         c.change();
@@ -532,7 +532,8 @@ TEST_F(ConductivityWindow, ReopenedProjectShowsWhatItShowedInItsState) {
     const QString stale = documentsFile(QStringLiteral("Thermal Conductivity/stale.qtc"), true);
     QString target = current;
     setFileDialogAnswerer([&](const FileDialogCall& call) {
-        if (call.filter.contains(QStringLiteral("CSV"))) return QDir(dataFolder).filePath(QStringLiteral("line.csv"));
+        if (call.filter.contains(QStringLiteral("CSV")))
+            return QDir(dataFolder).filePath(QStringLiteral("line.csv"));
         return target;
     });
     window->TCImportCommand_Click();
@@ -568,8 +569,9 @@ TEST_F(ConductivityWindow, PrintNeedsCurrentResults) {
     window->TCPrintCommand_Click();
     EXPECT_EQ(reports, 0);
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.last(),
-              QStringLiteral("The design has not been calculated. Press Calculate before printing the report."));
+    EXPECT_EQ(
+        messages.last(),
+        QStringLiteral("The design has not been calculated. Press Calculate before printing the report."));
 }
 
 // The boxes go by the same rules as the project file reader: a refused entry
@@ -642,7 +644,8 @@ TEST_F(ConductivityWindow, ReopenedProjectWhoseDataFileChangedOpensStale) {
     writeData(QStringLiteral("line.csv"), lineTestFile(48.0));
     messages.clear();
     window->TCOpenCommand_Click();
-    EXPECT_TRUE((window->resultsState() == ResultsState::Current)) << messages.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE((window->resultsState() == ResultsState::Current))
+        << messages.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(window->test().results.value(), saved);
 
     // Other rows in the file: stale, the stored numbers kept, and a message
@@ -920,8 +923,7 @@ TEST_F(ConductivityWindow, RandomTestsTypedCalculatedSavedAndReopenedAreSoundAnd
         open();
         window->TCOpenCommand_Click();
         if (!messages.isEmpty()) fault(QStringLiteral("reopening said: ") + messages.join(u'|'));
-        if (window->resultsState() != state)
-            fault(QStringLiteral("reopened in another results state"));
+        if (window->resultsState() != state) fault(QStringLiteral("reopened in another results state"));
         if (window->calculateStale() != staleShown) fault(QStringLiteral("reopened with another stale mark"));
         const std::map<QString, QString> after = shownValues(window);
         for (const auto& [name, text] : saved)

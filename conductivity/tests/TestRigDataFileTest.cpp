@@ -45,9 +45,13 @@ TEST(TestRigHeader, EveryNameOfTheHeaderIsAColumn) {
         const char* header;
         QStringList fields;
     } cases[] = {
-        {"quoted last name holding a comma", "\"#\",\"Time, GMT\",\"Batt, V\"", {"#", "Time, GMT", "Batt, V"}},
+        {"quoted last name holding a comma",
+         "\"#\",\"Time, GMT\",\"Batt, V\"",
+         {"#", "Time, GMT", "Batt, V"}},
         {"quoted last name without a comma", "\"#\",\"Time, GMT\",\"Batt\"", {"#", "Time, GMT", "Batt"}},
-        {"plain header", "#,Time,Current,Voltage,Temp,Temp", {"#", "Time", "Current", "Voltage", "Temp", "Temp"}},
+        {"plain header",
+         "#,Time,Current,Voltage,Temp,Temp",
+         {"#", "Time", "Current", "Voltage", "Temp", "Temp"}},
         {"plain header with a battery column",
          "#,Time,Current,Voltage,Temp,Temp,Batt",
          {"#", "Time", "Current", "Voltage", "Temp", "Temp", "Batt"}},
@@ -113,45 +117,51 @@ TEST(TestRigData, RefusalsNameTheFileTheLineAndTheColumn) {
     const QDateTime t0(QDate(2024, 3, 15), QTime(8, 0), Qt::UTC);
     auto at = [&](int secs) { return t0.addSecs(secs).toString(QStringLiteral("M/d/yyyy H:mm:ss")); };
     const QString file = QStringLiteral("The file \"rig.csv\" was not opened: ");
-    const QString formatting = QStringLiteral(
-        "The CSV file has a formatting error.\r\nPlease open the CSV file in MS Excel,\r\nAfter making the changes, "
-        "re-save it in MS Excel as a CSV file,\r\nand re-import it into the TC module.");
-    const QString invalidStep =
-        QStringLiteral("Step  : is an invalid column name.\r\nPlease open the CSV file in MS Excel and change the "
-                       "invalid column name(s) so that\r\nthey exactly match the valid column names listed below in "
-                       "' ': \r\n'#'\r\n'Time, GMT'\r\n'Current, A'\r\n'Voltage, VAC'\r\n'Temp, F'\r\n'Pressure, "
-                       "PSIG'\r\n'Counts, #'\r\n'Batt, V'\r\nAfter making the changes, re-save it in MS Excel as a "
-                       "CSV file,\r\nand re-import it into the TC module.");
-    const QString badTime = QStringLiteral(
-        "Invalid time data in CSV file.  Please check that TIME column has the correct format: m/d/yyyy h:mm:s");
+    const QString formatting =
+        QStringLiteral("The CSV file has a formatting error.\r\nPlease open the CSV file in MS "
+                       "Excel,\r\nAfter making the changes, "
+                       "re-save it in MS Excel as a CSV file,\r\nand re-import it into the TC module.");
+    const QString invalidStep = QStringLiteral(
+        "Step  : is an invalid column name.\r\nPlease open the CSV file in MS Excel and change the "
+        "invalid column name(s) so that\r\nthey exactly match the valid column names listed below in "
+        "' ': \r\n'#'\r\n'Time, GMT'\r\n'Current, A'\r\n'Voltage, VAC'\r\n'Temp, F'\r\n'Pressure, "
+        "PSIG'\r\n'Counts, #'\r\n'Batt, V'\r\nAfter making the changes, re-save it in MS Excel as a "
+        "CSV file,\r\nand re-import it into the TC module.");
+    const QString badTime = QStringLiteral("Invalid time data in CSV file.  Please check that TIME column "
+                                           "has the correct format: m/d/yyyy h:mm:s");
     const struct {
         const char* regime;
         QStringList lines;
         QString message;
     } cases[] = {
         {"rows 30 s apart", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(30), 1, 1, 1, 1)}),
-         file + QStringLiteral("line 4: Time, GMT: Invalid time data in CSV file.  Please check that TIME column has "
-                               "time steps greater than 1 min, a 2 minute interval is recommended.")},
+         file + QStringLiteral(
+                    "line 4: Time, GMT: Invalid time data in CSV file.  Please check that TIME column has "
+                    "time steps greater than 1 min, a 2 minute interval is recommended.")},
         {"gap over two hours", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(3 * 3600), 1, 1, 1, 1)}),
          file + QStringLiteral("line 4: Time, GMT: ") + badTime},
         {"same time as row 0", rigFile({row(1, at(0), 1, 1, 1, 1), row(2, at(0), 1, 1, 1, 1)}),
          file + QStringLiteral("line 4: Time, GMT: ") + badTime},
         {"a row earlier than row 0",
-         rigFile({row(1, at(3600), 1, 1, 1, 1), row(2, at(3660), 1, 1, 1, 1), row(3, at(3600 - 120), 1, 1, 1, 1)}),
+         rigFile({row(1, at(3600), 1, 1, 1, 1), row(2, at(3660), 1, 1, 1, 1),
+                  row(3, at(3600 - 120), 1, 1, 1, 1)}),
          file + QStringLiteral("line 5: Time, GMT: ") + formatting},
         {"three temperature columns",
          rigFile(
              {QStringLiteral("1,%1,1,1,1,1,1").arg(at(0))},
              QStringLiteral(
                  "\"#\",\"Time, GMT\",\"Current, A\",\"Voltage, VAC\",\"Temp, F\",\"Temp, F\",\"Temp, F\"")),
-         file + QStringLiteral("line 2: Incorrect number of TC temperature data sets, should have 2 or 4.  Please "
-                               "check CSV file.")},
+         file + QStringLiteral(
+                    "line 2: Incorrect number of TC temperature data sets, should have 2 or 4.  Please "
+                    "check CSV file.")},
         {"field without a role", rigFile({}, QStringLiteral("\"#\",\"Step\",\"Time, GMT\"")),
          file + QStringLiteral("line 2: column 2: ") + invalidStep},
         {"header of more than 13 columns",
-         rigFile({}, QStringLiteral("#,Time,Current,Voltage,Temp,Temp,Batt,Batt,Batt,Batt,Batt,Batt,Batt,Batt,Batt")),
-         file + QStringLiteral("line 2: column 14: the header holds 15 columns, more than the 13 a test rig data "
-                               "file can hold.")},
+         rigFile({}, QStringLiteral(
+                         "#,Time,Current,Voltage,Temp,Temp,Batt,Batt,Batt,Batt,Batt,Batt,Batt,Batt,Batt")),
+         file + QStringLiteral(
+                    "line 2: column 14: the header holds 15 columns, more than the 13 a test rig data "
+                    "file can hold.")},
         {"header only", QStringList{QStringLiteral("t"), QStringLiteral("\"#\",\"Time, GMT\"")},
          file + QStringLiteral("line 3: ") + formatting},
         {"empty header", QStringList{QStringLiteral("t"), QString(), QStringLiteral("1,2")},
@@ -195,8 +205,9 @@ TEST(TestRigData, ATestOfAnyLengthUpToTheBoundReadsAndOneRowMoreIsRefusedThere) 
     QStringList r;
     r.reserve(MaxRigDataRows + 1);
     for (int i = 0; i <= MaxRigDataRows; ++i)
-        r << QStringLiteral("%1,%2,12.5,240,60,62").arg(i + 1).arg(
-                 t0.addSecs(60LL * i).toString(QStringLiteral("M/d/yyyy H:mm:ss")));
+        r << QStringLiteral("%1,%2,12.5,240,60,62")
+                 .arg(i + 1)
+                 .arg(t0.addSecs(60LL * i).toString(QStringLiteral("M/d/yyyy H:mm:ss")));
     for (const int rows : {5502, 20000, MaxRigDataRows}) {
         const TestRigData d = readTestRigData(rigFile(r.mid(0, rows)), QStringLiteral("rig.csv"));
         ASSERT_EQ(d.status, TestRigData::Read) << rows << ": " << d.message.toStdString();
@@ -207,8 +218,9 @@ TEST(TestRigData, ATestOfAnyLengthUpToTheBoundReadsAndOneRowMoreIsRefusedThere) 
     const TestRigData over = readTestRigData(rigFile(r), QStringLiteral("rig.csv"));
     ASSERT_EQ(over.status, TestRigData::Refused);
     // The row past the bound is file line 100 003 (a title, the header, then the rows).
-    EXPECT_EQ(over.message, QStringLiteral("The file \"rig.csv\" was not opened: line 100003: row 100001 of the test, "
-                                           "past the 100000 rows a test can hold (69 days at one-minute steps)."));
+    EXPECT_EQ(over.message,
+              QStringLiteral("The file \"rig.csv\" was not opened: line 100003: row 100001 of the test, "
+                             "past the 100000 rows a test can hold (69 days at one-minute steps)."));
     EXPECT_EQ(over.rows.size(), size_t(MaxRigDataRows));
 }
 
@@ -251,7 +263,8 @@ TEST(TestRigData, EveryOneEditRefusalNamesTheFileAndTheEditedLine) {
                 changed[f] = QLatin1String(v);
                 QStringList l = sound;
                 l[line - 1] = changed.join(u',');
-                edits.push_back({QStringLiteral("line %1 field %2 \"%3\"").arg(line).arg(f + 1).arg(v), l, line});
+                edits.push_back(
+                    {QStringLiteral("line %1 field %2 \"%3\"").arg(line).arg(f + 1).arg(v), l, line});
             }
         QStringList l = sound;
         l[line - 1] = l[line - 1].left(l[line - 1].size() / 2);
@@ -272,8 +285,10 @@ TEST(TestRigData, EveryOneEditRefusalNamesTheFileAndTheEditedLine) {
         ++refused;
         // A header edited so that its columns no longer fit the rows is refused at the first row.
         const bool named =
-            d.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line %1: ").arg(e.line)) ||
-            (e.line == 2 && d.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line 3: ")));
+            d.message.startsWith(
+                QStringLiteral("The file \"rig.csv\" was not opened: line %1: ").arg(e.line)) ||
+            (e.line == 2 &&
+             d.message.startsWith(QStringLiteral("The file \"rig.csv\" was not opened: line 3: ")));
         EXPECT_TRUE(named) << e.what.toStdString() << ": " << d.message.toStdString();
     }
     EXPECT_GT(refused, 50) << refused << " of " << edits.size();
@@ -328,7 +343,8 @@ TEST(TestRigData, FourTemperaturesAndPressuresAndCounts) {
 }
 
 TEST(TestRigData, QuotedNumbersReadAsTheirValue) {
-    const TestRigData d = readTestRigData(rigFile({QStringLiteral("1,3/15/2024 8:00:00,\"10\", 230 ,\"60.5\",61")}));
+    const TestRigData d =
+        readTestRigData(rigFile({QStringLiteral("1,3/15/2024 8:00:00,\"10\", 230 ,\"60.5\",61")}));
     ASSERT_EQ(d.status, TestRigData::Read) << d.message.toStdString();
     ASSERT_EQ(d.rows.size(), 1u);
     EXPECT_EQ(d.rows[0].heaterCurrent, 10);
@@ -358,7 +374,8 @@ TEST(TestRigData, AnUnreadableRowRefusesTheFileNamingItsLineAndColumn) {
          QStringLiteral("Current, A: \"nan\" is not a number.")},
         {"number with text behind", QStringLiteral("4,3/15/2024 8:06:00,12.5V,240,60.03,62.03"),
          QStringLiteral("Current, A: \"12.5V\" is not a number.")},
-        {"cut short", QStringLiteral("4,3/15/2024 8:06:00,12.5,24"), QStringLiteral("Temp, F: \"\" is not a number.")},
+        {"cut short", QStringLiteral("4,3/15/2024 8:06:00,12.5,24"),
+         QStringLiteral("Temp, F: \"\" is not a number.")},
     };
     for (const auto& c : cases) {
         QStringList r = rows(6);
@@ -381,7 +398,8 @@ TEST(TestRigData, AnUnreadableRowRefusesTheFileNamingItsLineAndColumn) {
 TEST(TestRigData, CelsiusLimitsApplyInCelsius) {
     ASSERT_TRUE(englishTexts());
     const QString header = QStringLiteral("#,Time,Current,Voltage,Temp (°C),Temp (°C)");
-    QStringList r{QStringLiteral("1,3/15/2024 8:00:00,10,230,150,21"), QStringLiteral("2,3/15/2024 8:02:00,10,230,150.5,21"),
+    QStringList r{QStringLiteral("1,3/15/2024 8:00:00,10,230,150,21"),
+                  QStringLiteral("2,3/15/2024 8:02:00,10,230,150.5,21"),
                   QStringLiteral("3,3/15/2024 8:04:00,10,230,-50,21")};
     const TestRigData d = readTestRigData(rigFile(r, header), QStringLiteral("rig.csv"));
     ASSERT_EQ(d.status, TestRigData::Refused);

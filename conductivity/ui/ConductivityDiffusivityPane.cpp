@@ -16,10 +16,11 @@ namespace cvn {
 using namespace conductivity;
 using namespace conductivity_ui;
 
-ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, ConductivityTest& test, BoxContext boxContext,
+ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, ConductivityTest& test,
+                                                         BoxContext boxContext,
                                                          std::function<void()> showSoilTables, QWidget* owner)
-    : QObject(owner), m_test(test), m_context(std::move(boxContext)), m_showSoilTables(std::move(showSoilTables)),
-      m_owner(owner), m_page(page) {
+    : QObject(owner), m_test(test), m_context(std::move(boxContext)),
+      m_showSoilTables(std::move(showSoilTables)), m_owner(owner), m_page(page) {
     auto* v = new QVBoxLayout(page);
     v->addWidget(label(page, QStringLiteral("TCTitleLabel_3")));
     m_flAuto = new QCheckBox(page);
@@ -80,7 +81,8 @@ ConductivityDiffusivityPane::ConductivityDiffusivityPane(QWidget* page, Conducti
                 // A property that takes the estimated diffusivity past what the
                 // project file holds is refused, naming it, and put back.
                 const std::optional<double> was = m_diffBox[i]->leftEntryStart();
-                if (const auto why = estimatedDiffusivityRefusal(m_test, typed, m_test.*member, m_context.metric());
+                if (const auto why =
+                        estimatedDiffusivityRefusal(m_test, typed, m_test.*member, m_context.metric());
                     why && was && m_test.diffusivityEstimator) {
                     m_test.*member = *was;
                     m_diffBox[i]->show();

@@ -52,8 +52,7 @@ ConductivityInfoPane::ConductivityInfoPane(QWidget* page, ProjectInfo& info, QOb
         e->setObjectName(QString::fromLatin1(f.box));
         g->addWidget(e, r, 1, 1, 3);
         QString P::*member = f.member;
-        connect(e, &QLineEdit::textChanged, this,
-                [this, member](const QString& t) { m_info.*member = t; });
+        connect(e, &QLineEdit::textChanged, this, [this, member](const QString& t) { m_info.*member = t; });
         m_infoBoxes.emplace_back(e, member);
         ++r;
         if (QByteArray(f.box) == "INDesignerPhoneText") {

@@ -136,9 +136,9 @@ frmConductivity::frmConductivity(QWidget* parent) : QWidget(parent) {
     m_metricCheck->blockSignals(false);
 
     const BoxContext context{[this] { return metric(); }, [this] { return m_updatingControls; }, {}};
-    m_results = new ConductivityResultsPane(pages[0], m_test, context,
-                                            {[this] { cmdCalculate_Click(); }, [this] { cmdGrphButton_Click(); }},
-                                            this);
+    m_results = new ConductivityResultsPane(
+        pages[0], m_test, context, {[this] { cmdCalculate_Click(); }, [this] { cmdGrphButton_Click(); }},
+        this);
     buildBorePage(pages[1]);
     buildFlowPage(pages[2]);
     m_diffusivity = new ConductivityDiffusivityPane(
@@ -394,8 +394,8 @@ void frmConductivity::InitializeConductivityDefaults() {
     if (!fileExists(QDir(docs).filePath(QStringLiteral("cvntc.ini"))) && include &&
         fileExists(QDir(docs).filePath(QStringLiteral("cvndes.ini")))) {
         try {
-            if (const auto d =
-                    readDesignerDetails(TextLines::fromFile(QDir(docs).filePath(QStringLiteral("cvndes.ini"))))) {
+            if (const auto d = readDesignerDetails(
+                    TextLines::fromFile(QDir(docs).filePath(QStringLiteral("cvndes.ini"))))) {
                 m_test.info.designerName = d->name;
                 m_test.info.designerPhone = d->phone;
                 m_test.info.designerEmail = d->email;
@@ -853,7 +853,8 @@ bool frmConductivity::PromptSaveConductivityProject() {
     // A project that has a file is saved to it, a new one through the save
     // dialog; a save that was cancelled or failed keeps the window open with
     // its work.
-    if (answer == vbYes) return !(QFileInfo(m_filePath).isFile() ? saveProjectTo(m_filePath) : TCSaveCommand_Click());
+    if (answer == vbYes)
+        return !(QFileInfo(m_filePath).isFile() ? saveProjectTo(m_filePath) : TCSaveCommand_Click());
     return false;
 }
 

@@ -44,6 +44,7 @@ public:
     const conductivity::ConductivityTest& test() const { return m_test; }
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const { return m_metricCheck->isChecked(); }
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
@@ -120,7 +121,7 @@ private:
     conductivity::ConductivityTest m_test;
     bool m_updatingControls = false;
     bool m_unloaded = false;
-    QString m_filePath; // the project file saved or opened, whole; empty for none
+    QString m_filePath;    // the project file saved or opened, whole; empty for none
     FileClaim m_fileClaim; // that file, while this window holds it
     SavedContent m_saved;  // what the window last wrote or read, or held when made
     std::pair<std::array<double, 3>, std::array<double, 3>> m_fittedPoints{};

@@ -384,7 +384,8 @@ bool frmEcGraph2DTC::TCSaveCommand_Click() {
     }
     if (!written)
         MsgBox(this,
-               failure.isEmpty() ? text(6512) + QStringLiteral(": ") + QDir::toNativeSeparators(chosen) : failure,
+               failure.isEmpty() ? text(6512) + QStringLiteral(": ") + QDir::toNativeSeparators(chosen)
+                                 : failure,
                vbExclamation);
     return written;
 }

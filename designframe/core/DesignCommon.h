@@ -66,8 +66,8 @@ struct DesignCommon {
     // The hourly data file of the design's own hourly loads: the design keeps
     // it with its loads, whatever the loads windows read later.
     QString hourlyDataFileName;
-    QString activeSeries;          // heat pump series: manufacturer name joined to series name
-    int selectedZoneIndex = 0;     // the loads window's selected zone at the last pull
+    QString activeSeries;      // heat pump series: manufacturer name joined to series name
+    int selectedZoneIndex = 0; // the loads window's selected zone at the last pull
     // Set while a pull shows the design conditions it took: the inlet boxes
     // then hand nothing back to the loads window.
     bool transferringLoads = false;

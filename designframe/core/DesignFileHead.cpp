@@ -97,11 +97,10 @@ double readDesignFileHeader(LineReader& in, ProjectInfo& p, VersionedFile kind, 
     p.currentDate = readDateLine(text(2904));
     p.projectStartDate = readDateLine(text(2905));
     // Client, address lines, city, state, zip, country, phone, fax, e-mail.
-    const std::pair<QString*, int> fields[] = {{&p.clientName, 2906}, {&p.addressLine1, 2907},
-                                               {&p.addressLine2, 2908}, {&p.city, 2909},
-                                               {&p.State, 2910},        {&p.zip, 2911},
-                                               {&p.country, 4113},     {&p.phone, 2912},
-                                               {&p.fax, 2913},          {&p.email, 2914}};
+    const std::pair<QString*, int> fields[] = {
+        {&p.clientName, 2906}, {&p.addressLine1, 2907}, {&p.addressLine2, 2908}, {&p.city, 2909},
+        {&p.State, 2910},      {&p.zip, 2911},          {&p.country, 4113},      {&p.phone, 2912},
+        {&p.fax, 2913},        {&p.email, 2914}};
     for (const auto& [t, nameId] : fields)
         *t = text(nameId);
     // The number of comment lines that follow: a refusal names it.
@@ -235,8 +234,8 @@ QString findWorkingZoneFile(const QString& workingZoneFile, QString& workingZone
         // file there whose link (or whose folder's) leads out is refused.
         if (!liesInside(found, documentsFolder) && !liesInside(found, directoryName)) {
             if (why.isEmpty() && QFileInfo(found).exists())
-                why = nameRefusalText(NameRefusal::Outside, GetResourceText(NameText::ZoneFile), workingZoneFile,
-                                      QDir::cleanPath(folder));
+                why = nameRefusalText(NameRefusal::Outside, GetResourceText(NameText::ZoneFile),
+                                      workingZoneFile, QDir::cleanPath(folder));
             continue;
         }
         if (QFileInfo(found).isFile()) {

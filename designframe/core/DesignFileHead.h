@@ -169,8 +169,8 @@ Result refusedWith(const InputRefused& e, int firstLineError = ErrInvalidPropert
     Result r;
     r.ok = false;
     r.errorNumber = e.refusal().errorNumber != 0 ? e.refusal().errorNumber
-                    : e.refusal().line == 1     ? firstLineError
-                                                : ErrInvalidPropertyValue;
+                    : e.refusal().line == 1      ? firstLineError
+                                                 : ErrInvalidPropertyValue;
     r.message = e.refusal().message();
     return r;
 }

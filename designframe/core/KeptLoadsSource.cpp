@@ -81,8 +81,9 @@ void restoreKeptLoadsBeforeSplit(DesignCommon& d, bool designDaySplit) {
 LoadsSplitRecord keptLoadsSplit(const LoadsSource& loads, LoadsSplitBy lastSplitBy, bool designDay,
                                 const double totalFraction[2], const double peakFraction[2]) {
     LoadsSplitRecord split;
-    split.by = !loads.carriesBlockLoads() || lastSplitBy == LoadsSplitBy::ZoneManager ? LoadsSplitBy::ZoneManager
-                                                                                      : LoadsSplitBy::AverageBlock;
+    split.by = !loads.carriesBlockLoads() || lastSplitBy == LoadsSplitBy::ZoneManager
+                   ? LoadsSplitBy::ZoneManager
+                   : LoadsSplitBy::AverageBlock;
     split.designDay = designDay;
     for (int m = 0; m < 2; ++m) {
         split.totalFraction[m] = totalFraction[m];

@@ -8,8 +8,8 @@
 #include "loads/core/LoadsModel.h"
 #include "loads/core/Zone.h"
 
-#include <algorithm>
 #include <QCryptographicHash>
+#include <algorithm>
 
 namespace cvn {
 

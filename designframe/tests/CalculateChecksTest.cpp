@@ -89,14 +89,15 @@ TEST(CalculateChecks, ASideWithItsInletOnTheWrongSideOfWhatItsLoopMeetsIsRefused
             << c.what << ": " << why->toStdString();
         for (size_t m = 0; m < 2; ++m) {
             const bool said = c.refusedSide == 2 || size_t(c.refusedSide) == m;
-            EXPECT_EQ(why->contains(m == 0 ? QStringLiteral("The cooling side") : QStringLiteral("The heating side")),
+            EXPECT_EQ(why->contains(m == 0 ? QStringLiteral("The cooling side")
+                                           : QStringLiteral("The heating side")),
                       said)
                 << c.what << ": " << why->toStdString();
             if (!said) continue;
-            for (const QString& part :
-                 {s.inletName[m] + QStringLiteral(": ") + s.inletShown[m],
-                  s.sourceName[m] + QStringLiteral(": ") + s.sourceShown[m], QStringLiteral("on the Fluid page"),
-                  s.sourceName[m].toLower() + QStringLiteral(" on the Water page")})
+            for (const QString& part : {s.inletName[m] + QStringLiteral(": ") + s.inletShown[m],
+                                        s.sourceName[m] + QStringLiteral(": ") + s.sourceShown[m],
+                                        QStringLiteral("on the Fluid page"),
+                                        s.sourceName[m].toLower() + QStringLiteral(" on the Water page")})
                 EXPECT_TRUE(why->contains(part)) << c.what << ": " << why->toStdString();
         }
         EXPECT_EQ(why->endsWith(QStringLiteral(" a note")), !s.note.isEmpty()) << c.what;

@@ -4,9 +4,9 @@
 
 #include "designframe/core/CloseFlow.h"
 
-#include "designframe/tests/FakeLoadsModule.h"
 #include "contracts/core/DesignModule.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/tests/FakeLoadsModule.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -107,7 +107,7 @@ public:
     bool loadsOpen = true;
     bool writeFails = false;
     bool* designUnsaved = nullptr; // what the design holds against its file: a completed save clears it
-    int saves = 0; // designs written
+    int saves = 0;                 // designs written
     int others = 0;
     int counter = 1;
     int slotCleared = 0;
@@ -284,9 +284,9 @@ TEST(CloseFlow, EachAnswerAtEachQuestion) {
         // Save, Save As and Print are the main window's to derive from the
         // window in front: the close sets none of them.
         const FakeHost untouched{t.q, t.loads};
-        for (CloseCommand cmd : {CloseCommand::FileSave, CloseCommand::FileSaveAs, CloseCommand::FilePrint,
-                                 CloseCommand::FilePrintSetup, CloseCommand::ToolbarSave,
-                                 CloseCommand::ToolbarPrint})
+        for (CloseCommand cmd :
+             {CloseCommand::FileSave, CloseCommand::FileSaveAs, CloseCommand::FilePrint,
+              CloseCommand::FilePrintSetup, CloseCommand::ToolbarSave, CloseCommand::ToolbarPrint})
             EXPECT_EQ(t.host.commands[int(cmd)], untouched.commands[int(cmd)]) << int(cmd);
         EXPECT_EQ(t.host.commands[int(CloseCommand::FileExportIDF)], !c.closed);
         if (!c.closed) EXPECT_TRUE(t.loads.calls.isEmpty()) << t.loads.calls.join(' ').toStdString();

@@ -128,8 +128,8 @@ TEST(InputsDigest, EveryLineReadByARuleIsAnInputOfTheResults) {
             if (*digest == *held) outside << QStringLiteral("line %1 (%2)").arg(f.line).arg(f.rule.name);
         }
         EXPECT_GT(tried, 20) << "lines edited";
-        EXPECT_TRUE(outside.isEmpty()) << "lines the results do not follow: "
-                                       << outside.join(QStringLiteral(", ")).toStdString();
+        EXPECT_TRUE(outside.isEmpty())
+            << "lines the results do not follow: " << outside.join(QStringLiteral(", ")).toStdString();
     }
 }
 

@@ -601,9 +601,9 @@ TEST(LinkedLoads, TakingTheLoadsWindowBackAsksAboutItsUnsavedZones) {
         const char* what;
         int answer;
         bool saveCompletes;
-        bool taken;        // the design takes the loads window back
-        bool handedBack;   // TransferCall: the zones went to their design
-        bool saved;        // LOSaveCommand_Click
+        bool taken;      // the design takes the loads window back
+        bool handedBack; // TransferCall: the zones went to their design
+        bool saved;      // LOSaveCommand_Click
     };
     const Case cases[] = {
         {"Cancel", 2, true, false, false, false},

@@ -3,11 +3,11 @@
 #include "designframe/core/LinkedPumps.h"
 
 #include "common/core/FileClaim.h"
-#include "common/ui/ClaimedFile.h"
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/SavedFile.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
 #include "contracts/core/LoadsModule.h"
@@ -71,7 +71,8 @@ const QStringList& DesignFrame::hookNames() {
 }
 
 void DesignFrame::ownedByFrame(const char* what) {
-    if (m_hook) m_hookTrespasses << QStringLiteral("%1 called %2").arg(QLatin1String(m_hook), QLatin1String(what));
+    if (m_hook)
+        m_hookTrespasses << QStringLiteral("%1 called %2").arg(QLatin1String(m_hook), QLatin1String(what));
 }
 
 // ---- Load ----------------------------------------------------------------------------
@@ -457,13 +458,14 @@ int DesignFrame::checkZoneFile() {
     if (const auto [changed, state] = lw->zoneFileChangedOutside(); !changed.isEmpty()) {
         const QString told = changed + u'\n' + state;
         if (m_zoneChangeTold == told) return vbNo; // told, and left as it is
-        const int answer = MsgBox(
-            this,
-            ProgramText(19945, QStringLiteral("The zone file \"%1\" was changed outside the program since its "
-                                              "loads were read or saved here. Save the loads the program holds "
-                                              "into it? (No leaves the file as it is now.)"))
-                .arg(QDir::toNativeSeparators(changed)),
-            vbYesNoCancel | vbExclamation);
+        const int answer =
+            MsgBox(this,
+                   ProgramText(19945, QStringLiteral(
+                                          "The zone file \"%1\" was changed outside the program since its "
+                                          "loads were read or saved here. Save the loads the program holds "
+                                          "into it? (No leaves the file as it is now.)"))
+                       .arg(QDir::toNativeSeparators(changed)),
+                   vbYesNoCancel | vbExclamation);
         if (answer == vbCancel) {
             MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
             return vbCancel;
@@ -575,7 +577,8 @@ void DesignFrame::takeKeptZones(const QString& zonePath) {
     d.hourlyDataFileName = r.hourlyDataFileName;
     // The file keeps the loads as entered; split loads are split again as
     // they were when saved.
-    if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit)) inHook("showLoadsSplit", [&] { showLoadsSplit(); });
+    if (loadsRules().hybridOn && splitKeptLoads(d.loadsSplit))
+        inHook("showLoadsSplit", [&] { showLoadsSplit(); });
     // Hourly loads its zone file names but that could not be read: that is
     // the one cause to tell, not a change of the zone file.
     if (!r.hourlyMessage.isEmpty())
@@ -692,8 +695,8 @@ QColor DesignFrame::staleColour(WindowKind kind) {
 
 void DesignFrame::showResultsState() {
     const ResultsState state = resultsState();
-    const QColor face =
-        state == ResultsState::Current ? QApplication::palette().color(QPalette::Button) : staleColour(kind());
+    const QColor face = state == ResultsState::Current ? QApplication::palette().color(QPalette::Button)
+                                                       : staleColour(kind());
     for (QWidget* b : calculateButtons()) {
         if (!b) continue;
         if (b->palette().color(QPalette::Button) == face) continue;

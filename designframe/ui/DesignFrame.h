@@ -15,10 +15,10 @@
 #include "common/ui/ControlLookup.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/DesignModule.h"
-#include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/CloseFlow.h"
 #include "designframe/core/DesignCommon.h"
 #include "designframe/core/DesignFileHead.h"
+#include "designframe/core/KeptZoneConditions.h"
 #include "designframe/core/LoadsRules.h"
 #include "designframe/ui/DesignWindowHost.h"
 
@@ -40,7 +40,6 @@ namespace cvn {
 class LinkedLoadsHost;
 struct LoadsSplitRecord;
 struct ZoneFileConditions;
-
 
 // What the piping system builder takes of a design's fluid, from a design of
 // any kind (the kind adds its automatic fluid entry and its pipes).

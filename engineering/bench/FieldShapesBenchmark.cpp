@@ -161,9 +161,9 @@ int main(int argc, char** argv) {
     double checksum = 0.0;
     for (int k = 0; k < depths; ++k) {
         int count = 0;
-        const cvn::CalcStatus status = cvn::modGFunction::CalculateGFunction(
-            nullptr, table, 300.0 * std::pow(1.011, k), 1.0, 0.5, 0, 0, 20.0, true, QStringLiteral("field.grd"),
-            count);
+        const cvn::CalcStatus status =
+            cvn::modGFunction::CalculateGFunction(nullptr, table, 300.0 * std::pow(1.011, k), 1.0, 0.5, 0, 0,
+                                                  20.0, true, QStringLiteral("field.grd"), count);
         if (!status || count != bores) {
             std::fprintf(stderr, "no table: %s\n", qPrintable(status.message()));
             return 1;
@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
     const double cpu = seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0, wall = seconds(CLOCK_MONOTONIC) - wall0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%s %d bores x%d: checksum %.15e g(5) %.15e cpu %.3f s clock %.3f s peak %.1f MB\n", name.c_str(),
-                bores, depths, checksum, table.value(40, 1), cpu, wall, usage.ru_maxrss / 1024.0);
+    std::printf("%s %d bores x%d: checksum %.15e g(5) %.15e cpu %.3f s clock %.3f s peak %.1f MB\n",
+                name.c_str(), bores, depths, checksum, table.value(40, 1), cpu, wall,
+                usage.ru_maxrss / 1024.0);
     return 0;
 }

@@ -82,8 +82,12 @@ struct DistanceTable {
                 data[static_cast<size_t>(i) * static_cast<size_t>(side) + static_cast<size_t>(j)] =
                     field.distance(i, j);
     }
-    double at(int i, int j) const { return data[static_cast<size_t>(i) * static_cast<size_t>(side) + static_cast<size_t>(j)]; }
-    const double* row(int i) const { return data.data() + static_cast<size_t>(i) * static_cast<size_t>(side); }
+    double at(int i, int j) const {
+        return data[static_cast<size_t>(i) * static_cast<size_t>(side) + static_cast<size_t>(j)];
+    }
+    const double* row(int i) const {
+        return data.data() + static_cast<size_t>(i) * static_cast<size_t>(side);
+    }
 };
 
 void sum(cvn::GFunctionTable& table, const DistanceTable& boreDistances, double rb, double H, double alpha,
@@ -229,8 +233,8 @@ void squareFieldGFunction(benchmark::State& state) {
     cvn::GFunctionTable table;
     int count = 0;
     for (auto _ : state) {
-        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(nullptr, table, Depth, Diffusivity, Diameter,
-                                                                        a, b, Spacing, false, {}, count);
+        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
+            nullptr, table, Depth, Diffusivity, Diameter, a, b, Spacing, false, {}, count);
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(table);
     }
@@ -249,8 +253,8 @@ void irregularFieldGFunction(benchmark::State& state) {
     cvn::GFunctionTable table;
     int count = 0;
     for (auto _ : state) {
-        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(nullptr, table, Depth, Diffusivity, Diameter,
-                                                                        0, 0, Spacing, true, name, count);
+        const cvn::CalcStatus s = cvn::modGFunction::CalculateGFunction(
+            nullptr, table, Depth, Diffusivity, Diameter, 0, 0, Spacing, true, name, count);
         benchmark::DoNotOptimize(s);
         benchmark::DoNotOptimize(table);
     }
@@ -285,9 +289,9 @@ cvn::BoreField spreadField(int kind) {
     } else {
         const int bores = kind == 2 || kind == 6 ? 10000 : kind == 5 || kind == 7 ? 2000 : 32767;
         const double side = kind == 4 || kind == 6 ? 100000.0
-                            : kind == 5           ? 400000.0
-                            : kind == 7           ? 40000.0
-                                                  : 5000.0;
+                            : kind == 5            ? 400000.0
+                            : kind == 7            ? 40000.0
+                                                   : 5000.0;
         for (int k = 0; k < bores; ++k) {
             const double x = side * uniform();
             add(x, side * uniform());

@@ -78,8 +78,8 @@ QString fluidTemperatureText(double valueF, const InputRule& temperature, bool m
 }
 
 std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
-                                          const std::vector<FluidTemperature>& temperatures,
-                                          const QString& change, const InputRule& temperature, bool metric) {
+                                           const std::vector<FluidTemperature>& temperatures,
+                                           const QString& change, const InputRule& temperature, bool metric) {
     const std::optional<double> freezing = freezingPointF(f);
     if (!freezing) return std::nullopt;
     const FluidTemperature* lowest = nullptr;
@@ -90,9 +90,10 @@ std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
         if (!lowest || t.valueF < lowest->valueF) lowest = &t;
     }
     if (!lowest) return std::nullopt;
-    return ProgramText(TextFluidFreezes,
-                       QStringLiteral("%1 freezes at %2, and the %3 is %4: the fluid would freeze in "
-                                      "the loop. %5 Or give the fluid a lower freezing point on the %6 page."))
+    return ProgramText(
+               TextFluidFreezes,
+               QStringLiteral("%1 freezes at %2, and the %3 is %4: the fluid would freeze in "
+                              "the loop. %5 Or give the fluid a lower freezing point on the %6 page."))
         .arg(fluidWithConcentration(f), fluidTemperatureText(*freezing, temperature, metric), lowest->what,
              fluidTemperatureText(lowest->valueF, temperature, metric), change,
              ResourceTextOr(TextFluidPage, QStringLiteral("Fluid")));
@@ -122,7 +123,8 @@ QString raiseInputsText(const QString& input, const QString& orInput) {
 }
 
 QString lengthenFieldText(const QString& fieldLength, const QString& ground) {
-    return ProgramText(20143, QStringLiteral("Lengthen the field (the %1) or check the %2.")).arg(fieldLength, ground);
+    return ProgramText(20143, QStringLiteral("Lengthen the field (the %1) or check the %2."))
+        .arg(fieldLength, ground);
 }
 
 QString addBoresText(const QString& ground) {

@@ -18,9 +18,9 @@ struct InputRule;
 
 // A design's fluid as its fluid page holds it.
 struct FluidAtConcentration {
-    int fluidType = 0;   // 0 Water .. 6 Calcium Chloride, 7 a fluid named by the designer
-    QString name;        // as the fluid list shows it
-    double percent = 0;  // antifreeze concentration, percent
+    int fluidType = 0;    // 0 Water .. 6 Calcium Chloride, 7 a fluid named by the designer
+    QString name;         // as the fluid list shows it
+    double percent = 0;   // antifreeze concentration, percent
     bool byWeight = true; // else by volume
     // The antifreeze's specific gravity as the page last set it: the basis
     // of a brine's percent by volume (the glycols and alcohols have their own).
@@ -52,8 +52,8 @@ struct FluidTemperature {
 // temperature stays at or above the freezing point, or where the tables give
 // the fluid none.
 std::optional<QString> freezingFluidNotice(const FluidAtConcentration& f,
-                                          const std::vector<FluidTemperature>& temperatures,
-                                          const QString& change, const InputRule& temperature, bool metric);
+                                           const std::vector<FluidTemperature>& temperatures,
+                                           const QString& change, const InputRule& temperature, bool metric);
 
 // The fluid as the refusal names it: "Water", or "Propylene Glycol 20.0% by
 // Weight" (the fluid list's name of the type, or `name` for a fluid named by

@@ -292,8 +292,8 @@ public:
     Lookup lookup(std::vector<int64_t>& pairs) { return lookup(m_buckets.data(), pairs); }
     // The same over a copy of the buckets (partsWithoutCounts).
     Lookup lookup(Bucket* buckets, std::vector<int64_t>& pairs) const {
-        return {m_keys.data(), buckets, m_bounds.data(), m_groups.data(), pairs.data(),
-                static_cast<uint32_t>(m_keys.size() - 1)};
+        return {m_keys.data(),   buckets,      m_bounds.data(),
+                m_groups.data(), pairs.data(), static_cast<uint32_t>(m_keys.size() - 1)};
     }
     // The count of bucket numbers from 0 on that sit at their own entry
     // or are not held (their own entry empty); no more than the entries.
@@ -776,7 +776,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
     // of what the pairs left may put aside at the listing's recent rate.
     constexpr int Window = 16;
     constexpr int64_t RareListing = 4096, RareWhereWide = 128;
-    constexpr size_t WideTable = size_t(1) << 18; // entries (4 MB of buckets)
+    constexpr size_t WideTable = size_t(1) << 18;            // entries (4 MB of buckets)
     std::array<std::pair<size_t, int64_t>, Window> recent{}; // listed, pairs
     size_t listedRecently = 0;
     int64_t pairsRecently = 0;
@@ -1322,9 +1322,10 @@ std::vector<DistanceGroup> GroupBoreDistances(const BoreField& field, GFunctionP
                     const __m128d value = _mm_set1_pd(square);
                     __m128i minus = _mm_setzero_si128(), minusToo = _mm_setzero_si128(); // -count per lane
                     for (; k + 4 <= length; k += 4) {
-                        minus = _mm_add_epi64(minus, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k), value)));
-                        minusToo = _mm_add_epi64(minusToo,
-                                                 _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k + 2), value)));
+                        minus =
+                            _mm_add_epi64(minus, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k), value)));
+                        minusToo = _mm_add_epi64(
+                            minusToo, _mm_castpd_si128(_mm_cmpeq_pd(_mm_loadu_pd(sq + k + 2), value)));
                     }
                     alignas(16) int64_t lanes[2];
                     _mm_store_si128(reinterpret_cast<__m128i*>(lanes), _mm_add_epi64(minus, minusToo));

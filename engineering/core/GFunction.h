@@ -60,8 +60,8 @@ double BorePairGValue(double r, double H, double t, double alpha);
 // No pair adds to the table from about 63 depths apart: a field much wider
 // than that has only its nearer pairs grouped, and its table is the one
 // every pair gives. progress may be null.
-void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field, double rb,
-                         double H, double alpha);
+void SumFiniteLineSource(GFunctionProgress* progress, GFunctionTable& table, const BoreField& field,
+                         double rb, double H, double alpha);
 
 // A field's table summed row by row from the earliest time point on: a
 // reader of a few early rows (a trial depth's penalty) has those summed

@@ -28,10 +28,10 @@ constexpr int TextBuilderRow = 16722; // A borehole line must hold x,y,group,num
 constexpr int TextDuplicate = 16723;  // This borehole stands where the one on line %1 stands.
 constexpr int TextOnePlace = 19540;   // The borehole at %1 stands where the one on line %2 at %3 stands.
 constexpr int TextCloserThanBore = 19541; // The borehole at %1 stands closer than the bore diameter to ...
-constexpr int TextX = 16724;          // Borehole x
-constexpr int TextY = 16725;          // Borehole y
-constexpr int TextGroup = 16726;      // Group
-constexpr int TextNumber = 16727;     // Borehole number
+constexpr int TextX = 16724;              // Borehole x
+constexpr int TextY = 16725;              // Borehole y
+constexpr int TextGroup = 16726;          // Group
+constexpr int TextNumber = 16727;         // Borehole number
 
 [[noreturn]] void refuse(const QString& file, int line, const QString& what, bool unitLine = false) {
     throw GridFileRefused({file, line, what}, unitLine);

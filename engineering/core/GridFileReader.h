@@ -68,8 +68,7 @@ bool isGridUnitWord(const QString& line);
 // Reads the lines of a grid file; throws GridFileRefused naming the file and
 // the line of the first thing refused. With `fields`, each number of each
 // borehole line is listed there with the rule it is read by (FileFields.h).
-GridFileContents parseGridFile(const TextLines& lines, const QString& fileName,
-                               FileFields* fields = nullptr);
+GridFileContents parseGridFile(const TextLines& lines, const QString& fileName, FileFields* fields = nullptr);
 // The number fields of a grid file's borehole lines as the reader reads them,
 // up to the first line it refuses.
 FileFields gridFileFields(const TextLines& lines);

@@ -120,7 +120,8 @@ inline bool HeatPumpDataMissing(double heatPumpCOP) {
 // capacity ..." (19513) when the other mode's pumps are used (whether none
 // was chosen for the mode or the one chosen was refused, which the pump's
 // own notice names).
-template <class Loads, class COPs> int MissingHeatPumpMessage(const Loads& peakLoad, const COPs& heatPumpCOP) {
+template <class Loads, class COPs>
+int MissingHeatPumpMessage(const Loads& peakLoad, const COPs& heatPumpCOP) {
     bool missing[2], used[2];
     for (int m = 0; m < 2; ++m) {
         missing[m] = peakLoad[m] > 0 && HeatPumpDataMissing(heatPumpCOP[m]);

@@ -90,8 +90,8 @@ TEST(FluidFreezing, GlycolsNearThePublishedTable) {
         double percent;
         double publishedC;
     };
-    for (const Case& c : {Case{4, 10, -3.3}, Case{4, 20, -7.1}, Case{4, 30, -12.7}, Case{3, 10, -3.2},
-                          Case{3, 20, -7.9}}) {
+    for (const Case& c :
+         {Case{4, 10, -3.3}, Case{4, 20, -7.1}, Case{4, 30, -12.7}, Case{3, 10, -3.2}, Case{3, 20, -7.9}}) {
         const std::optional<double> t = freezingPointF(fluid(c.type, c.percent));
         ASSERT_TRUE(t) << c.type << " " << c.percent;
         EXPECT_NEAR(*t, celsiusToF(c.publishedC), 3.0) << c.type << " " << c.percent;
@@ -105,18 +105,22 @@ TEST(FluidFreezing, GlycolsNearThePublishedTable) {
 TEST(FluidFreezing, NoticeNamesTheFluidItsFreezingPointAndTheChange) {
     test::loadEngineeringTestTexts();
     const InputRule t = fahrenheit();
-    const std::vector<FluidTemperature> temps = {{QStringLiteral("heat pump inlet temperature in heating"), 1.2},
-                                                 {QStringLiteral("heat pump outlet temperature in heating"), -4.5},
-                                                 {QStringLiteral("heat pump inlet temperature in cooling"), 55}};
+    const std::vector<FluidTemperature> temps = {
+        {QStringLiteral("heat pump inlet temperature in heating"), 1.2},
+        {QStringLiteral("heat pump outlet temperature in heating"), -4.5},
+        {QStringLiteral("heat pump inlet temperature in cooling"), 55}};
     FluidAtConcentration water = fluid(0, 100);
     water.name = QStringLiteral("Water");
-    const std::optional<QString> why = freezingFluidNotice(water, temps, QStringLiteral("Raise it."), t, false);
+    const std::optional<QString> why =
+        freezingFluidNotice(water, temps, QStringLiteral("Raise it."), t, false);
     ASSERT_TRUE(why);
-    for (const char* part : {"Water", "32.0 °F", "heat pump outlet temperature in heating", "-4.5 °F", "Raise it."})
+    for (const char* part :
+         {"Water", "32.0 °F", "heat pump outlet temperature in heating", "-4.5 °F", "Raise it."})
         EXPECT_TRUE(why->contains(QString::fromUtf8(part))) << part << ": " << why->toStdString();
     EXPECT_FALSE(why->contains(QStringLiteral("inlet temperature in heating"))) << why->toStdString();
     // In metric: -4.5 F is -20.3 C, water freezes at 0.0 C.
-    const std::optional<QString> metric = freezingFluidNotice(water, temps, QStringLiteral("Raise it."), t, true);
+    const std::optional<QString> metric =
+        freezingFluidNotice(water, temps, QStringLiteral("Raise it."), t, true);
     ASSERT_TRUE(metric);
     EXPECT_TRUE(metric->contains(QStringLiteral("-20.3 °C")) && metric->contains(QStringLiteral("0.0 °C")))
         << metric->toStdString();
@@ -129,8 +133,8 @@ TEST(FluidFreezing, NoticeNamesTheFluidItsFreezingPointAndTheChange) {
     EXPECT_TRUE(g->contains(QStringLiteral("Propylene Glycol 32.0")) && g->contains(QStringLiteral("5.0 °F")))
         << g->toStdString();
     // Every temperature at or above the freezing point: nothing to say.
-    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 5.0}, {QStringLiteral("y"), 40}}, QString(), t,
-                                    false));
+    EXPECT_FALSE(freezingFluidNotice(glycol, {{QStringLiteral("x"), 5.0}, {QStringLiteral("y"), 40}},
+                                     QString(), t, false));
     // A fluid named by the designer, or stronger than the tables: not told.
     EXPECT_FALSE(freezingFluidNotice(fluid(kNamedFluid, 20), temps, QString(), t, false));
     EXPECT_FALSE(freezingFluidNotice(fluid(4, 40), temps, QString(), t, false));

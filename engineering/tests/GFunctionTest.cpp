@@ -12,8 +12,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <thread>
@@ -346,9 +346,11 @@ TEST(GFunction, CalculationsWithoutResult) {
     f.close();
     GFunctionTable t;
     int count = 9;
-    const CalcStatus refused = CalculateGFunction(nullptr, t, 300, 1, 0.5, 1, 1, 20, true, "empty.grd", count);
+    const CalcStatus refused =
+        CalculateGFunction(nullptr, t, 300, 1, 0.5, 1, 1, 20, true, "empty.grd", count);
     EXPECT_EQ(refused.failure, CalcFailure::GridFileError);
-    EXPECT_TRUE(refused.message().contains(QStringLiteral("line 1: The unit line must be English or Metric.")))
+    EXPECT_TRUE(
+        refused.message().contains(QStringLiteral("line 1: The unit line must be English or Metric.")))
         << refused.message().toStdString();
     EXPECT_FALSE(t.dimensioned());
     EXPECT_EQ(CalculateGFunction(nullptr, t, 300, 1, 0.5, 1, 1, 20, true, "absent.grd", count).failure,
@@ -463,7 +465,7 @@ TEST(GFunction, GroupsByOffsetAreThoseOfEveryPair) {
         int a, b;
         double spacing;
     };
-    const Case cases[] = {{1, 1, 6},   {2, 1, 6},    {1, 7, 6},    {3, 2, 6},     {5, 5, 6},   {12, 7, 4.5},
+    const Case cases[] = {{1, 1, 6},    {2, 1, 6},    {1, 7, 6},     {3, 2, 6},     {5, 5, 6},   {12, 7, 4.5},
                           {9, 9, 0.05}, {8, 3, 0.07}, {6, 6, 0.099}, {10, 4, 0.15}, {7, 11, 0.3}};
     for (const Case& c : cases) {
         BoreField grid;
@@ -515,8 +517,10 @@ TEST(GFunction, IrregularFieldsGroupAsEveryPairDoes) {
             double x = (k % columns) * c.spread + uniform() * c.jitter;
             double y = (k / columns) * c.spread + uniform() * c.jitter;
             if (c.lattice > 0.0) {
-                x = std::round((uniform() + 0.5) * c.spread * columns / c.lattice) * c.lattice + uniform() * c.jitter;
-                y = std::round((uniform() + 0.5) * c.spread * columns / c.lattice) * c.lattice + uniform() * c.jitter;
+                x = std::round((uniform() + 0.5) * c.spread * columns / c.lattice) * c.lattice +
+                    uniform() * c.jitter;
+                y = std::round((uniform() + 0.5) * c.spread * columns / c.lattice) * c.lattice +
+                    uniform() * c.jitter;
             }
             field.coordinates[static_cast<size_t>(k)] = {x, y, 0.0};
         }
@@ -603,12 +607,13 @@ TEST(GFunction, RingsCountedAsTheirPartsAreGivenGroupAsEveryPairDoes) {
     std::vector<std::array<double, 3>> rings(20, {0.0, 0.0, 0.0});
     for (const auto& [radius, bores] : {std::pair{500.0, 400}, std::pair{700.0, 580}, std::pair{900.0, 600}})
         for (int k = 0; k < bores; ++k)
-            rings.push_back({radius * std::cos(k * 6.283 / bores), radius * std::sin(k * 6.283 / bores), 0.0});
+            rings.push_back(
+                {radius * std::cos(k * 6.283 / bores), radius * std::sin(k * 6.283 / bores), 0.0});
     std::vector<std::array<double, 3>> wide = rings;
     wide.push_back({300000.0, 1.0, 0.0});
     wide.push_back({-10.0, 250000.0, 0.0});
-    const std::pair<const char*, std::vector<std::array<double, 3>>> cases[] = {{"rings", rings},
-                                                                                {"rings and two far bores", wide}};
+    const std::pair<const char*, std::vector<std::array<double, 3>>> cases[] = {
+        {"rings", rings}, {"rings and two far bores", wide}};
     for (const auto& [what, bores] : cases) {
         BoreField field;
         field.coordinates = bores;
@@ -854,7 +859,8 @@ TEST(GFunction, SlabsGroupAsEveryPairDoesHoweverTheyAreCut) {
         for (const SlabCut& cut : cuts) {
             const std::string how = what + ", slabs of " + std::to_string(cut.slabBuckets) + ", edges of " +
                                     std::to_string(cut.edgeBuckets) + ", chunks of " +
-                                    std::to_string(cut.chunkPairs) + ", passes of " + std::to_string(cut.passSlabs);
+                                    std::to_string(cut.chunkPairs) + ", passes of " +
+                                    std::to_string(cut.passSlabs);
             RecordingProgress progress;
             const SlabGrouping g = groupBySlabs(f, &progress, cut);
             ASSERT_NE(g.outcome, SlabGrouping::Outcome::NotApplicable) << how;
@@ -945,8 +951,10 @@ TEST(GFunction, WhatASumKeepsIsKeyedOnEveryInputItReads) {
         {"the last bore's x", scattered, [](Inputs& in) { in.field.coordinates[59][0] += 1.0; }},
         {"the last bore's y", scattered, [](Inputs& in) { in.field.coordinates[59][1] -= 1.0; }},
         {"one bore fewer, the rows kept", scattered, [](Inputs& in) { in.field.count = 59; }},
-        {"the grid's spacing", grid, [](Inputs& in) { ASSERT_TRUE(BuildBoreField(in.field, 4, 3, 7.0, false, {})); }},
-        {"the grid's shape", grid, [](Inputs& in) { ASSERT_TRUE(BuildBoreField(in.field, 3, 4, 6.0, false, {})); }},
+        {"the grid's spacing", grid,
+         [](Inputs& in) { ASSERT_TRUE(BuildBoreField(in.field, 4, 3, 7.0, false, {})); }},
+        {"the grid's shape", grid,
+         [](Inputs& in) { ASSERT_TRUE(BuildBoreField(in.field, 3, 4, 6.0, false, {})); }},
         {"the depth", scattered, [](Inputs& in) { in.H *= 1.011; }},
         {"the bore radius", scattered, [](Inputs& in) { in.rb *= 1.5; }},
     };

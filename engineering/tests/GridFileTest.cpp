@@ -78,7 +78,8 @@ TEST(GridFile, FilesWithoutAUnitLineAreRefused) {
         QString why;
         EXPECT_EQ(readError(c.name, coords, count, &why), -1) << c.name;
         EXPECT_EQ(count, 0) << c.name;
-        EXPECT_TRUE(why.contains(QStringLiteral("line %1:").arg(c.line))) << c.name << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QStringLiteral("line %1:").arg(c.line)))
+            << c.name << ": " << why.toStdString();
     }
 }
 
@@ -97,8 +98,9 @@ TEST(GridFile, ReadingFailures) {
     writeGridFile("nocomma.grd", "Metric\r\n1,2\r\n3 4\r\n5,6\r\n");
     EXPECT_EQ(readError("nocomma.grd", c, count, &why), -1);
     EXPECT_EQ(count, 0) << "nothing of a refused file is kept";
-    EXPECT_EQ(why, QStringLiteral("The file \"nocomma.grd\" was not opened: line 3: A borehole line must hold x,y "
-                                  "with a point as the decimal mark."));
+    EXPECT_EQ(why,
+              QStringLiteral("The file \"nocomma.grd\" was not opened: line 3: A borehole line must hold x,y "
+                             "with a point as the decimal mark."));
 }
 
 // The one rule set of grid files: each rule with a value in range, at its
@@ -109,54 +111,98 @@ TEST(GridFileReader, Rules) {
     struct Case {
         const char* regime;
         QStringList lines;
-        int rows;          // -1: refused
-        int line;          // the refused line
-        const char* what;  // the end of the refusal
+        int rows;         // -1: refused
+        int line;         // the refused line
+        const char* what; // the end of the refusal
     };
     const Case cases[] = {
         {"plain feet", {"English", "0,0", "20,0"}, 2, 0, ""},
         {"blanks around numbers", {"metric", " 4.5 ,  6"}, 1, 0, ""},
         {"trailing blank lines", {"metric", "1,2", "", "  "}, 1, 0, ""},
-        {"blank line between rows", {"metric", "1,2", "", "3,4"}, -1, 3,
+        {"blank line between rows",
+         {"metric", "1,2", "", "3,4"},
+         -1,
+         3,
          "A borehole line must hold x,y with a point as the decimal mark."},
         {"text for a number", {"English", "abc,15.00", "1,6"}, -1, 2, "Borehole x: \"abc\" is not a number."},
         {"number with text behind", {"English", "12abc,15"}, -1, 2, "Borehole x: \"12abc\" is not a number."},
         {"not a number", {"English", "1,nan"}, -1, 2, "Borehole y: \"nan\" is not a number."},
-        {"decimal commas between commas", {"metric", "4,57,0,00"}, -1, 2,
+        {"decimal commas between commas",
+         {"metric", "4,57,0,00"},
+         -1,
+         2,
          "A borehole line must hold x,y with a point as the decimal mark."},
         {"decimal commas between semicolons", {"metric", "4,57;0,00", "1;2"}, 2, 0, ""},
-        {"duplicate position", {"metric", "1,2", "3,4", "1.0,2.00"}, -1, 4,
+        {"duplicate position",
+         {"metric", "1,2", "3,4", "1.0,2.00"},
+         -1,
+         4,
          "This borehole stands where the one on line 2 stands."},
-        {"minus zero is zero", {"metric", "0,0", "-0,0"}, -1, 3, "This borehole stands where the one on line 2 stands."},
+        {"minus zero is zero",
+         {"metric", "0,0", "-0,0"},
+         -1,
+         3,
+         "This borehole stands where the one on line 2 stands."},
         // Apart in feet, at one place once taken to metres: the smallest
         // double times 0.3048 is 0.
-        {"one place in metres", {"English", "20,0", "20,4.94e-324"}, -1, 3,
+        {"one place in metres",
+         {"English", "20,0", "20,4.94e-324"},
+         -1,
+         3,
          "The borehole at (20, 4.94065645841247e-324) stands where the one on line 2 at (20, 0) stands."},
         {"apart in metres", {"metric", "20,0", "20,4.94e-324"}, 2, 0, ""},
         {"coordinate at its limit", {"metric", "100000,-100000"}, 1, 0, ""},
-        {"coordinate beyond it", {"metric", "100000.5,0"}, -1, 2, "Borehole x must be between -100000 and 100000."},
+        {"coordinate beyond it",
+         {"metric", "100000.5,0"},
+         -1,
+         2,
+         "Borehole x must be between -100000 and 100000."},
         {"no rows", {"metric"}, -1, 2, "The grid file holds no borehole."},
         {"unit word with a blank", {" English", "1,2"}, -1, 1, "The unit line must be English or Metric."},
         {"builder rows", {header, "d", "", "English", "1,2,3,4", "5,6,-1,2.5"}, 2, 0, ""},
         {"builder header with x,y rows", {header, "d", "", "metric", "1,2", "3,4,2,7"}, 2, 0, ""},
-        {"builder row short", {header, "d", "", "English", "1,2,3"}, -1, 5,
+        {"builder row short",
+         {header, "d", "", "English", "1,2,3"},
+         -1,
+         5,
          "A borehole line must hold x,y,group,number with a point as the decimal mark."},
-        {"group beyond 16 bits", {header, "d", "", "English", "1,2,40000,1"}, -1, 5,
+        {"group beyond 16 bits",
+         {header, "d", "", "English", "1,2,40000,1"},
+         -1,
+         5,
          "Group must be between -32768 and 32767."},
-        {"header version 6", {"Grid Builder Data File Version 6.2", "d", "", "English", "1,2"}, -1, 1,
+        {"header version 6",
+         {"Grid Builder Data File Version 6.2", "d", "", "English", "1,2"},
+         -1,
+         1,
          "The header version of the grid file is not one this program reads."},
         // The version is the number after "Version", read whole: 10.12 is
         // later than the 10.0 this program writes, not .12.
-        {"header version 10.12", {"Corvane Grid Builder Data File Version 10.12", "d", "", "English", "1,2"}, -1, 1,
-         "the file was written by a newer version of the program (version 10.12); this version reads files up "
+        {"header version 10.12",
+         {"Corvane Grid Builder Data File Version 10.12", "d", "", "English", "1,2"},
+         -1,
+         1,
+         "the file was written by a newer version of the program (version 10.12); this version reads files "
+         "up "
          "to version 10.0"},
-        {"header version 11.0", {"Corvane Grid Builder Data File Version 11.0", "d", "", "English", "1,2"}, -1, 1,
-         "the file was written by a newer version of the program (version 11); this version reads files up to "
+        {"header version 11.0",
+         {"Corvane Grid Builder Data File Version 11.0", "d", "", "English", "1,2"},
+         -1,
+         1,
+         "the file was written by a newer version of the program (version 11); this version reads files up "
+         "to "
          "version 10.0"},
-        {"header version 99", {"Corvane Grid Builder Data File Version 99", "d", "", "English", "1,2"}, -1, 1,
-         "the file was written by a newer version of the program (version 99); this version reads files up to "
+        {"header version 99",
+         {"Corvane Grid Builder Data File Version 99", "d", "", "English", "1,2"},
+         -1,
+         1,
+         "the file was written by a newer version of the program (version 99); this version reads files up "
+         "to "
          "version 10.0"},
-        {"header without a version", {"Corvane Grid Builder Data File", "d", "", "English", "1,2"}, -1, 1,
+        {"header without a version",
+         {"Corvane Grid Builder Data File", "d", "", "English", "1,2"},
+         -1,
+         1,
          "The unit line must be English or Metric."},
         {"header version 7.1", {"Grid Data File Version 7.1", "d", "", "metric", "1,2"}, 1, 0, ""},
     };
@@ -174,7 +220,8 @@ TEST(GridFileReader, Rules) {
     const GridFileContents semi = parseGridFile({"metric", "4,57;0,00"}, QString());
     EXPECT_DOUBLE_EQ(semi.rows[0].x, 4.57);
     EXPECT_DOUBLE_EQ(semi.rows[0].y, 0.0);
-    const GridFileContents builder = parseGridFile({header, "d", "", "English", "5,6,-1,2.5", "7,8,3.5,1"}, QString());
+    const GridFileContents builder =
+        parseGridFile({header, "d", "", "English", "5,6,-1,2.5", "7,8,3.5,1"}, QString());
     EXPECT_EQ(builder.rows[0].id, 2); // 2.5 rounds half to even
     EXPECT_EQ(builder.rows[1].group, 4);
     EXPECT_EQ(builder.rows[0].line, 5);
@@ -211,7 +258,8 @@ TEST(GridFile, DistancesFromGridsAndFiles) {
     const CalcStatus s = BuildBoreField(d, 1, 1, 0, true, "partial.grd");
     EXPECT_EQ(s.failure, CalcFailure::GridFileError);
     EXPECT_EQ(d.count, 0); // nothing of a refused file is used
-    EXPECT_TRUE(s.message().contains(QStringLiteral("partial.grd\" was not opened: line 4:"))) << s.message().toStdString();
+    EXPECT_TRUE(s.message().contains(QStringLiteral("partial.grd\" was not opened: line 4:")))
+        << s.message().toStdString();
 }
 
 // Bores closer than the bore diameter would stand inside one another: the
@@ -231,7 +279,8 @@ TEST(GridFile, BoresCloserThanTheirDiameterAreRefused) {
         {"0.10 m apart, diameter 0.1524 m", "Metric\r\n0,0\r\n5,0\r\n5.1,0\r\n", 0.1524, 4,
          "The borehole at (5.1, 0) stands closer than the bore diameter to the one on line 3 at (5, 0)."},
         {"diagonal across a cell corner", "Metric\r\n0.15,0.15\r\n0.16,0.16\r\n", 0.1524, 3,
-         "The borehole at (0.16, 0.16) stands closer than the bore diameter to the one on line 2 at (0.15, 0.15)."},
+         "The borehole at (0.16, 0.16) stands closer than the bore diameter to the one on line 2 at (0.15, "
+         "0.15)."},
         {"0.5 ft apart in feet, diameter 0.16 m", "English\r\n0,0\r\n0,0.5\r\n", 0.16, 3,
          "The borehole at (0, 0.5) stands closer than the bore diameter to the one on line 2 at (0, 0)."},
         {"at the diameter's distance", "Metric\r\n0,0\r\n0.25,0\r\n", 0.25, 0, ""},

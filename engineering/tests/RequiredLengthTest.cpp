@@ -81,15 +81,15 @@ TEST(RequiredLength, AnOutletBeyondWhatTheCalculationHoldsIsReported) {
         int mode;
         double outlet;
     } cases[] = {
-        {{120, 0}, {90, 35}, true, 0, 214.657},    // cooling, within 302 F
-        {{120, 0}, {180, 35}, false, 0, 304.657},  // cooling, past 302 F
-        {{0, 120}, {90, 70}, true, 1, -54.657},    // heating, within -58 F
-        {{0, 120}, {90, 35}, false, 1, -89.657},   // heating, past -58 F
+        {{120, 0}, {90, 35}, true, 0, 214.657},   // cooling, within 302 F
+        {{120, 0}, {180, 35}, false, 0, 304.657}, // cooling, past 302 F
+        {{0, 120}, {90, 70}, true, 1, -54.657},   // heating, within -58 F
+        {{0, 120}, {90, 35}, false, 1, -89.657},  // heating, past -58 F
     };
     for (const Case& c : cases) {
         ModeValues flow{}, out{};
-        const CalcStatus s =
-            CalculateExitingFluidTemperatures(flow, c.load, 1.0, false, {0, 0}, c.inlet, out, {0, 0}, 40.0, 0.3);
+        const CalcStatus s = CalculateExitingFluidTemperatures(flow, c.load, 1.0, false, {0, 0}, c.inlet, out,
+                                                               {0, 0}, 40.0, 0.3);
         EXPECT_EQ(s.ok(), c.sound) << c.outlet;
         if (!c.sound) {
             EXPECT_EQ(s.failure, CalcFailure::OutletOutOfRange);

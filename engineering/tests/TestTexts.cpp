@@ -111,7 +111,8 @@ const std::map<int, std::string>& texts() {
         {16005, "%1 must be greater than %2."},
         {16006, "%1 must be less than %2."},
         {16007, "%1 must be a whole number."},
-        {16202, "the file was written by a newer version of the program (version %1); this version reads files up to "
+        {16202, "the file was written by a newer version of the program (version %1); this version reads "
+                "files up to "
                 "version %2"},
         {16717, "The header version of the grid file is not one this program reads."},
         {16718, "The unit line must be English or Metric."},

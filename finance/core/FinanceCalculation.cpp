@@ -218,7 +218,8 @@ std::optional<QString> firstIdleEfficiency(const FinanceModel& m) {
     for (const Checked& c : systems)
         for (int mode : kModes) {
             const SystemDetails& s = *c.system;
-            if (s.unitEfficiency[mode] != 0 || s.eqvFullLoadHours[mode] == 0 || s.installedCapacity[mode] == 0)
+            if (s.unitEfficiency[mode] != 0 || s.eqvFullLoadHours[mode] == 0 ||
+                s.installedCapacity[mode] == 0)
                 continue;
             if (c.types[mode] &&
                 efficiencyUnit(mode, findEquipment(*c.types[mode], s.equipmentName[mode], text), false) ==

@@ -34,8 +34,8 @@ struct ModeCosts {
 
 // One period's split lines over the Total column's energy, water, CO2,
 // maintenance and lease lines and the two systems' total power costs.
-void splitLines(ShownCostRow (&rows)[kCostBreakdownLines], const ModeCosts& c, double energy,
-                double water, double co2, double maintenance, double lease) {
+void splitLines(ShownCostRow (&rows)[kCostBreakdownLines], const ModeCosts& c, double energy, double water,
+                double co2, double maintenance, double lease) {
     rows[kOtherFuelLine] = split(cents(c.other[kCooling] + c.other[kHeating]), c.other[kCooling]);
     // The power parts: the geothermal one as shown, the hybrid one what the
     // energy line leaves beside the other fuel.

@@ -6,10 +6,10 @@
 
 #include "finance/core/FinanceModel.h"
 
+#include "common/core/Units.h"
 #include <QString>
 #include <QStringList>
 #include <optional>
-#include "common/core/Units.h"
 
 namespace cvn::fin {
 

@@ -40,7 +40,9 @@ QString versionText() {
 struct Text {
     int id = 0;
     const char* english = nullptr; // null for an old table's text
-    QString text() const { return english ? ProgramText(id, QString::fromUtf8(english)) : GetResourceText(id); }
+    QString text() const {
+        return english ? ProgramText(id, QString::fromUtf8(english)) : GetResourceText(id);
+    }
 };
 
 // The name a stored result is known by when its line is refused: what it is,
@@ -135,9 +137,9 @@ public:
     QStringList out;
 };
 
-constexpr int kCountTextId = 18112;  // "Count": how many records follow
-constexpr int kChoiceTextId = 18113; // "Selection": the record chosen
-constexpr int kNameTextId = 12400;   // "Name": a text line
+constexpr int kCountTextId = 18112;   // "Count": how many records follow
+constexpr int kChoiceTextId = 18113;  // "Selection": the record chosen
+constexpr int kNameTextId = 12400;    // "Name": a text line
 constexpr int kHeadingTextId = 19569; // the heading of the file or of one of its parts
 
 // The rule of a count or an index line: a whole number from 0 to max.
@@ -195,7 +197,8 @@ public:
         const QString field = in.line(rule.name);
         const double n = readNumberField(field, rule.name, in.fileName(), in.lineNumber());
         if (!rule.accepts(n))
-            throw FileLineRefused(ErrSubscript, InputRefusal{in.fileName(), in.lineNumber(), rule.refusal(n)});
+            throw FileLineRefused(ErrSubscript,
+                                  InputRefusal{in.fileName(), in.lineNumber(), rule.refusal(n)});
         v = int16_t(n);
     }
     void shown(int16_t& v, int max, int nameId) { count(v, max, nameId); }
@@ -217,9 +220,10 @@ public:
         const QString word = in.line(ProgramText(kChoiceTextId, QStringLiteral("Selection"))).trimmed();
         const std::optional<ResultsState> read = parseResultsState(word);
         if (!read)
-            throw InputRefused({in.fileName(), in.lineNumber(),
-                                ProgramText(19363, QStringLiteral("%1: \"%2\" is not one of %3."))
-                                    .arg(GetResourceText(kChoiceTextId), word, QStringLiteral("none, current, stale"))});
+            throw InputRefused(
+                {in.fileName(), in.lineNumber(),
+                 ProgramText(19363, QStringLiteral("%1: \"%2\" is not one of %3."))
+                     .arg(GetResourceText(kChoiceTextId), word, QStringLiteral("none, current, stale"))});
         v = *read;
     }
     LineReader in;
@@ -347,26 +351,26 @@ template <typename IO> void systemBlock(IO& io, SystemDetails& s) {
 }
 
 template <typename IO> void annualBlock(IO& io, AnnualCosts& a) {
-    for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
-             {&a.CO2Emissions, kCO2Cost},
-             {&a.Energy, kEnergyCost},
-             {&a.Maintenance, kMaintenanceCost},
-             {&a.MechanicalRoomLease, kLeaseCost},
-             {&a.Total, kTotalCost},
-             {&a.Water, kWaterCost}})
+    for (const auto& [v, what] :
+         std::initializer_list<std::pair<double*, Text>>{{&a.CO2Emissions, kCO2Cost},
+                                                         {&a.Energy, kEnergyCost},
+                                                         {&a.Maintenance, kMaintenanceCost},
+                                                         {&a.MechanicalRoomLease, kLeaseCost},
+                                                         {&a.Total, kTotalCost},
+                                                         {&a.Water, kWaterCost}})
         io.exact(*v, {what, kAnnual});
 }
 
 template <typename IO> void lifecycleBlock(IO& io, LifeCycleCosts& l) {
-    for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
-             {&l.CO2Emissions, kCO2Cost},
-             {&l.Energy, kEnergyCost},
-             {&l.Installation, kInstallationCost},
-             {&l.Maintenance, kMaintenanceCost},
-             {&l.MechanicalRoomLease, kLeaseCost},
-             {&l.Salvage, kSalvage},
-             {&l.Total, kTotalCost},
-             {&l.Water, kWaterCost}})
+    for (const auto& [v, what] :
+         std::initializer_list<std::pair<double*, Text>>{{&l.CO2Emissions, kCO2Cost},
+                                                         {&l.Energy, kEnergyCost},
+                                                         {&l.Installation, kInstallationCost},
+                                                         {&l.Maintenance, kMaintenanceCost},
+                                                         {&l.MechanicalRoomLease, kLeaseCost},
+                                                         {&l.Salvage, kSalvage},
+                                                         {&l.Total, kTotalCost},
+                                                         {&l.Water, kWaterCost}})
         io.exact(*v, {what, kLifecycle});
 }
 
@@ -403,7 +407,9 @@ template <typename IO> void replacementRows(IO& io, FinanceModel& m) {
         }
 }
 
-template <typename IO> void exactAnnualBlock(IO& io, AnnualCosts& a) { annualBlock(io, a); }
+template <typename IO> void exactAnnualBlock(IO& io, AnnualCosts& a) {
+    annualBlock(io, a);
+}
 
 template <typename IO> void fullLifecycleBlock(IO& io, LifeCycleCosts& l) {
     for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
@@ -455,16 +461,16 @@ template <typename IO> void resultsBlock(IO& io, FinanceModel& m) {
             fullLifecycleBlock(io, a.lifecycle);
             io.exact(a.depreciation, {kDepreciation});
             FinanceMetrics& x = a.metrics;
-            for (const auto& [v, what] : std::initializer_list<std::pair<double*, Text>>{
-                     {&x.annualSavings, kAnnualSavings},
-                     {&x.lifecycleSavings, kLifecycleSavings},
-                     {&x.netExtraFirstCost, kNetExtraFirstCost},
-                     {&x.simplePayback, kSimplePayback},
-                     {&x.annualCO2Reduction, kAnnualCO2Reduction},
-                     {&x.totalCO2Reduction, kTotalCO2Reduction},
-                     {&x.annualRHI, kAnnualRHI},
-                     {&x.totalRHIPresentWorth, kTotalRHI},
-                     {&x.internalRateOfReturn, kIRR}})
+            for (const auto& [v, what] :
+                 std::initializer_list<std::pair<double*, Text>>{{&x.annualSavings, kAnnualSavings},
+                                                                 {&x.lifecycleSavings, kLifecycleSavings},
+                                                                 {&x.netExtraFirstCost, kNetExtraFirstCost},
+                                                                 {&x.simplePayback, kSimplePayback},
+                                                                 {&x.annualCO2Reduction, kAnnualCO2Reduction},
+                                                                 {&x.totalCO2Reduction, kTotalCO2Reduction},
+                                                                 {&x.annualRHI, kAnnualRHI},
+                                                                 {&x.totalRHIPresentWorth, kTotalRHI},
+                                                                 {&x.internalRateOfReturn, kIRR}})
                 io.exact(*v, {what});
         }
     }

@@ -24,15 +24,15 @@ struct FinanceInputRules {
     // The inputs of a system, per mode (geothermal, hybrid and alternates).
     // The ranges hold every plant a building can have, and keep every amount
     // the analysis derives from them far inside what a file can hold.
-    InputRule fullLoadHours;       // whole hours a year, 0 to 8760
-    InputRule installedCapacity;   // kBtu/h, 0 to 1E+06
-    InputRule unitEfficiency;      // COP or fraction, 0 (no equipment) to 100
-    InputRule unitEfficiencyInUse; // an efficiency other than 0: 0.01 to 100
-    InputRule power;               // kW, 0 to 1E+05 (additional power)
+    InputRule fullLoadHours;        // whole hours a year, 0 to 8760
+    InputRule installedCapacity;    // kBtu/h, 0 to 1E+06
+    InputRule unitEfficiency;       // COP or fraction, 0 (no equipment) to 100
+    InputRule unitEfficiencyInUse;  // an efficiency other than 0: 0.01 to 100
+    InputRule power;                // kW, 0 to 1E+05 (additional power)
     InputRule circulationPumpPower; // kW, 0 to 10000 (shown in hp in English units)
-    InputRule pumpMotorEfficiency; // %, 0 to 100 (0: no circulation pump)
-    InputRule installationArea;    // ft², 0 to 1E+07
-    InputRule waterUsage;          // gpm per ton, 0 to 100
+    InputRule pumpMotorEfficiency;  // %, 0 to 100 (0: no circulation pump)
+    InputRule installationArea;     // ft², 0 to 1E+07
+    InputRule waterUsage;           // gpm per ton, 0 to 100
 
     // The other numbers the files hold.
     InputRule price;    // $ per unit of energy, per ft², per ft or per kBtu, 0 to 1E+06

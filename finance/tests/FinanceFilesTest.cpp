@@ -258,8 +258,9 @@ TEST_F(FinanceFiles, LineFormsAsRead) {
     EXPECT_TRUE(back.importOption);
     EXPECT_TRUE(back.importedFromDesign);
     EXPECT_TRUE(back.pipeLengthBasis);
-    for (const auto& [line, text] : {std::pair{macrsLine, "-1"}, std::pair{macrsLine + 1, " 2 "},
-                                     std::pair{972, ""}, std::pair{973, "yes"}, std::pair{macrsLine + 4, "1"}}) {
+    for (const auto& [line, text] :
+         {std::pair{macrsLine, "-1"}, std::pair{macrsLine + 1, " 2 "}, std::pair{972, ""},
+          std::pair{973, "yes"}, std::pair{macrsLine + 4, "1"}}) {
         QStringList bad = financeProjectLines(m);
         bad[line] = QString::fromLatin1(text);
         FinanceModel untouched = m;
@@ -348,10 +349,10 @@ TEST_F(FinanceFiles, EveryInputLineEntersTheInputsDigest) {
         QStringList lines = good;
         lines[f.line - 1] = QString::number(*other, 'g', 15);
         FinanceModel back = m;
-        if (!readFinanceProjectLines(back, lines, QStringLiteral("x.fin")).ok) continue; // the line's value refused with others
-        const QString what = QStringLiteral("line %1 (%2): %3 -> %4")
-                                 .arg(f.line)
-                                 .arg(f.rule.name, line, lines[f.line - 1]);
+        if (!readFinanceProjectLines(back, lines, QStringLiteral("x.fin")).ok)
+            continue; // the line's value refused with others
+        const QString what =
+            QStringLiteral("line %1 (%2): %3 -> %4").arg(f.line).arg(f.rule.name, line, lines[f.line - 1]);
         if (f.rule.min == computedMin) {
             ++results;
             if (financeInputsDigest(back) != digest) resultsInDigest << what;
@@ -375,25 +376,30 @@ TEST_F(FinanceFiles, EveryInputLineEntersTheInputsDigest) {
         {"the energy source on show", [](FinanceModel& x) { x.currentInflationSource = 2; }, false},
         {"the cost-table row on show", [](FinanceModel& x) { x.currentCostSystemType = 3; }, false},
         {"the cost-table slot on show", [](FinanceModel& x) { x.currentCostFuelSlot = 4; }, false},
-        {"a system's name", [](FinanceModel& x) { x.alternateSystem[2].name = QStringLiteral("Plant B"); }, false},
-        {"an energy source's name", [](FinanceModel& x) { x.utility[3].name = QStringLiteral("LPG"); }, false},
+        {"a system's name", [](FinanceModel& x) { x.alternateSystem[2].name = QStringLiteral("Plant B"); },
+         false},
+        {"an energy source's name", [](FinanceModel& x) { x.utility[3].name = QStringLiteral("LPG"); },
+         false},
         {"the incentives' name", [](FinanceModel& x) { x.taxData.name = QStringLiteral("State"); }, false},
         {"the units shown", [](FinanceModel& x) { x.metricDisplay = !x.metricDisplay; }, false},
         {"the MACRS check", [](FinanceModel& x) { x.macrsCheck = !x.macrsCheck; }, true},
         {"the salvage check", [](FinanceModel& x) { x.salvageCheck = !x.salvageCheck; }, true},
         {"the subsurface basis", [](FinanceModel& x) { x.pipeLengthBasis = !x.pipeLengthBasis; }, true},
         {"an equipment name",
-         [](FinanceModel& x) { x.alternateSystem[0].equipmentName[kCooling] = QStringLiteral("Boiler"); }, true},
-        {"a fuel", [](FinanceModel& x) { x.hybridSystem.fuelType[kHeating] = QStringLiteral("Propane"); }, true},
-        {"a cost-table row's name", [](FinanceModel& x) { x.systemTypeCosts[2].name = QStringLiteral("Other"); },
+         [](FinanceModel& x) { x.alternateSystem[0].equipmentName[kCooling] = QStringLiteral("Boiler"); },
          true},
+        {"a fuel", [](FinanceModel& x) { x.hybridSystem.fuelType[kHeating] = QStringLiteral("Propane"); },
+         true},
+        {"a cost-table row's name",
+         [](FinanceModel& x) { x.systemTypeCosts[2].name = QStringLiteral("Other"); }, true},
         {"a cost-table slot's fuel",
          [](FinanceModel& x) { x.systemTypeCosts[2].fuelType[1] = QStringLiteral("Wood"); }, true},
     };
     for (const auto& k : kinds) {
         FinanceModel changed = m;
         k.change(changed);
-        EXPECT_EQ(financeResultsState(changed), k.input ? ResultsState::Stale : ResultsState::Current) << k.what;
+        EXPECT_EQ(financeResultsState(changed), k.input ? ResultsState::Stale : ResultsState::Current)
+            << k.what;
         // Written and read back, in the state it had.
         FinanceModel back;
         InitializeFinanceDefaults(back, englishTexts());
@@ -822,8 +828,8 @@ TEST_F(FinanceFiles, EveryLineEditedOrCutIsRefusedOnItsLineOrReadBackAsEdited) {
                 QStringList lines = good, written;
                 lines[line - 1] = edit;
                 const FinanceFileResult r = read(lines, written);
-                const std::string what = "line " + std::to_string(line) + " [" + good[line - 1].toStdString() +
-                                         "] = \"" + edit.toStdString() + "\"";
+                const std::string what = "line " + std::to_string(line) + " [" +
+                                         good[line - 1].toStdString() + "] = \"" + edit.toStdString() + "\"";
                 if (!r.ok) {
                     ++refused;
                     ASSERT_TRUE(r.refusal.has_value()) << what << ": " << r.message.toStdString();
@@ -835,7 +841,8 @@ TEST_F(FinanceFiles, EveryLineEditedOrCutIsRefusedOnItsLineOrReadBackAsEdited) {
                 }
                 ++taken;
                 ASSERT_EQ(written.size(), good.size()) << what;
-                EXPECT_TRUE(same(written[line - 1], edit)) << what << " written as " << written[line - 1].toStdString();
+                EXPECT_TRUE(same(written[line - 1], edit))
+                    << what << " written as " << written[line - 1].toStdString();
                 QStringList again;
                 EXPECT_TRUE(read(written, again).ok) << what;
                 EXPECT_EQ(again, written) << what;
@@ -847,7 +854,8 @@ TEST_F(FinanceFiles, EveryLineEditedOrCutIsRefusedOnItsLineOrReadBackAsEdited) {
             EXPECT_FALSE(r.ok) << "cut after line " << cut;
             if (r.ok) continue;
             ASSERT_TRUE(r.refusal.has_value()) << "cut after line " << cut;
-            EXPECT_EQ(r.refusal->line, cut + 1) << "cut after line " << cut << ": " << r.message.toStdString();
+            EXPECT_EQ(r.refusal->line, cut + 1)
+                << "cut after line " << cut << ": " << r.message.toStdString();
         }
         // Both kinds are met: the names take any text, the number lines refuse text.
         EXPECT_GT(refused, 1000);

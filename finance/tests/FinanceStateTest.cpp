@@ -25,8 +25,8 @@
 
 #include <cmath>
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -39,8 +39,9 @@ namespace {
 // the alternate on show and the rows the Utilities and Other Costs pages
 // show. The file keeps which rows are on show (so a change of them is
 // something to save), but not the units.
-const QRegularExpression kShownOnly(QStringLiteral(
-    "^(MetricCheck|updCurrentSystem_\\d|cbxEnergyInflationRate|cbxSystemMaintenanceType|cbxMaintenanceFuelType)$"));
+const QRegularExpression
+    kShownOnly(QStringLiteral("^(MetricCheck|updCurrentSystem_\\d|cbxEnergyInflationRate|"
+                              "cbxSystemMaintenanceType|cbxMaintenanceFuelType)$"));
 const QString kUnits = QStringLiteral("MetricCheck");
 
 class FinanceState : public ::testing::Test {
@@ -77,8 +78,12 @@ protected:
         QFile::remove(financeDefaultsPath());
     }
     // The event over: the window shows its state again.
-    static void settle() { QCoreApplication::processEvents(); }
-    bool saveOffered() const { return w->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->isEnabled(); }
+    static void settle() {
+        QCoreApplication::processEvents();
+    }
+    bool saveOffered() const {
+        return w->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->isEnabled();
+    }
     bool staleShown() const {
         return !w->findChild<QPushButton*>(QStringLiteral("CACalculateCommand_0"))->styleSheet().isEmpty();
     }
@@ -86,7 +91,9 @@ protected:
     QString state() const {
         const ResultsState s = w->resultsState();
         return QStringLiteral("%1%2%3%4")
-            .arg(s == ResultsState::Current ? "current" : s == ResultsState::Stale ? "stale" : "none")
+            .arg(s == ResultsState::Current ? "current"
+                 : s == ResultsState::Stale ? "stale"
+                                            : "none")
             .arg(w->hasUnsavedChanges() ? ", unsaved" : "")
             .arg(saveOffered() ? ", Save offered" : "")
             .arg(staleShown() ? ", shown stale" : "");
@@ -125,8 +132,9 @@ TEST_F(FinanceState, EveryInputChangedIsStaleAndUnsavedAndTypedBackIsCurrentAndS
         const bool shownOnly = kShownOnly.match(name).hasMatch();
         const QString expected = name == kUnits ? QStringLiteral("current")
                                  : shownOnly    ? QStringLiteral("current, unsaved, Save offered")
-                                             : QStringLiteral("stale, unsaved, Save offered, shown stale");
-        if (state() != expected) wrong << c.what + QStringLiteral(": ") + state() + QStringLiteral(", not ") + expected;
+                                                : QStringLiteral("stale, unsaved, Save offered, shown stale");
+        if (state() != expected)
+            wrong << c.what + QStringLiteral(": ") + state() + QStringLiteral(", not ") + expected;
         c.undo();
         settle();
         if (state() != QLatin1String("current"))
@@ -162,7 +170,8 @@ TEST_F(FinanceState, EventsWithoutAChangeChangeNothingAndAskNothing) {
         const std::pair<const char*, std::function<void()>> kinds[] = {
             {"focus in and out",
              [input] {
-                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason), out(QEvent::FocusOut, Qt::TabFocusReason);
+                 QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason),
+                     out(QEvent::FocusOut, Qt::TabFocusReason);
                  QCoreApplication::sendEvent(input, &in);
                  QCoreApplication::sendEvent(input, &out);
              }},
@@ -170,7 +179,8 @@ TEST_F(FinanceState, EventsWithoutAChangeChangeNothingAndAskNothing) {
             {"Escape", [input] { cvn::test::pressKey(input, Qt::Key_Escape, QString()); }},
             {"Return, then out",
              [input] {
-                 QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason), out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+                 QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason),
+                     out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
                  QCoreApplication::sendEvent(input, &in);
                  cvn::test::pressKey(input, Qt::Key_Return, QStringLiteral("\r"));
                  QCoreApplication::sendEvent(input, &out);

@@ -427,12 +427,13 @@ TEST_F(FinanceWindow, PageCaptionsFollowTheLanguageLibrary) {
         int id;
         bool title; // group titles start with a blank, row labels end in a colon
     };
-    const Caption captions[] = {
-        {"lblFinanceTitle_7", 16408, true}, {"lblInflation_0", 16409, false},  {"lblInflation_2", 16411, false},
-        {"lblFinanceTitle_8", 16412, true}, {"lblFinanceTitle_9", 16413, true}, {"lblFinanceTitle_5", 16414, true},
-        {"lblEmissions_0", 16415, false},   {"lblEmissions_2", 16417, false},   {"lblFacilityCosts_1", 16420, false},
-        {"lblFacilityCosts_3", 16421, false}, {"lblFinanceTitle_11", 16422, true}, {"lblTaxCredit_0", 16423, false},
-        {"lblTaxCredit_5", 16425, false},   {"lblTaxCredit_3", 16428, false}};
+    const Caption captions[] = {{"lblFinanceTitle_7", 16408, true},   {"lblInflation_0", 16409, false},
+                                {"lblInflation_2", 16411, false},     {"lblFinanceTitle_8", 16412, true},
+                                {"lblFinanceTitle_9", 16413, true},   {"lblFinanceTitle_5", 16414, true},
+                                {"lblEmissions_0", 16415, false},     {"lblEmissions_2", 16417, false},
+                                {"lblFacilityCosts_1", 16420, false}, {"lblFacilityCosts_3", 16421, false},
+                                {"lblFinanceTitle_11", 16422, true},  {"lblTaxCredit_0", 16423, false},
+                                {"lblTaxCredit_5", 16425, false},     {"lblTaxCredit_3", 16428, false}};
     QHash<QString, QString> english;
     for (const Caption& cap : captions)
         english.insert(QString::fromLatin1(cap.label), text(QString::fromLatin1(cap.label)));
@@ -442,8 +443,8 @@ TEST_F(FinanceWindow, PageCaptionsFollowTheLanguageLibrary) {
     EXPECT_EQ(english.value(QStringLiteral("lblFinanceTitle_8")), QStringLiteral(" Emissions Costs"));
     EXPECT_EQ(english.value(QStringLiteral("lblTaxCredit_0")), QStringLiteral("Investment Tax Credit:"));
     for (int lcid : {0x411, 0xC0A, 0x804, 0x412}) {
-        const QString file =
-            QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(lcid) + QStringLiteral(".so");
+        const QString file = QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(lcid) +
+                             QStringLiteral(".so");
         if (!QFileInfo::exists(file)) continue;
         unloadResourceLibrary();
         ASSERT_TRUE(loadResourceLibraryFile(file));

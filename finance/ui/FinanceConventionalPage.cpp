@@ -52,9 +52,10 @@ QWidget* FinanceConventionalPage::buildConventionalPage() {
                 auto* c = combo(page, name);
                 if (name.startsWith(QLatin1String("cbxAltEquipmentType")))
                     QObject::connect(c, &QComboBox::activated, window(),
-                            [this, mode] { cbxAltEquipmentType_Click(mode); });
+                                     [this, mode] { cbxAltEquipmentType_Click(mode); });
                 else
-                    QObject::connect(c, &QComboBox::activated, window(), [this, mode] { cbxAltFuelType_Click(mode); });
+                    QObject::connect(c, &QComboBox::activated, window(),
+                                     [this, mode] { cbxAltFuelType_Click(mode); });
                 g->addWidget(c, r, 1 + 2 * mode, 1, 2);
                 continue;
             }
@@ -79,9 +80,8 @@ QWidget* FinanceConventionalPage::buildConventionalPage() {
     auto* help = new QPushButton(QStringLiteral("?"), page);
     help->setObjectName(QStringLiteral("SOWaterUsageButton"));
     help->setMaximumWidth(30);
-    QObject::connect(help, &QPushButton::clicked, window(), [this] {
-        m_host.showHelpPage(QStringLiteral("WaterUsageRates"));
-    });
+    QObject::connect(help, &QPushButton::clicked, window(),
+                     [this] { m_host.showHelpPage(QStringLiteral("WaterUsageRates")); });
     g->addWidget(help, r - 1, 5);
     // Annual amounts of the alternate on show.
     for (int i = 0; i < 3; ++i)

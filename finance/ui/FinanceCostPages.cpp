@@ -66,7 +66,7 @@ QWidget* FinanceCostPages::buildUtilitiesPage() {
             g->addWidget(e, i + 1, 1 + 2 * season);
             g->addWidget(lbl(unit.arg(i)), i + 1, 2 + 2 * season);
             BoxConfig c = nonNegative(i == kWater ? QStringLiteral("###0.0000") : P2,
-                                 UnitConversion::scale(1.0 / priceFactor(i)));
+                                      UnitConversion::scale(1.0 / priceFactor(i)));
             if (i == kPropane) c.metricPattern = QStringLiteral("###0.000");
             bind(
                 e, ruledBy(c, financeInputRules().price),
@@ -85,7 +85,8 @@ QWidget* FinanceCostPages::buildUtilitiesPage() {
         if (i == 1) {
             auto* sources = new QComboBox(frame);
             sources->setObjectName(QStringLiteral("cbxEnergyInflationRate"));
-            QObject::connect(sources, &QComboBox::activated, window(), [this] { cbxEnergyInflationRate_Click(); });
+            QObject::connect(sources, &QComboBox::activated, window(),
+                             [this] { cbxEnergyInflationRate_Click(); });
             f->addWidget(sources, r, 1);
         }
         auto* e = edit(QStringLiteral("txtInflationRate_%1").arg(i));
@@ -178,9 +179,8 @@ QWidget* FinanceCostPages::buildOtherCostsPage() {
     auto* help = new QPushButton(QStringLiteral("?"), page);
     help->setObjectName(QStringLiteral("SOC02Emissions"));
     help->setMaximumWidth(30);
-    QObject::connect(help, &QPushButton::clicked, window(), [this] {
-        m_host.showHelpPage(QStringLiteral("C02EmissionsRates"));
-    });
+    QObject::connect(help, &QPushButton::clicked, window(),
+                     [this] { m_host.showHelpPage(QStringLiteral("C02EmissionsRates")); });
     top->addWidget(help, r - 1, 3);
     row(QStringLiteral("lblEmissions_2"), QStringLiteral("txtEmissions_2"),
         QStringLiteral("lblEmissionsUnits_2"));
@@ -267,7 +267,8 @@ QWidget* FinanceCostPages::buildOtherCostsPage() {
         [this] { return m.leaseValue; }, [this](double v) { m.leaseValue = v; });
     auto* perLength = bind(
         ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0")),
-        ruledBy(nonNegative(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)), rules.price),
+        ruledBy(nonNegative(P2, UnitConversion::scale(fu::FeetPerMetre, 1.0 / fu::MetrePerFoot)),
+                rules.price),
         [this] { return m.subsurfaceCostPerLength; }, [this](double v) { m.subsurfaceCostPerLength = v; });
     auto* perArea = bind(
         ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1")),
@@ -516,4 +517,3 @@ void FinanceCostPages::ShowIncentivesTab() {
 }
 
 } // namespace cvn::fin
-

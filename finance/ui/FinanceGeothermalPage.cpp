@@ -162,10 +162,12 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
     h->addWidget(lbl(QStringLiteral("lblFuelType_1")), 2, 0);
     for (int mode = 0; mode < 2; ++mode) {
         auto* type = combo(hyb, QStringLiteral("cbxHybridEquipmentType_%1").arg(mode));
-        QObject::connect(type, &QComboBox::activated, window(), [this, mode] { cbxHybridEquipmentType_Click(mode); });
+        QObject::connect(type, &QComboBox::activated, window(),
+                         [this, mode] { cbxHybridEquipmentType_Click(mode); });
         h->addWidget(type, 1, 1 + 2 * mode, 1, 2);
         auto* fuel = combo(hyb, QStringLiteral("cbxHybridFuelType_%1").arg(mode));
-        QObject::connect(fuel, &QComboBox::activated, window(), [this, mode] { cbxHybridFuelType_Click(mode); });
+        QObject::connect(fuel, &QComboBox::activated, window(),
+                         [this, mode] { cbxHybridFuelType_Click(mode); });
         h->addWidget(fuel, 2, 1 + 2 * mode, 1, 2);
     }
     const Row hybridRows[] = {

@@ -62,7 +62,9 @@ protected:
         return m_host.pageBind(e, config, std::move(get), std::move(set));
     }
     NumericBox* box(const QString& objectName) const { return m_host.pageBox(objectName); }
-    template <typename T = QWidget> T* ctl(const QString& name) const { return m_host.pageWindow()->findChild<T*>(name); }
+    template <typename T = QWidget> T* ctl(const QString& name) const {
+        return m_host.pageWindow()->findChild<T*>(name);
+    }
     QString T_(int id) const { return GetResourceText(id); }
     bool metric() const { return m_host.pageMetric(); }
 

@@ -31,8 +31,7 @@ BoxConfig hoursConfig();
 int16_t wholeHours(double v);
 
 // A box of a quantity that is never negative.
-BoxConfig nonNegative(const QString& pattern = P1,
-                      UnitConversion unit = UnitConversion::none());
+BoxConfig nonNegative(const QString& pattern = P1, UnitConversion unit = UnitConversion::none());
 
 // An equipment or fuel list. Its text is one of the names it offers, or the
 // name the analysis holds (a file may hold one the list does not offer, such

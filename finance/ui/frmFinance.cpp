@@ -681,7 +681,7 @@ int frmFinance::PromptSaveFinanceProject() {
     // dialog; a save that was cancelled or failed keeps the window, so
     // nothing is lost.
     if (answer == vbYes && !(financeFileCheck && QFileInfo(m_filePath).isFile() ? saveFinanceFile(m_filePath)
-                                                                                 : FISaveCommand_Click()))
+                                                                                : FISaveCommand_Click()))
         return -1;
     return 0;
 }
@@ -694,7 +694,6 @@ void frmFinance::closeEvent(QCloseEvent* event) {
     if (onUnload) onUnload();
     event->accept();
 }
-
 
 // ---- The pages' routines, run by their pages ----------------------------------------------
 

@@ -152,6 +152,7 @@ private:
     template <typename T = QWidget> T* ctl(const QString& name) const { return findChild<T*>(name); }
     QString T_(int id) const; // resource text
     bool metric() const;
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 private:
@@ -195,7 +196,7 @@ private:
     QTabWidget* m_tabs = nullptr;
     int m_currentTab = 0;
     bool m_loaded = false;
-    QString m_filePath; // the project file saved or opened, whole
+    QString m_filePath;    // the project file saved or opened, whole
     FileClaim m_fileClaim; // that file, while this window holds it
     SavedContent m_saved;  // what the window last wrote or read, or held when made
     DerivedStateView* m_stateView = nullptr;

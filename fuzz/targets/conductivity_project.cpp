@@ -41,7 +41,8 @@ void savesAndReopens(const ConductivityTest& test, const char* what) {
         fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + error));
     ConductivityTest back;
     const ProjectReadResult reopened = readProjectFile(path, back);
-    if (!reopened.ok) fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + reopened.error));
+    if (!reopened.ok)
+        fuzz::broken(qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") + reopened.error));
     if (conductivityResultsState(back) != conductivityResultsState(test) ||
         !(back.results.value() == test.results.value()) || projectFileLines(back) != projectFileLines(test) ||
         back.boreholeLength != test.boreholeLength || back.groundTemperature != test.groundTemperature ||
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConductivityTest run = test;
     const AnalysisOutcome out = analyseTest(run);
     if (out.status != AnalysisOutcome::Evaluated) {
-        if (run.results.hasResults() != test.results.hasResults() || !(run.results.value() == test.results.value()))
+        if (run.results.hasResults() != test.results.hasResults() ||
+            !(run.results.value() == test.results.value()))
             fuzz::broken("a run without results changed the results");
         return 0;
     }

@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (run.ok()) fuzz::engineRan();
     if (run.ok() && financeResultsState(m) != ResultsState::Current)
         fuzz::broken("a completed run left the results not current");
-    if (!run.ok() && financeResultsState(m) != state) fuzz::broken("a refused run changed the results' state");
+    if (!run.ok() && financeResultsState(m) != state)
+        fuzz::broken("a refused run changed the results' state");
     savedReadsBackTheSame(m);
     return 0;
 }

@@ -120,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (out.ok()) {
         fuzz::engineRan();
-        if (!(resultsStateOf(d) == ResultsState::Current)) fuzz::broken("a completed run left the results not current");
+        if (!(resultsStateOf(d) == ResultsState::Current))
+            fuzz::broken("a completed run left the results not current");
         const HorizontalResults& res = d.results.value();
         for (int m = 0; m < 2; ++m)
             if (!std::isfinite(res.requiredLength[m]) || res.requiredLength[m] < 0 ||

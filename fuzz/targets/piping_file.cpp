@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::broken("a completed run left the results not current");
     if (outcome != CalculationOutcome::Completed) {
         if (after != state) fuzz::broken("a run that did not complete changed the results' state");
-        if (withoutDate(pipingDataFileLines(d)) != before) fuzz::broken("a run that did not complete changed the design");
+        if (withoutDate(pipingDataFileLines(d)) != before)
+            fuzz::broken("a run that did not complete changed the design");
     }
     fuzz::engineRan();
     return 0;

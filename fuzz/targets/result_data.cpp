@@ -21,7 +21,8 @@ bool isFiniteValue(double v) {
 void checkChart(const ChartModel& chart) {
     for (const ChartSeries& s : chart.series())
         for (const QPointF& p : s.points)
-            if (!isFiniteValue(p.x()) || !isFiniteValue(p.y())) fuzz::broken("a point of the graph that is not finite");
+            if (!isFiniteValue(p.x()) || !isFiniteValue(p.y()))
+                fuzz::broken("a point of the graph that is not finite");
     std::vector<ChartAxis> axes = chart.yAxes();
     axes.push_back(chart.xAxis());
     for (const ChartAxis& a : axes)

@@ -114,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (run.completed) {
         fuzz::engineRan();
-        if (!(resultsStateOf(d) == ResultsState::Current)) fuzz::broken("a completed run left the results not current");
+        if (!(resultsStateOf(d) == ResultsState::Current))
+            fuzz::broken("a completed run left the results not current");
         for (int m = 0; m < 2; ++m) {
             const double l = d.results.value().totalCircuitLength[m];
             if (!std::isfinite(l) || l < 0 || l > 1e6) fuzz::broken("a completed run gave no usable length");

@@ -166,7 +166,8 @@ bool CoefficientFitter::BuildNormalEquations(int pointCount, int order) {
     // with fewer the system is singular, whatever round-off leaves of it.
     std::vector<double> distinct;
     for (int j = 0; j < pointCount; ++j)
-        if (std::find(distinct.begin(), distinct.end(), fitX[j]) == distinct.end()) distinct.push_back(fitX[j]);
+        if (std::find(distinct.begin(), distinct.end(), fitX[j]) == distinct.end())
+            distinct.push_back(fitX[j]);
     const bool solved = SolveNormalEquations(s) && static_cast<int>(distinct.size()) >= s;
     if (!solved)
         m_messages.showPumpMessage(GetResourceText(TextFittingError), PumpMessageStyle::Plain, QString());

@@ -62,7 +62,7 @@ bool heldWithCurves(PumpField f) {
     case PumpField::LoadTemperature:
     case PumpField::LoadFlowPercent:
     case PumpField::NominalFlow:
-    case PumpField::FlowFactor: // a second-flow rating is held against it
+    case PumpField::FlowFactor:               // a second-flow rating is held against it
     case PumpField::CapacityCorrectionFactor: // a correction curve is held against its points
     case PumpField::PowerCorrectionFactor:
         return true;
@@ -337,8 +337,8 @@ std::optional<PumpFileUnreadable> pumpFileUnreadable(const QString& path) {
     // Checked without opening it: a named pipe in its place would wait.
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return PumpFileUnreadable{
-            true, GetResourceText(2455) + QStringLiteral("\n\n") + QDir::toNativeSeparators(path)};
+        return PumpFileUnreadable{true, GetResourceText(2455) + QStringLiteral("\n\n") +
+                                            QDir::toNativeSeparators(path)};
     try {
         (void)checkReadableFile(path, fileBound::Document);
     } catch (const VbError& e) {
@@ -746,10 +746,7 @@ void formSeriesFile(TextFileWriter& w, const PumpManufacturerInfo& manufacturer,
     w.line(PumpSeriesFileHeader(manufacturer.mfgName, series.seriesName));
     w.integer(static_cast<long long>(pumps.size()));
     if (!pumps.empty()) {
-        w.line(QString())
-            .line(series.seriesName)
-            .line(series.FileName)
-            .date(dateToWrite(series.currentDate));
+        w.line(QString()).line(series.seriesName).line(series.FileName).date(dateToWrite(series.currentDate));
         w.line(QString());
         writeManufacturer(w, manufacturer);
         w.line(QString());

@@ -94,8 +94,7 @@ int PumpCatalogueIndex::CheckSeriesEntry(const PumpManufacturerInfo& mfg, const 
         const PumpList& entry = mfgList[i];
         // Names are compared as the lists sort them, ignoring case, like file names.
         const bool sameMfg = sameName(entry.mfgInfo.mfgName, mfg.mfgName);
-        if (checkManufacturer && sameMfg && (!editing || i != activeMfg))
-            return 4514;
+        if (checkManufacturer && sameMfg && (!editing || i != activeMfg)) return 4514;
         for (int j = 0; j < entry.seriesCount; ++j) {
             const PumpSeriesInfo& s = entry.seriesInfo[j];
             const bool self = editing && i == activeMfg && j == activeSeries;

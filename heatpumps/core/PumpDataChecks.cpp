@@ -13,15 +13,16 @@ namespace cvn {
 
 namespace {
 
-using pumpparts::TextModeCooling;
-using pumpparts::TextModeHeating;
 using pumpparts::modeText;
 using pumpparts::temperatureText;
+using pumpparts::TextModeCooling;
+using pumpparts::TextModeHeating;
 constexpr int TextCapacity = 19507, TextPower = 19508;
 constexpr int TextCurvesWithoutRatings = 19740; // Heat pump "%1" has fitted %2 curves but no %2 rating ...
 constexpr int TextRatedFlowZero = 19741; // Heat pump "%1" has %2 ratings at a rated source flow of 0 ...
 constexpr int TextCurveLeaves = 19742;   // Heat pump "%1", %2: at %3 entering water and %4 ...
-constexpr int TextCorrectionLeaves = 20001; // Heat pump "%1", %2: at a %3 of %4 its fitted %5 correction curve ...
+constexpr int TextCorrectionLeaves =
+    20001; // Heat pump "%1", %2: at a %3 of %4 its fitted %5 correction curve ...
 constexpr int TextLoadTemperature = 19504, TextLoadFlow = 19505;
 
 QString flowText(double gpm, bool metric) {
@@ -108,10 +109,10 @@ std::optional<PumpDataRefusal> correctionRefusal(const pump& p, int mode, bool m
                          : (kind == 0 ? c.capacityFlowCorrection : c.wattsFlowCorrection);
             for (int k = 0; k <= 4; ++k) {
                 const double x = set == 0 ? p.eat[k].temperature[mode] : p.elf[k].percent[mode];
-                const double& factor = set == 0 ? (kind == 0 ? p.eat[k].capacityCorrection[mode]
-                                                             : p.eat[k].wattsCorrection[mode])
-                                                : (kind == 0 ? p.elf[k].capacityCorrection[mode]
-                                                             : p.elf[k].wattsCorrection[mode]);
+                const double& factor =
+                    set == 0
+                        ? (kind == 0 ? p.eat[k].capacityCorrection[mode] : p.eat[k].wattsCorrection[mode])
+                        : (kind == 0 ? p.elf[k].capacityCorrection[mode] : p.elf[k].wattsCorrection[mode]);
                 if ((set == 0 ? x == 0 : !(x > 0)) || !(factor > 0)) continue;
                 const double curve = correctionAt(table, mode, x);
                 if (std::isfinite(curve) && std::fabs(curve - factor) <= kFitAllowance * factor) continue;
@@ -130,23 +131,25 @@ std::optional<PumpDataRefusal> correctionRefusal(const pump& p, int mode, bool m
                 int worst = 0;
                 double most = -1;
                 for (int i = 0; i <= 3; ++i) {
-                    const double size = fits ? std::fabs(table[i][mode] - fit[i][mode]) * std::pow(std::fabs(x), i)
-                                             : std::fabs(table[i][mode] * std::pow(x, i));
+                    const double size =
+                        fits ? std::fabs(table[i][mode] - fit[i][mode]) * std::pow(std::fabs(x), i)
+                             : std::fabs(table[i][mode] * std::pow(x, i));
                     if (size > most) {
                         most = size;
                         worst = i;
                     }
                 }
-                const QString at = set == 0 ? temperatureText(x, metric)
-                                            : QString::number(x, 'f', 0) + QStringLiteral(" %");
+                const QString at =
+                    set == 0 ? temperatureText(x, metric) : QString::number(x, 'f', 0) + QStringLiteral(" %");
                 const QString what =
                     GetResourceText(TextCorrectionLeaves)
-                        .arg(p.name, modeText(mode), GetResourceText(set == 0 ? TextLoadTemperature : TextLoadFlow),
-                             at, GetResourceText(kind == 0 ? TextCapacity : TextPower),
+                        .arg(p.name, modeText(mode),
+                             GetResourceText(set == 0 ? TextLoadTemperature : TextLoadFlow), at,
+                             GetResourceText(kind == 0 ? TextCapacity : TextPower),
                              QString::number(curve, 'f', 3), QString::number(factor, 'f', 3),
                              QString::number(kFitAllowance * 100, 'f', 0) + QStringLiteral(" %"));
-                return PumpDataRefusal{PumpDataFault::CorrectionLeavesPoints, mode, &table[worst][mode], &factor,
-                                       what};
+                return PumpDataRefusal{PumpDataFault::CorrectionLeavesPoints, mode, &table[worst][mode],
+                                       &factor, what};
             }
         }
     }
@@ -204,7 +207,8 @@ std::optional<PumpDataRefusal> pumpDataRefusal(const pump& p, bool metric, bool 
                     const auto& table = kind == 0 ? c.capacity : c.watts;
                     // What the curves give at rated point jj of this flow, and whether that is its rating.
                     const auto curveAt = [&](int jj) {
-                        double curve = table[0][mode] + table[1][mode] * t[jj] + table[2][mode] * t[jj] * t[jj];
+                        double curve =
+                            table[0][mode] + table[1][mode] * t[jj] + table[2][mode] * t[jj] * t[jj];
                         if (k == 1 && secondFlow != firstFlow) curve *= p.flowCf[kind][mode];
                         return curve;
                     };

@@ -13,9 +13,9 @@ namespace cvn {
 
 namespace {
 
+using pumpparts::temperatureText;
 using pumpparts::TextModeCooling;
 using pumpparts::TextModeHeating;
-using pumpparts::temperatureText;
 double cubic(const VbArray<VbArray<double>>& c, int mode, double x) {
     return c[0][mode] + c[1][mode] * x + c[2][mode] * x * x + c[3][mode] * x * x * x;
 }

@@ -148,8 +148,8 @@ pump distinctPump(int seed) {
     // made small enough that every curve stays inside the factors' rule over
     // the points, and each point's factor what its curve gives there.
     for (int m = 0; m <= 1; ++m)
-        for (auto* table : {&c.capacityCorrection, &c.wattsCorrection, &c.capacityFlowCorrection,
-                            &c.wattsFlowCorrection}) {
+        for (auto* table :
+             {&c.capacityCorrection, &c.wattsCorrection, &c.capacityFlowCorrection, &c.wattsFlowCorrection}) {
             (*table)[0][m] = shortForm((*table)[0][m] / 10);
             for (int i = 1; i <= 3; ++i)
                 (*table)[i][m] = shortForm((*table)[i][m] * std::pow(1e-2, 2 * i));
@@ -157,10 +157,11 @@ pump distinctPump(int seed) {
             const bool capacity = table == &c.capacityCorrection || table == &c.capacityFlowCorrection;
             for (int pt = 0; pt <= 4; ++pt) {
                 const double x = flow ? p.elf[pt].percent[m] : p.eat[pt].temperature[m];
-                const double curve = (*table)[0][m] + (*table)[1][m] * x + (*table)[2][m] * x * x +
-                                     (*table)[3][m] * x * x * x;
-                double& factor = flow ? (capacity ? p.elf[pt].capacityCorrection[m] : p.elf[pt].wattsCorrection[m])
-                                      : (capacity ? p.eat[pt].capacityCorrection[m] : p.eat[pt].wattsCorrection[m]);
+                const double curve =
+                    (*table)[0][m] + (*table)[1][m] * x + (*table)[2][m] * x * x + (*table)[3][m] * x * x * x;
+                double& factor =
+                    flow ? (capacity ? p.elf[pt].capacityCorrection[m] : p.elf[pt].wattsCorrection[m])
+                         : (capacity ? p.eat[pt].capacityCorrection[m] : p.eat[pt].wattsCorrection[m]);
                 factor = shortForm(curve);
             }
         }

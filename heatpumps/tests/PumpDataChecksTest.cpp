@@ -235,7 +235,9 @@ TEST_F(PumpDataChecks, AModeWithoutRatingsIsNeverEvaluated) {
 // line 136, three lines a point and mode (temperature, capacity factor, power
 // factor).
 TEST_F(PumpDataChecks, ReaderRefusesCorrectionCurvesOffTheirPoints) {
-    const auto correctionLine = [](int i, int m, bool power) { return 114 + 4 * (2 * i + m) + (power ? 1 : 0); };
+    const auto correctionLine = [](int i, int m, bool power) {
+        return 114 + 4 * (2 * i + m) + (power ? 1 : 0);
+    };
     const auto pointLine = [](int k, int m, int what) { return 136 + 3 * (2 * k + m) + what; };
     const struct {
         const char* what;
@@ -249,7 +251,8 @@ TEST_F(PumpDataChecks, ReaderRefusesCorrectionCurvesOffTheirPoints) {
          {{correctionLine(1, 0, false), "0.02"}},
          correctionLine(1, 0, false),
          "Capacity correction coefficient",
-         "cooling: at a load-side entering temperature of 61.0 °F its fitted capacity correction curve gives a "
+         "cooling: at a load-side entering temperature of 61.0 °F its fitted capacity correction curve gives "
+         "a "
          "factor of 1.103 where its correction point is 0.900, more than the 5 %"},
         // c0 0.68: 0.68 + 0.006 x 60 = 1.040 against 0.940.
         {"heating power correction c0 0.68",
@@ -263,7 +266,8 @@ TEST_F(PumpDataChecks, ReaderRefusesCorrectionCurvesOffTheirPoints) {
          {{pointLine(4, 0, 1), "1.3"}},
          0,
          "Capacity correction coefficient",
-         "cooling: at a load-side entering temperature of 73.0 °F its fitted capacity correction curve gives a "
+         "cooling: at a load-side entering temperature of 73.0 °F its fitted capacity correction curve gives "
+         "a "
          "factor of 1.100 where its correction point is 1.300"},
         // Within the fit: 1.14 at 73 °F is 3.5 % from the curve's 1.10.
         {"cooling capacity point at 73 F at 1.14", {{pointLine(4, 0, 1), "1.14"}}, -1, nullptr, nullptr},
@@ -297,4 +301,3 @@ TEST_F(PumpDataChecks, ReaderRefusesCorrectionCurvesOffTheirPoints) {
             << read.error.refusal->what.toStdString();
     }
 }
-

@@ -114,7 +114,8 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 19500:
         return "Heat pump \"%1\", %2: the %3 of %4 is outside its rated %5 to %6; the rating at %7 is used.";
     case 19501:
-        return "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used.";
+        return "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit "
+               "of %5, outside its rated %6 to %7; the rating at %8 is used.";
     case 19502:
         return "source entering water temperature";
     case 19503:
@@ -124,7 +125,8 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 19505:
         return "load-side flow";
     case 19506:
-        return "Heat pump \"%1\", %2: its fitted curves give a %3 of %4 at %5 entering water, outside the 0 to %6 its ratings allow.";
+        return "Heat pump \"%1\", %2: its fitted curves give a %3 of %4 at %5 entering water, outside the 0 "
+               "to %6 its ratings allow.";
     case 19507:
         return "capacity";
     case 19508:
@@ -146,11 +148,14 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
     case 19516:
         return "the series \"%1\" holds no pump of that name.";
     case 19740:
-        return "Heat pump \"%1\" has fitted %2 curves but no %2 rating with a capacity and a power above 0, so no %2 capacity can be taken from them.";
+        return "Heat pump \"%1\" has fitted %2 curves but no %2 rating with a capacity and a power above 0, "
+               "so no %2 capacity can be taken from them.";
     case 19741:
-        return "Heat pump \"%1\" has %2 ratings at a rated source flow of 0: each rated flow must be above 0.";
+        return "Heat pump \"%1\" has %2 ratings at a rated source flow of 0: each rated flow must be above "
+               "0.";
     case 19742:
-        return "Heat pump \"%1\", %2: at %3 entering water and %4 its fitted curves give a %5 of %6 where its rating is %7, more than the %8 a fit may leave its ratings by.";
+        return "Heat pump \"%1\", %2: at %3 entering water and %4 its fitted curves give a %5 of %6 where "
+               "its rating is %7, more than the %8 a fit may leave its ratings by.";
     case 19743:
         return "Heat pump \"%1\" has no %2 ratings: no %2 capacity is credited to it.";
     case 20613:
@@ -159,7 +164,8 @@ extern "C" __attribute__((visibility("default"))) const char* cvn_GetResourceStr
         return "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit "
                "of %5, not the %6 it is rated at; that rating is used.";
     case 20001:
-        return "Heat pump \"%1\", %2: at a %3 of %4 its fitted %5 correction curve gives a factor of %6 where its correction point is %7, more than the %8 a fit may leave its points by.";
+        return "Heat pump \"%1\", %2: at a %3 of %4 its fitted %5 correction curve gives a factor of %6 "
+               "where its correction point is %7, more than the %8 a fit may leave its points by.";
     default:
         return nullptr;
     }

@@ -973,11 +973,13 @@ TEST_F(HeatPumpEditor, SaveRefusesCorrectionPointsTheCurvesLeave) {
          4},
         {"temperature point 1.04, within the fit", "CoolingCorrectionsCapacityFactorText_2", "1.04", false,
          nullptr, 0},
-        {"flow point 0.5 without a nominal flow", "CoolingCorrectionsPowerFactorText_7", "0.5", false, nullptr, 0},
+        {"flow point 0.5 without a nominal flow", "CoolingCorrectionsPowerFactorText_7", "0.5", false,
+         nullptr, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        type(named(QStringLiteral("NominalFlowText")), c.nominalFlow ? QStringLiteral("1000") : QStringLiteral("0"));
+        type(named(QStringLiteral("NominalFlowText")),
+             c.nominalFlow ? QStringLiteral("1000") : QStringLiteral("0"));
         ASSERT_TRUE(w.SaveCommand_Click()) << msgBoxLog().value(0).text.toStdString();
         const QByteArray saved = fileBytes(path);
         get<QTabWidget>(w, "PumpDataTabs")->setCurrentIndex(0);

@@ -72,8 +72,9 @@ void HPEditDataPane::SetPumpInfoFrameVariables() {
 
 void HPEditDataPane::SetPumpDataTabsVariables() {
     const std::pair<QPushButton*, int> tips[] = {
-        {m_ui.NewCommand, 4201},   {m_ui.CopyCommand, 4202}, {m_ui.RemoveCommand, 4203},     {m_ui.ReorderCommand, 4204},
-        {m_ui.ClearCommand, 4205}, {m_ui.SaveCommand, 4207}, {m_ui.EditSeriesCommand, 4208}, {m_ui.DeleteSeriesCommand, 4209}};
+        {m_ui.NewCommand, 4201},        {m_ui.CopyCommand, 4202},        {m_ui.RemoveCommand, 4203},
+        {m_ui.ReorderCommand, 4204},    {m_ui.ClearCommand, 4205},       {m_ui.SaveCommand, 4207},
+        {m_ui.EditSeriesCommand, 4208}, {m_ui.DeleteSeriesCommand, 4209}};
     for (const auto& [button, id] : tips)
         button->setToolTip(GetResourceText(id));
     m_ui.PumpDataNoPumpsLabel->setText(GetResourceText(4105));
@@ -157,15 +158,20 @@ void HPEditDataPane::showCoefficients(const pump& p) {
         HPEditLayout::write(m_ui.CoefficientsPowerText[1][i], t.HeatingCoefficientsPowerText[i]);
     }
     for (int i = 0; i < 8; ++i) {
-        HPEditLayout::write(m_ui.CorrectionsCapacityCoefficientsText[0][i], t.CoolingCorrectionsCapacityCoefficientsText[i]);
-        HPEditLayout::write(m_ui.CorrectionsCapacityCoefficientsText[1][i], t.HeatingCorrectionsCapacityCoefficientsText[i]);
-        HPEditLayout::write(m_ui.CorrectionsPowerCoefficientsText[0][i], t.CoolingCorrectionsPowerCoefficientsText[i]);
-        HPEditLayout::write(m_ui.CorrectionsPowerCoefficientsText[1][i], t.HeatingCorrectionsPowerCoefficientsText[i]);
+        HPEditLayout::write(m_ui.CorrectionsCapacityCoefficientsText[0][i],
+                            t.CoolingCorrectionsCapacityCoefficientsText[i]);
+        HPEditLayout::write(m_ui.CorrectionsCapacityCoefficientsText[1][i],
+                            t.HeatingCorrectionsCapacityCoefficientsText[i]);
+        HPEditLayout::write(m_ui.CorrectionsPowerCoefficientsText[0][i],
+                            t.CoolingCorrectionsPowerCoefficientsText[i]);
+        HPEditLayout::write(m_ui.CorrectionsPowerCoefficientsText[1][i],
+                            t.HeatingCorrectionsPowerCoefficientsText[i]);
     }
 }
 
 void HPEditDataPane::applyTestLabels(int mode) {
-    const PumpTestLabels l = PumpTestLabelTexts(mode, m_tests.testCapacity[mode], m_tests.testPower[mode], m_host.metric());
+    const PumpTestLabels l =
+        PumpTestLabelTexts(mode, m_tests.testCapacity[mode], m_tests.testPower[mode], m_host.metric());
     m_ui.TestCapacityLabel[mode]->setText(l.capacity);
     m_ui.TestPowerLabel[mode]->setText(l.power);
     m_ui.TestCOPLabel[mode]->setText(l.cop);
@@ -176,19 +182,24 @@ void HPEditDataPane::showTestInputs() {
     if (!p) return;
     const bool m = m_host.metric();
     for (int j = 0; j < 2; ++j) {
-        HPEditLayout::write(m_ui.TestSourceEWTText[j], Format(kTemperature.toDisplay(m_tests.testSourceEWT[j], m), u"###0.0"));
-        HPEditLayout::write(m_ui.TestSourceFlowText[j], Format(kWaterFlow.toDisplay(m_tests.testSourceFlow[j], m), u"###0.0"));
-        HPEditLayout::write(m_ui.TestLoadELTText[j], Format(kTemperature.toDisplay(m_tests.testLoadTemperature[j], m), u"###0.0"));
-        HPEditLayout::write(m_ui.TestLoadFlowText[j],
-              Format(loadFlowUnit(*p).toDisplay(m_tests.testLoadFlow[j], m), loadFlowPattern(*p)));
+        HPEditLayout::write(m_ui.TestSourceEWTText[j],
+                            Format(kTemperature.toDisplay(m_tests.testSourceEWT[j], m), u"###0.0"));
+        HPEditLayout::write(m_ui.TestSourceFlowText[j],
+                            Format(kWaterFlow.toDisplay(m_tests.testSourceFlow[j], m), u"###0.0"));
+        HPEditLayout::write(m_ui.TestLoadELTText[j],
+                            Format(kTemperature.toDisplay(m_tests.testLoadTemperature[j], m), u"###0.0"));
+        HPEditLayout::write(
+            m_ui.TestLoadFlowText[j],
+            Format(loadFlowUnit(*p).toDisplay(m_tests.testLoadFlow[j], m), loadFlowPattern(*p)));
     }
 }
 
 void HPEditDataPane::ShowPumpData(int index) {
     if (index < 0 || index >= static_cast<int>(m_host.pumps().size())) return;
     m_fillingControls = true;
-    for (QPushButton* b : {m_ui.CalculateCoefficientsCommand[0], m_ui.CalculateCoefficientsCommand[1],
-                           m_ui.CoefficientsCalculateCommand[0], m_ui.CoefficientsCalculateCommand[1], m_ui.TestCommand})
+    for (QPushButton* b :
+         {m_ui.CalculateCoefficientsCommand[0], m_ui.CalculateCoefficientsCommand[1],
+          m_ui.CoefficientsCalculateCommand[0], m_ui.CoefficientsCalculateCommand[1], m_ui.TestCommand})
         HPEditLayout::markOutOfDate(b, false);
     const pump& p = m_host.pumps()[static_cast<size_t>(index)];
     const bool m = m_host.metric();
@@ -210,46 +221,55 @@ void HPEditDataPane::ShowPumpData(int index) {
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 2; ++k)
                 HPEditLayout::write(m_ui.PowerText[mode][k][r],
-                      fmt(p.ewt[first + r].flowRate[k].HeatMode[mode].watts, u"###0.00"));
+                                    fmt(p.ewt[first + r].flowRate[k].HeatMode[mode].watts, u"###0.00"));
         for (int k = 0; k < 2; ++k)
             HPEditLayout::write(m_ui.FlowFactorText[mode][k], fmt(p.flowCf[k][mode], u"###0.00"));
         for (int i = 0; i < 5; ++i) {
             HPEditLayout::write(m_ui.CorrectionsCapacityFactorText[mode][i],
-                  fmt(p.eat[i].capacityCorrection[mode], u"###0.000"));
-            HPEditLayout::write(m_ui.CorrectionsPowerFactorText[mode][i], fmt(p.eat[i].wattsCorrection[mode], u"###0.000"));
+                                fmt(p.eat[i].capacityCorrection[mode], u"###0.000"));
+            HPEditLayout::write(m_ui.CorrectionsPowerFactorText[mode][i],
+                                fmt(p.eat[i].wattsCorrection[mode], u"###0.000"));
             HPEditLayout::write(m_ui.CorrectionsCapacityFactorText[mode][5 + i],
-                  fmt(p.elf[i].capacityCorrection[mode], u"###0.000"));
-            HPEditLayout::write(m_ui.CorrectionsPowerFactorText[mode][5 + i], fmt(p.elf[i].wattsCorrection[mode], u"###0.000"));
+                                fmt(p.elf[i].capacityCorrection[mode], u"###0.000"));
+            HPEditLayout::write(m_ui.CorrectionsPowerFactorText[mode][5 + i],
+                                fmt(p.elf[i].wattsCorrection[mode], u"###0.000"));
             // A percent of 0 (a point out of use) reads 0.
-            HPEditLayout::write(m_ui.PercentNominalText[mode][i],
-                  fmt(p.elf[i].percent[mode], p.elf[i].percent[mode] == 0 ? u"###0" : u"###0.0"));
+            HPEditLayout::write(
+                m_ui.PercentNominalText[mode][i],
+                fmt(p.elf[i].percent[mode], p.elf[i].percent[mode] == 0 ? u"###0" : u"###0.0"));
         }
     }
-    HPEditLayout::write(m_ui.NominalFlowText, fmt(loadFlowUnit(p).toDisplay(p.nominalFlow, m), loadFlowPattern(p)));
+    HPEditLayout::write(m_ui.NominalFlowText,
+                        fmt(loadFlowUnit(p).toDisplay(p.nominalFlow, m), loadFlowPattern(p)));
     for (int k = 0; k < 2; ++k) {
-        HPEditLayout::write(m_ui.txtRecommendedFlow[k], fmt(kWaterFlow.toDisplay(p.recommendedFlow[k], m), u"###0.0"));
+        HPEditLayout::write(m_ui.txtRecommendedFlow[k],
+                            fmt(kWaterFlow.toDisplay(p.recommendedFlow[k], m), u"###0.0"));
         HPEditLayout::write(m_ui.txtRecommendedPressureDrop[k],
-              fmt(kHead.toDisplay(p.recommendedPressureDrop[k], m), u"###0.0"));
+                            fmt(kHead.toDisplay(p.recommendedPressureDrop[k], m), u"###0.0"));
         // A negative recommendation reads 0.0; it stays stored until edited.
         if (p.recommendedFlow[k] < 0) HPEditLayout::write(m_ui.txtRecommendedFlow[k], QStringLiteral("0.0"));
-        if (p.recommendedPressureDrop[k] < 0) HPEditLayout::write(m_ui.txtRecommendedPressureDrop[k], QStringLiteral("0.0"));
+        if (p.recommendedPressureDrop[k] < 0)
+            HPEditLayout::write(m_ui.txtRecommendedPressureDrop[k], QStringLiteral("0.0"));
     }
     for (int mode = 0; mode < 2; ++mode) {
         const int first = mode == 0 ? 3 : 0;
         for (int k = 0; k < 2; ++k)
             HPEditLayout::write(m_ui.FlowRateText[mode][k],
-                  fmt(kWaterFlow.toDisplay(p.ewt[3].flowRate[k].flowRate, m), u"###0.0"));
+                                fmt(kWaterFlow.toDisplay(p.ewt[3].flowRate[k].flowRate, m), u"###0.0"));
         for (int r = 0; r < 3; ++r) {
-            HPEditLayout::write(m_ui.EWTText[mode][r], fmt(kTemperature.toDisplay(p.ewt[first + r].temperature, m), u"###0.0"));
+            HPEditLayout::write(m_ui.EWTText[mode][r],
+                                fmt(kTemperature.toDisplay(p.ewt[first + r].temperature, m), u"###0.0"));
             for (int k = 0; k < 2; ++k)
-                HPEditLayout::write(m_ui.CapacityText[mode][k][r],
-                      fmt(kCapacity.toDisplay(p.ewt[first + r].flowRate[k].HeatMode[mode].capacity, m),
-                          u"###0.0"));
+                HPEditLayout::write(
+                    m_ui.CapacityText[mode][k][r],
+                    fmt(kCapacity.toDisplay(p.ewt[first + r].flowRate[k].HeatMode[mode].capacity, m),
+                        u"###0.0"));
         }
         for (int i = 0; i < 5; ++i) {
             const double t = p.eat[i].temperature[mode];
             // A load temperature of 0 marks a point out of use: 0.0 in both unit systems.
-            HPEditLayout::write(m_ui.ELTText[mode][i], fmt(t == 0 ? 0.0 : kTemperature.toDisplay(t, m), u"###0.0"));
+            HPEditLayout::write(m_ui.ELTText[mode][i],
+                                fmt(t == 0 ? 0.0 : kTemperature.toDisplay(t, m), u"###0.0"));
         }
     }
     showTestInputs();
@@ -269,12 +289,14 @@ void HPEditDataPane::PumpTypeOption_Click() {
     m_tests.testLoadTemperature[1] = air ? 70 : 100;
     if (p) {
         typeLabels(*p);
-        HPEditLayout::write(m_ui.NominalFlowText,
-              Format(loadFlowUnit(*p).toDisplay(p->nominalFlow, m_host.metric()), loadFlowPattern(*p)));
+        HPEditLayout::write(
+            m_ui.NominalFlowText,
+            Format(loadFlowUnit(*p).toDisplay(p->nominalFlow, m_host.metric()), loadFlowPattern(*p)));
     }
     for (int j = 0; j < 2; ++j)
-        HPEditLayout::write(m_ui.TestLoadELTText[j],
-              Format(kTemperature.toDisplay(m_tests.testLoadTemperature[j], m_host.metric()), u"###0.0"));
+        HPEditLayout::write(
+            m_ui.TestLoadELTText[j],
+            Format(kTemperature.toDisplay(m_tests.testLoadTemperature[j], m_host.metric()), u"###0.0"));
     m_host.changed();
 }
 
@@ -312,8 +334,8 @@ void HPEditDataPane::cmdZeroZap_Click(int index) {
 // writes and reads back.
 
 NumericBox* HPEditDataPane::ruleBox(QLineEdit* edit, PumpField field, std::function<double*()> member,
-                               std::function<const UnitConversion&()> unit, const char16_t* pattern,
-                               std::function<void()> afterLeave, bool zeroOutOfUse) {
+                                    std::function<const UnitConversion&()> unit, const char16_t* pattern,
+                                    std::function<void()> afterLeave, bool zeroOutOfUse) {
     BoxConfig c;
     c.inputRule = pumpFieldRule(field);
     c.variants = VariantL | VariantZ;
@@ -325,8 +347,7 @@ NumericBox* HPEditDataPane::ruleBox(QLineEdit* edit, PumpField field, std::funct
     c.heldFromShown = [unit, zeroOutOfUse](double shown, bool m) {
         return zeroOutOfUse && shown == 0 ? 0.0 : unit().fromDisplay(shown, m);
     };
-    const BoxContext context{
-        m_host.metric, [this] { return m_switchingUnits || m_fillingControls; }, {}};
+    const BoxContext context{m_host.metric, [this] { return m_switchingUnits || m_fillingControls; }, {}};
     auto* box = new NumericBox(
         edit, std::move(c), context,
         [member] {
@@ -384,7 +405,8 @@ void HPEditDataPane::bindDataBoxes() {
             const double testFlow = fr1 >= fr2 ? fr1 : (fr1 + fr2) / 2;
             for (int j = 0; j < 2; ++j) {
                 m_tests.testSourceFlow[j] = testFlow;
-                HPEditLayout::write(m_ui.TestSourceFlowText[j], Format(kWaterFlow.toDisplay(testFlow, m_host.metric()), u"###0.0"));
+                HPEditLayout::write(m_ui.TestSourceFlowText[j],
+                                    Format(kWaterFlow.toDisplay(testFlow, m_host.metric()), u"###0.0"));
             }
             m_host.changed();
         };
@@ -412,7 +434,8 @@ void HPEditDataPane::bindDataBoxes() {
                         afterRating();
                     });
             for (int k = 0; k < 2; ++k) {
-                ruleBox(m_ui.CapacityText[mode][k][r], PumpField::RatedCapacity, ofPump([=](pump& p) -> double& {
+                ruleBox(m_ui.CapacityText[mode][k][r], PumpField::RatedCapacity,
+                        ofPump([=](pump& p) -> double& {
                             return p.ewt[first + r].flowRate[k].HeatMode[mode].capacity;
                         }),
                         fixed(kCapacity), u"###0.0", afterRating);
@@ -453,13 +476,14 @@ void HPEditDataPane::bindDataBoxes() {
                     ofPump([=](pump& p) -> double& { return p.elf[i].wattsCorrection[mode]; }), fixed(none),
                     u"###0.000", afterPoint(1));
         }
-    ruleBox(m_ui.NominalFlowText, PumpField::NominalFlow, ofPump([](pump& p) -> double& { return p.nominalFlow; }),
-            loadFlow, u"###0", [this, afterPoint] {
+    ruleBox(m_ui.NominalFlowText, PumpField::NominalFlow,
+            ofPump([](pump& p) -> double& { return p.nominalFlow; }), loadFlow, u"###0", [this, afterPoint] {
                 const pump* p = m_host.currentPump();
                 for (int j = 0; j < 2; ++j) {
                     m_tests.testLoadFlow[j] = p->nominalFlow;
                     HPEditLayout::write(m_ui.TestLoadFlowText[j],
-                          Format(loadFlowUnit(*p).toDisplay(p->nominalFlow, m_host.metric()), loadFlowPattern(*p)));
+                                        Format(loadFlowUnit(*p).toDisplay(p->nominalFlow, m_host.metric()),
+                                               loadFlowPattern(*p)));
                 }
                 afterPoint(1)();
             });
@@ -467,14 +491,14 @@ void HPEditDataPane::bindDataBoxes() {
     // The Test tab's entries, held by the window.
     const auto afterTest = [this] { HPEditLayout::markOutOfDate(m_ui.TestCommand, true); };
     for (int j = 0; j < 2; ++j) {
-        ruleBox(m_ui.TestSourceEWTText[j], PumpField::TestSourceTemperature, ofWindow(m_tests.testSourceEWT[j]),
-                fixed(kTemperature), u"###0.0", afterTest);
+        ruleBox(m_ui.TestSourceEWTText[j], PumpField::TestSourceTemperature,
+                ofWindow(m_tests.testSourceEWT[j]), fixed(kTemperature), u"###0.0", afterTest);
         ruleBox(m_ui.TestSourceFlowText[j], PumpField::TestSourceFlow, ofWindow(m_tests.testSourceFlow[j]),
                 fixed(kWaterFlow), u"###0.0", afterTest);
-        ruleBox(m_ui.TestLoadELTText[j], PumpField::TestLoadTemperature, ofWindow(m_tests.testLoadTemperature[j]),
-                fixed(kTemperature), u"###0.0", afterTest);
-        ruleBox(m_ui.TestLoadFlowText[j], PumpField::TestLoadFlow, ofWindow(m_tests.testLoadFlow[j]), loadFlow, u"###0",
-                afterTest);
+        ruleBox(m_ui.TestLoadELTText[j], PumpField::TestLoadTemperature,
+                ofWindow(m_tests.testLoadTemperature[j]), fixed(kTemperature), u"###0.0", afterTest);
+        ruleBox(m_ui.TestLoadFlowText[j], PumpField::TestLoadFlow, ofWindow(m_tests.testLoadFlow[j]),
+                loadFlow, u"###0", afterTest);
     }
 }
 

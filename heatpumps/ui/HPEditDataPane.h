@@ -33,8 +33,8 @@ struct PumpTestEntries {
 class HPEditDataPane : public QObject {
 public:
     struct Host {
-        std::function<bool()> metric;                       // the window's MetricCheck
-        std::function<cvn::pump*()> currentPump;            // the selected pump, or null
+        std::function<bool()> metric;                         // the window's MetricCheck
+        std::function<cvn::pump*()> currentPump;              // the selected pump, or null
         std::function<const std::vector<cvn::pump>&()> pumps; // the open series, in list order
         // After a command of the pane has run: the window shows what it
         // derives from the pumps again (its unsaved changes).
@@ -42,8 +42,8 @@ public:
     };
     // fillingControls is set while the pane fills the boxes (and read by
     // it); switchingUnits while the window shows other units.
-    HPEditDataPane(HPEditLayout& ui, PumpTestEntries& tests, bool& fillingControls, const bool& switchingUnits,
-                   Host host, QObject* owner);
+    HPEditDataPane(HPEditLayout& ui, PumpTestEntries& tests, bool& fillingControls,
+                   const bool& switchingUnits, Host host, QObject* owner);
 
     void SetPumpInfoFrameVariables();
     void SetPumpDataTabsVariables();
@@ -55,7 +55,9 @@ public:
     void showCoefficients(const cvn::pump& p);
 
     // The boxes bound to a number of the selected pump, with that number.
-    const std::vector<std::pair<QLineEdit*, std::function<double*()>>>& pumpBoxes() const { return m_pumpBoxes; }
+    const std::vector<std::pair<QLineEdit*, std::function<double*()>>>& pumpBoxes() const {
+        return m_pumpBoxes;
+    }
 
 private:
     void typeLabels(const cvn::pump& p);

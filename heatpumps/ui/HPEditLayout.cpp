@@ -210,7 +210,8 @@ QWidget* HPEditLayout::buildGeneralTab() {
     PumpModelFrame = named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("PumpModelFrame"));
     auto* model = new QHBoxLayout(PumpModelFrame);
     PumpModelText = named(new QLineEdit(PumpModelFrame), QStringLiteral("PumpModelText"));
-    QObject::connect(PumpModelText, &QLineEdit::textChanged, m_form, [this] { m_commands.pumpModelEdited(); });
+    QObject::connect(PumpModelText, &QLineEdit::textChanged, m_form,
+                     [this] { m_commands.pumpModelEdited(); });
     model->addWidget(PumpModelText);
     f->addWidget(PumpModelFrame);
     PumpTypeFrame = named(new QGroupBox(PumpTabsFrame[0]), QStringLiteral("PumpTypeFrame"));
@@ -218,7 +219,8 @@ QWidget* HPEditLayout::buildGeneralTab() {
     for (int i = 0; i < 2; ++i) {
         PumpTypeOption[i] = named(new QRadioButton(PumpTypeFrame), indexed("PumpTypeOption", i));
         type->addWidget(PumpTypeOption[i]);
-        QObject::connect(PumpTypeOption[i], &QRadioButton::clicked, m_form, [this] { m_commands.pumpType(); });
+        QObject::connect(PumpTypeOption[i], &QRadioButton::clicked, m_form,
+                         [this] { m_commands.pumpType(); });
     }
     f->addWidget(PumpTypeFrame);
     frmManufacturersRecommendations =
@@ -398,7 +400,8 @@ QWidget* HPEditLayout::buildCorrectionsTab(int set) {
                 cmdZeroZap[zap] =
                     named(new QPushButton(QStringLiteral("0"), page), indexed("cmdZeroZap", zap));
                 cmdZeroZap[zap]->setMaximumWidth(24);
-                QObject::connect(cmdZeroZap[zap], &QPushButton::clicked, m_form, [this, zap] { m_commands.zeroZap(zap); });
+                QObject::connect(cmdZeroZap[zap], &QPushButton::clicked, m_form,
+                                 [this, zap] { m_commands.zeroZap(zap); });
                 g->addWidget(cmdZeroZap[zap], 3 + i, 3);
             }
         }

@@ -335,7 +335,8 @@ QStringList frmHPEdit::heldSeriesLines() const {
     const PumpList& m = catalogue.mfgList[activeSeriesIndex[0]];
     if (activeSeriesIndex[1] < 0 || activeSeriesIndex[1] >= m.seriesCount) return {};
     const auto listed = std::min<std::size_t>(seriesPumps.size(), static_cast<std::size_t>(pumpCount()));
-    const std::vector<pump> pumps(seriesPumps.begin(), seriesPumps.begin() + static_cast<std::ptrdiff_t>(listed));
+    const std::vector<pump> pumps(seriesPumps.begin(),
+                                  seriesPumps.begin() + static_cast<std::ptrdiff_t>(listed));
     return pumpSeriesFileText(m.mfgInfo, m.seriesInfo[activeSeriesIndex[1]], pumps);
 }
 
@@ -754,8 +755,8 @@ void frmHPEdit::ProceedCommand_Click() {
     NewCommand->setEnabled(true);
     afterSeriesStored();
     // The series it holds now, claimed while no other copy of the program holds it.
-    (void)m_seriesClaim.claim(
-        PumpSeriesFilePath(catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName));
+    (void)m_seriesClaim.claim(PumpSeriesFilePath(
+        catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName));
     noteSeriesHeld(); // the series as its file holds it now
 }
 

@@ -51,7 +51,7 @@ public:
     PumpCatalogueIndex catalogue;           // mfgList and mfgCount
     std::vector<cvn::pump> seriesPumps;     // the pumps of the open series, in list order
     std::array<int, 2> activeSeriesIndex{}; // (0) manufacturer, (1) its series whose file is open
-    QString m_seriesListOf; // the manufacturer the series list holds the series of
+    QString m_seriesListOf;                 // the manufacturer the series list holds the series of
     QStringList mfgComboItems;              // texts of MfgCombo / SelectMfgCombo
     QStringList seriesComboItems;           // texts of SeriesCombo after item 0
     QString infoFrameMode;                  // "newMfg", "newSeries" or "Return"
@@ -68,6 +68,7 @@ public:
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const;
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
@@ -167,7 +168,7 @@ private:
     void showSaveState();                // the Save button from holdsUnsavedChanges
     void noteSeriesHeld();               // the open series as its file holds it (read or written)
     void noteNoSeriesHeld();             // no series open: nothing to save, no series claimed
-    bool askSaveFirst(); // false: Cancel
+    bool askSaveFirst();                 // false: Cancel
     void selectPumpRow(int row);
     void setListCommands(bool enabled);
     PumpManufacturerInfo frameManufacturer() const;
@@ -180,9 +181,9 @@ private:
 
     CoefficientFitter m_fitter;
     HPEditDataPane* m_data = nullptr; // the pump data tabs
-    SavedContent m_saved; // the open series as its file holds it; none without a series
-    FileClaim m_seriesClaim; // the open series' file, while this editor holds it
-    FileClaim m_listClaim;   // the catalogue index, while this editor may write it
+    SavedContent m_saved;             // the open series as its file holds it; none without a series
+    FileClaim m_seriesClaim;          // the open series' file, while this editor holds it
+    FileClaim m_listClaim;            // the catalogue index, while this editor may write it
     DerivedStateView* m_stateView = nullptr;
 
     bool m_unloaded = false;

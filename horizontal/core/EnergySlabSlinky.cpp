@@ -22,7 +22,8 @@ bool CheckEnergySlabDepths(HorizontalDesign& d) {
     if (d.energySlabDepth != 0) {
         const double f0 = d.energySlabThickness[0] / d.energySlabDepth;
         const double f1 = d.energySlabThickness[1] / d.energySlabDepth;
-        const double fs = (d.energySlabDepth - (d.energySlabThickness[1] + d.energySlabThickness[0])) / d.energySlabDepth;
+        const double fs =
+            (d.energySlabDepth - (d.energySlabThickness[1] + d.energySlabThickness[0])) / d.energySlabDepth;
         d.slabEffectiveDiffusivity =
             d.soilDiffusivity * fs + f0 * d.energySlabDiffusivity[0] + d.energySlabDiffusivity[1] * f1;
         d.slabEffectiveConductivity =

@@ -150,8 +150,8 @@ enum class FixedField { Settled, CannotCarry, Unsettled };
 
 // The inlet temperatures that a fixed field yields, mode by mode; failure
 // says why they were not found.
-FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArguments& p, const CalculateHooks& h,
-                                      CalcMessage& failure) {
+FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyArguments& p,
+                                            const CalculateHooks& h, CalcMessage& failure) {
     const double lf = fixedLength(d);
     const double rp = pipeSideResistance(d);
     const int c = d.requiredLength[0] > d.requiredLength[1] ? 0 : 1;
@@ -227,11 +227,12 @@ FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyAr
             d.inletTemp[a] = savedInlet[a];
             d.requiredLength = savedLength;
             const InputRule width = horizontalRule(HzInput::FieldWidth);
-            failure = literal(ProgramText(MsgFixedFieldUnsettled,
-                                          QStringLiteral("The fixed field finds no steady inlet temperature for "
-                                                         "these loads. Change the %1 or the %2, or check the %3."))
-                                  .arg(horizontalRule(HzInput::FieldLength).name, width.name,
-                                       horizontalRule(HzInput::GroundTemperature).name));
+            failure =
+                literal(ProgramText(MsgFixedFieldUnsettled,
+                                    QStringLiteral("The fixed field finds no steady inlet temperature for "
+                                                   "these loads. Change the %1 or the %2, or check the %3."))
+                            .arg(horizontalRule(HzInput::FieldLength).name, width.name,
+                                 horizontalRule(HzInput::GroundTemperature).name));
             return FixedField::Unsettled;
         }
     }
@@ -243,7 +244,8 @@ FixedField calculateFixedLengthTemperatures(HorizontalDesign& d, const PenaltyAr
     for (int a = 0; a < 2; ++a) {
         const InputRule inlet = horizontalRule(a == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
         if (inlet.accepts(d.inletTemp[a])) continue;
-        const QString shown = Format(inlet.unit.toDisplay(d.inletTemp[a], h.metric), u"###0.0") + QLatin1Char(' ') +
+        const QString shown = Format(inlet.unit.toDisplay(d.inletTemp[a], h.metric), u"###0.0") +
+                              QLatin1Char(' ') +
                               QString::fromUtf8(h.metric ? inlet.unitSuffixMetric : inlet.unitSuffixUs);
         d.requiredLength = savedLength;
         failure = literal(
@@ -464,11 +466,10 @@ std::optional<QString> freezingFluidText(const HorizontalDesign& d, bool metric)
         }
     }
     const InputRule inlet = horizontalRule(coldestSide == 0 ? HzInput::CoolingInlet : HzInput::HeatingInlet);
-    const QString change =
-        d.fixedLengthModeOn
-            ? lengthenFieldText(horizontalRule(HzInput::FieldLength).name,
-                                horizontalRule(HzInput::GroundTemperature).name)
-            : raiseInputsText(inlet.name, horizontalRule(HzInput::FlowRate).name);
+    const QString change = d.fixedLengthModeOn
+                               ? lengthenFieldText(horizontalRule(HzInput::FieldLength).name,
+                                                   horizontalRule(HzInput::GroundTemperature).name)
+                               : raiseInputsText(inlet.name, horizontalRule(HzInput::FlowRate).name);
     FluidAtConcentration fluid = fluidOf(d);
     if (d.fluidType == kNamedFluid && !d.customFluidName.isEmpty()) fluid.name = d.customFluidName;
     return freezingFluidNotice(fluid, temperatures, change, inlet, metric);
@@ -738,7 +739,8 @@ CalculateOutcome runCalculate(HorizontalDesign& d, const CalculateHooks& h) {
     d.totalLengthFinance = d.totalPipeLengthPerMode[d.fixedLengthModeOn ? k : m];
 
     // The fluid the run's temperatures would freeze: said, the run stands.
-    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric)) out.messages.push_back(literal(*freezes));
+    if (const std::optional<QString> freezes = freezingFluidText(d, h.metric))
+        out.messages.push_back(literal(*freezes));
 
     // The heat pumps: none chosen (the run used no heat pump power), or too
     // small to carry the peak load (their power and COP are those of the load

@@ -49,14 +49,14 @@ enum : int {
     MsgNoHeatingLength = 16201,   // no heating length
     MsgNoPumpData = 9021,         // "No pump data found.  No pump used."
     // Inputs that leave no sound result.
-    MsgSlabNoPipeLine = 16180,    // "The energy slab needs at least one pipe line."
-    MsgSlabNoPipeSpacing = 16181, // "The energy slab's pipe spacing must be greater than zero."
-    MsgNoPipePerTrench = 16182,   // "Each trench needs at least one pipe."
-    MsgNoTrenchInField = 16183,   // "The field area holds no trench at this trench separation."
-    MsgNoTrench = 16184,          // "The design needs at least one trench."
-    MsgNoSlinkyPitch = 16185,     // "The slinky loop pitch must be greater than zero."
-    MsgNoFieldLength = 16186,     // "The field length must be greater than zero."
-    MsgFieldCannotCarry = 18943,  // a fixed field's inlet temperatures leave what a heat pump takes
+    MsgSlabNoPipeLine = 16180,      // "The energy slab needs at least one pipe line."
+    MsgSlabNoPipeSpacing = 16181,   // "The energy slab's pipe spacing must be greater than zero."
+    MsgNoPipePerTrench = 16182,     // "Each trench needs at least one pipe."
+    MsgNoTrenchInField = 16183,     // "The field area holds no trench at this trench separation."
+    MsgNoTrench = 16184,            // "The design needs at least one trench."
+    MsgNoSlinkyPitch = 16185,       // "The slinky loop pitch must be greater than zero."
+    MsgNoFieldLength = 16186,       // "The field length must be greater than zero."
+    MsgFieldCannotCarry = 18943,    // a fixed field's inlet temperatures leave what a heat pump takes
     MsgFixedFieldUnsettled = 19321, // a fixed field's passes swing apart: the inputs to change named
 };
 

@@ -92,8 +92,8 @@ struct HorizontalDesign : DesignCommon {
 
     // ---- fluid ----
     double fluidDensity = modFluidsList::WaterDensity; // lb/ft3
-    double specificHeat = 1.0;  // Btu/(lb F)
-    int fluidType = 0;          // 0 water .. 6 calcium chloride, 7 a fluid known only by customFluidName
+    double specificHeat = 1.0;                         // Btu/(lb F)
+    int fluidType = 0; // 0 water .. 6 calcium chloride, 7 a fluid known only by customFluidName
     QString customFluidName;
     double freezingTemp = 32; // F, one of 32, 30, 25, 20, 15, 10, 5
     double designTemp = 32;   // F, one of 50, 40, 32, 30, 25, 20, 15

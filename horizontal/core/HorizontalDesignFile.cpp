@@ -3,11 +3,11 @@
 #include "horizontal/core/HorizontalInputRules.h"
 
 #include "common/core/Folders.h"
-#include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignInputs.h"
 #include "engineering/core/PipeDiameterList.h"
 
 #include <QDate>
@@ -171,7 +171,8 @@ bool truthLine(LineReader& in, int nameId) {
 // file on that line.
 bool choiceTruthLine(LineReader& in, int nameId) {
     const double v = ruledLine(in, fileRule(nameId, anyValue));
-    if (listedFields && !listedFields->empty()) listedFields->back().checkedWithOthers = listedFields->back().truth = true;
+    if (listedFields && !listedFields->empty())
+        listedFields->back().checkedWithOthers = listedFields->back().truth = true;
     return v != 0;
 }
 
@@ -376,9 +377,9 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
     readLoadSideBlock(in, d);    // B1-B8
     for (double& kw : d.extraKW) // B9-B15
         kw = ruledLine(in, fileRule(TextAdditionalPower, extraPower));
-    readFluidSoilBlock(in, d);              // B16-B26
-    readPipeBlock(in, d, v);                // B27-B31
-    readLayoutBlock(in, d, true);           // B32-B43
+    readFluidSoilBlock(in, d);                                 // B16-B26
+    readPipeBlock(in, d, v);                                   // B27-B31
+    readLayoutBlock(in, d, true);                              // B32-B43
     d.zoneNumber = wholeLine(in, TextZoneNumber, 0, maxCount); // B44
     in.expect(designFieldName(DesignFieldText::HeatPumpSeries));
     d.activeSeries = in.line();
@@ -430,7 +431,7 @@ void readDesignBody(LineReader& in, double v, HorizontalDesign& d, const QString
         d.freezingTemp = 32;
     }
     d.soilType = v >= 5.1 ? wholeLine(in, TextSoilType, 0, 9) : 3; // B72
-    if (v >= 7) {                                 // B73-B74
+    if (v >= 7) {                                                  // B73-B74
         in.expect(designFieldName(DesignFieldText::DesignerEmail));
         d.project.designerEmail = in.line();
         in.expect(designFieldName(DesignFieldText::DesignerPhone));
@@ -555,9 +556,9 @@ void readResultsBlock(LineReader& in, HorizontalDesign& d) {
         storedItems(in, {storedFlag(TextStoredResult), storedFlag(TextStoredResult)});
     r.lengthFailed = {failed[0] != 0, failed[1] != 0};
     r.heatCoolIndex = int(storedItems(in, {storedFlag(TextStoredResult)})[0]);
-    const std::vector<double> counts = storedItems(in, {wholeNamed(HzInput::PipesPerTrench, maxCount),
-                                                        wholeNamed(HzInput::TrenchNumber, maxTrenches),
-                                                        slabPipeLinesRule()});
+    const std::vector<double> counts =
+        storedItems(in, {wholeNamed(HzInput::PipesPerTrench, maxCount),
+                         wholeNamed(HzInput::TrenchNumber, maxTrenches), slabPipeLinesRule()});
     r.pipeNumber = int(counts[0]);
     r.trenchNumber = int(counts[1]);
     r.energySlabPipeLines = int(counts[2]);

@@ -4,8 +4,8 @@
 // by line, with the file version that introduced each group of lines and the
 // value an older file gives) and the defaults file cvnhz.ini.
 #include "common/core/FileFields.h"
-#include "designframe/core/LoadsDigestLine.h"
 #include "designframe/core/DesignFileHead.h"
+#include "designframe/core/LoadsDigestLine.h"
 #include "horizontal/core/HorizontalDesign.h"
 
 #include <QString>

@@ -124,7 +124,8 @@ std::vector<RoadStep> roadBeyondDesign(HzInput input) {
         return {{RoadStepKind::Loads, loadsRule(LoadsInput::HeatingInlet)},
                 {RoadStepKind::ZoneFile, zone.loopTemperature}};
     case HzInput::FlowRate:
-        return {{RoadStepKind::Loads, loadsRule(LoadsInput::LoopFlow)}, {RoadStepKind::ZoneFile, zone.loopFlow}};
+        return {{RoadStepKind::Loads, loadsRule(LoadsInput::LoopFlow)},
+                {RoadStepKind::ZoneFile, zone.loopFlow}};
     default:
         return {};
     }
@@ -159,14 +160,17 @@ QString shownValue(const InputRule& r, double value, bool metric, const char16_t
 
 // The input `from` at its value would make a derived value leave the rule
 // its file holds it to.
-QString derivedBeyondText(HzInput from, double fromValue, const InputRule& derived, double value, bool metric) {
+QString derivedBeyondText(HzInput from, double fromValue, const InputRule& derived, double value,
+                          bool metric) {
     const InputRule source = horizontalRule(from);
     const double limit = derived.max && value > *derived.max ? *derived.max : derived.min.value_or(0);
     const char16_t* pattern = derived.integer ? u"###0" : u"###0.0";
-    return ProgramText(MsgDerivedBeyondRule,
-                       QStringLiteral("With %1 at %2, the %3 would be %4, past its limit of %5. Change the %1."))
+    return ProgramText(
+               MsgDerivedBeyondRule,
+               QStringLiteral("With %1 at %2, the %3 would be %4, past its limit of %5. Change the %1."))
         .arg(source.name, shownValue(source, fromValue, metric, source.integer ? u"###0" : u"###0.0"),
-             derived.name, shownValue(derived, value, metric, pattern), shownValue(derived, limit, metric, pattern));
+             derived.name, shownValue(derived, value, metric, pattern),
+             shownValue(derived, limit, metric, pattern));
 }
 
 } // namespace
@@ -186,7 +190,8 @@ DerivedLayout derivedLayout(const HorizontalDesign& d) {
     // layout, the slab's included.
     HorizontalDesign laidOut = d;
     if (d.fixedLengthModeOn) {
-        out.trenchNumber = d.trenchDimension[0] > 0 ? std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]) : 1;
+        out.trenchNumber =
+            d.trenchDimension[0] > 0 ? std::floor(d.fixedAreaDimensions[0] / d.trenchDimension[0]) : 1;
     } else {
         CalculateWidthFromTrenchNumberAndSeparation(laidOut);
         out.fieldWidth = laidOut.fixedAreaDimensions[0];
@@ -209,13 +214,14 @@ std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
     if (derived.fieldWidth) {
         const InputRule width = horizontalRule(HzInput::FieldWidth);
         if (!width.accepts(*derived.fieldWidth))
-            return derivedBeyondText(HzInput::TrenchNumber, d.trenchNumber, width, *derived.fieldWidth, metric);
+            return derivedBeyondText(HzInput::TrenchNumber, d.trenchNumber, width, *derived.fieldWidth,
+                                     metric);
     }
     if (derived.trenchNumber) {
         const InputRule count = horizontalRule(HzInput::TrenchNumber);
         if (!count.accepts(*derived.trenchNumber))
-            return derivedBeyondText(HzInput::FieldWidth, d.fixedAreaDimensions[0], count, *derived.trenchNumber,
-                                     metric);
+            return derivedBeyondText(HzInput::FieldWidth, d.fixedAreaDimensions[0], count,
+                                     *derived.trenchNumber, metric);
     }
     if (derived.slabPipeLines) {
         const InputRule lines = slabPipeLinesRule();
@@ -233,7 +239,8 @@ std::optional<QString> derivedRefusal(const HorizontalDesign& d, bool metric) {
     const InputRule input = horizontalRule(HzInput::InputPower);
     for (size_t k = 0; k < 3; ++k)
         if (!input.accepts(derived.inputPower[k]))
-            return derivedBeyondText(HzInput::MotorEfficiency, efficiency[k], input, derived.inputPower[k], metric);
+            return derivedBeyondText(HzInput::MotorEfficiency, efficiency[k], input, derived.inputPower[k],
+                                     metric);
     if (derived.slabPipeResistance) {
         const InputRule resistance = slabPipeResistanceRule();
         if (!resistance.accepts(*derived.slabPipeResistance)) {
@@ -257,10 +264,10 @@ std::optional<QString> runLayoutRefusal(const HorizontalDesign& d, bool metric) 
     if (length.accepts(d.fixedAreaDimensions[1])) return std::nullopt;
     // The trenches (or the slab's pipe lines) share the length found: more of
     // them make each shorter.
-    return d.energySlabModeOn
-               ? derivedBeyondText(HzInput::FieldWidth, d.fixedAreaDimensions[0], length, d.fixedAreaDimensions[1],
-                                   metric)
-               : derivedBeyondText(HzInput::TrenchNumber, d.trenchNumber, length, d.fixedAreaDimensions[1], metric);
+    return d.energySlabModeOn ? derivedBeyondText(HzInput::FieldWidth, d.fixedAreaDimensions[0], length,
+                                                  d.fixedAreaDimensions[1], metric)
+                              : derivedBeyondText(HzInput::TrenchNumber, d.trenchNumber, length,
+                                                  d.fixedAreaDimensions[1], metric);
 }
 
 std::optional<double> minimumTrenchDepth(const HorizontalDesign& d) {
@@ -339,7 +346,8 @@ std::optional<QString> widthFromTrenchNumberAndSeparation(HorizontalDesign& d, b
     return ProgramText(TextSeparationRaised,
                        QStringLiteral("%1 raised from %2 to %3: trenches %4 wide keep the %5 of %6 between "
                                       "them."))
-        .arg(horizontalRule(HzInput::TrenchSeparation).name, shownValue(HzInput::TrenchSeparation, before, metric),
+        .arg(horizontalRule(HzInput::TrenchSeparation).name,
+             shownValue(HzInput::TrenchSeparation, before, metric),
              shownValue(HzInput::TrenchSeparation, d.trenchDimension[0], metric),
              shownValue(HzInput::TrenchWidth, d.trenchDimension[2], metric),
              horizontalRule(HzInput::HorizontalSeparation).name,
@@ -409,16 +417,20 @@ std::optional<QString> pipesPerTrenchRefusal(const HorizontalDesign& d) {
     const QString pipes = horizontalRule(HzInput::PipesPerTrench).name;
     if (isSlinky(d.configurationType)) {
         if (d.pipeNumber == 1) return std::nullopt;
-        constexpr int TextSlinkyPipes = 20152; // %1 %2 is not a count trench arrangement %3 takes: a slinky ...
-        return ProgramText(TextSlinkyPipes, QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: a "
-                                                           "slinky lays one loop in a trench."))
+        constexpr int TextSlinkyPipes =
+            20152; // %1 %2 is not a count trench arrangement %3 takes: a slinky ...
+        return ProgramText(TextSlinkyPipes,
+                           QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: a "
+                                          "slinky lays one loop in a trench."))
             .arg(pipes, QString::number(d.pipeNumber), QString::number(d.configurationType + 1));
     }
     const int columns = pipesPerRowOf(d.configurationType);
     if (d.pipeNumber >= columns && d.pipeNumber % columns == 0) return std::nullopt;
-    constexpr int TextColumnPipes = 20153; // %1 %2 is not a count trench arrangement %3 takes: its %4 columns ...
-    return ProgramText(TextColumnPipes, QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: its %4 "
-                                                       "columns take a multiple of %4 pipes."))
+    constexpr int TextColumnPipes =
+        20153; // %1 %2 is not a count trench arrangement %3 takes: its %4 columns ...
+    return ProgramText(TextColumnPipes,
+                       QStringLiteral("%1 %2 is not a count trench arrangement %3 takes: its %4 "
+                                      "columns take a multiple of %4 pipes."))
         .arg(pipes, QString::number(d.pipeNumber), QString::number(d.configurationType + 1),
              QString::number(columns));
 }
@@ -433,8 +445,9 @@ int pipesPerTrenchOfEntry(int configurationType, double entry) {
 std::optional<QString> offsetRefusal(const HorizontalDesign& d) {
     if (d.offsetOn == 0 || (!isSlinky(d.configurationType) && !d.energySlabModeOn)) return std::nullopt;
     constexpr int TextOffsetNotOffered = 20154; // %1 is not offered with ...
-    return ProgramText(TextOffsetNotOffered, QStringLiteral("%1 is not offered with a slinky or an energy slab, "
-                                                            "which lay no pipes side by side: clear it."))
+    return ProgramText(TextOffsetNotOffered,
+                       QStringLiteral("%1 is not offered with a slinky or an energy slab, "
+                                      "which lay no pipes side by side: clear it."))
         .arg(ResourceTextOr(5035, QStringLiteral("Offset")));
 }
 
@@ -447,9 +460,10 @@ std::optional<QString> choiceRefusal(const HorizontalDesign& d) {
             .arg(d.configurationType + 1);
     constexpr int MsgSlabArrangement = 19764; // an energy slab with another arrangement than its one layer
     if (d.energySlabModeOn && d.configurationType != OneColumn)
-        return ProgramText(MsgSlabArrangement,
-                           QStringLiteral("An energy slab lays its pipes in one layer (trench arrangement 1): "
-                                          "trench arrangement %1 is not one of its layouts."))
+        return ProgramText(
+                   MsgSlabArrangement,
+                   QStringLiteral("An energy slab lays its pipes in one layer (trench arrangement 1): "
+                                  "trench arrangement %1 is not one of its layouts."))
             .arg(d.configurationType + 1);
     if (auto refused = pipesPerTrenchRefusal(d)) return refused;
     if (auto refused = offsetRefusal(d)) return refused;
@@ -467,7 +481,8 @@ std::optional<QString> inputRefusal(const HorizontalDesign& d, bool metric) {
     if (d.pipeDiameter[0] <= d.pipeDiameter[1]) {
         constexpr int TextMustBeGreater = 18940; // %1 must be greater than %2.
         return ProgramText(TextMustBeGreater, QStringLiteral("%1 must be greater than %2."))
-            .arg(horizontalRule(HzInput::PipeOuterDiameter).name, horizontalRule(HzInput::PipeInnerDiameter).name);
+            .arg(horizontalRule(HzInput::PipeOuterDiameter).name,
+                 horizontalRule(HzInput::PipeInnerDiameter).name);
     }
     if (auto refused = derivedRefusal(d, metric)) return refused;
     if (d.energySlabModeOn) {

@@ -26,13 +26,11 @@ struct RoadStep {
 };
 std::vector<RoadStep> roadBeyondDesign(HzInput input);
 
-
 // Rules of the values the layout derives that the design file keeps: the
 // energy slab's pipe lines (from the field width and the pipe spacing) and
 // its pipe-side resistance (from the slab layer and the pipe).
 InputRule slabPipeLinesRule();
 InputRule slabPipeResistanceRule();
-
 
 // ---- Layout rules ----
 // The smallest trench depth (ft) that holds the pipe layers of the standard

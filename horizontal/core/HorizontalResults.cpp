@@ -137,7 +137,8 @@ ResultsPanelTexts resultsPanelTexts(const HorizontalDesign& d, bool metric, cons
                             : metric ? fToC(res.outletTemp[0]) - fToC(res.inletTemp[0])
                                      : res.outletTemp[0] - res.inletTemp[0];
     r.coolingRangeMinimum = rangeMin;
-    r.condenserCapacityMinimum = metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity;
+    r.condenserCapacityMinimum =
+        metric ? d.minimumCondenserCapacity * KwPerKbtuh : d.minimumCondenserCapacity;
 
     for (int i = 0; i < 2; ++i) {
         r.loadBalance[i] = plain(d.hybridPeakPercent[i]) + "%";

@@ -29,7 +29,7 @@ struct ResultsPanelTexts {
         soilTempChangeCaption, trenchNumberCaption, peakDemandCaption;
     // The cooling tower / boiler frame.
     QString condenserCapacity, boilerCapacity, towerFlow, coolingRange, towerHours;
-    QString loadBalance[2];           // CAPercentHybridLabel (0)/(4) and (1)/(6)
+    QString loadBalance[2]; // CAPercentHybridLabel (0)/(4) and (1)/(6)
     // The lowest values the arrows reach, in the unit shown.
     double coolingRangeMinimum = 0;      // CACoolingRangeUpDown
     double condenserCapacityMinimum = 0; // CACondenserCapacityUpDown

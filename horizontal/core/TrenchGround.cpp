@@ -94,8 +94,8 @@ GroundResistances TrenchGroundResistances(HorizontalDesign& d) {
     const auto dist = CalculatePipeDistances(positions, d.pipeDiameter[0]);
     PulseTimes t{};
     modCalculations::CalculatePulseTimes(d.peakBlock, t, d.numberOfYears);
-    const double k =
-        d.energySlabModeOn ? 0.7 * d.energySlabConductivity[0] + 0.3 * d.soilConductivity : d.soilConductivity;
+    const double k = d.energySlabModeOn ? 0.7 * d.energySlabConductivity[0] + 0.3 * d.soilConductivity
+                                        : d.soilConductivity;
     const double alpha = d.soilDiffusivity;
     const std::size_t n = positions.size();
     GroundResistances sums{0, 0, 0};
@@ -149,9 +149,9 @@ void CalculateSlabAirTemperatureSwing(HorizontalDesign& d) {
         sum += t;
     }
     const double mean = sum / 12.0;
-    d.slabTemperatureOffset = d.energySlabDepth != 0
-                                  ? (1.0 - d.energySlabThickness[1] / d.energySlabDepth) * (mean - d.groundTemperature)
-                                  : mean - d.groundTemperature;
+    d.slabTemperatureOffset = d.energySlabDepth != 0 ? (1.0 - d.energySlabThickness[1] / d.energySlabDepth) *
+                                                           (mean - d.groundTemperature)
+                                                     : mean - d.groundTemperature;
     d.extremeDay[0] = warmest * 30.41 + 15.205;
     d.extremeDay[1] = coldest * 30.41 + 15.205;
     d.airTemperatureSwing = ((mean - minimum) + (maximum - mean)) / 2.0;

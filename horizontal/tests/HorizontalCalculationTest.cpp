@@ -119,7 +119,10 @@ TEST(HorizontalCalculate, FluidBelowItsFreezingPointIsTold) {
         std::vector<const char*> told;
     };
     const Case cases[] = {
-        {"water, sized at 35 F in", true, 35, 0,
+        {"water, sized at 35 F in",
+         true,
+         35,
+         0,
          {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating", "Heating inlet temperature",
           "Flow rate"}},
         {"water, sized at 40 F in", true, 40, 0, {}},
@@ -290,7 +293,8 @@ TEST(HorizontalCalculate, AFixedFieldHandsOnTheFieldOnEveryRun) {
         EXPECT_FALSE(out.ok());
         ASSERT_EQ(out.messages.size(), 1u);
         const QString said = out.messages[0].text(resourceTexts());
-        EXPECT_TRUE(said.contains(QStringLiteral("arrangement 4")) && said.contains(QStringLiteral("Fixed Area")))
+        EXPECT_TRUE(said.contains(QStringLiteral("arrangement 4")) &&
+                    said.contains(QStringLiteral("Fixed Area")))
             << said.toStdString();
     }
     for (const Case& c : cases) {
@@ -637,9 +641,8 @@ TEST(HorizontalCalculate, ResidentialLimit) {
     ASSERT_EQ(out.messages.size(), 3u);
     EXPECT_EQ(out.messages[0].id, MsgResidentialApproach);
     EXPECT_EQ(out.messages[1].id, MsgResidentialLimit);
-    EXPECT_EQ(
-        out.messages[2].text(cvn::hz::test::englishText),
-        "Calculation Failed: Results do not converge.  Please modify design and recalculate.");
+    EXPECT_EQ(out.messages[2].text(cvn::hz::test::englishText),
+              "Calculation Failed: Results do not converge.  Please modify design and recalculate.");
     // The failed run shows nothing new: the last results stay, marked stale.
     EXPECT_TRUE((resultsStateOf(d) == ResultsState::Stale));
     EXPECT_EQ(d.results.value(), shown);

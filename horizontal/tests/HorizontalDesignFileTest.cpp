@@ -5,10 +5,10 @@
 #include "common/tests/FaultyDisk.h"
 #include "common/tests/FileFieldTable.h"
 #include "common/tests/LineKinds.h"
+#include "common/tests/RecordStates.h"
 #include "designframe/tests/TextFieldTable.h"
 #include "horizontal/core/HorizontalInputRules.h"
 #include "horizontal/tests/HorizontalFileFixture.h"
-#include "common/tests/RecordStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,7 +110,8 @@ TEST(HorizontalDesignFile, CurrentFileGivesEveryValueBack) {
         InitializeDesign(read, kDocs);
         read.energySlabModeOn = !slab;
         bool modeInFile = false;
-        const DesignFileResult r = readHorizontalDesignLines(horizontalDesignFileLines(written), read, kDocs, {}, &modeInFile);
+        const DesignFileResult r =
+            readHorizontalDesignLines(horizontalDesignFileLines(written), read, kDocs, {}, &modeInFile);
         ASSERT_TRUE(r.ok) << r.message.toStdString();
         EXPECT_TRUE(modeInFile);
         expectSameStoredValues(written, read);
@@ -724,8 +725,10 @@ TEST(HorizontalDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasNon
     auto read = [&](const QStringList& lines) {
         HorizontalDesign back = design;
         std::optional<InputRefusal> refused;
-        const DesignFileResult r = readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
-        return cvn::test::FieldRead{r.ok, refused, r.message, r.ok ? horizontalDesignFileLines(back) : QStringList()};
+        const DesignFileResult r =
+            readHorizontalDesignLines(lines, back, kDocs, file, nullptr, nullptr, &refused);
+        return cvn::test::FieldRead{r.ok, refused, r.message,
+                                    r.ok ? horizontalDesignFileLines(back) : QStringList()};
     };
     EXPECT_EQ(cvn::test::walkTextFields(fields, good, file, read), 1);
 

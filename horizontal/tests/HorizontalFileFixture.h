@@ -1,8 +1,8 @@
 #pragma once
 // A horizontal design whose every stored value differs from the defaults of a
 // new design, and the comparison of every value the design file keeps.
-#include "horizontal/core/HorizontalDesignFile.h"
 #include "common/tests/RecordStates.h"
+#include "horizontal/core/HorizontalDesignFile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -54,14 +54,17 @@ TEST(HorizontalFixedField, GivesBackTheSizedFieldsMeanFluidTemperature) {
         fixed.fixedLengthModeOn = true;
         fixed.fixedAreaDimensions[1] = sized.fixedAreaDimensions[1];
         const CalculateOutcome out = Calculate(fixed);
-        SCOPED_TRACE(testing::Message() << "design " << k << ", field " << fixed.fixedAreaDimensions[1] << " ft");
-        ASSERT_TRUE(out.ok()) << (out.messages.empty() ? "" : out.messages[0].text(resourceTexts()).toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << "design " << k << ", field " << fixed.fixedAreaDimensions[1] << " ft");
+        ASSERT_TRUE(out.ok()) << (out.messages.empty() ? ""
+                                                       : out.messages[0].text(resourceTexts()).toStdString());
         EXPECT_NEAR(meanFluid(fixed, g), meanFluid(sized, g), 0.05);
         // One flow in both modes, the larger: each outlet follows it.
         const double flow = std::max(sized.systemFlow[0], sized.systemFlow[1]);
         EXPECT_DOUBLE_EQ(fixed.systemFlow[0], flow);
         EXPECT_NEAR(fixed.inletTemp[size_t(g)] - fixed.outletTemp[size_t(g)],
-                    (sized.inletTemp[size_t(g)] - sized.outletTemp[size_t(g)]) * sized.systemFlow[size_t(g)] / flow,
+                    (sized.inletTemp[size_t(g)] - sized.outletTemp[size_t(g)]) * sized.systemFlow[size_t(g)] /
+                        flow,
                     1e-6);
         ++compared;
     }

@@ -74,7 +74,8 @@ inline const std::vector<HeldInput>& heldInputs() {
              d.energySlabDiffusivity = {v, v};
          }},
         // As the pipes box stores it: whole rows of the arrangement's columns.
-        {HzInput::PipesPerTrench, [](D d, double v) { d.pipeNumber = pipesPerTrenchOfEntry(d.configurationType, v); }},
+        {HzInput::PipesPerTrench,
+         [](D d, double v) { d.pipeNumber = pipesPerTrenchOfEntry(d.configurationType, v); }},
         {HzInput::ShaftPower,
          [](D d, double v) {
              for (size_t k : {1, 4, 6})

@@ -131,8 +131,9 @@ TEST(TrenchLengths, RaisedInputsAreSaidWithTheirValues) {
     d.pipeSeparation = {12, 12};
     const std::optional<QString> separation = widthFromTrenchNumberAndSeparation(d);
     ASSERT_TRUE(separation);
-    EXPECT_EQ(*separation, QStringLiteral("Trench separation raised from 20.0 ft to 83.3 ft: trenches 987.8 in wide "
-                                          "keep the Horizontal pipe separation of 12.0 in between them."));
+    EXPECT_EQ(*separation,
+              QStringLiteral("Trench separation raised from 20.0 ft to 83.3 ft: trenches 987.8 in wide "
+                             "keep the Horizontal pipe separation of 12.0 in between them."));
     EXPECT_NEAR(d.trenchDimension[0], 987.78 / 12 + 1, 1e-12);
     EXPECT_NEAR(d.fixedAreaDimensions[0], 987.78 / 12 + 1, 1e-12);
     EXPECT_FALSE(widthFromTrenchNumberAndSeparation(d)); // nothing more to raise, the same width
@@ -146,7 +147,8 @@ TEST(TrenchLengths, RaisedInputsAreSaidWithTheirValues) {
     const std::optional<QString> depth = raiseDepthToThePipes(deep);
     ASSERT_TRUE(depth);
     EXPECT_EQ(*depth,
-              QStringLiteral("Trench depth raised from 6.0 ft to 19.0 ft, the least that holds the trench's pipes."));
+              QStringLiteral(
+                  "Trench depth raised from 6.0 ft to 19.0 ft, the least that holds the trench's pipes."));
     EXPECT_FALSE(raiseDepthToThePipes(deep));
 
     HorizontalDesign wide = standardDesign();
@@ -157,5 +159,6 @@ TEST(TrenchLengths, RaisedInputsAreSaidWithTheirValues) {
     wide.trenchDimension[2] = 8;
     const std::optional<QString> width = raiseWidthToThePipes(wide);
     ASSERT_TRUE(width);
-    EXPECT_TRUE(width->startsWith(QStringLiteral("Trench width raised from 8.0 in to 18.0 in"))) << width->toStdString();
+    EXPECT_TRUE(width->startsWith(QStringLiteral("Trench width raised from 8.0 in to 18.0 in")))
+        << width->toStdString();
 }

@@ -21,7 +21,8 @@ namespace {
 // the file is never held as one text.
 class FieldStream {
 public:
-    FieldStream(TextLines lines, QString fileName) : m_lines(std::move(lines)), m_fileName(std::move(fileName)) {}
+    FieldStream(TextLines lines, QString fileName)
+        : m_lines(std::move(lines)), m_fileName(std::move(fileName)) {}
 
     struct Field {
         QString text;

@@ -1,11 +1,11 @@
 #include "loads/core/LoadsSplitRecord.h"
 
 #include "common/core/TextFile.h"
-#include <QLocale>
-#include <QString>
 #include "loads/core/AvgBlockHybrid.h"
 #include "loads/core/Zone.h"
 #include "loads/core/ZoneManageTotals.h"
+#include <QLocale>
+#include <QString>
 
 namespace cvn {
 

@@ -34,8 +34,8 @@ struct LoadsWindowData {
     // a save over that file that would write fewer zones asks first.
     QString zoneFileRead;
     int zonesInFileRead = 0;
-    QString workingZoneDirectory;  // its folder (absolute, or relative to the documents folder)
-    QString FileName;              // the window's project file, may be empty
+    QString workingZoneDirectory; // its folder (absolute, or relative to the documents folder)
+    QString FileName;             // the window's project file, may be empty
     // What the window's zone files hold as it last wrote or read them: the
     // window's loads are unsaved while what its Save would write differs.
     SavedZoneFiles savedZones;
@@ -56,7 +56,7 @@ struct LoadsWindowData {
     QString hourlyDataFileName;
     // The file name while the window holds hourly loads, else empty.
     QString hourlyFileInUse() const { return includesHourlyData ? hourlyDataFileName : QString(); }
-    bool hybridModeOn = false;       // loads split into ground and supplemental shares
+    bool hybridModeOn = false; // loads split into ground and supplemental shares
     // Raised while the window writes converted values into its boxes, so that
     // their change handlers store nothing.
     bool settingUnits = false;

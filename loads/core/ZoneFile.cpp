@@ -1,6 +1,5 @@
 #include "loads/core/ZoneFile.h"
 
-
 #include "common/core/FileAccess.h"
 #include "common/core/FileVersion.h"
 

@@ -157,7 +157,8 @@ TEST_F(AvgBlockWindowTest, PastedTableWithItsLabelsIsReadAsMeant) {
         said << m.text;
         return int(vbNo);
     });
-    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     QStringList rows{QStringLiteral("Month\tCooling (kBtu)\tPeak (kBtu/h)\tHeating (kBtu)\tPeak (kBtu/h)")};
     for (int m = 0; m < 12; ++m)
         rows << QStringLiteral("%1\t%2\t%3\t%4\t%5")

@@ -162,7 +162,8 @@ TEST_F(ImportLoadsCommandTest, MessagesOfTheOtherOutcomes) {
          "The file \"eleven.csv\" was not opened: line 16: Monthly Data File must contain 12 row elements.  "
          "Please check file."},
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }),
-         "The file \"short.csv\" was not opened: line 8764: The Hourly Data file must have 8760 row elements.  "
+         "The file \"short.csv\" was not opened: line 8764: The Hourly Data file must have 8760 row "
+         "elements.  "
          "Please check the source file."},
         // A year and two hours, and a hundred years: refused at the first hour
         // past the year, row 8761 on line 8765 (it once ran past the loads'

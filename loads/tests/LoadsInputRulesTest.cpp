@@ -1,7 +1,7 @@
 // The check before loads reach an engine: the first input of the loop
 // conditions or of a zone outside its rule, named in the message.
-#include "loads/core/LoadsInputChecks.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/LoadsInputChecks.h"
 
 #include "loads/core/LoadsWindowData.h"
 #include "loads/core/Zone.h"

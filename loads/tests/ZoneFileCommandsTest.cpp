@@ -361,7 +361,8 @@ TEST_F(ZoneFileCommandsTest, AFailedSaveSaysWhyInWordsAlone) {
         QStringLiteral("The file \"%1\" could not be written: ").arg(QDir::toNativeSeparators(chosen));
     EXPECT_TRUE(messages()[0].startsWith(form)) << messages()[0].toStdString();
     EXPECT_FALSE(messages()[0].contains(QLatin1String("- 75"))) << messages()[0].toStdString();
-    EXPECT_FALSE(messages()[0].contains(QLatin1String("Path/File access error"))) << messages()[0].toStdString();
+    EXPECT_FALSE(messages()[0].contains(QLatin1String("Path/File access error")))
+        << messages()[0].toStdString();
     EXPECT_EQ(w.entries().size(), 2);
 }
 

@@ -66,14 +66,17 @@ TEST_F(ZoneHourlyDataTest, RowCountOutcomes) {
         // Named with the line where the rows should have gone on, or the
         // first row too many: four heading lines, then a row a line.
         {"short.csv", cvn::test::hourlyRows(8759, [](int) { return "1,1"; }), false,
-         "The file \"short.csv\" was not opened: line 8764: The Hourly Data file must have 8760 row elements.  "
+         "The file \"short.csv\" was not opened: line 8764: The Hourly Data file must have 8760 row "
+         "elements.  "
          "Please check the source file."},
         {"long.csv", cvn::test::hourlyRows(8761, [](int) { return "1,1"; }), false,
-         "The file \"long.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row elements.  "
+         "The file \"long.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row elements. "
+         " "
          "Please check the source file."},
         // One-field rows, ten years of them: told at the first row past a year.
         {"single.csv", cvn::test::hourlyRows(87600, [](int) { return "1"; }), false,
-         "The file \"single.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row elements.  "
+         "The file \"single.csv\" was not opened: line 8765: The Hourly Data file must have 8760 row "
+         "elements.  "
          "Please check the source file."},
         {"months.csv", cvn::test::hourlyRows(11, [](int) { return "1,2,3,4"; }), std::nullopt,
          "The file \"months.csv\" was not opened: line 16: Monthly Data File must contain 12 row elements.  "
@@ -166,7 +169,8 @@ TEST_F(ZoneHourlyDataTest, LoadsPastTheirRulesAreNotTaken) {
             EXPECT_NE(z.gains(0, 0), 7);
         } else {
             ASSERT_EQ(messages().size(), 1);
-            EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("The loads of \"%1\" were not taken: ").arg(c.file)))
+            EXPECT_TRUE(
+                messages()[0].startsWith(QStringLiteral("The loads of \"%1\" were not taken: ").arg(c.file)))
                 << messages()[0].toStdString();
             EXPECT_TRUE(messages()[0].contains(QStringLiteral("Block load"))) << messages()[0].toStdString();
             EXPECT_EQ(z.gains(0, 0), 7) << "the zone keeps its loads";

@@ -36,11 +36,12 @@ void frameLook(QGroupBox* g, const QString& caption, const QColor& colour, bool 
 
 } // namespace
 
-AvgBlockHybridCommands::AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
-                                               AvgBlockLoads& loads, const ProjectInfo& project,
+AvgBlockHybridCommands::AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data,
+                                               LoadsPaneControls& pane, AvgBlockLoads& loads,
+                                               const ProjectInfo& project,
                                                const QPointer<QGroupBox>& fraImport, Hooks hooks)
-    : m_window(window), m_data(data), m_pane(pane), m_loads(loads), m_project(project), m_fraImport(fraImport),
-      m_hooks(std::move(hooks)) {}
+    : m_window(window), m_data(data), m_pane(pane), m_loads(loads), m_project(project),
+      m_fraImport(fraImport), m_hooks(std::move(hooks)) {}
 
 void AvgBlockHybridCommands::createOrigGains() {
     if (Zone* z = m_hooks.blockZone()) m_loads.createOrigGains(*z);
@@ -73,7 +74,8 @@ void AvgBlockHybridCommands::setImportFrameLook(const QString& caption, unsigned
     frameLook(m_fraImport, caption, QColor::fromRgb(rgb), bold);
 }
 
-void AvgBlockHybridCommands::createNewLoads(bool dDMode, const double totalPercent[2], const double peakPercent[2]) {
+void AvgBlockHybridCommands::createNewLoads(bool dDMode, const double totalPercent[2],
+                                            const double peakPercent[2]) {
     Zone* z = m_hooks.blockZone();
     if (m_hooks.zoneCount() == 0 || !z) return;
     m_loads.designDayMode = dDMode;
@@ -108,7 +110,8 @@ void AvgBlockHybridCommands::createNewLoads(bool dDMode, const double totalPerce
         for (const auto& [month, mode] : m_loads.cappedMonths)
             months << GetResourceText(5113 + month) + QStringLiteral(" (") +
                           GetResourceText(mode == 0 ? 2839 : 2840) + QLatin1Char(')');
-        MsgBox(m_window, GetResourceText(16506).arg(months.join(QStringLiteral(", "))), vbOKOnly | vbInformation);
+        MsgBox(m_window, GetResourceText(16506).arg(months.join(QStringLiteral(", "))),
+               vbOKOnly | vbInformation);
     }
     if (m_hooks.customPumpCheck() != 1) m_hooks.selectPumpAgain();
 }
@@ -139,7 +142,8 @@ void AvgBlockHybridCommands::cmdResetLoads_Click() {
     if (m_hooks.customPumpCheck() != 1) m_hooks.selectPumpAgain();
 }
 
-void AvgBlockHybridCommands::ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0, double totalPcnt1) {
+void AvgBlockHybridCommands::ExportHybridFile(double peakPcnt0, double peakPcnt1, double totalPcnt0,
+                                              double totalPcnt1) {
     HybridExportInput in;
     in.peakPercent[0] = peakPcnt0;
     in.peakPercent[1] = peakPcnt1;

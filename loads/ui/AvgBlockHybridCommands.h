@@ -23,16 +23,17 @@ class AvgBlockHybridCommands {
 public:
     // What the pane asks of the window.
     struct Hooks {
-        std::function<Zone*()> blockZone;        // the block zone, or null
-        std::function<int()> zoneCount;          // entries of the zone list
-        std::function<void()> calculateTotals;   // the year's totals and peaks again
-        std::function<void()> showMonthlyTable;  // the monthly table shows the loads in use
-        std::function<int()> customPumpCheck;    // 1 for a custom pump
-        std::function<void()> selectPumpAgain;   // the catalogue pump chosen again for the loads in use
+        std::function<Zone*()> blockZone;       // the block zone, or null
+        std::function<int()> zoneCount;         // entries of the zone list
+        std::function<void()> calculateTotals;  // the year's totals and peaks again
+        std::function<void()> showMonthlyTable; // the monthly table shows the loads in use
+        std::function<int()> customPumpCheck;   // 1 for a custom pump
+        std::function<void()> selectPumpAgain;  // the catalogue pump chosen again for the loads in use
     };
 
-    AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane, AvgBlockLoads& loads,
-                           const ProjectInfo& project, const QPointer<QGroupBox>& fraImport, Hooks hooks);
+    AvgBlockHybridCommands(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
+                           AvgBlockLoads& loads, const ProjectInfo& project,
+                           const QPointer<QGroupBox>& fraImport, Hooks hooks);
 
     void createOrigGains();
     void createOrigLoads();

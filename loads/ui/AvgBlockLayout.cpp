@@ -123,7 +123,8 @@ void backColour(QWidget* w, const QColor& c) {
 
 } // namespace
 
-AvgBlockLayout::AvgBlockLayout(QWidget* window, LoadsPaneControls& pane, AvgBlockControls& controls, Hooks hooks)
+AvgBlockLayout::AvgBlockLayout(QWidget* window, LoadsPaneControls& pane, AvgBlockControls& controls,
+                               Hooks hooks)
     : m_window(window), m_pane(pane), m_c(controls), m_hooks(std::move(hooks)) {}
 
 void AvgBlockLayout::buildControls() {
@@ -323,8 +324,10 @@ void AvgBlockLayout::buildMonthlyPane() {
                 peak->setAutoFillBackground(false);
                 peak->setVisible(false);
             }
-            QObject::connect(total, &cvn::ImportCell::clicked, m_window, [hook = m_hooks.totalClicked, i] { hook(i); });
-            QObject::connect(peak, &cvn::ImportCell::clicked, m_window, [hook = m_hooks.peakClicked, i] { hook(i); });
+            QObject::connect(total, &cvn::ImportCell::clicked, m_window,
+                             [hook = m_hooks.totalClicked, i] { hook(i); });
+            QObject::connect(peak, &cvn::ImportCell::clicked, m_window,
+                             [hook = m_hooks.peakClicked, i] { hook(i); });
         }
     }
     for (int mode = 0; mode < 2; ++mode) {
@@ -369,7 +372,7 @@ void AvgBlockLayout::buildMonthlyPane() {
     const int clearLeft[4] = {px(1980), px(3060), px(4185), px(5280)};
     for (int k = 0; k < 4; ++k) {
         m_c.cmdImport[4 + k] = button(f, indexed("cmdImport", 4 + k), clearLeft[k], px(680),
-                                    k == 1 ? px(210) : px(225), px(255));
+                                      k == 1 ? px(210) : px(225), px(255));
         m_c.cmdImport[4 + k]->setText(QStringLiteral("0"));
     }
     for (int i = 1; i <= 7; ++i) {

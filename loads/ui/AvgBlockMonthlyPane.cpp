@@ -19,9 +19,9 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/PastedText.h"
 #include "loads/ui/frmTransferOptions.h"
-#include "loads/ui/LoadsUiCommon.h"
 
 #include <QClipboard>
 #include <QGroupBox>
@@ -42,10 +42,12 @@ using loadsui::R;
 } // namespace
 
 AvgBlockMonthlyPane::AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data,
-                                         LoadsPaneControls& pane, AvgBlockLoads& loads, AvgBlockHybridCommands& hybrid,
-                                         const Controls& controls, Hooks hooks)
-    : m_window(window), m_loadsWindow(loadsWindow), m_data(data), m_pane(pane), m_loads(loads), m_hybrid(hybrid),
-      m_cmdImport(controls.cmdImport), m_fraImport(controls.fraImport), m_hooks(std::move(hooks)) {}
+                                         LoadsPaneControls& pane, AvgBlockLoads& loads,
+                                         AvgBlockHybridCommands& hybrid, const Controls& controls,
+                                         Hooks hooks)
+    : m_window(window), m_loadsWindow(loadsWindow), m_data(data), m_pane(pane), m_loads(loads),
+      m_hybrid(hybrid), m_cmdImport(controls.cmdImport), m_fraImport(controls.fraImport),
+      m_hooks(std::move(hooks)) {}
 
 // ---------------------------------------------------------------- totals
 
@@ -209,7 +211,7 @@ static double asTyped(double stored) {
 // The cells of the table in the order of a pasted row: cooling total,
 // cooling peak, heating total, heating peak.
 std::optional<QString> AvgBlockMonthlyPane::storePastedCell(cvn::Zone& z, int month, int column, double entry,
-                                                    bool metric) {
+                                                            bool metric) {
     const int mode = column / 2;
     const bool peak = column % 2 == 1;
     double v = asTyped(monthlyEntryToStored(entry, peak, metric));
@@ -238,7 +240,8 @@ void AvgBlockMonthlyPane::PasteMonthlyColumn() {
     // a label column (the months) are left out; text where a number belongs
     // takes nothing, saying where.
     const int first = 2 * c.mode + (c.column == EditorCell::Peak ? 1 : 0);
-    const PastedTable table = readPastedTable(clip ? clip->text() : QString(), 12 - c.row, 4 - first, c.row + 1);
+    const PastedTable table =
+        readPastedTable(clip ? clip->text() : QString(), 12 - c.row, 4 - first, c.row + 1);
     if (table.refusal) {
         MsgBox(m_window, *table.refusal, vbExclamation);
         return;
@@ -275,7 +278,8 @@ bool AvgBlockMonthlyPane::PasteMonthlyTable() {
     for (size_t month = 0; month < table.rows.size(); ++month) {
         const std::vector<double>& cells = table.rows[month];
         for (int k = 0; k < 4; ++k)
-            if (auto why = storePastedCell(*z, int(month), k, size_t(k) < cells.size() ? cells[size_t(k)] : 0.0, metric);
+            if (auto why = storePastedCell(*z, int(month), k,
+                                           size_t(k) < cells.size() ? cells[size_t(k)] : 0.0, metric);
                 why && refused.isEmpty())
                 refused = *why;
     }

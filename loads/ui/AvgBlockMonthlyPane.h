@@ -29,10 +29,10 @@ class AvgBlockMonthlyPane {
 public:
     // What the pane asks of the window.
     struct Hooks {
-        std::function<Zone*(int)> zone;          // the zone of this index, or null
-        std::function<int()> selectedZone;       // the selected zone's index, or -1
-        std::function<void(int)> displayZone;    // shows the zone of this index
-        std::function<void()> hybridRefusal;     // says that split loads take no entry
+        std::function<Zone*(int)> zone;       // the zone of this index, or null
+        std::function<int()> selectedZone;    // the selected zone's index, or -1
+        std::function<void(int)> displayZone; // shows the zone of this index
+        std::function<void()> hybridRefusal;  // says that split loads take no entry
         std::function<void(int)> setCbxHourlyData;
     };
     // The window's controls of the table's frame.
@@ -41,9 +41,9 @@ public:
         const QPointer<QGroupBox>& fraImport;
     };
 
-    AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data, LoadsPaneControls& pane,
-                        AvgBlockLoads& loads, AvgBlockHybridCommands& hybrid, const Controls& controls,
-                        Hooks hooks);
+    AvgBlockMonthlyPane(QWidget* window, LoadsWindow& loadsWindow, LoadsWindowData& data,
+                        LoadsPaneControls& pane, AvgBlockLoads& loads, AvgBlockHybridCommands& hybrid,
+                        const Controls& controls, Hooks hooks);
 
     void calculateTotalsAndPeakMax();
     void cmdImport_Click(int Index);

@@ -13,8 +13,8 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
-#include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/LoadsWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,8 +255,8 @@ bool AvgBlockPumpPanel::LOGetActivePump(pump& target) {
     return false;
 }
 
-void AvgBlockPumpPanel::LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex, double inInletTemp,
-                             double coolingLoad, double heatingLoad) {
+void AvgBlockPumpPanel::LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex,
+                                   double inInletTemp, double coolingLoad, double heatingLoad) {
     Zone* z = zone(internalIndex);
     if (!z) return;
     avgBlockGetWatts(inPump, outPump, *z, inInletTemp, coolingLoad, heatingLoad, m_data.flowRate);

@@ -108,7 +108,8 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         MsgBox(w.loadsWidget(), GetResourceText(16503), vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyRowCountWrong:
-        MsgBox(w.loadsWidget(), rowCountRefusal(LoadsRowsOutcome::MonthlyRowCountWrong, file, QFileInfo(path).fileName()),
+        MsgBox(w.loadsWidget(),
+               rowCountRefusal(LoadsRowsOutcome::MonthlyRowCountWrong, file, QFileInfo(path).fileName()),
                vbOKOnly);
         return false;
     case LoadsRowsOutcome::MonthlyDone:
@@ -128,7 +129,8 @@ bool importCsv(LoadsWindow& w, const QString& path) {
         return true;
     }
     case LoadsRowsOutcome::HourlyCountWrong:
-        MsgBox(w.loadsWidget(), rowCountRefusal(LoadsRowsOutcome::HourlyCountWrong, file, QFileInfo(path).fileName()),
+        MsgBox(w.loadsWidget(),
+               rowCountRefusal(LoadsRowsOutcome::HourlyCountWrong, file, QFileInfo(path).fileName()),
                vbOKOnly);
         return false;
     case LoadsRowsOutcome::NothingMore:

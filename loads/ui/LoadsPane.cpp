@@ -6,20 +6,20 @@
 #include "common/core/Units.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/ui/LoadsHost.h"
-#include "loads/ui/LoadsWindow.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/LoadsWindow.h"
 
 #include <QPalette>
 
 namespace cvn {
 
 namespace {
-using loadsui::R;
 using loadsui::fmt;
+using loadsui::kEerPerCop;
 using loadsui::kKwPerKbtuh;
 using loadsui::kLitresPerMinutePerGpm;
 using loadsui::kLitresPerSecondPerCfm;
-using loadsui::kEerPerCop;
+using loadsui::R;
 QString colon(int id) {
     return GetResourceText(id) + QLatin1Char(':');
 }

@@ -37,7 +37,8 @@ void LoadsPumpSelection::readPumps(const QString& fileName, int side, bool quiet
 void LoadsPumpSelection::readSeriesOfKey(const QString& key, int side) {
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
         for (int j = 0; j < m_catalogue.cvnPumpNames(i).seriesCount; ++j)
-            if (seriesKey(m_catalogue, {i, j}) == key) readPumps(seriesInfo(m_catalogue, {i, j}).FileName, side);
+            if (seriesKey(m_catalogue, {i, j}) == key)
+                readPumps(seriesInfo(m_catalogue, {i, j}).FileName, side);
 }
 
 // ---------------------------------------------------------------- selection panel
@@ -162,7 +163,8 @@ void LoadsPumpSelection::LOSelectPumpCommand_Click() {
         MiniPump& p = *zone->pump();
         QComboBox* combo = m_combos.model();
         const QString name = combo->currentText();
-        const QString units = m_pane.LONumberOfUnitsText[1] ? m_pane.LONumberOfUnitsText[1]->text() : QString();
+        const QString units =
+            m_pane.LONumberOfUnitsText[1] ? m_pane.LONumberOfUnitsText[1]->text() : QString();
         setText(m_pane.LOPumpNameText, name); // stored as the pump's name by its change rule
         setText(m_pane.LONumberOfUnitsText[0], units);
         const int16_t n = m_policy.unitsOf(units, p.number);
@@ -173,8 +175,8 @@ void LoadsPumpSelection::LOSelectPumpCommand_Click() {
             m_flags.selectingPump = true;
             for (int mode = 0; mode < 2; ++mode) {
                 m_data.temporaryInletTemp[mode] = chosen.pumpType == p.pumpType ? p.elt[mode]
-                                                  : chosen.pumpType != 0      ? m_data.inletLoadWaterTemp[mode]
-                                                                              : m_data.inletLoadAirTemp[mode];
+                                                  : chosen.pumpType != 0 ? m_data.inletLoadWaterTemp[mode]
+                                                                         : m_data.inletLoadAirTemp[mode];
                 if (m_policy.choiceResetsPartLoad) p.plf[mode] = 1.0;
             }
             m_policy.evaluate(chosen, n, zi);
@@ -225,7 +227,8 @@ void LoadsPumpSelection::LOReturnCommand_Click() {
                 m_data.temporaryInletTemp[mode] = p.elt[mode];
                 m_flags.temporaryInletFlow[mode] = p.elf[mode];
             }
-            const QString units = m_pane.LONumberOfUnitsText[0] ? m_pane.LONumberOfUnitsText[0]->text() : QString();
+            const QString units =
+                m_pane.LONumberOfUnitsText[0] ? m_pane.LONumberOfUnitsText[0]->text() : QString();
             m_policy.evaluate(m_catalogue.PumpList(1, k), m_policy.unitsOf(units, p.number), zi);
             m_flags.returningFromDetails = m_flags.samePumpUpdated = false;
             break;

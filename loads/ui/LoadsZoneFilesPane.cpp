@@ -95,8 +95,9 @@ int LoadsZoneFilesPane::CheckForSave() {
     // Asked exactly while a close would lose loads: whatever another
     // window's save did, this window's loads are judged by its own file.
     if (!holdsUnsavedZones()) return 0;
-    const int answer = MsgBox(m_loads.loadsWidget(), R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
-                              vbYesNoCancel | vbQuestion, R(1205));
+    const int answer =
+        MsgBox(m_loads.loadsWidget(), R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
+               vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;
     if (answer == vbYes) {
         saveZonesToTheirFile();

@@ -34,7 +34,8 @@ public:
     LoadsZoneFilesPane(LoadsWindow& loads, LoadsModule& module, Hooks hooks);
 
     void LOOpenCommand_Click();
-    void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory, const QString& workingZoneFile);
+    void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
+                        const QString& workingZoneFile);
     // The last LOOpenZoneFile read a file.
     bool lastOpenRead() const { return m_lastOpenRead; }
     void LOSaveCommand_Click();

@@ -34,7 +34,8 @@ QString firstPastedLine(const QString& text) {
 
 namespace {
 
-constexpr int TextPastedNotANumber = 21150; // Row %1, column %2 of the pasted table: "%3" is not a number. ...
+constexpr int TextPastedNotANumber =
+    21150; // Row %1, column %2 of the pasted table: "%3" is not a number. ...
 
 // A cell as a number: nothing (an empty cell) reads 0; text gives none. A
 // spreadsheet copies numbers in the user's locale, digit groups included
@@ -90,8 +91,8 @@ PastedTable readPastedTable(const QString& text, int maxRows, int columns, int f
         const QStringList& row = cells[size_t(first + r)];
         if (!isText(row[0])) labels = false;
         const std::optional<double> n = cellNumber(row[0]);
-        const bool own = n && !row[0].trimmed().isEmpty() &&
-                         (*n == r + 1 || *n == firstRow + r) && row.size() == columns + 1;
+        const bool own = n && !row[0].trimmed().isEmpty() && (*n == r + 1 || *n == firstRow + r) &&
+                         row.size() == columns + 1;
         if (!own) numbered = false;
     }
     // Row numbers that run 1, 2, 3 from the first month are the same as the
@@ -105,12 +106,13 @@ PastedTable readPastedTable(const QString& text, int maxRows, int columns, int f
             const std::optional<double> v = cellNumber(row[c]);
             if (!v) {
                 table.rows.clear();
-                table.refusal = ProgramText(TextPastedNotANumber,
-                                            QStringLiteral("Row %1, column %2 of the pasted table: \"%3\" is not a "
-                                                           "number. Nothing was pasted."))
-                                    .arg(first + r + 1)
-                                    .arg(c + 1)
-                                    .arg(row[c].trimmed());
+                table.refusal =
+                    ProgramText(TextPastedNotANumber,
+                                QStringLiteral("Row %1, column %2 of the pasted table: \"%3\" is not a "
+                                               "number. Nothing was pasted."))
+                        .arg(first + r + 1)
+                        .arg(c + 1)
+                        .arg(row[c].trimmed());
                 return table;
             }
             numbers.push_back(*v);

@@ -23,12 +23,11 @@
 namespace cvn {
 
 namespace {
-using loadsui::kKwPerKbtuh;
-using loadsui::kLitresPerMinutePerGpm;
 using loadsui::kEerPerCop;
 using loadsui::kHoursPerPercent;
+using loadsui::kKwPerKbtuh;
+using loadsui::kLitresPerMinutePerGpm;
 using loadsui::kLoadInletDefault;
-
 
 // Load-side entering air and water defaults (°F).
 constexpr LoadsInput kLoadInletInput[4] = {LoadsInput::LoadAirCooling, LoadsInput::LoadAirHeating,
@@ -228,7 +227,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
                            pumpStore(&MiniPump::capacity, m), m_window);
 
         powerBox[m] = new NumericBox(m_pane.LOPowerText[m], c, specContext, pumpValue(&MiniPump::watts, m),
-                                       pumpStore(&MiniPump::watts, m), m_window);
+                                     pumpStore(&MiniPump::watts, m), m_window);
 
         // Cooling efficiency is typed as an EER in English units; the member holds the COP.
         const bool eer = m == 0;
@@ -254,7 +253,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         BoxConfig plf = c;
         plf.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
         plfBox[m] = new NumericBox(m_pane.LOPLFText[m], plf, specContext, pumpValue(&MiniPump::plf, m),
-                                     pumpStore(&MiniPump::plf, m), m_window);
+                                   pumpStore(&MiniPump::plf, m), m_window);
 
         for (NumericBox* b : {capacityBox[m], powerBox[m], copBox[m], sourceFlowBox[m], plfBox[m]})
             b->afterStore = custom;
@@ -297,7 +296,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         t.mismatchValue = -1;
         t.variants = VariantZ | VariantR | VariantL;
         loadTempBox[k] = new NumericBox(m_pane.LOInletLoadsTempText[k], t, specContext,
-                                          pumpValue(&MiniPump::elt, m), pumpStore(&MiniPump::elt, m), m_window);
+                                        pumpValue(&MiniPump::elt, m), pumpStore(&MiniPump::elt, m), m_window);
         loadTempBox[k]->afterLeave = [this, k, m] {
             Zone* z = selectedZone();
             if (z && z->pump()->elt[m] == -1) {
@@ -311,7 +310,7 @@ void ZoneManageBoxes::makeBoxes(Hooks hooks) {
         f.mismatchValue = -1;
         f.variants = VariantZ | VariantU | VariantL;
         loadFlowBox[k] = new NumericBox(m_pane.LOInletLoadsFlowText[k], f, specContext,
-                                          pumpValue(&MiniPump::elf, m), pumpStore(&MiniPump::elf, m), m_window);
+                                        pumpValue(&MiniPump::elf, m), pumpStore(&MiniPump::elf, m), m_window);
         loadFlowBox[k]->afterLeave = [this, k, m] {
             Zone* z = selectedZone();
             if (z && z->pump()->elf[m] == -1) {

@@ -23,7 +23,8 @@ public:
         std::function<void(const NumericBox&)> loopBoxLeft;
     };
 
-    ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane, ZoneManageControls& controls);
+    ZoneManageBoxes(QWidget* window, LoadsWindowData& data, LoadsPaneControls& pane,
+                    ZoneManageControls& controls);
     void makeBoxes(Hooks hooks);
 
     NumericBox* inletTempBox[2] = {};

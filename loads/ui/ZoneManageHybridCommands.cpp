@@ -3,9 +3,9 @@
 #include "loads/ui/ZoneManageHybridCommands.h"
 
 #include "common/core/Resources.h"
+#include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneManageHost.h"
 #include "loads/ui/ZoneManagePumpPane.h"
-#include "loads/ui/LoadsUiCommon.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -18,9 +18,10 @@ using loadsui::R;
 
 } // namespace
 
-ZoneManageHybridCommands::ZoneManageHybridCommands(QWidget* window, LoadsModule& module, LoadsWindowData& data,
-                                                   LoadsPaneControls& pane, ZoneLoadSplit& split,
-                                                   ZoneManagePumpPane& pumps, std::function<void()> showSelectedZone)
+ZoneManageHybridCommands::ZoneManageHybridCommands(QWidget* window, LoadsModule& module,
+                                                   LoadsWindowData& data, LoadsPaneControls& pane,
+                                                   ZoneLoadSplit& split, ZoneManagePumpPane& pumps,
+                                                   std::function<void()> showSelectedZone)
     : m_window(window), m_module(module), m_data(data), m_sel(pane, data), m_split(split), m_pumps(pumps),
       m_showSelectedZone(std::move(showSelectedZone)) {}
 
@@ -37,14 +38,16 @@ void ZoneManageHybridCommands::cmdResetLoads_Click() {
     if (!m_split.resetLoads(m_sel.zones())) return;
     m_data.hybridModeOn = m_split.hybridModeOn;
     m_showSelectedZone();
-    m_module.setDesignLoadsFrameLook(R(2818), m_window->palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
+    m_module.setDesignLoadsFrameLook(R(2818),
+                                     m_window->palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
     if (m_pumps.choice().LOCustomPumpCheck() != 1) m_pumps.LOUpdatePumpsCommand_Click();
 }
 
 void ZoneManageHybridCommands::runHybridResets() {
     m_split.forgetOriginalLoads();
     m_data.hybridModeOn = false;
-    m_module.setDesignLoadsFrameLook(R(2818), m_window->palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
+    m_module.setDesignLoadsFrameLook(R(2818),
+                                     m_window->palette().color(QPalette::ButtonText).rgb() & 0xFFFFFF, false);
     // The design these loads are linked to undoes its split, whatever its kind.
     if (m_module.designLinkID() != 0) zoneManageHost().HybridReset(m_module.designLinkID());
 }

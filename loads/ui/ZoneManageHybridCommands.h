@@ -19,8 +19,8 @@ class ZoneManagePumpPane;
 
 class ZoneManageHybridCommands {
 public:
-    ZoneManageHybridCommands(QWidget* window, LoadsModule& module, LoadsWindowData& data, LoadsPaneControls& pane,
-                             ZoneLoadSplit& split, ZoneManagePumpPane& pumps,
+    ZoneManageHybridCommands(QWidget* window, LoadsModule& module, LoadsWindowData& data,
+                             LoadsPaneControls& pane, ZoneLoadSplit& split, ZoneManagePumpPane& pumps,
                              std::function<void()> showSelectedZone);
 
     // Total and peak fraction per mode (0 cooling, 1 heating), 1 - percent / 100.

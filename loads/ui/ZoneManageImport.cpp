@@ -9,10 +9,10 @@
 #include "loads/core/Zone.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsHost.h"
+#include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
 #include "loads/ui/ZoneManagePaste.h"
-#include "loads/ui/LoadsUiCommon.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,9 +22,8 @@
 namespace cvn {
 
 namespace {
-using loadsui::R;
 using loadsui::kHoursPerPercent;
-
+using loadsui::R;
 
 } // namespace
 

@@ -4,8 +4,8 @@
 
 #include "common/core/Resources.h"
 #include "common/ui/StandardIcons.h"
-#include "loads/ui/ZoneManageControls.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/ZoneManageControls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,7 +337,8 @@ QWidget* ZoneManageLayout::buildSpecificationsFrame() {
     auto* custom = named(new QCheckBox, QStringLiteral("LOCustomPumpCheck"));
     g->addWidget(custom, 7, 0, 1, 3);
     auto* buttons = new QHBoxLayout;
-    for (const char* n : {"LOSelectCommand", "LOAutoSelectCommand", "LOClearPumpsCommand", "LODetailsCommand"})
+    for (const char* n :
+         {"LOSelectCommand", "LOAutoSelectCommand", "LOClearPumpsCommand", "LODetailsCommand"})
         buttons->addWidget(push(QString::fromLatin1(n)));
     g->addLayout(buttons, 8, 0, 1, 5);
     g->setRowStretch(9, 1);

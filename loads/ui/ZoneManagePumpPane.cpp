@@ -14,8 +14,8 @@
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
-#include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/LoadsUiCommon.h"
+#include "loads/ui/ZoneManageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,10 +100,9 @@ void ZoneManagePumpPane::InitializeHeatPumpLists() {
     HeldPumpMessages listMessages;
     ReadPumpManufacturerList(m_catalogue, listMessages);
     // A window that cannot open without heat pumps says why once, as it is not opened.
-    m_catalogueFailure =
-        listMessages.release(m_catalogue.cvnTotalSeriesCount() != 0 || m_window->isVisible()
-                                 ? &m_pumpMessages.atChoice()
-                                 : nullptr);
+    m_catalogueFailure = listMessages.release(m_catalogue.cvnTotalSeriesCount() != 0 || m_window->isVisible()
+                                                  ? &m_pumpMessages.atChoice()
+                                                  : nullptr);
     if (m_catalogue.cvnTotalSeriesCount() == 0) return;
 
     const CatalogueSeries fallback = defaultSeries(m_catalogue);

@@ -13,14 +13,14 @@
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
 #include "loads/ui/AvgBlockHost.h"
+#include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsBoxRules.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
-#include "loads/ui/ImportLoadsCommand.h"
-#include "loads/ui/LoadsUiCommon.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -37,9 +37,9 @@
 namespace cvn {
 
 namespace {
-using loadsui::R;
-using loadsui::kKwPerKbtuh;
 using loadsui::kEerPerCop;
+using loadsui::kKwPerKbtuh;
+using loadsui::R;
 
 constexpr double kLitresPerGallon = cvn::units::LitrePerGallon;
 
@@ -73,15 +73,15 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent),
-      m_zoneFiles(*this, *this,
-                  {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
-                   [](int id) { avgBlockHost().TransferCall(id); },
-                   [this] {
-                       // Outside hybrid mode the next split keeps the block loads afresh; in
-                       // hybrid mode the kept loads as entered stay (the working loads are split).
-                       if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
-                   }}),
+    : QWidget(parent), m_zoneFiles(*this, *this,
+                                   {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
+                                    [](int id) { avgBlockHost().TransferCall(id); },
+                                    [this] {
+                                        // Outside hybrid mode the next split keeps the block loads afresh; in
+                                        // hybrid mode the kept loads as entered stay (the working loads are
+                                        // split).
+                                        if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
+                                    }}),
       m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
@@ -444,8 +444,7 @@ void frmAvgBlock::connectBoxes() {
         c.unit = UnitConversion::scale(kKwPerKbtuh);
         c.inputRule = loadsRule(LoadsInput::BlockLoad);
         auto* b = add(
-            m_pane.LOGainsText[k], c, ctx,
-            [=] { return selected() ? selected()->gains(period, mode) : 0.0; },
+            m_pane.LOGainsText[k], c, ctx, [=] { return selected() ? selected()->gains(period, mode) : 0.0; },
             [=](double v) {
                 if (Zone* z = selected()) z->setGains(period, mode, v);
             });

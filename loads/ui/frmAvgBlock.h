@@ -287,7 +287,6 @@ private:
     // The entering-water range notice taken away.
     void clearRangeError();
 
-
     // Members of the window (US units throughout).
     // The loads the window edits and hands to its design windows; m_data,
     // m_catalogue and m_loads are its parts.

@@ -42,10 +42,10 @@
 namespace cvn {
 
 namespace {
-using loadsui::tw;
-using loadsui::twRect;
 using loadsui::fmt;
 using loadsui::kKwPerKbtuh;
+using loadsui::tw;
+using loadsui::twRect;
 
 constexpr int kCellWidth = 915;
 constexpr int kCellHeight = 330;

@@ -2,7 +2,6 @@
 #include "loads/ui/frmZoneManage.h"
 
 #include "common/core/Folders.h"
-#include "heatpumps/core/PumpEnvelope.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -11,16 +10,18 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "heatpumps/core/PumpCatalogueFiles.h"
+#include "heatpumps/core/PumpEnvelope.h"
 #include "loads/core/LoadsIO.h"
 #include "loads/core/LoadsInputRules.h"
-#include "loads/core/ZoneFile.h"
 #include "loads/core/Zone.h"
+#include "loads/core/ZoneFile.h"
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/ImportLoadsCommand.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
 #include "loads/ui/LoadsTransfers.h"
+#include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
 #include "loads/ui/ZoneManageHost.h"
@@ -28,7 +29,6 @@
 #include "loads/ui/ZoneManagePaste.h"
 #include "loads/ui/frmImport1.h"
 #include "loads/ui/frmTransferOptions.h"
-#include "loads/ui/LoadsUiCommon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,10 +59,10 @@
 namespace cvn {
 
 namespace {
-using loadsui::R;
 using loadsui::kLitresPerMinutePerGpm;
 using loadsui::kLitresPerSecondPerCfm;
 using loadsui::kLoadInletDefault;
+using loadsui::R;
 
 constexpr int kTwipsPerPixel = 15;
 
@@ -79,13 +79,14 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     : QWidget(parent), m_boxes(this, m_data, m_pane, m_c),
       m_pumps(this, m_data, m_catalogue, m_pane, m_c, m_boxes,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
-      m_summaryPane(m_data, m_pane, m_c), m_hybrid(this, *this, m_data, m_pane, m_split, m_pumps, [this] {
-          LOZoneList_Click();
-      }),
+      m_summaryPane(m_data, m_pane, m_c),
+      m_hybrid(this, *this, m_data, m_pane, m_split, m_pumps, [this] { LOZoneList_Click(); }),
       m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
       m_zoneFiles(*this, *this,
-                  {[this] { showOpenedZones(); }, [this] { m_hybrid.runHybridResets(); },
-                   [](int id) { zoneManageHost().TransferCall(id); }, {}}),
+                  {[this] { showOpenedZones(); },
+                   [this] { m_hybrid.runHybridResets(); },
+                   [](int id) { zoneManageHost().TransferCall(id); },
+                   {}}),
       m_saveCommand(*this, this) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
@@ -94,7 +95,8 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     wireControls();
     m_pane.bind(this);
     m_pane.LOPrintCommand->installEventFilter(this);
-    m_boxes.makeBoxes({[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
+    m_boxes.makeBoxes(
+        {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
@@ -158,7 +160,8 @@ void frmZoneManage::wireControls() {
     connect(metric, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     connect(m_c.HPManufacturerCombo, qOverload<int>(&QComboBox::activated), this,
             [this] { HPManufacturerCombo_Click(); });
-    connect(m_c.HPSeriesCombo, qOverload<int>(&QComboBox::activated), this, [this] { HPSeriesCombo_Click(); });
+    connect(m_c.HPSeriesCombo, qOverload<int>(&QComboBox::activated), this,
+            [this] { HPSeriesCombo_Click(); });
     auto on = [this](const char* name, void (frmZoneManage::*slot)()) {
         auto* b = findChild<QAbstractButton*>(QString::fromLatin1(name));
         connect(b, &QAbstractButton::clicked, this, slot);
@@ -205,7 +208,8 @@ void frmZoneManage::wireControls() {
     on("LOSelectPumpCommand", &frmZoneManage::LOSelectPumpCommand_Click);
     on("LOCancelCommand", &frmZoneManage::LOCancelCommand_Click);
     connect(m_c.LOMfgCombo, qOverload<int>(&QComboBox::activated), this, [this] { LOMfgCombo_Click(); });
-    connect(m_c.LOSeriesCombo, qOverload<int>(&QComboBox::activated), this, [this] { LOSeriesCombo_Click(); });
+    connect(m_c.LOSeriesCombo, qOverload<int>(&QComboBox::activated), this,
+            [this] { LOSeriesCombo_Click(); });
     on("LOReturnCommand", &frmZoneManage::LOReturnCommand_Click);
     on("LOReturnFromSummaryCommand", &frmZoneManage::LOReturnFromSummaryCommand_Click);
 }
@@ -512,8 +516,9 @@ void frmZoneManage::applyView() {
     const bool res = loadsHost().residentialView();
     cvn::setVisible(m_c.cmdImport0, res);
     for (QWidget* w :
-         {static_cast<QWidget*>(p.LODaysperWeekLabel[0].data()), static_cast<QWidget*>(m_c.LODaysperWeekLabel1),
-          static_cast<QWidget*>(p.LODaysperWeekText.data()), static_cast<QWidget*>(p.LOImportCommand.data()),
+         {static_cast<QWidget*>(p.LODaysperWeekLabel[0].data()),
+          static_cast<QWidget*>(m_c.LODaysperWeekLabel1), static_cast<QWidget*>(p.LODaysperWeekText.data()),
+          static_cast<QWidget*>(p.LOImportCommand.data()),
           static_cast<QWidget*>(p.LOEqvHoursCommand[0].data()),
           static_cast<QWidget*>(p.LOEqvHoursCommand[1].data())})
         cvn::setVisible(w, !res);

@@ -33,9 +33,9 @@
 #include "loads/ui/ZoneManageBoxes.h"
 #include "loads/ui/ZoneManageControls.h"
 #include "loads/ui/ZoneManageHybridCommands.h"
+#include "loads/ui/ZoneManageImport.h"
 #include "loads/ui/ZoneManagePumpPane.h"
 #include "loads/ui/ZoneManageSummaryPane.h"
-#include "loads/ui/ZoneManageImport.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -26,10 +26,10 @@
 // 5000 f.qfd, then piping_calculation_bench --read f.qfd.
 // Not built by default: cmake --build build-dir --target piping_calculation_bench
 // Run by hand: build-dir/piping/bench/piping_calculation_bench
-#include "common/tests/GrowthFit.h"
 #include "builder/core/BuilderFile.h"
 #include "builder/core/BuilderModel.h"
 #include "common/core/Resources.h"
+#include "common/tests/GrowthFit.h"
 #include "engineering/core/PipeDiameterList.h"
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
@@ -400,7 +400,8 @@ void growthTables() {
         Generated g(n / 20, 20);
         HydraulicOptions options;
         PipingCalculation calc(g.design, options);
-        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return -1.0;
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed)
+            return -1.0;
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("field.qfd"));
         savePipingDesign(g.design, path);
@@ -417,7 +418,8 @@ void growthTables() {
         Generated g(n / 20, 20);
         HydraulicOptions options;
         PipingCalculation calc(g.design, options);
-        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return -1.0;
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed)
+            return -1.0;
         const double t0 = cpuSeconds();
         bool current = true;
         for (int i = 0; i < DigestRepeats; ++i)
@@ -439,7 +441,8 @@ void growthTables() {
         Generated g(n / 20, 20);
         HydraulicOptions options;
         PipingCalculation calc(g.design, options);
-        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return -1.0;
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed)
+            return -1.0;
         const double t0 = cpuSeconds();
         qsizetype size = 0;
         for (int i = 0; i < DigestRepeats; ++i)
@@ -464,7 +467,8 @@ int main(int argc, char** argv) {
         Generated g(std::atoi(argv[2]) / 20, 20);
         HydraulicOptions options;
         PipingCalculation calc(g.design, options);
-        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed) return 1;
+        if (calc.Run(PipingCalculation::RunKind::CalculateAllModes) != CalculationOutcome::Completed)
+            return 1;
         savePipingDesign(g.design, QString::fromLocal8Bit(argv[3]));
         return 0;
     }

@@ -108,7 +108,8 @@ public:
     int halvedSteps() const { return m_halvedSteps; }
 
 private:
-    Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber, const std::function<bool()>& step);
+    Outcome solveFrom(int inlet, double inflow, double startReynoldsNumber,
+                      const std::function<bool()>& step);
     // headLoss and slope of one element at one flow, in one pass over its
     // runs, and headLoss alone; the runs grouped.
     void lossAndSlope(int element, double flow, double& loss, double& gradient) const;

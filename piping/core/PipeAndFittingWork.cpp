@@ -166,7 +166,8 @@ bool PipeAndFittingWork::deleteFitting(int category, int s) {
 
 bool applyFittingCatalogue(PipeFitting& fitting, const FittingCatalogue& catalogue) {
     // "Other" and the balancing valve carry the user's (or the iteration's) values.
-    if (fitting.fittingTypeID == kOtherFitting || fitting.fittingTypeID == kBalancingValveFitting) return true;
+    if (fitting.fittingTypeID == kOtherFitting || fitting.fittingTypeID == kBalancingValveFitting)
+        return true;
     fitting.eqvLength = 0;
     fitting.volume = 0;
     if (fitting.fittingTypeID < 0) return true;

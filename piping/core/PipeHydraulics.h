@@ -149,8 +149,8 @@ double CalculateResistanceCoefficient(double reynoldsNumber, double length, doub
                                       double fluidDensity);
 // The same K for a friction factor already known (pipes and fittings that
 // share one Reynolds number share it).
-inline double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length, double innerDiameter,
-                                                    double fluidDensity) {
+inline double ResistanceCoefficientAtFrictionFactor(double frictionFactor, double length,
+                                                    double innerDiameter, double fluidDensity) {
     if (!(innerDiameter > 0.0)) return 0.0;
     const double f = frictionFactor;
     return f * friction::DarcyFactor * fluidDensity * length /

@@ -13,8 +13,8 @@
 
 #include <QHash>
 #include <algorithm>
-#include <cassert>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <numeric>
 
@@ -318,7 +318,8 @@ CalculationOutcome PipingCalculation::Run(RunKind kind) {
     // only for a network, inlet, inflow and start equal bit for bit, and a
     // pattern only for the same nodes and elements, whatever changed between.
     if (!reuseSolvedNetworks) {
-        for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved = {};
+        for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks)
+            solved = {};
         m_rootPatterns = {};
         m_lastPattern.reset();
     }
@@ -492,9 +493,12 @@ CalculationOutcome PipingCalculation::Calculate() {
             for (int j = 0; j < list.fittingCount; ++j) {
                 if (!list.fitting[j]) raise(ErrObjectNotSet);
                 const PipeFitting& fitting = *list.fitting[j];
-                FittingFlows f{&fitting,          {},
-                               fitting.eqvLength, fitting.fittingTypeID,
-                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0), static_cast<int8_t>(c)};
+                FittingFlows f{&fitting,
+                               {},
+                               fitting.eqvLength,
+                               fitting.fittingTypeID,
+                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0),
+                               static_cast<int8_t>(c)};
                 for (int m = 0; m < kFlowModeCount; ++m)
                     f.flows[static_cast<size_t>(m)] = list.fitting[j]->fittingFlowInfo[m].get();
                 m_fittingFlows.push_back(f);
@@ -553,7 +557,8 @@ CalculationOutcome PipingCalculation::Calculate() {
             // layout the cycle before found (the values it writes in the
             // other modes are put back, and the filling pass writes those of
             // the purge mode again).
-            if (m_walkedModes == AllModes && runPass(0) == PassResult::Failed) return CalculationOutcome::Failed;
+            if (m_walkedModes == AllModes && runPass(0) == PassResult::Failed)
+                return CalculationOutcome::Failed;
             m_firstPassOfRun = false;
             if (!stopCalculation && solveNetworkFlows() && !stopCalculation) {
                 if (runPass(1) == PassResult::Failed) return CalculationOutcome::Failed;
@@ -689,7 +694,8 @@ std::vector<uint64_t> PipingCalculation::cycleInputs() const {
         const UnitInputs& u = m_unitInputs[static_cast<size_t>(n.unit)];
         size_t count = 3 + n.children.size() + 4 + 2 * 6;
         for (int c = 0; c < u.categoryCount; ++c)
-            count += 1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(m_listCounts[u.firstList + c])));
+            count +=
+                1 + 3 * static_cast<size_t>(std::max(0, static_cast<int>(m_listCounts[u.firstList + c])));
         return count;
     };
     // Room for all of them at once: the list is never moved as it grows.
@@ -763,17 +769,22 @@ namespace {
 // The values a unit holds for each flow mode.
 constexpr size_t ModeValueCount = 10;
 std::array<ModeValues*, ModeValueCount> modeValuesOf(PipingUnit& u) {
-    return {&u.localEquivalentResistanceCoefficient, &u.childEquivalentResistanceCoefficient,
-            &u.totalEquivalentResistanceCoefficient,  &u.localEquivalentFlowRate,
-            &u.childEquivalentFlowRate,               &u.localPressureDrop,
-            &u.additionalPressureDrop,                &u.childPressureDrop,
-            &u.childPressureDropMax,                  &u.branchTotalPressureDrop};
+    return {&u.localEquivalentResistanceCoefficient,
+            &u.childEquivalentResistanceCoefficient,
+            &u.totalEquivalentResistanceCoefficient,
+            &u.localEquivalentFlowRate,
+            &u.childEquivalentFlowRate,
+            &u.localPressureDrop,
+            &u.additionalPressureDrop,
+            &u.childPressureDrop,
+            &u.childPressureDropMax,
+            &u.branchTotalPressureDrop};
 }
 // The network totals a unit holds.
 std::array<double*, 9> totalsOf(PipingUnit& u) {
-    return {&u.localFluidVolume,    &u.childFluidVolume,      &u.branchTotalFluidVolume,
-            &u.localPipeLength,     &u.childPipeLength,       &u.branchTotalPipeLength,
-            &u.localPipeOnlyLength, &u.childPipeOnlyLength,   &u.branchTotalPipeOnlyLength};
+    return {&u.localFluidVolume,    &u.childFluidVolume,    &u.branchTotalFluidVolume,
+            &u.localPipeLength,     &u.childPipeLength,     &u.branchTotalPipeLength,
+            &u.localPipeOnlyLength, &u.childPipeOnlyLength, &u.branchTotalPipeOnlyLength};
 }
 } // namespace
 
@@ -823,7 +834,8 @@ bool PipingCalculation::rootState(int root, StateSink& put, RootValues& values) 
         whole(static_cast<long long>(values.flows.size() - first));
         for (size_t i = first; i < values.flows.size(); ++i) {
             const FlowInfo& f = *values.flows[i];
-            for (double x : {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop, f.resistanceCoefficient})
+            for (double x :
+                 {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop, f.resistanceCoefficient})
                 real(x);
         }
         for (ModeValues* mode : modeValuesOf(u)) {
@@ -911,7 +923,8 @@ void PipingCalculation::eachOtherModeValue(Flow&& flow, Value&& value) const {
                 if (m == PurgeMode) continue;
                 for (int p = 0; p < 2; ++p)
                     flow(pipeFlowOf(unit, p, m));
-                eachFittingFlows(unit, m, [&](const FittingFlows& f) { flow(*f.flows[static_cast<size_t>(m)]); });
+                eachFittingFlows(unit, m,
+                                 [&](const FittingFlows& f) { flow(*f.flows[static_cast<size_t>(m)]); });
                 for (ModeValues* values : unitValues)
                     value((*values)[m]);
             }
@@ -1045,9 +1058,8 @@ PipingCalculation::PassResult PipingCalculation::runPass(int pass) {
             if (!walked(m)) continue;
             coefficient[static_cast<size_t>(m)] = resistanceWalk(root, false, m, useLocal);
         }
-        const bool ladders =
-            m_reverseReturnLayoutValid && !stopCalculation &&
-            (keepLadders ? static_cast<bool>(m_rootUsesLadders[r]) : m_rootLadderCount != 0);
+        const bool ladders = m_reverseReturnLayoutValid && !stopCalculation &&
+                             (keepLadders ? static_cast<bool>(m_rootUsesLadders[r]) : m_rootLadderCount != 0);
         if (pass == 0) {
             m_rootUsesLadders[r] = ladders;
             m_rootLadders[r] = {firstLadder, m_ladders.size()};
@@ -1135,7 +1147,8 @@ double PipingCalculation::resistanceWalk(int top, bool ladderPass, int mode, boo
         unit.childEquivalentResistanceCoefficient[mode] = result;
         if (isReverseReturn(unit)) unit.childEquivalentResistanceCoefficient[mode] = 0.0;
         double& branch = branches[f.branches + i];
-        branch = unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
+        branch =
+            unit.childEquivalentResistanceCoefficient[mode] + unit.localEquivalentResistanceCoefficient[mode];
         unit.totalEquivalentResistanceCoefficient[mode] = branch;
     };
     if (!open(top)) return result;
@@ -1790,8 +1803,9 @@ void PipingCalculation::addUnitRuns(NetworkPlacement& np, int index, int mode, b
         np.net.addRun(element, ResistancePerFrictionFactor(length, bore, density),
                       ReynoldsNumber(density, FlowVelocity(1.0, bore), bore, viscosity));
         if (alsoOther)
-            np.otherRuns.push_back({element, ResistancePerFrictionFactor(otherLength, bore, otherDensity),
-                                    ReynoldsNumber(otherDensity, FlowVelocity(1.0, bore), bore, otherViscosity)});
+            np.otherRuns.push_back(
+                {element, ResistancePerFrictionFactor(otherLength, bore, otherDensity),
+                 ReynoldsNumber(otherDensity, FlowVelocity(1.0, bore), bore, otherViscosity)});
     }
 }
 
@@ -1851,7 +1865,8 @@ bool PipingCalculation::solveNetworkFlows() {
     };
     // Unless the Run keeps them, only this solution's roots take each other's.
     if (!m_keepSolutions)
-        for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks) solved.clear();
+        for (std::vector<HydraulicNetwork>& solved : m_solvedNetworks)
+            solved.clear();
     m_rootSteps.assign(m_roots.size(), 0);
     if (m_walkedModes == AllModes) m_modeSteps.assign(m_roots.size(), {});
     if (m_rootPatterns.size() != m_roots.size()) m_rootPatterns.assign(m_roots.size(), nullptr);

@@ -231,10 +231,10 @@ private:
     struct FittingFlows {
         const PipeFitting* fitting;
         std::array<FlowInfo*, kFlowModeCount> flows;
-        double eqvLength;    // the fitting's, ft
-        int16_t typeId;      // the fitting's type id
-        int8_t pipe;         // 0 supply, 1 return
-        int8_t category;     // its list
+        double eqvLength; // the fitting's, ft
+        int16_t typeId;   // the fitting's type id
+        int8_t pipe;      // 0 supply, 1 return
+        int8_t category;  // its list
     };
     std::vector<FittingFlows> m_fittingFlows;
     // Calls visit(fitting's flows) for every fitting of the unit's lists in
@@ -252,9 +252,12 @@ private:
             const PipeFittingList& list = *u.fittingList[c];
             for (int j = 0; j < list.fittingCount; ++j) {
                 const PipeFitting& fitting = *list.fitting[j];
-                FittingFlows f{&fitting,          {},
-                               fitting.eqvLength, fitting.fittingTypeID,
-                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0), static_cast<int8_t>(c)};
+                FittingFlows f{&fitting,
+                               {},
+                               fitting.eqvLength,
+                               fitting.fittingTypeID,
+                               static_cast<int8_t>(c == ReturnFittings ? 1 : 0),
+                               static_cast<int8_t>(c)};
                 f.flows[static_cast<size_t>(mode)] = fitting.fittingFlowInfo[mode].get();
                 visit(static_cast<const FittingFlows&>(f));
             }
@@ -366,10 +369,10 @@ private:
     void takeAlikeRoots();
     // The unit's pipes' and fittings' flow states, every mode.
     void flowStatesOf(int unit, std::vector<FlowInfo*>& flows) const;
-    static constexpr size_t MostAlikeRoots = 4; // roots laid out in turn
-    std::vector<int> m_alikeRootOf;              // per root, while a Calculate lasts
-    std::vector<RootValues> m_rootValues;        // per root, while a Calculate lasts
-    std::vector<int> m_rootSteps;                // per root: Newton steps of its solution
+    static constexpr size_t MostAlikeRoots = 4;               // roots laid out in turn
+    std::vector<int> m_alikeRootOf;                           // per root, while a Calculate lasts
+    std::vector<RootValues> m_rootValues;                     // per root, while a Calculate lasts
+    std::vector<int> m_rootSteps;                             // per root: Newton steps of its solution
     std::vector<std::array<int, kFlowModeCount>> m_modeSteps; // per root and mode: the same
     // The last networks solved, per mode, kept from Run to Run (the roots
     // alike are laid out in turn: a few suffice, and comparing against them

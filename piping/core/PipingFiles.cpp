@@ -1114,15 +1114,17 @@ PipingDesign readDesign(const QString& dataPath, const PipingDesign& current, Fi
             for (size_t i = 0; i < net.pipingUnits.size(); ++i) {
                 const PipingUnitPtr& u = net.pipingUnits[i];
                 if (!net.tree.contains(u->key))
-                    badTree(ProgramText(16382, QStringLiteral("unit %1 of the data file has no node in the tree."))
+                    badTree(ProgramText(16382,
+                                        QStringLiteral("unit %1 of the data file has no node in the tree."))
                                 .arg(qulonglong(i + 1)));
                 unitKeys.insert(u->key);
             }
             for (const QString& key : net.tree.keys())
                 if (!unitKeys.contains(key))
-                    badTree(ProgramText(16383, QStringLiteral("the tree's node \"%1\" has no unit in the data "
-                                                              "file."))
-                                .arg(net.tree.node(key).text));
+                    badTree(
+                        ProgramText(16383, QStringLiteral("the tree's node \"%1\" has no unit in the data "
+                                                          "file."))
+                            .arg(net.tree.node(key).text));
             if (net.tree.count() != net.pipingUnitCount())
                 badTree(ProgramText(16384, QStringLiteral("two units of the data file share one node.")));
         } catch (const VbError& e) {

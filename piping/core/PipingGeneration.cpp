@@ -117,8 +117,8 @@ QString tooManyUnits(const PipingNetwork& network, int units, int circuits, bool
     const int there = network.pipingUnitCount();
     if (units <= PipingNetwork::kMostPipingUnits - there) return {};
     return text(sections ? TextTooManySections : TextTooManyUnits)
-        .arg(QString::number(circuits), QString::number(units), QString::number(PipingNetwork::kMostPipingUnits),
-             QString::number(there));
+        .arg(QString::number(circuits), QString::number(units),
+             QString::number(PipingNetwork::kMostPipingUnits), QString::number(there));
 }
 
 // Runs a generator, generate(builder) giving the key of its top node: first
@@ -279,7 +279,7 @@ GenerationResult AddSubheaderUnits(PipingNetwork& network, const GHXBuilderSetti
 
 namespace {
 
-constexpr int kLastImportSize = 22; // the sizes the size options cover
+constexpr int kLastImportSize = 22;          // the sizes the size options cover
 constexpr int TextNoCircuitsPerUnit = 16904; // no circuit per installation unit
 
 // The layout check of an import: the first fault as "number" + "description".

@@ -24,13 +24,13 @@ constexpr int kLastPipeType = 38;
 constexpr int kLastUnitType = ReverseReturnPipePairUnit;
 
 // The fluid's start values, which also replace a refused entry in its box.
-constexpr double kStartFlowRate = 3;            // gpm
-constexpr double kStartTargetVelocity = 3;      // ft/s
-constexpr double kStartPercentAntifreeze = 20;  // percent
-constexpr double kStartDesignTemp = 32;         // F
-constexpr double kStartSpecificHeat = 1;        // Btu/(lb F)
+constexpr double kStartFlowRate = 3;                          // gpm
+constexpr double kStartTargetVelocity = 3;                    // ft/s
+constexpr double kStartPercentAntifreeze = 20;                // percent
+constexpr double kStartDesignTemp = 32;                       // F
+constexpr double kStartSpecificHeat = 1;                      // Btu/(lb F)
 constexpr double kStartDensity = modFluidsList::WaterDensity; // lb/ft3
-constexpr double kStartViscosity = 3.73849e-05; // lbf s/ft2
+constexpr double kStartViscosity = 3.73849e-05;               // lbf s/ft2
 // L/s per gpm: the flow boxes' metric unit.
 constexpr double kLitresPerSecondPerGpm = units::LitrePerGallon / 60.0;
 
@@ -71,11 +71,11 @@ struct PipingInputRules {
     // The stored flow state of a pipe or fitting in one flow mode (a result
     // of a run): not negative, and not beyond what a double carries through
     // the sums of a network.
-    InputRule storedFlowRate;       // gpm
-    InputRule storedVelocity;       // ft/s
-    InputRule storedReynoldsNumber; //
-    InputRule storedPressureDrop;   // ft of head
-    InputRule storedResistance;     // lbf s2/ft8
+    InputRule storedFlowRate;        // gpm
+    InputRule storedVelocity;        // ft/s
+    InputRule storedReynoldsNumber;  //
+    InputRule storedPressureDrop;    // ft of head
+    InputRule storedResistance;      // lbf s2/ft8
     InputRule pressureDropImbalance; // percent
     InputRule requiredCircuitLength; // ft, the circuit monitor's target
     InputRule requiredCircuitNumber; // the circuit monitor's target count

@@ -275,8 +275,7 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
     if (type == PipePairUnit || type == ReverseReturnPipePairUnit) {
         add.flag(T(13117), general, unit.isModuleRunout, T(13117), T(16313));
         add.flag(T(13155), general, unit.isManifoldRunout, T(13155), T(16314));
-        add.flag(T(13156), general, unit.isPreManifoldRunout, T(13156),
-                 T(16315));
+        add.flag(T(13156), general, unit.isPreManifoldRunout, T(13156), T(16315));
     }
     add.flag(T(13116), general, unit.includesBalancingValve, T(13116), T(16316));
 
@@ -295,25 +294,20 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         if (!pipe) continue;
         const QString cat = pipeCategory(type, p);
         add.text(withUnit(pipeItemName(p, T(12401)), Quantity::Length, metric), cat,
-                 shown(Quantity::Length, pipe->Length, metric), T(lengthTitles[p]),
-                 T(lengthHelps[p]));
+                 shown(Quantity::Length, pipe->Length, metric), T(lengthTitles[p]), T(lengthHelps[p]));
         add.text(
             withUnit(pipeItemName(p, T(12401) + QStringLiteral(", ") + T(12004)), Quantity::Length, metric),
-            cat, shown(Quantity::Length, pipe->extraEqvLength, metric), T(extraTitles[p]),
-            T(extraHelps[p]));
+            cat, shown(Quantity::Length, pipe->extraEqvLength, metric), T(extraTitles[p]), T(extraHelps[p]));
         add.text(withUnit(pipeItemName(p, T(12417) + QStringLiteral(" [") + T(12419) + u']'),
                           Quantity::Diameter, metric),
-                 cat, shown(Quantity::Diameter, pipe->pipeDiameter[0], metric),
-                 T(16325), T(16326))
+                 cat, shown(Quantity::Diameter, pipe->pipeDiameter[0], metric), T(16325), T(16326))
             .editable = false;
         add.text(withUnit(pipeItemName(p, T(12417) + QStringLiteral(" [") + T(12418) + u']'),
                           Quantity::Diameter, metric),
-                 cat, shown(Quantity::Diameter, pipe->pipeDiameter[1], metric),
-                 T(16327), T(16328))
+                 cat, shown(Quantity::Diameter, pipe->pipeDiameter[1], metric), T(16327), T(16328))
             .editable = false;
         add.text(withUnit(pipeItemName(p, T(12030)), Quantity::Volume, metric), cat,
-                 shown(Quantity::Volume, pipe->pipeFluidVolume, metric), T(16329),
-                 T(16330))
+                 shown(Quantity::Volume, pipe->pipeFluidVolume, metric), T(16329), T(16330))
             .editable = false;
     }
 
@@ -322,15 +316,12 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         const QString prefix = fittingPrefix(type, c, i);
         const QString cat = T(12301) + fittingCategorySuffix(type, c);
         const bool own = userValuesFitting(f.fittingTypeID);
-        add.text(prefix + T(12400), cat, f.name, T(16331),
-                 T(16332));
+        add.text(prefix + T(12400), cat, f.name, T(16331), T(16332));
         add.text(withUnit(prefix + T(12407), Quantity::Length, metric), cat,
-                 shown(Quantity::Length, f.eqvLength, metric), T(16333),
-                 T(16334))
+                 shown(Quantity::Length, f.eqvLength, metric), T(16333), T(16334))
             .editable = own;
         add.text(withUnit(prefix + T(12030), Quantity::Volume, metric), cat,
-                 shown(Quantity::Volume, f.volume, metric), T(16335),
-                 T(16336))
+                 shown(Quantity::Volume, f.volume, metric), T(16335), T(16336))
             .editable = own;
     });
     // Fitting types and pipe sizes.
@@ -340,8 +331,7 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
         const QString cat = T(12301) + fittingCategorySuffix(type, c);
         add.choice(prefix + T(12404), cat, fittingTypeChoices(catalogue), f.fittingTypeID + 4, T(12300),
                    T(12302) + u'.');
-        add.choice(prefix + T(12120), cat, sizes, f.pipeSize + 1, T(12120),
-                   T(16337));
+        add.choice(prefix + T(12120), cat, sizes, f.pipeSize + 1, T(12120), T(16337));
     });
     for (int p = 0; p < 2; ++p)
         if (pipes[p])
@@ -378,8 +368,7 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
             f.fittingTypeID == kBalancingValveFitting ? Quantity::ValveDrop : Quantity::PressureDrop;
         const FlowInfo* flow = flowOf(f.fittingFlowInfo, flowMode);
         add.text(withUnit(fittingPrefix(type, c, i) + T(11545), q, metric), T(11545),
-                 shown(q, flow ? flow->pressureDrop : 0.0, metric), T(11545),
-                 T(16342));
+                 shown(q, flow ? flow->pressureDrop : 0.0, metric), T(11545), T(16342));
     });
 
     auto modeValue = [flowMode](const ModeValues& v) {
@@ -387,14 +376,11 @@ std::vector<PropertyRow> pipingPropertyRows(const PipingUnit& unit, int flowMode
     };
     const QString drop = T(11545);
     add.text(withUnit(T(12122) + u' ' + drop, Quantity::PressureDrop, metric), drop,
-             shown(Quantity::PressureDrop, modeValue(unit.localPressureDrop), metric), drop,
-             T(16343));
+             shown(Quantity::PressureDrop, modeValue(unit.localPressureDrop), metric), drop, T(16343));
     add.text(withUnit(T(12123) + u' ' + drop, Quantity::PressureDrop, metric), drop,
-             shown(Quantity::PressureDrop, modeValue(unit.childPressureDropMax), metric), drop,
-             T(16344));
+             shown(Quantity::PressureDrop, modeValue(unit.childPressureDropMax), metric), drop, T(16344));
     add.text(withUnit(T(12124) + u' ' + drop, Quantity::PressureDrop, metric), drop,
-             shown(Quantity::PressureDrop, modeValue(unit.branchTotalPressureDrop), metric), drop,
-             T(16345));
+             shown(Quantity::PressureDrop, modeValue(unit.branchTotalPressureDrop), metric), drop, T(16345));
 
     const int totals[3] = {12122, 12123, 12124};
     const QString volume = T(12030);
@@ -480,7 +466,8 @@ PropertyEditOutcome inputError() {
 
 // A value its rule refuses (too large to sum over a network, or to read
 // back): the rule's message, its limits in the units on show.
-std::optional<PropertyEditOutcome> refusedValue(InputRule rule, double value, bool metric, double metricFactor) {
+std::optional<PropertyEditOutcome> refusedValue(InputRule rule, double value, bool metric,
+                                                double metricFactor) {
     if (rule.accepts(value)) return std::nullopt;
     rule.unit = UnitConversion::scale(metricFactor);
     PropertyEditOutcome out;
@@ -601,8 +588,8 @@ PropertyEditOutcome applyPropertyEdit(PipingUnit& unit, const QString& rowName, 
                 if (*v < 0) return negativeValue();
                 const double feet = metric ? *v / MetrePerFoot : *v;
                 const PipingInputRules rules = pipingInputRules();
-                if (const auto refused =
-                        refusedLength(rowName == lengthRow ? rules.pipeLength : rules.extraLength, feet, metric))
+                if (const auto refused = refusedLength(
+                        rowName == lengthRow ? rules.pipeLength : rules.extraLength, feet, metric))
                     return *refused;
                 if (rowName == lengthRow) {
                     pipe->Length = feet;

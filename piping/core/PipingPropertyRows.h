@@ -43,9 +43,9 @@ QString volumeLabel(bool metric);
 QString diameterLabel(bool metric);
 
 struct PropertyEditOutcome {
-    bool stored = false;     // the unit changed
-    QString error;           // a message for the user; nothing stored
-    QString notice;          // a message for the user about what was stored (a fitting the catalogue does not cover)
+    bool stored = false; // the unit changed
+    QString error;       // a message for the user; nothing stored
+    QString notice; // a message for the user about what was stored (a fitting the catalogue does not cover)
     QStringList refreshRows; // rows whose shown value or editability follows from the edit
     bool renamePump = false; // the Pump Name row: the window renames the linked pump
     QString pumpName;

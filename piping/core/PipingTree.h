@@ -38,8 +38,7 @@ public:
     }
     // Calls f(key, node) for every node, in no particular order: for work
     // on each node that does not depend on the others or on their order.
-    template <typename F>
-    void forEachNode(F&& f) {
+    template <typename F> void forEachNode(F&& f) {
         for (auto it = m_nodes.begin(); it != m_nodes.end(); ++it)
             f(it.key(), it.value());
     }

@@ -53,7 +53,8 @@ QByteArray digestWithoutDateOf(const QString& path) {
     if (lines.size() < 2) return {};
     QByteArray& date = lines[1];
     if (date.endsWith('\r')) date.chop(1);
-    EXPECT_EQ(QString::fromUtf8(date), QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(QString::fromUtf8(date),
+              QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
     date = "<date>\r";
     return QCryptographicHash::hash(lines.join('\n'), QCryptographicHash::Sha256).toHex();
 }
@@ -114,7 +115,6 @@ TEST(BuilderExportFile, CalculatedLayoutsWriteTheSameBytes) {
         EXPECT_GT(taken[true], taken[false]) << c.layout;
     }
 }
-
 
 // The networks a Run solved stay for the next Run of the same calculation
 // (the import's Calculate All and a Calculate after it): the next Run takes

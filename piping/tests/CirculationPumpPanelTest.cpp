@@ -5,6 +5,8 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,8 +14,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
-#include <QApplication>
-#include <QFocusEvent>
 #include <gtest/gtest.h>
 
 using namespace cvn;

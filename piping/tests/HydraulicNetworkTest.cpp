@@ -153,7 +153,8 @@ TEST(HydraulicNetwork, EveryElementLosesTheHeadBetweenItsNodes) {
         const std::vector<double>& h = net.heads();
         for (int e = 0; e < net.elementCount(); ++e) {
             const double loss = net.headLoss(e, q[static_cast<size_t>(e)]);
-            EXPECT_NEAR(loss, h[static_cast<size_t>(net.elementFrom(e))] - h[static_cast<size_t>(net.elementTo(e))],
+            EXPECT_NEAR(loss,
+                        h[static_cast<size_t>(net.elementFrom(e))] - h[static_cast<size_t>(net.elementTo(e))],
                         1e-9 * std::fabs(loss))
                 << "element " << e << (isolated ? " with an isolated node" : "");
             balance[static_cast<size_t>(net.elementFrom(e))] -= q[static_cast<size_t>(e)];
@@ -177,11 +178,14 @@ TEST(HydraulicNetwork, ANetworkGrownAfterASolveSolvesAsOneBuiltWhole) {
         {"an element without runs", [](HydraulicNetwork& n) { n.addElement(2, 3); }},
         {"a run on the supply", [](HydraulicNetwork& n) { n.addRun(0, 0.004, 240.0); }},
         {"every run cleared", [](HydraulicNetwork& n) { n.clearRuns(); }},
-        {"every run replaced", [](HydraulicNetwork& n) {
+        {"every run replaced",
+         [](HydraulicNetwork& n) {
              n.clearRuns();
-             for (int e = n.elementCount(); e-- > 0;) n.addRun(e, 0.01 * (e + 1), 500.0);
+             for (int e = n.elementCount(); e-- > 0;)
+                 n.addRun(e, 0.01 * (e + 1), 500.0);
          }},
-        {"a branch", [](HydraulicNetwork& n) {
+        {"a branch",
+         [](HydraulicNetwork& n) {
              const int x = n.addNode();
              n.addRun(n.addElement(2, x), 0.03, 700.0);
              n.addRun(n.addElement(x, 3), 0.04, 700.0);
@@ -220,25 +224,33 @@ TEST(HydraulicNetwork, OnlyANetworkBuiltAlikeTakesAnotherOnesElimination) {
         std::function<HydraulicNetwork()> build;
     };
     const Case cases[] = {
-        {"one circuit more", [] { return network({0.08, 900.0, 0.02, true}); }},
-        {"a node more", [] {
+        {"one circuit more",
+         [] {
+             return network({0.08, 900.0, 0.02, true});
+         }},
+        {"a node more",
+         [] {
              HydraulicNetwork n = network({});
              n.addNode();
              return n;
          }},
-        {"a circuit led to the outlet", [] {
+        {"a circuit led to the outlet",
+         [] {
              HydraulicNetwork n;
              const int inlet = n.addNode(), a = n.addNode(), b = n.addNode();
              n.addElement(inlet, a);
-             for (int k = 0; k < 3; ++k) n.addElement(a, k < 2 ? b : 0);
+             for (int k = 0; k < 3; ++k)
+                 n.addElement(a, k < 2 ? b : 0);
              n.addElement(b, 0);
              return n;
          }},
-        {"a circuit fed from the inlet", [] {
+        {"a circuit fed from the inlet",
+         [] {
              HydraulicNetwork n;
              const int inlet = n.addNode(), a = n.addNode(), b = n.addNode();
              n.addElement(inlet, a);
-             for (int k = 0; k < 3; ++k) n.addElement(k < 2 ? a : inlet, b);
+             for (int k = 0; k < 3; ++k)
+                 n.addElement(k < 2 ? a : inlet, b);
              n.addElement(b, 0);
              return n;
          }},
@@ -252,7 +264,6 @@ TEST(HydraulicNetwork, OnlyANetworkBuiltAlikeTakesAnotherOnesElimination) {
     }
 }
 
-
 TEST(HydraulicNetwork, TheEliminationsPatternNumbersEveryTermInTheOrderItArises) {
     // Worked by hand: slots 0-13 are the elements' two entries each, in
     // element order; eliminating node 4 (entries 1, 2) fills 1-2 and 2-1
@@ -261,9 +272,11 @@ TEST(HydraulicNetwork, TheEliminationsPatternNumbersEveryTermInTheOrderItArises)
     // entry for node 1 sums its element's slot, then the fill in the order
     // the columns made it.
     HydraulicNetwork net;
-    for (int k = 0; k < 4; ++k) net.addNode();
+    for (int k = 0; k < 4; ++k)
+        net.addNode();
     const std::pair<int, int> elements[] = {{1, 2}, {1, 3}, {2, 3}, {3, 0}, {2, 3}, {4, 1}, {2, 4}};
-    for (const auto& [from, to] : elements) net.addRun(net.addElement(from, to), 0.01, 500.0);
+    for (const auto& [from, to] : elements)
+        net.addRun(net.addElement(from, to), 0.01, 500.0);
     ASSERT_EQ(net.solve(1, 20.0, 5000.0), HydraulicNetwork::Outcome::Solved);
     ASSERT_NE(net.pattern(), nullptr);
     const HydraulicNetwork::Pattern& p = *net.pattern();

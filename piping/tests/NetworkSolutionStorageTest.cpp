@@ -40,12 +40,15 @@ TEST(NetworkSolutionStorage, ARunAfterOthersEndsAsAFirstRunBitForBit) {
     };
     const Case cases[] = {
         {"the same design", [] { return module(6, 0); }},
-        {"other flows", [] {
+        {"other flows",
+         [] {
              PipingDesign d = module(6, 0);
-             for (double& q : d.flowRate) q *= 1.3;
+             for (double& q : d.flowRate)
+                 q *= 1.3;
              return d;
          }},
-        {"another purge flow", [] {
+        {"another purge flow",
+         [] {
              PipingDesign d = module(6, 0);
              d.flowRate[PurgeFlowMode] *= 0.7;
              return d;

@@ -5,15 +5,15 @@
 #include "piping/ui/PipingAutomation.h"
 
 #include "builder/ui/frmPipingSystemBuilder.h"
-#include "common/ui/MainWindowHost.h"
 #include "common/core/Resources.h"
+#include "common/ui/MainWindowHost.h"
 #include "common/ui/MessageBox.h"
+#include "piping/core/PipingTreeCommands.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/AutomationPane.h"
-#include "piping/ui/frmGHXModuleOptions.h"
-#include "piping/core/PipingTreeCommands.h"
-#include "piping/ui/frmPiping.h"
 #include "piping/ui/PropertyGrid.h"
+#include "piping/ui/frmGHXModuleOptions.h"
+#include "piping/ui/frmPiping.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -109,8 +109,8 @@ TEST(PipingCalculation, UnitOrderLeavesEveryUnitItsValues) {
             if (order == orders.front())
                 inTreeOrder[u->key] = values;
             else
-                EXPECT_EQ(values, inTreeOrder[u->key]) << u->key.toStdString() << " order " << order[0]
-                                                       << order[1] << order[2] << order[3];
+                EXPECT_EQ(values, inTreeOrder[u->key])
+                    << u->key.toStdString() << " order " << order[0] << order[1] << order[2] << order[3];
         }
     }
     ASSERT_EQ(inTreeOrder.size(), 4u);
@@ -2032,14 +2032,16 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
     auto moduleHeader = [&](PipingDesign& d) -> PipingUnit& {
         for (const QString& key : d.network.tree.subtreeKeys(rootKey(d, 1))) {
             PipingUnit& u = unitOf(d, key);
-            if (u.unitType != CircuitUnit && u.unitTypeSpecifier[0] == 1 && u.unitTypeSpecifier[1] == 1) return u;
+            if (u.unitType != CircuitUnit && u.unitTypeSpecifier[0] == 1 && u.unitTypeSpecifier[1] == 1)
+                return u;
         }
         return header(d);
     };
     const std::pair<const char*, Change> changes[] = {
         {"nothing", [](PipingDesign&) {}},
         {"pipe length", [&](PipingDesign& d) { circuit(d).pipeSection[0]->Length += 50; }},
-        {"extra equivalent length", [&](PipingDesign& d) { circuit(d).pipeSection[1]->extraEqvLength += 30; }},
+        {"extra equivalent length",
+         [&](PipingDesign& d) { circuit(d).pipeSection[1]->extraEqvLength += 30; }},
         {"bore", [&](PipingDesign& d) { circuit(d).pipeSection[1]->pipeDiameter[1] *= 0.9; }},
         {"outer diameter of a coaxial circuit's inner pipe",
          [&](PipingDesign& d) { circuit(d).pipeSection[0]->pipeDiameter[0] *= 1.1; }},
@@ -2097,7 +2099,8 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
         // A circuit moved out of a reverse-return module's ladder breaks its
         // layout: that run is refused alike, with the same messages.
         if (returnType == 1 || seen.isEmpty() || !seen.front().startsWith(QStringLiteral("Reverse"))) {
-            EXPECT_EQ(outcome, CalculationOutcome::Completed) << returns << ": " << seen.join('|').toStdString();
+            EXPECT_EQ(outcome, CalculationOutcome::Completed)
+                << returns << ": " << seen.join('|').toStdString();
         }
         if (alike) *alike = calc.alikeRootCount;
         std::vector<uint64_t> v = everyUnitValue(design, calc.results);
@@ -2128,7 +2131,8 @@ TEST(PipingCalculation, ARootTakesTheValuesOfARootAlikeOnlyWhileEveryInputItRead
                     EXPECT_NE(fresh, same) << returns << ", " << what << whens[when]
                                            << ": the change moves no value, so it proves nothing";
                 }
-                EXPECT_EQ(calculated(change, when, true, nullptr), fresh) << returns << ", " << what << whens[when];
+                EXPECT_EQ(calculated(change, when, true, nullptr), fresh)
+                    << returns << ", " << what << whens[when];
             }
         }
     }
@@ -2177,21 +2181,21 @@ TEST(PipingCalculation, LadderStatesLeftToTheLaddersEndBitForBit) {
     for (const auto& entry : imported)
         cases.emplace_back(std::string(entry.first) + ", Calculate All sizing the headers",
                            [layout = entry.second](bool leave) {
-            PipingDesign design = layout();
-            HydraulicOptions options;
-            options.autoFlow = options.autoSize = true;
-            PipingCalculation calc(design, options);
-            calc.leavesLadderStatesToLadders = leave;
-            QStringList seen;
-            calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
-            std::vector<uint64_t> v{
-                static_cast<uint64_t>(calc.Run(PipingCalculation::RunKind::CalculateAllModes))};
-            const std::vector<uint64_t> values = everyUnitValue(design, calc.results);
-            v.insert(v.end(), values.begin(), values.end());
-            for (const QString& text : seen)
-                v.push_back(qHash(text));
-            return std::pair{v, calc.ladderStatesLeft};
-        });
+                               PipingDesign design = layout();
+                               HydraulicOptions options;
+                               options.autoFlow = options.autoSize = true;
+                               PipingCalculation calc(design, options);
+                               calc.leavesLadderStatesToLadders = leave;
+                               QStringList seen;
+                               calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
+                               std::vector<uint64_t> v{static_cast<uint64_t>(
+                                   calc.Run(PipingCalculation::RunKind::CalculateAllModes))};
+                               const std::vector<uint64_t> values = everyUnitValue(design, calc.results);
+                               v.insert(v.end(), values.begin(), values.end());
+                               for (const QString& text : seen)
+                                   v.push_back(qHash(text));
+                               return std::pair{v, calc.ladderStatesLeft};
+                           });
     for (const auto& [what, calculate] : cases) {
         const auto [left, leftCount] = calculate(true);
         const auto [worked, workedCount] = calculate(false);
@@ -2255,16 +2259,16 @@ TEST(PipingCalculation, PurgeCyclesKeepTheOtherModesBitForBit) {
                 QStringList seen;
                 calc.showMessage = [&seen](const QString& t, MessageIcon) { seen << t; };
                 if (run == OneCalculateSizing) options.autoFlow = options.autoSize = true;
-                const CalculationOutcome outcome = calc.Run(run == OneCalculateSizing
-                                                                ? PipingCalculation::RunKind::Calculate
-                                                                : PipingCalculation::RunKind::CalculateAllModes);
+                const CalculationOutcome outcome =
+                    calc.Run(run == OneCalculateSizing ? PipingCalculation::RunKind::Calculate
+                                                       : PipingCalculation::RunKind::CalculateAllModes);
                 std::vector<uint64_t>& v = runs[reuse];
                 v = everyUnitValue(design, calc.results);
                 v.push_back(static_cast<uint64_t>(outcome));
                 for (const QString& t : seen)
                     v.push_back(qHash(t));
-                for (const int count : {calc.lastCycleCount, calc.lastPassCount, calc.keptCycleCount,
-                                        calc.alikeRootCount})
+                for (const int count :
+                     {calc.lastCycleCount, calc.lastPassCount, calc.keptCycleCount, calc.alikeRootCount})
                     v.push_back(static_cast<uint64_t>(count));
                 if (reuse) kept = calc.keptModeCount;
                 EXPECT_EQ(outcome, CalculationOutcome::Completed)

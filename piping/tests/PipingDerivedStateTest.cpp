@@ -15,20 +15,20 @@
 #include "piping/core/PipingSettingsFile.h"
 #include "piping/tests/PipingTestSupport.h"
 #include "piping/ui/CirculationPumpPanel.h"
-#include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PipingAutomation.h"
+#include "piping/ui/PipingFluidPanel.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPiping.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -102,7 +102,8 @@ cvn::test::InputChange changeAsUser(QWidget* input) {
         };
         click();
         c.changed = true;
-        c.what = list->objectName() + QStringLiteral(": ") + item->text() + QStringLiteral(" ticked or cleared");
+        c.what =
+            list->objectName() + QStringLiteral(": ") + item->text() + QStringLiteral(" ticked or cleared");
         c.undo = click;
         return c;
     }
@@ -111,7 +112,8 @@ cvn::test::InputChange changeAsUser(QWidget* input) {
 
 // A grid row that holds a name or a label: kept, read by no run.
 bool nameRow(const QString& row) {
-    return row == GetResourceText(12400) || row == GetResourceText(12434) || row.endsWith(GetResourceText(12400));
+    return row == GetResourceText(12400) || row == GetResourceText(12434) ||
+           row.endsWith(GetResourceText(12400));
 }
 
 class PipingDerivedState : public ::testing::Test {
@@ -263,15 +265,18 @@ TEST_F(PipingDerivedState, EveryInputChangedIsStaleAndUnsavedAndTypedBackIsNeith
         const Shown changed = shown();
         const ResultsState stale = kept == Kept::Calculated ? ResultsState::Stale : ResultsState::Current;
         const bool unsaved = kept != Kept::ShownOnly;
-        if (changed.state != stale) faults << c.what + QStringLiteral(": results not as the change makes them");
+        if (changed.state != stale)
+            faults << c.what + QStringLiteral(": results not as the change makes them");
         if (changed.staleShown != (stale == ResultsState::Stale))
             faults << c.what + QStringLiteral(": the Calculate button shows another state");
-        if (changed.unsaved != unsaved) faults << c.what + QStringLiteral(": unsaved not as the change makes it");
+        if (changed.unsaved != unsaved)
+            faults << c.what + QStringLiteral(": unsaved not as the change makes it");
         if (changed.saveEnabled != unsaved) faults << c.what + QStringLiteral(": Save not as unsaved");
         if (changed.fileDiffers != unsaved) faults << c.what + QStringLiteral(": the file says otherwise");
         c.undo();
         const Shown back = shown();
-        if (back.state != ResultsState::Current) faults << c.what + QStringLiteral(": not current typed back");
+        if (back.state != ResultsState::Current)
+            faults << c.what + QStringLiteral(": not current typed back");
         if (back.unsaved || back.saveEnabled || back.staleShown || back.fileDiffers)
             faults << c.what + QStringLiteral(": something to save typed back");
     }
@@ -326,8 +331,9 @@ TEST_F(PipingDerivedState, EveryGridRowChangedIsStaleAndUnsavedAndTypedBackIsNei
             // What the edit does to the unit, by the edits' own rules on a
             // copy: a result row's edit stores nothing.
             PipingDesign copy = deepCopy(w->design);
-            const PropertyEditOutcome edit = applyPropertyEdit(
-                *copy.network.unitByKey(key), row, static_cast<RowKind>(item->kind), after, false, w->catalogue);
+            const PropertyEditOutcome edit =
+                applyPropertyEdit(*copy.network.unitByKey(key), row, static_cast<RowKind>(item->kind), after,
+                                  false, w->catalogue);
             const bool stores = edit.stored || edit.renamePump; // the pump renamed by the window
             w->PropertyWindow1->userEdit(row, after);
             if (!messages.isEmpty()) {
@@ -338,13 +344,15 @@ TEST_F(PipingDerivedState, EveryGridRowChangedIsStaleAndUnsavedAndTypedBackIsNei
             const bool name = nameRow(row);
             const Shown changed = shown();
             const ResultsState expected = stores && !name ? ResultsState::Stale : ResultsState::Current;
-            if (changed.state != expected) faults << what + QStringLiteral(": results not as the change makes them");
+            if (changed.state != expected)
+                faults << what + QStringLiteral(": results not as the change makes them");
             if (changed.unsaved != stores || changed.saveEnabled != stores || changed.fileDiffers != stores)
                 faults << what + QStringLiteral(": unsaved not as the change makes it");
             w->selectAndShowNode(key);
             w->PropertyWindow1->userEdit(row, before);
             const Shown back = shown();
-            if (back.state != ResultsState::Current) faults << what + QStringLiteral(": not current typed back");
+            if (back.state != ResultsState::Current)
+                faults << what + QStringLiteral(": not current typed back");
             if (back.unsaved || back.saveEnabled || back.fileDiffers)
                 faults << what + QStringLiteral(": something to save typed back");
         }

@@ -386,7 +386,7 @@ TEST_F(PipingFilesTest, FlagsReadByTheirRules) {
 
 // Whatever goes wrong, the design held before stays as it was.
 TEST_F(PipingFilesTest, FailedOpenChangesNothing) {
-    constexpr int kRefused = 0; // InputRefused, naming the file and the line
+    constexpr int kRefused = 0;      // InputRefused, naming the file and the line
     constexpr int kTreeRefused = -1; // InputRefused, naming the tree file and its line
     const PipingDesign saved = richDesign();
     savePipingDesign(saved, path);
@@ -726,11 +726,12 @@ TEST_F(PipingFilesTest, ATreeOfAnotherSaveIsRefusedNamingBothFiles) {
             (void)readPipingDesign(path, PipingDesign());
             ADD_FAILURE() << "a tree of another save was taken";
         } catch (const VbError& e) {
-            EXPECT_EQ(e.messageText().toStdString(),
-                      QStringLiteral("The tree file \"%1\" was not saved with the data file \"loop.qfd\", and the "
-                                     "design cannot be opened from the two: %2")
-                          .arg(QDir::toNativeSeparators(dir.filePath("loop.xml")), QString::fromUtf8(c.why))
-                          .toStdString());
+            EXPECT_EQ(
+                e.messageText().toStdString(),
+                QStringLiteral("The tree file \"%1\" was not saved with the data file \"loop.qfd\", and the "
+                               "design cannot be opened from the two: %2")
+                    .arg(QDir::toNativeSeparators(dir.filePath("loop.xml")), QString::fromUtf8(c.why))
+                    .toStdString());
         }
     }
 }

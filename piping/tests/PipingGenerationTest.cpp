@@ -502,8 +502,10 @@ TEST_F(ImportTest, ASystemLargerThanADesignHoldsIsRefusedBeforeAUnitIsMade) {
         b.circuitLoopsPerInstallationUnit = c.perUnit;
         b.installationUnitTripsPerCircuit = c.trips;
         b.systemFlowRate = 99;
-        while (b.GetManifoldUBound() < c.manifolds) b.addManifold();
-        for (int i = 0; i < c.manifolds; ++i) module(i, 0, c.circuits);
+        while (b.GetManifoldUBound() < c.manifolds)
+            b.addManifold();
+        for (int i = 0; i < c.manifolds; ++i)
+            module(i, 0, c.circuits);
         const int circuits = c.manifolds * c.circuits;
         const double flowBefore = d.flowRate[0];
         // A calculated import (1) wants an empty design; beside units, an import alone (0).
@@ -522,7 +524,8 @@ TEST_F(ImportTest, ASystemLargerThanADesignHoldsIsRefusedBeforeAUnitIsMade) {
         ASSERT_EQ(r.messages.size(), 1) << c.regime;
         const QString m = r.messages[0];
         EXPECT_TRUE(m.contains(QString::number(circuits) + QStringLiteral(" circuits"))) << m.toStdString();
-        EXPECT_TRUE(m.contains(QString::number(c.units) + QStringLiteral(" piping units"))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::number(c.units) + QStringLiteral(" piping units")))
+            << m.toStdString();
         EXPECT_TRUE(m.contains(QStringLiteral("at most 32767 (%1 are there").arg(c.unitsThere)))
             << m.toStdString();
         // The tree itself refuses it too, for callers that build it alone.
@@ -546,7 +549,8 @@ TEST_F(GenerationTest, AModuleOrSubheaderLargerThanADesignHoldsIsRefusedWhole) {
     GHXBuilderSettings sub;
     sub.subheaderSectionOutletNumber = 32767; // a runout and 32 767 sections
     r = AddSubheaderUnits(net, sub, QString(), 1);
-    EXPECT_TRUE(r.error.contains(QStringLiteral("32767 sections make 32768 piping units"))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.contains(QStringLiteral("32767 sections make 32768 piping units")))
+        << r.error.toStdString();
     EXPECT_EQ(net.pipingUnitCount(), 0);
     sub.subheaderSectionOutletNumber = 32766;
     r = AddSubheaderUnits(net, sub, QString(), 0);
@@ -559,9 +563,11 @@ TEST_F(GenerationTest, AModuleOrSubheaderLargerThanADesignHoldsIsRefusedWhole) {
 // separators at any size or in any language.
 TEST(UnitNames, NumbersTakeTwoDigitsAtLeast) {
     const std::pair<int, const char*> cases[] = {
-        {0, "00"}, {1, "01"}, {9, "09"}, {10, "10"}, {99, "99"}, {100, "100"}, {4000, "4000"}, {32767, "32767"},
+        {0, "00"},  {1, "01"},    {9, "09"},      {10, "10"},
+        {99, "99"}, {100, "100"}, {4000, "4000"}, {32767, "32767"},
     };
-    for (const QString& language : {QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("ja_JP")}) {
+    for (const QString& language :
+         {QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("ja_JP")}) {
         const QLocale before;
         QLocale::setDefault(QLocale(language));
         for (const auto& [number, text] : cases)

@@ -60,8 +60,9 @@ std::vector<double> runResults(const PipingDesign& d) {
                                r.maxModulePressureDrop[m], r.systemPumpPower[m], r.pumpPowerPer100Tons[m]});
     for (const PipingUnitPtr& u : d.network.pipingUnits) {
         for (int m = 0; m < kFlowModeCount; ++m) {
-            out.insert(out.end(), {u->localPressureDrop[m], u->childPressureDropMax[m], u->branchTotalPressureDrop[m],
-                                   u->totalEquivalentResistanceCoefficient[m]});
+            out.insert(out.end(),
+                       {u->localPressureDrop[m], u->childPressureDropMax[m], u->branchTotalPressureDrop[m],
+                        u->totalEquivalentResistanceCoefficient[m]});
             for (int p = 0; p < u->pipeCount; ++p) {
                 const FlowInfo& f = *u->pipeSection[p]->pipeFlowInfo[m];
                 out.insert(out.end(), {f.flowRate, f.velocity, f.reynoldsNumber, f.pressureDrop});
@@ -149,11 +150,13 @@ TEST_F(PipingInputsDigest, EveryNumberTheRunReadsIsAnInputAndEveryNumberKeptIsCo
         if (readByRun) ++inputs;
         if (readByRun && digests.inputs == baseDigests.inputs)
             faults << what + QStringLiteral(": the run reads it, the inputs digest does not");
-        const bool shown = field.rule.name == rules.currentUnitIndex.name || field.rule.name == rules.flowMode.name;
+        const bool shown =
+            field.rule.name == rules.currentUnitIndex.name || field.rule.name == rules.flowMode.name;
         if (shown != (digests.content == baseDigests.content))
             faults << what + (shown ? QStringLiteral(": what is shown is in the content")
                                     : QStringLiteral(": kept, yet not in the content"));
-        if (shown && digests.inputs != baseDigests.inputs) faults << what + QStringLiteral(": what is shown is an input");
+        if (shown && digests.inputs != baseDigests.inputs)
+            faults << what + QStringLiteral(": what is shown is an input");
     }
     EXPECT_GT(walked, 100);
     EXPECT_GT(inputs, 10);

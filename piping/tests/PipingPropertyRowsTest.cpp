@@ -281,9 +281,9 @@ TEST_F(PropertyRowsTest, LengthsBeyondTheRuleAreRefused) {
         bool stored;
     };
     const Case cases[] = {
-        {"Pipe 1 Length (ft)", "1000000", false, true},   // the limit itself
-        {"Pipe 1 Length (ft)", "1E+300", false, false},   // the length that once ran through a design
-        {"Pipe 1 Length (m)", "304800", true, true},      // 304800 m = 1,000,000 ft
+        {"Pipe 1 Length (ft)", "1000000", false, true}, // the limit itself
+        {"Pipe 1 Length (ft)", "1E+300", false, false}, // the length that once ran through a design
+        {"Pipe 1 Length (m)", "304800", true, true},    // 304800 m = 1,000,000 ft
         {"Pipe 1 Length (m)", "304801", true, false},
         {"Pipe 2 Length, Extra (ft)", "2000000", false, false},
         {"Supply Fitting #1 Eqv Length (ft)", "25", false, true},
@@ -326,7 +326,8 @@ TEST_F(PropertyRowsTest, PipeChangesKeepOwnFittingValuesAndNameUncoveredFittings
     EXPECT_TRUE(out.notice.isEmpty()) << out.notice.toStdString();
     EXPECT_EQ(supply.fitting[0]->eqvLength, 25.0);
     EXPECT_EQ(supply.fitting[1]->eqvLength, 840.0);
-    EXPECT_FLOAT_EQ(static_cast<float>(supply.fitting[2]->eqvLength), catalogue.listOfFittings.at(1, 4, 0, 0));
+    EXPECT_FLOAT_EQ(static_cast<float>(supply.fitting[2]->eqvLength),
+                    catalogue.listOfFittings.at(1, 4, 0, 0));
 
     // Every pipe type the catalogue has no U-bend value for on 1 in. gives the notice and 0 ft.
     int uncovered = 0;

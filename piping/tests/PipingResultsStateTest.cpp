@@ -248,7 +248,8 @@ TEST_F(PipingResultsState, RefreshingCurrentCaptionsChangesNoNode) {
     ASSERT_EQ(before.size(), 3);
     ASSERT_TRUE(before[1].startsWith(QStringLiteral("Circuit 1     | ["))) << before[1].toStdString();
     int changes = 0;
-    QObject::connect(w->TreeView1->model(), &QAbstractItemModel::dataChanged, w.get(), [&changes] { ++changes; });
+    QObject::connect(w->TreeView1->model(), &QAbstractItemModel::dataChanged, w.get(),
+                     [&changes] { ++changes; });
     emit w->captionsNeedRefresh();
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(captions(), before);
@@ -275,11 +276,9 @@ TEST_F(PipingResultsState, RunsThatDoNotCompleteShowNothingNew) {
          [](frmPiping& f) { f.calculation()->processEvents = [&f] { f.cmdStopCalculation_Click(); }; }, All,
          CalculationOutcome::Stopped},
         {"Calculate refused by the rules: density 0", true,
-         [](frmPiping& f) { f.design.fluid.fluidDensity = 0; },
-         One, CalculationOutcome::Refused},
+         [](frmPiping& f) { f.design.fluid.fluidDensity = 0; }, One, CalculationOutcome::Refused},
         {"Calculate All refused by the rules: flow mode 7", true,
-         [](frmPiping& f) { f.design.currentFlowMode = 7; },
-         All, CalculationOutcome::Refused},
+         [](frmPiping& f) { f.design.currentFlowMode = 7; }, All, CalculationOutcome::Refused},
         {"Calculate of a second root without circuits: failed", true,
          [](frmPiping& f) {
              auto u = makeUnit(PipePairUnit, QStringLiteral("PKey - 9"), 100, 2.0);

@@ -3,8 +3,8 @@
 // and under another node), renaming, resetting balancing valves, when a
 // delete cancels a pending copy, the command vocabulary of the menu, and
 // the tree's node lookup and visit.
-#include "piping/core/PipingTree.h"
 #include "piping/core/PipingTreeCommands.h"
+#include "piping/core/PipingTree.h"
 #include "piping/tests/PipingTestSupport.h"
 
 #include <QHash>

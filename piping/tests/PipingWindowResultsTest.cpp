@@ -5,8 +5,8 @@
 #include "HydraulicsTestNetwork.h"
 
 #include "common/ui/MessageBox.h"
-#include "piping/ui/PipingResultLists.h"
 #include "piping/ui/PipingFluidPanel.h"
+#include "piping/ui/PipingResultLists.h"
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/frmPiping.h"
 

@@ -436,7 +436,8 @@ TEST(PropertyGridRows, EveryCategoryRowSpansTheColumnsAndNoItemRowDoes) {
     const auto fill = [&grid](const QStringList& categories) {
         grid.beginFill();
         for (int i = 0; i < categories.size(); ++i)
-            grid.addItem(QStringLiteral("Item %1").arg(i), ItemKind::Text, categories[i], QStringLiteral("1"));
+            grid.addItem(QStringLiteral("Item %1").arg(i), ItemKind::Text, categories[i],
+                         QStringLiteral("1"));
         grid.endFill();
     };
     fill({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C")});

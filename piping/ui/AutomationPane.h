@@ -38,10 +38,10 @@ public:
     // SetAutomationPaneSwitchVariables under updatingControls.
     void setMetric(bool metric) { m_metric = metric; }
     bool metric() const { return m_metric; }
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
-
     // Captions, the pipe lists and the whole-number boxes.
     void SetAutomationPaneVariables();
     // Unit captions, the boxes with units, then the list of available sizes.

@@ -256,7 +256,7 @@ void CirculationPumpPanel::makeBoxes() {
                                   : std::round(gpm * 10.0) / 10.0;
     };
     m_flowRateBox = new NumericBox(txtCircPumpFlowRate, flow, context,
-                                        member(&CirculationPumpInfo::flowRate).first, setFlow, this);
+                                   member(&CirculationPumpInfo::flowRate).first, setFlow, this);
 }
 
 void CirculationPumpPanel::setMetric(bool metric) {

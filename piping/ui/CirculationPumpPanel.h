@@ -33,10 +33,10 @@ public:
 
     void setMetric(bool metric);
     bool metric() const { return m_metric; }
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
-
     // Captions, the list, the totals and the selected pump's name, link, input power and efficiency.
     void SetCirculationPumpPaneVariables();
     // Unit captions and the selected pump's power and duty in the current units.

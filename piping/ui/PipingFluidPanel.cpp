@@ -150,7 +150,8 @@ void PipingFluidPanel::buildControls() {
             b->setAutoRepeat(true);
             b->setFixedSize(16, 11);
             arrows->addWidget(b);
-            connect(b, &QToolButton::clicked, this, [this, step = step] { FLPercentAntifreezeUpDown_Click(step); });
+            connect(b, &QToolButton::clicked, this,
+                    [this, step = step] { FLPercentAntifreezeUpDown_Click(step); });
         }
     }
     FLPercentAntifreezeText->installEventFilter(this);
@@ -604,8 +605,7 @@ void PipingFluidPanel::optPercent_Click(int index) {
     if (updatingControls) return;
     Q_UNUSED(index);
     m_design.fluid.byWeightOn = optPercent[0]->isChecked();
-    if (m_design.fluid.autoFluidEntryOn)
-        FLFreezingPointLabel[2]->setText(antifreezeText());
+    if (m_design.fluid.autoFluidEntryOn) FLFreezingPointLabel[2]->setText(antifreezeText());
 }
 
 // ---------------------------------------------------------------------------

@@ -36,10 +36,10 @@ public:
     // The window's metric switch (MetricCheck); the panel redisplays itself.
     void setMetric(bool metric);
     bool metric() const { return m_metric; }
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
-
     // Captions, the fluid list, percent and entry mode, then the values.
     void SetFluidInformationPaneVariables();
     // Unit captions, values and the two temperature lists in the current units.

@@ -37,7 +37,9 @@ QPushButton* smallButton(QWidget* parent, const QString& name, const QString& te
 
 } // namespace
 
-QRect reviewListGeometry() { return {px(1680), px(360), px(1575), px(4575)}; }
+QRect reviewListGeometry() {
+    return {px(1680), px(360), px(1575), px(4575)};
+}
 
 QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.frmLayout = named(new QWidget, QStringLiteral("frmLayout"));
@@ -62,8 +64,8 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.pbBottom->setGeometry(px(3360), 0, px(3375), px(5295));
     w.FlowRateTypeCombo[0] = named(new QComboBox(w.pbBottom), arrayName("FlowRateTypeCombo", 0));
     w.FlowRateTypeCombo[0]->addItems({QStringLiteral("Peak Load Flow Rate"),
-                                    QStringLiteral("Installed Capacity Flow Rate"),
-                                    QStringLiteral("Purging Flow Rate")});
+                                      QStringLiteral("Installed Capacity Flow Rate"),
+                                      QStringLiteral("Purging Flow Rate")});
     w.FlowRateTypeCombo[0]->move(0, 0);
     w.PropertyWindow1 = named(new PropertyGrid(w.pbBottom), QStringLiteral("PropertyWindow1"));
     w.PropertyWindow1->setGeometry(0, px(360), px(3375), px(4830));
@@ -78,7 +80,8 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
         smallButton(w.frmCalculate, QStringLiteral("cmdDisplayOptions"), QStringLiteral("D"), 375);
     w.cmdPurgingOptions =
         smallButton(w.frmCalculate, QStringLiteral("cmdPurgingOptions"), QStringLiteral("P"), 375);
-    w.cmdExportReview = smallButton(w.frmCalculate, QStringLiteral("cmdExportReview"), QStringLiteral("E"), 375);
+    w.cmdExportReview =
+        smallButton(w.frmCalculate, QStringLiteral("cmdExportReview"), QStringLiteral("E"), 375);
     w.cmdPurgingOptions->hide();
     // The second Calculate button sits on the summary page.
     w.cmdCalculate[1] = named(new QPushButton(QStringLiteral("Calculate")), arrayName("cmdCalculate", 1));

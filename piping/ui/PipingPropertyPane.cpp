@@ -24,7 +24,8 @@ bool PipingPropertyPane::show(const QString& key) {
     }
     const bool metricShown = w.displayMetric();
     w.PropertyWindow1->beginFill();
-    for (const PropertyRow& row : pipingPropertyRows(*unit, w.design.currentFlowMode, metricShown, w.catalogue)) {
+    for (const PropertyRow& row :
+         pipingPropertyRows(*unit, w.design.currentFlowMode, metricShown, w.catalogue)) {
         QVariant value;
         switch (row.kind) {
         case RowKind::Text:
@@ -37,8 +38,8 @@ bool PipingPropertyPane::show(const QString& key) {
             value = row.choice;
             break;
         }
-        PropertyItem& item = w.PropertyWindow1->addItem(row.name, static_cast<ItemKind>(row.kind), row.category,
-                                                      value, row.title, row.description);
+        PropertyItem& item = w.PropertyWindow1->addItem(row.name, static_cast<ItemKind>(row.kind),
+                                                        row.category, value, row.title, row.description);
         item.choices = row.choices;
         item.editable = row.editable;
         w.PropertyWindow1->setValue(row.name, value);

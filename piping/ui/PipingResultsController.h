@@ -46,13 +46,13 @@ public:
                             QObject* parent = nullptr);
 
     // What the controller reads of the window and the main window.
-    std::function<const HydraulicResults*()> results;     // the design's current results (null: none)
-    std::function<ResultsState()> resultsState;           // their state (none: the design's record's, by its digest)
+    std::function<const HydraulicResults*()> results; // the design's current results (null: none)
+    std::function<ResultsState()> resultsState; // their state (none: the design's record's, by its digest)
     std::function<PipingDisplayOptions()> displayOptions; // the menu's check marks
     std::function<bool()> mainMetric;                     // Corvane.Metric
     std::function<bool()> windowMetric;                   // MetricCheck
     std::function<bool()> updatingControls;
-    std::function<QString()> fluidName;                                       // the fluid type box's text
+    std::function<QString()> fluidName; // the fluid type box's text
     // Every tree node's caption, by key: one walk over the tree, however large.
     std::function<void(const QHash<QString, QString>& captions)> setNodeTexts;
     // The same, read by the view straight from the tree: taken before

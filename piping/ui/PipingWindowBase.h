@@ -210,7 +210,6 @@ signals:
     // run's): the panes show them as they now are.
     void resultsStateChanged();
 
-
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
     // While it lives the window shows one state of its design (its panes

@@ -27,10 +27,10 @@ public:
     // True from loading until OK: Cancel and any other close leave it set.
     bool GHXBuilderCancelPressed() const { return m_cancelPressed; }
     bool metric() const;
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
-
     void Form_Load();
     void SetGHXBuilderVariables();
     void SetGHXBuilderSwitchVariables();

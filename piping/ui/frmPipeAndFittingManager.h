@@ -34,10 +34,10 @@ public:
 
     bool showingPipes() const { return m_showingPipes; }
     bool metric() const;
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:
-
     // The fill steps; Form_Load runs them once when the dialog is first shown.
     void Form_Load();
     void FillManagerLists();

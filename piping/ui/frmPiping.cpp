@@ -678,7 +678,8 @@ bool frmPiping::eventFilter(QObject* watched, QEvent* event) {
         } else if (event->type() == QEvent::MouseButtonRelease) {
             treeViewPaneDragging = false;
         }
-    } else if (m_treeViewport && watched == m_treeViewport.data() && event->type() == QEvent::MouseButtonPress) {
+    } else if (m_treeViewport && watched == m_treeViewport.data() &&
+               event->type() == QEvent::MouseButtonPress) {
         QTreeWidgetItem* item = TreeView1->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         popupNodeKey = item ? item->data(0, kKeyRole).toString() : QString();
     }
@@ -701,9 +702,8 @@ void frmPiping::showDerivedState(const PipingDigests& digests) {
     const InputsHeld held(*this, digests.inputs);
     const ResultsState state = design.results.stateFor(digests.inputs);
     // Only the tree pane's button shows that the results are out of date.
-    cmdCalculate[0]->setStyleSheet(state == ResultsState::Stale
-                                       ? QStringLiteral("background-color: rgb(192,233,229);")
-                                       : QString());
+    cmdCalculate[0]->setStyleSheet(
+        state == ResultsState::Stale ? QStringLiteral("background-color: rgb(192,233,229);") : QString());
     PISaveCommand->setEnabled(pipingUnitCount() > 0 && m_saved.differs(digests.content));
     if (state != m_shownState) {
         m_shownState = state;

@@ -58,6 +58,7 @@ public:
     void Form_Activate();
     void MetricCheck_Click();
     bool metric() const override;
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:

@@ -249,7 +249,8 @@ void installPipingResults(PipingWindowBase& w) {
     QObject::connect(w.PIPrintCommand, &QPushButton::clicked, &w, [&w] {
         const ResultsState state = w.resultsState();
         if (state != ResultsState::Current) {
-            MsgBox(&w, GetResourceText(state == ResultsState::Stale ? kTextInputsChanged : kTextNotCalculated),
+            MsgBox(&w,
+                   GetResourceText(state == ResultsState::Stale ? kTextInputsChanged : kTextNotCalculated),
                    vbExclamation);
             return;
         }

@@ -8,8 +8,8 @@
 // Run by hand: build-dir/reports/bench/reports_long_report_bench [years,years,...]
 // CORVANE_BENCH_PDF=<folder> keeps each size's file there (<years>y.pdf), to
 // compare the pages two builds draw.
-#include "common/tests/GrowthFit.h"
 #include "common/core/Resources.h"
+#include "common/tests/GrowthFit.h"
 #include "reports/core/ProjectReportLayouts.h"
 #include "reports/core/ReportDocument.h"
 #include "reports/ui/ReportPageView.h"
@@ -150,7 +150,8 @@ int main(int argc, char** argv) {
                     r.preview, r.peakMb);
         std::fflush(stdout);
     }
-    std::printf("growth exponent: layout %.2f, PDF %.2f, preview %.2f\n", bench::growthExponent(rows, layouts),
-                bench::growthExponent(rows, pdfs), bench::growthExponent(rows, previews));
+    std::printf("growth exponent: layout %.2f, PDF %.2f, preview %.2f\n",
+                bench::growthExponent(rows, layouts), bench::growthExponent(rows, pdfs),
+                bench::growthExponent(rows, previews));
     return 0;
 }

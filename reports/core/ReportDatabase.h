@@ -167,7 +167,7 @@ private:
     mutable DatabaseMessage m_failure = DatabaseMessage::NotUsable;
     mutable QHash<QString, WrittenRows> m_written;
     const std::atomic<bool>* m_stop = nullptr; // set: a write stops (rolled back) when it turns true
-    quint64 m_before = 0; // every use waits first for the writes to the file made before this
+    quint64 m_before = 0;      // every use waits first for the writes to the file made before this
     bool m_keepWritten = true; // keeps the rows just written for the next read (m_written)
 };
 

@@ -361,8 +361,8 @@ struct PageGlyphs {
 
     // The lines of `drawn` whose tops lie in band coordinates [from, to), its
     // first line's box at `origin` on the paper (as drawText draws them).
-    void add(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF origin, int from, int to,
-             const QColor& ink, PrintedGlyphs* printed) {
+    void add(QPainter& painter, const ReportDrawnText& drawn, const QRect& r, QPointF origin, int from,
+             int to, const QColor& ink, PrintedGlyphs* printed) {
         for (int i = 0; i < drawn.lineCount(); ++i) {
             const double top = r.top() + drawn.lines.lines[size_t(i)].top();
             if (top < from - 0.5 || top >= to - 0.5) continue;
@@ -583,8 +583,8 @@ private:
     double m_lineTop = 0, m_lineHeight = 0; // the line's box
     bool m_known[Signs] = {};
     quint32 m_glyph[Signs] = {};
-    qint64 m_advance[Signs] = {}; // in 1/64 twip
-    qint64 m_trail[Signs] = {};   // how much less the line is wide where it is aligned
+    qint64 m_advance[Signs] = {};        // in 1/64 twip
+    qint64 m_trail[Signs] = {};          // how much less the line is wide where it is aligned
     mutable qint64 m_pair[Signs][Signs]; // see pair()
 };
 
@@ -892,8 +892,7 @@ const PlacedBand& ReportDocument::bandAt(int b, int row, PlacedBand& scratch) co
     // the section's shape has them, its labels print as there, and only its
     // fields are filled and fitted for the row (as placedBand fits them).
     const PlacedBand& shape = *m_shapes[size_t(band.section)];
-    if (scratch.section != band.section || scratch.controls.size() != shape.controls.size() ||
-        !scratch.thin)
+    if (scratch.section != band.section || scratch.controls.size() != shape.controls.size() || !scratch.thin)
         scratch = shape;
     scratch.thin = true; // marks the scratch as made from the shape
     scratch.rowPath = rowPathOf(b, row);
@@ -1526,15 +1525,17 @@ void ReportDocument::paintBandSlice(QPainter& painter, const PlacedBand& band, i
     };
     // A slice that shows texts only (no rule, frame or picture, which the
     // slice clips) needs no state of its own: its glyphs join the page's.
-    if (m_pageGlyphs && std::none_of(band.controls.begin(), band.controls.end(), [&](const PlacedControl& pc) {
+    if (m_pageGlyphs &&
+        std::none_of(band.controls.begin(), band.controls.end(), [&](const PlacedControl& pc) {
             return shows(pc) && (!pc.control->isText() || pc.control->border);
         })) {
         const QPointF shift(m_layout.marginLeft, pageTop - from);
         for (const auto& pc : band.controls) {
             if (!shows(pc) || pc.text.isEmpty()) continue;
             const std::shared_ptr<const ReportDrawnText> drawn = drawnOf(pc);
-            m_pageGlyphs->add(painter, *drawn, pc.rect, QPointF(pc.rect.topLeft()) + offsetOf(pc, *drawn) + shift,
-                              from, to, pc.control->foreColor, m_printed);
+            m_pageGlyphs->add(painter, *drawn, pc.rect,
+                              QPointF(pc.rect.topLeft()) + offsetOf(pc, *drawn) + shift, from, to,
+                              pc.control->foreColor, m_printed);
         }
         return;
     }

@@ -196,10 +196,10 @@ private:
     int m_paperHeight = 15840;
     bool m_paginated = false;
     std::vector<PlacedBand> m_bands;
-    std::vector<PlacedBand> m_allPlaced;       // bands() of thin bands, made on request
-    std::vector<ReportPage> m_allPages;        // pages() of runs of rows, made on request
-    std::vector<int> m_runs;                   // per section: -1 unknown, 0 no, 1 a thin band runs
-    std::vector<int> m_fixedSection;           // per section: -1 unknown, 0 may grow, 1 fixed
+    std::vector<PlacedBand> m_allPlaced;               // bands() of thin bands, made on request
+    std::vector<ReportPage> m_allPages;                // pages() of runs of rows, made on request
+    std::vector<int> m_runs;                           // per section: -1 unknown, 0 no, 1 a thin band runs
+    std::vector<int> m_fixedSection;                   // per section: -1 unknown, 0 may grow, 1 fixed
     std::vector<std::unique_ptr<PlacedBand>> m_shapes; // per section, made on first use
     std::vector<int> m_flow; // bands in print order, page header and footer excepted
     int m_pageHeaderBand = -1;

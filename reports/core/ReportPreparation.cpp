@@ -82,8 +82,8 @@ FieldTempRows::FieldTempRows(const BoreholeReportSource& w)
             (*time)[step] = w.timeCountIn(int(step));
         m_series.time = std::move(time);
         double (BoreholeReportSource::*const of[8])(int) const = {
-            &BoreholeReportSource::PowerIn, &BoreholeReportSource::Qin,    &BoreholeReportSource::TBoreIn,
-            &BoreholeReportSource::TfIn,    &BoreholeReportSource::ExWTIn, &BoreholeReportSource::EWTIn,
+            &BoreholeReportSource::PowerIn,  &BoreholeReportSource::Qin,     &BoreholeReportSource::TBoreIn,
+            &BoreholeReportSource::TfIn,     &BoreholeReportSource::ExWTIn,  &BoreholeReportSource::EWTIn,
             &BoreholeReportSource::MinEWTIn, &BoreholeReportSource::MaxEWTIn};
         for (size_t c = 0; c < 8; ++c) {
             auto values = std::make_shared<std::vector<double>>(n);
@@ -100,8 +100,7 @@ int FieldTempRows::count() const {
 
 namespace {
 // A step past the end of its series reads 0, as the window's accessors do.
-template <class T>
-T stepOf(const std::shared_ptr<const std::vector<T>>& series, int row) {
+template <class T> T stepOf(const std::shared_ptr<const std::vector<T>>& series, int row) {
     const auto step = size_t(row) + 1;
     return series && step < series->size() ? (*series)[step] : T{};
 }

@@ -132,8 +132,8 @@ const std::vector<CopiedRow> HorizontalRows = {
 // message boxes are answered OK (and logged).
 struct Quiet {
     Quiet() {
-        const QString english = QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") + resourceLibraryName(1033) +
-                                QStringLiteral(".so");
+        const QString english = QStringLiteral(CORVANE_BINARY_DIR "/resources/lib") +
+                                resourceLibraryName(1033) + QStringLiteral(".so");
         EXPECT_TRUE(loadResourceLibraryFile(english)) << "the English language library is not built";
         clearMsgBoxLog();
         setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
@@ -371,8 +371,8 @@ TEST_F(SurfaceWaterReports, RowsCopyTheWindowInBothUnitSystems) {
             EXPECT_EQ(l.tag, "Surface Water Design Project Report");
             EXPECT_EQ(printed(l, "CircuitStyleTextLabel"),
                       shownText(*w, w->findChild<QAbstractButton*>("PISlinkyOption_0")->isChecked()
-                                    ? "PISlinkyOption_0"
-                                    : "PICoilOption_0"));
+                                        ? "PISlinkyOption_0"
+                                        : "PICoilOption_0"));
             EXPECT_EQ(printed(l, "CircuitHeadLossPerXLabel"), shownText(*w, "PIHeadLossFrame") + ":");
             EXPECT_EQ(printed(l, "HeaderHeadLossPerXLabel"), shownText(*w, "PIHeaderHeadLossFrame_0") + ":");
             EXPECT_EQ(printed(l, "NumberOfCircuitsLabel"), "Number of Circuits:");

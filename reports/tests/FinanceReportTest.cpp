@@ -419,7 +419,9 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
             ASSERT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
             // The optional lines are in use, so a total that leaves one out fails.
             for (int line : {14, 15, 16, 17, 18, 10, 12})
-                EXPECT_NE(fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line)), locale), 0)
+                EXPECT_NE(
+                    fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line)), locale),
+                    0)
                     << "line " << line;
             for (FinanceReportKind kind : {FinanceReportKind::Concise, FinanceReportKind::Detailed}) {
                 const ReportLayout l = filled(kind);
@@ -486,9 +488,9 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
                     long long sum = 0;
                     for (const char* part : line.parts)
                         sum += cents(QLatin1String(part));
-                    EXPECT_EQ(
-                        sum,
-                        fin::test::captionCents(shown(QStringLiteral("lblGeothermalCosts_%1").arg(line.pageLine)), locale))
+                    EXPECT_EQ(sum,
+                              fin::test::captionCents(
+                                  shown(QStringLiteral("lblGeothermalCosts_%1").arg(line.pageLine)), locale))
                         << line.cell << " " << l.layoutName.toStdString();
                 }
             }
@@ -551,7 +553,8 @@ TEST_F(FinanceReports, BreakdownTablesAddUpAndAgreeWithTheResultsPage) {
                 lifeSum += stored(QLatin1String(field));
             EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Total Cost")), lifeSum);
             auto alternateLine = [&](int line) {
-                return fin::test::captionCents(shown(QStringLiteral("lblAlternateCosts_%1").arg(line)), locale);
+                return fin::test::captionCents(shown(QStringLiteral("lblAlternateCosts_%1").arg(line)),
+                                               locale);
             };
             EXPECT_EQ(stored(QStringLiteral("Total Annual Total Cost")), alternateLine(4));
             EXPECT_EQ(stored(QStringLiteral("Total Lifecycle Total Cost")), alternateLine(11));
@@ -691,9 +694,9 @@ TEST_F(FinanceReports, OtherFuelAmountsPrintWithTheirUnitInBothUnitSystems) {
         const double hours = w->model().alternateSystem[0].eqvFullLoadHours[1];
         ASSERT_GT(hours, 100.0);
         const double kBtu = 120 * hours / 0.8;
-        const QString expected = metric
-                                     ? Format(kBtu / 100 * (1e5 * 1055.05585262 / 3.6e6), u"#,##0.0") + QStringLiteral(" kWh")
-                                     : Format(kBtu / 100, u"#,##0.0") + QStringLiteral(" therm");
+        const QString expected =
+            metric ? Format(kBtu / 100 * (1e5 * 1055.05585262 / 3.6e6), u"#,##0.0") + QStringLiteral(" kWh")
+                   : Format(kBtu / 100, u"#,##0.0") + QStringLiteral(" therm");
         ReportPreparation p =
             prepareFinanceReport(FinanceReportKind::Detailed, w->reportSource(), ReportLogo{});
         ASSERT_TRUE(p.document) << p.databaseError.toStdString();

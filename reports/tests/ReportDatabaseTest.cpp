@@ -544,8 +544,7 @@ public:
     }
 
 private:
-    template <class T>
-    static T at(const SharedSeries<T>& s, int step) {
+    template <class T> static T at(const SharedSeries<T>& s, int step) {
         return step >= 0 && size_t(step) < s.size() ? s[size_t(step)] : T{};
     }
 };
@@ -570,15 +569,16 @@ TEST(ReportDatabase, TemperatureRowsOfSharedSeriesAreThoseOfTheSeriesAsMade) {
             s.v[c] = (shared.*std::array{&BoreholeReportSource::PowerIn, &BoreholeReportSource::Qin,
                                          &BoreholeReportSource::TBoreIn, &BoreholeReportSource::TfIn,
                                          &BoreholeReportSource::ExWTIn, &BoreholeReportSource::EWTIn,
-                                         &BoreholeReportSource::MinEWTIn, &BoreholeReportSource::MaxEWTIn}[c])(step);
+                                         &BoreholeReportSource::MinEWTIn,
+                                         &BoreholeReportSource::MaxEWTIn}[c])(step);
         copied.steps.push_back(s);
     }
     const FieldTempRows fromShared(shared);
     const FieldTempRows fromCopy(copied);
     ASSERT_EQ(fromShared.count(), 4);
     ASSERT_EQ(fromCopy.count(), 4);
-    const QStringList columns = {"Project ID", "Time", "Power", "Q", "TBorehole", "Tf",
-                                 "ExWT",       "EWT",  "MinEWT", "MaxEWT"};
+    const QStringList columns = {"Project ID", "Time", "Power", "Q",      "TBorehole",
+                                 "Tf",         "ExWT", "EWT",   "MinEWT", "MaxEWT"};
     auto expectRowsAlike = [&] {
         for (int row = 0; row < 4; ++row)
             for (const QString& column : columns)
@@ -591,7 +591,7 @@ TEST(ReportDatabase, TemperatureRowsOfSharedSeriesAreThoseOfTheSeriesAsMade) {
 
     // The rows hold the window's series: the window, the rows and this call.
     EXPECT_EQ(shared.series[5].shared().use_count(), 3);
-    shared.series[5][1] = 999.0;                 // written in place
+    shared.series[5][1] = 999.0;                  // written in place
     shared.series[2] = std::vector<double>{0, 7}; // calculated anew
     shared.time.assign(2, 5);
     expectRowsAlike();
@@ -710,22 +710,46 @@ TEST(ReportDatabase, RowsWrittenOnTheirOwnThreadAreWholeInOrderOrNotThere) {
 // rows read, written back and read again are the same, value and kind.
 TEST(ReportDatabase, EveryValueInEveryKindOfColumnReadsBackTheSameAfterARewrite) {
     // Declared types of each affinity, in the spellings the engine's rules read.
-    const QStringList declared = {QStringLiteral("INTEGER"), QStringLiteral("BIGINT"), QStringLiteral("TEXT"),
-                                  QStringLiteral("VARCHAR(20)"), QStringLiteral("CLOB"), QStringLiteral("BLOB"),
-                                  QString(), QStringLiteral("REAL"), QStringLiteral("DOUBLE PRECISION"),
-                                  QStringLiteral("FLOAT"), QStringLiteral("AREAL"), QStringLiteral("NUMERIC"),
-                                  QStringLiteral("DECIMAL(10,5)"), QStringLiteral("BOOLEAN"),
+    const QStringList declared = {QStringLiteral("INTEGER"),
+                                  QStringLiteral("BIGINT"),
+                                  QStringLiteral("TEXT"),
+                                  QStringLiteral("VARCHAR(20)"),
+                                  QStringLiteral("CLOB"),
+                                  QStringLiteral("BLOB"),
+                                  QString(),
+                                  QStringLiteral("REAL"),
+                                  QStringLiteral("DOUBLE PRECISION"),
+                                  QStringLiteral("FLOAT"),
+                                  QStringLiteral("AREAL"),
+                                  QStringLiteral("NUMERIC"),
+                                  QStringLiteral("DECIMAL(10,5)"),
+                                  QStringLiteral("BOOLEAN"),
                                   QStringLiteral("DATE")};
     // Values of every storage class, as SQL literals stored without conversion.
-    const QStringList values = {QStringLiteral("NULL"), QStringLiteral("7"), QStringLiteral("4611686018427387904"),
-                                QStringLiteral("-9223372036854775808"), QStringLiteral("2.5"),
-                                QStringLiteral("2.0"), QStringLiteral("-0.0"), QStringLiteral("1e300"),
-                                QStringLiteral("4.9e-324"), QStringLiteral("9.3e18"), QStringLiteral("'12'"),
-                                QStringLiteral("' 12 '"), QStringLiteral("'1e2'"), QStringLiteral("'157e+308'"),
-                                QStringLiteral("'-1e400'"), QStringLiteral("'0x1A'"), QStringLiteral("'abc'"),
-                                QStringLiteral("''"), QStringLiteral("'2.0'"), QStringLiteral("'-0'"),
-                                QStringLiteral("'12abc'"), QStringLiteral("'9223372036854775808'"),
-                                QStringLiteral("'1.5e-320'"), QStringLiteral("x'00ff41'"),
+    const QStringList values = {QStringLiteral("NULL"),
+                                QStringLiteral("7"),
+                                QStringLiteral("4611686018427387904"),
+                                QStringLiteral("-9223372036854775808"),
+                                QStringLiteral("2.5"),
+                                QStringLiteral("2.0"),
+                                QStringLiteral("-0.0"),
+                                QStringLiteral("1e300"),
+                                QStringLiteral("4.9e-324"),
+                                QStringLiteral("9.3e18"),
+                                QStringLiteral("'12'"),
+                                QStringLiteral("' 12 '"),
+                                QStringLiteral("'1e2'"),
+                                QStringLiteral("'157e+308'"),
+                                QStringLiteral("'-1e400'"),
+                                QStringLiteral("'0x1A'"),
+                                QStringLiteral("'abc'"),
+                                QStringLiteral("''"),
+                                QStringLiteral("'2.0'"),
+                                QStringLiteral("'-0'"),
+                                QStringLiteral("'12abc'"),
+                                QStringLiteral("'9223372036854775808'"),
+                                QStringLiteral("'1.5e-320'"),
+                                QStringLiteral("x'00ff41'"),
                                 QStringLiteral("'\u00e9t\u00e9'")};
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("elsewhere.sqlite"));
@@ -740,12 +764,14 @@ TEST(ReportDatabase, EveryValueInEveryKindOfColumnReadsBackTheSameAfterARewrite)
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         // Untyped columns store every value as it is given.
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"Field Temp Table\" (%1)").arg(columns.join(u", "))));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("CREATE TABLE \"Field Temp Table\" (%1)").arg(columns.join(u", "))));
         for (const QString& v : values) {
             QStringList row{QStringLiteral("1")};
             for (int k = 0; k <= declared.size(); ++k)
                 row << v;
-            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"Field Temp Table\" VALUES (%1)").arg(row.join(u", "))))
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("INSERT INTO \"Field Temp Table\" VALUES (%1)").arg(row.join(u", "))))
                 << q.lastError().text().toStdString();
         }
         // Then the columns are given their types, as another program's file may have them.
@@ -753,16 +779,17 @@ TEST(ReportDatabase, EveryValueInEveryKindOfColumnReadsBackTheSameAfterARewrite)
         for (int k = 0; k < declared.size(); ++k)
             typed << QStringLiteral("\"Other %1\" %2").arg(k).arg(declared[k]);
         ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA writable_schema = ON")));
-        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE \"Field Temp Table\" (%1)' "
-                                          "WHERE name = 'Field Temp Table'")
-                               .arg(typed.join(u", "))));
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE \"Field Temp Table\" (%1)' "
+                                  "WHERE name = 'Field Temp Table'")
+                       .arg(typed.join(u", "))));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("elsewhere"));
     const QString asItCame = dir.filePath(QStringLiteral("as-it-came.sqlite"));
     ASSERT_TRUE(QFile::copy(path, asItCame));
-    const auto same = [](const std::vector<QMap<QString, QVariant>>& a, const std::vector<QMap<QString, QVariant>>& b,
-                         const QStringList& names) {
+    const auto same = [](const std::vector<QMap<QString, QVariant>>& a,
+                         const std::vector<QMap<QString, QVariant>>& b, const QStringList& names) {
         QStringList differ;
         if (a.size() != b.size()) return QStringList{QStringLiteral("row count")};
         for (size_t r = 0; r < a.size(); ++r)
@@ -770,8 +797,9 @@ TEST(ReportDatabase, EveryValueInEveryKindOfColumnReadsBackTheSameAfterARewrite)
                 const QVariant other = b[r].value(it.key());
                 if (!b[r].contains(it.key()) || other.typeId() != it.value().typeId() || other != it.value())
                     differ << QStringLiteral("%1 of %2: %3 %4 -> %5 %6")
-                                  .arg(it.key(), names[qsizetype(r)], QString::fromLatin1(it.value().typeName()),
-                                       it.value().toString(), QString::fromLatin1(other.typeName()), other.toString());
+                                  .arg(it.key(), names[qsizetype(r)],
+                                       QString::fromLatin1(it.value().typeName()), it.value().toString(),
+                                       QString::fromLatin1(other.typeName()), other.toString());
             }
         return differ;
     };

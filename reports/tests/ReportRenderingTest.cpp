@@ -6,6 +6,7 @@
 // folder (report-pages) for a look by eye.
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "common/tests/QuickPng.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "contracts/core/PipingReportSource.h"
@@ -23,15 +24,13 @@
 #include "reports/core/ZoneReportLayouts.h"
 #include "reports/tests/DesignWindows.h"
 #include "reports/tests/ReportFixtures.h"
-#include "common/tests/QuickPng.h"
 #include "surfacewater/ui/SWReportSource.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTransform>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -41,9 +40,10 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <random>
 #include <set>
@@ -471,8 +471,11 @@ struct LanguageRun {
     bool metric;
     const char* table; // the language's text table in resources/text
 };
-const LanguageRun Runs[] = {{1033, "en", false, "409"}, {1041, "ja", true, "411"}, {3082, "es", true, "C0A"},
-                             {2052, "zh", true, "804"},  {1042, "ko", false, "412"}};
+const LanguageRun Runs[] = {{1033, "en", false, "409"},
+                            {1041, "ja", true, "411"},
+                            {3082, "es", true, "C0A"},
+                            {2052, "zh", true, "804"},
+                            {1042, "ko", false, "412"}};
 
 // The language's text table as its file holds it, read once per test program
 // (the files do not change while the tests run).
@@ -613,7 +616,8 @@ TEST(RenderedReports, BoreholeLayoutsInEveryLanguage) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document, prepareBoreholeReport(kind, window, ReportLogo{}, 12000), stem);
+            expectSameAgain(*prepared.document, prepareBoreholeReport(kind, window, ReportLogo{}, 12000),
+                            stem);
             // A layout that prints a Design Day length prints the year it is
             // sized for, whole, on a page.
             if (drawn.control(QStringLiteral("BoreholeLengthCoolingTextLabel")))
@@ -668,7 +672,8 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEveryLanguage) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document, prepareHorizontalReport(kind, *hzSource, ReportLogo{}, 12000), stem);
+            expectSameAgain(*prepared.document, prepareHorizontalReport(kind, *hzSource, ReportLogo{}, 12000),
+                            stem);
         }
         StandaloneSWHost host;
         std::unique_ptr<frmSWDesign> surfaceWater(calculatedSurfaceWaterWindow(host, run.metric));
@@ -685,7 +690,8 @@ TEST(RenderedReports, HorizontalAndSurfaceWaterLayoutsInEveryLanguage) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildProjectReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document, prepareSurfaceWaterReport(kind, *swSource, ReportLogo{}, 12000), stem);
+            expectSameAgain(*prepared.document,
+                            prepareSurfaceWaterReport(kind, *swSource, ReportLogo{}, 12000), stem);
         }
     }
     setMsgBoxAnswerer(nullptr);
@@ -813,15 +819,18 @@ TEST(RenderedReports, FinanceLayoutsInEveryLanguage) {
                 prepared.document->layout().layoutName + QLatin1Char('-') + QLatin1String(run.tag);
             const ReportLayout drawn = buildFinanceReportLayout(kind);
             checkAndExport(*prepared.document, stem, dir, &drawn, english);
-            expectSameAgain(*prepared.document, prepareFinanceReport(kind, window->reportSource(), ReportLogo{}), stem);
+            expectSameAgain(*prepared.document,
+                            prepareFinanceReport(kind, window->reportSource(), ReportLogo{}), stem);
             // One form for negative money on every page: in parentheses, as
             // the finance window shows it, never a leading minus.
-            static const QRegularExpression minusMoney(QStringLiteral("^[-\u2212]\\s*[0-9][0-9,. ]*[.,][0-9]{2}$"));
+            static const QRegularExpression minusMoney(
+                QStringLiteral("^[-\u2212]\\s*[0-9][0-9,. ]*[.,][0-9]{2}$"));
             for (const PlacedBand& band : prepared.document->bands())
                 for (const PlacedControl& placed : band.controls)
                     EXPECT_FALSE(minusMoney.match(placed.text.trimmed()).hasMatch())
-                        << stem.toStdString() << " " << (placed.control ? placed.control->name.toStdString() : "")
-                        << " \"" << placed.text.toStdString() << "\"";
+                        << stem.toStdString() << " "
+                        << (placed.control ? placed.control->name.toStdString() : "") << " \""
+                        << placed.text.toStdString() << "\"";
         }
         window->findChild<QPushButton*>(QStringLiteral("FISaveCommand"))->setEnabled(false);
         delete window;
@@ -971,7 +980,8 @@ TEST(RenderedReports, PipingLayoutInEveryLanguage) {
         const QString stem = QStringLiteral("rptPIShort2-") + QLatin1String(run.tag);
         const ReportLayout drawn = buildPipingReportLayout();
         checkAndExport(*prepared.document, stem, dir, &drawn, english);
-        expectSameAgain(*prepared.document, preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17)), stem);
+        expectSameAgain(*prepared.document, preparePipingReport(window, ReportLogo{}, QDate(2026, 12, 17)),
+                        stem);
     }
 }
 
@@ -1580,18 +1590,21 @@ QStringList pageMarks(const QByteArray& stream) {
         }
         qsizetype j = i + 1;
         if (c == '<') {
-            while (j < n && stream[j] != '>') ++j;
+            while (j < n && stream[j] != '>')
+                ++j;
             operands << QString::fromLatin1(stream.mid(i, j + 1 - i));
             i = j + 1;
             continue;
         }
         if (c == '[') {
-            while (j < n && stream[j] != ']') ++j;
+            while (j < n && stream[j] != ']')
+                ++j;
             operands << QString::fromLatin1(stream.mid(i, j + 1 - i));
             i = j + 1;
             continue;
         }
-        while (j < n && !QByteArray(" \n\r\t<[/").contains(stream[j])) ++j;
+        while (j < n && !QByteArray(" \n\r\t<[/").contains(stream[j]))
+            ++j;
         const QString token = QString::fromLatin1(stream.mid(i, j - i));
         i = j;
         if (c == '/' || c == '-' || c == '.' || (c >= '0' && c <= '9')) {
@@ -1607,7 +1620,8 @@ QStringList pageMarks(const QByteArray& stream) {
                 saved.pop_back();
             }
         } else if (token == QLatin1String("cm")) {
-            g.ctm = QTransform(operand(5), operand(4), operand(3), operand(2), operand(1), operand(0)) * g.ctm;
+            g.ctm =
+                QTransform(operand(5), operand(4), operand(3), operand(2), operand(1), operand(0)) * g.ctm;
         } else if (token == QLatin1String("BT")) {
             textMatrix = lineMatrix = QTransform();
         } else if (token == QLatin1String("Tf")) {
@@ -1643,13 +1657,15 @@ QStringList pageMarks(const QByteArray& stream) {
                         at(g.ctm, operand(3) + operand(1), operand(2) + operand(0));
         } else if (token == QLatin1String("c")) {
             path << QStringLiteral("c ") + at(g.ctm, operand(5), operand(4)) + QLatin1Char(' ') +
-                        at(g.ctm, operand(3), operand(2)) + QLatin1Char(' ') + at(g.ctm, operand(1), operand(0));
+                        at(g.ctm, operand(3), operand(2)) + QLatin1Char(' ') +
+                        at(g.ctm, operand(1), operand(0));
         } else if (token == QLatin1String("h")) {
             path << token;
         } else if (token == QLatin1String("W") || token == QLatin1String("W*")) {
             clipNext = true;
-        } else if (token == QLatin1String("S") || token == QLatin1String("f") || token == QLatin1String("f*") ||
-                   token == QLatin1String("B") || token == QLatin1String("B*") || token == QLatin1String("n")) {
+        } else if (token == QLatin1String("S") || token == QLatin1String("f") ||
+                   token == QLatin1String("f*") || token == QLatin1String("B") ||
+                   token == QLatin1String("B*") || token == QLatin1String("n")) {
             if (clipNext) g.clip += QLatin1Char('[') + path.join(QLatin1Char(' ')) + QLatin1Char(']');
             clipNext = false;
             if (token != QLatin1String("n")) {

@@ -49,9 +49,7 @@ template <class Window, class Source>
 ReportKind reportKind(const char* what, WindowKind kind, std::function<std::unique_ptr<QWidget>()> open,
                       std::unique_ptr<Source> (*make)(Window&)) {
     auto window = [](QWidget& x) -> Window& { return dynamic_cast<Window&>(x); };
-    return {what,
-            kind,
-            std::move(open),
+    return {what, kind, std::move(open),
             [=](QWidget& x) -> std::unique_ptr<ProjectReportSource> { return make(window(x)); },
             [=](QWidget& x) {
                 const auto source = make(window(x));

@@ -20,7 +20,8 @@ inline QSize wideEnoughForTitle(const QWidget& window, QSize size) {
     if (face.pointSizeF() > 0) face.setPointSizeF(face.pointSizeF() * 1.2);
     // The icon and three buttons of a title bar, and its margins.
     constexpr int kTitleBarRoom = 80;
-    return size.expandedTo(QSize(QFontMetrics(face).horizontalAdvance(window.windowTitle()) + kTitleBarRoom, 0));
+    return size.expandedTo(
+        QSize(QFontMetrics(face).horizontalAdvance(window.windowTitle()) + kTitleBarRoom, 0));
 }
 
 } // namespace cvn

@@ -239,7 +239,9 @@ bool ReportPreviewWindow::exportPdf(const QString& path) {
     if (!waitForRows()) return false;
     QString error;
     if (m_document->exportPdf(path, &error)) return true;
-    MsgBox(this, ProgramText(19222, QStringLiteral("The report could not be exported to %1: %2")).arg(QDir::toNativeSeparators(path), error),
+    MsgBox(this,
+           ProgramText(19222, QStringLiteral("The report could not be exported to %1: %2"))
+               .arg(QDir::toNativeSeparators(path), error),
            vbExclamation);
     return false;
 }
@@ -249,7 +251,8 @@ void ReportPreviewWindow::exportPdfCommand() {
     QString name = m_document->layout().tag;
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
     if (name.trimmed().isEmpty()) name = QStringLiteral("Report");
-    const QString path = GetSaveFileName(this, ProgramText(19223, QStringLiteral("Export PDF")), QStringLiteral("PDF Files (*.pdf)|*.pdf"),
+    const QString path = GetSaveFileName(this, ProgramText(19223, QStringLiteral("Export PDF")),
+                                         QStringLiteral("PDF Files (*.pdf)|*.pdf"),
                                          joinPath(documentsPath(), name + QStringLiteral(".pdf")));
     if (path.isEmpty()) return;
     exportPdf(path);

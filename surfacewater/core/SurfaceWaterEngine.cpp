@@ -284,7 +284,8 @@ SurfaceWaterOutcome calculateSurfaceWater(SurfaceWaterDesign& d, bool residentia
     const std::array<int16_t, 2> entered = d.parallelLoopNumber;
     out.parallelLoopsLowered = calculateMaxParallelLoops(d);
     for (int m = 0; m < 2; ++m)
-        if (d.parallelLoopNumber[size_t(m)] < entered[size_t(m)]) out.parallelLoopsEntered[size_t(m)] = entered[size_t(m)];
+        if (d.parallelLoopNumber[size_t(m)] < entered[size_t(m)])
+            out.parallelLoopsEntered[size_t(m)] = entered[size_t(m)];
     calculateLoopFlowRates(d);
     iterateApproachTemperature(d);
     calculateCircuitLengths(d);
@@ -389,7 +390,8 @@ std::optional<QString> freezingFluidNotice(const SurfaceWaterDesign& work, bool 
     }
     // What raises them: the inlet of the side that goes coldest, or a larger
     // flow for a smaller drop across the heat pumps.
-    const InputRule inlet = surfaceWaterRule(coldestSide == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
+    const InputRule inlet =
+        surfaceWaterRule(coldestSide == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet);
     const QString change = raiseInputsText(inlet.name, surfaceWaterRule(SwInput::FlowRate).name);
     return cvn::freezingFluidNotice(fluidOf(work), temperatures, change, inlet, metric);
 }
@@ -432,7 +434,8 @@ QString parallelCircuitsLoweredText(const SurfaceWaterDesign& d, int mode, int e
     return ProgramText(MsgCircuitsLowered,
                        QStringLiteral("%1 (%2) lowered from %3 to %4: a system flow of %5 gives each of "
                                       "more circuits less than the %6 of %7."))
-        .arg(circuits.name, side, QString::number(entered), QString::number(d.parallelLoopNumber[size_t(mode)]),
+        .arg(circuits.name, side, QString::number(entered),
+             QString::number(d.parallelLoopNumber[size_t(mode)]),
              least.valueText(d.systemFlowRate[size_t(mode)], metric), least.name.toLower(),
              least.valueText(d.minflowRate[size_t(mode)], metric));
 }

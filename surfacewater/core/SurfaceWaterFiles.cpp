@@ -3,11 +3,11 @@
 #include "designframe/core/KeptZoneConditions.h"
 
 #include "common/core/Folders.h"
-#include "designframe/core/DesignInputs.h"
 #include "common/core/Format.h"
 #include "common/core/InputRules.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
+#include "designframe/core/DesignInputs.h"
 #include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 using namespace designRange;
 
-constexpr ValueRange kCoefficient{0, 1};   // gpm per ft of header line
+constexpr ValueRange kCoefficient{0, 1}; // gpm per ft of header line
 // The sizes the piping page lists: circuits 3/4 to 1 1/2 in., headers 3/4 to 4 in.
 constexpr int kSmallestPipe = 3, kLargestCircuitPipe = 6, kLargestHeaderPipe = 12;
 constexpr int kLastSurfaceWaterType = 4; // 0 Lake, 1 Pond, 2 Ocean, 3 Reservoir, 4 River
@@ -303,7 +303,7 @@ void readBody(FieldLines& f, double v, SurfaceWaterDesign& d, const QString& doc
         d.designTemp = 32;
     }
     d.autoFluidEntryOn = v >= 7.4 ? f.whole(TextAutomaticEntry, 0, 1) == 1 : false; // F7
-    readResultsBlock(in, d);                                       // G1 on
+    readResultsBlock(in, d);                                                        // G1 on
     // Version 10.1: the digest of the loads the design held when it was
     // saved; an older file records none and opens as it was saved.
     d.loadsDigest = v >= 10.1 ? readLoadsDigestLine(in, f.list ? &f.list->texts : nullptr) : QByteArray();
@@ -373,7 +373,7 @@ QStringList surfaceWaterDesignFileLines(const SurfaceWaterDesign& d) {
     w.flag(d.byWeightOn);
     w.number(d.designTemp);
     w.integer(d.autoFluidEntryOn ? 1 : 0);
-    writeResultsBlock(w, d); // G
+    writeResultsBlock(w, d);                               // G
     w.line(loadsDigestLine(d, surfaceWaterLoadsRules(d))); // version 10.1
     QStringList lines = w.lines();
     lines[0] = QStringLiteral("Corvane Data File Version ") + kSurfaceWaterDesignFileVersion;

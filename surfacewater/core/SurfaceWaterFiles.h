@@ -6,8 +6,8 @@
 // promises was read and held a value within its range.
 
 #include "common/core/FileFields.h"
-#include "designframe/core/LoadsDigestLine.h"
 #include "designframe/core/DesignFileHead.h"
+#include "designframe/core/LoadsDigestLine.h"
 #include "loads/core/ZoneFile.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"

@@ -28,8 +28,8 @@ constexpr InputRuleRow<SwInput> kRows[] = {
     // outside warms by hundreds of degrees across the heat pumps.
     {SwInput::SpecificHeat, 16214, 0.3, 1.5, std::nullopt,
      UnitConversion::scale(units::KjKgKPerBtuLbF, units::KjKgKPerBtuLbFEntry), "Btu/(lb·°F)", "kJ/(kg·K)"},
-    {SwInput::FluidDensity, 16215, 40, 100, std::nullopt, UnitConversion::scale(units::KgM3PerLbFt3), "lb/ft³",
-     "kg/m³"},
+    {SwInput::FluidDensity, 16215, 40, 100, std::nullopt, UnitConversion::scale(units::KgM3PerLbFt3),
+     "lb/ft³", "kg/m³"},
     {SwInput::PercentAntifreeze, 16213, 0, 100, std::nullopt, UnitConversion::none(), "%", "%"},
     {SwInput::DesignTemperature, 16206, 0, 212, std::nullopt, temperature(), "°F", "°C"},
     {SwInput::GroundTemperature, 16216, 0, 212, std::nullopt, temperature(), "°F", "°C"},
@@ -37,7 +37,8 @@ constexpr InputRuleRow<SwInput> kRows[] = {
     // a lake can hold leave the heat balance without a length.
     {SwInput::HeaderDepth, 16251, 0, 100, std::nullopt, feet(), "ft", "m"},
     // A swing above 100 F takes the ground surface below absolute zero.
-    {SwInput::AirTemperatureSwing, 16219, 0, 100, std::nullopt, UnitConversion::temperatureDifference(), "°F", "°C"},
+    {SwInput::AirTemperatureSwing, 16219, 0, 100, std::nullopt, UnitConversion::temperatureDifference(), "°F",
+     "°C"},
     {SwInput::WarmestDay, 16220, 0, 365, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
     {SwInput::ColdestDay, 16221, 0, 365, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
     {SwInput::CircuitHeadLoss, 16260, 0, 1000, std::nullopt, headLoss(), "ft/100 ft", "kPa/100 m"},
@@ -47,7 +48,8 @@ constexpr InputRuleRow<SwInput> kRows[] = {
     // Header lines are whole lines: the flow of one line is the system flow
     // divided by their number, and the box shows them as whole numbers.
     {SwInput::HeaderLines, 16252, 1, 1000, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
-    {SwInput::BranchHeaderLines, 16252, 0, 1000, std::nullopt, UnitConversion::none(), "", "", RuleWholeNumber},
+    {SwInput::BranchHeaderLines, 16252, 0, 1000, std::nullopt, UnitConversion::none(), "", "",
+     RuleWholeNumber},
     // Parallel circuits: at least one, at most what the 16-bit count holds
     // (the file reader's range). Not whole-only: the box rounds a typed
     // fraction to whole circuits.

@@ -1,9 +1,9 @@
 // The surface water sizing engine against values worked out by hand from
 // the fitted tables, the header heat balance solved in closed form, and the
 // soil page's ground temperature at depth.
+#include "surfacewater/core/SurfaceWaterEngine.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
-#include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/core/SurfaceWaterResults.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
@@ -204,9 +204,9 @@ TEST(SurfaceWaterEngine, HeadLossesCountSupplyAndReturn) {
 TEST(SurfaceWaterEngine, CircuitHeadLossAgreesWithDarcyWeisbach) {
     const double gpm = 35.0, lengthFt = 1753.0;
     const double diameterFt = 1.315 * (1.0 - 2.0 / 11.0) / 12.0; // inside diameter of SDR 11
-    const double nu = 1.41e-5;                                  // ft²/s, water at 50 °F
-    const double roughnessFt = 5e-6;                            // drawn plastic
-    const double q = gpm * 0.1336806 / 60.0;                    // ft³/s
+    const double nu = 1.41e-5;                                   // ft²/s, water at 50 °F
+    const double roughnessFt = 5e-6;                             // drawn plastic
+    const double q = gpm * 0.1336806 / 60.0;                     // ft³/s
     const double v = q / (3.14159265358979 * diameterFt * diameterFt / 4.0);
     const double re = v * diameterFt / nu;
     double f = 0.02;
@@ -428,13 +428,22 @@ TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
         std::vector<const char*> told; // empty: nothing is told
     };
     const Case cases[] = {
-        {"water at 1.2 F in: leaves at -4.5 F", 0, 100, 1.2,
+        {"water at 1.2 F in: leaves at -4.5 F",
+         0,
+         100,
+         1.2,
          {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating is -4.5 °F",
           "Heating inlet temperature", "Flow rate"}},
-        {"water at the new design's 36 F in: leaves at 30.3 F", 0, 100, 36,
+        {"water at the new design's 36 F in: leaves at 30.3 F",
+         0,
+         100,
+         36,
          {"Water freezes at 32.0 °F", "heat pump outlet temperature in heating is 30.3 °F"}},
         {"water at 38 F in: leaves at 32.3 F", 0, 100, 38, {}},
-        {"propylene glycol at 1.2 F in", 4, 32, 1.2,
+        {"propylene glycol at 1.2 F in",
+         4,
+         32,
+         1.2,
          {"Propylene Glycol 32.0% by Weight freezes at 5.0 °F", "is -4.5 °F"}},
         {"propylene glycol at 12 F in: leaves at 6.3 F", 4, 32, 12, {}},
         {"a fluid named by the designer: no freezing point to hold it to", 7, 20, 1.2, {}},
@@ -454,8 +463,8 @@ TEST(SurfaceWaterEngine, FluidBelowItsFreezingPointIsTold) {
         }
         ASSERT_EQ(run.notices.size(), 1);
         for (const char* part : c.told)
-            EXPECT_TRUE(run.notices[0].contains(QString::fromUtf8(part))) << part << ": "
-                                                                          << run.notices[0].toStdString();
+            EXPECT_TRUE(run.notices[0].contains(QString::fromUtf8(part)))
+                << part << ": " << run.notices[0].toStdString();
     }
 }
 

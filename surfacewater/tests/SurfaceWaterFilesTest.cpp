@@ -5,12 +5,12 @@
 #include "common/core/Resources.h"
 #include "common/core/TextFile.h"
 #include "common/tests/FaultyDisk.h"
-#include "designframe/tests/TextFieldTable.h"
 #include "common/tests/FileFieldTable.h"
 #include "common/tests/LineKinds.h"
+#include "common/tests/RecordStates.h"
+#include "designframe/tests/TextFieldTable.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"
-#include "common/tests/RecordStates.h"
 
 #include <QDir>
 #include <QFile>
@@ -416,11 +416,10 @@ TEST(SurfaceWaterDesignFile, EveryNumberLineReadByItsRule) {
     // Values that may be below 0: temperatures in F, and the unit outlet
     // temperatures and kept results of the last run, which no box holds (the
     // lake kind is one of the water page's five types, 0 to 4).
-    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18091),
-                                    GetResourceText(18070), GetResourceText(18082), GetResourceText(18083),
-                                    GetResourceText(18084), GetResourceText(18085), GetResourceText(18086),
-                                    GetResourceText(18087), GetResourceText(18090), GetResourceText(16260),
-                                    GetResourceText(16261)};
+    const QSet<QString> negative = {GetResourceText(18150), GetResourceText(18091), GetResourceText(18070),
+                                    GetResourceText(18082), GetResourceText(18083), GetResourceText(18084),
+                                    GetResourceText(18085), GetResourceText(18086), GetResourceText(18087),
+                                    GetResourceText(18090), GetResourceText(16260), GetResourceText(16261)};
     EXPECT_EQ(walk.tookNegative, negative);
 }
 
@@ -477,8 +476,10 @@ TEST(SurfaceWaterDesignFile, TheLoadsDigestLineIsReadByItsRuleAndAnOlderFileHasN
         SurfaceWaterDesign back;
         initializeDesign(back, QDir::tempPath());
         std::optional<InputRefusal> refused;
-        const DesignFileResult r = readSurfaceWaterDesignLines(l, back, QDir::tempPath(), file, nullptr, &refused);
-        return test::FieldRead{r.ok, refused, r.message, r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
+        const DesignFileResult r =
+            readSurfaceWaterDesignLines(l, back, QDir::tempPath(), file, nullptr, &refused);
+        return test::FieldRead{r.ok, refused, r.message,
+                               r.ok ? surfaceWaterDesignFileLines(back) : QStringList()};
     };
     EXPECT_EQ(test::walkTextFields(fields.texts, lines, file, read), 1);
 
@@ -515,8 +516,8 @@ TEST(SurfaceWaterSettingsFile, EveryLineIsReadByItsRuleOrListed) {
         const SettingsFileResult r = readSurfaceWaterSettingsLines(lines, back, file, nullptr, &refused);
         return test::FieldRead{r.ok, refused, r.message, {}};
     };
-    const test::LineKinds kinds =
-        test::lineKinds(good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    const test::LineKinds kinds = test::lineKinds(
+        good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
     // The kind's name (2), the fluid's (22), the heat pump series (38), the
     // designer's name, e-mail and phone (39-41); no line takes any number.
     EXPECT_EQ(kinds.text, (QList<int>{2, 22, 38, 39, 40, 41}));
@@ -539,8 +540,8 @@ TEST(SurfaceWaterDesignFile, EveryLineRefusedIsRefusedNamingLineAndInput) {
     auto read = [&](const QStringList& lines) { return readDesignLines(lines, file); };
     // Line 2 names the kind of design: a file of another kind is refused as
     // one of another format, on that line, whatever it holds.
-    const test::LineKinds kinds =
-        test::lineKinds(good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
+    const test::LineKinds kinds = test::lineKinds(
+        good, [&](const QStringList& lines) { return read(lines).ok; }, 1, int(good.size()));
     // The project's texts and dates (3-16), the three comment lines (18-20),
     // the fluid name, the series, the zone file and folder, the designer's
     // e-mail and phone; the results record reads no line as any number.

@@ -4,10 +4,10 @@
 // and 40, 30, 35, 50 kBtu/h heating, served by a heat pump of 96 / 72 kBtu/h
 // drawing 7 / 6 kW (one unit); the ground at header depth fixed at 77 F (summer) and
 // 45 F (winter).
+#include "common/tests/RecordStates.h"
 #include "loads/core/Zone.h"
 #include "surfacewater/core/SurfaceWaterDesign.h"
 #include "surfacewater/core/SurfaceWaterEngine.h"
-#include "common/tests/RecordStates.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 // temperature at header depth) stays inside the rules it is read by.
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
+#include "designframe/core/LinkedLoads.h"
 #include "loads/core/LoadsInputRules.h"
 #include "loads/core/ZoneFile.h"
-#include "designframe/core/LinkedLoads.h"
 #include "surfacewater/core/SurfaceWaterFiles.h"
 #include "surfacewater/core/SurfaceWaterInputRules.h"
 #include "surfacewater/tests/SurfaceWaterFixture.h"

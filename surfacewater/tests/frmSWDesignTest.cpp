@@ -2,8 +2,6 @@
 // left, buttons clicked, a real Average Block Loads window linked, the
 // design file and the settings file written and read back through windows.
 #include "surfacewater/ui/frmSWDesign.h"
-#include "designframe/core/LinkedLoads.h"
-#include "engineering/core/FluidEntry.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -14,6 +12,8 @@
 #include "common/ui/MessageBox.h"
 #include "common/ui/NumericBox.h"
 #include "designframe/core/DesignFrameTexts.h"
+#include "designframe/core/LinkedLoads.h"
+#include "engineering/core/FluidEntry.h"
 #include "loads/tests/LoadsTestSupport.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/LoadsHost.h"
@@ -261,7 +261,8 @@ TEST_F(SurfaceWaterWindow, OutOfRangeEntriesKeepTheValuesHeld) {
     EXPECT_EQ(w->design().extraKW[2], before.extraKW[2]);
     type(w, QStringLiteral("EKWPumpEfficiencyText"), QStringLiteral("120"));
     EXPECT_EQ(w->design().pumpMotorEfficiency, before.pumpMotorEfficiency);
-    // Piping: 0 parallel circuits in the summary copy keep the 1 held in both boxes; 2.5 rounds to 2, 3.5 to 4.
+    // Piping: 0 parallel circuits in the summary copy keep the 1 held in both boxes; 2.5 rounds to 2, 3.5
+    // to 4.
     type(w, QStringLiteral("PIParallelLoopsText_3"), QStringLiteral("0"));
     EXPECT_EQ(w->design().parallelLoopNumber[1], 1);
     EXPECT_EQ(text(w, QStringLiteral("PIParallelLoopsText_1")), QStringLiteral("1"));

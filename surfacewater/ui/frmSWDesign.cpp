@@ -411,7 +411,8 @@ std::optional<QString> frmSWDesign::saveRefusal() {
 std::optional<QString> frmSWDesign::designLinesRefusal(const QStringList& lines) const {
     SurfaceWaterDesign back;
     std::optional<InputRefusal> refused;
-    const DesignFileResult read = readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
+    const DesignFileResult read =
+        readSurfaceWaterDesignLines(lines, back, QString(), QString(), nullptr, &refused);
     if (read.ok) return std::nullopt;
     return refused ? refused->what : read.message;
 }
@@ -572,7 +573,6 @@ void frmSWDesign::ShowResults() {
 void frmSWDesign::HighlightGoverningMode(int greyedMode) {
     m_results->HighlightGoverningMode(greyedMode);
 }
-
 
 void frmSWDesign::CAPSBCommand_Click() {
     host().exportToPipingBuilder(*this);

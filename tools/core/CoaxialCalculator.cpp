@@ -55,8 +55,7 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
             return refuse(
                 ProgramText(19162, QStringLiteral("%1: the inner diameter must be below the outer diameter."))
                     .arg(GetResourceText(p == 0 ? 12701 : 12702)));
-    if (!(b.pipeDiameters[0][0] < b.pipeDiameters[1][1]))
-        return refuse(GetResourceText(16709));
+    if (!(b.pipeDiameters[0][0] < b.pipeDiameters[1][1])) return refuse(GetResourceText(16709));
     if (!(b.boreholeDiameter > 0)) return refuse(GetResourceText(16710));
     // The outer pipe must fit in the bore (a gap of 0 leaves it touching the wall).
     if (b.gapWidth < 0) return refuse(GetResourceText(16716));
@@ -64,8 +63,7 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
     if (!(b.groutConductivity > 0)) return refuse(GetResourceText(16712));
     if (!(b.singleBoreFlowRate > 0)) return refuse(GetResourceText(16713));
     if (!(b.specificHeat > 0) || !(b.fluidDensity > 0) || !(b.viscosity > 0))
-        return refuse(
-            GetResourceText(16714));
+        return refuse(GetResourceText(16714));
     try {
         r.boreholeThermalResistance = modCalculations::coaxialResistanceOfWalls(
             b.singleBoreholeDepth, b.gapWidth, b.pipeDiameters, b.designTemp, b.specificHeat, b.fluidDensity,
@@ -75,8 +73,7 @@ CoaxialResult calculateCoaxialResistance(CoaxialBore& b) {
         // No error number reaches the user: the inputs form no resistance.
         return refuse(GetResourceText(16715));
     }
-    if (!std::isfinite(r.boreholeThermalResistance))
-        return refuse(GetResourceText(16715));
+    if (!std::isfinite(r.boreholeThermalResistance)) return refuse(GetResourceText(16715));
     r.ok = true;
     return r;
 }

@@ -306,7 +306,9 @@ TEST(GridBuilderFile, AcceptsAndRejectsByTheFileRules) {
         {"group beyond 16 bits", {header + "10.0", "d", "", "English", "1,2,40000,1"}, S::Rejected, 0},
         {"halves to even", {header + "10.0", "d", "", "English", "1,2,2.5,3.5"}, S::Ok, 1},
         {"a position beyond the range of a number once in feet",
-         {header + "10.0", "d", "", "Metric", "1e308,0,1,1"}, S::Rejected, 0},
+         {header + "10.0", "d", "", "Metric", "1e308,0,1,1"},
+         S::Rejected,
+         0},
         {"an infinite position", {header + "10.0", "d", "", "English", "0,1e999,1,1"}, S::Rejected, 0},
     };
     for (const Case& c : cases) {

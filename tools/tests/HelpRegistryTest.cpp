@@ -41,8 +41,8 @@ TEST(HelpVersions, ReleaseNamesMinimumsAndTheTextComparison) {
         {"10.00.19041.01", "4.72.7290", true}, // 10 > 4, though "1" sorts before "4"
         {"4.72.7290", "4.72.7290", true},      // equal, a missing part is 0
         {"4.72.7290.00", "4.72.7290", true},
-        {"4.72.729", "4.72.7290", false},      // 729 < 7290
-        {"4.9", "4.72", false},                // 9 < 72
+        {"4.72.729", "4.72.7290", false}, // 729 < 7290
+        {"4.9", "4.72", false},           // 9 < 72
         {"5.00.2919.3800", "5.00.2920", false},
     };
     for (const auto& c : cases)

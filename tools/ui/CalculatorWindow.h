@@ -18,6 +18,7 @@ public:
 
     QCheckBox* MetricCheck() const { return m_metricCheck; }
     bool metric() const { return m_metricCheck->isChecked(); }
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 public:

@@ -7,15 +7,15 @@
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
-#include "common/ui/ClaimedFile.h"
-#include "common/ui/StandardIcons.h"
 #include "common/core/TextFile.h"
 #include "common/core/Units.h"
 #include "common/core/VbError.h"
+#include "common/ui/ClaimedFile.h"
 #include "common/ui/FileDialogs.h"
 #include "common/ui/LanguageFonts.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RuleGuard.h"
+#include "common/ui/StandardIcons.h"
 #include "tools/core/ToolInputRules.h"
 
 #include <QApplication>

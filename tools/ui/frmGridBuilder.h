@@ -114,7 +114,7 @@ private:
     QString m_saveFolder;
     QString m_saveFileName;
     bool m_fileSaved = false;
-    QString m_filePath; // the file opened or last saved; empty for none
+    QString m_filePath;    // the file opened or last saved; empty for none
     FileClaim m_fileClaim; // that file, while this window holds it
     // False, after a message, when the points would not make a file that opens again.
     bool savableGrid();

@@ -1,7 +1,7 @@
 // The borehole window's calculation side: the engine's host and view, its commands and results.
 #include "borehole/ui/calc/BHCalculationPanel.h"
-#include "borehole/ui/calc/BHPanelSupport.h"
 #include "borehole/ui/DesignHost.h"
+#include "borehole/ui/calc/BHPanelSupport.h"
 #include "common/core/Units.h"
 
 #include "borehole/core/HybridSystem.h"
@@ -58,11 +58,6 @@ BHCalculationPanel::BHCalculationPanel(BHCalculationWindow& window) : BHResultsV
 }
 
 BHCalculationPanel::~BHCalculationPanel() = default;
-
-
-
-
-
 
 // ---- commands -------------------------------------------------------------------------------
 
@@ -171,12 +166,6 @@ void BHCalculationPanel::MarkCalculationStale() {
     w.MarkCalculationStale();
 }
 
-
-
-
-
-
-
 void BHCalculationPanel::HighlightControllingSide(int greyMode) {
     colourControllingSide(greyMode);
 }
@@ -191,16 +180,15 @@ void BHCalculationPanel::SetResultsCaptions() {
 
 // ---- captions and values ----------------------------------------------------------------------
 
-
 void BHCalculationPanel::ShowResults() {
     // The heat pump of block loads (linked or kept) gives the time-step methods a pump COP.
     const bool linkedAvg = m_calc->hasBlockLoads();
     // While a run is under way the panel follows its working values; else it
     // shows the design's results record, and no numbers when there is none.
     const bool running = m_calc->busy();
-    const bh::DesignAsCalculated shown = running
-                                             ? bh::DesignAsCalculated{d, m_calc->designDay(), m_calc->simulation()}
-                                             : bh::designAsCalculated(d, m_calc->designDay(), m_calc->simulation());
+    const bh::DesignAsCalculated shown =
+        running ? bh::DesignAsCalculated{d, m_calc->designDay(), m_calc->simulation()}
+                : bh::designAsCalculated(d, m_calc->designDay(), m_calc->simulation());
     bh::ResultsPanelTexts t =
         bh::resultsPanelTexts(shown.design, shown.state, shown.sim, {metric(), linkedAvg},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
@@ -278,9 +266,6 @@ void BHCalculationPanel::ShowResults() {
     showTowerBoxes(t.coolingRangeMinimum, t.condenserCapacityMinimum);
     clearCalculationStale();
 }
-
-
-
 
 // ---- the cooling tower / boiler frame ---------------------------------------------------------
 
@@ -402,7 +387,6 @@ void BHCalculationPanel::setGFunctionCheck(bool ticked) {
 }
 
 // ---- the hybrid system frame -------------------------------------------------------------------
-
 
 void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
     const int m = index >= 2 ? index - 2 : index;
@@ -742,19 +726,6 @@ QString BHCalculationPanel::documentsFolder() const {
 }
 
 // ---- bh::CalculationView ------------------------------------------------------------------------
-
-
-
-
-
-
-
-
-
-
-
-
-
 
 void BHCalculationPanel::setBusy(bool busy) {
     for (const char* n :

@@ -34,10 +34,10 @@ public:
     virtual BHCalculationSide* calculationPanel() const = 0;
 
     // ---- The window's status strip ----------------------------------------------
-    virtual QPushButton* cancelHourlyButton() const = 0;      // cmdCancelHrly
-    virtual QLabel* calcProgressLabel(int index) const = 0;   // CACalcProgressLabel_0, _1
+    virtual QPushButton* cancelHourlyButton() const = 0;          // cmdCancelHrly
+    virtual QLabel* calcProgressLabel(int index) const = 0;       // CACalcProgressLabel_0, _1
     virtual QProgressBar* gFunctionProgress(int index) const = 0; // pbrGFunction_0, _1
-    virtual QLabel* progressLabel() const = 0;                // CAProgressLabel
+    virtual QLabel* progressLabel() const = 0;                    // CAProgressLabel
     // The results frame of the expanded layout (CATopFrame_0) shows.
     virtual bool resultsStripShown() const = 0;
 

@@ -38,10 +38,10 @@ inline QColor rgb(unsigned value) {
 
 // The result rows of the panel: caption index 2, values 0 and 1.
 inline const char* const kRows[] = {"CATotalLengthLabel",   "CABoreholeLengthLabel", "CABoreholeNumberLabel",
-                             "CAUnitInletLabel",     "CAUnitOutletLabel",     "CAPeakLoadLabel",
-                             "CATotalCapacityLabel", "CAPeakDemandLabel",     "CAPumpCOPLabel",
-                             "CASystemCOPLabel",     "CAEnergyUsageLabel",    "CAFlowRateLabel",
-                             "CASoilTempChangeLabel"};
+                                    "CAUnitInletLabel",     "CAUnitOutletLabel",     "CAPeakLoadLabel",
+                                    "CATotalCapacityLabel", "CAPeakDemandLabel",     "CAPumpCOPLabel",
+                                    "CASystemCOPLabel",     "CAEnergyUsageLabel",    "CAFlowRateLabel",
+                                    "CASoilTempChangeLabel"};
 
 // A caption that may take two lines where the page is narrow.
 inline QLabel* wrapped(QLabel* label) {

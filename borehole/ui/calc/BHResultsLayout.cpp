@@ -1,4 +1,5 @@
-// The controls of the borehole calculation side: the Results page, the results strip and the quick-entry panel.
+// The controls of the borehole calculation side: the Results page, the results strip and the quick-entry
+// panel.
 #include "borehole/ui/calc/BHResultsLayout.h"
 
 #include "borehole/core/BoreholeDesign.h"
@@ -406,8 +407,9 @@ void BHResultsLayout::showTowerBoxes(double rangeMinimum, double capacityMinimum
     const int range = int(CLng(m ? units::fDiffToC(d.coolingRange) : d.coolingRange));
     const int capacity = int(CLng(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity));
     const int flow = int(CLng(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow));
-    m_towerLowest = {arrowLowest(capacityMinimum, m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity),
-                     arrowLowest(rangeMinimum, m ? units::fDiffToC(d.coolingRange) : d.coolingRange)};
+    m_towerLowest = {
+        arrowLowest(capacityMinimum, m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity),
+        arrowLowest(rangeMinimum, m ? units::fDiffToC(d.coolingRange) : d.coolingRange)};
     m_settingTower = true;
     auto place = [this](const char* name, double lowest, int value) {
         auto* box = named<QSpinBox>(QString::fromLatin1(name));
@@ -425,7 +427,7 @@ void BHResultsLayout::showTowerBoxes(double rangeMinimum, double capacityMinimum
 // below the lowest value), and the box then holds what the label shows. The
 // change handler that follows takes the value stepped to, not its rounded text.
 void BHResultsLayout::stepTowerLabel(const char* boxName, const char* labelName, int boxValue,
-                                        double lowest) {
+                                     double lowest) {
     QLabel* l = label(labelName, 0);
     const double next = arrowStep(Val(l->text()), boxValue, lowest);
     l->setText(Format(next, u"###0.0"));

@@ -1,4 +1,5 @@
-// What the borehole calculation side shows on its controls: captions, colours, progress and time-step buttons.
+// What the borehole calculation side shows on its controls: captions, colours, progress and time-step
+// buttons.
 #include "borehole/ui/calc/BHResultsView.h"
 
 #include "borehole/core/BoreholeDesign.h"
@@ -191,7 +192,7 @@ void BHResultsView::showResultsCaptions() {
     for (int i = 0; i < 2; ++i) {
         if (w.calcProgressLabel(i)) {
             w.calcProgressLabel(i)->setText(i == 0 ? ProgramText(15019, QStringLiteral("Initializing..."))
-                                                     : ProgramText(15011, QStringLiteral("Processing...")));
+                                                   : ProgramText(15011, QStringLiteral("Processing...")));
             w.calcProgressLabel(i)->hide();
         }
         if (w.gFunctionProgress(i)) w.gFunctionProgress(i)->hide();
@@ -369,7 +370,8 @@ void BHResultsView::copyBoreholeNumberCaption() {
 }
 
 bool BHResultsView::quendraInputBoxTicked() const {
-    if (auto* box = w.controlsRoot().findChild<QCheckBox*>(QStringLiteral("chkQNRTxt"))) return box->isChecked();
+    if (auto* box = w.controlsRoot().findChild<QCheckBox*>(QStringLiteral("chkQNRTxt")))
+        return box->isChecked();
     return d.quendraWriteInput == 1;
 }
 

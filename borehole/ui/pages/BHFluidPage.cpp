@@ -197,8 +197,9 @@ void BHFluidPage::makeBoxes() {
         // The list shows the temperature typed, as it does when the page is shown again.
         const bool metric = isMetric();
         PIDesignTemperatureCombo->setProperty("programChange", true);
-        PIDesignTemperatureCombo->setEditText(Format(metric ? units::fToC(d().designTemp) : d().designTemp,
-                                                     metric ? QStringLiteral("###0.0") : QStringLiteral("###0")));
+        PIDesignTemperatureCombo->setEditText(
+            Format(metric ? units::fToC(d().designTemp) : d().designTemp,
+                   metric ? QStringLiteral("###0.0") : QStringLiteral("###0")));
         PIDesignTemperatureCombo->setProperty("programChange", false);
         coaxialRecalc();
     };

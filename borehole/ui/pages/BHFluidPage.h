@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <array>
 
-
 namespace cvn {
 
 class BHPageContext;

@@ -86,8 +86,7 @@ bool BHGridFilePane::readGridFile() {
     // A name that leads out of the grid files folder (its link points
     // elsewhere, or a folder part climbs out) names no grid file: said so,
     // with the name and the folder.
-    const ResolvedName named =
-        resolveName(d().gridFileName, NameScope::BelowFolder, gridFilesFolder(), true);
+    const ResolvedName named = resolveName(d().gridFileName, NameScope::BelowFolder, gridFilesFolder(), true);
     if (!named.ok()) {
         MsgBox(m_h.messageParent(),
                nameRefusalText(named.refusal, GetResourceText(NameText::GridFile), d().gridFileName,

@@ -17,7 +17,6 @@
 #include "contracts/core/LoadsModule.h"
 #include "designframe/core/LinkedPumps.h"
 
-#include <utility>
 #include <QCheckBox>
 #include <QDir>
 #include <QGridLayout>
@@ -29,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn {
 
@@ -457,7 +457,8 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
         dd.numberOfTimeSteps = 0;
     } else {
         dd.fixedLengthMode = false;
-        if (m_inletTempBeforeFixedLength) dd.inletTemp = *std::exchange(m_inletTempBeforeFixedLength, std::nullopt);
+        if (m_inletTempBeforeFixedLength)
+            dd.inletTemp = *std::exchange(m_inletTempBeforeFixedLength, std::nullopt);
         if (m_outletTempBeforeFixedLength)
             dd.unitOutletTemp = *std::exchange(m_outletTempBeforeFixedLength, std::nullopt);
         if (!PALengthModeOption[1]->isChecked()) PALengthModeOption[1]->setChecked(true);

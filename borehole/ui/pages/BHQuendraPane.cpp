@@ -9,7 +9,6 @@
 #include "common/ui/MessageBox.h"
 #include "engineering/core/PipeDiameterList.h"
 
-#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace cvn {
 

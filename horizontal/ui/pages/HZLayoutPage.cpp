@@ -14,7 +14,6 @@
 #include "horizontal/ui/pages/HZPageSupport.h"
 #include "horizontal/ui/pages/HZSoilPage.h"
 
-#include <utility>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +24,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn::hz {
 

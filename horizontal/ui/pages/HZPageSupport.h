@@ -72,7 +72,8 @@ struct EntryStart {
 // width or trench number, the slab's pipe lines, an input power) leave the
 // rule its file reads it by: the entry is refused, naming it, and the input
 // takes back the value it held before the entry. True when it was refused.
-inline bool refuseDerivedEntry(HZPageContext& ctx, EntryStart& start, const std::function<void(double)>& set) {
+inline bool refuseDerivedEntry(HZPageContext& ctx, EntryStart& start,
+                               const std::function<void(double)>& set) {
     const std::optional<double> before = std::exchange(start.value, std::nullopt);
     const std::optional<QString> why = derivedRefusal(ctx.design(), ctx.metric());
     if (!why) return false;

@@ -84,8 +84,8 @@ void HZPipePage::buildControls() {
     auto* slab = named(new QLineEdit(this), "PIEnergySlabThermalResistanceText");
     slab->setReadOnly(true);
     m_ctx.box(
-        slab, ruled(slabPipeResistanceRule(), "##0.0000"),
-        [this] { return m_d.energySlabResistance; }, [](double) {});
+        slab, ruled(slabPipeResistanceRule(), "##0.0000"), [this] { return m_d.energySlabResistance; },
+        [](double) {});
     PIEnergySlabThermalResistanceFrame = named(new QGroupBox(this), "PIEnergySlabThermalResistanceFrame");
     auto* sl = new QHBoxLayout(PIEnergySlabThermalResistanceFrame);
     sl->addWidget(slab);

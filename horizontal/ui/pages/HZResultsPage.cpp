@@ -118,7 +118,10 @@ void HZResultsPage::buildControls() {
     addValue(6, "CACondenserCapacityLabel", 5, "CACondenserCapacityLabel", 3, nullptr);
     // An arrow steps the value its label shows; the box then holds that value.
     auto stepped = [this](QSpinBox* box, size_t k, int v) {
-        const double next = arrowStep(Val(towerValueLabel[k]->text()), v, k == 0 ? m_towerLowest[0] : k == 2 ? m_towerLowest[1] : 0.0);
+        const double next = arrowStep(Val(towerValueLabel[k]->text()), v,
+                                      k == 0   ? m_towerLowest[0]
+                                      : k == 2 ? m_towerLowest[1]
+                                               : 0.0);
         const bool was = std::exchange(m_settingUnits, true);
         box->setValue(int(next));
         m_settingUnits = was;
@@ -284,7 +287,8 @@ void HZResultsPage::showResults() {
         int(roundHalfEven(metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity));
     const int range = int(roundHalfEven(metric ? units::fDiffToC(m_d.coolingRange) : m_d.coolingRange));
     m_towerLowest = {
-        arrowLowest(t.condenserCapacityMinimum, metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity),
+        arrowLowest(t.condenserCapacityMinimum,
+                    metric ? m_d.condenserCapacity * units::KwPerKbtuh : m_d.condenserCapacity),
         arrowLowest(t.coolingRangeMinimum, metric ? units::fDiffToC(m_d.coolingRange) : m_d.coolingRange)};
     CACondenserCapacityUpDown->setMinimum(arrowMinimum(m_towerLowest[0]));
     CACoolingRangeUpDown->setMinimum(arrowMinimum(m_towerLowest[1]));
@@ -366,7 +370,8 @@ void HZResultsPage::cmdUpdateLoads_Click() {
     if (!lw) {
         // A split splits the loads as entered, not those a split left.
         if (m_d.hybridOn) restoreKeptLoadsBeforeSplit(m_d, false);
-        const LoadsSplitRecord split = keptLoadsSplit(loads, m_d.loadsSplit.by, false, total.data(), peak.data());
+        const LoadsSplitRecord split =
+            keptLoadsSplit(loads, m_d.loadsSplit.by, false, total.data(), peak.data());
         if (!m_ctx.splitKeptLoads(split)) return;
         m_d.loadsSplit = split;
         m_d.hybridOn = true;

@@ -236,27 +236,35 @@ const std::map<int32_t, std::string>& texts() {
          "the file was written by a newer version of the program (version %1); this version reads files up "
          "to version %2"},
         {16307, "The first line holds no version: this is not a file of this kind."},
-        {19500, "Heat pump \"%1\", %2: the %3 of %4 is outside its rated %5 to %6; the rating at %7 is used."},
-        {19501, "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per unit of %5, outside its rated %6 to %7; the rating at %8 is used."},
+        {19500,
+         "Heat pump \"%1\", %2: the %3 of %4 is outside its rated %5 to %6; the rating at %7 is used."},
+        {19501, "Heat pump \"%1\", %2: a loop flow of %4 over a unit count of %3 gives a source flow per "
+                "unit of %5, outside its rated %6 to %7; the rating at %8 is used."},
         {19502, "source entering water temperature"},
         {19503, "source flow per unit"},
         {19504, "load-side entering temperature"},
         {19505, "load-side flow"},
-        {19506, "Heat pump \"%1\", %2: its fitted curves give a %3 of %4 at %5 entering water, outside the 0 to %6 its ratings allow."},
+        {19506, "Heat pump \"%1\", %2: its fitted curves give a %3 of %4 at %5 entering water, outside the 0 "
+                "to %6 its ratings allow."},
         {19507, "capacity"},
         {19508, "power"},
         {19509, "COP"},
         {19510, "%1: with this value heat pump \"%2\" would have a %3 of %4 in %5 at %6 entering water."},
-        {19511, "The pump \"%1\" has no ratings: enter a capacity and a power above 0 for cooling or heating."},
-        {19530, "Heat pump \"%1\" × %2, %3: the units' capacity of %4 is %5 below the peak load of %6. The capacity shown is theirs, at a part-load factor of 1.00."},
+        {19511,
+         "The pump \"%1\" has no ratings: enter a capacity and a power above 0 for cooling or heating."},
+        {19530, "Heat pump \"%1\" × %2, %3: the units' capacity of %4 is %5 below the peak load of %6. The "
+                "capacity shown is theirs, at a part-load factor of 1.00."},
         {19512, "No heat pump gives a cooling capacity: the cooling load is met without heat pump power."},
         {19513, "No heat pump gives a heating capacity: the heating load is met without heat pump power."},
         {19514, "The heat pump \"%1\" could not be read from the catalogue: %2"},
         {19515, "The heat pump \"%1\" × %2 was replaced by \"%3\" × %4."},
         {19516, "the series \"%1\" holds no pump of that name."},
-        {19740, "Heat pump \"%1\" has fitted %2 curves but no %2 rating with a capacity and a power above 0, so no %2 capacity can be taken from them."},
-        {19741, "Heat pump \"%1\" has %2 ratings at a rated source flow of 0: each rated flow must be above 0."},
-        {19742, "Heat pump \"%1\", %2: at %3 entering water and %4 its fitted curves give a %5 of %6 where its rating is %7, more than the %8 a fit may leave its ratings by."},
+        {19740, "Heat pump \"%1\" has fitted %2 curves but no %2 rating with a capacity and a power above 0, "
+                "so no %2 capacity can be taken from them."},
+        {19741,
+         "Heat pump \"%1\" has %2 ratings at a rated source flow of 0: each rated flow must be above 0."},
+        {19742, "Heat pump \"%1\", %2: at %3 entering water and %4 its fitted curves give a %5 of %6 where "
+                "its rating is %7, more than the %8 a fit may leave its ratings by."},
         {19743, "Heat pump \"%1\" has no %2 ratings: no %2 capacity is credited to it."},
     };
     return t;

@@ -50,12 +50,14 @@ SWExtraPowerPage::SWExtraPowerPage(SWPageContext& context, QWidget* parent) : SW
 // The pump power in hP (US) or kW (metric), the rest in kW.
 void SWExtraPowerPage::bindBoxes() {
     // Held in kW; shown in hP in English units.
-    BoxConfig shaft = ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
-                            SwInput::PumpShaftPower);
+    BoxConfig shaft =
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "###0.0", 0.0, 10000.0, 0, VariantZ),
+              SwInput::PumpShaftPower);
     shaft.shownFromHeld = [](double held, bool metric) { return metric ? held : held / units::KwPerHp; };
     shaft.heldFromShown = [](double shown, bool metric) { return metric ? shown : shown * units::KwPerHp; };
     NumericBox* pump = box(
-        EKWPumpPowerText[1], shaft, [this] { return d().extraKW[1]; }, [this](double v) { d().extraKW[1] = v; });
+        EKWPumpPowerText[1], shaft, [this] { return d().extraKW[1]; },
+        [this](double v) { d().extraKW[1] = v; });
     pump->afterStore = [this] { UpdateRequiredInputPower(); };
     pump->afterLeave = [this] { UpdateRequiredInputPower(); };
     for (int i : {0, 2})
@@ -67,8 +69,7 @@ void SWExtraPowerPage::bindBoxes() {
             [this, i](double v) { d().extraKW[size_t(i)] = v; });
     NumericBox* eff = box(
         EKWPumpEfficiencyText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0,
-                  VariantG | VariantU),
+        ruled(cfg(ReadRule::Locale, UnitConversion::none(), "#0", 0.0, 100.0, 100.0, VariantG | VariantU),
               SwInput::PumpMotorEfficiency),
         [this] { return d().pumpMotorEfficiency; }, [this](double v) { d().pumpMotorEfficiency = v; });
     eff->afterStore = [this] { UpdateRequiredInputPower(); };

@@ -171,8 +171,7 @@ void SWFluidPage::bindBoxes() {
         const std::shared_ptr<std::optional<double>> start = entryStart[mode];
         inlet[size_t(i)] = box(
             FLInletTempText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0,
-                      VariantT),
+            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0, VariantT),
                   mode == 0 ? SwInput::CoolingInlet : SwInput::HeatingInlet),
             [this, mode] { return d().inletTemp[mode]; },
             [this, mode, start](double v) {
@@ -201,8 +200,7 @@ void SWFluidPage::bindBoxes() {
     NumericBox::makeTwins(inlet[1], inlet[3]);
 
     NumericBox* flowBox = box(
-        FLFlowRateText,
-        ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 0), SwInput::FlowRate),
+        FLFlowRateText, ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, 0), SwInput::FlowRate),
         [this] { return d().flowRate; }, [this](double v) { d().flowRate = v; });
     flowBox->afterStore = [this] { colourFlowBox(); };
     flowBox->afterLeave = [this] {
@@ -214,8 +212,7 @@ void SWFluidPage::bindBoxes() {
     for (int m = 0; m < 2; ++m)
         box(
             FLMinFlowText[size_t(m)],
-            ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, VariantU),
-                  SwInput::MinimumFlow),
+            ruled(cfg(ReadRule::Locale, flow, "###0.0", 0.0, 212.0, 3.0, VariantU), SwInput::MinimumFlow),
             [this, m] { return d().minflowRate[size_t(m)]; },
             [this, m](double v) { d().minflowRate[size_t(m)] = v; });
     box(

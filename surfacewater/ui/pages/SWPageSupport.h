@@ -151,6 +151,7 @@ public:
 protected:
     SurfaceWaterDesign& d() const { return m_ctx.design(); }
     bool metric() const { return m_ctx.metric(); }
+
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
 

@@ -93,9 +93,9 @@ void SWSoilPage::bindBoxes() {
     depthBox->afterLeave = recompute;
     NumericBox* swing = box(
         SOAirTempSwingText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::temperatureDifference(), "###0.0", 0.0, 212.0, 0,
-                  VariantZ),
-              SwInput::AirTemperatureSwing),
+        ruled(
+            cfg(ReadRule::Locale, UnitConversion::temperatureDifference(), "###0.0", 0.0, 212.0, 0, VariantZ),
+            SwInput::AirTemperatureSwing),
         [this] { return d().airTempSwing; }, [this](double v) { d().airTempSwing = v; });
     swing->afterStore = recompute;
     swing->afterLeave = recompute;
@@ -103,9 +103,9 @@ void SWSoilPage::bindBoxes() {
         const double fallback = i == 0 ? 225.0 : 34.0;
         NumericBox* day = box(
             SODayText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, UnitConversion::none(), "###0", 0.0, 365.0, fallback,
-                      VariantG),
-                  i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay),
+            ruled(
+                cfg(ReadRule::LeadingNumber, UnitConversion::none(), "###0", 0.0, 365.0, fallback, VariantG),
+                i == 0 ? SwInput::WarmestDay : SwInput::ColdestDay),
             [this, i] { return double(d().extremeDay[size_t(i)]); },
             [this, i](double v) {
                 // A day far outside the year is kept from the 16-bit member.

@@ -67,8 +67,7 @@ void SWWaterPage::bindBoxes() {
     for (int i = 0; i < 2; ++i) {
         NumericBox* loop = box(
             WALoopTempText[size_t(i)],
-            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0,
-                      VariantT | VariantR),
+            ruled(cfg(ReadRule::LeadingNumber, temp, "###0.0", 0.0, 212.0, 0, VariantT | VariantR),
                   i == 0 ? SwInput::SummerWaterTemperature : SwInput::WinterWaterTemperature),
             [this, i] { return d().loopWaterTemp[size_t(i)]; },
             [this, i](double v) { d().loopWaterTemp[size_t(i)] = v; });
@@ -109,7 +108,8 @@ void SWWaterPage::bindBoxes() {
         [this](double v) { d().surfaceArea = v; }, false);
     box(
         WALoopPipeDepthText,
-        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::MetrePerFoot), "###0.0", 0.0, std::nullopt, 0, VariantZ),
+        ruled(cfg(ReadRule::Locale, UnitConversion::scale(units::MetrePerFoot), "###0.0", 0.0, std::nullopt,
+                  0, VariantZ),
               SwInput::CircuitDepth),
         [this] { return d().loopPipeDepth; }, [this](double v) { d().loopPipeDepth = v; }, false);
     WASurfaceWaterTypeCombo->setEditable(false);
