@@ -1,6 +1,7 @@
 #include "borehole/core/BoreholeResistance.h"
 #include "borehole/core/BorePresets.h"
 #include "borehole/core/BoreholeDesign.h"
+#include "borehole/core/BoreholeInputRules.h"
 #include "engineering/core/CoaxialResistance.h"
 
 #include <gtest/gtest.h>

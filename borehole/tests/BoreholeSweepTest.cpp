@@ -405,10 +405,12 @@ TEST(BoreholeSweepInputs, EveryInputIsSweptOrSaysWhyNot) {
     };
     EXPECT_EQ(test::inputsNeitherSweptNorListed(swept, notSwept()), std::vector<int>{});
     // An input left to another kind of bore is swept on one.
-    for (const auto& [input, why] : sweptOnAnotherBore())
+    for (const auto& [input, why] : sweptOnAnotherBore()) {
+        const BhInput in = input; // a structured binding is no capture for clang 14
         EXPECT_TRUE(std::any_of(boreKinds().begin(), boreKinds().end(),
-                                [&](const BoreKind& k) { return test::sweeps(k.inputs, input); }))
+                                [&](const BoreKind& k) { return test::sweeps(k.inputs, in); }))
             << boreholeRule(input).name.toStdString() << ": " << why;
+    }
 }
 
 TEST_P(BoreholeSweep, EachInputOverItsRuleGivesASoundResultOrANamedRefusal) {

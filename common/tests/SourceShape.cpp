@@ -859,8 +859,9 @@ std::vector<Finding> windowsUnderOtherNames(const Tree& tree) {
         }
         for (const auto& part : parts) {
             for (const auto& [name, why] : is) {
+                const std::string& word = name; // a structured binding is no capture for clang 14
                 const bool names = std::any_of(codeOf[part].begin(), codeOf[part].end(),
-                                               [&](const std::string& code) { return hasWord(code, name); });
+                                               [&](const std::string& code) { return hasWord(code, word); });
                 if (names) handed[part + " is handed " + name].push_back(why);
             }
         }
