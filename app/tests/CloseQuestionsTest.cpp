@@ -896,18 +896,44 @@ TEST_F(QuestionsAtClose, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) 
     }
 }
 
+// What a window says it holds (HoldsClaimedFiles) after it saved or opened
+// `path`: that file among them, and every file it holds under its claim.
+static void expectHeldUnderClaims(QWidget* window, const QString& path, const char* after) {
+    SCOPED_TRACE(after);
+    const auto* holder = dynamic_cast<const HoldsClaimedFiles*>(window);
+    ASSERT_NE(holder, nullptr) << "the window says nothing of the files it holds";
+    bool named = false;
+    for (const HoldsClaimedFiles::Held& h : holder->heldFiles()) {
+        named = named || QFileInfo(h.path).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
+        EXPECT_TRUE(h.claim && claimHolds(*h.claim, h.path)) << h.path.toStdString() << " is held unclaimed";
+    }
+    EXPECT_TRUE(named) << path.toStdString() << " is not among the files the window holds";
+}
+
 // Every window the main menu opens that saves a file of its own (it has a
-// Save command) is the window of a kind of file above, whose claim is proved
-// there; a window found by opening the menus, not a list kept here, so one
-// added with a file and no claim fails.
+// Save command) says which files it holds, and holds each under its claim
+// once it saved or opened one: a window found by opening the menus, not a
+// list kept here, so one added with a Save and no claim fails.
 TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
     oneDialogAnswer = true;
     QSet<QString> claimed;
     for (const WrittenFile& k : kWrittenFiles) {
+        SCOPED_TRACE(k.what);
+        const QString path = pathOf(k);
+        const KeptFile kept(k.fixedPath ? path : QString());
         closeAll();
         QWidget* window = k.window(*this);
         ASSERT_NE(window, nullptr) << k.what;
         claimed.insert(QLatin1String(window->metaObject()->className()));
+        k.save(*this, window, path);
+        ASSERT_TRUE(QFile::exists(path));
+        expectHeldUnderClaims(w->ActiveForm(), path, "saved");
+        closeAll();
+        window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        k.open(*this, window, path);
+        ASSERT_EQ(k.held(w->ActiveForm()), QFileInfo(path).fileName());
+        expectHeldUnderClaims(w->ActiveForm(), path, "opened");
         closeAll();
     }
     QSet<QString> notWindows;
@@ -923,10 +949,11 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         QWidget* window = fromMenu(*this, item);
         if (!window || commandOf(window, QStringLiteral("Save")).isEmpty()) continue;
         const QString className = QLatin1String(window->metaObject()->className());
+        const bool holder = dynamic_cast<const HoldsClaimedFiles*>(window) != nullptr;
         closeAll();
         if (kSavesNoFileOfItsOwn.count(className)) continue;
         ++saving;
-        if (!claimed.contains(className))
+        if (!holder || !claimed.contains(className))
             unclaimed << item + QStringLiteral(" (") + className + QLatin1Char(')');
     }
     EXPECT_TRUE(unclaimed.isEmpty()) << "save a file no claim guards:\n  "

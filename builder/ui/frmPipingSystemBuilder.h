@@ -38,9 +38,14 @@ class BuilderOverviewPane;
 class BuilderPreManifoldPage;
 class DesignModule;
 
-class frmPipingSystemBuilder : public QWidget {
+class frmPipingSystemBuilder : public QWidget, public cvn::HoldsClaimedFiles {
     Q_OBJECT
 public:
+    // The system file it opened or last saved.
+    std::vector<Held> heldFiles() const override {
+        if (m_filePath.isEmpty()) return {};
+        return {{m_filePath, &m_fileClaim}};
+    }
     explicit frmPipingSystemBuilder(QWidget* parent = nullptr);
     ~frmPipingSystemBuilder() override;
 

@@ -409,4 +409,8 @@ QString FileClaim::path() const {
     return m_shared ? m_shared->key : QString();
 }
 
+bool claimHolds(const FileClaim& claim, const QString& path) {
+    return !path.isEmpty() && !claim.path().isEmpty() && claim.path() == claimKey(path);
+}
+
 } // namespace cvn

@@ -20,6 +20,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace cvn {
 
@@ -81,6 +82,25 @@ public:
 
 private:
     std::shared_ptr<Shared> m_shared;
+};
+
+// True when `claim` is held on `path` (by its canonical path).
+bool claimHolds(const FileClaim& claim, const QString& path);
+
+// A window that saves files of its own says which files it holds now (the
+// files its Save writes onto) and the claim it keeps on each. Every window
+// the program opens with a Save command is one: the walk of the program's
+// windows fails for one that is not, or that holds a file its claim misses.
+class HoldsClaimedFiles {
+public:
+    struct Held {
+        QString path;
+        const FileClaim* claim = nullptr;
+    };
+    virtual std::vector<Held> heldFiles() const = 0;
+
+protected:
+    ~HoldsClaimedFiles() = default;
 };
 
 } // namespace cvn

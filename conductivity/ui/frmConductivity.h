@@ -34,9 +34,14 @@ class ConductivityInfoPane;
 class ConductivityResultsPane;
 class NumericBox;
 
-class frmConductivity : public QWidget {
+class frmConductivity : public QWidget, public HoldsClaimedFiles {
     Q_OBJECT
 public:
+    // The project file it opened or last saved.
+    std::vector<Held> heldFiles() const override {
+        if (m_filePath.isEmpty()) return {};
+        return {{m_filePath, &m_fileClaim}};
+    }
     explicit frmConductivity(QWidget* parent = nullptr);
     ~frmConductivity() override;
 

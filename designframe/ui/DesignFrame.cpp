@@ -787,6 +787,12 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     return true;
 }
 
+std::vector<HoldsClaimedFiles::Held> DesignFrame::heldFiles() const {
+    const DesignCommon& d = common();
+    if (d.FileName.isEmpty()) return {};
+    return {{QDir(d.directoryName).filePath(d.FileName), &m_fileClaim}};
+}
+
 bool DesignFrame::loadCVNFile(const QString& path) {
     // A design open in another running copy of the program has one writer:
     // that one (here it opens read-only, if the user wants it).

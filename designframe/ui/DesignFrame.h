@@ -57,9 +57,11 @@ template <class Design> PipingLayoutSource pipingFluidOf(const Design& d) {
     return s;
 }
 
-class DesignFrame : public QWidget, public DesignModule, public EntryJudge {
+class DesignFrame : public QWidget, public DesignModule, public EntryJudge, public HoldsClaimedFiles {
     Q_OBJECT
 public:
+    // The design file it opened or last saved.
+    std::vector<Held> heldFiles() const override;
     // host: the main window; none: ownHost (a host of the window's own).
     DesignFrame(DesignWindowHost* host, std::unique_ptr<DesignWindowHost> ownHost, QWidget* parent);
     ~DesignFrame() override;

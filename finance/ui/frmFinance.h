@@ -49,9 +49,14 @@ class FinanceCostPages;
 class FinanceGeothermalPage;
 
 // The window hands its pages what they need as their FinancePageHost.
-class frmFinance : public QWidget, private FinancePageHost, public EntryJudge {
+class frmFinance : public QWidget, private FinancePageHost, public EntryJudge, public HoldsClaimedFiles {
     Q_OBJECT
 public:
+    // The project file it opened or last saved.
+    std::vector<Held> heldFiles() const override {
+        if (m_filePath.isEmpty()) return {};
+        return {{m_filePath, &m_fileClaim}};
+    }
     explicit frmFinance(QWidget* parent = nullptr);
     // A value of the project file that its reader would refuse now: an entry
     // that makes one so is refused, naming the input typed.

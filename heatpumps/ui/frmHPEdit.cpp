@@ -302,7 +302,7 @@ bool frmHPEdit::WritePumpFile(const QString& fileName) {
         return false;
     }
     m_seriesClaim = claim;
-    noteSeriesHeld(); // what the file holds now
+    noteSeriesHeld(PumpSeriesFilePath(fileName)); // what the file holds now
     if (onCatalogueWritten) onCatalogueWritten();
     return true;
 }
@@ -349,13 +349,15 @@ void frmHPEdit::showSaveState() {
     if (SaveCommand->isEnabled() != unsaved) SaveCommand->setEnabled(unsaved);
 }
 
-void frmHPEdit::noteSeriesHeld() {
+void frmHPEdit::noteSeriesHeld(const QString& path) {
+    m_seriesPath = path;
     m_saved.setSaved(heldSeriesLines());
     showSaveState();
 }
 
 void frmHPEdit::noteNoSeriesHeld() {
     m_seriesClaim.release();
+    m_seriesPath.clear();
     m_saved = SavedContent();
     showSaveState();
 }
@@ -508,7 +510,8 @@ void frmHPEdit::SeriesCombo_Click() {
             } else {
                 showPanels(false, false, false, true);
                 m_seriesClaim = claim.claim;
-                noteSeriesHeld(); // what was read, as Save would write it again
+                // What was read, as Save would write it again.
+                noteSeriesHeld(PumpSeriesFilePath(m.seriesInfo[j].FileName));
             }
             return;
         }
@@ -755,9 +758,10 @@ void frmHPEdit::ProceedCommand_Click() {
     NewCommand->setEnabled(true);
     afterSeriesStored();
     // The series it holds now, claimed while no other copy of the program holds it.
-    (void)m_seriesClaim.claim(PumpSeriesFilePath(
-        catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName));
-    noteSeriesHeld(); // the series as its file holds it now
+    const QString held =
+        PumpSeriesFilePath(catalogue.mfgList[activeSeriesIndex[0]].seriesInfo[activeSeriesIndex[1]].FileName);
+    (void)m_seriesClaim.claim(held);
+    noteSeriesHeld(held); // the series as its file holds it now
 }
 
 void frmHPEdit::afterSeriesStored() {

@@ -41,9 +41,19 @@ class DerivedStateView;
 class NumericBox;
 
 // The Test tab's entries (testSourceEWT and the rest) are the window's own, as PumpTestEntries.
-class frmHPEdit : public QWidget, public PumpTestEntries, private PumpMessageSink, private HPEditLayout {
+class frmHPEdit : public QWidget,
+                  public PumpTestEntries,
+                  public HoldsClaimedFiles,
+                  private PumpMessageSink,
+                  private HPEditLayout {
     Q_OBJECT
 public:
+    // The catalogue index it may write, and the open series' file.
+    std::vector<Held> heldFiles() const override {
+        std::vector<Held> held{{PumpListFilePath(), &m_listClaim}};
+        if (!m_seriesPath.isEmpty()) held.push_back({m_seriesPath, &m_seriesClaim});
+        return held;
+    }
     explicit frmHPEdit(QWidget* parent = nullptr);
     ~frmHPEdit() override;
 
@@ -164,11 +174,11 @@ private:
     // it alone decides the Save button and the questions before the set is
     // left; an event that changes no pump changes nothing.
     bool holdsUnsavedChanges() const;
-    QStringList heldSeriesLines() const; // what Save would write now; none without a series
-    void showSaveState();                // the Save button from holdsUnsavedChanges
-    void noteSeriesHeld();               // the open series as its file holds it (read or written)
-    void noteNoSeriesHeld();             // no series open: nothing to save, no series claimed
-    bool askSaveFirst();                 // false: Cancel
+    QStringList heldSeriesLines() const;      // what Save would write now; none without a series
+    void showSaveState();                     // the Save button from holdsUnsavedChanges
+    void noteSeriesHeld(const QString& path); // the open series as its file `path` holds it (read or written)
+    void noteNoSeriesHeld();                  // no series open: nothing to save, no series claimed
+    bool askSaveFirst();                      // false: Cancel
     void selectPumpRow(int row);
     void setListCommands(bool enabled);
     PumpManufacturerInfo frameManufacturer() const;
@@ -184,6 +194,7 @@ private:
     SavedContent m_saved;             // the open series as its file holds it; none without a series
     FileClaim m_seriesClaim;          // the open series' file, while this editor holds it
     FileClaim m_listClaim;            // the catalogue index, while this editor may write it
+    QString m_seriesPath;             // the open series' file; empty without a series
     DerivedStateView* m_stateView = nullptr;
 
     bool m_unloaded = false;

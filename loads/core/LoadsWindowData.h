@@ -50,6 +50,11 @@ struct LoadsWindowData {
 
     bool includesHourlyData = false; // the first zone carries 8760 hourly loads
     FileClaim zoneFileClaim;         // the zone file read or saved, while the window holds it
+    // That zone file with its claim (HoldsClaimedFiles), none while the window names none.
+    std::vector<HoldsClaimedFiles::Held> heldZoneFile() const {
+        if (!workingFileCheck || zoneFileRead.isEmpty()) return {};
+        return {{zoneFileRead, &zoneFileClaim}};
+    }
     // The hourly data file of this window's loads: a name relative to the
     // hourly data folder, "No Hourly File", a full path after an hourly
     // import, or empty. Each window keeps its own.

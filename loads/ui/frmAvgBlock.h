@@ -59,6 +59,7 @@ class ImportCell;
 class frmAvgBlock : public QWidget,
                     public cvn::LoadsModule,
                     public cvn::LoadsWindow,
+                    public cvn::HoldsClaimedFiles,
                     public cvn::AvgBlockLoadsSource,
                     public cvn::LoadsGraphSource {
     Q_OBJECT
@@ -90,6 +91,7 @@ public:
     Kind loadsKind() const override { return Kind::AverageBlock; }
     QWidget* loadsWidget() override { return this; }
     cvn::LoadsWindowData& loadsData() override { return m_data; }
+    std::vector<Held> heldFiles() const override { return m_data.heldZoneFile(); }
     cvn::LoadsPaneControls& loadsPane() override { return m_pane; }
     cvn::PumpCatalogueTarget& pumpNames() override { return m_catalogue; }
     cvn::PumpSeriesTarget& pumpSeries() override { return m_catalogue; }

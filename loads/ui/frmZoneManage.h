@@ -53,7 +53,10 @@ class QAbstractButton;
 namespace cvn {
 class NumericBox;
 
-class frmZoneManage : public QWidget, public cvn::LoadsModule, public cvn::LoadsWindow {
+class frmZoneManage : public QWidget,
+                      public cvn::LoadsModule,
+                      public cvn::LoadsWindow,
+                      public cvn::HoldsClaimedFiles {
     Q_OBJECT
 public:
     explicit frmZoneManage(QWidget* parent = nullptr);
@@ -63,6 +66,7 @@ public:
     Kind loadsKind() const override { return Kind::ZoneManager; }
     QWidget* loadsWidget() override { return this; }
     cvn::LoadsWindowData& loadsData() override { return m_data; }
+    std::vector<Held> heldFiles() const override { return m_data.heldZoneFile(); }
     cvn::LoadsPaneControls& loadsPane() override { return m_pane; }
     cvn::PumpCatalogueTarget& pumpNames() override { return m_catalogue; }
     cvn::PumpSeriesTarget& pumpSeries() override { return m_catalogue; }

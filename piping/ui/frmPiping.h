@@ -43,9 +43,14 @@ class PipingResultsController;
 class PropertyGrid;
 class frmPipeAndFittingManager;
 
-class frmPiping : public PipingWindowBase {
+class frmPiping : public PipingWindowBase, public cvn::HoldsClaimedFiles {
     Q_OBJECT
 public:
+    // The piping file it opened or last saved.
+    std::vector<Held> heldFiles() const override {
+        if (pipingFileName.isEmpty()) return {};
+        return {{pipingFileName, &m_fileClaim}};
+    }
     explicit frmPiping(QWidget* parent = nullptr);
     ~frmPiping() override;
 

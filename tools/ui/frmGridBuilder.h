@@ -32,9 +32,14 @@ struct GridHandOver {
     std::vector<std::array<double, 2>> metres;
 };
 
-class frmGridBuilder : public CalculatorWindow {
+class frmGridBuilder : public CalculatorWindow, public HoldsClaimedFiles {
     Q_OBJECT
 public:
+    // The grid file it opened or last saved.
+    std::vector<Held> heldFiles() const override {
+        if (m_filePath.isEmpty()) return {};
+        return {{m_filePath, &m_fileClaim}};
+    }
     explicit frmGridBuilder(QWidget* parent = nullptr);
 
     // The export to a borehole design window (installed by the main window):
