@@ -1586,3 +1586,67 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
         }
     }
 }
+
+// The same at the next Calculate: a zone file cut under the program is told
+// once at the run, naming it. Yes writes the loads the program holds back
+// into it; No leaves it cut, and neither the runs nor the save after it ask
+// again while it stays so; Cancel runs nothing, and the next run asks again.
+TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextRun) {
+    const QString docs = documentsFolder();
+    const struct {
+        const char* what;
+        int answer;
+    } answersGiven[] = {{"Yes", cvn::vbYes}, {"No", cvn::vbNo}, {"Cancel", cvn::vbCancel}};
+    for (const auto& given : answersGiven) {
+        SCOPED_TRACE(given.what);
+        const QString name =
+            QStringLiteral("cut at run %1 %2").arg(QString::fromLatin1(kind().newItem)).arg(given.answer);
+        const QString zon = docs + "/" + name + ".zon";
+        QWidget* block = blockWithLoads(27000);
+        oneDialogAnswer = true;
+        dialogAnswer = zon;
+        click(block, "LOSaveCommand");
+        ASSERT_EQ(zoneFileLoads(zon).first, 27000);
+        w->menuItem(QString::fromLatin1(kind().newItem))->trigger();
+        QWidget* design = w->ActiveForm();
+        link(design);
+        ASSERT_EQ(july(design), 27000);
+        questions.clear();
+        calculate(design);
+        ASSERT_TRUE(questions.isEmpty())
+            << "asked before the file changed: " << questions.join('|').toStdString();
+        const QByteArray whole = bytesOfFile(zon);
+        {
+            QFile f(zon); // another program cuts it in half
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole.left(whole.size() / 2));
+        }
+        const QString told =
+            QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
+                           "were read or saved here. Save the loads the program holds into it? "
+                           "(No leaves the file as it is now.)")
+                .arg(QDir::toNativeSeparators(zon));
+        questions.clear();
+        answers = {given.answer};
+        calculate(design);
+        EXPECT_EQ(questions, QStringList{told});
+        answers.clear();
+        questions.clear();
+        calculate(design);
+        if (given.answer == cvn::vbYes) {
+            EXPECT_EQ(bytesOfFile(zon), whole) << "the loads held are the file's again";
+            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+        } else if (given.answer == cvn::vbNo) {
+            EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2));
+            EXPECT_TRUE(questions.isEmpty()) << questions.join('|').toStdString();
+            saveDesignAs(design, docs + "/" + name + ".cvn");
+            EXPECT_TRUE(questions.isEmpty()) << "the save asked again: " << questions.join('|').toStdString();
+        } else {
+            EXPECT_EQ(bytesOfFile(zon), whole.left(whole.size() / 2));
+            EXPECT_EQ(questions, QStringList{told}) << "a cancelled question is asked again";
+        }
+        answers.clear();
+        closeAll();
+        ASSERT_EQ(w->registry().windowCounter, 0);
+    }
+}

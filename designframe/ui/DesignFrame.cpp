@@ -449,32 +449,45 @@ LoadsModule* DesignFrame::linkedLoads() const {
     return open && open == LoadsHome() ? open : nullptr;
 }
 
+std::optional<int> DesignFrame::tellZoneFileChanged() {
+    LoadsModule* lw = LoadsHome();
+    if (!lw) return std::nullopt;
+    const auto change = lw->zoneFileChangedOutside();
+    if (change.first.isEmpty()) return std::nullopt;
+    const QString told = change.first + u'\n' + change.second;
+    if (m_zoneChangeTold == told) return vbNo; // told, and left as it is
+    const int answer = MsgBox(
+        this,
+        ProgramText(19945, QStringLiteral("The zone file \"%1\" was changed outside the program since its "
+                                          "loads were read or saved here. Save the loads the program holds "
+                                          "into it? (No leaves the file as it is now.)"))
+            .arg(QDir::toNativeSeparators(change.first)),
+        vbYesNoCancel | vbExclamation);
+    if (answer == vbCancel) return vbCancel;
+    if (answer != vbYes) {
+        m_zoneChangeTold = told;
+        return vbNo;
+    }
+    lw->saveZonesToTheirFile();
+    return vbYes;
+}
+
+bool DesignFrame::zoneFileToldBeforeRun() {
+    return tellZoneFileChanged().value_or(vbNo) != vbCancel;
+}
+
 int DesignFrame::checkZoneFile() {
     LoadsModule* lw = LoadsHome();
     if (!lw) return vbNo;
     // A zone file another program changed since its loads were read or
     // saved here (cut, replaced, removed): told once as it lies now, naming
     // it, with the choice to keep the loads the program holds in it.
-    if (const auto [changed, state] = lw->zoneFileChangedOutside(); !changed.isEmpty()) {
-        const QString told = changed + u'\n' + state;
-        if (m_zoneChangeTold == told) return vbNo; // told, and left as it is
-        const int answer =
-            MsgBox(this,
-                   ProgramText(19945, QStringLiteral(
-                                          "The zone file \"%1\" was changed outside the program since its "
-                                          "loads were read or saved here. Save the loads the program holds "
-                                          "into it? (No leaves the file as it is now.)"))
-                       .arg(QDir::toNativeSeparators(changed)),
-                   vbYesNoCancel | vbExclamation);
-        if (answer == vbCancel) {
+    if (const std::optional<int> answer = tellZoneFileChanged()) {
+        if (*answer == vbCancel) {
             MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
             return vbCancel;
         }
-        if (answer != vbYes) {
-            m_zoneChangeTold = told;
-            return vbNo;
-        }
-        lw->saveZonesToTheirFile();
+        if (*answer == vbNo) return vbNo;
         if (lw->holdsUnsavedZones()) {
             MsgBox(this, rt(1207, "Project file not saved."), vbExclamation | vbOKOnly);
             return vbCancel;

@@ -227,6 +227,10 @@ public:
     // ask) saves the design alone, Yes saves the zones first, Cancel (or
     // zones whose save did not happen) saves nothing.
     int checkZoneFile() override;
+    // Before a run: a zone file another program changed since its loads were
+    // read or saved here is told once, naming it; Yes saves the loads the
+    // program holds into it, No leaves it. False when the run is cancelled.
+    bool zoneFileToldBeforeRun();
     double flowRate() const override { return common().flowRate; }
     double inletTemp(int mode) const override { return common().inletTemp[size_t(mode)]; }
     ProjectInfo projectInformation() const override { return common().project; }
@@ -434,6 +438,9 @@ private:
     // The change of its zone file by another program the user was told of
     // and chose to leave (the file and how it lay): not asked again.
     QString m_zoneChangeTold;
+    // That question, unless told already (vbNo then) or the file is as the
+    // window left it (none): vbYes (the loads were saved into it), vbNo, vbCancel.
+    std::optional<int> tellZoneFileChanged();
     // The pumps, unit counts, inlet temperatures and flow of the design, as
     // one text; and those of the last unit notice shown, with its text.
     QString unitNoticeInputs() const;

@@ -589,6 +589,7 @@ void frmHZDesign::showMessages(const std::vector<CalcMessage>& messages) {
 }
 
 void frmHZDesign::CACalculateCommand_Click() {
+    if (!zoneFileToldBeforeRun()) return; // its zone file changed under the program: Cancel runs nothing
     for (QPushButton* b :
          {CACalculateCommand[0], CACalculateCommand[1], CATimeGraphCommand, CATimeGraphCommand1})
         b->setEnabled(false);

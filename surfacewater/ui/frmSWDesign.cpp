@@ -497,6 +497,7 @@ void frmSWDesign::showUnits() {
 // ---- Calculation and results -------------------------------------------------------------------
 
 void frmSWDesign::CACalculateCommand_Click() {
+    if (!zoneFileToldBeforeRun()) return; // its zone file changed under the program: Cancel runs nothing
     host().setCommandEnabled(SWCommand::FileExportIDF, false);
     LoadsModule* lw = openLoadsWindow();
     if (lw) {
