@@ -960,3 +960,88 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
                                      << unclaimed.join(QStringLiteral("\n  ")).toStdString();
     EXPECT_GE(saving, 8);
 }
+
+// A zone file of the oldest layout holds zone records alone (no monthly
+// loads): a Monthly or an Hourly run of the borehole design linked to it is
+// refused, and the refusal changes nothing of the loads window, so neither
+// its zone file nor the design asks to be saved, however often it is run.
+TEST_F(QuestionsAtClose, ARefusedRunOnAnOldZoneFileLeavesNothingToAsk) {
+    const QString zon = documentsFolder() + QStringLiteral("/oldest layout.zon");
+    const QByteArray oldest = QStringList{"Zone Data File Version 1.0",
+                                          "1",
+                                          "10",
+                                          "20",
+                                          "30",
+                                          "40", // cooling blocks
+                                          "1",
+                                          "2",
+                                          "3",
+                                          "4", // heating blocks
+                                          "1000",
+                                          "800", // hours
+                                          "4",
+                                          "2.5",
+                                          "36",
+                                          "9",
+                                          "0.85",
+                                          "80", // cooling pump
+                                          "3.5",
+                                          "2",
+                                          "30",
+                                          "9",
+                                          "0.7",
+                                          "70", // heating pump
+                                          "5",  // days
+                                          "Office",
+                                          "Brightwater Climate",
+                                          "BW Split",
+                                          "BWS-030",
+                                          "1",
+                                          "2",
+                                          "0"}
+                                  .join(QStringLiteral("\r\n"))
+                                  .toLatin1() +
+                              "\r\n";
+    const struct {
+        const char* what;
+        int mode;
+        const char* refusal;
+    } runs[] = {{"Monthly", 1, "This feature requires monthly loads data"},
+                {"Hourly", 2, "This feature requires hourly loads data"}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        {
+            QFile f(zon);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(oldest);
+        }
+        QWidget* block = openLoads("mnuAvgBlock");
+        oneDialogAnswer = true;
+        dialogAnswer = zon;
+        click(block, "LOOpenCommand");
+        ASSERT_EQ(L(block)->workingZoneFile(), QStringLiteral("oldest layout.zon"));
+        trigger("NewBorehole");
+        QWidget* design = w->ActiveForm();
+        ASSERT_NE(D(design), nullptr);
+        link(design);
+        ASSERT_FALSE(L(block)->holdsUnsavedZones());
+        auto* box = in<QComboBox>(design, QStringLiteral("CATimeModeCbox_1"));
+        box->setCurrentIndex(run.mode);
+        emit box->activated(run.mode);
+        for (int again = 0; again < 2; ++again) {
+            messages.clear();
+            questions.clear();
+            calculate(design);
+            ASSERT_EQ(messages.size(), 1) << messages.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_TRUE(messages[0].startsWith(QLatin1String(run.refusal))) << messages[0].toStdString();
+            EXPECT_TRUE(questions.isEmpty()) << questions.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(L(block)->holdsUnsavedZones()) << "the refused run changed the loads";
+        }
+        // The new design asks to be saved at its close; its loads do not.
+        questions.clear();
+        closeAll();
+        EXPECT_FALSE(questions.join(u'\n').contains(QLatin1String("zone"), Qt::CaseInsensitive))
+            << questions.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(bytes(zon), oldest);
+    }
+}

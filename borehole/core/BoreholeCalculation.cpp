@@ -283,12 +283,22 @@ void BoreholeCalculation::calculateRun(int index) {
         // result is shown, the stale mark and the result files stay.
         if (!fieldSound()) return;
         // The time-step methods need block loads (of a linked Average Block
-        // Loads window, or kept by the design): without them the run is
-        // refused before it sends the loads window anything, so that the
-        // refusal leaves that window (its pumps included) as it was.
-        if ((d.timeModeValue == 1 || d.timeModeValue == 2) && !loadsSource().carriesBlockLoads()) {
-            m_host.message(monthlyLoadsNeeded(), OkOnly);
-            return;
+        // Loads window, or kept by the design) with a load in some month:
+        // without them the run is refused before it sends the loads window
+        // anything, so that the refusal leaves that window (its pumps
+        // included) as it was, and its zone file saved as it was.
+        if (d.timeModeValue == 1 || d.timeModeValue == 2) {
+            LoadsSource source = loadsSource();
+            LoadsModel* block = source.carriesBlockLoads() ? source.blockLoads() : nullptr;
+            if (block && d.timeModeValue == 2 && !source.includesHourlyData()) {
+                m_host.message(text(6535), OkOnly);
+                return;
+            }
+            const std::array<double, 2> totals = block ? block->yearTotals() : std::array<double, 2>{0, 0};
+            if (totals[0] == 0 && totals[1] == 0) {
+                m_host.message(monthlyLoadsNeeded(), OkOnly);
+                return;
+            }
         }
         before = snapshot();
         // 2. Clear the display of the previous run.
