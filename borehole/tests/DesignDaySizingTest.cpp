@@ -1259,9 +1259,9 @@ TEST(DesignDaySizing, ATrialDepthTakesTheFieldsGroupsOnce) {
         {"16 clusters, cooling the year through", test::FieldShape::Clusters, 650, 100000, 70, 2500, 300},
         {"16 clusters, cooling alone", test::FieldShape::Clusters, 654, 100000, 70, 2000, 100},
         // The kept depth's whole table reaches further than the first
-        // trial's groups are exact to: the field is grouped again for it
-        // (the trials in between take the first groups).
-        {"16 clusters, the kept depth deeper", test::FieldShape::Clusters, 701, 100000, 40, 2500, 300, 2},
+        // trial's groups are exact to: the pairs between the clusters are
+        // grouped and added to the groups held, not the field again.
+        {"16 clusters, the kept depth deeper", test::FieldShape::Clusters, 701, 100000, 40, 2500, 300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

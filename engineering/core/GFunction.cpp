@@ -644,9 +644,19 @@ std::vector<int> neighbourOrder(const double* xs, const double* ys, int from, in
 // over those pairs alone takes them): the blocks of bores farther apart are
 // passed over, and the rows of a field much wider than the reach take only
 // the bores of the cells about their own.
+// With closest, the pairs closer than it are passed over as well: the plain
+// pass over the pairs from closest to the reach alone.
 std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunctionProgress* progress,
-                                               double reach = std::numeric_limits<double>::infinity()) {
+                                               double reach = std::numeric_limits<double>::infinity(),
+                                               double closest = 0.0) {
     const int n = field.count;
+    // A pair closer than closest is not counted by the table (its place
+    // beyond every bucket) and is passed over where the table misses it.
+    const auto passOverClosest = [closest](const double* ds, int32_t* ps, int from, int to) {
+        if (closest > 0.0)
+            for (int j = from; j < to; ++j)
+                if (ds[j] < closest) ps[j] = -1;
+    };
     std::vector<double> x(static_cast<size_t>(n)), y(static_cast<size_t>(n)), row(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         x[static_cast<size_t>(i)] = field.coordinates[static_cast<size_t>(i)][0];
@@ -697,7 +707,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                     const int j = it->second;
                     const double dyj = yi - y[static_cast<size_t>(j)], dxj = xi - x[static_cast<size_t>(j)];
                     const double d = std::sqrt(dyj * dyj + dxj * dxj);
-                    if (d < reach) visit(j, d);
+                    if (d < reach && !(d < closest)) visit(j, d);
                 }
             }
     };
@@ -755,10 +765,11 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             return std::pair<size_t, int64_t>{groups.size() - before, static_cast<int64_t>(nearRow.size())};
         }
         rowDistances(xi, yi, x.data(), y.data(), ds, ps, placeLimit, i + 1, n);
+        passOverClosest(ds, ps, i + 1, n);
         int64_t taken = n - 1 - i;
         for (int j = i + 1; j < n; ++j)
             if (!table.count(ps[j])) {
-                if (!(ds[j] < reach)) {
+                if (!(ds[j] < reach) || ds[j] < closest) {
                     --taken;
                     continue;
                 }
@@ -829,7 +840,7 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
             const double dy = p[1] - q[1], dx = p[0] - q[0];
             const double d = std::sqrt(dy * dy + dx * dx);
             const double place = d * 10.0;
-            if (d < reach &&
+            if (d < reach && !(d < closest) &&
                 cells.groupAt(place < placeLimit ? static_cast<int32_t>(place * 256.0) : -1) < 0 &&
                 list.find(d) < 0)
                 ++leftOut;
@@ -911,11 +922,12 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         if (from >= q1) continue;
                         rowDistances(sx[static_cast<size_t>(p)], sy[static_cast<size_t>(p)], sx.data(),
                                      sy.data(), rd, rp, table.limit, from, q1);
+                        passOverClosest(rd, rp, from, q1);
                         const int missing = table.countAll(rp, from, q1, missed);
                         for (int e = 0; e < missing; ++e) {
                             const int q = missed[e];
                             const double d = rd[q];
-                            if (!(d < reach)) continue;
+                            if (!(d < reach) || d < closest) continue;
                             const int k = list.find(d);
                             if (k >= 0) {
                                 ++found[k];
@@ -1082,11 +1094,12 @@ std::vector<DistanceGroup> groupIrregularField(const BoreField& field, GFunction
                         const int length = std::min(Chunk, n - j0);
                         rowDistances(xi, yi, x.data() + j0, y.data() + j0, rowDs.data(), rowPs.data(),
                                      placeLimit, 0, length);
+                        passOverClosest(rowDs.data(), rowPs.data(), 0, length);
                         const int missing = table.countAll(rowPs.data(), 0, length, missed.data());
                         for (int e = 0; e < missing; ++e) {
                             const int j = missed[static_cast<size_t>(e)];
                             const double d = rowDs[static_cast<size_t>(j)];
-                            if (!(d < reach)) continue;
+                            if (!(d < reach) || d < closest) continue;
                             const int k = known.find(d);
                             if (k >= 0) {
                                 ++found[static_cast<size_t>(k)];
@@ -1554,6 +1567,10 @@ double silentFrom(double H, int row = GFunctionTable::LastTimeRow) {
 struct NearGroups {
     std::vector<DistanceGroup> groups;
     double exactTo = std::numeric_limits<double>::infinity();
+    // The groups are those of the pairs closer than reach, and no pair
+    // lies from reach to apart: where apart lies beyond the reach by more
+    // than 0.1 m, the pairs from apart on take none of these groups.
+    double reach = std::numeric_limits<double>::infinity(), apart = reach;
 };
 
 // How close the pairs at least `reach` apart come: no pair lies at or beyond
@@ -1616,6 +1633,17 @@ double pairsApartFrom(const BoreField& field, double reach) {
     return apart;
 }
 
+// The groups of the pass over the pairs closer than reach taken into out
+// where they are the plain pass's up to silent. The pairs closer than the
+// reach are all those closer than where the pairs beyond it start: the
+// groups are those of the pass over the pairs closer than that (a field of
+// sites or clusters far apart is grouped once for every depth whose
+// response ends short of it). What differs from the plain pass spreads
+// down from there by less than 0.2 m with each representative near it,
+// taken largest first.
+bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<DistanceGroup> groups, double reach,
+                    double silent);
+
 // The groups a table summed for bores H deep needs: those of pairs closer
 // than silent, where the response ends. A field much wider than that has
 // only the pairs closer than a reach somewhat beyond it grouped. The plain
@@ -1643,29 +1671,98 @@ NearGroups groupNearDistances(const BoreField& field, GFunctionProgress* progres
     std::optional<Onward> onward;
     if (progress) onward.emplace(*progress);
     GFunctionProgress* const shown = progress ? &*onward : nullptr;
-    // Far above the rounding of the distances and their comparisons.
-    constexpr double Margin = 1e-6;
-    for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0) {
-        std::vector<DistanceGroup> groups = groupIrregularField(field, shown, reach);
-        // The pairs closer than the reach are all those closer than where
-        // the pairs beyond it start: the groups are those of the pass over
-        // the pairs closer than that (a field of sites or clusters far apart
-        // is grouped once for every depth whose response ends short of it).
-        const double apart = std::max(reach, pairsApartFrom(field, reach));
-        double front = apart - 0.1 - Margin; // pairs at or below it took what the plain pass gives them
-        for (const DistanceGroup& g : groups)
-            if (g.distance > front - Margin) front = std::min(front, g.distance - 0.2 - 2.0 * Margin);
-        if (front - 0.1 - Margin >= silent) {
-            out.groups = std::move(groups);
-            out.exactTo = front - 0.1 - Margin;
-            return out;
-        }
-    }
+    for (double reach = 1.25 * silent + 1.0; reach < widest / 2.0; reach *= 2.0)
+        if (takeNearGroups(out, field, groupIrregularField(field, shown, reach), reach, silent)) return out;
     out.groups = GroupBoreDistances(field, shown);
     return out;
 }
 
+// Far above the rounding of the distances and their comparisons.
+constexpr double NearMargin = 1e-6;
+
+// Held groups extended to a depth whose response ends beyond where they are
+// exact: the field's pairs fall apart at a cut that no pair comes within
+// 0.1 m of (where the pairs end well short of the next ones, a field of
+// sites or clusters far apart; or a gap in the held groups below where they
+// are exact). The pairs on either side take none of the other side's
+// groups, so the groups of the pass over them all are the held groups
+// below the cut and those of the pass over the pairs from the cut on,
+// grouped alone. False where no such cut is held (the field is grouped
+// afresh).
+bool extendNearGroups(NearGroups& held, const BoreField& field, GFunctionProgress* progress, double silent) {
+    constexpr double Margin = NearMargin;
+    double cut = -1.0;
+    if (held.apart > held.reach + 0.1 + 2.0 * Margin && std::isfinite(held.apart)) {
+        cut = held.apart; // every held group lies below the reach
+    } else if (std::isfinite(held.exactTo)) {
+        // The highest cut below where the held groups are exact with no
+        // representative within 0.2 m of it: each pair takes one within
+        // 0.1 m, so no pair lies within 0.1 m of the cut.
+        std::vector<double> distances;
+        distances.reserve(held.groups.size());
+        for (const DistanceGroup& g : held.groups)
+            distances.push_back(g.distance);
+        std::sort(distances.begin(), distances.end());
+        for (size_t k = 0; k + 1 < distances.size(); ++k) {
+            const double c = distances[k] + 0.2 + 2.0 * Margin;
+            if (!(c + 0.1 + Margin < held.exactTo)) break;
+            if (distances[k + 1] > c + 0.2 + 2.0 * Margin) cut = c;
+        }
+    }
+    if (!(cut > 0.0) || field.count < 2) return false;
+    double x0 = field.coordinates[0][0], x1 = x0, y0 = field.coordinates[0][1], y1 = y0;
+    for (int i = 1; i < field.count; ++i) {
+        x0 = std::min(x0, field.coordinates[static_cast<size_t>(i)][0]);
+        x1 = std::max(x1, field.coordinates[static_cast<size_t>(i)][0]);
+        y0 = std::min(y0, field.coordinates[static_cast<size_t>(i)][1]);
+        y1 = std::max(y1, field.coordinates[static_cast<size_t>(i)][1]);
+    }
+    const double widest = std::hypot(x1 - x0, y1 - y0);
+    std::optional<Onward> onward;
+    if (progress) onward.emplace(*progress);
+    GFunctionProgress* const shown = progress ? &*onward : nullptr;
+    const double closest = cut;
+    std::vector<DistanceGroup> nearer;
+    for (const DistanceGroup& g : held.groups)
+        if (g.distance < cut) nearer.push_back(g);
+    const auto withNearer = [&nearer](std::vector<DistanceGroup> further) {
+        further.insert(further.begin(), nearer.begin(), nearer.end());
+        return further;
+    };
+    for (double reach = std::max(1.25 * silent + 1.0, closest + 1.0); reach < widest / 2.0; reach *= 2.0)
+        if (takeNearGroups(held, field, withNearer(groupIrregularField(field, shown, reach, closest)), reach,
+                           silent))
+            return true;
+    held.groups =
+        withNearer(groupIrregularField(field, shown, std::numeric_limits<double>::infinity(), closest));
+    held.exactTo = held.reach = held.apart = std::numeric_limits<double>::infinity();
+    return true;
+}
+
+bool takeNearGroups(NearGroups& out, const BoreField& field, std::vector<DistanceGroup> groups, double reach,
+                    double silent) {
+    constexpr double Margin = NearMargin;
+    const double apart = std::max(reach, pairsApartFrom(field, reach));
+    std::vector<double> distances;
+    distances.reserve(groups.size());
+    for (const DistanceGroup& g : groups)
+        distances.push_back(g.distance);
+    std::sort(distances.begin(), distances.end(), std::greater<>());
+    double front = apart - 0.1 - Margin; // pairs at or below it took what the plain pass gives them
+    for (const double d : distances) {
+        if (!(d > front - Margin)) break;
+        front = std::min(front, d - 0.2 - 2.0 * Margin);
+    }
+    if (!(front - 0.1 - Margin >= silent)) return false;
+    out.groups = std::move(groups);
+    out.exactTo = front - 0.1 - Margin;
+    out.reach = reach;
+    out.apart = apart;
+    return true;
+}
+
 thread_local long tableGroupings = 0;
+thread_local long tableExtensions = 0;
 thread_local long tablesSummed = 0;
 thread_local bool groupingsHeld = true;
 
@@ -1694,9 +1791,14 @@ const NearGroups& groupsOf(const BoreField& field, GFunctionProgress* progress, 
         return true;
     };
     if (!groupingsHeld || !sameBores() || !(needed <= last.groups.exactTo)) {
+        const bool extend = groupingsHeld && sameBores();
         last.held = false;
-        ++tableGroupings;
-        last.groups = groupNearDistances(field, progress, silent);
+        if (extend && extendNearGroups(last.groups, field, progress, silent)) {
+            ++tableExtensions;
+        } else {
+            ++tableGroupings;
+            last.groups = groupNearDistances(field, progress, silent);
+        }
         last.field = field;
         last.held = true;
     }
@@ -1706,6 +1808,10 @@ const NearGroups& groupsOf(const BoreField& field, GFunctionProgress* progress, 
 
 long tableGroupingsOnThisThread() {
     return tableGroupings;
+}
+
+long tableGroupingExtensionsOnThisThread() {
+    return tableExtensions;
 }
 
 long tablesSummedOnThisThread() {

@@ -99,6 +99,10 @@ private:
 // its depth's response ends short of the distance they are exact to. For the
 // tests and benchmarks that hold a sizing to grouping its field once.
 long tableGroupingsOnThisThread();
+// The held groups extended on this thread, for a table whose response
+// reaches past them, by grouping only the pairs from the next ones on (a
+// field of sites or clusters far apart): not counted as groupings.
+long tableGroupingExtensionsOnThisThread();
 // The tables started (summed whole or row by row) on this thread.
 long tablesSummedOnThisThread();
 // held false: every table on this thread groups its field afresh (the

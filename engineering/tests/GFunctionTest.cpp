@@ -1015,9 +1015,9 @@ TEST(GFunctionPenalty, ReadsTheRowsItNamesAlone) {
 // A table summed row by row gives the rows of the table summed whole, each
 // as far as asked and no further. A field of bores over 100 km grouped for
 // a shallow depth has groups exact to short of the deep table's reach: the
-// deep table's early rows take them, and its later rows the field grouped
-// again for its depth, once; every row is that of the table whose field is
-// grouped afresh.
+// deep table's early rows take them, and its later rows those groups
+// extended by the pairs beyond a gap in them, once, the field not grouped
+// again; every row is that of the table whose field is grouped afresh.
 TEST(GFunction, RowsSummedInTurnAreThoseOfTheWholeTable) {
     const BoreField field = test::shapedField(test::FieldShape::Random, 300, 100000);
     const double deep = 600;
@@ -1030,7 +1030,7 @@ TEST(GFunction, RowsSummedInTurnAreThoseOfTheWholeTable) {
     SumFiniteLineSource(nullptr, shallow, field, rb, 50, alpha); // groups the field for 50 m
     holdTableGroupings(true);
 
-    const long groupings = tableGroupingsOnThisThread();
+    const long groupings = tableGroupingsOnThisThread(), extensions = tableGroupingExtensionsOnThisThread();
     TableRows rows;
     rows.start(nullptr, field, rb, deep, alpha);
     GFunctionTable t;
@@ -1045,8 +1045,10 @@ TEST(GFunction, RowsSummedInTurnAreThoseOfTheWholeTable) {
                 EXPECT_FALSE(t.hasValue(r, 1)) << upTo << " " << r;
     }
     EXPECT_EQ(tableGroupingsOnThisThread(), groupings) << "the early rows take the groups held";
+    EXPECT_EQ(tableGroupingExtensionsOnThisThread(), extensions);
     rows.sumUpTo(nullptr, t, GFunctionTable::LastTimeRow);
-    EXPECT_EQ(tableGroupingsOnThisThread(), groupings + 1) << "the later rows reach further";
+    EXPECT_EQ(tableGroupingsOnThisThread(), groupings) << "the groups held are extended";
+    EXPECT_EQ(tableGroupingExtensionsOnThisThread(), extensions + 1) << "the later rows reach further";
     EXPECT_TRUE(t.complete());
     for (int r = 0; r <= GFunctionTable::LastTimeRow; ++r)
         EXPECT_NEAR(t.value(r, 1), afresh.value(r, 1), 1e-13 * std::fabs(afresh.value(r, 1))) << r;
