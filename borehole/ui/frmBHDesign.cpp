@@ -178,6 +178,11 @@ bool frmBHDesign::exportToPipingBuilder() {
     return true;
 }
 
+const QCheckBox* frmBHDesign::quendraInputBox() {
+    const BHBorePage* bore = pages().bore;
+    return bore ? bore->chkQNRTxt : nullptr;
+}
+
 bool frmBHDesign::resultsStripShown() const {
     return !CATopFrame[0]->isHidden();
 }

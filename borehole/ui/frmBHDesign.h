@@ -173,6 +173,7 @@ public:
     QLabel* calcProgressLabel(int index) const override { return CACalcProgressLabel[size_t(index)]; }
     QProgressBar* gFunctionProgress(int index) const override { return pbrGFunction[size_t(index)]; }
     bool resultsStripShown() const override;
+    const QCheckBox* quendraInputBox() override;
     void clearCalculationStaleMark() override { ClearCalculationStale(); }
     void transferLoadsIn() override { TransferLoadsVariablesIn(); }
     int loadsTransferPauseMs() const override { return transferPauseMs(); }

@@ -9,6 +9,7 @@
 
 #include "borehole/ui/pages/BHPageContext.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -40,6 +41,9 @@ public:
     virtual QLabel* progressLabel() const = 0;                    // CAProgressLabel
     // The results frame of the expanded layout (CATopFrame_0) shows.
     virtual bool resultsStripShown() const = 0;
+    // The Bore page's box that writes the coaxial input file (chkQNRTxt;
+    // none where the window has no Bore page).
+    virtual const QCheckBox* quendraInputBox() = 0;
 
     // ---- Stale mark, loads and lights ----------------------------------------------
     // What the bore works out of its inputs follows them at once.
