@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace cvn {
@@ -65,6 +66,23 @@ private:
     QWidget* m_propertyFrame = nullptr;
     QList<NumericBox*> m_fluidBoxes;
     NumericBox* m_flowBox = nullptr;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QLabel* fluidInformation = nullptr;            // lblFluidInformation
+        QLabel* pipingTitle5 = nullptr;                // lblPipingTitle_5
+        QLabel* fluidTypeLabel = nullptr;              // FLFluidTypeLabel
+        QLabel* designTemperatureLabel = nullptr;      // FLDesignTemperatureLabel
+        QLabel* viscosityLabel = nullptr;              // FLViscosityLabel
+        QLabel* specificHeatLabel = nullptr;           // FLSpecificHeatLabel
+        QLabel* densityLabel = nullptr;                // FLDensityLabel
+        QPushButton* tablesButton = nullptr;           // FLTablesButton
+        QLabel* nDAvail = nullptr;                     // lblNDAvail
+        QLabel* systemPeakFlowRate = nullptr;          // lblSystemPeakFlowRate
+        QLabel* designTemperatureUnitsLabel = nullptr; // FLDesignTemperatureUnitsLabel
+        QLabel* viscosityUnitsLabel = nullptr;         // FLViscosityUnitsLabel
+        QLabel* specificHeatUnitsLabel = nullptr;      // FLSpecificHeatUnitsLabel
+        QLabel* densityUnitsLabel = nullptr;           // FLDensityUnitsLabel
+    } m_captions;
 };
 
 } // namespace cvn
