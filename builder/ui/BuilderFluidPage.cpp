@@ -56,7 +56,8 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     g->addWidget(m_freezingLabels[2], row++, 3);
     m_percent = named(new QLineEdit, QStringLiteral("FLPercentAntifreezeText"));
     g->addWidget(m_percent, row, 1);
-    g->addWidget(named(new QLabel(QStringLiteral("%")), QStringLiteral("FLPercentLabel")), row++, 2);
+    g->addWidget((m_percentUnit = named(new QLabel(QStringLiteral("%")), QStringLiteral("FLPercentLabel"))),
+                 row++, 2);
     for (int i = 0; i < 2; ++i) {
         m_optPercent[size_t(i)] = named(new QRadioButton, arrayName("optPercent", i));
         g->addWidget(m_optPercent[size_t(i)], row, 1 + i);
@@ -383,9 +384,12 @@ void BuilderFluidPage::ShowFluidType() {
     }
 }
 
+void BuilderFluidPage::focusSystemFlowRate() {
+    m_systemFlowRate->setFocus();
+}
+
 void BuilderFluidPage::SetAutoFluidEntryLayout() {
     const bool automatic = m_autoEntry->isChecked();
-    auto* percentLabel = h.window->findChild<QLabel*>(QStringLiteral("FLPercentLabel"));
     if (automatic) {
         m_b.autoFluidEntryOn = true;
         m_b.byWeightOn = true;
@@ -397,7 +401,7 @@ void BuilderFluidPage::SetAutoFluidEntryLayout() {
         m_freezePoint->show();
         m_designTemperature->show();
         m_percent->hide();
-        if (percentLabel) percentLabel->hide();
+        m_percentUnit->hide();
         m_fluidType->setStyleSheet(QString());
         m_freezingLabels[0]->setText(rt(520) + QStringLiteral(":"));
         m_freezingLabels[1]->setText(rt(metric() ? 2205 : 2206));
@@ -411,7 +415,7 @@ void BuilderFluidPage::SetAutoFluidEntryLayout() {
         m_freezePoint->hide();
         m_designTemperature->hide();
         m_percent->show();
-        if (percentLabel) percentLabel->show();
+        m_percentUnit->show();
         m_fluidType->setStyleSheet(QStringLiteral("QComboBox { background: rgb(224,224,224); }"));
         m_captions.specificHeatLabel->setText(rt(2216));
         for (QLabel* l : m_freezingLabels)

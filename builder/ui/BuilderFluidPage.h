@@ -34,6 +34,8 @@ public:
     void FillDesignTemperatureList();
     void SelectFreezingPoint();
     void SelectDesignTemperature();
+    // The focus to the system flow rate box (txtSystemFlowRate).
+    void focusSystemFlowRate();
     // The flow is typed only in manual entry; there the fluid lists are open.
     void setManualEntry(bool manual);
 
@@ -61,6 +63,7 @@ private:
     QLineEdit* m_density = nullptr;
     QLineEdit* m_viscosity = nullptr;
     QLineEdit* m_systemFlowRate = nullptr;
+    QLabel* m_percentUnit = nullptr; // FLPercentLabel
     std::array<QLabel*, 3> m_freezingLabels{};
     QWidget* m_noData = nullptr;
     QWidget* m_propertyFrame = nullptr;

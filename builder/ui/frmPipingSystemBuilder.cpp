@@ -383,8 +383,7 @@ void frmPipingSystemBuilder::btnExport_Click() {
     if (!flow.accepts(m_b.systemFlowRate)) {
         MsgBox(this, flow.refusal(m_b.systemFlowRate, metric()), vbOKOnly | vbExclamation);
         m_tabs->setCurrentWidget(m_fluidPage);
-        if (auto* box = m_fluidPage->findChild<QLineEdit*>(QStringLiteral("txtSystemFlowRate")))
-            box->setFocus();
+        m_fluidPage->focusSystemFlowRate();
         return;
     }
     if (exportToPiping) {
