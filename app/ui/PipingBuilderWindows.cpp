@@ -3,7 +3,6 @@
 
 #include "app/ui/Corvane.h"
 #include "app/ui/CorvaneWindowManager.h"
-#include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmBHDesign.h"
 #include "builder/ui/frmPipingSystemBuilder.h"
 #include "common/core/Resources.h"
@@ -108,9 +107,7 @@ void installPipingSystemBuilderOpener(CorvaneWindowManager& manager) {
     CorvaneWindowManager* m = &manager;
     manager.setPipingSystemBuilderOpener([m] { return openBuilder(*m); });
     // The borehole window's Piping Builder button.
-    BHCalculationPanel::pipingBuilderOpener() = [m](BHCalculationPanel& panel) {
-        exportDesignToBuilder(*m, panel.window());
-    };
+    frmBHDesign::pipingBuilderExport() = [m](frmBHDesign& window) { exportDesignToBuilder(*m, window); };
 }
 
 } // namespace cvn::app

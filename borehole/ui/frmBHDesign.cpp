@@ -167,6 +167,22 @@ void installBoreholeCalculationSide() {
     frmBHDesign::calculationSideFactory() = frmBHDesign::defaultCalculationSide();
 }
 
+std::function<void(frmBHDesign&)>& frmBHDesign::pipingBuilderExport() {
+    static std::function<void(frmBHDesign&)> f;
+    return f;
+}
+
+bool frmBHDesign::exportToPipingBuilder() {
+    if (!pipingBuilderExport()) return false;
+    pipingBuilderExport()(*this);
+    return true;
+}
+
+const QCheckBox* frmBHDesign::quendraInputBox() {
+    const BHBorePage* bore = pages().bore;
+    return bore ? bore->chkQNRTxt : nullptr;
+}
+
 bool frmBHDesign::resultsStripShown() const {
     return !CATopFrame[0]->isHidden();
 }

@@ -52,6 +52,9 @@ public:
     static CalculationSideFactory& calculationSideFactory();
     // The calculation panel's factory, the one a window gets unless changed.
     static CalculationSideFactory defaultCalculationSide();
+    // The piping builder's export of a borehole design, installed by the
+    // program (none: the Piping Builder command says no builder is there).
+    static std::function<void(frmBHDesign&)>& pipingBuilderExport();
     BHCalculationSide* calculationSide() const { return m_calc.get(); }
     // The 2D results chart a graph command opens, after graphType and the
     // series are in place: a new results graph through the installed chart
@@ -162,7 +165,7 @@ public:
     LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
 
     // ---- BHCalculationWindow ---------------------------------------------------------------
-    frmBHDesign& designWindow() override { return *this; }
+    bool exportToPipingBuilder() override;
     QWidget& controlsRoot() override { return *this; }
     DesignWindowHost& designHost() const override { return host(); }
     QString designCaption() const override { return Caption(); }
@@ -170,6 +173,7 @@ public:
     QLabel* calcProgressLabel(int index) const override { return CACalcProgressLabel[size_t(index)]; }
     QProgressBar* gFunctionProgress(int index) const override { return pbrGFunction[size_t(index)]; }
     bool resultsStripShown() const override;
+    const QCheckBox* quendraInputBox() override;
     void clearCalculationStaleMark() override { ClearCalculationStale(); }
     void transferLoadsIn() override { TransferLoadsVariablesIn(); }
     int loadsTransferPauseMs() const override { return transferPauseMs(); }

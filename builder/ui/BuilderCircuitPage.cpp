@@ -29,21 +29,27 @@ using modPipeDiameterList::GetPipeTypeName;
 BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
     auto* v = new QVBoxLayout(this);
-    v->addWidget(named(new QLabel, QStringLiteral("lblCircuitInformation_0")));
+    v->addWidget(
+        (m_captions.circuitInformation0 = named(new QLabel, QStringLiteral("lblCircuitInformation_0"))));
     auto* grid = new QGridLayout;
     v->addLayout(grid);
     int row = 0;
     m_totalCircuitNumber = named(new QLineEdit, QStringLiteral("txtTotalCircuitNumber"));
-    grid->addWidget(named(new QLabel, QStringLiteral("lblCircuitNumber")), row, 0);
+    grid->addWidget((m_captions.circuitNumber = named(new QLabel, QStringLiteral("lblCircuitNumber"))), row,
+                    0);
     grid->addWidget(m_totalCircuitNumber, row++, 1);
     m_singleCircuitLength = named(new QLineEdit, QStringLiteral("txtSingleCircuitPipeLength"));
     m_circuitExtraLength = named(new QLineEdit, QStringLiteral("txtCircuitExtraLength"));
-    grid->addWidget(named(new QLabel, QStringLiteral("lblSingleCircuitPipeLengthText_1")), row, 0);
+    grid->addWidget((m_captions.singleCircuitPipeLengthText1 =
+                         named(new QLabel, QStringLiteral("lblSingleCircuitPipeLengthText_1"))),
+                    row, 0);
     grid->addWidget(m_singleCircuitLength, row, 1);
-    grid->addWidget(named(new QLabel, arrayName("lblExtra", 4)), row, 2);
+    grid->addWidget(extraCaption(h, 4), row, 2);
     grid->addWidget(m_circuitExtraLength, row++, 3);
     m_loopsPerUnit = named(new QLineEdit, QStringLiteral("txtCircuitLoopsPerInstallationUnit"));
-    grid->addWidget(named(new QLabel, QStringLiteral("lblCircuitLoopsPerInstallationUnit")), row, 0);
+    grid->addWidget((m_captions.circuitLoopsPerInstallationUnit =
+                         named(new QLabel, QStringLiteral("lblCircuitLoopsPerInstallationUnit"))),
+                    row, 0);
     grid->addWidget(m_loopsPerUnit, row++, 1);
 
     // Never shown: the installation units and the circuit separation.
@@ -53,19 +59,24 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     m_unitLength = named(new QLineEdit, QStringLiteral("txtInstallationUnitLength"));
     m_circuitSeparation = named(new QLineEdit, QStringLiteral("txtCircuitSeparation"));
     m_circuitSeparationExtra = named(new QLineEdit, QStringLiteral("txtCircuitSeparationExtraLength"));
-    hg->addWidget(named(new QLabel, QStringLiteral("lblBoreorTrenchNumber")), 0, 0);
+    hg->addWidget(
+        (m_captions.boreorTrenchNumber = named(new QLabel, QStringLiteral("lblBoreorTrenchNumber"))), 0, 0);
     hg->addWidget(m_unitNumber, 0, 1);
-    hg->addWidget(named(new QLabel, QStringLiteral("lblInstallationUnitLength")), 1, 0);
+    hg->addWidget(
+        (m_captions.installationUnitLength = named(new QLabel, QStringLiteral("lblInstallationUnitLength"))),
+        1, 0);
     hg->addWidget(m_unitLength, 1, 1);
-    hg->addWidget(named(new QLabel, arrayName("lblCircuitSeparation", 0)), 2, 0);
+    hg->addWidget((m_captions.circuitSeparation0 = named(new QLabel, arrayName("lblCircuitSeparation", 0))),
+                  2, 0);
     hg->addWidget(m_circuitSeparation, 2, 1);
-    hg->addWidget(named(new QLabel, arrayName("lblExtra", 2)), 2, 2);
+    hg->addWidget(extraCaption(h, 2), 2, 2);
     hg->addWidget(m_circuitSeparationExtra, 2, 3);
     hidden->hide();
     v->addWidget(hidden);
 
     auto* options = new QHBoxLayout;
     auto* flow = named(new QGroupBox, QStringLiteral("frmCircuitFlowPathType"));
+    m_captions.circuitFlowPathType = flow;
     auto* fl = new QVBoxLayout(flow);
     for (int i = 0; i < 3; ++i) {
         m_flowPath[size_t(i)] = named(new QRadioButton, arrayName("optCircuitFlowPathType", i));
@@ -75,6 +86,7 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
         });
     }
     auto* trips = named(new QGroupBox, QStringLiteral("frmLoopsPerCircuit"));
+    m_captions.loopsPerCircuit = trips;
     auto* tl = new QVBoxLayout(trips);
     for (int i = 0; i < 3; ++i) {
         m_trips[size_t(i)] =
@@ -98,10 +110,12 @@ BuilderCircuitPage::BuilderCircuitPage(BuilderPageHooks& hooks)
     m_circuitPipeType = pipeList(QStringLiteral("cbxCircuitPipeType"));
     m_outerPipeSize = pipeList(QStringLiteral("cbxCoaxialOuterPipeSize"));
     m_outerPipeType = pipeList(QStringLiteral("cbxCoaxialOuterPipeType"));
-    pg->addWidget(named(new QLabel, QStringLiteral("lblCircuitPipeSize")), 1, 0);
+    pg->addWidget((m_captions.circuitPipeSize = named(new QLabel, QStringLiteral("lblCircuitPipeSize"))), 1,
+                  0);
     pg->addWidget(m_circuitPipeSize, 1, 1);
     pg->addWidget(m_outerPipeSize, 1, 2);
-    pg->addWidget(named(new QLabel, QStringLiteral("lblCircuitPipeType")), 2, 0);
+    pg->addWidget((m_captions.circuitPipeType = named(new QLabel, QStringLiteral("lblCircuitPipeType"))), 2,
+                  0);
     pg->addWidget(m_circuitPipeType, 2, 1);
     pg->addWidget(m_outerPipeType, 2, 2);
     v->addWidget(m_pipeFrame);
@@ -212,22 +226,21 @@ void BuilderCircuitPage::tripsClicked(int index) {
 }
 
 void BuilderCircuitPage::SetCircuitTabbedPaneVariables() {
-    setLabel(h.window, arrayName("lblCircuitInformation", 0), QStringLiteral(" ") + rt(12453));
-    setLabel(h.window, QStringLiteral("lblCircuitNumber"), rt(13066) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("lblCircuitPipeSize"), rt(3403));
-    setLabel(h.window, QStringLiteral("lblCircuitPipeType"),
-             rt(9119) + QStringLiteral(" ") + rt(12121) + QStringLiteral(":"));
-    setLabel(h.window, arrayName("PICoaxialPipeLabel", 0), rt(12701));
-    setLabel(h.window, arrayName("PICoaxialPipeLabel", 1), rt(12702));
-    setLabel(h.window, QStringLiteral("lblCircuitLoopsPerInstallationUnit"),
-             rt(13068) + QStringLiteral(" (") + rt(11540) + QStringLiteral(",") + rt(5044) +
-                 QStringLiteral(",...):"));
-    setLabel(h.window, QStringLiteral("frmLoopsPerCircuit"), rt(13072));
-    setLabel(h.window, QStringLiteral("frmCircuitFlowPathType"), rt(13069));
-    setLabel(h.window, arrayName("optCircuitFlowPathType", 0), rt(13071));
-    setLabel(h.window, arrayName("optCircuitFlowPathType", 1), rt(13070));
-    setLabel(h.window, arrayName("optCircuitFlowPathType", 2), rt(12700));
-    setLabel(h.window, QStringLiteral("lblBoreorTrenchNumber"), rt(16374) + u':');
+    m_captions.circuitInformation0->setText(QStringLiteral(" ") + rt(12453));
+    m_captions.circuitNumber->setText(rt(13066) + QStringLiteral(":"));
+    m_captions.circuitPipeSize->setText(rt(3403));
+    m_captions.circuitPipeType->setText(rt(9119) + QStringLiteral(" ") + rt(12121) + QStringLiteral(":"));
+    m_coaxialHeadings[0]->setText(rt(12701));
+    m_coaxialHeadings[1]->setText(rt(12702));
+    m_captions.circuitLoopsPerInstallationUnit->setText(rt(13068) + QStringLiteral(" (") + rt(11540) +
+                                                        QStringLiteral(",") + rt(5044) +
+                                                        QStringLiteral(",...):"));
+    m_captions.loopsPerCircuit->setTitle(rt(13072));
+    m_captions.circuitFlowPathType->setTitle(rt(13069));
+    m_flowPath[0]->setText(rt(13071));
+    m_flowPath[1]->setText(rt(13070));
+    m_flowPath[2]->setText(rt(12700));
+    m_captions.boreorTrenchNumber->setText(rt(16374) + u':');
     fillList(m_circuitPipeSize, pipeSizeNames(), GetPipeSizeName(m_b.circuitPipeSize));
     fillList(m_outerPipeSize, pipeSizeNames(), GetPipeSizeName(m_b.coaxialOuterPipeSize));
     fillList(m_circuitPipeType, pipeTypeNames(), GetPipeTypeName(m_b.circuitPipeType));
@@ -258,10 +271,10 @@ void BuilderCircuitPage::SetCircuitTabbedPaneVariables() {
 
 void BuilderCircuitPage::SetCircuitTabbedPaneSwitchVariables() {
     const QString u = QStringLiteral(" (") + unitWord(metric()) + QStringLiteral("):");
-    setLabel(h.window, arrayName("lblSingleCircuitPipeLengthText", 1), rt(13067) + u);
-    setLabel(h.window, arrayName("lblCircuitSeparation", 0), rt(12456) + u);
-    setLabel(h.window, arrayName("lblCircuitSeparation", 1), rt(12456) + u);
-    setLabel(h.window, QStringLiteral("lblInstallationUnitLength"), rt(16375) + u);
+    m_captions.singleCircuitPipeLengthText1->setText(rt(13067) + u);
+    m_captions.circuitSeparation0->setText(rt(12456) + u);
+    h.showModuleSeparationCaption(rt(12456) + u);
+    m_captions.installationUnitLength->setText(rt(16375) + u);
     // Extra length and the separations show two decimals in metres.
     for (int i = 0; i < m_circuitBoxes.size() - 1; ++i) {
         NumericBox* b = m_circuitBoxes[i];

@@ -10,6 +10,7 @@
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -62,6 +63,20 @@ private:
     std::array<QLabel*, 2> m_coaxialHeadings{};
     QWidget* m_pipeFrame = nullptr;
     QList<NumericBox*> m_circuitBoxes;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QLabel* circuitInformation0 = nullptr;             // lblCircuitInformation_0
+        QLabel* circuitNumber = nullptr;                   // lblCircuitNumber
+        QLabel* circuitPipeSize = nullptr;                 // lblCircuitPipeSize
+        QGroupBox* loopsPerCircuit = nullptr;              // frmLoopsPerCircuit
+        QGroupBox* circuitFlowPathType = nullptr;          // frmCircuitFlowPathType
+        QLabel* boreorTrenchNumber = nullptr;              // lblBoreorTrenchNumber
+        QLabel* singleCircuitPipeLengthText1 = nullptr;    // lblSingleCircuitPipeLengthText_1
+        QLabel* circuitSeparation0 = nullptr;              // lblCircuitSeparation_0
+        QLabel* installationUnitLength = nullptr;          // lblInstallationUnitLength
+        QLabel* circuitPipeType = nullptr;                 // lblCircuitPipeType
+        QLabel* circuitLoopsPerInstallationUnit = nullptr; // lblCircuitLoopsPerInstallationUnit
+    } m_captions;
 };
 
 } // namespace cvn

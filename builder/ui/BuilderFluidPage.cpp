@@ -32,19 +32,20 @@ namespace rules = psb::rules;
 BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
     auto* v = new QVBoxLayout(this);
-    v->addWidget(named(new QLabel, QStringLiteral("lblFluidInformation")));
+    v->addWidget((m_captions.fluidInformation = named(new QLabel, QStringLiteral("lblFluidInformation"))));
     auto* g = new QGridLayout;
     v->addLayout(g);
     int row = 0;
     m_systemFlowRate = named(new QLineEdit, QStringLiteral("txtSystemFlowRate"));
-    g->addWidget(named(new QLabel, QStringLiteral("lblSystemPeakFlowRate")), row, 0);
+    g->addWidget((m_captions.systemPeakFlowRate = named(new QLabel, QStringLiteral("lblSystemPeakFlowRate"))),
+                 row, 0);
     g->addWidget(m_systemFlowRate, row++, 1);
     m_autoEntry = named(new QCheckBox, QStringLiteral("FLAutoEntryCheck"));
     g->addWidget(m_autoEntry, row++, 0, 1, 3);
     m_fluidType = named(new QComboBox, QStringLiteral("FLFluidTypeCombo"));
     m_fluidType->setEditable(true);
     m_fluidType->setInsertPolicy(QComboBox::NoInsert);
-    g->addWidget(named(new QLabel, QStringLiteral("FLFluidTypeLabel")), row, 0);
+    g->addWidget((m_captions.fluidTypeLabel = named(new QLabel, QStringLiteral("FLFluidTypeLabel"))), row, 0);
     g->addWidget(m_fluidType, row++, 1, 1, 2);
     m_freezePoint = named(new QComboBox, QStringLiteral("FLFreezePointCombo"));
     for (int i = 0; i < 3; ++i)
@@ -55,7 +56,8 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     g->addWidget(m_freezingLabels[2], row++, 3);
     m_percent = named(new QLineEdit, QStringLiteral("FLPercentAntifreezeText"));
     g->addWidget(m_percent, row, 1);
-    g->addWidget(named(new QLabel(QStringLiteral("%")), QStringLiteral("FLPercentLabel")), row++, 2);
+    g->addWidget((m_percentUnit = named(new QLabel(QStringLiteral("%")), QStringLiteral("FLPercentLabel"))),
+                 row++, 2);
     for (int i = 0; i < 2; ++i) {
         m_optPercent[size_t(i)] = named(new QRadioButton, arrayName("optPercent", i));
         g->addWidget(m_optPercent[size_t(i)], row, 1 + i);
@@ -65,32 +67,42 @@ BuilderFluidPage::BuilderFluidPage(BuilderPageHooks& hooks)
     }
     ++row;
     m_designTemperature = named(new QComboBox, QStringLiteral("PIDesignTemperatureCombo"));
-    g->addWidget(named(new QLabel, QStringLiteral("FLDesignTemperatureLabel")), row, 0);
+    g->addWidget(
+        (m_captions.designTemperatureLabel = named(new QLabel, QStringLiteral("FLDesignTemperatureLabel"))),
+        row, 0);
     g->addWidget(m_designTemperature, row, 1);
-    g->addWidget(named(new QLabel, QStringLiteral("FLDesignTemperatureUnitsLabel")), row++, 2);
+    g->addWidget((m_captions.designTemperatureUnitsLabel =
+                      named(new QLabel, QStringLiteral("FLDesignTemperatureUnitsLabel"))),
+                 row++, 2);
 
     m_propertyFrame = named(new QGroupBox, arrayName("FLFrame", 4));
     auto* pg = new QGridLayout(m_propertyFrame);
-    pg->addWidget(named(new QLabel, arrayName("lblPipingTitle", 5)), 0, 0, 1, 3);
+    pg->addWidget((m_captions.pipingTitle5 = named(new QLabel, arrayName("lblPipingTitle", 5))), 0, 0, 1, 3);
     m_specificHeat = named(new QLineEdit, QStringLiteral("FLSpecificHeatText"));
     m_density = named(new QLineEdit, QStringLiteral("FLFluidDensityText"));
     m_viscosity = named(new QLineEdit, QStringLiteral("FLViscosityText"));
-    pg->addWidget(named(new QLabel, QStringLiteral("FLSpecificHeatLabel")), 1, 0);
+    pg->addWidget((m_captions.specificHeatLabel = named(new QLabel, QStringLiteral("FLSpecificHeatLabel"))),
+                  1, 0);
     pg->addWidget(m_specificHeat, 1, 1);
-    pg->addWidget(named(new QLabel, QStringLiteral("FLSpecificHeatUnitsLabel")), 1, 2);
-    pg->addWidget(named(new QLabel, QStringLiteral("FLDensityLabel")), 2, 0);
+    pg->addWidget(
+        (m_captions.specificHeatUnitsLabel = named(new QLabel, QStringLiteral("FLSpecificHeatUnitsLabel"))),
+        1, 2);
+    pg->addWidget((m_captions.densityLabel = named(new QLabel, QStringLiteral("FLDensityLabel"))), 2, 0);
     pg->addWidget(m_density, 2, 1);
-    pg->addWidget(named(new QLabel, QStringLiteral("FLDensityUnitsLabel")), 2, 2);
-    pg->addWidget(named(new QLabel, QStringLiteral("FLViscosityLabel")), 3, 0);
+    pg->addWidget((m_captions.densityUnitsLabel = named(new QLabel, QStringLiteral("FLDensityUnitsLabel"))),
+                  2, 2);
+    pg->addWidget((m_captions.viscosityLabel = named(new QLabel, QStringLiteral("FLViscosityLabel"))), 3, 0);
     pg->addWidget(m_viscosity, 3, 1);
-    pg->addWidget(named(new QLabel, QStringLiteral("FLViscosityUnitsLabel")), 3, 2);
+    pg->addWidget(
+        (m_captions.viscosityUnitsLabel = named(new QLabel, QStringLiteral("FLViscosityUnitsLabel"))), 3, 2);
     g->addWidget(m_propertyFrame, row++, 0, 1, 4);
     m_noData = named(new QGroupBox, QStringLiteral("FLFrameNDA"));
     auto* nd = new QVBoxLayout(m_noData);
-    nd->addWidget(named(new QLabel, QStringLiteral("lblNDAvail")));
+    nd->addWidget((m_captions.nDAvail = named(new QLabel, QStringLiteral("lblNDAvail"))));
     m_noData->hide();
     g->addWidget(m_noData, row++, 0, 1, 4);
     auto* tables = named(new QPushButton, QStringLiteral("FLTablesButton"));
+    m_captions.tablesButton = tables;
     g->addWidget(tables, row++, 0);
     connect(tables, &QPushButton::clicked, this, [this] {
         if (openFluidTables) openFluidTables();
@@ -310,13 +322,13 @@ void BuilderFluidPage::showConcentration() {
 }
 
 void BuilderFluidPage::SetFluidsTabbedPaneVariables() {
-    setLabel(h.window, QStringLiteral("lblFluidInformation"), QStringLiteral(" ") + rt(12050));
-    setLabel(h.window, arrayName("lblPipingTitle", 5), rt(3211));
-    setLabel(h.window, QStringLiteral("FLFluidTypeLabel"), rt(13010));
-    setLabel(h.window, arrayName("FLFreezingPointLabel", 0), rt(520) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("FLDesignTemperatureLabel"), rt(12054) + QStringLiteral(":"));
+    m_captions.fluidInformation->setText(QStringLiteral(" ") + rt(12050));
+    m_captions.pipingTitle5->setText(rt(3211));
+    m_captions.fluidTypeLabel->setText(rt(13010));
+    m_freezingLabels[0]->setText(rt(520) + QStringLiteral(":"));
+    m_captions.designTemperatureLabel->setText(rt(12054) + QStringLiteral(":"));
     m_autoEntry->setText(rt(9062));
-    setLabel(h.window, QStringLiteral("FLViscosityLabel"), rt(12056) + QStringLiteral(":"));
+    m_captions.viscosityLabel->setText(rt(12056) + QStringLiteral(":"));
     if (m_b.fluidType == 0) m_percent->setEnabled(false);
     {
         const QSignalBlocker block(m_fluidType);
@@ -325,12 +337,12 @@ void BuilderFluidPage::SetFluidsTabbedPaneVariables() {
             m_fluidType->addItem(rt(2224 + t));
         ShowFluidType();
     }
-    setLabel(h.window, QStringLiteral("FLSpecificHeatLabel"), rt(2216));
-    setLabel(h.window, QStringLiteral("FLDensityLabel"), rt(2219));
-    setLabel(h.window, QStringLiteral("FLTablesButton"), rt(2222));
+    m_captions.specificHeatLabel->setText(rt(2216));
+    m_captions.densityLabel->setText(rt(2219));
+    m_captions.tablesButton->setText(rt(2222));
     m_optPercent[0]->setText(rt(12506));
     m_optPercent[1]->setText(rt(12507));
-    setLabel(h.window, QStringLiteral("lblNDAvail"), rt(12850));
+    m_captions.nDAvail->setText(rt(12850));
     {
         const QSignalBlocker b0(m_optPercent[0]), b1(m_optPercent[1]);
         m_optPercent[m_b.byWeightOn ? 0 : 1]->setChecked(true);
@@ -345,12 +357,12 @@ void BuilderFluidPage::SetFluidsTabbedPaneVariables() {
 
 void BuilderFluidPage::SetFluidsTabbedPaneSwitchVariables() {
     const bool m = metric();
-    setLabel(h.window, QStringLiteral("lblSystemPeakFlowRate"), rt(m ? 2846 : 2847) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("FLDesignTemperatureUnitsLabel"), rt(m ? 2205 : 2206));
-    setLabel(h.window, QStringLiteral("FLViscosityUnitsLabel"), rt(m ? 12059 : 12058));
-    setLabel(h.window, arrayName("FLFreezingPointLabel", 1), rt(m ? 2205 : 2206));
-    setLabel(h.window, QStringLiteral("FLSpecificHeatUnitsLabel"), rt(m ? 2217 : 2218));
-    setLabel(h.window, QStringLiteral("FLDensityUnitsLabel"), rt(m ? 2220 : 2221));
+    m_captions.systemPeakFlowRate->setText(rt(m ? 2846 : 2847) + QStringLiteral(":"));
+    m_captions.designTemperatureUnitsLabel->setText(rt(m ? 2205 : 2206));
+    m_captions.viscosityUnitsLabel->setText(rt(m ? 12059 : 12058));
+    m_freezingLabels[1]->setText(rt(m ? 2205 : 2206));
+    m_captions.specificHeatUnitsLabel->setText(rt(m ? 2217 : 2218));
+    m_captions.densityUnitsLabel->setText(rt(m ? 2220 : 2221));
     m_flowBox->show();
     FillFreezingPointList();
     {
@@ -372,9 +384,12 @@ void BuilderFluidPage::ShowFluidType() {
     }
 }
 
+void BuilderFluidPage::focusSystemFlowRate() {
+    m_systemFlowRate->setFocus();
+}
+
 void BuilderFluidPage::SetAutoFluidEntryLayout() {
     const bool automatic = m_autoEntry->isChecked();
-    auto* percentLabel = h.window->findChild<QLabel*>(QStringLiteral("FLPercentLabel"));
     if (automatic) {
         m_b.autoFluidEntryOn = true;
         m_b.byWeightOn = true;
@@ -386,7 +401,7 @@ void BuilderFluidPage::SetAutoFluidEntryLayout() {
         m_freezePoint->show();
         m_designTemperature->show();
         m_percent->hide();
-        if (percentLabel) percentLabel->hide();
+        m_percentUnit->hide();
         m_fluidType->setStyleSheet(QString());
         m_freezingLabels[0]->setText(rt(520) + QStringLiteral(":"));
         m_freezingLabels[1]->setText(rt(metric() ? 2205 : 2206));
@@ -400,9 +415,9 @@ void BuilderFluidPage::SetAutoFluidEntryLayout() {
         m_freezePoint->hide();
         m_designTemperature->hide();
         m_percent->show();
-        if (percentLabel) percentLabel->show();
+        m_percentUnit->show();
         m_fluidType->setStyleSheet(QStringLiteral("QComboBox { background: rgb(224,224,224); }"));
-        setLabel(h.window, QStringLiteral("FLSpecificHeatLabel"), rt(2216));
+        m_captions.specificHeatLabel->setText(rt(2216));
         for (QLabel* l : m_freezingLabels)
             l->hide();
         for (QLineEdit* e : {m_specificHeat, m_density, m_viscosity})

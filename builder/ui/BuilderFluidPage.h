@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace cvn {
@@ -33,6 +34,8 @@ public:
     void FillDesignTemperatureList();
     void SelectFreezingPoint();
     void SelectDesignTemperature();
+    // The focus to the system flow rate box (txtSystemFlowRate).
+    void focusSystemFlowRate();
     // The flow is typed only in manual entry; there the fluid lists are open.
     void setManualEntry(bool manual);
 
@@ -60,11 +63,29 @@ private:
     QLineEdit* m_density = nullptr;
     QLineEdit* m_viscosity = nullptr;
     QLineEdit* m_systemFlowRate = nullptr;
+    QLabel* m_percentUnit = nullptr; // FLPercentLabel
     std::array<QLabel*, 3> m_freezingLabels{};
     QWidget* m_noData = nullptr;
     QWidget* m_propertyFrame = nullptr;
     QList<NumericBox*> m_fluidBoxes;
     NumericBox* m_flowBox = nullptr;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QLabel* fluidInformation = nullptr;            // lblFluidInformation
+        QLabel* pipingTitle5 = nullptr;                // lblPipingTitle_5
+        QLabel* fluidTypeLabel = nullptr;              // FLFluidTypeLabel
+        QLabel* designTemperatureLabel = nullptr;      // FLDesignTemperatureLabel
+        QLabel* viscosityLabel = nullptr;              // FLViscosityLabel
+        QLabel* specificHeatLabel = nullptr;           // FLSpecificHeatLabel
+        QLabel* densityLabel = nullptr;                // FLDensityLabel
+        QPushButton* tablesButton = nullptr;           // FLTablesButton
+        QLabel* nDAvail = nullptr;                     // lblNDAvail
+        QLabel* systemPeakFlowRate = nullptr;          // lblSystemPeakFlowRate
+        QLabel* designTemperatureUnitsLabel = nullptr; // FLDesignTemperatureUnitsLabel
+        QLabel* viscosityUnitsLabel = nullptr;         // FLViscosityUnitsLabel
+        QLabel* specificHeatUnitsLabel = nullptr;      // FLSpecificHeatUnitsLabel
+        QLabel* densityUnitsLabel = nullptr;           // FLDensityUnitsLabel
+    } m_captions;
 };
 
 } // namespace cvn

@@ -31,9 +31,11 @@ using modPipeDiameterList::GetPipeTypeName;
 BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
     auto* v = new QVBoxLayout(this);
-    v->addWidget(named(new QLabel, QStringLiteral("lblManifoldInformation")));
+    v->addWidget(
+        (m_captions.manifoldInformation = named(new QLabel, QStringLiteral("lblManifoldInformation"))));
     auto* top = new QHBoxLayout;
-    top->addWidget(named(new QLabel, QStringLiteral("lblNumberofManifolds")));
+    top->addWidget(
+        (m_captions.numberofManifolds = named(new QLabel, QStringLiteral("lblNumberofManifolds"))));
     m_totalManifolds = named(new QLabel, QStringLiteral("lblTotalNumberOfManifolds"));
     top->addWidget(m_totalManifolds);
     top->addStretch();
@@ -55,11 +57,14 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     auto* fields = new QWidget;
     auto* fg = new QGridLayout(fields);
     int row = 0;
-    fg->addWidget(named(new QLabel, QStringLiteral("lblManifoldParameters")), row++, 0, 1, 4);
+    fg->addWidget(
+        (m_captions.manifoldParameters = named(new QLabel, QStringLiteral("lblManifoldParameters"))), row++,
+        0, 1, 4);
     m_manifoldName = named(new QLineEdit, QStringLiteral("txtManifoldName"));
-    fg->addWidget(named(new QLabel, QStringLiteral("lblManifoldName")), row, 0);
+    fg->addWidget((m_captions.manifoldName = named(new QLabel, QStringLiteral("lblManifoldName"))), row, 0);
     fg->addWidget(m_manifoldName, row++, 1, 1, 3);
-    fg->addWidget(named(new QLabel, arrayName("lblNumberOfModules", 2)), row, 0);
+    fg->addWidget((m_captions.numberOfModules2 = named(new QLabel, arrayName("lblNumberOfModules", 2))), row,
+                  0);
     m_moduleCount = named(new QLabel, arrayName("lblNumberOfModules", 1));
     fg->addWidget(m_moduleCount, row++, 1);
     m_flowThrough = named(new QCheckBox, QStringLiteral("chkFlowThroughManifold"));
@@ -68,19 +73,24 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     fg->addWidget(m_balancingValve, row++, 2, 1, 2);
 
     auto* primary = named(new QGroupBox, QStringLiteral("frmManifoldPrimaryPipeParameters"));
+    m_captions.manifoldPrimaryPipeParameters = primary;
     auto* pg = new QGridLayout(primary);
     m_manifoldPipeSize = pipeList(QStringLiteral("cbxManifoldPipeSize"));
     m_manifoldPipeType = pipeList(QStringLiteral("cbxManifoldPipeType"));
     auto* section = named(new QLineEdit, QStringLiteral("txtManifoldSectionLength"));
     auto* sectionExtra = named(new QLineEdit, QStringLiteral("txtManifoldSectionExtraLength"));
-    pg->addWidget(named(new QLabel, QStringLiteral("lblManifoldPipeSize")), 0, 0);
+    pg->addWidget((m_captions.manifoldPipeSize = named(new QLabel, QStringLiteral("lblManifoldPipeSize"))), 0,
+                  0);
     pg->addWidget(m_manifoldPipeSize, 0, 1);
     pg->addWidget(m_manifoldPipeType, 0, 2, 1, 2);
-    pg->addWidget(named(new QLabel, QStringLiteral("lblManifoldSectionLength")), 1, 0);
+    pg->addWidget(
+        (m_captions.manifoldSectionLength = named(new QLabel, QStringLiteral("lblManifoldSectionLength"))), 1,
+        0);
     pg->addWidget(section, 1, 1);
-    pg->addWidget(named(new QLabel, arrayName("lblExtra", 1)), 1, 2);
+    pg->addWidget(extraCaption(h, 1), 1, 2);
     pg->addWidget(sectionExtra, 1, 3);
     auto* runout = named(new QGroupBox, QStringLiteral("frmManifoldRunoutParameters"));
+    m_captions.manifoldRunoutParameters = runout;
     auto* rg = new QGridLayout(runout);
     m_manifoldRunoutSize = pipeList(QStringLiteral("cbxManifoldRunoutPipeSize"));
     m_manifoldRunoutType = pipeList(QStringLiteral("cbxManifoldRunoutPipeType"));
@@ -88,16 +98,22 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     auto* supplyExtra = named(new QLineEdit, QStringLiteral("txtManifoldSupplyExtraLength"));
     auto* ret = named(new QLineEdit, QStringLiteral("txtManifoldReturnLength"));
     auto* retExtra = named(new QLineEdit, QStringLiteral("txtManifoldReturnExtraLength"));
-    rg->addWidget(named(new QLabel, QStringLiteral("lblManifoldRunoutPipeSize")), 0, 0);
+    rg->addWidget(
+        (m_captions.manifoldRunoutPipeSize = named(new QLabel, QStringLiteral("lblManifoldRunoutPipeSize"))),
+        0, 0);
     rg->addWidget(m_manifoldRunoutSize, 0, 1);
     rg->addWidget(m_manifoldRunoutType, 0, 2, 1, 2);
-    rg->addWidget(named(new QLabel, QStringLiteral("lblManifoldRunoutSupplyLength")), 1, 0);
+    rg->addWidget((m_captions.manifoldRunoutSupplyLength =
+                       named(new QLabel, QStringLiteral("lblManifoldRunoutSupplyLength"))),
+                  1, 0);
     rg->addWidget(supply, 1, 1);
-    rg->addWidget(named(new QLabel, arrayName("lblExtra", 0)), 1, 2);
+    rg->addWidget(extraCaption(h, 0), 1, 2);
     rg->addWidget(supplyExtra, 1, 3);
-    rg->addWidget(named(new QLabel, QStringLiteral("lblManifoldRunoutReturnLength")), 2, 0);
+    rg->addWidget((m_captions.manifoldRunoutReturnLength =
+                       named(new QLabel, QStringLiteral("lblManifoldRunoutReturnLength"))),
+                  2, 0);
     rg->addWidget(ret, 2, 1);
-    rg->addWidget(named(new QLabel, arrayName("lblExtra", 5)), 2, 2);
+    rg->addWidget(extraCaption(h, 5), 2, 2);
     rg->addWidget(retExtra, 2, 3);
     // Over the pipe frames while the manifold is flow-through.
     auto* pipes = new QWidget;
@@ -117,7 +133,8 @@ BuilderManifoldPage::BuilderManifoldPage(BuilderPageHooks& hooks)
     fg->setRowStretch(row, 1);
 
     m_manifoldSummary = summaryTable(QStringLiteral("lsvManifolds"));
-    m_noManifolds = nothingFrame(arrayName("frmNoManifolds", 0), arrayName("lblNoManifolds", 0));
+    m_noManifolds =
+        nothingFrame(arrayName("frmNoManifolds", 0), arrayName("lblNoManifolds", 0), &m_captions.noManifolds);
     stack->addWidget(fields);
     stack->addWidget(m_manifoldSummary);
     stack->addWidget(m_noManifolds);
@@ -223,23 +240,23 @@ void BuilderManifoldPage::manifoldNameChanged(const QString& text) {
 }
 
 void BuilderManifoldPage::SetManifoldTabbedPaneVariables() {
-    setLabel(h.window, arrayName("lblNoManifolds", 0), rt(13073));
-    setLabel(h.window, QStringLiteral("lblManifoldInformation"), QStringLiteral(" ") + rt(13014));
-    setLabel(h.window, QStringLiteral("lblNumberofManifolds"), rt(13026));
-    setLabel(h.window, QStringLiteral("lblManifoldModuleNumber"), rt(13074) + QStringLiteral(":"));
-    setLabel(h.window, arrayName("lblNumberOfModules", 2), rt(13074) + QStringLiteral(":"));
-    setTip(h.window, QStringLiteral("btnManifoldNew"), rt(13086));
-    setTip(h.window, QStringLiteral("btnManifoldCopy"), rt(13087));
-    setTip(h.window, QStringLiteral("btnManifoldRemove"), rt(13088));
-    setTip(h.window, QStringLiteral("btnManifoldRenumber"), rt(13089));
-    setTip(h.window, QStringLiteral("btnManifoldClear"), rt(13090));
-    setTip(h.window, QStringLiteral("btnManifoldSummary"), rt(13091));
-    setLabel(h.window, QStringLiteral("lblManifoldParameters"), QStringLiteral(" ") + rt(13092));
-    setLabel(h.window, QStringLiteral("lblManifoldName"), rt(13093) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("frmManifoldPrimaryPipeParameters"), rt(13094));
-    setLabel(h.window, QStringLiteral("frmManifoldRunoutParameters"), rt(13083));
-    setLabel(h.window, QStringLiteral("lblManifoldPipeSize"), rt(12459) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("lblManifoldRunoutPipeSize"), rt(12459) + QStringLiteral(":"));
+    m_captions.noManifolds->setText(rt(13073));
+    m_captions.manifoldInformation->setText(QStringLiteral(" ") + rt(13014));
+    m_captions.numberofManifolds->setText(rt(13026));
+    h.showModuleNumberCaption(rt(13074) + QStringLiteral(":"));
+    m_captions.numberOfModules2->setText(rt(13074) + QStringLiteral(":"));
+    m_manifoldNew->setToolTip(rt(13086));
+    m_manifoldCopy->setToolTip(rt(13087));
+    m_manifoldRemove->setToolTip(rt(13088));
+    m_manifoldSort->setToolTip(rt(13089));
+    m_manifoldClear->setToolTip(rt(13090));
+    m_manifoldSummaryButton->setToolTip(rt(13091));
+    m_captions.manifoldParameters->setText(QStringLiteral(" ") + rt(13092));
+    m_captions.manifoldName->setText(rt(13093) + QStringLiteral(":"));
+    m_captions.manifoldPrimaryPipeParameters->setTitle(rt(13094));
+    m_captions.manifoldRunoutParameters->setTitle(rt(13083));
+    m_captions.manifoldPipeSize->setText(rt(12459) + QStringLiteral(":"));
+    m_captions.manifoldRunoutPipeSize->setText(rt(12459) + QStringLiteral(":"));
     m_flowThrough->setText(rt(13104));
     m_balancingValve->setText(rt(13105));
 
@@ -286,9 +303,9 @@ void BuilderManifoldPage::SetManifoldTabbedPaneVariables() {
 
 void BuilderManifoldPage::SetManifoldTabbedPaneSwitchVariables() {
     const QString u = QStringLiteral(" (") + unitWord(metric()) + QStringLiteral("):");
-    setLabel(h.window, QStringLiteral("lblManifoldSectionLength"), rt(13096) + u);
-    setLabel(h.window, QStringLiteral("lblManifoldRunoutSupplyLength"), rt(13084) + u);
-    setLabel(h.window, QStringLiteral("lblManifoldRunoutReturnLength"), rt(13085) + u);
+    m_captions.manifoldSectionLength->setText(rt(13096) + u);
+    m_captions.manifoldRunoutSupplyLength->setText(rt(13084) + u);
+    m_captions.manifoldRunoutReturnLength->setText(rt(13085) + u);
     if (m_manifoldList->currentRow() < 0) return;
     for (NumericBox* b : m_manifoldBoxes)
         b->show();

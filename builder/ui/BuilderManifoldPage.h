@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -66,6 +67,22 @@ private:
               *m_manifoldRunoutType = nullptr;
     QLabel* m_totalManifolds = nullptr;
     QList<NumericBox*> m_manifoldBoxes;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QLabel* manifoldInformation = nullptr;              // lblManifoldInformation
+        QLabel* numberofManifolds = nullptr;                // lblNumberofManifolds
+        QLabel* numberOfModules2 = nullptr;                 // lblNumberOfModules_2
+        QLabel* manifoldParameters = nullptr;               // lblManifoldParameters
+        QLabel* manifoldName = nullptr;                     // lblManifoldName
+        QGroupBox* manifoldPrimaryPipeParameters = nullptr; // frmManifoldPrimaryPipeParameters
+        QGroupBox* manifoldRunoutParameters = nullptr;      // frmManifoldRunoutParameters
+        QLabel* manifoldPipeSize = nullptr;                 // lblManifoldPipeSize
+        QLabel* manifoldRunoutPipeSize = nullptr;           // lblManifoldRunoutPipeSize
+        QLabel* manifoldSectionLength = nullptr;            // lblManifoldSectionLength
+        QLabel* manifoldRunoutSupplyLength = nullptr;       // lblManifoldRunoutSupplyLength
+        QLabel* manifoldRunoutReturnLength = nullptr;       // lblManifoldRunoutReturnLength
+        QLabel* noManifolds = nullptr;                      // lblNoManifolds_0
+    } m_captions;
 };
 
 } // namespace cvn

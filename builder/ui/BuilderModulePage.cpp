@@ -34,16 +34,16 @@ using modPipeDiameterList::GetPipeTypeName;
 BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     : h(hooks), m_b(*hooks.model), updatingControls(*hooks.updatingControls) {
     auto* v = new QVBoxLayout(this);
-    v->addWidget(named(new QLabel, QStringLiteral("lblModuleInformation")));
+    v->addWidget((m_captions.information = named(new QLabel, QStringLiteral("lblModuleInformation"))));
     auto* top = new QHBoxLayout;
-    top->addWidget(named(new QLabel, QStringLiteral("lblManifold")));
+    top->addWidget((m_captions.manifold = named(new QLabel, QStringLiteral("lblManifold"))));
     m_moduleManifold = named(new QSpinBox, QStringLiteral("updModuleManifold"));
     m_moduleManifold->setMinimum(1);
     m_moduleManifold->setMaximum(32767);
     top->addWidget(m_moduleManifold);
     m_activeManifoldName = named(new QLabel, QStringLiteral("lblActiveManifoldName"));
     top->addWidget(m_activeManifoldName, 1);
-    top->addWidget(named(new QLabel, QStringLiteral("lblManifoldModuleNumber")));
+    top->addWidget((m_captions.moduleNumber = named(new QLabel, QStringLiteral("lblManifoldModuleNumber"))));
     m_numberOfModules[0] = named(new QLabel, arrayName("lblNumberOfModules", 0));
     top->addWidget(m_numberOfModules[0]);
     v->addLayout(top);
@@ -64,46 +64,54 @@ BuilderModulePage::BuilderModulePage(BuilderPageHooks& hooks)
     auto* fields = new QWidget;
     auto* fg = new QGridLayout(fields);
     int row = 0;
-    fg->addWidget(named(new QLabel, QStringLiteral("lblModuleParameters")), row++, 0, 1, 4);
+    fg->addWidget((m_captions.parameters = named(new QLabel, QStringLiteral("lblModuleParameters"))), row++,
+                  0, 1, 4);
     m_moduleName = named(new QLineEdit, QStringLiteral("txtModuleName"));
-    fg->addWidget(named(new QLabel, QStringLiteral("lblModuleName")), row, 0);
+    fg->addWidget((m_captions.name = named(new QLabel, QStringLiteral("lblModuleName"))), row, 0);
     fg->addWidget(m_moduleName, row++, 1, 1, 3);
     m_moduleCircuitNumber = named(new QLineEdit, QStringLiteral("txtModuleCircuitNumber"));
-    fg->addWidget(named(new QLabel, QStringLiteral("lblModuleCircuitNumber")), row, 0);
+    fg->addWidget((m_captions.circuitNumber = named(new QLabel, QStringLiteral("lblModuleCircuitNumber"))),
+                  row, 0);
     fg->addWidget(m_moduleCircuitNumber, row++, 1);
     m_returnType = named(new QComboBox, QStringLiteral("cbxModuleReturnType"));
-    fg->addWidget(named(new QLabel, QStringLiteral("lblModuleReturnType")), row, 0);
+    fg->addWidget((m_captions.returnType = named(new QLabel, QStringLiteral("lblModuleReturnType"))), row, 0);
     fg->addWidget(m_returnType, row++, 1, 1, 2);
     auto* sep = named(new QLineEdit, QStringLiteral("txtModuleCircuitSeparationLength"));
     auto* sepExtra = named(new QLineEdit, QStringLiteral("txtModuleCircuitSeparationExtraLength"));
-    fg->addWidget(named(new QLabel, arrayName("lblCircuitSeparation", 1)), row, 0);
+    fg->addWidget((m_captions.separation = named(new QLabel, arrayName("lblCircuitSeparation", 1))), row, 0);
     fg->addWidget(sep, row, 1);
-    fg->addWidget(named(new QLabel, arrayName("lblExtra", 10)), row, 2);
+    fg->addWidget(extraCaption(h, 10), row, 2);
     fg->addWidget(sepExtra, row++, 3);
     auto* runout = named(new QGroupBox, QStringLiteral("frmModuleRunoutParameters"));
+    m_captions.runout = runout;
     auto* rg = new QGridLayout(runout);
     m_moduleRunoutSize = pipeList(QStringLiteral("cbxModuleRunoutPipeSize"));
     m_moduleRunoutType = pipeList(QStringLiteral("cbxModuleRunoutPipeType"));
-    rg->addWidget(named(new QLabel, QStringLiteral("lblModuleRunoutPipeSize")), 0, 0);
+    rg->addWidget((m_captions.runoutPipeSize = named(new QLabel, QStringLiteral("lblModuleRunoutPipeSize"))),
+                  0, 0);
     rg->addWidget(m_moduleRunoutSize, 0, 1);
     rg->addWidget(m_moduleRunoutType, 0, 2, 1, 2);
     auto* supply = named(new QLineEdit, QStringLiteral("txtModuleRunoutSupplyLength"));
     auto* supplyExtra = named(new QLineEdit, QStringLiteral("txtModuleRunoutSupplyExtraLength"));
     auto* ret = named(new QLineEdit, QStringLiteral("txtModuleRunoutReturnLength"));
     auto* retExtra = named(new QLineEdit, QStringLiteral("txtModuleRunoutReturnExtraLength"));
-    rg->addWidget(named(new QLabel, QStringLiteral("lblModuleRunoutSupplyLength")), 1, 0);
+    rg->addWidget(
+        (m_captions.runoutSupply = named(new QLabel, QStringLiteral("lblModuleRunoutSupplyLength"))), 1, 0);
     rg->addWidget(supply, 1, 1);
-    rg->addWidget(named(new QLabel, arrayName("lblExtra", 3)), 1, 2);
+    rg->addWidget(extraCaption(h, 3), 1, 2);
     rg->addWidget(supplyExtra, 1, 3);
-    rg->addWidget(named(new QLabel, QStringLiteral("lblModuleRunoutReturnLength")), 2, 0);
+    rg->addWidget(
+        (m_captions.runoutReturn = named(new QLabel, QStringLiteral("lblModuleRunoutReturnLength"))), 2, 0);
     rg->addWidget(ret, 2, 1);
-    rg->addWidget(named(new QLabel, arrayName("lblExtra", 6)), 2, 2);
+    rg->addWidget(extraCaption(h, 6), 2, 2);
     rg->addWidget(retExtra, 2, 3);
     fg->addWidget(runout, row++, 0, 1, 4);
     fg->setRowStretch(row, 1);
     m_moduleSummary = summaryTable(QStringLiteral("lsvModules"));
-    m_noModules = nothingFrame(QStringLiteral("frmNoModules"), QStringLiteral("lblNoModules"));
-    m_noManifolds = nothingFrame(arrayName("frmNoManifolds", 1), arrayName("lblNoManifolds", 1));
+    m_noModules =
+        nothingFrame(QStringLiteral("frmNoModules"), QStringLiteral("lblNoModules"), &m_captions.noModules);
+    m_noManifolds =
+        nothingFrame(arrayName("frmNoManifolds", 1), arrayName("lblNoManifolds", 1), &m_captions.noManifolds);
     stack->addWidget(fields);
     stack->addWidget(m_moduleSummary);
     stack->addWidget(m_noModules);
@@ -275,8 +283,8 @@ void BuilderModulePage::moduleManifoldChanged(int v) {
 }
 
 void BuilderModulePage::SetModuleTabbedPaneVariables() {
-    setLabel(h.window, arrayName("lblNoManifolds", 1), rt(13073));
-    setLabel(h.window, QStringLiteral("lblNoModules"), QStringLiteral("No Modules"));
+    m_captions.noManifolds->setText(rt(13073));
+    m_captions.noModules->setText(QStringLiteral("No Modules"));
     const ManifoldConstructor* M = m_b.currentManifoldRecord();
     m_activeManifoldName->setText(M ? M->name : QString());
     {
@@ -286,15 +294,15 @@ void BuilderModulePage::SetModuleTabbedPaneVariables() {
         m_moduleManifold->setValue(m_b.currentManifold + 1);
         updatingControls = was;
     }
-    setLabel(h.window, QStringLiteral("lblModuleInformation"), rt(13016));
-    setLabel(h.window, QStringLiteral("lblManifold"), rt(12451) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("lblManifoldModuleNumber"), rt(13074) + QStringLiteral(":"));
-    setTip(h.window, QStringLiteral("btnModuleNew"), rt(13075));
-    setTip(h.window, QStringLiteral("btnModuleCopy"), rt(13076));
-    setTip(h.window, QStringLiteral("btnModuleRemove"), rt(13077));
-    setTip(h.window, QStringLiteral("btnModuleRenumber"), rt(13078));
-    setTip(h.window, QStringLiteral("btnModuleClear"), rt(13079));
-    setTip(h.window, QStringLiteral("btnModuleSummary"), rt(13080));
+    m_captions.information->setText(rt(13016));
+    m_captions.manifold->setText(rt(12451) + QStringLiteral(":"));
+    m_captions.moduleNumber->setText(rt(13074) + QStringLiteral(":"));
+    m_moduleNew->setToolTip(rt(13075));
+    m_moduleCopy->setToolTip(rt(13076));
+    m_moduleRemove->setToolTip(rt(13077));
+    m_moduleSort->setToolTip(rt(13078));
+    m_moduleClear->setToolTip(rt(13079));
+    m_moduleSummaryButton->setToolTip(rt(13080));
     h.allowFlowThrough(true);
     const int n = M ? M->GetModuleUBound() : 0;
     const QList<QPushButton*> buttons{m_moduleCopy, m_moduleRemove, m_moduleSort, m_moduleSummaryButton,
@@ -316,12 +324,12 @@ void BuilderModulePage::SetModuleTabbedPaneVariables() {
             m_b.currentManifoldRecord()->flowThrough = false;
         }
     }
-    setLabel(h.window, QStringLiteral("lblModuleParameters"), QStringLiteral(" ") + rt(13081));
-    setLabel(h.window, QStringLiteral("lblModuleName"), rt(13082) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("lblModuleCircuitNumber"), rt(3104));
-    setLabel(h.window, QStringLiteral("lblModuleReturnType"), rt(12460) + QStringLiteral(":"));
-    setLabel(h.window, QStringLiteral("frmModuleRunoutParameters"), rt(13083));
-    setLabel(h.window, QStringLiteral("lblModuleRunoutPipeSize"), rt(12459) + QStringLiteral(":"));
+    m_captions.parameters->setText(QStringLiteral(" ") + rt(13081));
+    m_captions.name->setText(rt(13082) + QStringLiteral(":"));
+    m_captions.circuitNumber->setText(rt(3104));
+    m_captions.returnType->setText(rt(12460) + QStringLiteral(":"));
+    m_captions.runout->setTitle(rt(13083));
+    m_captions.runoutPipeSize->setText(rt(12459) + QStringLiteral(":"));
     const ModuleConstructor* shown =
         (M && n > 0) ? M->module(std::clamp(m_b.currentModule, 0, n - 1)) : nullptr;
     fillList(m_moduleRunoutSize, pipeSizeNames(),
@@ -354,10 +362,18 @@ void BuilderModulePage::SetModuleTabbedPaneVariables() {
     }
 }
 
+void BuilderModulePage::setModuleNumberCaption(const QString& text) {
+    m_captions.moduleNumber->setText(text);
+}
+
+void BuilderModulePage::setSeparationCaption(const QString& text) {
+    m_captions.separation->setText(text);
+}
+
 void BuilderModulePage::SetModuleTabbedPaneSwitchVariables() {
     const QString u = QStringLiteral(" (") + unitWord(metric()) + QStringLiteral("):");
-    setLabel(h.window, QStringLiteral("lblModuleRunoutSupplyLength"), rt(13084) + u);
-    setLabel(h.window, QStringLiteral("lblModuleRunoutReturnLength"), rt(13085) + u);
+    m_captions.runoutSupply->setText(rt(13084) + u);
+    m_captions.runoutReturn->setText(rt(13085) + u);
     if (m_moduleList->currentRow() < 0) return;
     for (NumericBox* b : m_moduleBoxes)
         b->show();

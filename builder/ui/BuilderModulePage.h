@@ -11,6 +11,7 @@
 #include <array>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -42,6 +43,12 @@ public:
     void hideSummary();
     void setActiveManifoldName(const QString& name);
     void showNoManifolds(bool shown);
+    // The module count's caption (lblManifoldModuleNumber), which the
+    // manifold page fills too.
+    void setModuleNumberCaption(const QString& text);
+    // The circuit separation's caption (lblCircuitSeparation_1), which the
+    // circuit page fills with the unit.
+    void setSeparationCaption(const QString& text);
 
 private:
     bool metric() const { return h.metric(); }
@@ -72,6 +79,23 @@ private:
     QLabel* m_activeManifoldName = nullptr;
     std::array<QLabel*, 1> m_numberOfModules{};
     QList<NumericBox*> m_moduleBoxes;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QLabel* information = nullptr;    // lblModuleInformation
+        QLabel* manifold = nullptr;       // lblManifold
+        QLabel* moduleNumber = nullptr;   // lblManifoldModuleNumber
+        QLabel* parameters = nullptr;     // lblModuleParameters
+        QLabel* name = nullptr;           // lblModuleName
+        QLabel* circuitNumber = nullptr;  // lblModuleCircuitNumber
+        QLabel* returnType = nullptr;     // lblModuleReturnType
+        QLabel* separation = nullptr;     // lblCircuitSeparation_1
+        QLabel* runoutPipeSize = nullptr; // lblModuleRunoutPipeSize
+        QLabel* runoutSupply = nullptr;   // lblModuleRunoutSupplyLength
+        QLabel* runoutReturn = nullptr;   // lblModuleRunoutReturnLength
+        QLabel* noModules = nullptr;      // lblNoModules
+        QLabel* noManifolds = nullptr;    // lblNoManifolds_1
+        QGroupBox* runout = nullptr;      // frmModuleRunoutParameters
+    } m_captions;
 };
 
 } // namespace cvn

@@ -44,22 +44,29 @@ BuilderOverviewPane::BuilderOverviewPane(BuilderPageHooks& hooks) : h(hooks), m_
     v->addLayout(mode);
 
     auto* g = new QGridLayout;
-    g->addWidget(named(new QLabel, QStringLiteral("lblCircuits")), 0, 0);
-    g->addWidget(named(new QLabel, QStringLiteral("lblTotalCircuitNumberText")), 0, 1);
-    g->addWidget(named(new QLabel, QStringLiteral("lblDesignCircuits")), 0, 2);
+    g->addWidget((m_captions.circuits = named(new QLabel, QStringLiteral("lblCircuits"))), 0, 0);
+    g->addWidget(
+        (m_captions.totalCircuitNumberText = named(new QLabel, QStringLiteral("lblTotalCircuitNumberText"))),
+        0, 1);
+    g->addWidget((m_captions.designCircuits = named(new QLabel, QStringLiteral("lblDesignCircuits"))), 0, 2);
     m_lblTotalCircuitNumber = named(new QLabel, QStringLiteral("lblTotalCircuitNumber"));
     m_lblDesignCircuits = named(new QLabel, QStringLiteral("lblTotalDesignCircuitCount"));
     g->addWidget(m_lblTotalCircuitNumber, 1, 1);
     g->addWidget(m_lblDesignCircuits, 1, 2);
-    g->addWidget(named(new QLabel, QStringLiteral("lblManifoldNumberText")), 2, 0);
+    g->addWidget((m_captions.manifoldNumberText = named(new QLabel, QStringLiteral("lblManifoldNumberText"))),
+                 2, 0);
     m_lblManifoldNumber = named(new QLabel, QStringLiteral("lblManifoldNumber"));
     g->addWidget(m_lblManifoldNumber, 2, 1);
-    g->addWidget(named(new QLabel, QStringLiteral("lblTotalModuleNumberText")), 3, 0);
+    g->addWidget(
+        (m_captions.totalModuleNumberText = named(new QLabel, QStringLiteral("lblTotalModuleNumberText"))), 3,
+        0);
     m_lblModuleNumber = named(new QLabel, QStringLiteral("lblTotalModuleNumber"));
     g->addWidget(m_lblModuleNumber, 3, 1);
     // The two long captions wrap, so that the pane leaves the pages their room.
     auto* singleText = named(new QLabel, arrayName("lblSingleCircuitPipeLengthText", 0));
+    m_captions.singleCircuitPipeLengthText0 = singleText;
     auto* totalText = named(new QLabel, arrayName("lblTotalCircuitPipeLengthText", 0));
+    m_captions.totalCircuitPipeLengthText0 = totalText;
     singleText->setWordWrap(true);
     totalText->setWordWrap(true);
     g->addWidget(singleText, 4, 0, 1, 2);
@@ -71,13 +78,15 @@ BuilderOverviewPane::BuilderOverviewPane(BuilderPageHooks& hooks) : h(hooks), m_
     v->addLayout(g);
 
     auto* review = named(new QGroupBox, QStringLiteral("frmModuleDesignReview"));
+    m_captions.moduleDesignReview = review;
     auto* rg = new QGridLayout(review);
     const char* rows[3] = {"lblReviewCircuitNumber", "lblReviewCircuitSize", "lblReviewHeaderSize"};
     const char* pics[3] = {"picCircuitNumber", "picCircuitSize", "picHeaderSize"};
     const char* faces[3] = {"✔", "✘", "–"};
     const char* colours[3] = {"color: rgb(0,160,0);", "color: rgb(220,0,0);", "color: rgb(128,128,128);"};
     for (int r = 0; r < 3; ++r) {
-        rg->addWidget(named(new QLabel, QLatin1String(rows[r])), r, 0);
+        m_reviewCaptions[size_t(r)] = named(new QLabel, QLatin1String(rows[r]));
+        rg->addWidget(m_reviewCaptions[size_t(r)], r, 0);
         auto* cell = new QHBoxLayout;
         for (int p = 0; p < 3; ++p) {
             auto* mark = named(new QLabel(QString::fromUtf8(faces[p])), arrayName(pics[r], p));
@@ -127,15 +136,15 @@ void BuilderOverviewPane::ReviewModuleDesign() {
 }
 
 void BuilderOverviewPane::SetReportPaneVariables() {
-    setLabel(h.window, QStringLiteral("frmModuleDesignReview"), rt(13028));
-    setLabel(h.window, QStringLiteral("lblReviewCircuitNumber"), rt(13029));
-    setLabel(h.window, QStringLiteral("lblReviewCircuitSize"), rt(13030));
-    setLabel(h.window, QStringLiteral("lblReviewHeaderSize"), rt(13031));
-    setLabel(h.window, QStringLiteral("lblCircuits"), rt(12013));
-    setLabel(h.window, QStringLiteral("lblDesignCircuits"), rt(13062));
-    setLabel(h.window, QStringLiteral("lblTotalCircuitNumberText"), rt(12101));
-    setLabel(h.window, QStringLiteral("lblManifoldNumberText"), rt(13061));
-    setLabel(h.window, QStringLiteral("lblTotalModuleNumberText"), rt(13060));
+    m_captions.moduleDesignReview->setTitle(rt(13028));
+    m_reviewCaptions[0]->setText(rt(13029));
+    m_reviewCaptions[1]->setText(rt(13030));
+    m_reviewCaptions[2]->setText(rt(13031));
+    m_captions.circuits->setText(rt(12013));
+    m_captions.designCircuits->setText(rt(13062));
+    m_captions.totalCircuitNumberText->setText(rt(12101));
+    m_captions.manifoldNumberText->setText(rt(13061));
+    m_captions.totalModuleNumberText->setText(rt(13060));
     m_lblTotalCircuitNumber->setText(Format(m_b.totalCircuitNumber, u"##0"));
     m_lblManifoldNumber->setText(Format(m_b.GetManifoldUBound(), u"##0"));
     m_lblModuleNumber->setText(Format(m_b.CalculateTotalModuleCount(), u"#0"));
@@ -157,8 +166,8 @@ void BuilderOverviewPane::SetReportPaneVariables() {
 
 void BuilderOverviewPane::SetReportPaneSwitchVariables() {
     const QString u = QStringLiteral(" (") + unitWord(metric()) + QStringLiteral("):");
-    setLabel(h.window, arrayName("lblSingleCircuitPipeLengthText", 0), rt(13063) + u);
-    setLabel(h.window, arrayName("lblTotalCircuitPipeLengthText", 0), rt(13064) + u);
+    m_captions.singleCircuitPipeLengthText0->setText(rt(13063) + u);
+    m_captions.totalCircuitPipeLengthText0->setText(rt(13064) + u);
     m_b.totalCircuitPipeLength = m_b.singleCircuitPipeLength * m_b.totalCircuitNumber;
     const UnitConversion length = UnitConversion::scale(units::MetrePerFoot);
     m_lblTotalLength->setText(Format(length.toDisplay(m_b.totalCircuitPipeLength, metric()), u"###0.0"));

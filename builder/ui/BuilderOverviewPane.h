@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <array>
 
+class QGroupBox;
 class QLabel;
 class QRadioButton;
 
@@ -61,6 +62,19 @@ private:
     QLabel* m_warnDiameter = nullptr;
     QLabel* m_warnNumber = nullptr;
     QLabel* m_warnPerModule = nullptr;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QGroupBox* moduleDesignReview = nullptr;        // frmModuleDesignReview
+        QLabel* circuits = nullptr;                     // lblCircuits
+        QLabel* designCircuits = nullptr;               // lblDesignCircuits
+        QLabel* totalCircuitNumberText = nullptr;       // lblTotalCircuitNumberText
+        QLabel* manifoldNumberText = nullptr;           // lblManifoldNumberText
+        QLabel* totalModuleNumberText = nullptr;        // lblTotalModuleNumberText
+        QLabel* singleCircuitPipeLengthText0 = nullptr; // lblSingleCircuitPipeLengthText_0
+        QLabel* totalCircuitPipeLengthText0 = nullptr;  // lblTotalCircuitPipeLengthText_0
+    } m_captions;
+    // lblReviewCircuitNumber, lblReviewCircuitSize, lblReviewHeaderSize.
+    std::array<QLabel*, 3> m_reviewCaptions{};
 };
 
 } // namespace cvn

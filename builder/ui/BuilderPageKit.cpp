@@ -10,7 +10,6 @@
 #include "common/ui/RuleGuard.h"
 #include "engineering/core/PipeDiameterList.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -60,17 +59,10 @@ QString unitWord(bool metric) {
     return rt(metric ? 3306 : 3307);
 }
 
-void setLabel(QWidget* window, const QString& name, const QString& text) {
-    if (auto* l = window->findChild<QLabel*>(name))
-        l->setText(text);
-    else if (auto* g = window->findChild<QGroupBox*>(name))
-        g->setTitle(text);
-    else if (auto* b = window->findChild<QAbstractButton*>(name))
-        b->setText(text);
-}
-
-void setTip(QWidget* window, const QString& name, const QString& text) {
-    if (auto* w = window->findChild<QWidget*>(name)) w->setToolTip(text);
+QLabel* extraCaption(BuilderPageHooks& h, int index) {
+    auto* l = named(new QLabel, arrayName("lblExtra", index));
+    h.extraCaptions.append(l);
+    return l;
 }
 
 void onEvent(QWidget* w, QEvent::Type type, std::function<void()> f) {
@@ -114,10 +106,12 @@ QTreeWidget* summaryTable(const QString& name) {
     return t;
 }
 
-QWidget* nothingFrame(const QString& frameName, const QString& labelName) {
+QWidget* nothingFrame(const QString& frameName, const QString& labelName, QLabel** label) {
     auto* frame = named(new QGroupBox, frameName);
     auto* l = new QVBoxLayout(frame);
-    l->addWidget(named(new QLabel, labelName), 0, Qt::AlignCenter);
+    auto* caption = named(new QLabel, labelName);
+    if (label) *label = caption;
+    l->addWidget(caption, 0, Qt::AlignCenter);
     frame->setAutoFillBackground(true);
     frame->hide();
     return frame;

@@ -18,6 +18,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,7 +33,7 @@ class NumericBox;
 // metric) and wired once they all are. A page reaches the others and the
 // overview only through these; none knows the window class.
 struct BuilderPageHooks {
-    QWidget* window = nullptr; // message boxes' parent; captions are found over it
+    QWidget* window = nullptr; // message boxes' parent
     psb::BuilderModel* model = nullptr;
     bool* updatingControls = nullptr; // set while the window fills its controls
     std::function<bool()> metric;
@@ -56,6 +57,9 @@ struct BuilderPageHooks {
     std::function<void()> hideNoModules;
     std::function<void()> hideModuleSummary;
     std::function<void(const QString&)> showActiveManifoldName;
+    // The module page's module count caption and circuit separation caption.
+    std::function<void(const QString&)> showModuleNumberCaption;
+    std::function<void(const QString&)> showModuleSeparationCaption;
 
     // The manifold page.
     std::function<void()> manifoldVariables;
@@ -64,6 +68,9 @@ struct BuilderPageHooks {
     std::function<void(const QString&)> showModuleCount; // the manifold's module count
     // A manifold of more than one module cannot be flow-through: off clears the option.
     std::function<void(bool)> allowFlowThrough;
+    // The pages' "Extra" captions beside the extra length boxes, which the
+    // window fills; each page adds its own as it builds them.
+    QList<QLabel*> extraCaptions;
 };
 
 namespace psbui {
@@ -73,12 +80,11 @@ template <class T> T* named(T* w, const QString& name) {
     return w;
 }
 QString arrayName(const char* name, int index);
+// An "Extra" caption (lblExtra_<index>), added to the hooks' list.
+QLabel* extraCaption(BuilderPageHooks& h, int index);
 QString rt(int id);
 // The length unit's word (metres or feet).
 QString unitWord(bool metric);
-// A caption over the window: a label's text, a frame's title or a button's text.
-void setLabel(QWidget* window, const QString& name, const QString& text);
-void setTip(QWidget* window, const QString& name, const QString& text);
 // Runs a function when a widget receives an event of a type (after the
 // widget's own handling has been offered it).
 void onEvent(QWidget* w, QEvent::Type type, std::function<void()> f);
@@ -106,8 +112,9 @@ struct ListCommands {
 ListCommands listColumn(QBoxLayout* into, const QString& stem);
 // A list's summary table, hidden until its Summary button shows it.
 QTreeWidget* summaryTable(const QString& name);
-// The frame that covers a page while it has nothing to show, hidden.
-QWidget* nothingFrame(const QString& frameName, const QString& labelName);
+// The frame that covers a page while it has nothing to show, hidden; its
+// caption goes to `label` for the page to fill.
+QWidget* nothingFrame(const QString& frameName, const QString& labelName, QLabel** label = nullptr);
 
 // A list's summary shown or hidden by its Summary button: while it shows,
 // the list's New and other commands are off; with no entry chosen it hides.

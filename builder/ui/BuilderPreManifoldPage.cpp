@@ -24,24 +24,30 @@ using modPipeDiameterList::GetPipeTypeName;
 
 BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks) : h(hooks), m_b(*hooks.model) {
     auto* v = new QVBoxLayout(this);
-    v->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldInformation")));
+    v->addWidget(
+        (m_captions.preManifoldInformation = named(new QLabel, QStringLiteral("lblPreManifoldInformation"))));
     m_usePreManifold = named(new QCheckBox, QStringLiteral("chkUsePreManifold"));
     v->addWidget(m_usePreManifold);
     auto* primary = named(new QGroupBox, QStringLiteral("frmPreManifoldPrimaryPipeParameters"));
+    m_captions.preManifoldPrimaryPipeParameters = primary;
     auto* pg = new QGridLayout(primary);
     m_preSize = pipeList(QStringLiteral("cbxPreManifoldPipeSize"));
     m_preType = pipeList(QStringLiteral("cbxPreManifoldPipeType"));
     auto* section = named(new QLineEdit, QStringLiteral("txtPreManifoldSectionLength"));
     auto* sectionExtra = named(new QLineEdit, QStringLiteral("txtPreManifoldSectionExtraLength"));
-    pg->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldPipeSize")), 0, 0);
+    pg->addWidget(
+        (m_captions.preManifoldPipeSize = named(new QLabel, QStringLiteral("lblPreManifoldPipeSize"))), 0, 0);
     pg->addWidget(m_preSize, 0, 1);
     pg->addWidget(m_preType, 0, 2, 1, 2);
-    pg->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldSectionLength")), 1, 0);
+    pg->addWidget((m_captions.preManifoldSectionLength =
+                       named(new QLabel, QStringLiteral("lblPreManifoldSectionLength"))),
+                  1, 0);
     pg->addWidget(section, 1, 1);
-    pg->addWidget(named(new QLabel, arrayName("lblExtra", 7)), 1, 2);
+    pg->addWidget(extraCaption(h, 7), 1, 2);
     pg->addWidget(sectionExtra, 1, 3);
     v->addWidget(primary);
     auto* runout = named(new QGroupBox, QStringLiteral("frmPreManifoldRunoutParameters"));
+    m_captions.preManifoldRunoutParameters = runout;
     auto* rg = new QGridLayout(runout);
     m_preRunoutSize = pipeList(QStringLiteral("cbxPreManifoldRunoutPipeSize"));
     m_preRunoutType = pipeList(QStringLiteral("cbxPreManifoldRunoutPipeType"));
@@ -49,16 +55,22 @@ BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks) : h(hook
     auto* supplyExtra = named(new QLineEdit, QStringLiteral("txtPreManifoldSupplyExtraLength"));
     auto* ret = named(new QLineEdit, QStringLiteral("txtPreManifoldReturnLength"));
     auto* retExtra = named(new QLineEdit, QStringLiteral("txtPreManifoldReturnExtraLength"));
-    rg->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldRunoutPipeSize")), 0, 0);
+    rg->addWidget((m_captions.preManifoldRunoutPipeSize =
+                       named(new QLabel, QStringLiteral("lblPreManifoldRunoutPipeSize"))),
+                  0, 0);
     rg->addWidget(m_preRunoutSize, 0, 1);
     rg->addWidget(m_preRunoutType, 0, 2, 1, 2);
-    rg->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldRunoutSupplyLength")), 1, 0);
+    rg->addWidget((m_captions.preManifoldRunoutSupplyLength =
+                       named(new QLabel, QStringLiteral("lblPreManifoldRunoutSupplyLength"))),
+                  1, 0);
     rg->addWidget(supply, 1, 1);
-    rg->addWidget(named(new QLabel, arrayName("lblExtra", 8)), 1, 2);
+    rg->addWidget(extraCaption(h, 8), 1, 2);
     rg->addWidget(supplyExtra, 1, 3);
-    rg->addWidget(named(new QLabel, QStringLiteral("lblPreManifoldRunoutReturnLength")), 2, 0);
+    rg->addWidget((m_captions.preManifoldRunoutReturnLength =
+                       named(new QLabel, QStringLiteral("lblPreManifoldRunoutReturnLength"))),
+                  2, 0);
     rg->addWidget(ret, 2, 1);
-    rg->addWidget(named(new QLabel, arrayName("lblExtra", 9)), 2, 2);
+    rg->addWidget(extraCaption(h, 9), 2, 2);
     rg->addWidget(retExtra, 2, 3);
     v->addWidget(runout);
     v->addStretch();
@@ -90,12 +102,12 @@ BuilderPreManifoldPage::BuilderPreManifoldPage(BuilderPageHooks& hooks) : h(hook
 }
 
 void BuilderPreManifoldPage::SetPreManifoldTabbedPaneVariables() {
-    setLabel(h.window, QStringLiteral("lblPreManifoldInformation"), QStringLiteral(" ") + rt(13098));
+    m_captions.preManifoldInformation->setText(QStringLiteral(" ") + rt(13098));
     m_usePreManifold->setText(rt(13097));
-    setLabel(h.window, QStringLiteral("frmPreManifoldPrimaryPipeParameters"), rt(13094));
-    setLabel(h.window, QStringLiteral("lblPreManifoldPipeSize"), rt(12459));
-    setLabel(h.window, QStringLiteral("frmPreManifoldRunoutParameters"), rt(13083));
-    setLabel(h.window, QStringLiteral("lblPreManifoldRunoutPipeSize"), rt(12459));
+    m_captions.preManifoldPrimaryPipeParameters->setTitle(rt(13094));
+    m_captions.preManifoldPipeSize->setText(rt(12459));
+    m_captions.preManifoldRunoutParameters->setTitle(rt(13083));
+    m_captions.preManifoldRunoutPipeSize->setText(rt(12459));
     const ManifoldConstructor& p = *m_b.preManifold();
     fillList(m_preSize, pipeSizeNames(), GetPipeSizeName(p.pipeSize));
     fillList(m_preType, pipeTypeNames(), GetPipeTypeName(p.pipeType));
@@ -107,9 +119,9 @@ void BuilderPreManifoldPage::SetPreManifoldTabbedPaneVariables() {
 
 void BuilderPreManifoldPage::SetPreManifoldTabbedPaneSwitchVariables() {
     const QString u = QStringLiteral(" (") + unitWord(metric()) + QStringLiteral("):");
-    setLabel(h.window, QStringLiteral("lblPreManifoldSectionLength"), rt(13096) + u);
-    setLabel(h.window, QStringLiteral("lblPreManifoldRunoutSupplyLength"), rt(13084) + u);
-    setLabel(h.window, QStringLiteral("lblPreManifoldRunoutReturnLength"), rt(13085) + u);
+    m_captions.preManifoldSectionLength->setText(rt(13096) + u);
+    m_captions.preManifoldRunoutSupplyLength->setText(rt(13084) + u);
+    m_captions.preManifoldRunoutReturnLength->setText(rt(13085) + u);
     for (NumericBox* b : m_preBoxes)
         b->show();
 }

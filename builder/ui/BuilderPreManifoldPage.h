@@ -8,6 +8,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 
 namespace cvn {
 
@@ -29,6 +31,17 @@ private:
     QComboBox *m_preSize = nullptr, *m_preType = nullptr, *m_preRunoutSize = nullptr,
               *m_preRunoutType = nullptr;
     QList<NumericBox*> m_preBoxes;
+    // The captions the page fills (objectName in the comment).
+    struct Captions {
+        QLabel* preManifoldInformation = nullptr;              // lblPreManifoldInformation
+        QGroupBox* preManifoldPrimaryPipeParameters = nullptr; // frmPreManifoldPrimaryPipeParameters
+        QLabel* preManifoldPipeSize = nullptr;                 // lblPreManifoldPipeSize
+        QGroupBox* preManifoldRunoutParameters = nullptr;      // frmPreManifoldRunoutParameters
+        QLabel* preManifoldRunoutPipeSize = nullptr;           // lblPreManifoldRunoutPipeSize
+        QLabel* preManifoldSectionLength = nullptr;            // lblPreManifoldSectionLength
+        QLabel* preManifoldRunoutSupplyLength = nullptr;       // lblPreManifoldRunoutSupplyLength
+        QLabel* preManifoldRunoutReturnLength = nullptr;       // lblPreManifoldRunoutReturnLength
+    } m_captions;
 };
 
 } // namespace cvn

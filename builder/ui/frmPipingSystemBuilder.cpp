@@ -43,8 +43,6 @@ using namespace psb;
 using psbui::arrayName;
 using psbui::named;
 using psbui::rt;
-using psbui::setLabel;
-using psbui::setTip;
 
 frmPipingSystemBuilder::frmPipingSystemBuilder(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("frmPipingSystemBuilder"));
@@ -128,10 +126,10 @@ void frmPipingSystemBuilder::buildWindow() {
 
     auto* foot = new QHBoxLayout;
     foot->addStretch();
-    auto* ok = named(new QPushButton, QStringLiteral("cmdOK"));
-    auto* cancel = named(new QPushButton, QStringLiteral("cmdCancel"));
-    foot->addWidget(ok);
-    foot->addWidget(cancel);
+    m_ok = named(new QPushButton, QStringLiteral("cmdOK"));
+    m_cancel = named(new QPushButton, QStringLiteral("cmdCancel"));
+    foot->addWidget(m_ok);
+    foot->addWidget(m_cancel);
     v->addLayout(foot);
 
     connect(m_open, &QPushButton::clicked, this, &frmPipingSystemBuilder::PIOpenCommand_Click);
@@ -140,8 +138,8 @@ void frmPipingSystemBuilder::buildWindow() {
     connect(m_import, &QPushButton::clicked, this, &frmPipingSystemBuilder::btnImport_Click);
     connect(m_export, &QPushButton::clicked, this, &frmPipingSystemBuilder::btnExport_Click);
     connect(m_metricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
-    connect(ok, &QPushButton::clicked, this, [this] { close(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { close(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { close(); });
     wirePages();
     resize(1100, 640);
 }
@@ -169,6 +167,8 @@ void frmPipingSystemBuilder::wirePages() {
     h.hideNoModules = [mo] { mo->hideNoModules(); };
     h.hideModuleSummary = [mo] { mo->hideSummary(); };
     h.showActiveManifoldName = [mo](const QString& name) { mo->setActiveManifoldName(name); };
+    h.showModuleNumberCaption = [mo](const QString& text) { mo->setModuleNumberCaption(text); };
+    h.showModuleSeparationCaption = [mo](const QString& text) { mo->setSeparationCaption(text); };
     h.manifoldVariables = [mf] { mf->SetManifoldTabbedPaneVariables(); };
     h.manifoldSwitchVariables = [mf] { mf->SetManifoldTabbedPaneSwitchVariables(); };
     h.selectManifoldQuietly = [mf](int row) { mf->selectQuietly(row); };
@@ -185,8 +185,8 @@ void frmPipingSystemBuilder::wirePages() {
 
 void frmPipingSystemBuilder::Form_Load() {
     setWindowTitle(rt(13106));
-    setLabel(this, QStringLiteral("cmdOK"), rt(9310));
-    setLabel(this, QStringLiteral("cmdCancel"), rt(2861));
+    m_ok->setText(rt(9310));
+    m_cancel->setText(rt(2861));
     updatingControls = true;
     InitializeVariables();
     refreshAll();
@@ -383,8 +383,7 @@ void frmPipingSystemBuilder::btnExport_Click() {
     if (!flow.accepts(m_b.systemFlowRate)) {
         MsgBox(this, flow.refusal(m_b.systemFlowRate, metric()), vbOKOnly | vbExclamation);
         m_tabs->setCurrentWidget(m_fluidPage);
-        if (auto* box = m_fluidPage->findChild<QLineEdit*>(QStringLiteral("txtSystemFlowRate")))
-            box->setFocus();
+        m_fluidPage->focusSystemFlowRate();
         return;
     }
     if (exportToPiping) {
@@ -655,11 +654,11 @@ void frmPipingSystemBuilder::SelectDesignTemperature() {
 // -------------------------------------------------------------------------------------------------------
 
 void frmPipingSystemBuilder::SetPipingSystemBuilderVariables() {
-    setTip(this, QStringLiteral("PIOpenCommand"), rt(1005));
-    setTip(this, QStringLiteral("PISaveCommand"), rt(1007));
-    setTip(this, QStringLiteral("PIClearCommand"), rt(12853));
-    setTip(this, QStringLiteral("btnImport"), rt(13151));
-    setTip(this, QStringLiteral("btnExport"), rt(13124));
+    m_open->setToolTip(rt(1005));
+    m_save->setToolTip(rt(1007));
+    m_clear->setToolTip(rt(12853));
+    m_import->setToolTip(rt(13151));
+    m_export->setToolTip(rt(13124));
     m_open->setText(rt(1005));
     m_save->setText(rt(1007));
     m_clear->setText(rt(12853));
@@ -668,8 +667,8 @@ void frmPipingSystemBuilder::SetPipingSystemBuilderVariables() {
     const int tabs[5] = {12013, 13060, 13061, 12452, 2003};
     for (int i = 0; i < 5; ++i)
         m_tabs->setTabText(i, rt(tabs[i]));
-    for (int i = 0; i <= 10; ++i)
-        setLabel(this, arrayName("lblExtra", i), rt(12004) + QStringLiteral(":"));
+    for (QLabel* extra : m_hooks.extraCaptions)
+        extra->setText(rt(12004) + QStringLiteral(":"));
     m_overview->setImportCaptions(rt(1500), rt(11070));
 }
 

@@ -189,6 +189,8 @@ private:
     QPushButton* m_clear = nullptr;
     QPushButton* m_import = nullptr;
     QPushButton* m_export = nullptr;
+    QPushButton* m_ok = nullptr;     // cmdOK
+    QPushButton* m_cancel = nullptr; // cmdCancel
 
     BuilderCircuitPage* m_circuitPage = nullptr;
     BuilderModulePage* m_modulePage = nullptr;

@@ -32,11 +32,6 @@ namespace {
 
 // Steps back to a window that close a circle.
 const std::vector<std::string> kStepsBackToTheirWindows = {
-    // The calculation panel's interface gives the window itself away
-    // (BHCalculationWindow::designWindow(), for the piping builder's export),
-    // and the panel hands it on.
-    "borehole/ui/calc/BHCalculationWindow.h declares class frmBHDesign",
-    "borehole/ui/calc/BHCalculationPanel.h declares class frmBHDesign",
     // The loads windows' host hands out the Import Loads window
     // (LoadsHost::importWindow()), which itself runs on that host.
     "loads/ui/LoadsHost.h declares class frmImport1",
@@ -49,7 +44,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     // found by objectName, the window itself) and as its pages' context.
     "borehole/ui/BHGraphs is handed BHCalculationWindow",
     "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
-    "borehole/ui/calc/BHCalculationPanel is handed frmBHDesign",
     "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
     "borehole/ui/pages/BHBorePage is handed BHPageContext",

@@ -154,10 +154,7 @@ void BHCalculationPanel::CARecallLast_Click() {
 }
 
 void BHCalculationPanel::CAPSBCommand_Click() {
-    if (pipingBuilderOpener()) {
-        pipingBuilderOpener()(*this);
-        return;
-    }
+    if (w.exportToPipingBuilder()) return;
     MsgBox(&w.controlsRoot(), GetResourceText(16368), vbOKOnly);
 }
 
@@ -753,11 +750,6 @@ void BHCalculationPanel::setDesignMethod(int method) {
 
 void BHCalculationPanel::showComparison() {
     if (ChartOpener* charts = chartOpener()) charts->openCompareResults(m_compareWindow, w.designCaption());
-}
-
-std::function<void(BHCalculationPanel&)>& BHCalculationPanel::pipingBuilderOpener() {
-    static std::function<void(BHCalculationPanel&)> f;
-    return f;
 }
 
 } // namespace cvn

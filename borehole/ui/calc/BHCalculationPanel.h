@@ -36,7 +36,6 @@ class QWidget;
 
 namespace cvn {
 
-class frmBHDesign;
 class LoadsModule;
 
 class BHCalculationPanel : public BHResultsView, public BHCalculationSide, public bh::CalculationHost {
@@ -133,8 +132,6 @@ public:
     // chart opener (contracts/core/ChartOpener.h; the comparison window is
     // this panel's own, created on first use); without one the commands
     // show nothing more.
-    static std::function<void(BHCalculationPanel&)>& pipingBuilderOpener();
-    frmBHDesign& window() const { return w.designWindow(); }
     // The comparison window of this borehole window (none before the first comparison).
     QPointer<QObject>& compareWindow() { return m_compareWindow; }
 

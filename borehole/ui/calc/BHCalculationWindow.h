@@ -2,12 +2,14 @@
 // What the calculation panel of the borehole window needs of the window that
 // hosts it, beyond what the input pages need (BHPageContext): the window's
 // status strip controls, its stale mark, its loads transfer and link lights,
-// its unit notices and its EnergyPlus object; the graphs (BHGraphs) take it too. The window implements this
+// its unit notices, its EnergyPlus object and its export to the piping
+// builder; the graphs (BHGraphs) take it too. The window implements this
 // interface and hands it to the panel; the panel never reaches the window
 // class itself.
 
 #include "borehole/ui/pages/BHPageContext.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -16,12 +18,11 @@ namespace cvn {
 
 class BHCalculationSide;
 class DesignWindowHost;
-class frmBHDesign;
 
 class BHCalculationWindow : public BHPageContext {
 public:
-    // The window as the piping builder's export takes it (the panel only hands it on).
-    virtual frmBHDesign& designWindow() = 0;
+    // Hands the design to the piping builder; false where no builder is installed.
+    virtual bool exportToPipingBuilder() = 0;
     // The widget the window's own controls are found under by their objectName.
     virtual QWidget& controlsRoot() = 0;
     // The main window that hosts the design window.
@@ -40,6 +41,9 @@ public:
     virtual QLabel* progressLabel() const = 0;                    // CAProgressLabel
     // The results frame of the expanded layout (CATopFrame_0) shows.
     virtual bool resultsStripShown() const = 0;
+    // The Bore page's box that writes the coaxial input file (chkQNRTxt;
+    // none where the window has no Bore page).
+    virtual const QCheckBox* quendraInputBox() = 0;
 
     // ---- Stale mark, loads and lights ----------------------------------------------
     // What the bore works out of its inputs follows them at once.

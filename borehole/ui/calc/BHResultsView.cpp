@@ -370,8 +370,7 @@ void BHResultsView::copyBoreholeNumberCaption() {
 }
 
 bool BHResultsView::quendraInputBoxTicked() const {
-    if (auto* box = w.controlsRoot().findChild<QCheckBox*>(QStringLiteral("chkQNRTxt")))
-        return box->isChecked();
+    if (const QCheckBox* box = w.quendraInputBox()) return box->isChecked();
     return d.quendraWriteInput == 1;
 }
 
