@@ -77,7 +77,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "loads/ui/LoadsZoneFilesPane is handed LoadsWindow",
     "loads/ui/ZoneFileCommands is handed LoadsWindow",
     "loads/ui/ZoneListOperations is handed LoadsWindow",
-    "loads/ui/ZoneManageHybridCommands is handed LoadsModule",
     "loads/ui/ZoneManageImport is handed LoadsWindow",
     // The piping window's base, which holds its state and controls by name.
     "piping/ui/PipingAutomation is handed PipingWindowBase",

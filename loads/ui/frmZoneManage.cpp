@@ -84,7 +84,13 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                     [this] { return m_c.LOPumpNameCombo; }},
                    m_pumps.choicePolicy()),
       m_summaryPane(m_data, m_pane, m_c),
-      m_hybrid(this, *this, m_data, m_pane, m_split, m_pumps, [this] { LOZoneList_Click(); }),
+      m_hybrid(this, m_data.hybridModeOn, m_split,
+               {[this] { return m_sel.zones(); }, [this] { LOZoneList_Click(); },
+                [this](const QString& caption, unsigned rgb, bool bold) {
+                    setDesignLoadsFrameLook(caption, rgb, bold);
+                },
+                [this] { return designLinkID(); }, [this] { return m_pumpChoice.LOCustomPumpCheck(); },
+                [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
       m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
       m_zoneFiles(*this, *this,
                   {[this] { showOpenedZones(); },
