@@ -73,8 +73,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "loads/ui/LoadsSaveCommand is handed LoadsWindow",
     "loads/ui/LoadsSavedState is handed LoadsWindow",
     "loads/ui/LoadsTransfers is handed LoadsWindow",
-    "loads/ui/LoadsZoneFilesPane is handed LoadsModule",
-    "loads/ui/LoadsZoneFilesPane is handed LoadsWindow",
     "loads/ui/ZoneFileCommands is handed LoadsWindow",
     "loads/ui/ZoneListOperations is handed LoadsWindow",
     "loads/ui/ZoneManageImport is handed LoadsWindow",

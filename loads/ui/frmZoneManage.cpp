@@ -92,11 +92,12 @@ frmZoneManage::frmZoneManage(QWidget* parent)
                 [this] { return designLinkID(); }, [this] { return m_pumpChoice.LOCustomPumpCheck(); },
                 [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
       m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
-      m_zoneFiles(*this, *this,
+      m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
                    [](int id) { zoneManageHost().TransferCall(id); },
-                   {}}),
+                   {},
+                   [this] { return designLinkID(); }}),
       m_saveCommand(*this, this) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
