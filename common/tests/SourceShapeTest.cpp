@@ -61,17 +61,14 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     // The two loads windows as LoadsWindow (their data, their controls'
     // struct and their procedures) and as LoadsModule (every contract).
     "loads/ui/AvgBlockMonthlyPane is handed LoadsWindow",
-    "loads/ui/AvgBlockPumpPanel is handed LoadsWindow",
+    "loads/ui/AvgBlockPumpPane is handed LoadsWindow",
     "loads/ui/ImportLoadsCommand is handed LoadsWindow",
     "loads/ui/LoadsPane is handed LoadsWindow",
     "loads/ui/LoadsSaveCommand is handed LoadsWindow",
     "loads/ui/LoadsSavedState is handed LoadsWindow",
     "loads/ui/LoadsTransfers is handed LoadsWindow",
-    "loads/ui/LoadsZoneFilesPane is handed LoadsModule",
-    "loads/ui/LoadsZoneFilesPane is handed LoadsWindow",
     "loads/ui/ZoneFileCommands is handed LoadsWindow",
     "loads/ui/ZoneListOperations is handed LoadsWindow",
-    "loads/ui/ZoneManageHybridCommands is handed LoadsModule",
     "loads/ui/ZoneManageImport is handed LoadsWindow",
     // The piping window's base, which holds its state and controls by name.
     "piping/ui/PipingAutomation is handed PipingWindowBase",

@@ -16,34 +16,35 @@ using loadsui::R;
 
 } // namespace
 
-LoadsZoneFilesPane::LoadsZoneFilesPane(LoadsWindow& loads, LoadsModule& module, Hooks hooks)
-    : m_loads(loads), m_module(module), m_hooks(std::move(hooks)) {}
+LoadsZoneFilesPane::LoadsZoneFilesPane(QWidget* dialogParent, LoadsWindowData& data, ZoneFileProcedures files,
+                                       Hooks hooks)
+    : m_window(dialogParent), m_data(data), m_files(std::move(files)), m_hooks(std::move(hooks)) {}
 
 void LoadsZoneFilesPane::LOOpenCommand_Click() {
     // A cancelled question, a cancelled dialog or a file that could not be
     // read leaves everything as it was: split loads stay split, with their
     // loads from before the split kept.
     if (CheckForSave() == -1) return;
-    const LoadsWindowData& d = m_loads.loadsData();
+    const LoadsWindowData& d = m_data;
     LOOpenZoneFile(d.workingFileCheck, d.workingZoneDirectory, d.workingZoneFile);
     if (!m_lastOpenRead) return;
     m_hooks.afterOpen();
     // The loads read, taken as the loads as entered (a split undone).
-    noteLoadsSaved(m_loads, d.zoneFileRead);
+    m_files.noteSaved(d.zoneFileRead);
 }
 
 void LoadsZoneFilesPane::LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
                                         const QString& workingZoneFile) {
-    LoadsWindowData& d = m_loads.loadsData();
+    LoadsWindowData& d = m_data;
     d.workingFileCheck = workingFileCheck;
     d.workingZoneDirectory = workingZoneDirectory;
     d.workingZoneFile = workingZoneFile;
     m_lastOpenRead = false;
-    m_lastOpenRead = OpenZoneFile(m_loads);
+    m_lastOpenRead = m_files.open();
     m_hooks.afterOpenZoneFile();
     // The file as the window took it (one block zone, its own hourly mark)
     // is what it would write again.
-    if (m_lastOpenRead) noteLoadsSaved(m_loads, d.zoneFileRead);
+    if (m_lastOpenRead) m_files.noteSaved(d.zoneFileRead);
 }
 
 void LoadsZoneFilesPane::LOSaveCommand_Click() {
@@ -55,12 +56,12 @@ void LoadsZoneFilesPane::saveZonesToTheirFile() {
 }
 
 bool LoadsZoneFilesPane::unsaved() const {
-    return holdsUnsavedLoads(m_loads);
+    return m_files.unsaved();
 }
 
 std::optional<QStringList> LoadsZoneFilesPane::closingState() const {
-    std::optional<QStringList> lines = zoneFileContent(m_loads);
-    if (lines) lines->append(namedZoneFile(m_loads));
+    std::optional<QStringList> lines = m_files.content();
+    if (lines) lines->append(m_files.namedFile());
     return lines;
 }
 
@@ -72,8 +73,7 @@ bool LoadsZoneFilesPane::holdsUnsavedZones() const {
 }
 
 std::pair<QString, QString> LoadsZoneFilesPane::zoneFileChangedOutside() const {
-    const ZoneFileChange c = cvn::zoneFileChangedOutside(m_loads);
-    return {c.path, c.state};
+    return m_files.changedOutside();
 }
 
 void LoadsZoneFilesPane::noToSavingOnClose() {
@@ -83,21 +83,19 @@ void LoadsZoneFilesPane::noToSavingOnClose() {
 void LoadsZoneFilesPane::saveZones(bool toItsFile) {
     // The design window whose loads are shown takes the saved loads and the
     // file that now holds them.
-    if (SaveZoneFile(m_loads, toItsFile) && m_module.designLinkID() != 0)
-        m_hooks.transferCall(m_module.designLinkID());
+    if (m_files.save(toItsFile) && m_hooks.designLinkID() != 0) m_hooks.transferCall(m_hooks.designLinkID());
     if (m_hooks.afterSave) m_hooks.afterSave();
 }
 
 int LoadsZoneFilesPane::CheckForSave() {
-    const LoadsWindowData& d = m_loads.loadsData();
+    const LoadsWindowData& d = m_data;
     if (d.zoneNumber == 0) return 0;
     const QString file = !d.workingZoneFile.isEmpty() ? d.workingZoneFile : zoneFileNameFor(d.FileName);
     // Asked exactly while a close would lose loads: whatever another
     // window's save did, this window's loads are judged by its own file.
     if (!holdsUnsavedZones()) return 0;
-    const int answer =
-        MsgBox(m_loads.loadsWidget(), R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
-               vbYesNoCancel | vbQuestion, R(1205));
+    const int answer = MsgBox(m_window, R(1202) + QLatin1Char(' ') + file + QLatin1Char(' ') + R(1203),
+                              vbYesNoCancel | vbQuestion, R(1205));
     if (answer == vbCancel) return -1;
     if (answer == vbYes) {
         saveZonesToTheirFile();
@@ -109,7 +107,7 @@ int LoadsZoneFilesPane::CheckForSave() {
 
 int LoadsZoneFilesPane::checkZoneFile() {
     if (!holdsUnsavedZones()) return vbNo;
-    QWidget* window = m_loads.loadsWidget();
+    QWidget* window = m_window;
     const int answer = MsgBox(window, R(1206), vbYesNoCancel);
     if (answer == vbCancel) {
         MsgBox(window, R(1207), vbOKOnly | vbExclamation);

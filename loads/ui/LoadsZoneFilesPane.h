@@ -4,17 +4,19 @@
 // it was), Save and the save questions of closing and of the design windows.
 // What differs between the windows (what they show of an opened file, what
 // they do with newly read loads, the host that hears of a save) comes in
-// through the pane's hooks. Written over the loads-window contracts the
-// shared zone-file procedures (ZoneFileCommands) use.
+// through the pane's hooks. The pane is handed the window's loads data, the
+// zone-file procedures bound to the window (ZoneFileProcedures) and its hooks.
 
-#include "contracts/core/LoadsModule.h"
-#include "loads/ui/LoadsWindow.h"
+#include "loads/core/LoadsWindowData.h"
+#include "loads/ui/ZoneFileProcedures.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+
+class QWidget;
 
 namespace cvn {
 
@@ -29,9 +31,12 @@ public:
         std::function<void(int)> transferCall;
         // After each save (none: nothing).
         std::function<void()> afterSave;
+        // The linked design window's id, or 0.
+        std::function<int()> designLinkID;
     };
 
-    LoadsZoneFilesPane(LoadsWindow& loads, LoadsModule& module, Hooks hooks);
+    // dialogParent: the window the save questions are shown over.
+    LoadsZoneFilesPane(QWidget* dialogParent, LoadsWindowData& data, ZoneFileProcedures files, Hooks hooks);
 
     void LOOpenCommand_Click();
     void LOOpenZoneFile(bool workingFileCheck, const QString& workingZoneDirectory,
@@ -67,8 +72,9 @@ private:
     // The loads and the file named as the program's close was told not to save them.
     std::optional<QStringList> closingState() const;
 
-    LoadsWindow& m_loads;
-    LoadsModule& m_module;
+    QWidget* m_window;
+    LoadsWindowData& m_data;
+    ZoneFileProcedures m_files;
     Hooks m_hooks;
     bool m_lastOpenRead = false;
     std::optional<QByteArray> m_noToSaving;

@@ -281,4 +281,20 @@ void ReadZoneHourlyLoads(const QString& fileName, LoadsWindow& w) {
     }
 }
 
+ZoneFileProcedures zoneFileProceduresOf(LoadsWindow& window) {
+    LoadsWindow* w = &window;
+    ZoneFileProcedures p;
+    p.open = [w] { return OpenZoneFile(*w); };
+    p.save = [w](bool toItsFile) { return SaveZoneFile(*w, toItsFile); };
+    p.noteSaved = [w](const QString& onDisk) { noteLoadsSaved(*w, onDisk); };
+    p.unsaved = [w] { return holdsUnsavedLoads(*w); };
+    p.content = [w] { return zoneFileContent(*w); };
+    p.namedFile = [w] { return namedZoneFile(*w); };
+    p.changedOutside = [w] {
+        const ZoneFileChange c = zoneFileChangedOutside(*w);
+        return std::make_pair(c.path, c.state);
+    };
+    return p;
+}
+
 } // namespace cvn

@@ -3,6 +3,7 @@
 // save question, and the reading of the hourly data file a zone file names.
 
 #include "loads/ui/LoadsSavedState.h"
+#include "loads/ui/ZoneFileProcedures.h"
 
 #include <QString>
 
@@ -32,6 +33,9 @@ bool PromptSaveZoneFile(LoadsWindow& window);
 // The Clear command: the save question, then ResetLoadsModule unless it was
 // cancelled. True when the window was reset.
 bool ClearLoadsModule(LoadsWindow& window);
+
+// The zone-file procedures above and those of the saved state, bound to the window.
+ZoneFileProcedures zoneFileProceduresOf(LoadsWindow& window);
 
 // Reads the hourly data file of the window's loads (a name relative to the
 // hourly data folder, or a full path) into the first zone.

@@ -14,8 +14,8 @@
 #include "loads/core/ZoneManageCatalogue.h"
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
+#include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsUiCommon.h"
-#include "loads/ui/ZoneManageBoxes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,16 +32,26 @@ using loadsui::R;
 
 } // namespace
 
-ZoneManagePumpPane::ZoneManagePumpPane(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
-                                       LoadsPaneControls& pane, ZoneManageControls& controls,
-                                       ZoneManageBoxes& boxes, Hooks hooks)
-    : m_window(window), m_data(data), m_catalogue(catalogue), m_pane(pane), m_c(controls), m_boxes(boxes),
-      m_sel(pane, data), m_hooks(std::move(hooks)), m_notices(window),
-      m_choice(window, data, catalogue, pane,
-               {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
-                [this] { return m_c.LOPumpNameCombo; }},
-               choicePolicy()),
-      m_flags(m_choice.flags()) {}
+ZoneManagePumpPane::ZoneManagePumpPane(QWidget* dialogParent, LoadsWindowData& data,
+                                       PumpCatalogueLists& catalogue, LoadsPumpSelection& choice, Hooks hooks)
+    : m_window(dialogParent), m_data(data), m_catalogue(catalogue), m_choice(choice),
+      m_hooks(std::move(hooks)), m_notices(dialogParent) {}
+
+int ZoneManagePumpPane::listCount() const {
+    return m_c.zoneList ? m_c.zoneList->count() : 0;
+}
+
+int ZoneManagePumpPane::selectedIndex() const {
+    if (!m_c.zoneList) return -1;
+    const int row = m_c.zoneList->currentRow();
+    return row >= 0 && row < listCount() ? row : -1;
+}
+
+Zone* ZoneManagePumpPane::selectedZone() const {
+    const int i = selectedIndex();
+    if (i < 0 || i >= m_data.ZoneList.count()) return nullptr;
+    return m_data.ZoneList[i].get();
+}
 
 // The zone is the list's current entry; a chosen model is evaluated at the
 // design conditions and the panel's side holds the series in use again.
@@ -70,24 +80,24 @@ LoadsPumpSelection::Policy ZoneManagePumpPane::choicePolicy() {
 // The boxes of a cleared pump, written without running their change rules.
 void ZoneManagePumpPane::showCleared() {
     {
-        const QSignalBlocker block(m_pane.LOPumpNameText);
-        setText(m_pane.LOPumpNameText, QString());
+        const QSignalBlocker block(m_c.pumpNameText);
+        setText(m_c.pumpNameText, QString());
     }
-    m_pane.LOCustomPumpCheck->setChecked(false);
+    m_c.customPumpCheck->setChecked(false);
     m_choice.LOCustomPumpCheck_Click();
-    for (NumericBox* b : m_boxes.unitsBox)
+    for (NumericBox* b : m_c.unitsBox)
         b->setTextQuietly(QStringLiteral("1"));
     for (int m = 0; m < 2; ++m) {
-        m_boxes.capacityBox[m]->setTextQuietly(QStringLiteral("0.0"));
-        m_boxes.powerBox[m]->setTextQuietly(QStringLiteral("0.00"));
-        m_boxes.copBox[m]->setTextQuietly(QStringLiteral("0.0"));
-        m_boxes.sourceFlowBox[m]->setTextQuietly(QStringLiteral("0.0"));
-        m_boxes.plfBox[m]->setTextQuietly(QStringLiteral("0.00"));
+        m_c.capacityBox[m]->setTextQuietly(QStringLiteral("0.0"));
+        m_c.powerBox[m]->setTextQuietly(QStringLiteral("0.00"));
+        m_c.copBox[m]->setTextQuietly(QStringLiteral("0.0"));
+        m_c.sourceFlowBox[m]->setTextQuietly(QStringLiteral("0.0"));
+        m_c.plfBox[m]->setTextQuietly(QStringLiteral("0.00"));
     }
 }
 
 void ZoneManagePumpPane::resetForNewLoads() {
-    m_flags = PumpEvaluationFlags{};
+    flags() = PumpEvaluationFlags{};
     m_choice.forgetSelectionPanel();
 }
 
@@ -119,12 +129,12 @@ void ZoneManagePumpPane::InitializeHeatPumpLists() {
     }
 
     const int shown = manufacturerShowingKey(m_catalogue, m_data.activeSeries);
-    m_c.HPManufacturerCombo->clear();
+    m_c.manufacturerCombo->clear();
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
-        m_c.HPManufacturerCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
+        m_c.manufacturerCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
     const QString text = catalogueDisplayName(m_catalogue.cvnPumpNames(shown).mfgInfo.mfgName);
-    m_c.HPManufacturerCombo->setCurrentIndex(shown);
-    m_c.HPManufacturerCombo->setEditText(text);
+    m_c.manufacturerCombo->setCurrentIndex(shown);
+    m_c.manufacturerCombo->setEditText(text);
     SetUpHPSeriesList(text);
     ShowHPPumpList();
 }
@@ -134,26 +144,26 @@ void ZoneManagePumpPane::SetUpHPSeriesList(const QString& manufacturerText) {
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i) {
         const PumpList& mfg = m_catalogue.cvnPumpNames(i);
         if (catalogueDisplayName(mfg.mfgInfo.mfgName) != manufacturerText) continue;
-        m_c.HPSeriesCombo->clear();
+        m_c.seriesCombo->clear();
         for (int j = 0; j < mfg.seriesCount; ++j)
-            m_c.HPSeriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
-        if (m_c.HPSeriesCombo->count() > 0) m_c.HPSeriesCombo->setCurrentIndex(0);
+            m_c.seriesCombo->addItem(catalogueDisplayName(mfg.seriesInfo[j].seriesName));
+        if (m_c.seriesCombo->count() > 0) m_c.seriesCombo->setCurrentIndex(0);
         for (int j = 0; j < mfg.seriesCount; ++j)
             if (mfg.mfgInfo.mfgName + mfg.seriesInfo[j].seriesName == m_data.activeSeries)
-                m_c.HPSeriesCombo->setCurrentIndex(j);
+                m_c.seriesCombo->setCurrentIndex(j);
     }
     m_settingItems = false;
 }
 
 void ZoneManagePumpPane::ShowHPPumpList() {
-    m_c.HPPumpList->clear();
+    m_c.pumpList->clear();
     for (int k = 0; k < m_catalogue.Size(0); ++k)
-        m_c.HPPumpList->addItem(m_catalogue.PumpList(0, k).name);
+        m_c.pumpList->addItem(m_catalogue.PumpList(0, k).name);
 }
 
 void ZoneManagePumpPane::HPManufacturerCombo_Click() {
     m_settingItems = true;
-    const QString text = m_c.HPManufacturerCombo->currentText();
+    const QString text = m_c.manufacturerCombo->currentText();
     SetUpHPSeriesList(text);
     const int i = manufacturerByDisplayName(m_catalogue, text);
     // A manufacturer without series changes nothing.
@@ -167,7 +177,7 @@ void ZoneManagePumpPane::HPManufacturerCombo_Click() {
 
 void ZoneManagePumpPane::HPSeriesCombo_Click() {
     if (m_settingItems) return;
-    const CatalogueSeries s = seriesByDisplayName(m_catalogue, m_c.HPSeriesCombo->currentText());
+    const CatalogueSeries s = seriesByDisplayName(m_catalogue, m_c.seriesCombo->currentText());
     if (s.found()) {
         readPumps(seriesInfo(m_catalogue, s).FileName, 0);
         ShowHPPumpList();
@@ -179,14 +189,14 @@ void ZoneManagePumpPane::HPSeriesCombo_Click() {
 void ZoneManagePumpPane::markCustomPump() {
     Zone* z = selectedZone();
     if (!z) return;
-    if (!m_pane.LOCustomPumpCheck->isChecked()) m_choice.LOCustomPumpCheck_Click();
+    if (!m_c.customPumpCheck->isChecked()) m_choice.LOCustomPumpCheck_Click();
     z->pump()->customPump = 1;
 }
 
 void ZoneManagePumpPane::SetPumpValues(const pump& model, int numberOfUnits, int zoneIndex) {
     Zone& zone = *m_data.ZoneList[zoneIndex];
-    const std::vector<QString> notes =
-        cvn::SetPumpValues(model, numberOfUnits, zone, m_data, m_flags, m_pane.metric());
+    const std::vector<QString> notes = cvn::SetPumpValues(model, numberOfUnits, zone, m_data, flags(),
+                                                          m_c.metricCheck && m_c.metricCheck->isChecked());
     m_hooks.showZone(zoneIndex);
     tellPumpNotes(notes);
 }
@@ -198,7 +208,7 @@ void ZoneManagePumpPane::tellPumpNotes(const std::vector<QString>& notes) {
 int ZoneManagePumpPane::AutoFindBestPump() {
     Zone* z = selectedZone();
     if (!z) return 0;
-    return cvn::AutoFindBestPump(*z, m_catalogue, m_data, m_flags.updating);
+    return cvn::AutoFindBestPump(*z, m_catalogue, m_data, flags().updating);
 }
 
 void ZoneManagePumpPane::LOAutoSelectCommand_Click() {
@@ -218,7 +228,7 @@ void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
     // on, and the skipped ones are named at the end.
     QStringList skipped;
     for (int i = 0; i < listCount(); ++i) {
-        m_pane.LOZoneList->setCurrentRow(i);
+        m_c.zoneList->setCurrentRow(i);
         const int found = AutoFindBestPump();
         if (found == NoPumpFound) {
             skipped << R(2815) + QLatin1Char(' ') + QString::number(i + 1) + QLatin1Char(' ') + R(2875);
@@ -226,7 +236,7 @@ void ZoneManagePumpPane::LOAutoSelectAllCommand_Click() {
         }
         SetPumpValues(m_catalogue.PumpList(0, found), m_data.ZoneList[i]->pump()->number, i);
     }
-    if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
+    if (remembered >= 0) m_c.zoneList->setCurrentRow(remembered);
     m_hooks.refreshSummary();
     if (!skipped.isEmpty()) MsgBox(m_window, skipped.join(QLatin1Char('\n')), vbOKOnly);
 }
@@ -248,7 +258,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
     constexpr int TextPumpReplaced = 19515; // The heat pump "%1" × %2 was replaced by "%3" × %4.
     QStringList replaced;
     for (int z = 0; z < listCount(); ++z) {
-        m_pane.LOZoneList->setCurrentRow(z);
+        m_c.zoneList->setCurrentRow(z);
         Zone* zone = selectedZone();
         if (!zone || zone->pump()->customPump == 1) continue;
         MiniPump& p = *zone->pump();
@@ -261,11 +271,11 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
                                    m_catalogue.PumpList(0, 0).mfgInfo.mfgName == p.mfgName &&
                                    m_catalogue.PumpList(0, 0).seriesInfo.seriesName == p.seriesName;
             if (!sideHolds) readPumps(seriesInfo(m_catalogue, s).FileName, 0, true);
-            m_pane.LOZoneList->setCurrentRow(z);
-            m_flags.updating = true;
+            m_c.zoneList->setCurrentRow(z);
+            flags().updating = true;
             for (int m = 0; m < 2; ++m) {
                 m_data.temporaryInletTemp[m] = p.elt[m];
-                m_flags.temporaryInletFlow[m] = p.elf[m];
+                flags().temporaryInletFlow[m] = p.elf[m];
             }
             const QString kept = p.name;
             const int keptUnits = p.number;
@@ -280,7 +290,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
                 if (chooseAgain) MsgBox(m_window, message, vbOKOnly);
             } else {
                 const pump& chosen = m_catalogue.PumpList(0, found);
-                m_flags.samePumpUpdated = chosen.name == kept;
+                flags().samePumpUpdated = chosen.name == kept;
                 // A pump the user chose is not replaced in silence.
                 if (!kept.isEmpty() && keptUnits > 0 && (chosen.name != kept || p.number != keptUnits))
                     replaced << zoneWord + QLatin1Char(' ') + QString::number(z + 1) + QStringLiteral(": ") +
@@ -289,8 +299,8 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
                                              QString::number(p.number));
                 SetPumpValues(chosen, p.number, z);
             }
-            m_flags.updating = false;
-            m_flags.samePumpUpdated = false;
+            flags().updating = false;
+            flags().samePumpUpdated = false;
         } else if (chooseAgain) {
             MsgBox(m_window, message, vbOKOnly);
         }
@@ -304,7 +314,7 @@ void ZoneManagePumpPane::updatePumps(bool chooseAgain) {
                 m_data.activeSeries;
         if (!holds) readPumps(seriesInfo(m_catalogue, active).FileName, 0, true);
     }
-    if (remembered >= 0) m_pane.LOZoneList->setCurrentRow(remembered);
+    if (remembered >= 0) m_c.zoneList->setCurrentRow(remembered);
     m_hooks.refreshSummary();
     if (!replaced.isEmpty()) MsgBox(m_window, replaced.join(QLatin1Char('\n')), vbOKOnly);
 }

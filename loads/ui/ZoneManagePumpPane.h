@@ -7,25 +7,35 @@
 // notices of what an evaluation met outside a pump's ratings.
 //
 // Side 0 of the catalogue lists holds the series in use, side 1 the series of
-// the selection and details panels (LoadsPumpSelection, with this window's
-// policy).
+// the selection and details panels (LoadsPumpSelection, with this pane's
+// policy, choicePolicy()).
+//
+// The pane is handed the loads it rates and the catalogue lists it reads, the
+// selection panels it asks to read and to show a custom pump, the two
+// commands it asks of the window (Hooks), and, once the window's layout has
+// made them, the controls it uses (Controls).
 
 #include "heatpumps/core/PumpCatalogueTarget.h"
+#include "loads/core/LoadsWindowData.h"
 #include "loads/core/ZoneManagePumps.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPumpNotices.h"
 #include "loads/ui/LoadsPumpSelection.h"
-#include "loads/ui/ZoneManageControls.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <vector>
 
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace cvn {
 
-class ZoneManageBoxes;
+class NumericBox;
 
 class ZoneManagePumpPane {
 public:
@@ -37,9 +47,33 @@ public:
         std::function<void()> refreshSummary;
     };
 
-    ZoneManagePumpPane(QWidget* window, LoadsWindowData& data, PumpCatalogueLists& catalogue,
-                       LoadsPaneControls& pane, ZoneManageControls& controls, ZoneManageBoxes& boxes,
-                       Hooks hooks);
+    // The controls the pane reads and writes: the zone list, the pump's name
+    // and custom check, the unit system, the heat-pump page's lists and the
+    // selected zone's pump boxes (per mode).
+    struct Controls {
+        QPointer<QListWidget> zoneList;
+        QPointer<QLineEdit> pumpNameText;
+        QPointer<QCheckBox> customPumpCheck;
+        QPointer<QCheckBox> metricCheck;
+        QComboBox* manufacturerCombo = nullptr;
+        QComboBox* seriesCombo = nullptr;
+        QListWidget* pumpList = nullptr;
+        NumericBox* unitsBox[2] = {};
+        NumericBox* capacityBox[2] = {};
+        NumericBox* powerBox[2] = {};
+        NumericBox* copBox[2] = {};
+        NumericBox* sourceFlowBox[2] = {};
+        NumericBox* plfBox[2] = {};
+    };
+
+    // dialogParent: the window the pane's messages are shown over. The
+    // selection panels are the window's, built after the pane with its policy.
+    ZoneManagePumpPane(QWidget* dialogParent, LoadsWindowData& data, PumpCatalogueLists& catalogue,
+                       LoadsPumpSelection& choice, Hooks hooks);
+    // The controls, once the window's layout and boxes are made.
+    void bind(const Controls& controls) { m_c = controls; }
+    // The selection panels' policy in this window.
+    LoadsPumpSelection::Policy choicePolicy();
 
     // New loads: no evaluation under way, the selection panel filled afresh.
     void resetForNewLoads();
@@ -80,25 +114,24 @@ private:
     void updatePumps(bool chooseAgain);
     void SetUpHPSeriesList(const QString& manufacturerText);
     void ShowHPPumpList();
-    LoadsPumpSelection::Policy choicePolicy();
     void showCleared();
 
-    int listCount() const { return m_sel.listCount(); }
-    int selectedIndex() const { return m_sel.selectedIndex(); }
-    Zone* selectedZone() const { return m_sel.selectedZone(); }
+    int listCount() const;
+    // The selected zone (the list's current entry), or -1.
+    int selectedIndex() const;
+    // The selected zone, or null.
+    Zone* selectedZone() const;
+    // What an evaluation is part of (the selection panels').
+    PumpEvaluationFlags& flags() { return m_choice.flags(); }
 
     QWidget* m_window;
     LoadsWindowData& m_data;
     PumpCatalogueLists& m_catalogue;
-    LoadsPaneControls& m_pane;
-    ZoneManageControls& m_c;
-    ZoneManageBoxes& m_boxes;
-    ZoneManageSelection m_sel;
+    LoadsPumpSelection& m_choice;
+    Controls m_c;
     Hooks m_hooks;
     LoadsPumpNotices m_notices;
     WindowPumpMessages m_pumpMessages{m_window};
-    LoadsPumpSelection m_choice;
-    PumpEvaluationFlags& m_flags;
     QString m_catalogueFailure;
     bool m_settingItems = false;
 };

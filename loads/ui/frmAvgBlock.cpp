@@ -73,7 +73,7 @@ frmAvgBlock* frmAvgBlock::create(QWidget* parent) {
 }
 
 frmAvgBlock::frmAvgBlock(QWidget* parent)
-    : QWidget(parent), m_zoneFiles(*this, *this,
+    : QWidget(parent), m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
                                    {[this] { showOpenedZones(); }, [this] { takeOpenedLoads(); },
                                     [](int id) { avgBlockHost().TransferCall(id); },
                                     [this] {
@@ -81,7 +81,8 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                                         // hybrid mode the kept loads as entered stay (the working loads are
                                         // split).
                                         if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
-                                    }}),
+                                    },
+                                    [this] { return designLinkID(); }}),
       m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },

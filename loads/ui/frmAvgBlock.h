@@ -17,7 +17,7 @@
 // The main window creates it with frmAvgBlock::create (see there).
 //
 // The window is a frame of panes, each with its own header: its controls
-// (AvgBlockLayout, into AvgBlockControls), the heat pump (AvgBlockPumpPanel),
+// (AvgBlockLayout, into AvgBlockControls), the heat pump (AvgBlockPumpPane),
 // the monthly table (AvgBlockMonthlyPane), the hybrid split
 // (AvgBlockHybridCommands), and the zone-file commands and pump notices it
 // shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
@@ -33,7 +33,7 @@
 #include "loads/ui/AvgBlockHybridCommands.h"
 #include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
-#include "loads/ui/AvgBlockPumpPanel.h"
+#include "loads/ui/AvgBlockPumpPane.h"
 #include "loads/ui/LoadsPaneControls.h"
 #include "loads/ui/LoadsSaveCommand.h"
 #include "loads/ui/LoadsWindow.h"
@@ -316,7 +316,7 @@ private:
     // Open, save and the save questions: the pane both loads windows share.
     cvn::LoadsZoneFilesPane m_zoneFiles;
     cvn::AvgBlockHybridCommands m_hybrid;
-    cvn::AvgBlockPumpPanel m_pumps;
+    cvn::AvgBlockPumpPane m_pumps;
     cvn::AvgBlockMonthlyPane m_monthly;
     // The Save command, following the loads (last: it goes first).
     cvn::LoadsSaveCommand m_saveCommand;

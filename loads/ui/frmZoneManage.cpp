@@ -77,16 +77,27 @@ constexpr double kInletTempDefault[2] = {90, 40};
 
 frmZoneManage::frmZoneManage(QWidget* parent)
     : QWidget(parent), m_boxes(this, m_data, m_pane, m_c),
-      m_pumps(this, m_data, m_catalogue, m_pane, m_c, m_boxes,
+      m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
+      m_pumpChoice(this, m_data, m_catalogue, m_pane,
+                   {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
+                    [this] { return m_c.LOPumpNameCombo; }},
+                   m_pumps.choicePolicy()),
       m_summaryPane(m_data, m_pane, m_c),
-      m_hybrid(this, *this, m_data, m_pane, m_split, m_pumps, [this] { LOZoneList_Click(); }),
+      m_hybrid(this, m_data.hybridModeOn, m_split,
+               {[this] { return m_sel.zones(); }, [this] { LOZoneList_Click(); },
+                [this](const QString& caption, unsigned rgb, bool bold) {
+                    setDesignLoadsFrameLook(caption, rgb, bold);
+                },
+                [this] { return designLinkID(); }, [this] { return m_pumpChoice.LOCustomPumpCheck(); },
+                [this] { m_pumps.LOUpdatePumpsCommand_Click(); }}),
       m_import(this, *this, m_split, m_boxes, m_hybrid, {[this](int i) { ShowZone(i); }}),
-      m_zoneFiles(*this, *this,
+      m_zoneFiles(this, m_data, zoneFileProceduresOf(*this),
                   {[this] { showOpenedZones(); },
                    [this] { m_hybrid.runHybridResets(); },
                    [](int id) { zoneManageHost().TransferCall(id); },
-                   {}}),
+                   {},
+                   [this] { return designLinkID(); }}),
       m_saveCommand(*this, this) {
     setObjectName(QStringLiteral("frmZoneManage"));
     setWindowTitle(QStringLiteral("Project Loads"));
@@ -97,11 +108,33 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     m_pane.LOPrintCommand->installEventFilter(this);
     m_boxes.makeBoxes(
         {[this] { m_pumps.markCustomPump(); }, [this](const NumericBox& box) { loopBoxLeft(box); }});
+    bindPumpPane();
     connect(qApp, &QApplication::focusChanged, this, &frmZoneManage::focusChanged);
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(*this);
     m_saveCommand.watchControls();
+}
+
+// The pump pane's controls, once the layout and the boxes are made.
+void frmZoneManage::bindPumpPane() {
+    ZoneManagePumpPane::Controls c;
+    c.zoneList = m_pane.LOZoneList;
+    c.pumpNameText = m_pane.LOPumpNameText;
+    c.customPumpCheck = m_pane.LOCustomPumpCheck;
+    c.metricCheck = m_pane.MetricCheck;
+    c.manufacturerCombo = m_c.HPManufacturerCombo;
+    c.seriesCombo = m_c.HPSeriesCombo;
+    c.pumpList = m_c.HPPumpList;
+    for (int m = 0; m < 2; ++m) {
+        c.unitsBox[m] = m_boxes.unitsBox[m];
+        c.capacityBox[m] = m_boxes.capacityBox[m];
+        c.powerBox[m] = m_boxes.powerBox[m];
+        c.copBox[m] = m_boxes.copBox[m];
+        c.sourceFlowBox[m] = m_boxes.sourceFlowBox[m];
+        c.plfBox[m] = m_boxes.plfBox[m];
+    }
+    m_pumps.bind(c);
 }
 
 frmZoneManage::~frmZoneManage() {

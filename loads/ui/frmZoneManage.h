@@ -267,6 +267,7 @@ protected:
 
 private:
     void wireControls();
+    void bindPumpPane();
     void Form_Load();
     void SetHeatPumpTabbedPaneVariables();
     void SetLoadsTabbedPaneVariables();
@@ -305,6 +306,8 @@ private:
     cvn::ZoneManageSelection m_sel{m_pane, m_data};
     cvn::ZoneManageBoxes m_boxes;
     cvn::ZoneManagePumpPane m_pumps;
+    // The pump's selection and details panels, with the pump pane's policy.
+    cvn::LoadsPumpSelection m_pumpChoice;
     cvn::ZoneManageSummaryPane m_summaryPane;
     cvn::ZoneManageHybridCommands m_hybrid;
     cvn::ZoneManageImport m_import;

@@ -29,9 +29,9 @@ namespace cvn {
 class LoadsWindow;
 class WindowPumpMessages;
 
-class AvgBlockPumpPanel {
+class AvgBlockPumpPane {
 public:
-    // What the panel asks of the window.
+    // What the pane asks of the window.
     struct Hooks {
         std::function<void(int)> displayZone;  // shows the zone of this index
         std::function<void()> calculateTotals; // the year's totals and peaks again
@@ -44,9 +44,9 @@ public:
         const QPointer<QComboBox>& pumpName;
     };
 
-    AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
-                      const Combos& combos, Hooks hooks);
-    ~AvgBlockPumpPanel();
+    AvgBlockPumpPane(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
+                     const Combos& combos, Hooks hooks);
+    ~AvgBlockPumpPane();
 
     // New loads: no evaluation under way, the selection panel filled afresh.
     void resetFlags();

@@ -1,7 +1,7 @@
 // The Average Block Loads window's heat pump: the catalogue lists, the
 // selection and details panels, the custom pump, and the evaluation of the
 // representative pump at the design conditions.
-#include "loads/ui/AvgBlockPumpPanel.h"
+#include "loads/ui/AvgBlockPumpPane.h"
 
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -29,8 +29,8 @@ namespace {
 using loadsui::R;
 } // namespace
 
-AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsModel& model,
-                                     LoadsPaneControls& pane, const Combos& combos, Hooks hooks)
+AvgBlockPumpPane::AvgBlockPumpPane(QWidget* window, LoadsWindow& loads, LoadsModel& model,
+                                   LoadsPaneControls& pane, const Combos& combos, Hooks hooks)
     : m_window(window), m_loads(loads), m_model(model), m_data(model.data), m_catalogue(model.catalogue),
       m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series),
       m_LOPumpNameCombo(combos.pumpName), m_hooks(std::move(hooks)),
@@ -44,7 +44,7 @@ AvgBlockPumpPanel::AvgBlockPumpPanel(QWidget* window, LoadsWindow& loads, LoadsM
 // The zone is the first selected entry of the list; a chosen model starts
 // from full part load and the design inlet temperatures are checked against
 // it; a picked series becomes the series in use.
-LoadsPumpSelection::Policy AvgBlockPumpPanel::choicePolicy() {
+LoadsPumpSelection::Policy AvgBlockPumpPane::choicePolicy() {
     LoadsPumpSelection::Policy p;
     p.selectedZone = [this] { return selectedZone(); };
     p.evaluate = [this](const pump& model, int units, int zone) { SetPumpValues(model, units, zone); };
@@ -63,13 +63,13 @@ LoadsPumpSelection::Policy AvgBlockPumpPanel::choicePolicy() {
     return p;
 }
 
-AvgBlockPumpPanel::~AvgBlockPumpPanel() = default;
+AvgBlockPumpPane::~AvgBlockPumpPane() = default;
 
-void AvgBlockPumpPanel::resetFlags() {
+void AvgBlockPumpPane::resetFlags() {
     m_flags.updating = m_flags.samePumpUpdated = m_flags.returningFromDetails = m_flags.selectingPump = false;
 }
 
-int AvgBlockPumpPanel::selectedZone() const {
+int AvgBlockPumpPane::selectedZone() const {
     const QListWidget* list = m_pane.LOZoneList;
     if (!list) return -1;
     for (int i = 0; i < list->count(); ++i) {
@@ -79,36 +79,36 @@ int AvgBlockPumpPanel::selectedZone() const {
     return -1;
 }
 
-Zone* AvgBlockPumpPanel::zone(int index) const {
+Zone* AvgBlockPumpPane::zone(int index) const {
     if (index < 0 || !m_data.ZoneList.contains(index)) return nullptr;
     return m_data.ZoneList[index].get();
 }
 
-int AvgBlockPumpPanel::LOZoneListCount() const {
+int AvgBlockPumpPane::LOZoneListCount() const {
     return m_pane.LOZoneList ? m_pane.LOZoneList->count() : 0;
 }
 
-PumpMessageSink& AvgBlockPumpPanel::pumpMessages() {
+PumpMessageSink& AvgBlockPumpPane::pumpMessages() {
     // The window's own reads: a refused series is told where it is chosen.
     return m_pumpMessages->quiet();
 }
 
-QString AvgBlockPumpPanel::seriesKey(int mfg, int series) {
+QString AvgBlockPumpPane::seriesKey(int mfg, int series) {
     const PumpList& m = m_catalogue.cvnPumpNames(mfg);
     return m.mfgInfo.mfgName + m.seriesInfo[series].seriesName;
 }
 
-void AvgBlockPumpPanel::readSeries(int mfg, int series, int side) {
+void AvgBlockPumpPane::readSeries(int mfg, int series, int side) {
     readSeries(mfg, series, side, pumpMessages());
 }
 
-void AvgBlockPumpPanel::readSeries(int mfg, int series, int side, PumpMessageSink& messages) {
+void AvgBlockPumpPane::readSeries(int mfg, int series, int side, PumpMessageSink& messages) {
     const PumpList& m = m_catalogue.cvnPumpNames(mfg);
     if (series >= m.seriesCount) return; // a manufacturer without that series: nothing to read
     ReadPumpSeriesFile(m.seriesInfo[series].FileName, side, m_catalogue, messages);
 }
 
-int16_t AvgBlockPumpPanel::leadingUnits(const QString& text) {
+int16_t AvgBlockPumpPane::leadingUnits(const QString& text) {
     try {
         const int16_t n = CInt(Val(text));
         return n < 0 ? int16_t(0) : n;
@@ -119,7 +119,7 @@ int16_t AvgBlockPumpPanel::leadingUnits(const QString& text) {
 
 // ---------------------------------------------------------------- catalogue lists
 
-void AvgBlockPumpPanel::InitializeHeatPumpLists() {
+void AvgBlockPumpPane::InitializeHeatPumpLists() {
     m_catalogue.setcvnTotalSeriesCount(0);
     HeldPumpMessages listMessages;
     ReadPumpManufacturerList(m_catalogue, listMessages);
@@ -164,7 +164,7 @@ void AvgBlockPumpPanel::InitializeHeatPumpLists() {
     m_LOSeriesCombo->setEditText(m_LOSeriesCombo->itemText(s));
 }
 
-void AvgBlockPumpPanel::fillManufacturerCombo(bool setText, int entry) {
+void AvgBlockPumpPane::fillManufacturerCombo(bool setText, int entry) {
     m_LOMfgCombo->clear();
     for (int i = 0; i < m_catalogue.cvnMfgCount(); ++i)
         m_LOMfgCombo->addItem(catalogueDisplayName(m_catalogue.cvnPumpNames(i).mfgInfo.mfgName));
@@ -175,7 +175,7 @@ void AvgBlockPumpPanel::fillManufacturerCombo(bool setText, int entry) {
 
 // ---------------------------------------------------------------- evaluation
 
-void AvgBlockPumpPanel::SetPumpValues(const pump& model, int number, int internalIndex) {
+void AvgBlockPumpPane::SetPumpValues(const pump& model, int number, int internalIndex) {
     Zone* z = zone(internalIndex);
     if (!z) return;
     AvgBlockConditions c;
@@ -205,13 +205,13 @@ void AvgBlockPumpPanel::SetPumpValues(const pump& model, int number, int interna
     m_rangeCheckPumpSet = true;
 }
 
-bool AvgBlockPumpPanel::loadZoneSeries(int zoneIndex, int& found) {
+bool AvgBlockPumpPane::loadZoneSeries(int zoneIndex, int& found) {
     m_model.pumpMessages = &pumpMessages();
     found = m_model.findZonePump(zoneIndex);
     return found >= 0;
 }
 
-LoadsModel& AvgBlockPumpPanel::model() {
+LoadsModel& AvgBlockPumpPane::model() {
     m_model.pumpMessages = &pumpMessages();
     m_model.selectedZones.clear();
     if (const QListWidget* list = m_pane.LOZoneList)
@@ -220,7 +220,7 @@ LoadsModel& AvgBlockPumpPanel::model() {
     return m_model;
 }
 
-void AvgBlockPumpPanel::LOUpdatePumpsCommand_Click() {
+void AvgBlockPumpPane::LOUpdatePumpsCommand_Click() {
     for (int i = 0; i < LOZoneListCount(); ++i) {
         Zone* z = zone(i);
         if (!z || z->pump()->customPump == 1) continue;
@@ -236,11 +236,11 @@ void AvgBlockPumpPanel::LOUpdatePumpsCommand_Click() {
     }
 }
 
-void AvgBlockPumpPanel::updatePumpsForDesignRun() {
+void AvgBlockPumpPane::updatePumpsForDesignRun() {
     m_notices.quietly([this] { LOUpdatePumpsCommand_Click(); });
 }
 
-bool AvgBlockPumpPanel::LOGetActivePump(pump& target) {
+bool AvgBlockPumpPane::LOGetActivePump(pump& target) {
     cvn::setVisible(m_pane.LOSelectFrame, false);
     const QListWidget* list = m_pane.LOZoneList;
     for (int i = 0; list && i < list->count(); ++i) {
@@ -255,8 +255,8 @@ bool AvgBlockPumpPanel::LOGetActivePump(pump& target) {
     return false;
 }
 
-void AvgBlockPumpPanel::LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex,
-                                   double inInletTemp, double coolingLoad, double heatingLoad) {
+void AvgBlockPumpPane::LOGetWatts(const pump& inPump, MiniPump& outPump, int internalIndex,
+                                  double inInletTemp, double coolingLoad, double heatingLoad) {
     Zone* z = zone(internalIndex);
     if (!z) return;
     avgBlockGetWatts(inPump, outPump, *z, inInletTemp, coolingLoad, heatingLoad, m_data.flowRate);
