@@ -174,6 +174,7 @@ public:
     QProgressBar* gFunctionProgress(int index) const override { return pbrGFunction[size_t(index)]; }
     bool resultsStripShown() const override;
     const QCheckBox* quendraInputBox() override;
+    bool zoneFileAllowsRun() override { return zoneFileToldBeforeRun(); }
     void clearCalculationStaleMark() override { ClearCalculationStale(); }
     void transferLoadsIn() override { TransferLoadsVariablesIn(); }
     int loadsTransferPauseMs() const override { return transferPauseMs(); }

@@ -62,8 +62,7 @@ BHCalculationPanel::~BHCalculationPanel() = default;
 // ---- commands -------------------------------------------------------------------------------
 
 void BHCalculationPanel::CACalculateCommand_Click(int index) {
-    if (!window().zoneFileToldBeforeRun())
-        return; // its zone file changed under the program: Cancel runs nothing
+    if (!w.zoneFileAllowsRun()) return; // its zone file changed under the program: Cancel runs nothing
     m_calc->calculate(index);
     // A run that stopped part way leaves the bore's worked-out values as its
     // inputs give them.

@@ -45,6 +45,10 @@ public:
     // none where the window has no Bore page).
     virtual const QCheckBox* quendraInputBox() = 0;
 
+    // Before a run: a zone file changed under the program is told once (false:
+    // the user cancelled, nothing runs).
+    virtual bool zoneFileAllowsRun() = 0;
+
     // ---- Stale mark, loads and lights ----------------------------------------------
     // What the bore works out of its inputs follows them at once.
     virtual void followDerivedResistances() = 0;
