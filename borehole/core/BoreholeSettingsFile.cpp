@@ -86,6 +86,9 @@ constexpr int TextPipeType = 18009;
 constexpr int TextFlowRegime = 18010;
 constexpr int TextSoilType = 18015;
 constexpr int TextCheckValue = 18018;
+// A check box is ticked (1) or not (0): the defaults of a new design hold
+// what its window's boxes can show, as its design file does.
+constexpr int kTicked = 1;
 constexpr int TextPileSize = 18019;
 constexpr int TextParallelLoops = 18025;
 } // namespace
@@ -146,7 +149,7 @@ SettingsFileResult readBoreholeSettingsLines(const TextLines& lines, BoreholeDes
             p.designTemp = 32;
         }
         if (v >= 7.2) {
-            p.chkUseLayerCalculator = readIndexLine(in, TextCheckValue, 0, 2);
+            p.chkUseLayerCalculator = readIndexLine(in, TextCheckValue, 0, kTicked);
             p.cementConductivity = readRuledLine(in, BhInput::CementConductivity);
             p.pileDimension[0] = readRuledLine(in, BhInput::PileDiameter);
             p.pileDimension[1] = readRuledLine(in, BhInput::PileWallThickness);
@@ -159,7 +162,7 @@ SettingsFileResult readBoreholeSettingsLines(const TextLines& lines, BoreholeDes
             p.pileSizeIndex = 8;
             p.insulationDepth = 0;
         }
-        p.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, 2) : 0;
+        p.FLAutoEntryCheck = v >= 7.4 ? readIndexLine(in, TextCheckValue, 0, kTicked) : 0;
         if (v >= 9.1) {
             p.pipeResistance[1] = readRuledLine(in, BhInput::PipeResistance);
             p.pipeSize[1] = readIndexLine(in, TextPipeSize, 0, modPipeDiameterList::PipeSizeCount - 1);
@@ -169,7 +172,7 @@ SettingsFileResult readBoreholeSettingsLines(const TextLines& lines, BoreholeDes
             p.borePipeDiameter[1][1] = readRuledLine(in, BhInput::PipeInnerDiameter);
             p.viscosity = readRuledLine(in, BhInput::Viscosity);
             p.boreFlowRate = readRuledLine(in, BhInput::BoreFlowRate);
-            p.chkAutoAdjustFlow = readIndexLine(in, TextCheckValue, 0, 2);
+            p.chkAutoAdjustFlow = readIndexLine(in, TextCheckValue, 0, kTicked);
         } else {
             setSecondPipeSeriesDefaults(p);
         }

@@ -32,7 +32,7 @@ QStringList numberedSettings(const QString& version, int last) {
         {34, QStringLiteral("3")},      // configuration 0..3
         {36, QStringLiteral("0.36")},   // grout conductivity 0..10
         {42, QStringLiteral("2")},      // parallel loop 0..3
-        {59, QStringLiteral("2")},      // layer calculator check
+        {59, QStringLiteral("1")},      // layer calculator check (0 new)
         {60, QStringLiteral("0.6")},    // pile cement conductivity 0..10
         {63, QStringLiteral("6")},      // pile size index -1..8
         {65, QStringLiteral("1")},      // automatic entry check
@@ -44,7 +44,7 @@ QStringList numberedSettings(const QString& version, int last) {
         {28, QStringLiteral("2.8")},    // soil conductivity 0.1..10
         {29, QStringLiteral("2.9")},    // soil diffusivity 0.1..10
         {72, QStringLiteral("0.0072")}, // viscosity up to 0.01
-        {74, QStringLiteral("2")},      // automatic flow adjustment check
+        {74, QStringLiteral("0")},      // automatic flow adjustment check (1 new)
     };
     QStringList l{QStringLiteral("Corvane Initialization File Version ") + version,
                   QStringLiteral("Borehole Design")};
@@ -130,7 +130,7 @@ TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
     EXPECT_EQ(d.project.designerPhone, "56");
     EXPECT_TRUE(d.byWeightOn);
     EXPECT_EQ(d.designTemp, 58);
-    EXPECT_EQ(d.chkUseLayerCalculator, 2);
+    EXPECT_EQ(d.chkUseLayerCalculator, 1);
     EXPECT_EQ(d.cementConductivity, 0.6);
     EXPECT_EQ(d.pileDimension[0], 61);
     EXPECT_EQ(d.pileDimension[1], 62);
@@ -145,7 +145,7 @@ TEST(BoreholeSettingsFile, EveryLineLandsOnItsValue) {
     EXPECT_EQ(d.borePipeDiameter[1][1], 71);
     EXPECT_EQ(d.viscosity, 0.0072);
     EXPECT_EQ(d.boreFlowRate, 73);
-    EXPECT_EQ(d.chkAutoAdjustFlow, 2);
+    EXPECT_EQ(d.chkAutoAdjustFlow, 0);
     // The project information other than the designer values is not in the file.
     EXPECT_EQ(d.project.projectName, "");
     EXPECT_EQ(d.project.currentDate, QDate(2024, 1, 2));
@@ -338,7 +338,11 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeAndNonFinite, BoreholeSettingsFileRefuses,
                                            BadSettingsValue{63, "9", 380},    // pile size index
                                            BadSettingsValue{72, "2", 380},    // viscosity
                                            BadSettingsValue{73, "-inf", 380}, // bore flow rate
-                                           BadSettingsValue{74, "3", 380}),   // a check value
+                                           BadSettingsValue{74, "3", 380},    // a check value
+                                           // A check box's grey third state, which no box of
+                                           // the window makes (nor a design file reads).
+                                           BadSettingsValue{59, "2", 380}, BadSettingsValue{65, "2", 380},
+                                           BadSettingsValue{74, "2", 380}),
                          [](const auto& i) {
                              std::string value;
                              for (const char c : std::string(i.param.value))
