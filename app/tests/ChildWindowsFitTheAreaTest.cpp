@@ -17,17 +17,7 @@ using namespace cvn::app::test;
 namespace {
 
 struct ChildWindowsFit : DesignWindows {
-    QStringList windowItems() const {
-        QSet<QString> notWindows;
-        for (const char* item : kMenuItemsNoWindow)
-            notWindows.insert(QLatin1String(item));
-        for (const char* item : kMenuDialogs)
-            notWindows.insert(QLatin1String(item));
-        QStringList out;
-        for (const QString& item : mainMenuItems(w->menuBar()))
-            if (!item.isEmpty() && !notWindows.contains(item)) out << item;
-        return out;
-    }
+    QStringList windowItems() const { return menuWindowItems(w->menuBar()); }
     // What of a child window the area shows or scrolls to.
     std::string outOfReach(QMdiSubWindow* sub) const {
         QMdiArea* area = w->mdiArea();

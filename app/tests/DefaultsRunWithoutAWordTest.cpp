@@ -41,17 +41,7 @@ const std::map<QString, const char*> kMessagesThatAreTheCommand = {
 
 struct DefaultsRunWithoutAWord : DesignWindows {
     // The menu items that open a window, from the menus themselves.
-    QStringList windowItems() const {
-        QSet<QString> notWindows;
-        for (const char* item : kMenuItemsNoWindow)
-            notWindows.insert(QLatin1String(item));
-        for (const char* item : kMenuDialogs)
-            notWindows.insert(QLatin1String(item));
-        QStringList out;
-        for (const QString& item : mainMenuItems(w->menuBar()))
-            if (!item.isEmpty() && !notWindows.contains(item)) out << item;
-        return out;
-    }
+    QStringList windowItems() const { return menuWindowItems(w->menuBar()); }
     // The window a menu item opens: a window of its own or the child window
     // it makes active.
     QWidget* open(const QString& item) {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -80,6 +81,20 @@ inline QStringList mainMenuItems(QMenuBar* bar) {
     for (QAction* top : bar->actions())
         if (top->menu() && top->objectName() != QLatin1String("Window")) walk(top->menu());
     return names;
+}
+
+// The menu items that open a window (neither a dialog nor an item that opens
+// no window), from the menus themselves.
+inline QStringList menuWindowItems(QMenuBar* bar) {
+    QSet<QString> notWindows;
+    for (const char* item : kMenuItemsNoWindow)
+        notWindows.insert(QLatin1String(item));
+    for (const char* item : kMenuDialogs)
+        notWindows.insert(QLatin1String(item));
+    QStringList out;
+    for (const QString& item : mainMenuItems(bar))
+        if (!item.isEmpty() && !notWindows.contains(item)) out << item;
+    return out;
 }
 
 } // namespace cvn::app::test

@@ -24,17 +24,7 @@ using namespace cvn::app::test;
 namespace {
 
 struct WindowKeys : DesignWindows {
-    QStringList windowItems() const {
-        QSet<QString> notWindows;
-        for (const char* item : kMenuItemsNoWindow)
-            notWindows.insert(QLatin1String(item));
-        for (const char* item : kMenuDialogs)
-            notWindows.insert(QLatin1String(item));
-        QStringList out;
-        for (const QString& item : mainMenuItems(w->menuBar()))
-            if (!item.isEmpty() && !notWindows.contains(item)) out << item;
-        return out;
-    }
+    QStringList windowItems() const { return menuWindowItems(w->menuBar()); }
     // The child window a menu item opens, with the focus inside it; none for
     // a window of its own.
     QWidget* openChild(const QString& item) {
