@@ -1558,7 +1558,7 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
             QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
                            "were read or saved here. Save the loads the program holds into it? "
                            "(No leaves the file as it is now.)")
-                .arg(QDir::toNativeSeparators(zon));
+                .arg(name + ".zon"); // named from the documents folder on
         questions.clear();
         answers = {answer};
         saveDesignAs(design, docs + "/" + name + ".cvn");
@@ -1584,6 +1584,54 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextSave) {
             EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
             closeAll();
         }
+    }
+}
+
+// The borehole window's time-data commands are runs too: a zone file cut
+// under the program is told at the first of them as at Calculate, and No
+// leaves it asked no more.
+TEST_F(LoadsLinks, AZoneFileCutUnderTheProgramIsToldAtABoreholeTimeDataRun) {
+    const QString docs = documentsFolder();
+    for (const char* command : {"CATimeDataCommand_0", "CATimeDataHourlyCommand_0"}) {
+        SCOPED_TRACE(command);
+        const QString name = QStringLiteral("cut at %1").arg(QLatin1String(command));
+        const QString zon = docs + "/" + name + ".zon";
+        QWidget* block = blockWithLoads(27000);
+        oneDialogAnswer = true;
+        dialogAnswer = zon;
+        click(block, "LOSaveCommand");
+        w->menuItem(QStringLiteral("NewBorehole"))->trigger();
+        QWidget* design = w->ActiveForm();
+        link(design);
+        const QByteArray whole = bytesOfFile(zon);
+        {
+            QFile f(zon);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(whole.left(whole.size() / 2));
+        }
+        auto* run = in<QAbstractButton>(design, QLatin1String(command));
+        questions.clear();
+        answers = {cvn::vbNo};
+        run->click();
+        QApplication::processEvents();
+        // Told first, once (the Hourly run asks its own question after it).
+        ASSERT_FALSE(questions.isEmpty());
+        EXPECT_EQ(
+            std::count_if(questions.begin(), questions.end(),
+                          [](const QString& q) { return q.contains(QStringLiteral("changed outside")); }),
+            1)
+            << questions.join('|').toStdString();
+        EXPECT_TRUE(
+            questions[0].startsWith(QStringLiteral("The zone file \"%1.zon\" was changed outside").arg(name)))
+            << questions[0].toStdString();
+        answers.clear();
+        questions.clear();
+        run->click();
+        QApplication::processEvents();
+        EXPECT_TRUE(std::none_of(questions.begin(), questions.end(), [](const QString& q) {
+            return q.contains(QStringLiteral("changed outside"));
+        })) << questions.join('|').toStdString();
+        closeAll();
     }
 }
 
@@ -1625,7 +1673,7 @@ TEST_P(LoadsLinksKinds, AZoneFileCutUnderTheProgramIsToldOnceAtTheNextRun) {
             QStringLiteral("The zone file \"%1\" was changed outside the program since its loads "
                            "were read or saved here. Save the loads the program holds into it? "
                            "(No leaves the file as it is now.)")
-                .arg(QDir::toNativeSeparators(zon));
+                .arg(name + ".zon"); // named from the documents folder on
         questions.clear();
         answers = {given.answer};
         calculate(design);

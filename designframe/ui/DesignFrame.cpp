@@ -461,7 +461,7 @@ std::optional<int> DesignFrame::tellZoneFileChanged() {
         ProgramText(19945, QStringLiteral("The zone file \"%1\" was changed outside the program since its "
                                           "loads were read or saved here. Save the loads the program holds "
                                           "into it? (No leaves the file as it is now.)"))
-            .arg(QDir::toNativeSeparators(change.first)),
+            .arg(fromDocumentsFolder(change.first)), // never with the machine's folders
         vbYesNoCancel | vbExclamation);
     if (answer == vbCancel) return vbCancel;
     if (answer != vbYes) {

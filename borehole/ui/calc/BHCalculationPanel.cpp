@@ -70,10 +70,12 @@ void BHCalculationPanel::CACalculateCommand_Click(int index) {
 }
 
 void BHCalculationPanel::CATimeDataCommand_Click(int) {
+    if (!w.zoneFileAllowsRun()) return; // as at Calculate: a run of its own
     m_calc->monthlySimulation();
 }
 
 void BHCalculationPanel::CATimeDataHourlyCommand_Click() {
+    if (!w.zoneFileAllowsRun()) return;
     m_calc->hourlySimulation();
 }
 
