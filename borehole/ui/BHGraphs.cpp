@@ -9,10 +9,7 @@
 #include "borehole/core/TimeGraphs.h"
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/DesignHost.h"
-#include "borehole/ui/calc/BHCalculationWindow.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
-#include "borehole/ui/pages/BHFluidPage.h"
-#include "borehole/ui/pages/BHPages.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
@@ -26,27 +23,35 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <optional>
+#include <utility>
 
 namespace cvn {
 
-BHGraphs::BHGraphs(BHCalculationWindow& window) : w(window), m_d(window.design()) {}
+BHGraphs::BHGraphs(BoreholeDesign& design, DesignWindowHost& host, bool ownsHost, QWidget& window,
+                   BHCalculationSide* calculation, const Controls& controls, Hooks hooks)
+    : m_d(design), m_host(host), m_ownsHost(ownsHost), m_window(window), m_calc(calculation),
+      m_controls(controls), m_hooks(std::move(hooks)) {}
+
+frmEcGraph3DForm* BHGraphs::gMapWindow() const {
+    return m_gMapWindow.data();
+}
 
 // ---- G-function map and EnergyPlus object ---------------------------------------------------
 
 void BHGraphs::GMapButton_Click() {
     // Link lights running forwards and backwards after each bore while the window shows.
     auto animate = [this] {
-        if (!w.controlsRoot().isVisible()) {
+        if (!m_window.isVisible()) {
             QCoreApplication::processEvents();
             return;
         }
         const int lights[4] = {0, 2, 4, 6};
         bool saved[4];
         for (int i = 0; i < 4; ++i)
-            saved[i] = w.linkLightShown(lights[i]);
+            saved[i] = m_hooks.linkLightShown(lights[i]);
         auto step = [this](int light, int ms) {
             for (int l : {0, 2, 4, 6})
-                w.showLinkLight(l, l == light);
+                m_hooks.showLinkLight(l, l == light);
             QCoreApplication::processEvents(QEventLoop::AllEvents);
             waitProcessingEvents(ms / 1000.0);
         };
@@ -55,13 +60,13 @@ void BHGraphs::GMapButton_Click() {
         for (int l : {6, 4, 2, 0})
             step(l, m_lightBackMs);
         for (int i = 0; i < 4; ++i)
-            w.showLinkLight(lights[i], saved[i]);
+            m_hooks.showLinkLight(lights[i], saved[i]);
     };
     // The progress bar of the window's status strip follows the bores.
     const GMapInputs inputs = gMapInputsOf(m_d);
     const int bores = std::max(1, int(gMapLayout(inputs).boreCells.size()));
     int done = 0;
-    QProgressBar* bar = w.gFunctionProgress(0);
+    QProgressBar* bar = m_controls.mapProgress;
     if (bar) {
         bar->setRange(0, 100);
         bar->setValue(0);
@@ -81,20 +86,20 @@ void BHGraphs::GMapButton_Click() {
 
     // Every map command opens a map window of its own; each closing clears
     // the main window's single flag and lowers its count.
-    w.designHost().setGraph3DWindowExists(true);
-    w.designHost().addToWindowCounter(1);
+    m_host.setGraph3DWindowExists(true);
+    m_host.addToWindowCounter(1);
     auto* window = new frmEcGraph3DForm;
     window->Form_Load();
-    DesignWindowHost* mapHost = &w.designHost();
-    const bool ownHost = w.ownsDesignHost();
-    QPointer<QWidget> self(&w.controlsRoot());
+    DesignWindowHost* mapHost = &m_host;
+    const bool ownHost = m_ownsHost;
+    QPointer<QWidget> self(&m_window);
     window->onClosed = [mapHost, ownHost, self] {
         if (ownHost && !self) return; // that host went with its window
         mapHost->setGraph3DWindowExists(false);
         mapHost->addToWindowCounter(-1);
     };
     m_gMapWindow = window;
-    w.designHost().showChildWindow(window);
+    m_host.showChildWindow(window);
     if (GMapChart* chart = window->ecGraph3D1())
         GraphGFunction(*chart, 200, 200, map, int16_t(m_d.useExternalGrid != 0 ? 1 : 0));
 }
@@ -104,7 +109,7 @@ void BHGraphs::GraphGFunction(GMapChart& chart, double width, double height, con
     (void)customGrid; // the title follows the window's layout choice
     const GMapSurface s = gMapSurface(map, width, height);
     const QString title =
-        gMapTitle(m_d, w.metricCheck(), [](int id) { return ResourceTextOr(id, QString()); });
+        gMapTitle(m_d, m_hooks.metric(), [](int id) { return ResourceTextOr(id, QString()); });
     chart.clear();
     chart.setTitle(title, QStringLiteral("font=Arial|bold|9"));
     // The axes say what they hold: the field's two directions and the
@@ -124,23 +129,21 @@ void BHGraphs::GraphGFunction(GMapChart& chart, double width, double height, con
 void BHGraphs::IDFout() {
     if (m_chartingByYear) return; // the yearly runs of the by-year graph are no result of the design
     if (writeEnergyPlusFile(groundHeatExchangerFilePath(documentsPath()), m_d))
-        w.designHost().setCommandEnabled(HostCommand::FileExportIDF, true);
+        m_host.setCommandEnabled(HostCommand::FileExportIDF, true);
 }
 
 // ---- Time graphs ------------------------------------------------------------------------------
 
 void BHGraphs::updateGraphCommandsEnabled() {
     const bool charts = chartOpener() != nullptr;
-    for (const char* name : {"CATimeNewGraphCommand", "CATimeGraphCommand", "CATimeEcGraphCommand"})
-        for (int i = 0; i < 2; ++i)
-            if (auto* b = w.controlsRoot().findChild<QWidget*>(
-                    QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-                b->setEnabled(charts);
+    for (const auto* commands : {&m_controls.newGraph, &m_controls.graph, &m_controls.ecGraph})
+        for (QPushButton* b : *commands)
+            if (b) b->setEnabled(charts);
 }
 
 void BHGraphs::openResultsChart(ResultsGraphKind kind) {
     if (ChartOpener* charts = chartOpener())
-        charts->openResultsGraph(kind, w.designCaption(), m_d.resultDataFileName);
+        charts->openResultsGraph(kind, m_hooks.caption(), m_d.resultDataFileName);
 }
 
 void BHGraphs::CATimeNewGraphCommand_Click(int index) {
@@ -161,14 +164,13 @@ void BHGraphs::CATimeNewGraphCommand_Click(int index) {
 
 void BHGraphs::CATimeGraphCommand_Click(int) {
     try {
-        if (BHCalculationSide* calc = w.calculationPanel()) calc->CATimeDataCommand_Click(0);
+        if (m_calc) m_calc->CATimeDataCommand_Click(0);
     } catch (const std::exception&) {
         // the simulation reports its own failures; the chart opens on what the window holds
     }
     const std::optional<int32_t> steps = monthlyGraphStepCount(m_d.numberOfYears);
     if (!steps) {
-        MsgBox(&w.controlsRoot(), ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")),
-               vbOKOnly);
+        MsgBox(&m_window, ResourceTextOr(9069, QStringLiteral("Please recalculate time data.")), vbOKOnly);
         return;
     }
     m_d.numberOfTimeSteps = *steps;
@@ -182,13 +184,12 @@ void BHGraphs::CATimeEcGraphCommand_Click(int) {
 }
 
 void BHGraphs::GraphTemperaturesByYear() {
-    BHCalculationSide* m_calc = w.calculationPanel();
     if (!m_calc) return;
     const double savedYears = m_d.numberOfYears;
     const int n = byYearWholeYears(savedYears);
     if (n < 1) return; // no year 1 to chart: the window stays as it was
     std::vector<double> S(size_t(n) + 1), M(size_t(n) + 1);
-    w.progressLabel()->show();
+    m_controls.yearProgress->show();
     // The yearly runs chart the field; they are no result of the design,
     // which is back as it was after them (inputs, working values and
     // results), with the yearly curve the chart shows.
@@ -201,33 +202,33 @@ void BHGraphs::GraphTemperaturesByYear() {
     // The runs hand their inlet temperatures to the loads window; a stopped
     // run gives it back its own.
     std::optional<BoreholeDesign::PerMode> loadsInlet;
-    if (LoadsModule* lw = w.linkedLoadsWindow())
+    if (LoadsModule* lw = m_hooks.linkedLoads())
         loadsInlet = BoreholeDesign::PerMode{lw->inletTemp(0), lw->inletTemp(1)};
     const int N = 12 * n;
     // The yearly runs tell what lay outside the heat pumps' ratings once,
     // when the design's own inputs are back (nothing it told already).
-    w.holdNotices(true);
+    m_hooks.holdNotices(true);
     struct Release {
-        BHCalculationWindow& w;
-        ~Release() { w.releaseNotices(); }
-    } release{w};
+        const Hooks& hooks;
+        ~Release() { hooks.releaseNotices(); }
+    } release{m_hooks};
     // The yearly runs can be cancelled between two years with the Cancel button.
     m_byYearCancelled = false;
     m_chartingByYear = true;
-    w.cancelHourlyButton()->show();
+    m_controls.cancel->show();
     auto stop = [&] {
         // A refused, failed or cancelled run: the window gets its own inputs
         // back and no chart opens.
-        w.cancelHourlyButton()->hide();
+        m_controls.cancel->hide();
         putBack();
         m_chartingByYear = false;
         m_d.settingUnits = false;
-        if (LoadsModule* lw = w.linkedLoadsWindow(); lw && loadsInlet) {
+        if (LoadsModule* lw = m_hooks.linkedLoads(); lw && loadsInlet) {
             lw->setInletTemp(0, (*loadsInlet)[0]);
             lw->setInletTemp(1, (*loadsInlet)[1]);
             updateLinkedPumps(*lw);
         }
-        w.resetProgressLabel();
+        m_hooks.resetProgressLabel();
         m_calc->ShowResults();
     };
     try {
@@ -241,24 +242,24 @@ void BHGraphs::GraphTemperaturesByYear() {
                 stop();
                 return;
             }
-            w.progressLabel()->setFixedWidth((2055 - int(Int(i * 2055.0 / n))) / 15); // twips to pixels
+            m_controls.yearProgress->setFixedWidth((2055 - int(Int(i * 2055.0 / n))) / 15); // twips to pixels
             const double c = m_d.inletTemp[0], h = m_d.inletTemp[1];
             S[size_t(i)] = c - h;
             M[size_t(i)] = (c + h) / 2;
         }
-        w.cancelHourlyButton()->hide();
+        m_controls.cancel->hide();
         m_chartingByYear = false;
         S[0] = S[1];
         M[0] = M[1];
-        w.resetProgressLabel();
+        m_hooks.resetProgressLabel();
         putBack();
         // The loads window gets the design's own inlet temperatures back.
-        if (LoadsModule* lw = w.linkedLoadsWindow()) {
+        if (LoadsModule* lw = m_hooks.linkedLoads()) {
             lw->setInletTemp(0, m_d.inletTemp[0]);
             lw->setInletTemp(1, m_d.inletTemp[1]);
             updateLinkedPumps(*lw);
             m_d.settingUnits = true;
-            w.transferLoadsIn();
+            m_hooks.transferLoadsIn();
             m_d.settingUnits = false;
         }
         // A sized field works its own sizing out again.
@@ -268,7 +269,7 @@ void BHGraphs::GraphTemperaturesByYear() {
         return;
     }
 
-    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, w.metricCheck());
+    const std::vector<double> ewt = byYearEnteringWaterCurve(S, M, m_hooks.metric());
     for (auto* s :
          {&m_d.Qin, &m_d.PowerIn, &m_d.TBoreIn, &m_d.TfIn, &m_d.ExWTIn, &m_d.MinEWTIn, &m_d.MaxEWTIn})
         s->assign(size_t(N) + 1, 0.0);
@@ -282,7 +283,7 @@ void BHGraphs::GraphTemperaturesByYear() {
     // Its sizing again once the chart has its curve: no series steps stay behind.
     if (!m_d.fixedLengthMode) m_calc->CACalculateCommand_Click(0);
 
-    if (BHFluidPage* fluid = w.pages().fluid) fluid->SetFluidTabUnits();
+    m_hooks.showFluidUnits();
     m_calc->ShowResults();
     QCoreApplication::processEvents();
 }

@@ -157,6 +157,23 @@ private:
     frmBHDesign& m_w;
 };
 
+BHGraphs::Hooks frmBHDesign::graphHooks() {
+    BHGraphs::Hooks h;
+    h.metric = [this] { return metricCheck(); };
+    h.caption = [this] { return Caption(); };
+    h.linkedLoads = [this] { return linkedLoads(); };
+    h.linkLightShown = [this](int index) { return imgLinkLight(index); };
+    h.showLinkLight = [this](int index, bool lit) { setImgLinkLight(index, lit); };
+    h.holdNotices = [this](bool trials) { holdUnitNotices(trials); };
+    h.releaseNotices = [this] { releaseUnitNotices(); };
+    h.transferLoadsIn = [this] { TransferLoadsVariablesIn(); };
+    h.resetProgressLabel = [this] { resetProgressLabel(); };
+    h.showFluidUnits = [this] {
+        if (BHFluidPage* fluid = pages().fluid) fluid->SetFluidTabUnits();
+    };
+    return h;
+}
+
 frmBHDesign::CalculationSideFactory frmBHDesign::defaultCalculationSide() {
     return [](frmBHDesign& window) -> std::unique_ptr<BHCalculationSide> {
         return std::make_unique<BHCalculationPanel>(window);
@@ -198,7 +215,6 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     : DesignFrame(host, std::make_unique<StandaloneDesignHost>(), parent) {
     m_d.energyPileMode = energyPile;
     m_transferHost = std::make_unique<TransferHost>(*this);
-    m_graphs = std::make_unique<BHGraphs>(*this);
     setObjectName(QStringLiteral("frmBHDesign"));
 
     // Top strip and quick-entry panel of the expanded layout.
@@ -332,6 +348,22 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         attachTopPanel(*this, top);
     }
 
+    // The graphs, on the status strip and the side's graph buttons.
+    // The calculation side's graph buttons keep their names (BHCalculationSide).
+    BHGraphs::Controls graphControls;
+    graphControls.mapProgress = pbrGFunction[0];
+    graphControls.yearProgress = CAProgressLabel;
+    graphControls.cancel = cmdCancelHrly;
+    for (int i = 0; i < 2; ++i) {
+        graphControls.newGraph[size_t(i)] =
+            control<QPushButton>(QStringLiteral("CATimeNewGraphCommand_%1").arg(i));
+        graphControls.graph[size_t(i)] = control<QPushButton>(QStringLiteral("CATimeGraphCommand_%1").arg(i));
+        graphControls.ecGraph[size_t(i)] =
+            control<QPushButton>(QStringLiteral("CATimeEcGraphCommand_%1").arg(i));
+    }
+    m_graphs = std::make_unique<BHGraphs>(m_d, DesignFrame::host(), ownsHost(), *this, m_calc.get(),
+                                          graphControls, graphHooks());
+
     // Events.
     connect(BHTabs, &QTabWidget::currentChanged, this, [this](int index) {
         BHTabs_Click(m_previousTab);
@@ -344,11 +376,11 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
             connect(pattern->GMapButton, &QPushButton::clicked, this, [this] { GMapButton_Click(); });
     }
     for (int i = 0; i < 2; ++i) {
-        if (auto* b = control<QPushButton>(QStringLiteral("CATimeNewGraphCommand_%1").arg(i)))
+        if (QPushButton* b = graphControls.newGraph[size_t(i)])
             connect(b, &QPushButton::clicked, this, [this, i] { CATimeNewGraphCommand_Click(i); });
-        if (auto* b = control<QPushButton>(QStringLiteral("CATimeGraphCommand_%1").arg(i)))
+        if (QPushButton* b = graphControls.graph[size_t(i)])
             connect(b, &QPushButton::clicked, this, [this, i] { CATimeGraphCommand_Click(i); });
-        if (auto* b = control<QPushButton>(QStringLiteral("CATimeEcGraphCommand_%1").arg(i)))
+        if (QPushButton* b = graphControls.ecGraph[size_t(i)])
             connect(b, &QPushButton::clicked, this, [this, i] { CATimeEcGraphCommand_Click(i); });
     }
     m_graphs->updateGraphCommandsEnabled();

@@ -9,6 +9,7 @@
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeDesignFile.h"
 #include "borehole/core/GFunctionMap.h"
+#include "borehole/ui/BHGraphs.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/calc/BHCalculationWindow.h"
 #include "contracts/core/ChartOpener.h"
@@ -30,7 +31,6 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
-class BHGraphs;
 class BHInformationTab;
 class GMapChart;
 class frmEcGraph3DForm;
@@ -242,6 +242,8 @@ protected:
 
 private:
     class TransferHost;
+    // What the graphs ask of the window.
+    BHGraphs::Hooks graphHooks();
     static double seriesAt(const std::vector<double>& s, int step);
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();

@@ -42,7 +42,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     // The borehole window as its calculation side's and graphs' interface
     // (BHCalculationWindow: the status strip's controls, the controls' root
     // found by objectName, the window itself) and as its pages' context.
-    "borehole/ui/BHGraphs is handed BHCalculationWindow",
     "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
