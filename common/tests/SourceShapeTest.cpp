@@ -43,7 +43,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     // (BHCalculationWindow: the status strip's controls, the controls' root
     // found by objectName, the window itself) and as its pages' context.
     "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
-    "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
     "borehole/ui/pages/BHBorePage is handed BHPageContext",
     "borehole/ui/pages/BHExtraPowerPage is handed BHPageContext",

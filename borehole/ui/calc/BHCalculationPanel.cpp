@@ -45,6 +45,8 @@
 namespace cvn {
 
 using namespace bhpanel;
+using L = ResultsLabel;
+using C = ResultsCommand;
 
 // ---- construction -------------------------------------------------------------------------
 
@@ -95,7 +97,7 @@ void BHCalculationPanel::calculatePartLoadRatios() {
 }
 
 void BHCalculationPanel::CATimeModeCbox_Click(int index) {
-    auto* box = named<QComboBox>(indexed("CATimeModeCbox", index));
+    auto* box = ctl.timeMode[size_t(index)];
     if (!box) return;
     const int method = box->currentIndex();
     const bool was = d.settingUnits;
@@ -115,37 +117,35 @@ void BHCalculationPanel::showDesignMethod() {
     const int method = d.timeModeValue;
     const bool timeStep = method == 1 || method == 2;
     for (int i = 0; i < 2; ++i)
-        if (auto* box = named<QComboBox>(indexed("CATimeModeCbox", i))) {
+        if (auto* box = ctl.timeMode[size_t(i)]) {
             const QSignalBlocker block(box);
             box->setCurrentIndex(method);
         }
     BHPatternPage* pattern = w.pages().pattern;
     if (pattern) pattern->showLengthMode();
-    if (auto* fixedOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_0")))
-        fixedOption->setEnabled(true);
-    if (auto* tempOption = named<QRadioButton>(QStringLiteral("PALengthModeOption_1")))
-        tempOption->setEnabled(!timeStep);
+    if (auto* fixedOption = ctl.lengthModeOption[0]) fixedOption->setEnabled(true);
+    if (auto* tempOption = ctl.lengthModeOption[1]) tempOption->setEnabled(!timeStep);
     if (pattern && pattern->PAFixedLengthModeCheck) pattern->PAFixedLengthModeCheck->setEnabled(!timeStep);
-    setTextColour(label("CAEnergyUsageLabel", 2), Qt::black);
+    setTextColour(label(L::EnergyUsage, 2), Qt::black);
     for (int i = 0; i < 3; ++i)
-        if (QWidget* l = widget("CAEnergyUsageLabel", i)) l->setVisible(timeStep);
-    if (QWidget* recall = named<QWidget>(QStringLiteral("CARecallLast"))) recall->setVisible(timeStep);
+        if (QWidget* l = label(L::EnergyUsage, i)) l->setVisible(timeStep);
+    if (QWidget* recall = ctl.recallLast) recall->setVisible(timeStep);
     if (!timeStep) {
         for (int i = 0; i < 3; ++i) {
-            if (QWidget* l = widget("CASoilTempChangeLabel", i)) l->setEnabled(true);
-            if (QWidget* l = widget("CASystemCOPLabel", i)) l->setEnabled(true);
+            if (QWidget* l = label(L::SoilTempChange, i)) l->setEnabled(true);
+            if (QWidget* l = label(L::SystemCOP, i)) l->setEnabled(true);
         }
         for (int i = 0; i < 2; ++i)
-            if (QWidget* b = widget("CATimeNewGraphCommand", i)) b->hide();
+            if (QWidget* b = command(C::TimeNewGraph, i)) b->hide();
     }
     SetResultsCaptions();
     ShowResults();
     for (int m = 0; m < 2; ++m) {
-        for (const char* n : {"CAUnitInletLabel", "CAUnitOutletLabel"}) {
+        for (L n : {L::UnitInlet, L::UnitOutlet}) {
             setTextColour(label(n, m), rgb(d.methodColor()));
             setTextColour(label(n, m + 6), rgb(d.methodColor()));
         }
-        for (const char* n : {"CAPumpCOPLabel", "CAEnergyUsageLabel", "CASystemCOPLabel"})
+        for (L n : {L::PumpCOP, L::EnergyUsage, L::SystemCOP})
             setTextColour(label(n, m), rgb(d.methodColor()));
     }
 }
@@ -193,50 +193,51 @@ void BHCalculationPanel::ShowResults() {
         bh::resultsPanelTexts(shown.design, shown.state, shown.sim, {metric(), linkedAvg},
                               [](int id) { return ResourceTextOr(id, QString::number(id)); });
     if (!running && !d.results.hasResults()) bh::clearResultValues(t);
-    auto set = [this](const char* n, int i, const QString& text) {
+    auto set = [this](L n, int i, const QString& text) {
         if (QLabel* l = label(n, i)) l->setText(text);
     };
-    set("CATotalLengthLabel", 2, t.totalLengthCaption);
-    set("CATotalLengthLabel", 3, t.totalLengthCaption);
-    set("CABoreholeLengthLabel", 2, t.boreLengthCaption);
-    set("CABoreholeLengthLabel", 3, t.boreLengthCaption);
-    set("CAUnitInletLabel", 2, t.unitInletCaption);
-    set("CAUnitInletLabel", 5, t.unitInletCaption);
-    set("CAUnitOutletLabel", 2, t.unitOutletCaption);
-    set("CAUnitOutletLabel", 5, t.unitOutletCaption);
-    set("CATotalCapacityLabel", 2, t.totalCapacityCaption);
-    set("CAPeakLoadLabel", 2, t.peakLoadCaption);
-    set("CAPumpCOPLabel", 2, t.pumpCOPCaption);
-    set("CASystemCOPLabel", 2, t.systemCOPCaption);
-    set("CAFlowRateLabel", 2, t.flowRateCaption);
-    set("CACondenserCapacityLabel", 1, t.boilerCaption);
-    set("CACondenserCapacityLabel", 2, t.condenserCaption);
-    set("CACoolingTowerFlowRateLabel", 2, t.towerFlowCaption);
-    set("CACoolingTowerRangeLabel", 2, t.rangeCaption);
-    set("CASoilTempChangeLabel", 2, t.soilTempChangeCaption);
+    set(L::TotalLength, 2, t.totalLengthCaption);
+    set(L::TotalLength, 3, t.totalLengthCaption);
+    set(L::BoreholeLength, 2, t.boreLengthCaption);
+    set(L::BoreholeLength, 3, t.boreLengthCaption);
+    set(L::UnitInlet, 2, t.unitInletCaption);
+    set(L::UnitInlet, 5, t.unitInletCaption);
+    set(L::UnitOutlet, 2, t.unitOutletCaption);
+    set(L::UnitOutlet, 5, t.unitOutletCaption);
+    set(L::TotalCapacity, 2, t.totalCapacityCaption);
+    set(L::PeakLoad, 2, t.peakLoadCaption);
+    set(L::PumpCOP, 2, t.pumpCOPCaption);
+    set(L::SystemCOP, 2, t.systemCOPCaption);
+    set(L::FlowRate, 2, t.flowRateCaption);
+    set(L::CondenserCapacity, 1, t.boilerCaption);
+    set(L::CondenserCapacity, 2, t.condenserCaption);
+    set(L::TowerFlowRate, 2, t.towerFlowCaption);
+    set(L::TowerRange, 2, t.rangeCaption);
+    set(L::SoilTempChange, 2, t.soilTempChangeCaption);
     // The units' figures, each from its field.
     for (const PumpFigureField& f : pumpFields(PumpFieldReader::DesignResultsPanel))
-        set(f.name, f.mode, bh::pumpFieldText(t, f));
+        if (const std::optional<L> family = familyNamed(f.name))
+            set(*family, f.mode, bh::pumpFieldText(t, f));
     for (int m = 0; m < 2; ++m) {
         const bh::ModeResultTexts& v = t.mode[m];
-        set("CAUnitInletLabel", m, v.unitInlet);
-        set("CAUnitInletLabel", m + 6, v.unitInlet);
+        set(L::UnitInlet, m, v.unitInlet);
+        set(L::UnitInlet, m + 6, v.unitInlet);
         checkHeatPumpInletRange();
-        set("CATotalLengthLabel", m, v.totalLength);
-        set("CATotalLengthLabel", m + 4, v.totalLength);
-        set("CABoreholeLengthLabel", m, v.boreLength);
-        set("CABoreholeLengthLabel", m + 4, v.boreLength);
-        set("CAUnitOutletLabel", m, v.unitOutlet);
-        set("CAUnitOutletLabel", m + 6, v.unitOutlet);
-        set("CAPeakLoadLabel", m, v.peakLoad);
-        set("CAFlowRateLabel", m, v.flowRate);
-        set("CASoilTempChangeLabel", m, v.soilTempChange);
-        for (const char* n : {"CATotalCapacityLabel", "CAPumpCOPLabel", "CASystemCOPLabel"})
-            if (QWidget* l = widget(n, m)) l->setToolTip(v.capacityNote);
-        if (QWidget* l = widget("CAPumpCOPLabel", m)) l->setEnabled(v.pumpCOPEnabled);
-        if (t.timeStepMethod && v.pumpCOPEnabled) setModeColour("CAPumpCOPLabel", m, rgb(d.methodColor()));
+        set(L::TotalLength, m, v.totalLength);
+        set(L::TotalLength, m + 4, v.totalLength);
+        set(L::BoreholeLength, m, v.boreLength);
+        set(L::BoreholeLength, m + 4, v.boreLength);
+        set(L::UnitOutlet, m, v.unitOutlet);
+        set(L::UnitOutlet, m + 6, v.unitOutlet);
+        set(L::PeakLoad, m, v.peakLoad);
+        set(L::FlowRate, m, v.flowRate);
+        set(L::SoilTempChange, m, v.soilTempChange);
+        for (L n : {L::TotalCapacity, L::PumpCOP, L::SystemCOP})
+            if (QWidget* l = label(n, m)) l->setToolTip(v.capacityNote);
+        if (QWidget* l = label(L::PumpCOP, m)) l->setEnabled(v.pumpCOPEnabled);
+        if (t.timeStepMethod && v.pumpCOPEnabled) setModeColour(L::PumpCOP, m, rgb(d.methodColor()));
     }
-    if (QLabel* note = named<QLabel>(QStringLiteral("CACapacityNoteLabel"))) {
+    if (QLabel* note = ctl.capacityNote) {
         QStringList notes;
         for (const bh::ModeResultTexts& v : t.mode)
             if (!v.capacityNote.isEmpty() && !notes.contains(v.capacityNote)) notes << v.capacityNote;
@@ -245,24 +246,23 @@ void BHCalculationPanel::ShowResults() {
         note->setVisible(!notes.isEmpty());
     }
     for (int i = 0; i < 3; ++i)
-        if (QWidget* l = widget("CASoilTempChangeLabel", i)) l->setEnabled(t.soilTempChangeEnabled);
-    set("CACondenserCapacityLabel", 3, t.boilerCapacity);
+        if (QWidget* l = label(L::SoilTempChange, i)) l->setEnabled(t.soilTempChangeEnabled);
+    set(L::CondenserCapacity, 3, t.boilerCapacity);
     // The tower frame's own boxes are inputs: it shows what the design holds.
     if (running || d.results.hasResults()) {
         showTowerValues();
     } else {
-        set("CACondenserCapacityLabel", 0, t.condenserCapacity);
-        set("CACoolingTowerFlowRateLabel", 0, t.towerFlow);
-        set("CACoolingTowerRangeLabel", 0, t.coolingRange);
-        set("CACoolingTowerHoursLabel", 0, t.towerHours);
+        set(L::CondenserCapacity, 0, t.condenserCapacity);
+        set(L::TowerFlowRate, 0, t.towerFlow);
+        set(L::TowerRange, 0, t.coolingRange);
+        set(L::TowerHours, 0, t.towerHours);
     }
     for (int m = 0; m < 2; ++m) {
-        set("CABoreholeNumberLabel", m, t.mode[m].boreholeNumber);
+        set(L::BoreholeNumber, m, t.mode[m].boreholeNumber);
     }
     // Beside the rows the count is that of the rows held, whatever results
     // are on show (after a refused run they are those of other rows).
-    for (int i : {4, 6})
-        set("CABoreholeNumberLabel", i, Format(d.numberOfBoreholes, u"###0"));
+    showBoreCount(Format(d.numberOfBoreholes, u"###0"));
     showTowerBoxes(t.coolingRangeMinimum, t.condenserCapacityMinimum);
     clearCalculationStale();
 }
@@ -272,8 +272,8 @@ void BHCalculationPanel::ShowResults() {
 void BHCalculationPanel::CAHybridSlider_Change(int index) {
     if (d.settingUnits) return;
     const int mode = index >= 2 ? index - 2 : index;
-    auto* slider = named<QSlider>(indexed("CAHybridSlider", index));
-    auto* twin = named<QSlider>(indexed("CAHybridSlider", index < 2 ? index + 2 : index - 2));
+    auto* slider = ctl.hybridSlider[size_t(index)];
+    auto* twin = ctl.hybridSlider[size_t(index < 2 ? index + 2 : index - 2)];
     if (d.hybridRecalculation) {
         const QSignalBlocker a(slider), b(twin);
         slider->setValue(int(d.hybridLoadPercent[mode]));
@@ -282,7 +282,7 @@ void BHCalculationPanel::CAHybridSlider_Change(int index) {
     }
     d.hybridLoadPercent[mode] = slider->value();
     for (int i : {mode, mode + 2})
-        if (QLabel* l = label("CAPercentHybridLabel", i))
+        if (QLabel* l = label(L::PercentHybrid, i))
             l->setText(QString::number(slider->value()) + QLatin1Char('%'));
     d.hybridRecalculation = true;
     m_calc->calculate(0);
@@ -291,21 +291,18 @@ void BHCalculationPanel::CAHybridSlider_Change(int index) {
 
 void BHCalculationPanel::showTowerValues() {
     const bool m = metric();
-    label("CACoolingTowerHoursLabel", 0)->setText(Format(d.coolingTowerHours, u"####0"));
-    label("CACondenserCapacityLabel", 0)
+    label(L::TowerHours, 0)->setText(Format(d.coolingTowerHours, u"####0"));
+    label(L::CondenserCapacity, 0)
         ->setText(Format(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity, u"###0.0"));
-    label("CACoolingTowerFlowRateLabel", 0)
+    label(L::TowerFlowRate, 0)
         ->setText(Format(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow, u"###0.0"));
-    label("CACoolingTowerRangeLabel", 0)
-        ->setText(Format(m ? units::fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0"));
+    label(L::TowerRange, 0)->setText(Format(m ? units::fDiffToC(d.coolingRange) : d.coolingRange, u"###0.0"));
     // The arrows hold what their labels show (a step the tower cannot take shows the value held).
     m_settingTower = true;
-    named<QSpinBox>(QStringLiteral("CACoolingRangeUpDown"))
-        ->setValue(int(CLng(m ? units::fDiffToC(d.coolingRange) : d.coolingRange)));
-    named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
-        ->setValue(int(CLng(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity)));
-    named<QSpinBox>(QStringLiteral("CACoolingTowerFlowRateUpDown"))
-        ->setValue(int(CLng(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow)));
+    ctl.rangeUpDown->setValue(int(CLng(m ? units::fDiffToC(d.coolingRange) : d.coolingRange)));
+    ctl.condenserUpDown->setValue(
+        int(CLng(m ? d.condenserCapacity * units::KwPerKbtuh : d.condenserCapacity)));
+    ctl.flowUpDown->setValue(int(CLng(m ? d.coolingTowerFlow * units::LitrePerGallon : d.coolingTowerFlow)));
     m_settingTower = false;
 }
 
@@ -325,7 +322,7 @@ void storeTower(BoreholeDesign& d, const bh::TowerState& t) {
 
 void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
     if (d.settingUnits) return;
-    const double shown = towerShown("CACondenserCapacityLabel");
+    const double shown = towerShown(L::CondenserCapacity);
     const bool current = resultsStateOf(d) == ResultsState::Current;
     bh::TowerState t = towerOf(d);
     bh::setCondenserCapacity(
@@ -334,15 +331,15 @@ void BHCalculationPanel::CACondenserCapacityUpDown_Change() {
     storeTower(d, t);
     if (current) m_calc->takeResizedTower();
     m_settingTower = true;
-    named<QSpinBox>(QStringLiteral("CACondenserCapacityUpDown"))
-        ->setMinimum(CLng(metric() ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity));
+    ctl.condenserUpDown->setMinimum(
+        CLng(metric() ? d.minCondenserCapacity * units::KwPerKbtuh : d.minCondenserCapacity));
     m_settingTower = false;
     showTowerValues();
 }
 
 void BHCalculationPanel::CACoolingRangeUpDown_Change() {
     if (d.settingUnits) return;
-    const double shown = towerShown("CACoolingTowerRangeLabel");
+    const double shown = towerShown(L::TowerRange);
     const bool current = resultsStateOf(d) == ResultsState::Current;
     bh::TowerState t = towerOf(d);
     bh::setCoolingRange(
@@ -355,7 +352,7 @@ void BHCalculationPanel::CACoolingRangeUpDown_Change() {
 
 void BHCalculationPanel::CACoolingTowerFlowRateUpDown_Change() {
     if (d.settingUnits) return;
-    const double shown = towerShown("CACoolingTowerFlowRateLabel");
+    const double shown = towerShown(L::TowerFlowRate);
     const bool current = resultsStateOf(d) == ResultsState::Current;
     bh::TowerState t = towerOf(d);
     bh::setTowerFlow(
@@ -368,18 +365,18 @@ void BHCalculationPanel::CACoolingTowerFlowRateUpDown_Change() {
 
 void BHCalculationPanel::CAPeakOnlyCheck_Click(int index) {
     if (index < 0 || index > 1) raise(ErrSubscript);
-    d.peakOnly[index] = named<QCheckBox>(indexed("CAPeakOnlyCheck", index))->isChecked() ? 1 : 0;
+    d.peakOnly[index] = ctl.peakOnly[size_t(index)]->isChecked() ? 1 : 0;
     d.hybridRecalculation = true;
     m_calc->calculate(0);
     d.hybridRecalculation = false;
 }
 
 void BHCalculationPanel::CAGFunctionCheck_Click() {
-    d.useGFunction = named<QCheckBox>(QStringLiteral("CAGFunctionCheck"))->isChecked();
+    d.useGFunction = ctl.gFunction->isChecked();
 }
 
 void BHCalculationPanel::setGFunctionCheck(bool ticked) {
-    auto* box = named<QCheckBox>(QStringLiteral("CAGFunctionCheck"));
+    auto* box = ctl.gFunction;
     if (box->isChecked() == ticked)
         CAGFunctionCheck_Click();
     else
@@ -390,8 +387,8 @@ void BHCalculationPanel::setGFunctionCheck(bool ticked) {
 
 void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
     const int m = index >= 2 ? index - 2 : index;
-    auto* peak = named<QSlider>(indexed("CAHybridPeakSlider", m));
-    auto* total = named<QSlider>(indexed("CAHybridTotalSlider", m));
+    auto* peak = ctl.peakSlider[size_t(m)];
+    auto* total = ctl.totalSlider[size_t(m)];
     double old = 0;
     if (!d.settingUnits) {
         if (d.hybridRecalculation) {
@@ -401,7 +398,7 @@ void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
         }
         old = d.percentPeakHybrid[m];
         d.percentPeakHybrid[m] = peak->value();
-        label("CAPercentPeakHybridLabel", m)
+        label(L::PercentPeakHybrid, m)
             ->setText(QString::number(CInt(d.percentPeakHybrid[m])) + QLatin1Char('%'));
     }
     const bh::TotalSliderState s =
@@ -414,20 +411,20 @@ void BHCalculationPanel::CAHybridPeakSlider_Change(int index) {
         total->setValue(s.value);
     }
     if (d.percentPeakHybrid[m] == old) return;
-    auto* update = named<QPushButton>(QStringLiteral("cmdUpdateLoads"));
+    auto* update = ctl.updateLoads;
     QPalette p = update->palette();
     p.setColor(QPalette::Button, kRed);
     update->setPalette(p);
     if (s.totalChanged) {
         d.percentTotalHybrid[m] = s.percentTotal;
-        label("CAPercentTotalHybridLabel", m)
+        label(L::PercentTotalHybrid, m)
             ->setText(QString::number(CInt(d.percentTotalHybrid[m])) + QLatin1Char('%'));
     }
 }
 
 void BHCalculationPanel::CAHybridTotalSlider_Change(int index) {
     const int m = index >= 2 ? index - 2 : index;
-    auto* total = named<QSlider>(indexed("CAHybridTotalSlider", m));
+    auto* total = ctl.totalSlider[size_t(m)];
     if (d.settingUnits) return;
     if (d.hybridRecalculation) {
         const QSignalBlocker block(total);
@@ -436,9 +433,9 @@ void BHCalculationPanel::CAHybridTotalSlider_Change(int index) {
     }
     const double old = d.percentTotalHybrid[m];
     d.percentTotalHybrid[m] = total->value();
-    label("CAPercentTotalHybridLabel", m)->setText(QString::number(total->value()) + QLatin1Char('%'));
+    label(L::PercentTotalHybrid, m)->setText(QString::number(total->value()) + QLatin1Char('%'));
     if (d.percentTotalHybrid[m] != old) {
-        auto* update = named<QPushButton>(QStringLiteral("cmdUpdateLoads"));
+        auto* update = ctl.updateLoads;
         QPalette p = update->palette();
         p.setColor(QPalette::Button, kRed);
         update->setPalette(p);
@@ -449,7 +446,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     const double peak[2] = {d.percentPeakHybrid[0], d.percentPeakHybrid[1]};
     const double total[2] = {d.percentTotalHybrid[0], d.percentTotalHybrid[1]};
     const bh::HybridFactors f = bh::hybridFactors(peak, total);
-    auto* update = named<QPushButton>(QStringLiteral("cmdUpdateLoads"));
+    auto* update = ctl.updateLoads;
     auto buttonFace = [update] {
         QPalette p = update->palette();
         p.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
@@ -476,7 +473,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
         buttonFace();
         return;
     }
-    auto* on = named<QCheckBox>(QStringLiteral("cbHybridOn"));
+    auto* on = ctl.hybridOn;
     {
         const QSignalBlocker block(on);
         on->setEnabled(true);
@@ -484,7 +481,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     }
     d.cbHybridOn = 1;
     setHybridFrameCaption(true);
-    named<QPushButton>(QStringLiteral("cmdSummaryLoads"))->setEnabled(true);
+    ctl.summaryLoads->setEnabled(true);
     if (linked)
         w.transferLoadsIn();
     else
@@ -514,8 +511,7 @@ void BHCalculationPanel::cmdResetLoads_Click() {
 
 void BHCalculationPanel::resetHybridPanel() {
     for (int m = 0; m < 2; ++m) {
-        for (const char* n : {"CAHybridPeakSlider", "CAHybridTotalSlider"}) {
-            auto* s = named<QSlider>(indexed(n, m));
+        for (QSlider* s : {ctl.peakSlider[size_t(m)], ctl.totalSlider[size_t(m)]}) {
             const QSignalBlocker block(s);
             s->setValue(0);
         }
@@ -524,7 +520,7 @@ void BHCalculationPanel::resetHybridPanel() {
         CAHybridPeakSlider_Change(m);
     for (int m = 0; m < 2; ++m)
         CAHybridTotalSlider_Change(m);
-    auto* on = named<QCheckBox>(QStringLiteral("cbHybridOn"));
+    auto* on = ctl.hybridOn;
     {
         const QSignalBlocker block(on);
         on->setChecked(false);
@@ -532,11 +528,11 @@ void BHCalculationPanel::resetHybridPanel() {
     }
     d.cbHybridOn = 0;
     setHybridFrameCaption(false);
-    auto* update = named<QPushButton>(QStringLiteral("cmdUpdateLoads"));
+    auto* update = ctl.updateLoads;
     QPalette p = update->palette();
     p.setColor(QPalette::Button, QApplication::palette().color(QPalette::Button));
     update->setPalette(p);
-    named<QPushButton>(QStringLiteral("cmdSummaryLoads"))->setEnabled(false);
+    ctl.summaryLoads->setEnabled(false);
 }
 
 void BHCalculationPanel::restoreOwnLoadsBeforeSplit() {
@@ -545,7 +541,7 @@ void BHCalculationPanel::restoreOwnLoadsBeforeSplit() {
 }
 
 void BHCalculationPanel::cbHybridOn_Click() {
-    if (!named<QCheckBox>(QStringLiteral("cbHybridOn"))->isChecked()) cmdResetLoads_Click();
+    if (!ctl.hybridOn->isChecked()) cmdResetLoads_Click();
 }
 
 void BHCalculationPanel::cmdSummaryLoads_Click() {
@@ -553,18 +549,18 @@ void BHCalculationPanel::cmdSummaryLoads_Click() {
 }
 
 void BHCalculationPanel::setHybridTotalControlsEnabled(bool enabled) {
-    for (const QString& n :
-         {QStringLiteral("CAPercentTotalLabel"), QStringLiteral("CAHybridTotalSlider_0"),
-          QStringLiteral("CAHybridTotalSlider_1"), QStringLiteral("CAPercentTotalHybridLabel_0"),
-          QStringLiteral("CAPercentTotalHybridLabel_1")})
-        if (QWidget* wdg = named<QWidget>(n)) wdg->setEnabled(enabled);
+    for (QWidget* wdg :
+         {static_cast<QWidget*>(ctl.percentTotalLabel), static_cast<QWidget*>(ctl.totalSlider[0]),
+          static_cast<QWidget*>(ctl.totalSlider[1]), static_cast<QWidget*>(label(L::PercentTotalHybrid, 0)),
+          static_cast<QWidget*>(label(L::PercentTotalHybrid, 1))})
+        if (wdg) wdg->setEnabled(enabled);
 }
 
 void BHCalculationPanel::setHybridTotalSlider(int mode, int value) {
-    auto* s = named<QSlider>(indexed("CAHybridTotalSlider", mode));
+    auto* s = ctl.totalSlider[size_t(mode)];
     const QSignalBlocker block(s);
     s->setValue(value);
-    label("CAPercentTotalHybridLabel", mode)->setText(QString::number(value) + QLatin1Char('%'));
+    label(L::PercentTotalHybrid, mode)->setText(QString::number(value) + QLatin1Char('%'));
 }
 
 void BHCalculationPanel::applyView(bool) {}
@@ -717,7 +713,7 @@ void BHCalculationPanel::resetLoads() {
 }
 
 bool BHCalculationPanel::stripGraphButtonVisible() const {
-    QWidget* b = widget("CATimeNewGraphCommand", 1);
+    QWidget* b = command(C::TimeNewGraph, 1);
     return b && !b->isHidden();
 }
 
@@ -728,11 +724,12 @@ QString BHCalculationPanel::documentsFolder() const {
 // ---- bh::CalculationView ------------------------------------------------------------------------
 
 void BHCalculationPanel::setBusy(bool busy) {
-    for (const char* n :
-         {"CACalculateCommand", "CATimeDataCommand", "CATimeDataHourlyCommand", "CATimeModeCbox"})
+    for (C n : {C::Calculate, C::TimeData, C::TimeDataHourly})
         for (int i = 0; i < 2; ++i)
-            if (QWidget* b = widget(n, i)) b->setEnabled(!busy);
-    if (QWidget* r = named<QWidget>(QStringLiteral("CARecallLast"))) r->setEnabled(!busy);
+            if (QWidget* b = command(n, i)) b->setEnabled(!busy);
+    for (QWidget* b : ctl.timeMode)
+        if (b) b->setEnabled(!busy);
+    if (QWidget* r = ctl.recallLast) r->setEnabled(!busy);
     if (!busy) {
         // The run is over: the panel shows the design's results again.
         SetResultsCaptions();
@@ -742,7 +739,7 @@ void BHCalculationPanel::setBusy(bool busy) {
 
 void BHCalculationPanel::setDesignMethod(int method) {
     for (int i = 0; i < 2; ++i)
-        if (auto* box = named<QComboBox>(indexed("CATimeModeCbox", i))) {
+        if (auto* box = ctl.timeMode[size_t(i)]) {
             const QSignalBlocker block(box);
             box->setCurrentIndex(method);
         }

@@ -1,7 +1,7 @@
 #pragma once
 // What the three layers of the borehole calculation side (BHResultsLayout,
 // BHResultsView, BHCalculationPanel) share: the mode colours, the texts with
-// their English fall-back, the result rows and the indexed control names.
+// their English fall-back, and the indexed control names.
 
 #include "common/core/Resources.h"
 
@@ -35,13 +35,6 @@ inline void setTextColour(QWidget* widget, const QColor& colour) {
 inline QColor rgb(unsigned value) {
     return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }
-
-// The result rows of the panel: caption index 2, values 0 and 1.
-inline const char* const kRows[] = {"CATotalLengthLabel",   "CABoreholeLengthLabel", "CABoreholeNumberLabel",
-                                    "CAUnitInletLabel",     "CAUnitOutletLabel",     "CAPeakLoadLabel",
-                                    "CATotalCapacityLabel", "CAPeakDemandLabel",     "CAPumpCOPLabel",
-                                    "CASystemCOPLabel",     "CAEnergyUsageLabel",    "CAFlowRateLabel",
-                                    "CASoilTempChangeLabel"};
 
 // A caption that may take two lines where the page is narrow.
 inline QLabel* wrapped(QLabel* label) {

@@ -4,10 +4,12 @@
 // cooling tower / boiler frame, the hybrid system frame and the hidden option
 // boxes), the results strip of the expanded layout and its quick-entry panel,
 // each control named as in the window's layout ("CACalculateCommand_0",
-// "CAHybridPeakSlider_1"). Their clicks go to the handlers below, which the
-// calculation panel gives; the tower up-downs' arrows step their labels here.
+// "CAHybridPeakSlider_1") and kept in its controls (BHResultsControls).
+// Their clicks go to the handlers below, which the calculation panel gives;
+// the tower up-downs' arrows step their labels here. It is handed the
+// design alone.
 
-#include "borehole/ui/calc/BHCalculationWindow.h"
+#include "borehole/ui/calc/BHResultsControls.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,7 +26,7 @@ class BoreholeDesign;
 class BHResultsLayout : public QObject {
     Q_OBJECT
 public:
-    explicit BHResultsLayout(BHCalculationWindow& window);
+    explicit BHResultsLayout(BoreholeDesign& design);
     ~BHResultsLayout() override;
 
     // ---- Handlers of the controls (the calculation panel's) ----
@@ -46,33 +48,30 @@ public:
     virtual void CACondenserCapacityUpDown_Change() = 0;
     virtual void CACoolingRangeUpDown_Change() = 0;
     virtual void CACoolingTowerFlowRateUpDown_Change() = 0;
+    // The window shows metric units (its Metric On/Off).
+    virtual bool metric() const = 0;
 
 protected:
-    // A control of the three parts (then of the window) by its objectName.
-    template <typename T> T* named(const QString& objectName) const;
-    QLabel* label(const char* name, int index) const;
-    QWidget* widget(const char* name, int index) const;
+    QLabel* label(ResultsLabel family, int index) const { return ctl.label(family, index); }
+    QPushButton* command(ResultsCommand command, int index) const { return ctl.command(command, index); }
+    // The family a field list (heatpumps/core/PumpFields) names by its layout name.
+    static std::optional<ResultsLabel> familyNamed(const char* name);
+    // A label of a family, named and kept in the controls.
+    QLabel* makeLabel(ResultsLabel family, int index, QWidget* parent);
     void buildResultsPage();
     void buildStrip();
     void buildQuickEntry();
     void showTowerBoxes(double rangeMinimum, double capacityMinimum);
-    void stepTowerLabel(const char* boxName, const char* labelName, int boxValue, double lowest);
+    void stepTowerLabel(QSpinBox* box, ResultsLabel family, int boxValue, double lowest);
     // The value a tower handler takes: the one an arrow stepped to, else the label's.
-    double towerShown(const char* labelName);
+    double towerShown(ResultsLabel family);
 
-    BHCalculationWindow& w;
     BoreholeDesign& d;
+    BHResultsControls ctl;
     QPointer<QWidget> m_page, m_strip, m_quick;
     bool m_settingTower = false;
     std::array<double, 2> m_towerLowest{}; // condenser capacity, cooling range; in the unit shown
     std::optional<double> m_towerStep;
 };
-
-template <typename T> T* BHResultsLayout::named(const QString& objectName) const {
-    for (QWidget* root : {m_page.data(), m_strip.data(), m_quick.data()})
-        if (root)
-            if (T* t = root->findChild<T*>(objectName)) return t;
-    return w.controlsRoot().findChild<T*>(objectName);
-}
 
 } // namespace cvn

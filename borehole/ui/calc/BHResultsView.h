@@ -6,6 +6,7 @@
 // (bh::CalculationView). The calculation panel adds what needs the engine.
 
 #include "borehole/core/BoreholeCalculation.h"
+#include "borehole/ui/calc/BHCalculationWindow.h"
 #include "borehole/ui/calc/BHResultsLayout.h"
 
 class QColor;
@@ -15,7 +16,7 @@ namespace cvn {
 class BHResultsView : public BHResultsLayout, public bh::CalculationView {
     Q_OBJECT
 public:
-    explicit BHResultsView(BHCalculationWindow& window) : BHResultsLayout(window) {}
+    explicit BHResultsView(BHCalculationWindow& window) : BHResultsLayout(window.design()), w(window) {}
 
     // ---- bh::CalculationView ----
     bool metric() const override;
@@ -41,8 +42,12 @@ protected:
     void colourControllingSide(int greyMode);
     // Both modes in their colours (HighlightFixedLengthResults).
     void colourFixedLengthResults();
-    void setModeColour(const char* name, int index, const QColor& colour);
+    void setModeColour(ResultsLabel family, int index, const QColor& colour);
     void setHybridFrameCaption(bool on);
+    // The count of bores held, where it shows beside the grid.
+    void showBoreCount(const QString& text);
+
+    BHCalculationWindow& w;
 };
 
 } // namespace cvn
