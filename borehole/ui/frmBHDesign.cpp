@@ -19,8 +19,10 @@
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Folders.h"
+#include "common/core/Format.h"
 #include "common/core/NumberText.h"
 #include "common/core/Resources.h"
+#include "common/core/Units.h"
 #include "common/core/VbError.h"
 #include "common/ui/InputWidgets.h"
 #include "common/ui/MessageBox.h"
@@ -47,6 +49,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -96,37 +99,6 @@ int32_t frmBHDesign::timeCountIn(int step) const {
     return step >= 0 && step < int(m_d.timeCountIn.size()) ? m_d.timeCountIn[size_t(step)] : 0;
 }
 
-// ---- Graphs and exports (BHGraphs) ---------------------------------------------------------
-
-frmEcGraph3DForm* frmBHDesign::gMapWindow() const {
-    return m_graphs->gMapWindow();
-}
-void frmBHDesign::GMapButton_Click() {
-    m_graphs->GMapButton_Click();
-}
-void frmBHDesign::setMapLightPauses(int forwardMs, int backMs) {
-    m_graphs->setLightPauses(forwardMs, backMs);
-}
-void frmBHDesign::GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
-                                 int16_t customGrid) {
-    m_graphs->GraphGFunction(chart, width, height, map, customGrid);
-}
-void frmBHDesign::IDFout() {
-    m_graphs->IDFout();
-}
-void frmBHDesign::CATimeNewGraphCommand_Click(int index) {
-    m_graphs->CATimeNewGraphCommand_Click(index);
-}
-void frmBHDesign::CATimeGraphCommand_Click(int index) {
-    m_graphs->CATimeGraphCommand_Click(index);
-}
-void frmBHDesign::CATimeEcGraphCommand_Click(int index) {
-    m_graphs->CATimeEcGraphCommand_Click(index);
-}
-void frmBHDesign::GraphTemperaturesByYear() {
-    m_graphs->GraphTemperaturesByYear();
-}
-
 // ---- The window's side of the loads transfers ---------------------------------
 
 class frmBHDesign::TransferHost : public LinkedLoadsHost {
@@ -174,9 +146,71 @@ BHGraphs::Hooks frmBHDesign::graphHooks() {
     return h;
 }
 
+BHCalculationHooks frmBHDesign::calculationHooks() {
+    BHCalculationHooks h;
+    h.metric = [this] { return metricCheck(); };
+    h.caption = [this] { return Caption(); };
+    h.resultsStripShown = [this] { return resultsStripShown(); };
+    h.quendraInputTicked = [this] {
+        return quendraInputBox() ? std::optional(quendraInputBox()->isChecked()) : std::nullopt;
+    };
+    h.zoneFileAllowsRun = [this] { return zoneFileToldBeforeRun(); };
+    h.followDerivedResistances = [this] { followDerivedResistances(); };
+    h.markStale = [this] { MarkCalculationStale(); };
+    h.clearStaleMark = [this] { ClearCalculationStale(); };
+    h.checkHeatPumpInletRange = [this] { CheckHeatPumpInletRange(); };
+    h.writeEnergyPlusObject = [this] { IDFout(); };
+    h.exportToPipingBuilder = [this] { return exportToPipingBuilder(); };
+    h.linkedLoads = [this] { return linkedLoads(); };
+    h.transferLoadsIn = [this] { TransferLoadsVariablesIn(); };
+    h.transferLoadsInWithoutPause = [this] {
+        const int pause = transferPauseMs();
+        const auto restore = qScopeGuard([this, pause] { setTransferPauseMs(pause); });
+        setTransferPauseMs(0);
+        TransferLoadsVariablesIn();
+    };
+    h.resetHybridLoadsSplit = [this] { resetHybridSplit(); };
+    h.tellUnitsNotice = [this](const QString& text) { tellUnitNotice(text); };
+    h.holdNotices = [this](bool trials) { holdUnitNotices(trials); };
+    h.releaseNotices = [this] { releaseUnitNotices(); };
+    h.showLinkLight = [this](int index, bool lit) { setImgLinkLight(index, lit); };
+    h.showLengthMode = [this](bool timeStep) {
+        BHPatternPage* pattern = pages().pattern;
+        if (!pattern) return;
+        pattern->showLengthMode();
+        if (pattern->PAFixedLengthModeCheck) pattern->PAFixedLengthModeCheck->setEnabled(!timeStep);
+    };
+    h.recalculateBoreResistance = [this] {
+        return pages().bore ? pages().bore->recalculateShown() : CalcStatus::success();
+    };
+    h.showPagesValues = [this] {
+        if (BHFluidPage* fluid = pages().fluid) fluid->SetFluidTabUnits();
+        if (BHPatternPage* pattern = pages().pattern) pattern->SetPatternTabUnits();
+        if (BHBorePage* bore = pages().bore) bore->SetBoreTabUnits();
+        if (BHSoilPage* soil = pages().soil) soil->SetSoilTabUnits();
+    };
+    h.showPageInlets = [this] {
+        const BHFluidPage* fluid = pages().fluid;
+        if (!fluid) return;
+        const bool metric = metricCheck();
+        for (int i = 0; i < 2; ++i)
+            if (QLineEdit* e = fluid->FLInletTempText[size_t(i)]) {
+                const double f = m_d.inletTemp[size_t(i)];
+                const QSignalBlocker block(e);
+                e->setText(Format(metric ? units::fToC(f) : f, u"###0.0"));
+            }
+    };
+    h.showPageBoreCount = [this](const QString& text) {
+        if (const BHPatternPage* pattern = pages().pattern)
+            if (QLabel* l = pattern->CABoreholeNumberLabel[6]) l->setText(text);
+    };
+    return h;
+}
+
 frmBHDesign::CalculationSideFactory frmBHDesign::defaultCalculationSide() {
     return [](frmBHDesign& window) -> std::unique_ptr<BHCalculationSide> {
-        return std::make_unique<BHCalculationPanel>(window);
+        return std::make_unique<BHCalculationPanel>(window.m_d, window.host(), window,
+                                                    window.statusControls(), window.calculationHooks());
     };
 }
 
@@ -189,19 +223,9 @@ std::function<void(frmBHDesign&)>& frmBHDesign::pipingBuilderExport() {
     return f;
 }
 
-bool frmBHDesign::exportToPipingBuilder() {
-    if (!pipingBuilderExport()) return false;
-    pipingBuilderExport()(*this);
-    return true;
-}
-
 const QCheckBox* frmBHDesign::quendraInputBox() {
     const BHBorePage* bore = pages().bore;
     return bore ? bore->chkQNRTxt : nullptr;
-}
-
-bool frmBHDesign::resultsStripShown() const {
-    return !CATopFrame[0]->isHidden();
 }
 
 frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
@@ -348,19 +372,15 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         attachTopPanel(*this, top);
     }
 
-    // The graphs, on the status strip and the side's graph buttons.
-    // The calculation side's graph buttons keep their names (BHCalculationSide).
-    BHGraphs::Controls graphControls;
-    graphControls.mapProgress = pbrGFunction[0];
-    graphControls.yearProgress = CAProgressLabel;
-    graphControls.cancel = cmdCancelHrly;
-    for (int i = 0; i < 2; ++i) {
-        graphControls.newGraph[size_t(i)] =
-            control<QPushButton>(QStringLiteral("CATimeNewGraphCommand_%1").arg(i));
-        graphControls.graph[size_t(i)] = control<QPushButton>(QStringLiteral("CATimeGraphCommand_%1").arg(i));
-        graphControls.ecGraph[size_t(i)] =
-            control<QPushButton>(QStringLiteral("CATimeEcGraphCommand_%1").arg(i));
-    }
+    // The graphs, on the status strip and the side's graph buttons, which
+    // keep their names (BHCalculationSide).
+    BHGraphs::Controls graphControls{pbrGFunction[0], CAProgressLabel, cmdCancelHrly};
+    for (int i = 0; i < 2; ++i)
+        for (auto [commands, name] : {std::pair{&graphControls.newGraph, "CATimeNewGraphCommand"},
+                                      std::pair{&graphControls.graph, "CATimeGraphCommand"},
+                                      std::pair{&graphControls.ecGraph, "CATimeEcGraphCommand"}})
+            (*commands)[size_t(i)] =
+                control<QPushButton>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i));
     m_graphs = std::make_unique<BHGraphs>(m_d, DesignFrame::host(), ownsHost(), *this, m_calc.get(),
                                           graphControls, graphHooks());
 

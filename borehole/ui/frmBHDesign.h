@@ -11,7 +11,8 @@
 #include "borehole/core/GFunctionMap.h"
 #include "borehole/ui/BHGraphs.h"
 #include "borehole/ui/DesignHost.h"
-#include "borehole/ui/calc/BHCalculationWindow.h"
+#include "borehole/ui/calc/BHCalculationHooks.h"
+#include "borehole/ui/pages/BHPageContext.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/GraphSources.h"
 #include "designframe/ui/DesignFrame.h"
@@ -37,7 +38,7 @@ class frmEcGraph3DForm;
 
 // The window is also the chart windows' ComparisonSource: the comparison
 // window reads the per-method results of its calculation through it.
-class frmBHDesign : public DesignFrame, public BHCalculationWindow, public ComparisonSource {
+class frmBHDesign : public DesignFrame, public BHPageContext, public ComparisonSource {
     Q_OBJECT
 public:
     // host: the main window (none: the window keeps that state itself).
@@ -81,18 +82,20 @@ public:
     void CheckHeatPumpInletRange() override;
 
     // ---- Graphs and exports -----------------------------------------------------------
-    void GMapButton_Click();
+    void GMapButton_Click() { m_graphs->GMapButton_Click(); }
     // The map's link-light pauses (BHGraphs::setLightPauses).
-    void setMapLightPauses(int forwardMs, int backMs);
+    void setMapLightPauses(int forwardMs, int backMs) { m_graphs->setLightPauses(forwardMs, backMs); }
     void GraphGFunction(GMapChart& chart, double width, double height, const GMapField& map,
-                        int16_t customGrid);
-    void IDFout() override;
-    void CATimeNewGraphCommand_Click(int index);
-    void CATimeGraphCommand_Click(int index);
-    void CATimeEcGraphCommand_Click(int index);
-    void GraphTemperaturesByYear();
+                        int16_t customGrid) {
+        m_graphs->GraphGFunction(chart, width, height, map, customGrid);
+    }
+    void IDFout() { m_graphs->IDFout(); }
+    void CATimeNewGraphCommand_Click(int index) { m_graphs->CATimeNewGraphCommand_Click(index); }
+    void CATimeGraphCommand_Click(int index) { m_graphs->CATimeGraphCommand_Click(index); }
+    void CATimeEcGraphCommand_Click(int index) { m_graphs->CATimeEcGraphCommand_Click(index); }
+    void GraphTemperaturesByYear() { m_graphs->GraphTemperaturesByYear(); }
     // The map window the last map command opened (none when it has closed).
-    frmEcGraph3DForm* gMapWindow() const;
+    frmEcGraph3DForm* gMapWindow() const { return m_graphs->gMapWindow(); }
 
     // ---- DesignModule ---------------------------------------------------------------------
     cvn::WindowKind kind() const override { return cvn::WindowKind::BoreholeDesign; }
@@ -154,7 +157,7 @@ public:
     // An input changed: the results are stale, and what the bore works out
     // of its inputs follows them at once.
     void MarkCalculationStale() override;
-    void followDerivedResistances() override;
+    void followDerivedResistances();
     void ShowResults() override;
     void HighlightControllingSide(int coolingControls) override;
     void HighlightFixedLengthResults(int value) override;
@@ -164,30 +167,16 @@ public:
     void hideTimeDataButtons() override;
     LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
 
-    // ---- BHCalculationWindow ---------------------------------------------------------------
-    bool exportToPipingBuilder() override;
-    QWidget& controlsRoot() override { return *this; }
-    DesignWindowHost& designHost() const override { return host(); }
-    QString designCaption() const override { return Caption(); }
-    QPushButton* cancelHourlyButton() const override { return cmdCancelHrly; }
-    QLabel* calcProgressLabel(int index) const override { return CACalcProgressLabel[size_t(index)]; }
-    QProgressBar* gFunctionProgress(int index) const override { return pbrGFunction[size_t(index)]; }
-    bool resultsStripShown() const override;
-    const QCheckBox* quendraInputBox() override;
-    bool zoneFileAllowsRun() override { return zoneFileToldBeforeRun(); }
-    void clearCalculationStaleMark() override { ClearCalculationStale(); }
-    void transferLoadsIn() override { TransferLoadsVariablesIn(); }
-    int loadsTransferPauseMs() const override { return transferPauseMs(); }
-    void setLoadsTransferPauseMs(int ms) override { setTransferPauseMs(ms); }
-    void resetHybridLoadsSplit() override { resetHybridSplit(); }
-    void tellUnitsNotice(const QString& text) override { tellUnitNotice(text); }
-    void showLinkLight(int index, bool lit) override { setImgLinkLight(index, lit); }
-    bool linkLightShown(int index) const override { return imgLinkLight(index); }
-    void holdNotices(bool trials) override { holdUnitNotices(trials); }
-    void releaseNotices() override { releaseUnitNotices(); }
-    bool ownsDesignHost() const override { return ownsHost(); }
-    BHCalculationSide* calculationPanel() const override { return m_calc.get(); }
-    QLabel* progressLabel() const override { return CAProgressLabel; }
+    // The calculation side's export to the piping builder: false where no builder is installed.
+    bool exportToPipingBuilder() {
+        if (!pipingBuilderExport()) return false;
+        pipingBuilderExport()(*this);
+        return true;
+    }
+    // The results frame of the expanded layout (CATopFrame_0) shows.
+    bool resultsStripShown() const { return !CATopFrame[0]->isHidden(); }
+    // The Bore page's box that writes the coaxial input file (none without a Bore page).
+    const QCheckBox* quendraInputBox();
 
     const BoreholeDesign& designValues() const { return m_d; }
 
@@ -244,6 +233,9 @@ private:
     class TransferHost;
     // What the graphs ask of the window.
     BHGraphs::Hooks graphHooks();
+    // What the calculation side asks of the window, and the status strip it shows a run on.
+    BHCalculationHooks calculationHooks();
+    BHStatusControls statusControls() const { return {cmdCancelHrly, CACalcProgressLabel, pbrGFunction}; }
     static double seriesAt(const std::vector<double>& s, int step);
     void applyCompactLayout(bool byDoubleClick);
     void applyExpandedLayout();

@@ -39,11 +39,7 @@ const std::vector<std::string> kStepsBackToTheirWindows = {
 
 // Parts handed a class their window derives from: the window under another name.
 const std::vector<std::string> kPartsHandedTheirWindows = {
-    // The borehole window as its calculation side's and graphs' interface
-    // (BHCalculationWindow: the status strip's controls, the controls' root
-    // found by objectName, the window itself) and as its pages' context.
-    "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
-    "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
+    // The borehole window as its pages' context.
     "borehole/ui/pages/BHBorePage is handed BHPageContext",
     "borehole/ui/pages/BHExtraPowerPage is handed BHPageContext",
     "borehole/ui/pages/BHFluidPage is handed BHPageContext",

@@ -7,10 +7,6 @@
 #include "borehole/core/HybridSystem.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
-#include "borehole/ui/pages/BHBorePage.h"
-#include "borehole/ui/pages/BHFluidPage.h"
-#include "borehole/ui/pages/BHPatternPage.h"
-#include "borehole/ui/pages/BHSoilPage.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -41,6 +37,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn {
 
@@ -50,13 +47,15 @@ using C = ResultsCommand;
 
 // ---- construction -------------------------------------------------------------------------
 
-BHCalculationPanel::BHCalculationPanel(BHCalculationWindow& window) : BHResultsView(window) {
+BHCalculationPanel::BHCalculationPanel(BoreholeDesign& design, DesignWindowHost& host, QWidget& messageParent,
+                                       const BHStatusControls& status, BHCalculationHooks hooks)
+    : BHResultsView(design, status, std::move(hooks)), m_host(host), m_messageParent(messageParent) {
     m_calc = std::make_unique<bh::BoreholeCalculation>(d, *this, *this);
     buildResultsPage();
     buildStrip();
     buildQuickEntry();
-    if (w.cancelHourlyButton())
-        connect(w.cancelHourlyButton(), &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
+    if (m_status.cancel)
+        connect(m_status.cancel, &QPushButton::clicked, this, [this] { cmdCancelHrly_Click(); });
 }
 
 BHCalculationPanel::~BHCalculationPanel() = default;
@@ -64,20 +63,20 @@ BHCalculationPanel::~BHCalculationPanel() = default;
 // ---- commands -------------------------------------------------------------------------------
 
 void BHCalculationPanel::CACalculateCommand_Click(int index) {
-    if (!w.zoneFileAllowsRun()) return; // its zone file changed under the program: Cancel runs nothing
+    if (!h.zoneFileAllowsRun()) return; // its zone file changed under the program: Cancel runs nothing
     m_calc->calculate(index);
     // A run that stopped part way leaves the bore's worked-out values as its
     // inputs give them.
-    w.followDerivedResistances();
+    h.followDerivedResistances();
 }
 
 void BHCalculationPanel::CATimeDataCommand_Click(int) {
-    if (!w.zoneFileAllowsRun()) return; // as at Calculate: a run of its own
+    if (!h.zoneFileAllowsRun()) return; // as at Calculate: a run of its own
     m_calc->monthlySimulation();
 }
 
 void BHCalculationPanel::CATimeDataHourlyCommand_Click() {
-    if (!w.zoneFileAllowsRun()) return;
+    if (!h.zoneFileAllowsRun()) return;
     m_calc->hourlySimulation();
 }
 
@@ -121,11 +120,9 @@ void BHCalculationPanel::showDesignMethod() {
             const QSignalBlocker block(box);
             box->setCurrentIndex(method);
         }
-    BHPatternPage* pattern = w.pages().pattern;
-    if (pattern) pattern->showLengthMode();
+    h.showLengthMode(timeStep);
     if (auto* fixedOption = ctl.lengthModeOption[0]) fixedOption->setEnabled(true);
     if (auto* tempOption = ctl.lengthModeOption[1]) tempOption->setEnabled(!timeStep);
-    if (pattern && pattern->PAFixedLengthModeCheck) pattern->PAFixedLengthModeCheck->setEnabled(!timeStep);
     setTextColour(label(L::EnergyUsage, 2), Qt::black);
     for (int i = 0; i < 3; ++i)
         if (QWidget* l = label(L::EnergyUsage, i)) l->setVisible(timeStep);
@@ -155,15 +152,15 @@ void BHCalculationPanel::CARecallLast_Click() {
 }
 
 void BHCalculationPanel::CAPSBCommand_Click() {
-    if (w.exportToPipingBuilder()) return;
-    MsgBox(&w.controlsRoot(), GetResourceText(16368), vbOKOnly);
+    if (h.exportToPipingBuilder()) return;
+    MsgBox(&m_messageParent, GetResourceText(16368), vbOKOnly);
 }
 
 // ---- stale mark and highlighting -------------------------------------------------------------
 
 // The window's stale mark: the record and the colour of its Calculate buttons.
 void BHCalculationPanel::MarkCalculationStale() {
-    w.MarkCalculationStale();
+    h.markStale();
 }
 
 void BHCalculationPanel::HighlightControllingSide(int greyMode) {
@@ -483,7 +480,7 @@ void BHCalculationPanel::cmdUpdateLoads_Click() {
     setHybridFrameCaption(true);
     ctl.summaryLoads->setEnabled(true);
     if (linked)
-        w.transferLoadsIn();
+        h.transferLoadsIn();
     else
         MarkCalculationStale(); // the design's own loads changed
     buttonFace();
@@ -506,7 +503,7 @@ bool BHCalculationPanel::splitOwnLoads(bool designDay, const double totalFactor[
 }
 
 void BHCalculationPanel::cmdResetLoads_Click() {
-    w.resetHybridLoadsSplit();
+    h.resetHybridLoadsSplit();
 }
 
 void BHCalculationPanel::resetHybridPanel() {
@@ -545,7 +542,7 @@ void BHCalculationPanel::cbHybridOn_Click() {
 }
 
 void BHCalculationPanel::cmdSummaryLoads_Click() {
-    if (ChartOpener* charts = chartOpener()) charts->openHybridSummary(w.designCaption());
+    if (ChartOpener* charts = chartOpener()) charts->openHybridSummary(h.caption());
 }
 
 void BHCalculationPanel::setHybridTotalControlsEnabled(bool enabled) {
@@ -568,19 +565,19 @@ void BHCalculationPanel::applyView(bool) {}
 // ---- bh::CalculationHost ---------------------------------------------------------------------------
 
 int BHCalculationPanel::message(const QString& text, int style) {
-    return MsgBox(&w.controlsRoot(), text, style);
+    return MsgBox(&m_messageParent, text, style);
 }
 
 void BHCalculationPanel::pumpNotice(const QString& text) {
-    w.tellUnitsNotice(text);
+    h.tellUnitsNotice(text);
 }
 
 void BHCalculationPanel::holdPumpNotices() {
-    w.holdNotices(false); // the design's own methods, not trials
+    h.holdNotices(false); // the design's own methods, not trials
 }
 
 void BHCalculationPanel::releasePumpNotices() {
-    w.releaseNotices();
+    h.releaseNotices();
 }
 
 void BHCalculationPanel::animateLinkLights(int mode) {
@@ -601,7 +598,7 @@ void BHCalculationPanel::animateLinkLights(int mode) {
         if (loads)
             loads->setImgLinkLight(i, i == lit);
         else
-            w.showLinkLight(i, i == lit);
+            h.showLinkLight(i, i == lit);
     }
     QCoreApplication::processEvents();
 }
@@ -611,25 +608,22 @@ void BHCalculationPanel::processEvents() {
 }
 
 bool BHCalculationPanel::zoneManagerOpen() const {
-    return w.designHost().zoneManager() != nullptr;
+    return m_host.zoneManager() != nullptr;
 }
 bool BHCalculationPanel::averageBlockOpen() const {
-    return w.designHost().avgBlock() != nullptr;
+    return m_host.avgBlock() != nullptr;
 }
 
 LoadsModule* BHCalculationPanel::linkedLoads() const {
-    return w.linkedLoadsWindow();
+    return h.linkedLoads();
 }
 
 void BHCalculationPanel::transferLoadsVariablesIn() {
-    w.transferLoadsIn();
+    h.transferLoadsIn();
 }
 
 void BHCalculationPanel::transferLoadsVariablesInWithoutPause() {
-    const int pause = w.loadsTransferPauseMs();
-    const auto restore = qScopeGuard([&] { w.setLoadsTransferPauseMs(pause); });
-    w.setLoadsTransferPauseMs(0);
-    w.transferLoadsIn();
+    h.transferLoadsInWithoutPause();
 }
 
 void BHCalculationPanel::sendInletTemperatures(double cooling, double heating) {
@@ -648,7 +642,7 @@ std::optional<std::array<double, 2>> BHCalculationPanel::loadsInletTemperatures(
 }
 
 LoadsModel* BHCalculationPanel::averageBlockLoads() {
-    LoadsModule* a = w.designHost().avgBlock();
+    LoadsModule* a = m_host.avgBlock();
     return a && a->kind() == WindowKind::AverageBlock ? &a->model() : nullptr;
 }
 
@@ -658,12 +652,11 @@ QString BHCalculationPanel::workingZoneFile() {
 }
 
 CalcStatus BHCalculationPanel::recalculateBoreholeResistance() {
-    BHBorePage* bore = w.pages().bore;
-    return bore ? bore->recalculateShown() : CalcStatus::success();
+    return h.recalculateBoreResistance();
 }
 
 void BHCalculationPanel::followDerivedResistances() {
-    w.followDerivedResistances();
+    h.followDerivedResistances();
 }
 
 void BHCalculationPanel::refreshFluidAndPatternPages() {
@@ -673,21 +666,18 @@ void BHCalculationPanel::refreshFluidAndPatternPages() {
     // again, not what the run worked out on its way.
     const bool was = d.settingUnits;
     d.settingUnits = true;
-    if (BHFluidPage* fluid = w.pages().fluid) fluid->SetFluidTabUnits();
-    if (BHPatternPage* pattern = w.pages().pattern) pattern->SetPatternTabUnits();
-    if (BHBorePage* bore = w.pages().bore) bore->SetBoreTabUnits();
-    if (BHSoilPage* soil = w.pages().soil) soil->SetSoilTabUnits();
+    h.showPagesValues();
     d.settingUnits = was;
 }
 
 void BHCalculationPanel::checkHeatPumpInletRange() {
-    w.CheckHeatPumpInletRange();
+    h.checkHeatPumpInletRange();
 }
 void BHCalculationPanel::writeEnergyPlusFile() {
-    w.IDFout();
+    h.writeEnergyPlusObject();
 }
 void BHCalculationPanel::setExportApsEnabled(bool enabled) {
-    w.designHost().setCommandEnabled(HostCommand::ExportAPS, enabled);
+    m_host.setCommandEnabled(HostCommand::ExportAPS, enabled);
 }
 
 void BHCalculationPanel::createNewLoads(bool designDay, const double totalFactor[2],
@@ -747,7 +737,7 @@ void BHCalculationPanel::setDesignMethod(int method) {
 }
 
 void BHCalculationPanel::showComparison() {
-    if (ChartOpener* charts = chartOpener()) charts->openCompareResults(m_compareWindow, w.designCaption());
+    if (ChartOpener* charts = chartOpener()) charts->openCompareResults(m_compareWindow, h.caption());
 }
 
 } // namespace cvn

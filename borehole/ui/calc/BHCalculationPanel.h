@@ -9,7 +9,8 @@
 //
 // The controls are built by BHResultsLayout and shown by BHResultsView,
 // the two layers the panel stands on; the panel adds the engine and the
-// handlers.
+// handlers. It is handed the design, the main window's host, the window's
+// status strip controls and what it asks of the window (BHCalculationHooks).
 //
 // Every borehole window gets its own panel (frmBHDesign::calculationSideFactory
 // holds it unless a test installs another side).
@@ -36,12 +37,15 @@ class QWidget;
 
 namespace cvn {
 
+class DesignWindowHost;
 class LoadsModule;
 
 class BHCalculationPanel : public BHResultsView, public BHCalculationSide, public bh::CalculationHost {
     Q_OBJECT
 public:
-    explicit BHCalculationPanel(BHCalculationWindow& window);
+    // host: the main window's; messageParent: the parent of the panel's messages.
+    BHCalculationPanel(BoreholeDesign& design, DesignWindowHost& host, QWidget& messageParent,
+                       const BHStatusControls& status, BHCalculationHooks hooks);
     ~BHCalculationPanel() override;
 
     bh::BoreholeCalculation& calculation() { return *m_calc; }
@@ -139,6 +143,8 @@ private:
     void showTowerValues();
     LoadsModule* linkedLoads() const;
 
+    DesignWindowHost& m_host;
+    QWidget& m_messageParent;
     std::unique_ptr<bh::BoreholeCalculation> m_calc;
     QPointer<QObject> m_compareWindow;
     int m_lightStep = 0;

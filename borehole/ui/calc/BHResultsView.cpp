@@ -5,8 +5,6 @@
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/ResultsDisplay.h"
 #include "borehole/ui/calc/BHPanelSupport.h"
-#include "borehole/ui/pages/BHFluidPage.h"
-#include "borehole/ui/pages/BHPatternPage.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -24,6 +22,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <functional>
+#include <optional>
 
 namespace cvn {
 
@@ -56,7 +55,7 @@ void towerFrameColours(const std::function<void(ResultsLabel, int, const QColor&
 } // namespace
 
 void BHResultsView::clearCalculationStale() {
-    w.clearCalculationStaleMark();
+    h.clearStaleMark();
 }
 
 void BHResultsView::setModeColour(ResultsLabel family, int index, const QColor& colour) {
@@ -187,12 +186,13 @@ void BHResultsView::showResultsCaptions() {
     if (auto* b = ctl.resetLoads) b->setText(rt(12853, "Reset"));
     if (auto* b = ctl.summaryLoads) b->setText(rt(12854, "Summary"));
     for (int i = 0; i < 2; ++i) {
-        if (w.calcProgressLabel(i)) {
-            w.calcProgressLabel(i)->setText(i == 0 ? ProgramText(15019, QStringLiteral("Initializing..."))
-                                                   : ProgramText(15011, QStringLiteral("Processing...")));
-            w.calcProgressLabel(i)->hide();
+        if (m_status.calcProgress[size_t(i)]) {
+            m_status.calcProgress[size_t(i)]->setText(
+                i == 0 ? ProgramText(15019, QStringLiteral("Initializing..."))
+                       : ProgramText(15011, QStringLiteral("Processing...")));
+            m_status.calcProgress[size_t(i)]->hide();
         }
-        if (w.gFunctionProgress(i)) w.gFunctionProgress(i)->hide();
+        if (m_status.progress[size_t(i)]) m_status.progress[size_t(i)]->hide();
     }
     const bool hybridOn = ctl.hybridOn->isChecked();
     if (hybridOn) {
@@ -240,7 +240,7 @@ void BHResultsView::setHybridFrameCaption(bool on) {
 }
 
 bool BHResultsView::metric() const {
-    return w.metricCheck();
+    return h.metric();
 }
 
 void BHResultsView::hidePreviousTimeStepResults() {
@@ -267,7 +267,7 @@ void BHResultsView::resetLoadBalanceControls() {
 }
 
 void BHResultsView::arrangeTimeStepButtons(bool afterDesignDay, bool linkedAvg, bool hourlyData) {
-    const bool strip = w.resultsStripShown();
+    const bool strip = h.resultsStripShown();
     auto show = [this](C n, int i, bool visible) {
         if (QWidget* b = command(n, i)) b->setVisible(visible);
     };
@@ -299,20 +299,20 @@ void BHResultsView::arrangeTimeStepButtons(bool afterDesignDay, bool linkedAvg, 
 }
 
 void BHResultsView::showGraphButton() {
-    const bool strip = w.resultsStripShown();
+    const bool strip = h.resultsStripShown();
     if (QWidget* b = command(C::TimeNewGraph, 1)) b->setVisible(strip);
     if (QWidget* b = command(C::TimeNewGraph, 0)) b->setVisible(!strip);
 }
 
 void BHResultsView::setProcessing(bool visible) {
-    if (QLabel* l = w.calcProgressLabel(1)) {
+    if (QLabel* l = m_status.calcProgress[size_t(1)]) {
         l->setText(ProgramText(15011, QStringLiteral("Processing...")));
         l->setVisible(visible);
     }
 }
 
 void BHResultsView::setProgress(int bar, bool visible, double value) {
-    QProgressBar* p = w.gFunctionProgress(bar == 0 ? 0 : 1);
+    QProgressBar* p = m_status.progress[size_t(bar == 0 ? 0 : 1)];
     if (!p) return;
     p->setVisible(visible);
     // The new value is drawn with the window's next paint, not at once (as
@@ -321,18 +321,18 @@ void BHResultsView::setProgress(int bar, bool visible, double value) {
     p->setUpdatesEnabled(false);
     p->setValue(visible ? int(value) : p->minimum());
     p->setUpdatesEnabled(true);
-    if (bar == 0 && w.calcProgressLabel(0)) w.calcProgressLabel(0)->setVisible(visible);
+    if (bar == 0 && m_status.calcProgress[size_t(0)]) m_status.calcProgress[size_t(0)]->setVisible(visible);
 }
 
 void BHResultsView::setProgressCaption(const QString& caption) {
-    if (QLabel* l = w.calcProgressLabel(1)) {
+    if (QLabel* l = m_status.calcProgress[size_t(1)]) {
         l->setText(caption);
         l->setVisible(true);
     }
 }
 
 void BHResultsView::setCancelVisible(bool visible) {
-    if (w.cancelHourlyButton()) w.cancelHourlyButton()->setVisible(visible);
+    if (m_status.cancel) m_status.cancel->setVisible(visible);
 }
 
 // A time-step run hands over the extremes of its inlet temperatures. They are
@@ -340,13 +340,10 @@ void BHResultsView::setCancelVisible(bool visible) {
 // the inlet temperatures the design holds, as they do when it is reopened.
 void BHResultsView::setInletBoxes(double, double) {
     const bool m = metric();
-    const BHFluidPage* fluid = w.pages().fluid;
-    const std::array<QLineEdit*, 4> boxes = {fluid ? fluid->FLInletTempText[0] : nullptr,
-                                             fluid ? fluid->FLInletTempText[1] : nullptr, ctl.inletText[0],
-                                             ctl.inletText[1]};
-    for (int i = 0; i < 4; ++i) {
-        const double f = d.inletTemp[size_t(i % 2)];
-        if (QLineEdit* e = boxes[size_t(i)]) {
+    h.showPageInlets();
+    for (int i = 0; i < 2; ++i) {
+        const double f = d.inletTemp[size_t(i)];
+        if (QLineEdit* e = ctl.inletText[size_t(i)]) {
             const QSignalBlocker block(e);
             e->setText(Format(m ? units::fToC(f) : f, u"###0.0"));
         }
@@ -365,12 +362,11 @@ void BHResultsView::copyBoreholeNumberCaption() {
 // Beside the quick-entry panel's grid and on the Pattern page.
 void BHResultsView::showBoreCount(const QString& text) {
     if (QLabel* l = label(L::BoreholeNumber, 4)) l->setText(text);
-    if (const BHPatternPage* pattern = w.pages().pattern)
-        if (QLabel* l = pattern->CABoreholeNumberLabel[6]) l->setText(text);
+    h.showPageBoreCount(text);
 }
 
 bool BHResultsView::quendraInputBoxTicked() const {
-    if (const QCheckBox* box = w.quendraInputBox()) return box->isChecked();
+    if (const std::optional<bool> ticked = h.quendraInputTicked()) return *ticked;
     return d.quendraWriteInput == 1;
 }
 

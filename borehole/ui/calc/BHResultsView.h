@@ -3,11 +3,15 @@
 // the captions in the user's language and units, the mode colours of the
 // controlling side and of the fixed-length results, the time-step buttons,
 // the progress of a run and the values the engine hands to the view
-// (bh::CalculationView). The calculation panel adds what needs the engine.
+// (bh::CalculationView). It is handed the design, the window's status strip
+// controls and what it asks of the window (BHCalculationHooks). The
+// calculation panel adds what needs the engine.
 
 #include "borehole/core/BoreholeCalculation.h"
-#include "borehole/ui/calc/BHCalculationWindow.h"
+#include "borehole/ui/calc/BHCalculationHooks.h"
 #include "borehole/ui/calc/BHResultsLayout.h"
+
+#include <utility>
 
 class QColor;
 
@@ -16,7 +20,8 @@ namespace cvn {
 class BHResultsView : public BHResultsLayout, public bh::CalculationView {
     Q_OBJECT
 public:
-    explicit BHResultsView(BHCalculationWindow& window) : BHResultsLayout(window.design()), w(window) {}
+    BHResultsView(BoreholeDesign& design, const BHStatusControls& status, BHCalculationHooks hooks)
+        : BHResultsLayout(design), m_status(status), h(std::move(hooks)) {}
 
     // ---- bh::CalculationView ----
     bool metric() const override;
@@ -47,7 +52,8 @@ protected:
     // The count of bores held, where it shows beside the grid.
     void showBoreCount(const QString& text);
 
-    BHCalculationWindow& w;
+    BHStatusControls m_status;
+    BHCalculationHooks h;
 };
 
 } // namespace cvn
