@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -132,6 +133,21 @@ TEST(SourceShape, NoWindowGoesUnderAnotherName) {
 
 TEST(SourceShape, WindowAndPaneFilesAreOfAReadableLengthAndSayWhatTheyHold) {
     expectOnlyKnown(unreadableFiles(sourceTree()), {});
+}
+
+TEST(SourceShape, TheBoreholeCalculationSideFindsNoControlByItsName) {
+    // The calculation side and the graphs keep the controls they build or
+    // are handed in structs of their own: none looks one up by its name.
+    static const std::regex lookup(R"(\b(findChild|findChildren)\b|\bobjectName\s*\(\s*\))");
+    std::ostringstream found;
+    int read = 0;
+    for (const auto& f : sourceTree().files) {
+        if (f.path.rfind("borehole/ui/calc/", 0) != 0 && f.unit != "borehole/ui/BHGraphs") continue;
+        ++read;
+        if (std::regex_search(f.code, lookup)) found << "  " << f.path << '\n';
+    }
+    EXPECT_GE(read, 10); // the folder and the graphs were read
+    EXPECT_TRUE(found.str().empty()) << "controls found by their names in:\n" << found.str();
 }
 
 // ---- The holes each rule closes ---------------------------------------------
