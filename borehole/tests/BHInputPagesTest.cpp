@@ -9,6 +9,7 @@
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "borehole/ui/pages/BHPages.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
@@ -102,6 +103,11 @@ struct FakeWindow : BHPageContext {
     void CheckHeatPumpInletRange() override { calls << QStringLiteral("CheckHeatPumpInletRange"); }
     void setExportAutoCadGridEnabled(bool on) override { exportGridEnabled = on; }
     void openBrowser(const QString& address, int) override { browser << address; }
+
+    // What each page reads of the window.
+    BHPageValues values() {
+        return {des, [this] { return metric; }, [this] { ++staleMarks; }};
+    }
 };
 
 class InputPagesTest : public ::testing::Test {
@@ -124,7 +130,8 @@ protected:
         soil->setAnimationPause(0);
         bore = new BHBorePage(w, &w.window);
         pattern = new BHPatternPage(w, &w.window);
-        extra = new BHExtraPowerPage(w, &w.window);
+        extra = new BHExtraPowerPage(w.values(), {}, &w.window);
+        w.pages().extraPower = extra;
         BHTopPanelControls top;
         for (int i = 0; i < 2; ++i) {
             inletTop[i] = new QLineEdit(&w.window);

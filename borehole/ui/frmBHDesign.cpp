@@ -15,6 +15,7 @@
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "borehole/ui/pages/BHPages.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
@@ -194,6 +195,10 @@ frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
 
 // ---- Construction -------------------------------------------------------------
 
+BHPageValues frmBHDesign::pageValues() {
+    return {m_d, [this] { return metricCheck(); }, [this] { MarkCalculationStale(); }};
+}
+
 frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     : DesignFrame(host, std::make_unique<StandaloneDesignHost>(), parent) {
     m_d.energyPileMode = energyPile;
@@ -281,7 +286,9 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     BHTabs->addTab(scrolled(new BHSoilPage(*this)), QString());
     BHTabs->addTab(scrolled(new BHBorePage(*this)), QString());
     BHTabs->addTab(scrolled(new BHPatternPage(*this)), QString());
-    BHTabs->addTab(scrolled(new BHExtraPowerPage(*this)), QString());
+    pages().extraPower =
+        new BHExtraPowerPage(pageValues(), {[this] { this->host().openPumpPowerCalculator(); }});
+    BHTabs->addTab(scrolled(pages().extraPower), QString());
     informationTab = new BHInformationTab(m_d.project);
     BHTabs->addTab(scrolled(informationTab), QString());
     if (m_calc) {

@@ -30,6 +30,7 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
+struct BHPageValues;
 class BHGraphs;
 class BHInformationTab;
 class GMapChart;
@@ -253,6 +254,8 @@ private:
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
     void setTimeSeriesEmpty();
+    // What each input page reads of the window (the design, the metric switch, the stale mark).
+    BHPageValues pageValues();
 
     BoreholeDesign m_d;
     std::unique_ptr<BHCalculationSide> m_calc;
