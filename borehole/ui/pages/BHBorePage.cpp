@@ -53,13 +53,17 @@ BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent
     m_ctx.pages().bore = this;
     buildControls();
     makeBoxes();
-    m_quendra = new BHQuendraPane(BHQuendraHooks{*this, m_ctx, [this] { return calculateResistance(); },
-                                                 [this] { showPipeResistanceSource(); },
-                                                 [this] {
-                                                     SetBoreTabCaptions();
-                                                     SetBoreTabUnits();
-                                                 }},
-                                  this);
+    BHPageValues values{m_ctx.design(), [this] { return m_ctx.metricCheck(); },
+                        [this] { m_ctx.MarkCalculationStale(); }};
+    m_quendra = new BHQuendraPane(
+        BHQuendraHooks{*this, std::move(values), [this] { return m_ctx.mainMetric(); },
+                       [this] { return m_ctx.messageParent(); }, [this] { return calculateResistance(); },
+                       [this] { showPipeResistanceSource(); },
+                       [this] {
+                           SetBoreTabCaptions();
+                           SetBoreTabUnits();
+                       }},
+        this);
 }
 
 BHBorePage::~BHBorePage() = default;
