@@ -126,7 +126,10 @@ protected:
         setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
         applyBuiltInDefaults(w.des, false, documentsPath());
         fluid = new BHFluidPage(w, &w.window);
-        soil = new BHSoilPage(w, &w.window);
+        soil = new BHSoilPage(
+            w.values(), {[this](const QString& address, int) { w.browser << address; }, nullptr, nullptr},
+            &w.window);
+        w.pages().soil = soil;
         soil->setAnimationPause(0);
         bore = new BHBorePage(w, &w.window);
         pattern = new BHPatternPage(w, &w.window);

@@ -283,7 +283,10 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     };
     BHTabs->addTab(scrolled(results), QString());
     BHTabs->addTab(scrolled(new BHFluidPage(*this)), QString());
-    BHTabs->addTab(scrolled(new BHSoilPage(*this)), QString());
+    // The window opens no browser for its pages (the help buttons show nothing).
+    pages().soil = new BHSoilPage(pageValues(), {nullptr, [this] { this->host().openSoilTables(); },
+                                                 [this] { this->host().openDiffusivityCalculator(); }});
+    BHTabs->addTab(scrolled(pages().soil), QString());
     BHTabs->addTab(scrolled(new BHBorePage(*this)), QString());
     BHTabs->addTab(scrolled(new BHPatternPage(*this)), QString());
     pages().extraPower =
