@@ -131,7 +131,12 @@ protected:
             &w.window);
         w.pages().soil = soil;
         soil->setAnimationPause(0);
-        bore = new BHBorePage(w, &w.window);
+        bore = new BHBorePage(w.values(),
+                              {[this] { return w.opening; }, [this] { return w.metric; },
+                               [this] { return &w.window; },
+                               [this](const QString& address, int) { w.browser << address; }},
+                              &w.window);
+        w.pages().bore = bore;
         pattern = new BHPatternPage(w, &w.window);
         extra = new BHExtraPowerPage(w.values(), {}, &w.window);
         w.pages().extraPower = extra;

@@ -287,7 +287,10 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     pages().soil = new BHSoilPage(pageValues(), {nullptr, [this] { this->host().openSoilTables(); },
                                                  [this] { this->host().openDiffusivityCalculator(); }});
     BHTabs->addTab(scrolled(pages().soil), QString());
-    BHTabs->addTab(scrolled(new BHBorePage(*this)), QString());
+    pages().bore = new BHBorePage(pageValues(), {[this] { return this->host().openCall(); },
+                                                 [this] { return this->host().metricMenuChecked(); },
+                                                 [this] { return this; }, nullptr});
+    BHTabs->addTab(scrolled(pages().bore), QString());
     BHTabs->addTab(scrolled(new BHPatternPage(*this)), QString());
     pages().extraPower =
         new BHExtraPowerPage(pageValues(), {[this] { this->host().openPumpPowerCalculator(); }});
