@@ -125,7 +125,16 @@ protected:
         clearMsgBoxLog();
         setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
         applyBuiltInDefaults(w.des, false, documentsPath());
-        fluid = new BHFluidPage(w, &w.window);
+        fluid = new BHFluidPage(
+            w.values(),
+            {[this](bool m) { w.metric = m; }, [this] { return w.metric; }, [this] { return &w.window; },
+             [this](const QString& address, int) { w.browser << address; },
+             [this] { return w.linkedLoadsWindow(); }, [this] { w.ShowLinkedPumpRangeError(); },
+             [this] {
+                 if (bore) bore->calculateResistance();
+             }},
+            &w.window);
+        w.pages().fluid = fluid;
         soil = new BHSoilPage(
             w.values(), {[this](const QString& address, int) { w.browser << address; }, nullptr, nullptr},
             &w.window);

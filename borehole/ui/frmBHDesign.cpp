@@ -282,7 +282,14 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         return area;
     };
     BHTabs->addTab(scrolled(results), QString());
-    BHTabs->addTab(scrolled(new BHFluidPage(*this)), QString());
+    pages().fluid = new BHFluidPage(
+        pageValues(), {[this](bool metric) { setMetricCheck(metric); },
+                       [this] { return this->host().metricMenuChecked(); }, [this] { return this; }, nullptr,
+                       [this] { return linkedLoads(); }, [this] { ShowLinkedPumpRangeError(); },
+                       [this] {
+                           if (pages().bore) pages().bore->calculateResistance();
+                       }});
+    BHTabs->addTab(scrolled(pages().fluid), QString());
     // The window opens no browser for its pages (the help buttons show nothing).
     pages().soil = new BHSoilPage(pageValues(), {nullptr, [this] { this->host().openSoilTables(); },
                                                  [this] { this->host().openDiffusivityCalculator(); }});

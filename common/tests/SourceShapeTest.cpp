@@ -46,7 +46,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
-    "borehole/ui/pages/BHFluidPage is handed BHPageContext",
     "borehole/ui/pages/BHPageSupport is handed BHPageContext",
     "borehole/ui/pages/BHPages is handed BHPageContext",
     "borehole/ui/pages/BHPatternPage is handed BHPageContext",

@@ -3,22 +3,48 @@
 // and flow, the circulating fluid, its concentration, freezing point, design
 // temperature and properties, typed by hand or taken from the fluid tables
 // ("Automatic Entry Mode").
+//
+// It is handed the design's values (BHPageValues) and asks the window, the
+// linked loads window and the bore page only what its Hooks say.
 
 #include "borehole/ui/pages/BHFluidControls.h"
+#include "borehole/ui/pages/BHPageValues.h"
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 namespace cvn {
 
-class BHPageContext;
-class BoreholeDesign;
+class LoadsModule;
 class NumericBox;
 
 class BHFluidPage : public QWidget, public BHFluidControls {
     Q_OBJECT
 public:
-    explicit BHFluidPage(BHPageContext& context, QWidget* parent = nullptr);
+    // What the page asks of the window.
+    struct Hooks {
+        // Ticks or clears MetricCheck; a change runs the window's unit switch.
+        std::function<void(bool metric)> setMetricCheck;
+        // The main window's Units > Metric check mark (the lists and the fluid tables follow it).
+        std::function<bool()> mainMetric;
+        // The parent of the page's message boxes.
+        std::function<QWidget*()> messageParent;
+        // Hides the splash window and opens a browser window on an address
+        // (width in twips, 0 for the browser's own width).
+        std::function<void(const QString& address, int widthTwips)> openBrowser;
+        // The linked loads window when the window is linked to an open one; nullptr otherwise.
+        std::function<LoadsModule*()> linkedLoads;
+        // Refreshes the heat pump range warning (and, while design.leavingInletBox
+        // is set and no loads transfer runs, pushes both inlet temperatures).
+        std::function<void()> showPumpRangeError;
+        // The bore page works out a coaxial bore's resistance again (the fluid's
+        // properties enter it).
+        std::function<void()> calculateBoreResistance;
+    };
+
+    BHFluidPage(BHPageValues values, Hooks hooks, QWidget* parent = nullptr);
     ~BHFluidPage() override;
 
     // ---- Page routines ------------------------------------------------------
@@ -80,7 +106,8 @@ private:
     QString basisText() const;
     bool isMetric() const;
 
-    BHPageContext& m_ctx;
+    BHPageValues m_v;
+    Hooks m_hooks;
     std::array<NumericBox*, 4> m_inlet{};
     NumericBox* m_flowRate = nullptr;
     NumericBox* m_percent = nullptr;
