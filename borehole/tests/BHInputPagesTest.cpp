@@ -146,7 +146,16 @@ protected:
                                [this](const QString& address, int) { w.browser << address; }},
                               &w.window);
         w.pages().bore = bore;
-        pattern = new BHPatternPage(w, &w.window);
+        pattern = new BHPatternPage(
+            w.values(),
+            {[this] { return w.metric; }, [this] { return &w.window; },
+             [this] { return w.linkedLoadsWindow(); }, [this] { w.CheckHeatPumpInletRange(); }, nullptr,
+             [this](bool on) { w.setExportAutoCadGridEnabled(on); },
+             [this](bool on) { w.setGFunctionCheck(on); }, [this] { w.ShowResults(); },
+             [this](int v) { w.HighlightControllingSide(v); },
+             [this](int v) { w.HighlightFixedLengthResults(v); }, nullptr, nullptr, nullptr},
+            fluid, &w.window);
+        w.pages().pattern = pattern;
         extra = new BHExtraPowerPage(w.values(), {}, &w.window);
         w.pages().extraPower = extra;
         BHTopPanelControls top;

@@ -298,7 +298,21 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
                                                  [this] { return this->host().metricMenuChecked(); },
                                                  [this] { return this; }, nullptr});
     BHTabs->addTab(scrolled(pages().bore), QString());
-    BHTabs->addTab(scrolled(new BHPatternPage(*this)), QString());
+    BHPatternPage::Hooks pattern{[this] { return this->host().metricMenuChecked(); },
+                                 [this] { return this; },
+                                 [this] { return linkedLoads(); },
+                                 [this] { CheckHeatPumpInletRange(); },
+                                 [this] { this->host().openGridBuilder(); },
+                                 nullptr,
+                                 [this](bool ticked) { setGFunctionCheck(ticked); },
+                                 [this] { ShowResults(); },
+                                 [this](int cooling) { HighlightControllingSide(cooling); },
+                                 [this](int value) { HighlightFixedLengthResults(value); },
+                                 [this] { resetProgressLabel(); },
+                                 [this] { showDesignMethodBoxIfResultsHidden(); },
+                                 [this] { hideTimeDataButtons(); }};
+    pages().pattern = new BHPatternPage(pageValues(), std::move(pattern), pages().fluid);
+    BHTabs->addTab(scrolled(pages().pattern), QString());
     pages().extraPower =
         new BHExtraPowerPage(pageValues(), {[this] { this->host().openPumpPowerCalculator(); }});
     BHTabs->addTab(scrolled(pages().extraPower), QString());

@@ -266,6 +266,20 @@ void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText,
 // ---------------------------------------------------------------------------
 // Inlet temperatures and flow
 
+void BHFluidPage::setInletControlsEnabled(bool enabled) {
+    for (QLineEdit* e : FLInletTempText)
+        if (e) e->setEnabled(enabled);
+    for (QLabel* l : FLdegCLabel)
+        if (l) l->setEnabled(enabled);
+    for (QLabel* l : FLInletTempLabel)
+        if (l) l->setEnabled(enabled);
+}
+
+void BHFluidPage::showInletTemps() {
+    for (NumericBox* b : m_inlet)
+        if (b) showText(b);
+}
+
 void BHFluidPage::temperatureZeroRule(int index) {
     const int m = index < 2 ? index : index - 2;
     NumericBox* box = m_inlet[static_cast<size_t>(index)];

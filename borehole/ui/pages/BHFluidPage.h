@@ -8,6 +8,7 @@
 // linked loads window and the bore page only what its Hooks say.
 
 #include "borehole/ui/pages/BHFluidControls.h"
+#include "borehole/ui/pages/BHInletSide.h"
 #include "borehole/ui/pages/BHPageValues.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ namespace cvn {
 class LoadsModule;
 class NumericBox;
 
-class BHFluidPage : public QWidget, public BHFluidControls {
+class BHFluidPage : public QWidget, public BHFluidControls, public BHInletSide {
     Q_OBJECT
 public:
     // What the page asks of the window.
@@ -49,7 +50,7 @@ public:
 
     // ---- Page routines ------------------------------------------------------
     void SetFluidTabCaptions();
-    void SetFluidTabUnits();
+    void SetFluidTabUnits() override;
     void ShowFluidType();
     void FillFreezingPointList();
     void FillDesignTemperatureList();
@@ -57,6 +58,8 @@ public:
     void SelectDesignTemperature();
     void LookUpAntifreezePercent();
     void LookUpFluidProperties();
+    void setInletControlsEnabled(bool enabled) override;
+    void showInletTemps() override;
     // The window's activation: lays the page out for the residential or commercial view.
     void applyView(bool residential);
     // Inlet temperature boxes 2 and 3 of the top panel (cooling, heating) become
@@ -75,7 +78,7 @@ public:
     void FLFreezePointCombo_Click();
     void PIDesignTemperatureCombo_Click();
     void FLInletTempText_Enter(int index);
-    void FLInletTempText_LostFocus(int index);
+    void FLInletTempText_LostFocus(int index) override;
     void FLFlowRateText_Enter();
     void FLFlowRateText_LostFocus();
     void FLPercentAntifreezeText_LostFocus();
