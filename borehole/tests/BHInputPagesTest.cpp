@@ -171,8 +171,8 @@ protected:
         top.useExternalFileCheck = new QCheckBox(&w.window);
         top.fileNameText = new QLineEdit(&w.window);
         top.boreCountLabel = new QLabel(&w.window);
-        attachTopPanel(w, top);
-        loadPages(w);
+        attachTopPanel(w.pages(), top);
+        loadPages(w.pages(), w.des);
         w.staleMarks = 0;
         clearMsgBoxLog();
     }
@@ -278,7 +278,7 @@ TEST_F(InputPagesTest, TypedValuesAreStored) {
 // Ranges, zero defaults and the rule that a value shown is never read back.
 TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     w.metric = true;
-    setPagesUnits(w);
+    setPagesUnits(w.pages());
     // -20 C is -4 F, below the range: 90 F, shown 32.2, and 90 F stays stored.
     type("FLInletTempText_0", "-20");
     EXPECT_EQ(w.des.inletTemp[0], 90.0);
@@ -298,7 +298,7 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     EXPECT_EQ(w.des.separationDistance, 20.0);
     EXPECT_EQ(box("PASeparationText_1")->text(), "6.1");
     w.metric = false;
-    setPagesUnits(w);
+    setPagesUnits(w.pages());
 
     // Zero on leaving: the flow becomes 3.0, the ground temperature 32 F. Text
     // that is no number is never stored: leaving shows the rule's 3.0.
@@ -948,14 +948,14 @@ TEST_F(InputPagesTest, SoilTypesViewsAndHelpPages) {
     w.des.soilConductivity = 3.3;
     const double diffusivity = w.des.soilDiffusivity;
     const auto autoEntry = w.des.FLAutoEntryCheck;
-    applyPagesView(w, true);
+    applyPagesView(w.pages(), true);
     EXPECT_EQ(w.des.FLAutoEntryCheck, autoEntry);
     EXPECT_TRUE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
     EXPECT_EQ(w.des.soilConductivity, 3.3);
     EXPECT_EQ(w.des.soilDiffusivity, diffusivity);
     EXPECT_TRUE(find<QCheckBox>("chkUseLayerCalculator")->isHidden());
     EXPECT_TRUE(find<QPushButton>("GBCommand")->isHidden());
-    applyPagesView(w, false);
+    applyPagesView(w.pages(), false);
     EXPECT_FALSE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
     EXPECT_TRUE(find<QPushButton>("PAGridBrowseCommand_2")->isHidden());
 

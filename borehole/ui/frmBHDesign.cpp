@@ -363,7 +363,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         top.fileNameLabel = control<QLabel>(QStringLiteral("PARowsLabel_5"));
         top.boreCountLabel = control<QLabel>(QStringLiteral("CABoreholeNumberLabel_4"));
         top.gridFrame = control<QWidget>(QStringLiteral("CATopFrame_2"));
-        attachTopPanel(*this, top);
+        attachTopPanel(pages(), top);
     }
 
     // Events.
@@ -494,7 +494,7 @@ void frmBHDesign::loadKind() {
     if (opening && m_d.timeModeValue != 0 && m_calc) m_calc->showDesignMethod();
 
     // 16. Pages.
-    loadPages(*this);
+    loadPages(pages(), m_d);
     informationTab->SetInformationTabCaptions();
 
     // 17. Calculate buttons: the state of the design's results (the frame's).
@@ -599,7 +599,7 @@ void frmBHDesign::activateKind() {
     if (pattern && pattern->GMapButton) pattern->GMapButton->setEnabled(true);
 
     const bool residential = host().residentialView();
-    applyPagesView(*this, residential);
+    applyPagesView(pages(), residential);
     if (m_calc) m_calc->applyView(residential);
     if (pattern) {
         const bool show = !residential && host().gridBuilderMenuVisible();
@@ -640,7 +640,7 @@ void frmBHDesign::BHTabs_Click(int) {
         if (auto* w = control<QWidget>(QStringLiteral("PIFrame_7"))) w->show();
         if (auto* w = control<QWidget>(QStringLiteral("PIConfigurationOption_2"))) w->setEnabled(true);
     }
-    pagesTabClicked(*this);
+    pagesTabClicked(pages(), m_d);
 }
 
 bool frmBHDesign::expandedLayout() const {
@@ -860,7 +860,7 @@ QList<QWidget*> frmBHDesign::calculateButtons() const {
 
 void frmBHDesign::showUnits() {
     if (m_calc) m_calc->ShowResults();
-    setPagesUnits(*this);
+    setPagesUnits(pages());
     if (!activating()) setTimeSeriesEmpty();
 }
 

@@ -47,7 +47,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
     "borehole/ui/pages/BHPageSupport is handed BHPageContext",
-    "borehole/ui/pages/BHPages is handed BHPageContext",
     // The finance window as its pages' host (its controls found by name).
     "finance/ui/FinanceConventionalPage is handed FinancePageHost",
     "finance/ui/FinanceCostPages is handed FinancePageHost",

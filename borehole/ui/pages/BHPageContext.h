@@ -1,54 +1,21 @@
 #pragma once
-// What the input pages of the borehole window (Fluid, Soil, Bore, Pattern,
-// Extra Power) need of the window that hosts them. The window implements this
-// interface and constructs the pages with it; each page registers itself in
-// pages() so that the pages can call one another (the fluid page recomputes
-// the borehole resistance of the bore page, the pattern page re-shows the
-// fluid page, and so on).
-//
-// Control names: every control's objectName is its name in the window's
-// layout; a control of an indexed group carries the index after an
-// underscore ("FLInletTempText_0", "PAPatternRowsText_2"); a control that is
-// alone keeps its bare name ("FLFlowRateText").
-//
-// Order of use by the window:
-//   1. construct the five pages (any order) with this context;
-//   2. hand the top panel's controls over with attachTopPanel (below);
-//   3. set the values (defaults, settings or design file) in design();
-//   4. run the window's load sequence: SetFluidTabCaptions, SetFluidTabUnits,
-//      FillFreezingPointList, FillDesignTemperatureList, SetSoilTabCaptions,
-//      SetSoilTabUnits, SetBoreTabCaptions, SetBoreTabUnits,
-//      SetPatternTabCaptions, SetPatternTabUnits, SetExtraPowerTabCaptions,
-//      SetExtraPowerTabUnits (BHPages::loadPages does exactly this);
-//   5. on activation call applyView on each page (BHPages::applyView).
+// What the borehole window's calculation side and graphs read of the window
+// beyond their own interface (BHCalculationWindow derives from this): the
+// design's values, the metric switch, the results' hooks, the loads link and
+// the window's input pages (pages(), which the window fills as it builds
+// them). The input pages are not handed this: each takes the design's values
+// and its own hooks (BHPageValues.h).
 
-#include <QPointer>
+#include "borehole/ui/pages/BHPageSet.h"
+
 #include <QString>
 
-class QCheckBox;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QWidget;
 
 namespace cvn {
 
 class BoreholeDesign;
 class LoadsModule;
-class BHFluidPage;
-class BHSoilPage;
-class BHBorePage;
-class BHPatternPage;
-class BHExtraPowerPage;
-
-// The pages of one window.
-struct BHPageSet {
-    QPointer<BHFluidPage> fluid;
-    QPointer<BHSoilPage> soil;
-    QPointer<BHBorePage> bore;
-    QPointer<BHPatternPage> pattern;
-    QPointer<BHExtraPowerPage> extraPower;
-};
 
 class BHPageContext {
 public:
@@ -117,43 +84,11 @@ public:
     virtual void openPumpPowerCalculator() {}
     virtual void openGridBuilder() {}
 
-    // The pages of this window; filled by the pages' constructors.
+    // The pages of this window; the window fills it as it builds them.
     BHPageSet& pages() { return m_pages; }
 
 private:
     BHPageSet m_pages;
 };
-
-// The controls of the window's top panel that edit or show the pages' values.
-// The panel creates them; attachTopPanel gives them the pages' handling (the
-// twin boxes copy their text to the page boxes and back). Any pointer may be
-// null when the panel does not have that control.
-struct BHTopPanelControls {
-    QLineEdit* inletTempText[2] = {nullptr, nullptr};    // FLInletTempText_2 cooling, _3 heating
-    QLabel* inletTempUnitsLabel[2] = {nullptr, nullptr}; // FLdegCLabel_2, _3
-    QLabel* inletTempLabel = nullptr;                    // FLInletTempLabel_2 "Inlet Temperatures"
-    QLineEdit* patternRowsText[2] = {nullptr, nullptr};  // PAPatternRowsText_2 across, _3 down
-    QLabel* rowsLabel[2] = {nullptr, nullptr};           // PARowsLabel_2, _3
-    QLineEdit* separationText = nullptr;                 // PASeparationText_1
-    QLabel* separationLabel = nullptr;                   // PASeparationLabel_1
-    QLabel* separationUnitsLabel = nullptr;              // PASeparationUnitsLabel_1
-    QLineEdit* lengthText = nullptr;                     // PASeparationText_3
-    QLabel* lengthLabel = nullptr;                       // PASeparationLabel_3
-    QLabel* lengthUnitsLabel = nullptr;                  // PASeparationUnitsLabel_3
-    QLineEdit* predictionTimeText = nullptr;             // SOTimeText_2
-    QLabel* predictionTimeLabel = nullptr;               // SOTimeLabel_2
-    QLabel* predictionTimeUnitsLabel = nullptr;          // SOTimeUnitsLabel_2
-    QRadioButton* lengthModeOption[2] = {nullptr,
-                                         nullptr}; // PALengthModeOption_0 Fixed Length, _1 Fixed Temperature
-    QCheckBox* useExternalFileCheck = nullptr;     // PAUseExternalFileCheck_0
-    QLineEdit* fileNameText = nullptr;             // PAFileNameText_1
-    QLabel* fileNameLabel = nullptr;               // PARowsLabel_5
-    QLabel* boreCountLabel = nullptr;              // CABoreholeNumberLabel_4
-    QWidget* gridFrame = nullptr;                  // CATopFrame_2 (rows and separation boxes)
-};
-
-// Wire the top panel's controls to the pages registered in the context.
-// Call once, after the five pages are constructed.
-void attachTopPanel(BHPageContext& context, const BHTopPanelControls& controls);
 
 } // namespace cvn

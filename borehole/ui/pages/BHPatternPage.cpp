@@ -5,6 +5,7 @@
 #include "borehole/core/PatternLayout.h"
 #include "borehole/ui/pages/BHGridFilePane.h"
 #include "borehole/ui/pages/BHInletSide.h"
+#include "borehole/ui/pages/BHPageSet.h"
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
