@@ -41,12 +41,11 @@ const std::vector<std::string> kStepsBackToTheirWindows = {
 const std::vector<std::string> kPartsHandedTheirWindows = {
     // The borehole window as its calculation side's and graphs' interface
     // (BHCalculationWindow: the status strip's controls, the controls' root
-    // found by objectName, the window itself) and as its pages' context.
+    // found by objectName, the window itself).
     "borehole/ui/BHGraphs is handed BHCalculationWindow",
     "borehole/ui/calc/BHCalculationPanel is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsLayout is handed BHCalculationWindow",
     "borehole/ui/calc/BHResultsView is handed BHCalculationWindow",
-    "borehole/ui/pages/BHPageSupport is handed BHPageContext",
     // The finance window as its pages' host (its controls found by name).
     "finance/ui/FinanceConventionalPage is handed FinancePageHost",
     "finance/ui/FinanceCostPages is handed FinancePageHost",

@@ -4,7 +4,6 @@
 
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeInputRules.h"
-#include "borehole/ui/pages/BHPageContext.h"
 #include "borehole/ui/pages/BHPageValues.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
@@ -32,13 +31,6 @@ template <typename W> W* named(W* w, const char* name, int index = -1) {
 
 // The box context of a page: the window's metric switch, its settingUnits
 // flag and its stale mark. markStale false gives a box that never marks.
-inline BoxContext boxContext(BHPageContext& ctx, bool markStale = true) {
-    BoxContext c;
-    c.metric = [&ctx] { return ctx.metricCheck(); };
-    c.settingUnits = [&ctx] { return ctx.design().settingUnits; };
-    if (markStale) c.markStale = [&ctx] { ctx.MarkCalculationStale(); };
-    return c;
-}
 inline BoxContext boxContext(const BHPageValues& v, bool markStale = true) {
     BoxContext c;
     c.metric = v.metricCheck;
@@ -86,19 +78,12 @@ private:
     BhInput m_input;
     const BoreholeDesign& m_design;
 };
-inline NumericBox* followsBore(NumericBox* box, BhInput input, BHPageContext& ctx) {
-    new FollowsBore(box, input, ctx.design());
-    return box;
-}
 inline NumericBox* followsBore(NumericBox* box, BhInput input, const BHPageValues& v) {
     new FollowsBore(box, input, v.design);
     return box;
 }
 
 // A box of a page (the box itself tells the user why it refused an entry).
-inline NumericBox* told(NumericBox* box, BHPageContext&) {
-    return box;
-}
 inline NumericBox* told(NumericBox* box, const BHPageValues&) {
     return box;
 }
