@@ -8,7 +8,7 @@
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPageSet.h"
 #include "borehole/ui/pages/BHPageValues.h"
 #include "borehole/ui/pages/BHPages.h"
 #include "borehole/ui/pages/BHPatternPage.h"
@@ -62,12 +62,13 @@ public:
     }
 };
 
-struct FakeWindow : BHPageContext {
+// What the window gives the pages: the design, the switches and what the
+// pages' hooks ask of it, recorded.
+struct FakeWindow {
     BoreholeDesign des;
     QWidget window;
     bool metric = false;
     bool opening = false;
-    bool residential = false;
     int staleMarks = 0;
     bool gFunctionCheck = false;
     bool exportGridEnabled = false;
@@ -75,34 +76,25 @@ struct FakeWindow : BHPageContext {
     QStringList calls;
     RecordingLoads loads;
     bool linked = false;
+    BHPageSet pageSet;
 
-    BoreholeDesign& design() override { return des; }
-    bool metricCheck() const override { return metric; }
-    void setMetricCheck(bool m) override { metric = m; }
-    bool mainMetric() const override { return metric; }
-    bool residentialView() const override { return residential; }
-    bool openingDesignFile() const override { return opening; }
-    QWidget* messageParent() override { return &window; }
-    void MarkCalculationStale() override { ++staleMarks; }
-    void ShowResults() override { calls << QStringLiteral("ShowResults"); }
-    void HighlightControllingSide(int v) override {
-        calls << QStringLiteral("HighlightControllingSide %1").arg(v);
-    }
-    void HighlightFixedLengthResults(int v) override {
+    BHPageSet& pages() { return pageSet; }
+    void ShowResults() { calls << QStringLiteral("ShowResults"); }
+    void HighlightControllingSide(int v) { calls << QStringLiteral("HighlightControllingSide %1").arg(v); }
+    void HighlightFixedLengthResults(int v) {
         calls << QStringLiteral("HighlightFixedLengthResults %1").arg(v);
     }
-    void setGFunctionCheck(bool on) override { gFunctionCheck = on; }
-    LoadsModule* linkedLoadsWindow() override { return linked ? &loads : nullptr; }
-    void ShowLinkedPumpRangeError() override {
+    void setGFunctionCheck(bool on) { gFunctionCheck = on; }
+    LoadsModule* linkedLoadsWindow() { return linked ? &loads : nullptr; }
+    void ShowLinkedPumpRangeError() {
         if (linked && des.leavingInletBox && !des.transferringLoads) {
             loads.setInletTemp(0, des.inletTemp[0]);
             loads.setInletTemp(1, des.inletTemp[1]);
             loads.LOUpdatePumpsCommand_Click();
         }
     }
-    void CheckHeatPumpInletRange() override { calls << QStringLiteral("CheckHeatPumpInletRange"); }
-    void setExportAutoCadGridEnabled(bool on) override { exportGridEnabled = on; }
-    void openBrowser(const QString& address, int) override { browser << address; }
+    void CheckHeatPumpInletRange() { calls << QStringLiteral("CheckHeatPumpInletRange"); }
+    void setExportAutoCadGridEnabled(bool on) { exportGridEnabled = on; }
 
     // What each page reads of the window.
     BHPageValues values() {

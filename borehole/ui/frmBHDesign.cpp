@@ -283,7 +283,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     };
     BHTabs->addTab(scrolled(results), QString());
     pages().fluid = new BHFluidPage(
-        pageValues(), {[this](bool metric) { setMetricCheck(metric); },
+        pageValues(), {[this](bool metric) { setMetricCheck(metric ? 1 : 0); },
                        [this] { return this->host().metricMenuChecked(); }, [this] { return this; }, nullptr,
                        [this] { return linkedLoads(); }, [this] { ShowLinkedPumpRangeError(); },
                        [this] {
