@@ -8,7 +8,8 @@
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPageSet.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "borehole/ui/pages/BHPages.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
@@ -61,12 +62,13 @@ public:
     }
 };
 
-struct FakeWindow : BHPageContext {
+// What the window gives the pages: the design, the switches and what the
+// pages' hooks ask of it, recorded.
+struct FakeWindow {
     BoreholeDesign des;
     QWidget window;
     bool metric = false;
     bool opening = false;
-    bool residential = false;
     int staleMarks = 0;
     bool gFunctionCheck = false;
     bool exportGridEnabled = false;
@@ -74,34 +76,30 @@ struct FakeWindow : BHPageContext {
     QStringList calls;
     RecordingLoads loads;
     bool linked = false;
+    BHPageSet pageSet;
 
-    BoreholeDesign& design() override { return des; }
-    bool metricCheck() const override { return metric; }
-    void setMetricCheck(bool m) override { metric = m; }
-    bool mainMetric() const override { return metric; }
-    bool residentialView() const override { return residential; }
-    bool openingDesignFile() const override { return opening; }
-    QWidget* messageParent() override { return &window; }
-    void MarkCalculationStale() override { ++staleMarks; }
-    void ShowResults() override { calls << QStringLiteral("ShowResults"); }
-    void HighlightControllingSide(int v) override {
-        calls << QStringLiteral("HighlightControllingSide %1").arg(v);
-    }
-    void HighlightFixedLengthResults(int v) override {
+    BHPageSet& pages() { return pageSet; }
+    void ShowResults() { calls << QStringLiteral("ShowResults"); }
+    void HighlightControllingSide(int v) { calls << QStringLiteral("HighlightControllingSide %1").arg(v); }
+    void HighlightFixedLengthResults(int v) {
         calls << QStringLiteral("HighlightFixedLengthResults %1").arg(v);
     }
-    void setGFunctionCheck(bool on) override { gFunctionCheck = on; }
-    LoadsModule* linkedLoadsWindow() override { return linked ? &loads : nullptr; }
-    void ShowLinkedPumpRangeError() override {
+    void setGFunctionCheck(bool on) { gFunctionCheck = on; }
+    LoadsModule* linkedLoadsWindow() { return linked ? &loads : nullptr; }
+    void ShowLinkedPumpRangeError() {
         if (linked && des.leavingInletBox && !des.transferringLoads) {
             loads.setInletTemp(0, des.inletTemp[0]);
             loads.setInletTemp(1, des.inletTemp[1]);
             loads.LOUpdatePumpsCommand_Click();
         }
     }
-    void CheckHeatPumpInletRange() override { calls << QStringLiteral("CheckHeatPumpInletRange"); }
-    void setExportAutoCadGridEnabled(bool on) override { exportGridEnabled = on; }
-    void openBrowser(const QString& address, int) override { browser << address; }
+    void CheckHeatPumpInletRange() { calls << QStringLiteral("CheckHeatPumpInletRange"); }
+    void setExportAutoCadGridEnabled(bool on) { exportGridEnabled = on; }
+
+    // What each page reads of the window.
+    BHPageValues values() {
+        return {des, [this] { return metric; }, [this] { ++staleMarks; }};
+    }
 };
 
 class InputPagesTest : public ::testing::Test {
@@ -119,12 +117,39 @@ protected:
         clearMsgBoxLog();
         setMsgBoxAnswerer([](const MsgBoxCall&) { return vbOK; });
         applyBuiltInDefaults(w.des, false, documentsPath());
-        fluid = new BHFluidPage(w, &w.window);
-        soil = new BHSoilPage(w, &w.window);
+        fluid = new BHFluidPage(
+            w.values(),
+            {[this](bool m) { w.metric = m; }, [this] { return w.metric; }, [this] { return &w.window; },
+             [this](const QString& address, int) { w.browser << address; },
+             [this] { return w.linkedLoadsWindow(); }, [this] { w.ShowLinkedPumpRangeError(); },
+             [this] {
+                 if (bore) bore->calculateResistance();
+             }},
+            &w.window);
+        w.pages().fluid = fluid;
+        soil = new BHSoilPage(
+            w.values(), {[this](const QString& address, int) { w.browser << address; }, nullptr, nullptr},
+            &w.window);
+        w.pages().soil = soil;
         soil->setAnimationPause(0);
-        bore = new BHBorePage(w, &w.window);
-        pattern = new BHPatternPage(w, &w.window);
-        extra = new BHExtraPowerPage(w, &w.window);
+        bore = new BHBorePage(w.values(),
+                              {[this] { return w.opening; }, [this] { return w.metric; },
+                               [this] { return &w.window; },
+                               [this](const QString& address, int) { w.browser << address; }},
+                              &w.window);
+        w.pages().bore = bore;
+        pattern = new BHPatternPage(
+            w.values(),
+            {[this] { return w.metric; }, [this] { return &w.window; },
+             [this] { return w.linkedLoadsWindow(); }, [this] { w.CheckHeatPumpInletRange(); }, nullptr,
+             [this](bool on) { w.setExportAutoCadGridEnabled(on); },
+             [this](bool on) { w.setGFunctionCheck(on); }, [this] { w.ShowResults(); },
+             [this](int v) { w.HighlightControllingSide(v); },
+             [this](int v) { w.HighlightFixedLengthResults(v); }, nullptr, nullptr, nullptr},
+            fluid, &w.window);
+        w.pages().pattern = pattern;
+        extra = new BHExtraPowerPage(w.values(), {}, &w.window);
+        w.pages().extraPower = extra;
         BHTopPanelControls top;
         for (int i = 0; i < 2; ++i) {
             inletTop[i] = new QLineEdit(&w.window);
@@ -138,8 +163,8 @@ protected:
         top.useExternalFileCheck = new QCheckBox(&w.window);
         top.fileNameText = new QLineEdit(&w.window);
         top.boreCountLabel = new QLabel(&w.window);
-        attachTopPanel(w, top);
-        loadPages(w);
+        attachTopPanel(w.pages(), top);
+        loadPages(w.pages(), w.des);
         w.staleMarks = 0;
         clearMsgBoxLog();
     }
@@ -245,7 +270,7 @@ TEST_F(InputPagesTest, TypedValuesAreStored) {
 // Ranges, zero defaults and the rule that a value shown is never read back.
 TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     w.metric = true;
-    setPagesUnits(w);
+    setPagesUnits(w.pages());
     // -20 C is -4 F, below the range: 90 F, shown 32.2, and 90 F stays stored.
     type("FLInletTempText_0", "-20");
     EXPECT_EQ(w.des.inletTemp[0], 90.0);
@@ -265,7 +290,7 @@ TEST_F(InputPagesTest, RangesAndDisplayedValues) {
     EXPECT_EQ(w.des.separationDistance, 20.0);
     EXPECT_EQ(box("PASeparationText_1")->text(), "6.1");
     w.metric = false;
-    setPagesUnits(w);
+    setPagesUnits(w.pages());
 
     // Zero on leaving: the flow becomes 3.0, the ground temperature 32 F. Text
     // that is no number is never stored: leaving shows the rule's 3.0.
@@ -915,14 +940,14 @@ TEST_F(InputPagesTest, SoilTypesViewsAndHelpPages) {
     w.des.soilConductivity = 3.3;
     const double diffusivity = w.des.soilDiffusivity;
     const auto autoEntry = w.des.FLAutoEntryCheck;
-    applyPagesView(w, true);
+    applyPagesView(w.pages(), true);
     EXPECT_EQ(w.des.FLAutoEntryCheck, autoEntry);
     EXPECT_TRUE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
     EXPECT_EQ(w.des.soilConductivity, 3.3);
     EXPECT_EQ(w.des.soilDiffusivity, diffusivity);
     EXPECT_TRUE(find<QCheckBox>("chkUseLayerCalculator")->isHidden());
     EXPECT_TRUE(find<QPushButton>("GBCommand")->isHidden());
-    applyPagesView(w, false);
+    applyPagesView(w.pages(), false);
     EXPECT_FALSE(find<QCheckBox>("FLAutoEntryCheck")->isHidden());
     EXPECT_TRUE(find<QPushButton>("PAGridBrowseCommand_2")->isHidden());
 

@@ -15,6 +15,7 @@
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "borehole/ui/pages/BHPages.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
@@ -235,6 +236,10 @@ frmBHDesign::CalculationSideFactory& frmBHDesign::calculationSideFactory() {
 
 // ---- Construction -------------------------------------------------------------
 
+BHPageValues frmBHDesign::pageValues() {
+    return {m_d, [this] { return metricCheck(); }, [this] { MarkCalculationStale(); }};
+}
+
 frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     : DesignFrame(host, std::make_unique<StandaloneDesignHost>(), parent) {
     m_d.energyPileMode = energyPile;
@@ -317,11 +322,40 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         return area;
     };
     BHTabs->addTab(scrolled(results), QString());
-    BHTabs->addTab(scrolled(new BHFluidPage(*this)), QString());
-    BHTabs->addTab(scrolled(new BHSoilPage(*this)), QString());
-    BHTabs->addTab(scrolled(new BHBorePage(*this)), QString());
-    BHTabs->addTab(scrolled(new BHPatternPage(*this)), QString());
-    BHTabs->addTab(scrolled(new BHExtraPowerPage(*this)), QString());
+    pages().fluid = new BHFluidPage(
+        pageValues(), {[this](bool metric) { setMetricCheck(metric ? 1 : 0); },
+                       [this] { return this->host().metricMenuChecked(); }, [this] { return this; }, nullptr,
+                       [this] { return linkedLoads(); }, [this] { ShowLinkedPumpRangeError(); },
+                       [this] {
+                           if (pages().bore) pages().bore->calculateResistance();
+                       }});
+    BHTabs->addTab(scrolled(pages().fluid), QString());
+    // The window opens no browser for its pages (the help buttons show nothing).
+    pages().soil = new BHSoilPage(pageValues(), {nullptr, [this] { this->host().openSoilTables(); },
+                                                 [this] { this->host().openDiffusivityCalculator(); }});
+    BHTabs->addTab(scrolled(pages().soil), QString());
+    pages().bore = new BHBorePage(pageValues(), {[this] { return this->host().openCall(); },
+                                                 [this] { return this->host().metricMenuChecked(); },
+                                                 [this] { return this; }, nullptr});
+    BHTabs->addTab(scrolled(pages().bore), QString());
+    BHPatternPage::Hooks pattern{[this] { return this->host().metricMenuChecked(); },
+                                 [this] { return this; },
+                                 [this] { return linkedLoads(); },
+                                 [this] { CheckHeatPumpInletRange(); },
+                                 [this] { this->host().openGridBuilder(); },
+                                 nullptr,
+                                 [this](bool ticked) { setGFunctionCheck(ticked); },
+                                 [this] { ShowResults(); },
+                                 [this](int cooling) { HighlightControllingSide(cooling); },
+                                 [this](int value) { HighlightFixedLengthResults(value); },
+                                 [this] { resetProgressLabel(); },
+                                 [this] { showDesignMethodBoxIfResultsHidden(); },
+                                 [this] { hideTimeDataButtons(); }};
+    pages().pattern = new BHPatternPage(pageValues(), std::move(pattern), pages().fluid);
+    BHTabs->addTab(scrolled(pages().pattern), QString());
+    pages().extraPower =
+        new BHExtraPowerPage(pageValues(), {[this] { this->host().openPumpPowerCalculator(); }});
+    BHTabs->addTab(scrolled(pages().extraPower), QString());
     informationTab = new BHInformationTab(m_d.project);
     BHTabs->addTab(scrolled(informationTab), QString());
     if (m_calc) {
@@ -369,7 +403,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         top.fileNameLabel = control<QLabel>(QStringLiteral("PARowsLabel_5"));
         top.boreCountLabel = control<QLabel>(QStringLiteral("CABoreholeNumberLabel_4"));
         top.gridFrame = control<QWidget>(QStringLiteral("CATopFrame_2"));
-        attachTopPanel(*this, top);
+        attachTopPanel(pages(), top);
     }
 
     // The graphs, on the status strip and the side's graph buttons, which
@@ -512,7 +546,7 @@ void frmBHDesign::loadKind() {
     if (opening && m_d.timeModeValue != 0 && m_calc) m_calc->showDesignMethod();
 
     // 16. Pages.
-    loadPages(*this);
+    loadPages(pages(), m_d);
     informationTab->SetInformationTabCaptions();
 
     // 17. Calculate buttons: the state of the design's results (the frame's).
@@ -617,7 +651,7 @@ void frmBHDesign::activateKind() {
     if (pattern && pattern->GMapButton) pattern->GMapButton->setEnabled(true);
 
     const bool residential = host().residentialView();
-    applyPagesView(*this, residential);
+    applyPagesView(pages(), residential);
     if (m_calc) m_calc->applyView(residential);
     if (pattern) {
         const bool show = !residential && host().gridBuilderMenuVisible();
@@ -658,7 +692,7 @@ void frmBHDesign::BHTabs_Click(int) {
         if (auto* w = control<QWidget>(QStringLiteral("PIFrame_7"))) w->show();
         if (auto* w = control<QWidget>(QStringLiteral("PIConfigurationOption_2"))) w->setEnabled(true);
     }
-    pagesTabClicked(*this);
+    pagesTabClicked(pages(), m_d);
 }
 
 bool frmBHDesign::expandedLayout() const {
@@ -878,7 +912,7 @@ QList<QWidget*> frmBHDesign::calculateButtons() const {
 
 void frmBHDesign::showUnits() {
     if (m_calc) m_calc->ShowResults();
-    setPagesUnits(*this);
+    setPagesUnits(pages());
     if (!activating()) setTimeSeriesEmpty();
 }
 

@@ -32,6 +32,8 @@ class QTabWidget;
 namespace cvn {
 
 class BHCalculationSide;
+struct BHPageValues;
+class BHGraphs;
 class BHInformationTab;
 class GMapChart;
 class frmEcGraph3DForm;
@@ -145,15 +147,8 @@ public:
     // ---- BHPageContext ------------------------------------------------------------------------
     BoreholeDesign& design() override { return m_d; }
     bool metricCheck() const override;
-    void setMetricCheck(bool metric) override { setMetricCheck(metric ? 1 : 0); }
-    bool mainMetric() const override { return host().metricMenuChecked(); }
-    bool residentialView() const override { return host().residentialView(); }
-    bool openingDesignFile() const override { return host().openCall(); }
-    QWidget* messageParent() override { return this; }
-    void openGridBuilder() override { host().openGridBuilder(); }
-    void openSoilTables() override { host().openSoilTables(); }
-    void openDiffusivityCalculator() override { host().openDiffusivityCalculator(); }
-    void openPumpPowerCalculator() override { host().openPumpPowerCalculator(); }
+    // True while the main window creates this window to open a design file.
+    bool openingDesignFile() const { return host().openCall(); }
     // An input changed: the results are stale, and what the bore works out
     // of its inputs follows them at once.
     void MarkCalculationStale() override;
@@ -163,8 +158,12 @@ public:
     void HighlightFixedLengthResults(int value) override;
     void setGFunctionCheck(bool ticked) override;
     void resetProgressLabel() override;
-    void showDesignMethodBoxIfResultsHidden() override;
-    void hideTimeDataButtons() override;
+    // The length mode switch: the design method box CATimeModeCbox(0) shown
+    // while the results frame CATopFrame(0) is hidden.
+    void showDesignMethodBoxIfResultsHidden();
+    // Hides the time-data and graph buttons (CATimeDataCommand, CATimeGraphCommand,
+    // CATimeEcGraphCommand, CATimeDataHourlyCommand, CATimeNewGraphCommand; 0 and 1).
+    void hideTimeDataButtons();
     LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
 
     // The calculation side's export to the piping builder: false where no builder is installed.
@@ -247,6 +246,8 @@ private:
     void colourInletBoxes(bool coolRed, bool heatRed);
     void colourUnitInletLabels(bool coolRed, bool heatRed, const QColor& normal);
     void setTimeSeriesEmpty();
+    // What each input page reads of the window (the design, the metric switch, the stale mark).
+    BHPageValues pageValues();
 
     BoreholeDesign m_d;
     std::unique_ptr<BHCalculationSide> m_calc;

@@ -40,15 +40,6 @@ const std::vector<std::string> kStepsBackToTheirWindows = {
 
 // Parts handed a class their window derives from: the window under another name.
 const std::vector<std::string> kPartsHandedTheirWindows = {
-    // The borehole window as its pages' context.
-    "borehole/ui/pages/BHBorePage is handed BHPageContext",
-    "borehole/ui/pages/BHExtraPowerPage is handed BHPageContext",
-    "borehole/ui/pages/BHFluidPage is handed BHPageContext",
-    "borehole/ui/pages/BHPageSupport is handed BHPageContext",
-    "borehole/ui/pages/BHPages is handed BHPageContext",
-    "borehole/ui/pages/BHPatternPage is handed BHPageContext",
-    "borehole/ui/pages/BHQuendraPane is handed BHPageContext",
-    "borehole/ui/pages/BHSoilPage is handed BHPageContext",
     // The finance window as its pages' host (its controls found by name).
     "finance/ui/FinanceConventionalPage is handed FinancePageHost",
     "finance/ui/FinanceCostPages is handed FinancePageHost",

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace cvn {
 
@@ -48,12 +49,13 @@ void setOption(QRadioButton* option, bool on) {
 }
 } // namespace
 
-BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+BHBorePage::BHBorePage(BHPageValues values, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_v(std::move(values)), m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("BHBorePage"));
-    m_ctx.pages().bore = this;
     buildControls();
     makeBoxes();
-    m_quendra = new BHQuendraPane(BHQuendraHooks{*this, m_ctx, [this] { return calculateResistance(); },
+    m_quendra = new BHQuendraPane(BHQuendraHooks{*this, m_v, m_hooks.mainMetric, m_hooks.messageParent,
+                                                 [this] { return calculateResistance(); },
                                                  [this] { showPipeResistanceSource(); },
                                                  [this] {
                                                      SetBoreTabCaptions();
@@ -65,11 +67,11 @@ BHBorePage::BHBorePage(BHPageContext& context, QWidget* parent) : QWidget(parent
 BHBorePage::~BHBorePage() = default;
 
 BoreholeDesign& BHBorePage::d() const {
-    return m_ctx.design();
+    return m_v.design;
 }
 
 bool BHBorePage::isMetric() const {
-    return m_ctx.metricCheck();
+    return m_v.metricCheck();
 }
 
 // ---------------------------------------------------------------------------
@@ -110,7 +112,7 @@ void BHBorePage::buildControls() {
 }
 
 void BHBorePage::makeBoxes() {
-    auto ctx = boxContext(m_ctx);
+    auto ctx = boxContext(m_v);
     const auto always = [](double) { return true; };
 
     for (int i = 0; i < 4; ++i) {
@@ -164,7 +166,7 @@ void BHBorePage::makeBoxes() {
             }
             calculateResistance();
         };
-        m_pipeDiameter[static_cast<size_t>(i)] = told(box, m_ctx);
+        m_pipeDiameter[static_cast<size_t>(i)] = told(box, m_v);
     }
 
     for (int pipe = 0; pipe < 2; ++pipe) {
@@ -195,7 +197,7 @@ void BHBorePage::makeBoxes() {
                               PIBoreholeDiameterText, ruled(bd, BhInput::BoreholeDiameter), ctx,
                               [this] { return d().boreholeDiameter; },
                               [this](double v) { d().boreholeDiameter = v; }, this),
-                          m_ctx);
+                          m_v);
     m_boreDiameter->afterLeave = [this] { PIBoreholeDiameterText_LostFocus(); };
 
     for (int i = 0; i < 2; ++i) {
@@ -210,7 +212,7 @@ void BHBorePage::makeBoxes() {
                      PIGroutConductivityText[static_cast<size_t>(i)], ruled(g, BhInput::GroutConductivity),
                      ctx, [this] { return d().groutConductivity; },
                      [this](double v) { d().groutConductivity = v; }, this),
-                 m_ctx);
+                 m_v);
         box->afterStore = [this] {
             if (d().groutConductivity > 10 || d().groutConductivity < 0) {
                 d().groutConductivity = 0.85;
@@ -237,7 +239,7 @@ void BHBorePage::makeBoxes() {
                         PICementConductivityText, ruled(cem, BhInput::CementConductivity), ctx,
                         [this] { return d().cementConductivity; },
                         [this](double v) { d().cementConductivity = v; }, this),
-                    m_ctx);
+                    m_v);
     m_cement->afterStore = [this] { calculateResistance(); };
 
     for (int i = 0; i < 2; ++i) {
@@ -268,7 +270,7 @@ void BHBorePage::makeBoxes() {
                 calculateResistance();
             }
         };
-        m_pileDiameter[static_cast<size_t>(i)] = told(box, m_ctx);
+        m_pileDiameter[static_cast<size_t>(i)] = told(box, m_v);
     }
 
     BoxConfig rb;
@@ -281,8 +283,8 @@ void BHBorePage::makeBoxes() {
                             PIThermalResistanceText, ruled(rb, BhInput::BoreholeResistance), ctx,
                             [this] { return d().boreholeResistance; },
                             [this](double v) { d().boreholeResistance = v; }, this),
-                        m_ctx);
-    followsBore(m_resistance, BhInput::BoreholeResistance, m_ctx);
+                        m_v);
+    followsBore(m_resistance, BhInput::BoreholeResistance, m_v);
     new BeforeLeave(PIThermalResistanceText, [this] {
         // One not calculated stays so: leaving the box calculates nothing.
         if (d().settingUnits || !resistanceCalculated(d().boreholeResistance)) return;
@@ -294,7 +296,7 @@ void BHBorePage::makeBoxes() {
 // Resistances
 
 void BHBorePage::UpdatePipeResistance(int pipe) {
-    if (m_ctx.openingDesignFile()) return;
+    if (m_hooks.openingDesignFile()) return;
     const size_t p = static_cast<size_t>(pipe);
     // Diameters that give no resistance inside its rule (no inner diameter,
     // an inner one not below the outer one) leave the previous value, which
@@ -309,7 +311,7 @@ void BHBorePage::UpdatePipeResistance(int pipe) {
 
 CalcStatus BHBorePage::calculateResistance() {
     if (d().settingUnits) return m_resistanceStatus;
-    const ResistanceResult r = calculateBoreholeResistance(d(), m_ctx.openingDesignFile());
+    const ResistanceResult r = calculateBoreholeResistance(d(), m_hooks.openingDesignFile());
     m_resistanceStatus = r.status;
     if (r.source == ResistanceSource::Coaxial) SetBoreTabUnits();
     d().settingUnits = true;
@@ -362,7 +364,7 @@ bool BHBorePage::CheckPipesFitBorehole() {
                             Format(shown(d().boreholeDiameter), pattern) + QLatin1Char(' ') + unit +
                             QLatin1Char('\n') + text(2454) + QStringLiteral(":  ") +
                             Format(shown(need), pattern) + QLatin1Char(' ') + unit;
-    MsgBox(m_ctx.messageParent(), message, vbOKOnly);
+    MsgBox(m_hooks.messageParent(), message, vbOKOnly);
     return false;
 }
 
@@ -410,7 +412,7 @@ void BHBorePage::PIPipeDiameterCombo_Click(int pipe) {
     writeListDiameters(pipe);
     UpdatePipeResistance(pipe);
     calculateResistance();
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHBorePage::PIPipeResistanceCombo_Click(int index) {
@@ -423,7 +425,7 @@ void BHBorePage::PIPipeResistanceCombo_Click(int index) {
         writeListDiameters(pipe);
         UpdatePipeResistance(pipe);
         calculateResistance();
-        m_ctx.MarkCalculationStale();
+        m_v.markStale();
     } else if (index == 1 || index == 3) {
         const int pipe = (index - 1) / 2;
         const QString t = list->currentText();
@@ -432,7 +434,7 @@ void BHBorePage::PIPipeResistanceCombo_Click(int index) {
         if (!d().settingUnits) {
             UpdatePipeResistance(pipe);
             calculateResistance();
-            m_ctx.MarkCalculationStale();
+            m_v.markStale();
         }
     }
 }
@@ -476,7 +478,7 @@ void BHBorePage::PIConfigurationOption_Click(int c, bool byUser) {
             UpdatePipeResistance(0);
         }
         calculateResistance();
-        m_ctx.MarkCalculationStale();
+        m_v.markStale();
     }
 }
 
@@ -487,7 +489,7 @@ void BHBorePage::PIPlacementOption_Click(int index) {
     if (!d().settingUnits) {
         UpdatePipeResistance(0);
         calculateResistance();
-        m_ctx.MarkCalculationStale();
+        m_v.markStale();
     }
 }
 
@@ -497,8 +499,9 @@ void BHBorePage::ReapplyBoreConfiguration() {
 }
 
 void BHBorePage::PIPipeTablesCommand_Click() {
-    m_ctx.openBrowser(
-        languageHelpPage(languageTablePageName(QStringLiteral("PipeTables"), m_ctx.mainMetric())), 0);
+    if (m_hooks.openBrowser)
+        m_hooks.openBrowser(
+            languageHelpPage(languageTablePageName(QStringLiteral("PipeTables"), m_hooks.mainMetric())), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -521,7 +524,7 @@ void BHBorePage::PIBoreholeDiameterText_LostFocus() {
     const bool metric = isMetric();
     if (showText(m_boreDiameter, metric ? Format(d().boreholeDiameter * kMmPerInch, u"###0.0")
                                         : Format(d().boreholeDiameter, u"###0.00")))
-        m_ctx.MarkCalculationStale();
+        m_v.markStale();
     showGapWidth();
     calculateResistance();
     d().gFunctionStale = true;
@@ -573,7 +576,7 @@ void BHBorePage::PIPileCombo_Click() {
     if (changed && !d().settingUnits) {
         UpdatePipeResistance(0);
         calculateResistance();
-        m_ctx.MarkCalculationStale();
+        m_v.markStale();
     }
 }
 

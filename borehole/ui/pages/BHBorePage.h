@@ -3,13 +3,19 @@
 // regime, resistance), U-tube or coaxial configuration and radial placement,
 // borehole diameter, grout, energy piles, the coaxial probe options and the
 // borehole thermal resistance computed from them.
+//
+// It is handed the design's values (BHPageValues) and asks the window only
+// what its Hooks say.
 
 #include "borehole/ui/pages/BHBoreControls.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "borehole/ui/pages/BHQuendraPane.h"
 #include "engineering/core/EngineeringTypes.h"
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -21,14 +27,26 @@ class QRadioButton;
 
 namespace cvn {
 
-class BHPageContext;
-class BoreholeDesign;
 class NumericBox;
 
 class BHBorePage : public QWidget, public BHBoreControls {
     Q_OBJECT
 public:
-    explicit BHBorePage(BHPageContext& context, QWidget* parent = nullptr);
+    // What the page asks of the window.
+    struct Hooks {
+        // True while the main window creates this window to open a design file.
+        std::function<bool()> openingDesignFile;
+        // The main window's Units > Metric check mark (the pipe tables and the
+        // probe's single-bore flow box follow it).
+        std::function<bool()> mainMetric;
+        // The parent of the page's message boxes.
+        std::function<QWidget*()> messageParent;
+        // Hides the splash window and opens a browser window on an address
+        // (width in twips, 0 for the browser's own width).
+        std::function<void(const QString& address, int widthTwips)> openBrowser;
+    };
+
+    BHBorePage(BHPageValues values, Hooks hooks, QWidget* parent = nullptr);
     ~BHBorePage() override;
 
     // ---- Page routines ------------------------------------------------------
@@ -102,7 +120,8 @@ private:
     void selectComboText(QComboBox* combo, const QString& text);
     bool isMetric() const;
 
-    BHPageContext& m_ctx;
+    BHPageValues m_v;
+    Hooks m_hooks;
     std::array<NumericBox*, 4> m_pipeDiameter{};
     std::array<NumericBox*, 2> m_pipeResistance{};
     NumericBox* m_boreDiameter = nullptr;

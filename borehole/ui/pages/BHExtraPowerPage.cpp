@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn {
 
@@ -21,10 +22,9 @@ bool isDerived(int i) {
 }
 } // namespace
 
-BHExtraPowerPage::BHExtraPowerPage(BHPageContext& context, QWidget* parent)
-    : QWidget(parent), m_ctx(context) {
+BHExtraPowerPage::BHExtraPowerPage(BHPageValues values, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_v(std::move(values)), m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("BHExtraPowerPage"));
-    m_ctx.pages().extraPower = this;
     buildControls();
     makeBoxes();
 }
@@ -32,7 +32,7 @@ BHExtraPowerPage::BHExtraPowerPage(BHPageContext& context, QWidget* parent)
 BHExtraPowerPage::~BHExtraPowerPage() = default;
 
 BoreholeDesign& BHExtraPowerPage::d() const {
-    return m_ctx.design();
+    return m_v.design;
 }
 
 void BHExtraPowerPage::buildControls() {
@@ -120,13 +120,13 @@ void BHExtraPowerPage::makeBoxes() {
         c.minValue = 0;
         c.maxValue = 10000;
         c.variants = VariantZ | VariantU;
-        BoxContext ctx = boxContext(m_ctx);
+        BoxContext ctx = boxContext(m_v);
         if (isShaftPower(i)) {
             // Shaft powers are typed and shown in hP in English units and in kW
             // in metric units, and held in kW: the conversion applies while the
             // window's metric switch is off.
             c.unit = UnitConversion::scale(1.0 / kKwPerHp);
-            ctx.metric = [this] { return !m_ctx.metricCheck(); };
+            ctx.metric = [this] { return !m_v.metricCheck(); };
         }
         const BhInput input = i == 2            ? BhInput::AdditionalPower
                               : isShaftPower(i) ? BhInput::ShaftPower
@@ -143,7 +143,7 @@ void BHExtraPowerPage::makeBoxes() {
         box->afterLeave = [this, i] {
             if (d().extraKW[static_cast<size_t>(i)] == 0 && isShaftPower(i)) derive(i);
         };
-        m_power[static_cast<size_t>(i)] = told(box, m_ctx);
+        m_power[static_cast<size_t>(i)] = told(box, m_v);
     }
     for (int j = 0; j < 3; ++j) {
         BoxConfig c;
@@ -157,13 +157,13 @@ void BHExtraPowerPage::makeBoxes() {
         };
         auto* box = new NumericBox(
             EKWPumpEfficiencyText[static_cast<size_t>(j)], ruled(c, BhInput::MotorEfficiency),
-            boxContext(m_ctx), [member] { return member(); }, [member](double v) { member() = v; }, this);
+            boxContext(m_v), [member] { return member(); }, [member](double v) { member() = v; }, this);
         const int shaft = j == 0 ? 1 : 2 * j + 2; // 1, 4, 6
         box->afterStore = [this, member, shaft] {
             if (member() != 0) derive(shaft);
         };
         box->afterLeave = [this, shaft] { derive(shaft); };
-        m_efficiency[static_cast<size_t>(j)] = told(box, m_ctx);
+        m_efficiency[static_cast<size_t>(j)] = told(box, m_v);
     }
 }
 
@@ -184,7 +184,7 @@ void BHExtraPowerPage::showDerived(int index) {
 void BHExtraPowerPage::UpdateCirculationPumpInputPower() {
     d().extraKW[0] = requiredInputPower(d().extraKW[1], d().pumpMotorEfficiency);
     showDerived(0);
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHExtraPowerPage::UpdateCoolingTowerInputPower(int k) {
@@ -192,7 +192,7 @@ void BHExtraPowerPage::UpdateCoolingTowerInputPower(int k) {
     d().extraKW[target] =
         requiredInputPower(d().extraKW[source], d().towerMotorEfficiency[static_cast<size_t>(k)]);
     showDerived(static_cast<int>(target));
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHExtraPowerPage::EKWPumpPowerText_LostFocus(int index) {
@@ -204,7 +204,7 @@ void BHExtraPowerPage::EKWPumpEfficiencyText_LostFocus(int index) {
 }
 
 void BHExtraPowerPage::EKWPumpPowerCommand_Click() {
-    m_ctx.openPumpPowerCalculator();
+    if (m_hooks.openPumpPowerCalculator) m_hooks.openPumpPowerCalculator();
 }
 
 void BHExtraPowerPage::SetExtraPowerTabCaptions() {
@@ -233,13 +233,13 @@ void BHExtraPowerPage::SetExtraPowerTabCaptions() {
             j == 0 ? d().pumpMotorEfficiency : d().towerMotorEfficiency[static_cast<size_t>(j - 1)];
         if (showValue(m_efficiency[static_cast<size_t>(j)], e, QStringLiteral("#0")) && e != 0) {
             derive(j == 0 ? 1 : 2 * j + 2);
-            m_ctx.MarkCalculationStale();
+            m_v.markStale();
         }
     }
 }
 
 void BHExtraPowerPage::SetExtraPowerTabUnits() {
-    const bool metric = m_ctx.metricCheck(); // the units its boxes read
+    const bool metric = m_v.metricCheck(); // the units its boxes read
     for (int i : {1, 4, 6}) {
         EKWPumpPowerUnitsLabel[static_cast<size_t>(i)]->setText(text(metric ? 2605 : 2606));
         const double kw = d().extraKW[static_cast<size_t>(i)];

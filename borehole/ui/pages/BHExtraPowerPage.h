@@ -2,9 +2,15 @@
 // The Extra Power page of the borehole window: circulation pumps, additional
 // power and an optional cooling tower's pump and fan; the required input
 // powers follow from the shaft powers and motor efficiencies.
+//
+// It is handed the design's values (BHPageValues) and asks the window only
+// to open the pump power calculator (Hooks).
+
+#include "borehole/ui/pages/BHPageValues.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -13,14 +19,18 @@ class QPushButton;
 
 namespace cvn {
 
-class BHPageContext;
-class BoreholeDesign;
 class NumericBox;
 
 class BHExtraPowerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit BHExtraPowerPage(BHPageContext& context, QWidget* parent = nullptr);
+    // What the page asks of the window.
+    struct Hooks {
+        // Tools > Pump Power Calculator.
+        std::function<void()> openPumpPowerCalculator;
+    };
+
+    BHExtraPowerPage(BHPageValues values, Hooks hooks, QWidget* parent = nullptr);
     ~BHExtraPowerPage() override;
 
     void SetExtraPowerTabCaptions();
@@ -54,7 +64,8 @@ private:
     void derive(int shaftIndex);
     void showDerived(int index);
 
-    BHPageContext& m_ctx;
+    BHPageValues m_v;
+    Hooks m_hooks;
     std::array<NumericBox*, 7> m_power{};
     std::array<NumericBox*, 3> m_efficiency{};
 };

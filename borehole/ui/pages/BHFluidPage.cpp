@@ -1,7 +1,6 @@
 // The Fluid page of the borehole window: inlet temperatures, flow and the fluid's properties.
 #include "borehole/ui/pages/BHFluidPage.h"
 
-#include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
@@ -26,6 +25,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn {
 
@@ -56,9 +56,9 @@ private:
 };
 } // namespace
 
-BHFluidPage::BHFluidPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+BHFluidPage::BHFluidPage(BHPageValues values, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_v(std::move(values)), m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("BHFluidPage"));
-    m_ctx.pages().fluid = this;
     buildControls();
     makeBoxes();
 }
@@ -66,11 +66,11 @@ BHFluidPage::BHFluidPage(BHPageContext& context, QWidget* parent) : QWidget(pare
 BHFluidPage::~BHFluidPage() = default;
 
 BoreholeDesign& BHFluidPage::d() const {
-    return m_ctx.design();
+    return m_v.design;
 }
 
 bool BHFluidPage::isMetric() const {
-    return m_ctx.metricCheck();
+    return m_v.metricCheck();
 }
 
 NumericBox* BHFluidPage::inletTempBox(int index) const {
@@ -123,12 +123,12 @@ void BHFluidPage::makeBoxes() {
         auto* box = told(new NumericBox(
                              FLInletTempText[static_cast<size_t>(m)],
                              ruled(c, m == 0 ? BhInput::CoolingInlet : BhInput::HeatingInlet),
-                             boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
+                             boxContext(m_v), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
                              [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this),
-                         m_ctx);
+                         m_v);
         box->afterLeave = [this] {
             d().leavingInletBox = true;
-            m_ctx.ShowLinkedPumpRangeError();
+            m_hooks.showPumpRangeError();
             d().leavingInletBox = false;
         };
         box->onEnter = [this, m] {
@@ -136,7 +136,7 @@ void BHFluidPage::makeBoxes() {
             return true;
         };
         connect(FLInletTempText[static_cast<size_t>(m)], &QLineEdit::textChanged, this,
-                [this] { m_ctx.ShowLinkedPumpRangeError(); });
+                [this] { m_hooks.showPumpRangeError(); });
         m_inlet[static_cast<size_t>(m)] = box;
     }
 
@@ -148,9 +148,9 @@ void BHFluidPage::makeBoxes() {
     flow.maxValue = 212;
     flow.zeroDefault = 3.0;
     m_flowRate = told(new NumericBox(
-                          FLFlowRateText, ruled(flow, BhInput::FlowRate), boxContext(m_ctx),
+                          FLFlowRateText, ruled(flow, BhInput::FlowRate), boxContext(m_v),
                           [this] { return d().flowRate; }, [this](double v) { d().flowRate = v; }, this),
-                      m_ctx);
+                      m_v);
     m_flowRate->afterLeave = [this] { pushFlowRate(true); };
     m_flowRate->onEnter = [this] {
         FLFlowRateText_Enter();
@@ -162,7 +162,7 @@ void BHFluidPage::makeBoxes() {
     pct.accepts = [this](double v) { return d().fluidType == 0 || (v >= 0 && v <= 100); };
     pct.variants = VariantU | VariantZ | VariantG;
     m_percent = new NumericBox(
-        FLPercentAntifreezeText, ruled(pct, BhInput::PercentAntifreeze), boxContext(m_ctx),
+        FLPercentAntifreezeText, ruled(pct, BhInput::PercentAntifreeze), boxContext(m_v),
         [this] { return d().percentAntifreeze; },
         [this](double v) {
             // Water keeps its 100: a value outside 0..100 is not stored.
@@ -170,7 +170,7 @@ void BHFluidPage::makeBoxes() {
             d().percentAntifreeze = v;
         },
         this);
-    told(m_percent, m_ctx);
+    told(m_percent, m_v);
     new BeforeLeave(FLPercentAntifreezeText, [this] {
         if (!FLPercentAntifreezeText->text().trimmed().isEmpty()) return;
         d().percentAntifreeze = 20;
@@ -187,11 +187,11 @@ void BHFluidPage::makeBoxes() {
     dt.variants = VariantT;
     m_designTemp =
         told(new NumericBox(
-                 FLDesignTemperatureText, ruled(dt, BhInput::DesignTemperature), boxContext(m_ctx),
+                 FLDesignTemperatureText, ruled(dt, BhInput::DesignTemperature), boxContext(m_v),
                  [this] { return d().designTemp; }, [this](double v) { d().designTemp = v; }, this),
-             m_ctx);
+             m_v);
     auto coaxialRecalc = [this] {
-        if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
+        if (d().configuration == 3) m_hooks.calculateBoreResistance();
     };
     m_designTemp->afterLeave = [this, coaxialRecalc] {
         // The list shows the temperature typed, as it does when the page is shown again.
@@ -213,9 +213,9 @@ void BHFluidPage::makeBoxes() {
     cp.zeroDefault = 1.0;
     m_specificHeat =
         told(new NumericBox(
-                 FLSpecificHeatText, ruled(cp, BhInput::SpecificHeat), boxContext(m_ctx),
+                 FLSpecificHeatText, ruled(cp, BhInput::SpecificHeat), boxContext(m_v),
                  [this] { return d().specificHeat; }, [this](double v) { d().specificHeat = v; }, this),
-             m_ctx);
+             m_v);
     m_specificHeat->afterLeave = coaxialRecalc;
 
     BoxConfig rho;
@@ -226,9 +226,9 @@ void BHFluidPage::makeBoxes() {
     rho.zeroDefault = modFluidsList::WaterDensity;
     m_density =
         told(new NumericBox(
-                 FLFluidDensityText, ruled(rho, BhInput::FluidDensity), boxContext(m_ctx),
+                 FLFluidDensityText, ruled(rho, BhInput::FluidDensity), boxContext(m_v),
                  [this] { return d().fluidDensity; }, [this](double v) { d().fluidDensity = v; }, this),
-             m_ctx);
+             m_v);
     m_density->afterLeave = coaxialRecalc;
 }
 
@@ -246,7 +246,7 @@ void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText,
         FLInletTempText[static_cast<size_t>(i)] = e;
         BoxConfig c = m_inlet[static_cast<size_t>(m)]->config();
         auto* box = new NumericBox(
-            e, c, boxContext(m_ctx), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
+            e, c, boxContext(m_v), [this, m] { return d().inletTemp[static_cast<size_t>(m)]; },
             [this, m](double v) { d().inletTemp[static_cast<size_t>(m)] = v; }, this);
         box->afterLeave = m_inlet[static_cast<size_t>(m)]->afterLeave;
         box->afterRefused = m_inlet[static_cast<size_t>(m)]->afterRefused;
@@ -254,7 +254,7 @@ void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText,
             FLInletTempText_Enter(i);
             return true;
         };
-        connect(e, &QLineEdit::textChanged, this, [this] { m_ctx.ShowLinkedPumpRangeError(); });
+        connect(e, &QLineEdit::textChanged, this, [this] { m_hooks.showPumpRangeError(); });
         NumericBox::makeTwins(m_inlet[static_cast<size_t>(m)], box);
         m_inlet[static_cast<size_t>(i)] = box;
         showText(box, FLInletTempText[static_cast<size_t>(m)]->text());
@@ -265,6 +265,20 @@ void BHFluidPage::attachTopPanel(QLineEdit* coolingText, QLineEdit* heatingText,
 
 // ---------------------------------------------------------------------------
 // Inlet temperatures and flow
+
+void BHFluidPage::setInletControlsEnabled(bool enabled) {
+    for (QLineEdit* e : FLInletTempText)
+        if (e) e->setEnabled(enabled);
+    for (QLabel* l : FLdegCLabel)
+        if (l) l->setEnabled(enabled);
+    for (QLabel* l : FLInletTempLabel)
+        if (l) l->setEnabled(enabled);
+}
+
+void BHFluidPage::showInletTemps() {
+    for (NumericBox* b : m_inlet)
+        if (b) showText(b);
+}
 
 void BHFluidPage::temperatureZeroRule(int index) {
     const int m = index < 2 ? index : index - 2;
@@ -277,14 +291,14 @@ void BHFluidPage::temperatureZeroRule(int index) {
 }
 
 void BHFluidPage::pushInletTemp(int mode) {
-    LoadsModule* loads = m_ctx.linkedLoadsWindow();
+    LoadsModule* loads = m_hooks.linkedLoads();
     if (!loads) return;
     loads->setInletTemp(mode, d().inletTemp[static_cast<size_t>(mode)]);
     updateLinkedPumps(*loads);
 }
 
 void BHFluidPage::pushFlowRate(bool updatePumps) {
-    LoadsModule* loads = m_ctx.linkedLoadsWindow();
+    LoadsModule* loads = m_hooks.linkedLoads();
     if (!loads) return;
     if (updatePumps) {
         loads->setFlowRate(d().flowRate);
@@ -306,7 +320,7 @@ void BHFluidPage::FLInletTempText_Enter(int index) {
     const bool had = e && e->hasFocus();
     FLTablesButton->setFocus(Qt::OtherFocusReason);
     if (box && (!had || e->hasFocus())) box->leave();
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHFluidPage::FLInletTempText_LostFocus(int index) {
@@ -324,7 +338,7 @@ void BHFluidPage::FLFlowRateText_Enter() {
     const bool had = FLFlowRateText->hasFocus();
     FLTablesButton->setFocus(Qt::OtherFocusReason);
     if (!had || FLFlowRateText->hasFocus()) m_flowRate->leave();
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHFluidPage::FLFlowRateText_LostFocus() {
@@ -344,7 +358,7 @@ void BHFluidPage::FLPercentAntifreezeText_LostFocus() {
 
 void BHFluidPage::chooseWater() {
     cvn::chooseWater(d());
-    if (showText(m_percent, QStringLiteral("100"))) m_ctx.MarkCalculationStale();
+    if (showText(m_percent, QStringLiteral("100"))) m_v.markStale();
     FLPercentAntifreezeText->setEnabled(false);
     FLPercentAntifreezeUpDown->setEnabled(false);
 }
@@ -401,9 +415,9 @@ void BHFluidPage::FLFluidTypeCombo_Click() {
     }
     LookUpAntifreezePercent();
     LookUpFluidProperties();
-    if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
+    if (d().configuration == 3) m_hooks.calculateBoreResistance();
     SetFluidTabUnits();
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHFluidPage::FLFluidTypeCombo_Change() {
@@ -422,7 +436,7 @@ void BHFluidPage::FLFluidTypeCombo_Change() {
         d().fluidName = t;
     }
     SetFluidTabUnits();
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHFluidPage::FLFluidTypeCombo_LostFocus() {
@@ -443,8 +457,9 @@ void BHFluidPage::percentStep(int delta) {
 }
 
 void BHFluidPage::FLTablesButton_Click() {
-    m_ctx.openBrowser(
-        languageHelpPage(languageTablePageName(QStringLiteral("FluidTables"), m_ctx.mainMetric())), 0);
+    if (m_hooks.openBrowser)
+        m_hooks.openBrowser(
+            languageHelpPage(languageTablePageName(QStringLiteral("FluidTables"), m_hooks.mainMetric())), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -484,7 +499,7 @@ void BHFluidPage::FLAutoEntryCheck_Click() {
                                        : QStringLiteral("QComboBox { background: rgb(224, 224, 224); }"));
     if (on) {
         FLFreezingPointLabel[0]->setText(text(520) + QStringLiteral(":"));
-        FLFreezingPointLabel[1]->setText(text(m_ctx.mainMetric() ? 2205 : 2206));
+        FLFreezingPointLabel[1]->setText(text(m_hooks.mainMetric() ? 2205 : 2206));
     } else {
         FLSpecificHeatLabel->setText(text(2216));
     }
@@ -524,7 +539,7 @@ void BHFluidPage::FLFreezePointCombo_Click() {
         LookUpFluidProperties();
     }
     showProperties();
-    if (d().configuration == 3 && m_ctx.pages().bore) m_ctx.pages().bore->calculateResistance();
+    if (d().configuration == 3) m_hooks.calculateBoreResistance();
 }
 
 void BHFluidPage::PIDesignTemperatureCombo_Click() {
@@ -539,7 +554,7 @@ void BHFluidPage::PIDesignTemperatureCombo_Click() {
 void BHFluidPage::showPercent(double value, const QString& pattern) {
     // The box's change handling would store the number and mark the results
     // stale; the value itself is kept exactly as looked up.
-    if (showText(m_percent, Format(value, pattern))) m_ctx.MarkCalculationStale();
+    if (showText(m_percent, Format(value, pattern))) m_v.markStale();
 }
 
 void BHFluidPage::LookUpAntifreezePercent() {
@@ -559,7 +574,7 @@ void BHFluidPage::LookUpAntifreezePercent() {
                 d().percentAntifreeze = tablePercentByWeight(f, e);
                 fromTable = true;
             } catch (const VbError& err) {
-                MsgBox(m_ctx.messageParent(), err.description(), vbOKOnly);
+                MsgBox(m_hooks.messageParent(), err.description(), vbOKOnly);
             }
         }
     }
@@ -580,7 +595,7 @@ void BHFluidPage::LookUpFluidProperties() {
         s = lookUpFluidProperties(d().fluidType, FLFreezePointCombo->currentIndex(),
                                   PIDesignTemperatureCombo->currentIndex(), s);
     } catch (const VbError& e) {
-        MsgBox(m_ctx.messageParent(), e.description(), vbOKOnly);
+        MsgBox(m_hooks.messageParent(), e.description(), vbOKOnly);
         return;
     }
     d().specificHeat = s.specificHeat;
@@ -595,7 +610,7 @@ void BHFluidPage::LookUpFluidProperties() {
 // Lists
 
 void BHFluidPage::FillFreezingPointList() {
-    m_ctx.setMetricCheck(m_ctx.mainMetric());
+    m_hooks.setMetricCheck(m_hooks.mainMetric());
     FLFreezePointCombo->setProperty("programChange", true);
     FLFreezePointCombo->clear();
     FLFreezePointCombo->addItems(freezingPointTexts(isMetric()));
@@ -609,7 +624,7 @@ void BHFluidPage::FillFreezingPointList() {
 }
 
 void BHFluidPage::FillDesignTemperatureList() {
-    m_ctx.setMetricCheck(m_ctx.mainMetric());
+    m_hooks.setMetricCheck(m_hooks.mainMetric());
     PIDesignTemperatureCombo->setProperty("programChange", true);
     PIDesignTemperatureCombo->clear();
     PIDesignTemperatureCombo->addItems(designTemperatureTexts(isMetric()));

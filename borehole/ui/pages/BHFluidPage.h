@@ -3,27 +3,54 @@
 // and flow, the circulating fluid, its concentration, freezing point, design
 // temperature and properties, typed by hand or taken from the fluid tables
 // ("Automatic Entry Mode").
+//
+// It is handed the design's values (BHPageValues) and asks the window, the
+// linked loads window and the bore page only what its Hooks say.
 
 #include "borehole/ui/pages/BHFluidControls.h"
+#include "borehole/ui/pages/BHInletSide.h"
+#include "borehole/ui/pages/BHPageValues.h"
 
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 namespace cvn {
 
-class BHPageContext;
-class BoreholeDesign;
+class LoadsModule;
 class NumericBox;
 
-class BHFluidPage : public QWidget, public BHFluidControls {
+class BHFluidPage : public QWidget, public BHFluidControls, public BHInletSide {
     Q_OBJECT
 public:
-    explicit BHFluidPage(BHPageContext& context, QWidget* parent = nullptr);
+    // What the page asks of the window.
+    struct Hooks {
+        // Ticks or clears MetricCheck; a change runs the window's unit switch.
+        std::function<void(bool metric)> setMetricCheck;
+        // The main window's Units > Metric check mark (the lists and the fluid tables follow it).
+        std::function<bool()> mainMetric;
+        // The parent of the page's message boxes.
+        std::function<QWidget*()> messageParent;
+        // Hides the splash window and opens a browser window on an address
+        // (width in twips, 0 for the browser's own width).
+        std::function<void(const QString& address, int widthTwips)> openBrowser;
+        // The linked loads window when the window is linked to an open one; nullptr otherwise.
+        std::function<LoadsModule*()> linkedLoads;
+        // Refreshes the heat pump range warning (and, while design.leavingInletBox
+        // is set and no loads transfer runs, pushes both inlet temperatures).
+        std::function<void()> showPumpRangeError;
+        // The bore page works out a coaxial bore's resistance again (the fluid's
+        // properties enter it).
+        std::function<void()> calculateBoreResistance;
+    };
+
+    BHFluidPage(BHPageValues values, Hooks hooks, QWidget* parent = nullptr);
     ~BHFluidPage() override;
 
     // ---- Page routines ------------------------------------------------------
     void SetFluidTabCaptions();
-    void SetFluidTabUnits();
+    void SetFluidTabUnits() override;
     void ShowFluidType();
     void FillFreezingPointList();
     void FillDesignTemperatureList();
@@ -31,6 +58,8 @@ public:
     void SelectDesignTemperature();
     void LookUpAntifreezePercent();
     void LookUpFluidProperties();
+    void setInletControlsEnabled(bool enabled) override;
+    void showInletTemps() override;
     // The window's activation: lays the page out for the residential or commercial view.
     void applyView(bool residential);
     // Inlet temperature boxes 2 and 3 of the top panel (cooling, heating) become
@@ -49,7 +78,7 @@ public:
     void FLFreezePointCombo_Click();
     void PIDesignTemperatureCombo_Click();
     void FLInletTempText_Enter(int index);
-    void FLInletTempText_LostFocus(int index);
+    void FLInletTempText_LostFocus(int index) override;
     void FLFlowRateText_Enter();
     void FLFlowRateText_LostFocus();
     void FLPercentAntifreezeText_LostFocus();
@@ -80,7 +109,8 @@ private:
     QString basisText() const;
     bool isMetric() const;
 
-    BHPageContext& m_ctx;
+    BHPageValues m_v;
+    Hooks m_hooks;
     std::array<NumericBox*, 4> m_inlet{};
     NumericBox* m_flowRate = nullptr;
     NumericBox* m_percent = nullptr;

@@ -4,7 +4,7 @@
 
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/BoreholeInputRules.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "common/core/Format.h"
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
@@ -31,11 +31,12 @@ template <typename W> W* named(W* w, const char* name, int index = -1) {
 
 // The box context of a page: the window's metric switch, its settingUnits
 // flag and its stale mark. markStale false gives a box that never marks.
-inline BoxContext boxContext(BHPageContext& ctx, bool markStale = true) {
+inline BoxContext boxContext(const BHPageValues& v, bool markStale = true) {
     BoxContext c;
-    c.metric = [&ctx] { return ctx.metricCheck(); };
-    c.settingUnits = [&ctx] { return ctx.design().settingUnits; };
-    if (markStale) c.markStale = [&ctx] { ctx.MarkCalculationStale(); };
+    c.metric = v.metricCheck;
+    BoreholeDesign* d = &v.design;
+    c.settingUnits = [d] { return d->settingUnits; };
+    if (markStale) c.markStale = v.markStale;
     return c;
 }
 
@@ -59,12 +60,12 @@ inline BoxConfig ruled(BoxConfig c, BhInput input) {
 // the check before Calculate would refuse for the bore as it now stands.
 class FollowsBore : public QObject {
 public:
-    FollowsBore(NumericBox* box, BhInput input, BHPageContext& ctx)
-        : QObject(box), m_box(box), m_input(input), m_ctx(ctx) {
+    FollowsBore(NumericBox* box, BhInput input, const BoreholeDesign& design)
+        : QObject(box), m_box(box), m_input(input), m_design(design) {
         refresh();
         box->edit()->installEventFilter(this);
     }
-    void refresh() { m_box->config().inputRule = boreholeBoxRule(m_input, m_ctx.design()); }
+    void refresh() { m_box->config().inputRule = boreholeBoxRule(m_input, m_design); }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
@@ -75,15 +76,15 @@ protected:
 private:
     NumericBox* m_box;
     BhInput m_input;
-    BHPageContext& m_ctx;
+    const BoreholeDesign& m_design;
 };
-inline NumericBox* followsBore(NumericBox* box, BhInput input, BHPageContext& ctx) {
-    new FollowsBore(box, input, ctx);
+inline NumericBox* followsBore(NumericBox* box, BhInput input, const BHPageValues& v) {
+    new FollowsBore(box, input, v.design);
     return box;
 }
 
 // A box of a page (the box itself tells the user why it refused an entry).
-inline NumericBox* told(NumericBox* box, BHPageContext&) {
+inline NumericBox* told(NumericBox* box, const BHPageValues&) {
     return box;
 }
 

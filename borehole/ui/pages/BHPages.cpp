@@ -5,15 +5,13 @@
 #include "borehole/ui/pages/BHBorePage.h"
 #include "borehole/ui/pages/BHExtraPowerPage.h"
 #include "borehole/ui/pages/BHFluidPage.h"
-#include "borehole/ui/pages/BHPageContext.h"
 #include "borehole/ui/pages/BHPatternPage.h"
 #include "borehole/ui/pages/BHSoilPage.h"
 #include "engineering/core/FluidsList.h"
 
 namespace cvn {
 
-void loadPages(BHPageContext& context) {
-    BHPageSet& p = context.pages();
+void loadPages(BHPageSet& p, const BoreholeDesign& design) {
     if (p.fluid) {
         p.fluid->SetFluidTabCaptions();
         p.fluid->SetFluidTabUnits();
@@ -42,11 +40,10 @@ void loadPages(BHPageContext& context) {
         p.extraPower->SetExtraPowerTabCaptions();
         p.extraPower->SetExtraPowerTabUnits();
     }
-    if (p.bore) p.bore->showEnergyPileFrame(context.design().energyPileMode);
+    if (p.bore) p.bore->showEnergyPileFrame(design.energyPileMode);
 }
 
-void setPagesUnits(BHPageContext& context) {
-    BHPageSet& p = context.pages();
+void setPagesUnits(BHPageSet& p) {
     if (p.fluid) p.fluid->SetFluidTabUnits();
     if (p.soil) p.soil->SetSoilTabUnits();
     if (p.bore) p.bore->SetBoreTabUnits();
@@ -54,24 +51,21 @@ void setPagesUnits(BHPageContext& context) {
     if (p.extraPower) p.extraPower->SetExtraPowerTabUnits();
 }
 
-void applyPagesView(BHPageContext& context, bool residential) {
-    BHPageSet& p = context.pages();
+void applyPagesView(BHPageSet& p, bool residential) {
     if (p.fluid) p.fluid->applyView(residential);
     if (p.soil) p.soil->applyView(residential);
     if (p.extraPower) p.extraPower->applyView(residential);
     if (p.pattern) p.pattern->applyView(residential);
 }
 
-void pagesTabClicked(BHPageContext& context) {
-    BHPageSet& p = context.pages();
-    context.design().settingUnits = true;
+void pagesTabClicked(BHPageSet& p, BoreholeDesign& design) {
+    design.settingUnits = true;
     if (p.soil) p.soil->SetSoilTabUnits();
-    context.design().settingUnits = false;
+    design.settingUnits = false;
     if (p.pattern) p.pattern->SetPatternTabCaptions();
 }
 
-void attachTopPanel(BHPageContext& context, const BHTopPanelControls& c) {
-    BHPageSet& p = context.pages();
+void attachTopPanel(BHPageSet& p, const BHTopPanelControls& c) {
     if (p.fluid)
         p.fluid->attachTopPanel(c.inletTempText[0], c.inletTempText[1], c.inletTempUnitsLabel[0],
                                 c.inletTempUnitsLabel[1], c.inletTempLabel);

@@ -3,8 +3,9 @@
 
 #include "borehole/core/BoreholeInputRules.h"
 #include "borehole/core/PatternLayout.h"
-#include "borehole/ui/pages/BHFluidPage.h"
 #include "borehole/ui/pages/BHGridFilePane.h"
+#include "borehole/ui/pages/BHInletSide.h"
+#include "borehole/ui/pages/BHPageSet.h"
 #include "borehole/ui/pages/BHPageSupport.h"
 #include "common/core/Folders.h"
 #include "common/core/NumberText.h"
@@ -38,10 +39,10 @@ namespace {
 constexpr double kFeetToMetres = units::MetrePerFoot;
 }
 
-BHPatternPage::BHPatternPage(BHPageContext& context, QWidget* parent)
-    : QWidget(parent), m_ctx(context), m_grid(gridFileHooks()) {
+BHPatternPage::BHPatternPage(BHPageValues values, Hooks hooks, BHInletSide* inlets, QWidget* parent)
+    : QWidget(parent), m_v(std::move(values)), m_hooks(std::move(hooks)), m_inlets(inlets),
+      m_grid(gridFileHooks()) {
     setObjectName(QStringLiteral("BHPatternPage"));
-    m_ctx.pages().pattern = this;
     buildControls();
     makeBoxes();
 }
@@ -55,23 +56,26 @@ BHGridFileHooks BHPatternPage::gridFileHooks() {
                            PARowsLabel,
                            CATopFrame2,
                            [this]() -> BoreholeDesign& { return d(); },
-                           [this] { return m_ctx.messageParent(); },
+                           [this] { return m_hooks.messageParent(); },
                            [this] { return isMetric(); },
-                           [this] { return m_ctx.mainMetric(); },
+                           [this] { return m_hooks.mainMetric(); },
                            [this] { return m_gridLayoutActive; },
                            [this](int mode) { SwitchPatternInputs(mode); },
                            [this] { showBoreCount(); },
-                           [this](bool ticked) { m_ctx.setGFunctionCheck(ticked); },
-                           [this](bool enabled) { m_ctx.setExportAutoCadGridEnabled(enabled); },
-                           [this] { m_ctx.MarkCalculationStale(); }};
+                           [this](bool ticked) { m_hooks.setGFunctionCheck(ticked); },
+                           [this](bool enabled) {
+                               if (m_hooks.setExportAutoCadGridEnabled)
+                                   m_hooks.setExportAutoCadGridEnabled(enabled);
+                           },
+                           [this] { m_v.markStale(); }};
 }
 
 BoreholeDesign& BHPatternPage::d() const {
-    return m_ctx.design();
+    return m_v.design;
 }
 
 bool BHPatternPage::isMetric() const {
-    return m_ctx.metricCheck();
+    return m_v.metricCheck();
 }
 
 // ---------------------------------------------------------------------------
@@ -186,7 +190,7 @@ void BHPatternPage::buildControls() {
 }
 
 void BHPatternPage::makeBoxes() {
-    auto ctx = boxContext(m_ctx);
+    auto ctx = boxContext(m_v);
     for (int i = 0; i < 2; ++i) {
         BoxConfig r;
         r.rule = ReadRule::Locale; // "4,5" is no row count, not 4
@@ -214,7 +218,7 @@ void BHPatternPage::makeBoxes() {
             showBoreCount();
         };
         box->afterLeave = [this, i] { PAPatternRowsText_LostFocus(i); };
-        m_rows[static_cast<size_t>(i)] = told(box, m_ctx);
+        m_rows[static_cast<size_t>(i)] = told(box, m_v);
     }
 
     BoxConfig s;
@@ -226,7 +230,7 @@ void BHPatternPage::makeBoxes() {
                                PASeparationText[0], ruled(s, BhInput::Separation), ctx,
                                [this] { return d().separationDistance; },
                                [this](double v) { d().separationDistance = v; }, this),
-                           m_ctx);
+                           m_v);
     m_separation[0]->afterStore = [this] { d().gFunctionStale = true; };
 
     BoxConfig l;
@@ -240,8 +244,8 @@ void BHPatternPage::makeBoxes() {
         told(new NumericBox(
                  PASeparationText[2], ruled(l, BhInput::BoreLength), ctx,
                  [this] { return d().fixedBoreLength; }, [this](double v) { d().fixedBoreLength = v; }, this),
-             m_ctx);
-    followsBore(m_separation[2], BhInput::BoreLength, m_ctx);
+             m_v);
+    followsBore(m_separation[2], BhInput::BoreLength, m_v);
     // The page's length box shows a replaced value with one decimal, the top panel's without.
     auto lengthPatterns = [this] {
         NumericBox* page = m_separation[2];
@@ -271,7 +275,7 @@ void BHPatternPage::makeBoxes() {
         told(new NumericBox(
                  PADepthOfInsulationText, ruled(ins, BhInput::InsulationDepth), ctx,
                  [this] { return d().insulationDepth; }, [this](double v) { d().insulationDepth = v; }, this),
-             m_ctx);
+             m_v);
 
     BoxConfig bpc;
     bpc.rule = ReadRule::Locale;
@@ -286,11 +290,11 @@ void BHPatternPage::makeBoxes() {
                                  PABoresPerParallelLoopText, ruled(bpc, BhInput::BoresPerCircuit), ctx,
                                  [this] { return double(d().parallelLoop); },
                                  [this](double v) { d().parallelLoop = CInt(v); }, this),
-                             m_ctx);
+                             m_v);
 }
 
 void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
-    auto ctx = boxContext(m_ctx);
+    auto ctx = boxContext(m_v);
     for (int i = 0; i < 2; ++i) {
         const int idx = i + 2;
         QLineEdit* e = c.patternRowsText[i];
@@ -330,7 +334,7 @@ void BHPatternPage::attachTopPanel(const BHTopPanelControls& c) {
         box->afterRefused = pageBox->afterRefused;
         NumericBox::makeTwins(pageBox, box);
         m_separation[static_cast<size_t>(top)] = box;
-        if (page == 2) followsBore(box, BhInput::BoreLength, m_ctx);
+        if (page == 2) followsBore(box, BhInput::BoreLength, m_v);
         showText(box, PASeparationText[static_cast<size_t>(page)]->text());
     };
     attachTwin(c.separationText, c.separationLabel, c.separationUnitsLabel, 0, 1);
@@ -428,14 +432,7 @@ void BHPatternPage::PAPatternRowsText_LostFocus(int index) {
 // Length mode
 
 void BHPatternPage::setInletControlsEnabled(bool enabled) {
-    if (BHFluidPage* f = m_ctx.pages().fluid) {
-        for (QLineEdit* e : f->FLInletTempText)
-            if (e) e->setEnabled(enabled);
-        for (QLabel* l : f->FLdegCLabel)
-            if (l) l->setEnabled(enabled);
-        for (QLabel* l : f->FLInletTempLabel)
-            if (l) l->setEnabled(enabled);
-    }
+    if (m_inlets) m_inlets->setInletControlsEnabled(enabled);
 }
 
 void BHPatternPage::showLengthBoxes() {
@@ -445,7 +442,7 @@ void BHPatternPage::showLengthBoxes() {
 }
 
 void BHPatternPage::PAFixedLengthModeCheck_Click() {
-    m_ctx.resetProgressLabel();
+    if (m_hooks.resetProgressLabel) m_hooks.resetProgressLabel();
     const bool on = PAFixedLengthModeCheck->isChecked();
     auto& dd = d();
     if (on) {
@@ -453,7 +450,7 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
         m_inletTempBeforeFixedLength = dd.inletTemp;
         m_outletTempBeforeFixedLength = dd.unitOutletTemp;
         if (!PALengthModeOption[0]->isChecked()) PALengthModeOption[0]->setChecked(true);
-        m_ctx.showDesignMethodBoxIfResultsHidden();
+        if (m_hooks.showDesignMethodBoxIfResultsHidden) m_hooks.showDesignMethodBoxIfResultsHidden();
         dd.numberOfTimeSteps = 0;
     } else {
         dd.fixedLengthMode = false;
@@ -462,7 +459,7 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
         if (m_outletTempBeforeFixedLength)
             dd.unitOutletTemp = *std::exchange(m_outletTempBeforeFixedLength, std::nullopt);
         if (!PALengthModeOption[1]->isChecked()) PALengthModeOption[1]->setChecked(true);
-        m_ctx.hideTimeDataButtons();
+        if (m_hooks.hideTimeDataButtons) m_hooks.hideTimeDataButtons();
         dd.numberOfTimeSteps = 0;
     }
     for (int i : {2, 3}) {
@@ -474,23 +471,22 @@ void BHPatternPage::PAFixedLengthModeCheck_Click() {
     PALengthModeOption[on ? 0 : 1]->setStyleSheet(QStringLiteral("color: black;"));
     setInletControlsEnabled(!on);
     if (on)
-        m_ctx.HighlightFixedLengthResults(0);
+        m_hooks.highlightFixedLengthResults(0);
     else
-        m_ctx.HighlightControllingSide(dd.totalLength[0] > dd.totalLength[1] ? 1 : 0);
+        m_hooks.highlightControllingSide(dd.totalLength[0] > dd.totalLength[1] ? 1 : 0);
 
-    if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
+    if (LoadsModule* loads = m_hooks.linkedLoads()) {
         loads->setInletTemp(0, dd.inletTemp[0]);
         loads->setInletTemp(1, dd.inletTemp[1]);
         loads->SetFluidsTabbedPaneSwitchVariables();
     }
-    m_ctx.hideTimeDataButtons();
+    if (m_hooks.hideTimeDataButtons) m_hooks.hideTimeDataButtons();
     // The length mode is an input: the results shown are those of the other mode.
-    if (!dd.settingUnits) m_ctx.MarkCalculationStale();
-    m_ctx.ShowResults();
-    if (BHFluidPage* f = m_ctx.pages().fluid) f->SetFluidTabUnits();
+    if (!dd.settingUnits) m_v.markStale();
+    m_hooks.showResults();
+    if (m_inlets) m_inlets->SetFluidTabUnits();
     SetPatternTabUnits();
-    if (LoadsModule* loads = m_ctx.linkedLoadsWindow(); loads && !dd.transferringLoads)
-        updateLinkedPumps(*loads);
+    if (LoadsModule* loads = m_hooks.linkedLoads(); loads && !dd.transferringLoads) updateLinkedPumps(*loads);
 }
 
 void BHPatternPage::showLengthMode() {
@@ -510,23 +506,16 @@ void BHPatternPage::showLengthMode() {
 }
 
 void BHPatternPage::PALengthModeOption_Click(int index) {
-    m_ctx.resetProgressLabel();
+    if (m_hooks.resetProgressLabel) m_hooks.resetProgressLabel();
     auto& dd = d();
     if (index == 0) {
         const bool selected = PALengthModeOption[0]->isChecked();
         if (PAFixedLengthModeCheck->isChecked() != selected) PAFixedLengthModeCheck->setChecked(selected);
         dd.inletTemp = {90.0, 40.0};
-        if (BHFluidPage* f = m_ctx.pages().fluid) {
-            const bool metric = isMetric();
-            for (int i = 0; i < 4; ++i) {
-                const double t = dd.inletTemp[static_cast<size_t>(i % 2)];
-                if (NumericBox* b = f->inletTempBox(i))
-                    showValue(b, metric ? units::fToC(t) : t, QStringLiteral("###0.0"));
-            }
-        }
+        if (m_inlets) m_inlets->showInletTemps();
         dd.inletOutOfRangeCool = false;
         dd.inletOutOfRangeHeat = false;
-        if (LoadsModule* loads = m_ctx.linkedLoadsWindow()) {
+        if (LoadsModule* loads = m_hooks.linkedLoads()) {
             loads->setInletTemp(0, dd.inletTemp[0]);
             loads->setInletTemp(1, dd.inletTemp[1]);
             updateLinkedPumps(*loads);
@@ -534,8 +523,8 @@ void BHPatternPage::PALengthModeOption_Click(int index) {
     } else if (index == 1) {
         const bool selected = PALengthModeOption[1]->isChecked();
         if (PAFixedLengthModeCheck->isChecked() == selected) PAFixedLengthModeCheck->setChecked(!selected);
-        if (BHFluidPage* f = m_ctx.pages().fluid) f->FLInletTempText_LostFocus(1);
-        m_ctx.CheckHeatPumpInletRange();
+        if (m_inlets) m_inlets->FLInletTempText_LostFocus(1);
+        m_hooks.checkHeatPumpInletRange();
     }
 }
 
@@ -557,7 +546,7 @@ void BHPatternPage::SwitchPatternInputs(int mode) {
             if (w) w->setEnabled(enable);
     }
     m_gridLayoutActive = !enable;
-    m_ctx.setGFunctionCheck(!enable);
+    m_hooks.setGFunctionCheck(!enable);
 }
 
 void BHPatternPage::PAFileNameText_Change(int index) {
@@ -574,7 +563,7 @@ void BHPatternPage::PAGridBrowseCommand_Click(int index) {
 }
 
 void BHPatternPage::GBCommand_Click() {
-    m_ctx.openGridBuilder();
+    if (m_hooks.openGridBuilder) m_hooks.openGridBuilder();
 }
 
 bool BHPatternPage::moduleConnected() const {
@@ -638,7 +627,7 @@ void BHPatternPage::SetPatternTabCaptions() {
             const int count = rectangularBoreCount(d().patternRows[0], d().patternRows[1]);
             if (count != d().numberOfBoreholes) {
                 d().numberOfBoreholes = count;
-                m_ctx.MarkCalculationStale();
+                m_v.markStale();
             }
         } catch (const VbError&) {
         }

@@ -3,13 +3,18 @@
 // across and down, separation), bores per circuit, depth of insulation, the
 // fixed length mode, and the grid layouts taken from grid files or handed
 // over by the Grid Builder.
+//
+// It is handed the design's values (BHPageValues), the Fluid page's inlet
+// temperatures (BHInletSide) and asks the window only what its Hooks say.
 
 #include "borehole/core/GridFiles.h"
 #include "borehole/core/GridImportTarget.h"
 #include "borehole/ui/pages/BHGridFilePane.h"
+#include "borehole/ui/pages/BHPageValues.h"
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -20,15 +25,45 @@ class QRadioButton;
 
 namespace cvn {
 
-class BHPageContext;
-class BoreholeDesign;
+class BHInletSide;
+class LoadsModule;
 class NumericBox;
 struct BHTopPanelControls;
 
 class BHPatternPage : public QWidget, public GridImportTarget {
     Q_OBJECT
 public:
-    explicit BHPatternPage(BHPageContext& context, QWidget* parent = nullptr);
+    // What the page asks of the window.
+    struct Hooks {
+        // The main window's Units > Metric check mark (the grid file written follows it).
+        std::function<bool()> mainMetric;
+        // The parent of the page's message boxes.
+        std::function<QWidget*()> messageParent;
+        // The linked loads window when the window is linked to an open one; nullptr otherwise.
+        std::function<LoadsModule*()> linkedLoads;
+        // Checks both inlet temperatures against the heat pumps' rated range.
+        std::function<void()> checkHeatPumpInletRange;
+        // Tools > Grid Builder.
+        std::function<void()> openGridBuilder;
+        // Enables or disables File > Export > Grid File to AutoCad.
+        std::function<void(bool enabled)> setExportAutoCadGridEnabled;
+        // ---- The calculation side ----
+        // Ticks or clears "Use G Function", running its click handling.
+        std::function<void(bool ticked)> setGFunctionCheck;
+        // Writes the last results into the results labels.
+        std::function<void()> showResults;
+        std::function<void(int coolingControls)> highlightControllingSide;
+        std::function<void(int value)> highlightFixedLengthResults;
+        // The length mode switch: the progress label hidden at its width of 2055 twips.
+        std::function<void()> resetProgressLabel;
+        // The length mode switch: the design method box shown while the results frame is hidden.
+        std::function<void()> showDesignMethodBoxIfResultsHidden;
+        // The time-data and graph buttons hidden.
+        std::function<void()> hideTimeDataButtons;
+    };
+
+    // inlets: the Fluid page's inlet temperatures (none: the length mode leaves them).
+    BHPatternPage(BHPageValues values, Hooks hooks, BHInletSide* inlets, QWidget* parent = nullptr);
     ~BHPatternPage() override;
 
     // ---- Page routines ------------------------------------------------------
@@ -118,7 +153,9 @@ private:
     void setInletControlsEnabled(bool enabled);
     bool isMetric() const;
 
-    BHPageContext& m_ctx;
+    BHPageValues m_v;
+    Hooks m_hooks;
+    BHInletSide* m_inlets;
     std::array<NumericBox*, 4> m_rows{};
     std::array<NumericBox*, 4> m_separation{};
     NumericBox* m_insulation = nullptr;

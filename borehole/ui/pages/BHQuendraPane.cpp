@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <utility>
 
 namespace cvn {
 
@@ -28,13 +29,13 @@ constexpr double kQuendraGpmPerLps = units::GpmPerLitreSecond;
 } // namespace
 
 BHQuendraPane::BHQuendraPane(BHQuendraHooks hooks, QObject* parent)
-    : QObject(parent), m_h(std::move(hooks)), m_c(m_h.controls), m_ctx(m_h.context) {
+    : QObject(parent), m_h(std::move(hooks)), m_c(m_h.controls), m_v(m_h.values) {
     makeBoxes();
     connectEvents();
 }
 
 BoreholeDesign& BHQuendraPane::d() const {
-    return m_ctx.design();
+    return m_v.design;
 }
 
 void BHQuendraPane::connectEvents() {
@@ -67,7 +68,7 @@ void BHQuendraPane::connectEvents() {
 
 void BHQuendraPane::makeBoxes() {
     const auto always = [](double) { return true; };
-    auto ctx = boxContext(m_ctx);
+    auto ctx = boxContext(m_v);
     for (int i = 0; i < 2; ++i) {
         BoxConfig c;
         c.pattern = QStringLiteral("####0");
@@ -89,11 +90,11 @@ void BHQuendraPane::makeBoxes() {
             d().quendraCycleTime[static_cast<size_t>(i)] = 1200;
             showText(box, box->displayText());
         });
-        m_cycleTime[static_cast<size_t>(i)] = followsBore(told(box, m_ctx), BhInput::CycleTime, m_ctx);
+        m_cycleTime[static_cast<size_t>(i)] = followsBore(told(box, m_v), BhInput::CycleTime, m_v);
     }
 
-    BoxContext flowCtx = boxContext(m_ctx, false);
-    flowCtx.metric = [this] { return m_ctx.mainMetric(); };
+    BoxContext flowCtx = boxContext(m_v, false);
+    flowCtx.metric = m_h.mainMetric;
     BoxConfig fl;
     fl.unit = UnitConversion::scale(1.0 / kQuendraGpmPerLps);
     fl.pattern = QStringLiteral("###0.00");
@@ -105,8 +106,8 @@ void BHQuendraPane::makeBoxes() {
                  m_c.txtSingleBoreFlowRate, ruled(fl, BhInput::BoreFlowRate), flowCtx,
                  [this] { return d().boreFlowRate; },
                  [this](double v) { d().boreFlowRate = (v < 0 || v > 100000) ? 0.0 : v; }, this),
-             m_ctx);
-    followsBore(m_singleBoreFlow, BhInput::BoreFlowRate, m_ctx);
+             m_v);
+    followsBore(m_singleBoreFlow, BhInput::BoreFlowRate, m_v);
     // Leaving reads the text as it stands, by the box's own rule, before the
     // box shows anything: "0,5" is half a gallon, not a text that reads zero.
     new BeforeLeave(m_c.txtSingleBoreFlowRate, [this] { m_flowTextReadsZero = flowTextReadsZero(); });
@@ -199,9 +200,9 @@ void BHQuendraPane::PICoaxialSourceCombo_Click() {
         m_c.PIFrame[12]->setVisible(true);
         applySourcePresets(mode);
         d().quendraRunOk = true;
-        if (!d().fixedLengthMode) MsgBox(m_ctx.messageParent(), text(12723), vbOKOnly);
+        if (!d().fixedLengthMode) MsgBox(m_h.messageParent(), text(12723), vbOKOnly);
         if (d().timeModeValue != 1)
-            MsgBox(m_ctx.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
+            MsgBox(m_h.messageParent(), text(12724) + QStringLiteral("\n\n") + text(12736), vbOKOnly);
     } else {
         d().quendraRunOk = true;
         applySourcePresets(0);
@@ -243,9 +244,9 @@ void BHQuendraPane::cmdCoaxialToggle_Click(int index) {
     else if (index == 1)
         m_c.PIFrame[12]->setVisible(false);
     else if (index == 2 || index == 3)
-        MsgBox(m_ctx.messageParent(), text(12728), vbOKOnly);
+        MsgBox(m_h.messageParent(), text(12728), vbOKOnly);
     else if (index == 4)
-        MsgBox(m_ctx.messageParent(), text(12731), vbOKOnly);
+        MsgBox(m_h.messageParent(), text(12731), vbOKOnly);
 }
 
 void BHQuendraPane::optQuendraCooling_Click(int index) {

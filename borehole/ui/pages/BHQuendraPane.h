@@ -3,25 +3,32 @@
 // source list and its presets, the probe panel's toggles, the cooling and
 // heating options with their cycle times, the single-bore flow, the
 // resistance choice and the input-file and flow checks. It works on the
-// page's controls and calls the page only through the hooks it is handed.
+// page's controls and the design's values, and calls the page and the window
+// only through the hooks it is handed.
 
 #include "borehole/ui/pages/BHBoreControls.h"
+#include "borehole/ui/pages/BHPageValues.h"
 #include "engineering/core/EngineeringTypes.h"
 
 #include <QObject>
 #include <array>
 #include <functional>
 
+class QWidget;
+
 namespace cvn {
 
-class BHPageContext;
 class BoreholeDesign;
 class NumericBox;
 
 // What the probe pane needs of its page.
 struct BHQuendraHooks {
     BHBoreControls& controls;
-    BHPageContext& context;
+    BHPageValues values;
+    // The main window's Units > Metric check mark: the single-bore flow box follows it.
+    std::function<bool()> mainMetric;
+    // The parent of the pane's message boxes.
+    std::function<QWidget*()> messageParent;
     std::function<CalcStatus()> calculateResistance;
     std::function<void()> showPipeResistanceSource;
     // The page's captions and units shown again (the pane holds settingUnits around it).
@@ -64,7 +71,7 @@ private:
 
     BHQuendraHooks m_h;
     BHBoreControls& m_c;
-    BHPageContext& m_ctx;
+    const BHPageValues& m_v;
     std::array<NumericBox*, 2> m_cycleTime{};
     NumericBox* m_singleBoreFlow = nullptr;
     bool m_flowTextReadsZero = false;

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn {
 
@@ -82,9 +83,9 @@ private:
 };
 } // namespace
 
-BHSoilPage::BHSoilPage(BHPageContext& context, QWidget* parent) : QWidget(parent), m_ctx(context) {
+BHSoilPage::BHSoilPage(BHPageValues values, Hooks hooks, QWidget* parent)
+    : QWidget(parent), m_v(std::move(values)), m_hooks(std::move(hooks)) {
     setObjectName(QStringLiteral("BHSoilPage"));
-    m_ctx.pages().soil = this;
     buildControls();
     makeBoxes();
 }
@@ -92,7 +93,7 @@ BHSoilPage::BHSoilPage(BHPageContext& context, QWidget* parent) : QWidget(parent
 BHSoilPage::~BHSoilPage() = default;
 
 BoreholeDesign& BHSoilPage::d() const {
-    return m_ctx.design();
+    return m_v.design;
 }
 
 // ---------------------------------------------------------------------------
@@ -251,7 +252,7 @@ void BHSoilPage::buildControls() {
 }
 
 void BHSoilPage::makeBoxes() {
-    auto ctx = boxContext(m_ctx);
+    auto ctx = boxContext(m_v);
     BoxConfig g;
     g.unit = UnitConversion::temperature();
     g.pattern = QStringLiteral("###0.0");
@@ -263,8 +264,8 @@ void BHSoilPage::makeBoxes() {
         told(new NumericBox(
                  SOGroundTempText, ruled(g, BhInput::GroundTemperature), ctx,
                  [this] { return d().groundTemp; }, [this](double v) { d().groundTemp = v; }, this),
-             m_ctx);
-    followsBore(m_groundTemp, BhInput::GroundTemperature, m_ctx);
+             m_v);
+    followsBore(m_groundTemp, BhInput::GroundTemperature, m_v);
 
     BoxConfig k;
     k.unit = UnitConversion::scale(1.0 / kConductivityFactor);
@@ -277,8 +278,8 @@ void BHSoilPage::makeBoxes() {
                               SOThermalConductivityText, ruled(k, BhInput::SoilConductivity), ctx,
                               [this] { return d().soilConductivity; },
                               [this](double v) { d().soilConductivity = v; }, this),
-                          m_ctx);
-    followsBore(m_conductivity, BhInput::SoilConductivity, m_ctx);
+                          m_v);
+    followsBore(m_conductivity, BhInput::SoilConductivity, m_v);
 
     BoxConfig a;
     a.unit = UnitConversion::scale(1.0 / kDiffusivityFactor);
@@ -292,7 +293,7 @@ void BHSoilPage::makeBoxes() {
         told(new NumericBox(
                  SOThermalDiffusivityText, ruled(a, BhInput::SoilDiffusivity), ctx,
                  [this] { return d().soilDiffusivity; }, [this](double v) { d().soilDiffusivity = v; }, this),
-             m_ctx);
+             m_v);
     m_diffusivity->afterStore = [this] { d().gFunctionStale = true; };
 
     // Layer boxes: fields of the selected layer.
@@ -313,7 +314,7 @@ void BHSoilPage::makeBoxes() {
             if (auto* l = layer()) l->thickness = v;
         },
         this);
-    told(m_layerThickness, m_ctx);
+    told(m_layerThickness, m_v);
     m_layerThickness->afterLeave = [this] { AverageSoilLayers(); };
     new EnterMoves(SOLayerThicknessText, [this] { return SOLayerSoilTypeCombo; });
 
@@ -327,7 +328,7 @@ void BHSoilPage::makeBoxes() {
             if (auto* l = layer()) l->soilType.thermalConductivity = v;
         },
         this);
-    told(m_layerConductivity, m_ctx);
+    told(m_layerConductivity, m_v);
     m_layerConductivity->afterLeave = [this] { AverageSoilLayers(); };
     new EnterMoves(SOLayerConductivityText, [this] { return SOLayerDiffusivityText; });
 
@@ -341,7 +342,7 @@ void BHSoilPage::makeBoxes() {
             if (auto* l = layer()) l->soilType.thermalDiffusivity = v;
         },
         this);
-    told(m_layerDiffusivity, m_ctx);
+    told(m_layerDiffusivity, m_v);
     m_layerDiffusivity->afterLeave = [this] { AverageSoilLayers(); };
     new EnterMoves(SOLayerDiffusivityText, [this] { return SOTimeText[0]; });
 
@@ -357,7 +358,7 @@ void BHSoilPage::makeBoxes() {
         told(new NumericBox(
                  SOTimeText[0], ruled(years, BhInput::PredictionTime), ctx,
                  [this] { return d().numberOfYears; }, [this](double v) { d().numberOfYears = v; }, this),
-             m_ctx);
+             m_v);
 
     BoxConfig limit;
     limit.unit = UnitConversion::scale(units::MetrePerFoot);
@@ -370,7 +371,7 @@ void BHSoilPage::makeBoxes() {
         told(new NumericBox(
                  SOTimeText[1], ruled(limit, BhInput::DiffusionLimit), ctx,
                  [this] { return d().diffusionLimit; }, [this](double v) { d().diffusionLimit = v; }, this),
-             m_ctx);
+             m_v);
     m_time[1]->afterLeave = [this] { d().gFunctionStale = true; };
 }
 
@@ -385,9 +386,9 @@ void BHSoilPage::attachTopPanel(QLineEdit* predictionTime, QLabel* predictionLab
     SOTimeText[2] = predictionTime;
     m_time[2] =
         told(new NumericBox(
-                 predictionTime, m_time[0]->config(), boxContext(m_ctx), [this] { return d().numberOfYears; },
+                 predictionTime, m_time[0]->config(), boxContext(m_v), [this] { return d().numberOfYears; },
                  [this](double v) { d().numberOfYears = v; }, this),
-             m_ctx);
+             m_v);
     // The top-panel box also shows a value of exactly 10 again when left.
     m_time[2]->afterLeave = [this] {
         if (d().numberOfYears == 10.0) m_time[2]->show();
@@ -426,18 +427,19 @@ void BHSoilPage::SOSoilTypeCombo_Click() {
         m_soilTypeName = t;
     }
     SetSoilTabUnits();
-    m_ctx.MarkCalculationStale();
+    m_v.markStale();
 }
 
 void BHSoilPage::SOModelingTimeButton_Click() {
-    m_ctx.openBrowser(languageHelpPage(QStringLiteral("ModelingTimeinfo.htm")), 11000);
+    if (m_hooks.openBrowser)
+        m_hooks.openBrowser(languageHelpPage(QStringLiteral("ModelingTimeinfo.htm")), 11000);
 }
 
 void BHSoilPage::SOSoilCommand_Click(int index) {
-    if (index == 0)
-        m_ctx.openSoilTables();
-    else if (index == 1)
-        m_ctx.openDiffusivityCalculator();
+    if (index == 0 && m_hooks.openSoilTables)
+        m_hooks.openSoilTables();
+    else if (index == 1 && m_hooks.openDiffusivityCalculator)
+        m_hooks.openDiffusivityCalculator();
 }
 
 // ---------------------------------------------------------------------------
@@ -517,7 +519,7 @@ void BHSoilPage::AverageSoilLayers() {
     const bool changed = d().soilConductivity != avg.conductivity || d().soilDiffusivity != avg.diffusivity;
     d().soilConductivity = avg.conductivity;
     d().soilDiffusivity = avg.diffusivity;
-    if (changed) m_ctx.MarkCalculationStale(); // the calculation reads the averages
+    if (changed) m_v.markStale(); // the calculation reads the averages
     {
         SettingUnitsScope guard(d());
         SetSoilTabUnits();
@@ -528,7 +530,7 @@ void BHSoilPage::AverageSoilLayers() {
 void BHSoilPage::FillSoilLayersSummary() {
     QTreeWidget* v = SOConductivityLayersListView;
     v->clear();
-    const bool metric = m_ctx.metricCheck(); // the units its boxes read
+    const bool metric = m_v.metricCheck(); // the units its boxes read
     v->setColumnCount(6);
     v->setHeaderLabels(
         {text(12800), text(12400), text(3308),
@@ -727,7 +729,7 @@ void BHSoilPage::SetSoilTabCaptions() {
 }
 
 void BHSoilPage::SetSoilTabUnits() {
-    const bool metric = m_ctx.metricCheck(); // the units its boxes read
+    const bool metric = m_v.metricCheck(); // the units its boxes read
     SOLayerThicknessUnitsLabel->setText(text(metric ? 3306 : 3307));
     SOLayerConductivityUnitsLabel->setText(text(metric ? 2306 : 2428));
     SOLayerDiffusivityUnitsLabel->setText(text(metric ? 2309 : 2310));

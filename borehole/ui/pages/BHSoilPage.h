@@ -3,9 +3,16 @@
 // conductivity and diffusivity (typed, taken from a typical soil type, or
 // averaged from soil layers), and the modelling time (prediction time and
 // diffusion limit).
+//
+// It is handed the design's values (BHPageValues) and asks the window only to
+// open the help page and the soil tools (Hooks).
 
+#include "borehole/ui/pages/BHPageValues.h"
+
+#include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -19,14 +26,22 @@ class QTreeWidget;
 
 namespace cvn {
 
-class BHPageContext;
-class BoreholeDesign;
 class NumericBox;
 
 class BHSoilPage : public QWidget {
     Q_OBJECT
 public:
-    explicit BHSoilPage(BHPageContext& context, QWidget* parent = nullptr);
+    // What the page asks of the window.
+    struct Hooks {
+        // Hides the splash window and opens a browser window on an address
+        // (width in twips, 0 for the browser's own width).
+        std::function<void(const QString& address, int widthTwips)> openBrowser;
+        // Tables > Soil Properties and Tools > Diffusivity Calculator.
+        std::function<void()> openSoilTables;
+        std::function<void()> openDiffusivityCalculator;
+    };
+
+    BHSoilPage(BHPageValues values, Hooks hooks, QWidget* parent = nullptr);
     ~BHSoilPage() override;
 
     // ---- Page routines ------------------------------------------------------
@@ -113,7 +128,8 @@ private:
     void setFrameHeight(int twips);
     bool selectLayerInList(int index);
 
-    BHPageContext& m_ctx;
+    BHPageValues m_v;
+    Hooks m_hooks;
     NumericBox* m_groundTemp = nullptr;
     NumericBox* m_conductivity = nullptr;
     NumericBox* m_diffusivity = nullptr;
