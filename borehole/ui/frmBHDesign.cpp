@@ -10,6 +10,7 @@
 #include "borehole/ui/BHCalculationSide.h"
 #include "borehole/ui/BHGraphs.h"
 #include "borehole/ui/BHInformationTab.h"
+#include "borehole/ui/BHStatusStrip.h"
 #include "borehole/ui/calc/BHCalculationPanel.h"
 #include "borehole/ui/frmEcGraph3DForm.h"
 #include "borehole/ui/pages/BHBorePage.h"
@@ -262,47 +263,14 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
     BHTabs->tabBar()->installEventFilter(this);
 
     // Status strip: link lights, range warning, unit switch, progress.
-    picStatus = new QFrame(this);
-    picStatus->setObjectName(QStringLiteral("picStatus"));
-    picStatus->setFrameShape(QFrame::StyledPanel);
-    auto* status = new QHBoxLayout(picStatus);
-    status->setContentsMargins(2, 2, 2, 2);
-    const QColor lightColours[9] = {Qt::green,  Qt::green, Qt::green, Qt::green, Qt::yellow,
-                                    Qt::yellow, Qt::red,   Qt::red,   Qt::cyan};
-    for (int i = 0; i < 9; ++i) {
-        auto* l = new QLabel(picStatus);
-        l->setObjectName(QStringLiteral("imgLinkLight_%1").arg(i));
-        l->setFixedSize(10, 10);
-        l->setAutoFillBackground(true);
-        QPalette p = l->palette();
-        p.setColor(QPalette::Window, lightColours[i]);
-        l->setPalette(p);
-        l->setVisible(i == 6); // not linked
-        imgLinkLightLabel[size_t(i)] = l;
-        status->addWidget(l);
-    }
-    MetricCheckBox = new QCheckBox(ProgramText(15005, QStringLiteral("Metric On/Off")), picStatus);
-    MetricCheckBox->setObjectName(QStringLiteral("MetricCheck"));
-    status->addWidget(MetricCheckBox);
-    for (int i = 0; i < 2; ++i) {
-        CACalcProgressLabel[size_t(i)] = new QLabel(picStatus);
-        CACalcProgressLabel[size_t(i)]->setObjectName(QStringLiteral("CACalcProgressLabel_%1").arg(i));
-        CACalcProgressLabel[size_t(i)]->hide();
-        status->addWidget(CACalcProgressLabel[size_t(i)]);
-        pbrGFunction[size_t(i)] = new QProgressBar(picStatus);
-        pbrGFunction[size_t(i)]->setObjectName(QStringLiteral("pbrGFunction_%1").arg(i));
-        pbrGFunction[size_t(i)]->hide();
-        status->addWidget(pbrGFunction[size_t(i)]);
-    }
-    rangeErrorLbl = new QLabel(picStatus);
-    rangeErrorLbl->setObjectName(QStringLiteral("rangeErrorLbl"));
-    setTextColour(rangeErrorLbl, kRed);
-    rangeErrorLbl->hide();
-    status->addWidget(rangeErrorLbl, 1);
-    cmdCancelHrly = new QPushButton(picStatus);
-    cmdCancelHrly->setObjectName(QStringLiteral("cmdCancelHrly"));
-    cmdCancelHrly->hide();
-    status->addWidget(cmdCancelHrly);
+    BHStatusStrip strip = buildStatusStrip(this);
+    picStatus = strip.frame;
+    imgLinkLightLabel = strip.linkLights;
+    MetricCheckBox = strip.metric;
+    CACalcProgressLabel = strip.calcProgress;
+    pbrGFunction = strip.progress;
+    rangeErrorLbl = strip.rangeError;
+    cmdCancelHrly = strip.cancel;
 
     // Pages: 0 Results, 1 Fluid, 2 Soil, 3 Bore, 4 Pattern, 5 Extra kW, 6 Information.
     if (calculationSideFactory()) m_calc = calculationSideFactory()(*this);
@@ -330,7 +298,6 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
                            if (pages().bore) pages().bore->calculateResistance();
                        }});
     BHTabs->addTab(scrolled(pages().fluid), QString());
-    // The window opens no browser for its pages (the help buttons show nothing).
     pages().soil = new BHSoilPage(pageValues(), {nullptr, [this] { this->host().openSoilTables(); },
                                                  [this] { this->host().openDiffusivityCalculator(); }});
     BHTabs->addTab(scrolled(pages().soil), QString());
@@ -365,18 +332,7 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
 
     // The progress label of the by-year graph, unless the calculation side has one.
     CAProgressLabel = findChild<QLabel*>(QStringLiteral("CAProgressLabel"));
-    if (!CAProgressLabel) {
-        CAProgressLabel = new QLabel(picStatus);
-        CAProgressLabel->setObjectName(QStringLiteral("CAProgressLabel"));
-        CAProgressLabel->setAutoFillBackground(true);
-        QPalette p = CAProgressLabel->palette();
-        p.setColor(QPalette::Window, Qt::blue);
-        CAProgressLabel->setPalette(p);
-        CAProgressLabel->setFixedHeight(8);
-        CAProgressLabel->setFixedWidth(px(2055));
-        CAProgressLabel->hide();
-        status->addWidget(CAProgressLabel);
-    }
+    if (!CAProgressLabel) CAProgressLabel = addByYearProgressLabel(strip, px(2055));
 
     // The quick-entry panel's boxes are twins of the pages' boxes.
     if (m_calc) {

@@ -12,7 +12,7 @@
 #include "borehole/ui/BHGraphs.h"
 #include "borehole/ui/DesignHost.h"
 #include "borehole/ui/calc/BHCalculationHooks.h"
-#include "borehole/ui/pages/BHPageContext.h"
+#include "borehole/ui/pages/BHPageSet.h"
 #include "contracts/core/ChartOpener.h"
 #include "contracts/core/GraphSources.h"
 #include "designframe/ui/DesignFrame.h"
@@ -40,7 +40,7 @@ class frmEcGraph3DForm;
 
 // The window is also the chart windows' ComparisonSource: the comparison
 // window reads the per-method results of its calculation through it.
-class frmBHDesign : public DesignFrame, public BHPageContext, public ComparisonSource {
+class frmBHDesign : public DesignFrame, public ComparisonSource {
     Q_OBJECT
 public:
     // host: the main window (none: the window keeps that state itself).
@@ -144,27 +144,29 @@ public:
     // The results each design method left (all zero before the first calculation).
     SavedResultsTable savedDesignResults() const override;
 
-    // ---- BHPageContext ------------------------------------------------------------------------
-    BoreholeDesign& design() override { return m_d; }
-    bool metricCheck() const override;
+    // ---- The design, the results and the pages ------------------------------------------------
+    // The window's input pages, filled as it builds them.
+    BHPageSet& pages() { return m_pages; }
+    BoreholeDesign& design() { return m_d; }
+    bool metricCheck() const;
     // True while the main window creates this window to open a design file.
     bool openingDesignFile() const { return host().openCall(); }
     // An input changed: the results are stale, and what the bore works out
     // of its inputs follows them at once.
-    void MarkCalculationStale() override;
+    void MarkCalculationStale();
     void followDerivedResistances();
-    void ShowResults() override;
-    void HighlightControllingSide(int coolingControls) override;
-    void HighlightFixedLengthResults(int value) override;
-    void setGFunctionCheck(bool ticked) override;
-    void resetProgressLabel() override;
+    void ShowResults();
+    void HighlightControllingSide(int coolingControls);
+    void HighlightFixedLengthResults(int value);
+    void setGFunctionCheck(bool ticked);
+    void resetProgressLabel();
     // The length mode switch: the design method box CATimeModeCbox(0) shown
     // while the results frame CATopFrame(0) is hidden.
     void showDesignMethodBoxIfResultsHidden();
     // Hides the time-data and graph buttons (CATimeDataCommand, CATimeGraphCommand,
     // CATimeEcGraphCommand, CATimeDataHourlyCommand, CATimeNewGraphCommand; 0 and 1).
     void hideTimeDataButtons();
-    LoadsModule* linkedLoadsWindow() override { return linkedLoads(); }
+    LoadsModule* linkedLoadsWindow() { return linkedLoads(); }
 
     // The calculation side's export to the piping builder: false where no builder is installed.
     bool exportToPipingBuilder() {
@@ -229,6 +231,7 @@ protected:
     void activateKind() override;
 
 private:
+    BHPageSet m_pages;
     class TransferHost;
     // What the graphs ask of the window.
     BHGraphs::Hooks graphHooks();
