@@ -308,6 +308,8 @@ private:
             return MainCommand::CoaxialBTRCalculator;
         case DesignCommand::ExportAPS:
             return MainCommand::ExportAPS;
+        case DesignCommand::ExportAutoCadGrid:
+            return MainCommand::ExportAutoCadGrid;
         }
         return MainCommand::FileSave;
     }

@@ -679,3 +679,32 @@ TEST_F(FrmBHDesignTest, GFunctionMapWindowLayoutHintsAndPrint) {
     EXPECT_GT(printed.size(), 1000);
     map->close();
 }
+
+// The pages' help buttons open their pages in the main window's browser, and
+// a grid file the pattern page reads switches File > Export > Grid File to
+// AutoCad on; clearing it switches the export off.
+TEST_F(FrmBHDesignTest, HelpButtonsBrowseAndAGridFileSwitchesTheAutoCadExport) {
+    frmBHDesign* w = newWindow();
+    const std::pair<const char*, const char*> helps[] = {{"FLTablesButton", "FluidTables"},
+                                                         {"SOModelingTimeButton", "ModelingTimeinfo.htm"},
+                                                         {"PIPipeTablesCommand", "PipeTables"}};
+    for (const auto& [name, page] : helps) {
+        auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_TRUE(b) << name;
+        const qsizetype before = host.browsed.size();
+        b->click();
+        ASSERT_EQ(host.browsed.size(), before + 1) << name << " opened no page";
+        EXPECT_TRUE(host.browsed.last().contains(QLatin1String(page)))
+            << name << ": " << host.browsed.last().toStdString();
+    }
+    const auto exportOn = [&] { return host.commands[int(DesignCommand::ExportAutoCadGrid)]; };
+    EXPECT_FALSE(exportOn());
+    auto* create = w->findChild<QPushButton*>(QStringLiteral("PAGridBrowseCommand_3"));
+    auto* clear = w->findChild<QPushButton*>(QStringLiteral("PAGridBrowseCommand_1"));
+    ASSERT_TRUE(create && clear);
+    create->click();
+    EXPECT_TRUE(exportOn()) << messages.join(u'|').toStdString();
+    ASSERT_TRUE(clear->isEnabled());
+    clear->click();
+    EXPECT_FALSE(exportOn());
+}

@@ -290,34 +290,39 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         return area;
     };
     BHTabs->addTab(scrolled(results), QString());
+    // The pages' help buttons open their pages in the main window's browser.
+    const auto browser = [this](const QString& address, int widthTwips) {
+        this->host().openBrowser(address, widthTwips);
+    };
     pages().fluid = new BHFluidPage(
         pageValues(), {[this](bool metric) { setMetricCheck(metric ? 1 : 0); },
-                       [this] { return this->host().metricMenuChecked(); }, [this] { return this; }, nullptr,
+                       [this] { return this->host().metricMenuChecked(); }, [this] { return this; }, browser,
                        [this] { return linkedLoads(); }, [this] { ShowLinkedPumpRangeError(); },
                        [this] {
                            if (pages().bore) pages().bore->calculateResistance();
                        }});
     BHTabs->addTab(scrolled(pages().fluid), QString());
-    pages().soil = new BHSoilPage(pageValues(), {nullptr, [this] { this->host().openSoilTables(); },
+    pages().soil = new BHSoilPage(pageValues(), {browser, [this] { this->host().openSoilTables(); },
                                                  [this] { this->host().openDiffusivityCalculator(); }});
     BHTabs->addTab(scrolled(pages().soil), QString());
     pages().bore = new BHBorePage(pageValues(), {[this] { return this->host().openCall(); },
                                                  [this] { return this->host().metricMenuChecked(); },
-                                                 [this] { return this; }, nullptr});
+                                                 [this] { return this; }, browser});
     BHTabs->addTab(scrolled(pages().bore), QString());
-    BHPatternPage::Hooks pattern{[this] { return this->host().metricMenuChecked(); },
-                                 [this] { return this; },
-                                 [this] { return linkedLoads(); },
-                                 [this] { CheckHeatPumpInletRange(); },
-                                 [this] { this->host().openGridBuilder(); },
-                                 nullptr,
-                                 [this](bool ticked) { setGFunctionCheck(ticked); },
-                                 [this] { ShowResults(); },
-                                 [this](int cooling) { HighlightControllingSide(cooling); },
-                                 [this](int value) { HighlightFixedLengthResults(value); },
-                                 [this] { resetProgressLabel(); },
-                                 [this] { showDesignMethodBoxIfResultsHidden(); },
-                                 [this] { hideTimeDataButtons(); }};
+    BHPatternPage::Hooks pattern{
+        [this] { return this->host().metricMenuChecked(); },
+        [this] { return this; },
+        [this] { return linkedLoads(); },
+        [this] { CheckHeatPumpInletRange(); },
+        [this] { this->host().openGridBuilder(); },
+        [this](bool enabled) { this->host().setCommandEnabled(HostCommand::ExportAutoCadGrid, enabled); },
+        [this](bool ticked) { setGFunctionCheck(ticked); },
+        [this] { ShowResults(); },
+        [this](int cooling) { HighlightControllingSide(cooling); },
+        [this](int value) { HighlightFixedLengthResults(value); },
+        [this] { resetProgressLabel(); },
+        [this] { showDesignMethodBoxIfResultsHidden(); },
+        [this] { hideTimeDataButtons(); }};
     pages().pattern = new BHPatternPage(pageValues(), std::move(pattern), pages().fluid);
     BHTabs->addTab(scrolled(pages().pattern), QString());
     pages().extraPower =

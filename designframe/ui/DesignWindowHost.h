@@ -31,8 +31,9 @@ enum class DesignCommand {
     ToolbarPrint,         // tbrMain button 4
     CoaxialBTRCalculator, // mnuCoaxialBTRCalculator
     ExportAPS,            // mnuExportAPS
+    ExportAutoCadGrid,    // mnuExportAutoCadGrid (a borehole window holding a grid file)
 };
-constexpr int DesignCommandCount = 9;
+constexpr int DesignCommandCount = 10;
 
 // The project report a print option chooses (horizontal and surface water
 // have the first three).
