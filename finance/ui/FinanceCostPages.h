@@ -7,9 +7,11 @@
 
 namespace cvn::fin {
 
-class FinanceCostPages : public FinancePage {
+class FinanceCostPages : public FinanceHostedPage {
 public:
-    explicit FinanceCostPages(FinancePageHost& host) : FinancePage(host) {}
+    FinanceCostPages(const FinancePageContext& context, FinancePageHost& host,
+                     std::function<NumericBox*(const QString&)> anyBox)
+        : FinanceHostedPage(context, host, std::move(anyBox)) {}
 
     // Utilities.
     QWidget* buildUtilitiesPage();

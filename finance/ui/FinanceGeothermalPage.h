@@ -8,9 +8,11 @@
 
 namespace cvn::fin {
 
-class FinanceGeothermalPage : public FinancePage {
+class FinanceGeothermalPage : public FinanceHostedPage {
 public:
-    explicit FinanceGeothermalPage(FinancePageHost& host) : FinancePage(host) {}
+    FinanceGeothermalPage(const FinancePageContext& context, FinancePageHost& host,
+                          std::function<NumericBox*(const QString&)> anyBox)
+        : FinanceHostedPage(context, host, std::move(anyBox)) {}
 
     QWidget* buildGeothermalPage();
     void optLA_Click(int index);

@@ -61,9 +61,14 @@ struct ResultRow {
 
 frmFinance::frmFinance(QWidget* parent)
     : QWidget(parent), m_graph(std::make_unique<FinanceGraphAdapter>(m)),
-      m_geothermal(std::make_unique<FinanceGeothermalPage>(static_cast<FinancePageHost&>(*this))),
-      m_conventional(std::make_unique<FinanceConventionalPage>(static_cast<FinancePageHost&>(*this))),
-      m_costs(std::make_unique<FinanceCostPages>(static_cast<FinancePageHost&>(*this))) {
+      m_geothermal(
+          std::make_unique<FinanceGeothermalPage>(pageContext(), static_cast<FinancePageHost&>(*this),
+                                                  [this](const QString& name) { return box(name); })),
+      m_conventional(std::make_unique<FinanceConventionalPage>(
+          pageContext(), FinanceConventionalHooks{[this] { updCurrentSystem_Change(0); },
+                                                  [this](const QString& page) { showHelpPage(page); }})),
+      m_costs(std::make_unique<FinanceCostPages>(pageContext(), static_cast<FinancePageHost&>(*this),
+                                                 [this](const QString& name) { return box(name); })) {
     setObjectName(QStringLiteral("frmFinance"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
@@ -145,19 +150,15 @@ QLineEdit* frmFinance::edit(const QString& name) {
 
 NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
                              std::function<void(double)> set) {
-    BoxContext context;
-    context.metric = [this] { return metric(); };
-    context.settingUnits = [this] { return fillingControls; };
-    auto* b = new NumericBox(e, config, context, std::move(get), std::move(set), this);
-    // A typed value its rule refuses is replaced at once; the message says
-    // why, naming the input and its range.
-    m_boxes[e->objectName()] = b;
-    return b;
+    return m_boxes.bind(e, config, std::move(get), std::move(set));
 }
 
 NumericBox* frmFinance::box(const QString& objectName) const {
-    const auto it = m_boxes.find(objectName);
-    return it == m_boxes.end() ? nullptr : it->second;
+    return m_boxes.box(objectName);
+}
+
+FinancePageContext frmFinance::pageContext() {
+    return {this, m, [this] { return metric(); }, m_boxes};
 }
 
 void frmFinance::showResultsState() {
