@@ -92,10 +92,7 @@ class FinancePageHost {
 public:
     virtual ~FinancePageHost() = default;
     virtual bool pageLoaded() const = 0;
-    virtual void optLA_Click(int index) = 0;
-    virtual void macrsCheck_Click() = 0;
     virtual void ShowAltAnnualEnergy() = 0;
-    virtual void showHelpPage(const QString& page) = 0;
 };
 
 class FinanceHostedPage : public FinancePage {

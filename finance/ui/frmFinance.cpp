@@ -67,8 +67,9 @@ frmFinance::frmFinance(QWidget* parent)
       m_conventional(std::make_unique<FinanceConventionalPage>(
           pageContext(), FinanceConventionalHooks{[this] { updCurrentSystem_Change(0); },
                                                   [this](const QString& page) { showHelpPage(page); }})),
-      m_costs(std::make_unique<FinanceCostPages>(pageContext(), static_cast<FinancePageHost&>(*this),
-                                                 [this](const QString& name) { return box(name); })) {
+      m_costs(std::make_unique<FinanceCostPages>(
+          pageContext(), FinanceCostHooks{[this](int index) { optLA_Click(index); },
+                                          [this](const QString& page) { showHelpPage(page); }})) {
     setObjectName(QStringLiteral("frmFinance"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
@@ -223,8 +224,7 @@ void frmFinance::Form_Load() {
     const int basis = m.defaultsFileMissing || m.pipeLengthBasis ? 0 : 1;
     ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
     optLA_Click(basis);
-    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
-    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+    m_costs->showDepreciationChecks();
     macrsCheck_Click();
     // The alternate on show may come from the defaults file: both up-downs
     // show it, so that what the Conventional page edits is the one they name.
@@ -276,11 +276,7 @@ void frmFinance::MetricCheck_Click() {
 }
 
 void frmFinance::macrsCheck_Click() {
-    auto* years = ctl<QLineEdit>(QStringLiteral("txtTaxCredit_3"));
-    const bool macrs = ctl<QCheckBox>(QStringLiteral("macrsCheck"))->isChecked();
-    m.macrsCheck = macrs;
-    years->setEnabled(!macrs);
-    years->setStyleSheet(macrs ? QStringLiteral("background-color: palette(button);") : QString());
+    m_costs->macrsCheck_Click();
 }
 
 void frmFinance::finGraphCommand_Click() {
@@ -587,8 +583,7 @@ bool frmFinance::openFinanceFile(const QString& path) {
     optLA_Click(m.pipeLengthBasis ? 0 : 1);
     m_loaded = true;
     m.importedFromDesign = imported;
-    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
-    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+    m_costs->showDepreciationChecks();
     macrsCheck_Click();
     syncAlternateUpDowns();
     // The results as the file holds them, in their state: nothing is recalculated.
@@ -635,7 +630,7 @@ void frmFinance::btnFinanceImport_Click() {
         optLA_Click(0);
         m_loaded = true;
         ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(r.areaBasisAvailable);
-        ctl<QRadioButton>(QStringLiteral("optLA_3"))->setEnabled(r.areaBasisAvailable);
+        m_costs->allowAreaBasis(r.areaBasisAvailable);
         m.importedFromDesign = true;
         fillingControls = false;
     }

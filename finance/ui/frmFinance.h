@@ -104,9 +104,9 @@ public:
     void FIPrintCommand_Click();
     void btnFinanceImport_Click();
     void finGraphCommand_Click();
-    void macrsCheck_Click() override;
+    void macrsCheck_Click();
     void optImport_Click(int index);
-    void optLA_Click(int index) override;
+    void optLA_Click(int index);
     void updCurrentSystem_Change(int index);
     void sstFinance1_Click(int previousTab);
     // -1 when the user cancelled the close, 0 otherwise.
@@ -172,7 +172,7 @@ private:
     bool runCalculate(bool suppressFiles); // false when the analysis could not be calculated
     // FinancePageHost.
     bool pageLoaded() const override { return m_loaded; }
-    void showHelpPage(const QString& page) override {
+    void showHelpPage(const QString& page) {
         if (openHelpPage) openHelpPage(page);
     }
     QString proposedFolder() const;
