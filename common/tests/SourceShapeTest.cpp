@@ -54,8 +54,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "borehole/ui/pages/BHPatternPage is handed BHPageContext",
     "borehole/ui/pages/BHQuendraPane is handed BHPageContext",
     "borehole/ui/pages/BHSoilPage is handed BHPageContext",
-    // The finance window as its pages' host (its controls found by name).
-    "finance/ui/FinanceGeothermalPage is handed FinancePageHost",
     // The two loads windows as LoadsWindow (their data, their controls'
     // struct and their procedures) and as LoadsModule (every contract).
     "loads/ui/AvgBlockMonthlyPane is handed LoadsWindow",

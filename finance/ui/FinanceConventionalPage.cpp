@@ -301,4 +301,12 @@ void FinanceConventionalPage::ShowAltAnnualEnergy() {
             : Format(a.totalAnnualWaterAmount, QStringLiteral("#,###,##0.0")));
 }
 
+void FinanceConventionalPage::showAlternateCapacity(int mode) {
+    box(QStringLiteral("txtAltInstalledCapacity_%1").arg(mode))->show();
+}
+
+void FinanceConventionalPage::showAlternateHours(int mode, int16_t hours) {
+    ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))->setText(Format(hours, P0));
+}
+
 } // namespace cvn::fin

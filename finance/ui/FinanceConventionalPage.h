@@ -5,6 +5,7 @@
 
 #include "finance/ui/FinancePage.h"
 
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -28,6 +29,10 @@ public:
     void cbxAltEquipmentType_Click(int index);
     void cbxAltFuelType_Click(int index);
     void ShowAltAnnualEnergy();
+    // What the geothermal system decides of the alternates: their capacity
+    // and their hours.
+    void showAlternateCapacity(int mode);
+    void showAlternateHours(int mode, int16_t hours);
 
 private:
     FinanceConventionalHooks m_hooks;

@@ -87,25 +87,4 @@ private:
     std::map<QString, NumericBox*> m_ownBoxes;
 };
 
-// The window as the host of the pages not yet handed what they use.
-class FinancePageHost {
-public:
-    virtual ~FinancePageHost() = default;
-    virtual bool pageLoaded() const = 0;
-    virtual void ShowAltAnnualEnergy() = 0;
-};
-
-class FinanceHostedPage : public FinancePage {
-protected:
-    FinanceHostedPage(const FinancePageContext& context, FinancePageHost& host,
-                      std::function<NumericBox*(const QString&)> anyBox)
-        : FinancePage(context), m_host(host), m_anyBox(std::move(anyBox)) {}
-    template <typename T = QWidget> T* ctl(const QString& name) const {
-        return window()->findChild<T*>(name);
-    }
-    NumericBox* box(const QString& objectName) const { return m_anyBox(objectName); }
-    FinancePageHost& m_host;
-    std::function<NumericBox*(const QString&)> m_anyBox;
-};
-
 } // namespace cvn::fin

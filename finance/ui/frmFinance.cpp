@@ -61,9 +61,14 @@ struct ResultRow {
 
 frmFinance::frmFinance(QWidget* parent)
     : QWidget(parent), m_graph(std::make_unique<FinanceGraphAdapter>(m)),
-      m_geothermal(
-          std::make_unique<FinanceGeothermalPage>(pageContext(), static_cast<FinancePageHost&>(*this),
-                                                  [this](const QString& name) { return box(name); })),
+      m_geothermal(std::make_unique<FinanceGeothermalPage>(
+          pageContext(),
+          FinanceGeothermalHooks{
+              [this] { return m_loaded; }, [this](int basis) { m_costs->showBasis(basis); },
+              [this] { m_costs->allowAreaBasis(true); },
+              [this](int mode) { m_conventional->showAlternateCapacity(mode); },
+              [this](int mode, int16_t hours) { m_conventional->showAlternateHours(mode, hours); },
+              [this] { m_conventional->ShowAltAnnualEnergy(); }})),
       m_conventional(std::make_unique<FinanceConventionalPage>(
           pageContext(), FinanceConventionalHooks{[this] { updCurrentSystem_Change(0); },
                                                   [this](const QString& page) { showHelpPage(page); }})),
@@ -629,7 +634,7 @@ void frmFinance::btnFinanceImport_Click() {
         m_loaded = false; // the pages are shown below, from the imported values
         optLA_Click(0);
         m_loaded = true;
-        ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(r.areaBasisAvailable);
+        m_geothermal->allowAreaBasis(r.areaBasisAvailable);
         m_costs->allowAreaBasis(r.areaBasisAvailable);
         m.importedFromDesign = true;
         fillingControls = false;
@@ -699,6 +704,11 @@ void frmFinance::optLA_Click(int index) {
 
 void frmFinance::SetGeothermalTabCaptions() {
     m_geothermal->SetGeothermalTabCaptions();
+    // The window's own controls that are captioned with the Geothermal page.
+    ctl<QRadioButton>(QStringLiteral("optImport_0"))->setText(T_(1500));
+    ctl<QRadioButton>(QStringLiteral("optImport_1"))->setText(T_(11070));
+    ctl<QLabel>(QStringLiteral("lblYearsUnit"))->setText(T_(2511));
+    box(QStringLiteral("txtYears"))->show();
 }
 
 void frmFinance::ShowGeothermalTabValues() {

@@ -48,8 +48,8 @@ class FinanceConventionalPage;
 class FinanceCostPages;
 class FinanceGeothermalPage;
 
-// The window hands its pages what they need as their FinancePageHost.
-class frmFinance : public QWidget, private FinancePageHost, public EntryJudge, public HoldsClaimedFiles {
+// The window hands each page what it uses: the page context and the page's hooks.
+class frmFinance : public QWidget, public EntryJudge, public HoldsClaimedFiles {
     Q_OBJECT
 public:
     // The project file it opened or last saved.
@@ -130,7 +130,7 @@ public:
     void ApplyAltEquipmentType(int mode);
     void cbxAltEquipmentType_Click(int index);
     void cbxAltFuelType_Click(int index);
-    void ShowAltAnnualEnergy() override;
+    void ShowAltAnnualEnergy();
     void SetUtilitiesTabCaptions();
     void ShowUtilitiesTabValues();
     void cbxEnergyInflationRate_Click();
@@ -170,8 +170,6 @@ private:
     void syncAlternateUpDowns();
     void showAllPages();
     bool runCalculate(bool suppressFiles); // false when the analysis could not be calculated
-    // FinancePageHost.
-    bool pageLoaded() const override { return m_loaded; }
     void showHelpPage(const QString& page) {
         if (openHelpPage) openHelpPage(page);
     }
