@@ -12,6 +12,7 @@
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingSettingsFile.h"
+#include "piping/ui/PipingLayoutPage.h"
 
 #include <QHash>
 #include <QString>
@@ -212,6 +213,31 @@ signals:
 
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
+    // The Layout page's controls, the window's from now on.
+    void takeLayoutPage(const PipingLayoutControls& c) {
+        frmLayout = c.frmLayout;
+        lblPipingTitle[4] = c.lblPipingTitle4;
+        frmCircuitMonitor = c.frmCircuitMonitor;
+        Line1_0 = c.Line1_0;
+        pbTreeView = c.pbTreeView;
+        TreeView1 = c.TreeView1;
+        pbBottom = c.pbBottom;
+        FlowRateTypeCombo[0] = c.FlowRateTypeCombo0;
+        PropertyWindow1 = c.PropertyWindow1;
+        frmCalculate = c.frmCalculate;
+        cmdCalculate = c.cmdCalculate;
+        cmdReview = c.cmdReview;
+        cmdDisplayOptions = c.cmdDisplayOptions;
+        cmdPurgingOptions = c.cmdPurgingOptions;
+        cmdExportReview = c.cmdExportReview;
+        cmdBalancingValve[0] = c.cmdBalancingValve0;
+        frmMultiSelect = c.frmMultiSelect;
+        frmCalculateNotifications = c.frmCalculateNotifications;
+        lblCalcualteNotificationsStatus = c.lblCalcualteNotificationsStatus;
+        cmdStopCalculation = c.cmdStopCalculation;
+        cmdShowCircuitMonitor = c.cmdShowCircuitMonitor;
+        cmdTreeViewPaneDirection = c.cmdTreeViewPaneDirection;
+    }
     // While it lives the window shows one state of its design (its panes
     // show it, nothing changes it): the inputs' digest is taken once.
     class InputsHeld {

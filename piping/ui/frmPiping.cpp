@@ -162,7 +162,8 @@ void frmPiping::buildControls() {
     PITabs = named(new QTabWidget(pbxBottom), QStringLiteral("PITabs"));
     bottomLayout->addWidget(PITabs);
 
-    PITabs->addTab(buildPipingLayoutPage(*this), QStringLiteral("Layout"));
+    takeLayoutPage(buildPipingLayoutPage(this));
+    PITabs->addTab(frmLayout, QStringLiteral("Layout"));
     connectLayoutPage();
     auto page = [](const QString& name) {
         auto* w = named(new QWidget, name);
