@@ -201,7 +201,18 @@ void frmPiping::buildControls() {
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
                                [this] { openPipeAndFittingManager(); });
-    m_properties = new PipingPropertyPane(*this);
+    m_properties = new PipingPropertyPane(
+        *PropertyWindow1, design, catalogue, updatingPropertyGrid,
+        PipingPropertyPaneHooks{[this](const QString& key) { SelectPipingUnitByKey(key); },
+                                [this] { return currentUnit(); }, [this] { return displayMetric(); },
+                                [this](const QString& key) { ShowElementProperties(key); },
+                                [this] { pumpPanel->SetCirculationPumpPaneVariables(); },
+                                [this] {
+                                    updatingControls = true;
+                                    emit captionsNeedRefresh();
+                                    updatingControls = false;
+                                }},
+        this);
     automation = new PipingAutomation(*this);
     // The node captions are composed by the results (installed below) at
     // every captionsNeedRefresh, for every node of a unit.
