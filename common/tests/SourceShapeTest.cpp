@@ -67,7 +67,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "loads/ui/ZoneListOperations is handed LoadsWindow",
     "loads/ui/ZoneManageImport is handed LoadsWindow",
     // The piping window's base, which holds its state and controls by name.
-    "piping/ui/PipingAutomation is handed PipingWindowBase",
     "piping/ui/frmPipingResults is handed PipingWindowBase",
 };
 

@@ -213,6 +213,10 @@ signals:
 
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
+    // The automation on the Default Values page, wired to the window: its
+    // commands, the builder import, and the pane shown again as the design
+    // or the units change.
+    void installAutomation();
     // The Layout page's controls, the window's from now on.
     void takeLayoutPage(const PipingLayoutControls& c) {
         frmLayout = c.frmLayout;

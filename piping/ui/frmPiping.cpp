@@ -213,7 +213,7 @@ void frmPiping::buildControls() {
                                     updatingControls = false;
                                 }},
         this);
-    automation = new PipingAutomation(*this);
+    installAutomation();
     // The node captions are composed by the results (installed below) at
     // every captionsNeedRefresh, for every node of a unit.
     connectTreeController();
