@@ -28,7 +28,6 @@
 #include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
-#include "piping/ui/frmPipingResults.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -217,7 +216,7 @@ void frmPiping::buildControls() {
     // The node captions are composed by the results (installed below) at
     // every captionsNeedRefresh, for every node of a unit.
     connectTreeController();
-    installPipingResults(*this);
+    installResults();
     resize(px(7320), px(8000));
 }
 
