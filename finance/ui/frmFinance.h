@@ -180,7 +180,7 @@ private:
     std::unique_ptr<FinanceGraphAdapter> m_graph;
     // Every page's boxes, by name.
     FinanceBoxes m_boxes{this, [this] { return metric(); }, [this] { return fillingControls; }};
-    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return m_metricCheck->isChecked(); }};
+    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return metric(); }};
     std::unique_ptr<FinanceGeothermalPage> m_geothermal;
     std::unique_ptr<FinanceConventionalPage> m_conventional;
     std::unique_ptr<FinanceCostPages> m_costs;
