@@ -40,10 +40,6 @@ const std::vector<std::string> kStepsBackToTheirWindows = {
 
 // Parts handed a class their window derives from: the window under another name.
 const std::vector<std::string> kPartsHandedTheirWindows = {
-    // The finance window as its pages' host (its controls found by name).
-    "finance/ui/FinanceConventionalPage is handed FinancePageHost",
-    "finance/ui/FinanceCostPages is handed FinancePageHost",
-    "finance/ui/FinanceGeothermalPage is handed FinancePageHost",
     // The two loads windows as LoadsWindow (their data, their controls'
     // struct and their procedures) and as LoadsModule (every contract).
     "loads/ui/AvgBlockMonthlyPane is handed LoadsWindow",
@@ -56,11 +52,6 @@ const std::vector<std::string> kPartsHandedTheirWindows = {
     "loads/ui/ZoneFileCommands is handed LoadsWindow",
     "loads/ui/ZoneListOperations is handed LoadsWindow",
     "loads/ui/ZoneManageImport is handed LoadsWindow",
-    // The piping window's base, which holds its state and controls by name.
-    "piping/ui/PipingAutomation is handed PipingWindowBase",
-    "piping/ui/PipingLayoutPage is handed PipingWindowBase",
-    "piping/ui/PipingPropertyPane is handed PipingWindowBase",
-    "piping/ui/frmPipingResults is handed PipingWindowBase",
 };
 
 const Tree& sourceTree() {

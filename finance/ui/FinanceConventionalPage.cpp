@@ -27,8 +27,9 @@ QWidget* FinanceConventionalPage::buildConventionalPage() {
     g->addWidget(lbl(QStringLiteral("lblAlternativeTop_2")), 0, 2);
     auto* spin = new QSpinBox(page);
     spin->setObjectName(QStringLiteral("updCurrentSystem_0"));
+    own(spin);
     spin->setRange(1, 5);
-    QObject::connect(spin, &QSpinBox::valueChanged, window(), [this] { m_host.updCurrentSystem_Change(0); });
+    QObject::connect(spin, &QSpinBox::valueChanged, window(), [this] { m_hooks.alternateChosen(); });
     g->addWidget(spin, 0, 3);
     g->addWidget(lbl(QStringLiteral("lblCurrentSystem_0")), 0, 4);
     g->addWidget(lbl(QStringLiteral("lblFinanceTitle_10")), 1, 0, 1, 2);
@@ -49,7 +50,7 @@ QWidget* FinanceConventionalPage::buildConventionalPage() {
         for (int mode = 0; mode < 2; ++mode) {
             const QString name = QStringLiteral("%1_%2").arg(QLatin1String(row.control)).arg(mode);
             if (name.startsWith(QLatin1String("cbx"))) {
-                auto* c = combo(page, name);
+                auto* c = own(combo(page, name));
                 if (name.startsWith(QLatin1String("cbxAltEquipmentType")))
                     QObject::connect(c, &QComboBox::activated, window(),
                                      [this, mode] { cbxAltEquipmentType_Click(mode); });
@@ -79,9 +80,10 @@ QWidget* FinanceConventionalPage::buildConventionalPage() {
     }
     auto* help = new QPushButton(QStringLiteral("?"), page);
     help->setObjectName(QStringLiteral("SOWaterUsageButton"));
+    own(help);
     help->setMaximumWidth(30);
     QObject::connect(help, &QPushButton::clicked, window(),
-                     [this] { m_host.showHelpPage(QStringLiteral("WaterUsageRates")); });
+                     [this] { m_hooks.showHelpPage(QStringLiteral("WaterUsageRates")); });
     g->addWidget(help, r - 1, 5);
     // Annual amounts of the alternate on show.
     for (int i = 0; i < 3; ++i)
@@ -297,6 +299,14 @@ void FinanceConventionalPage::ShowAltAnnualEnergy() {
     set(QStringLiteral("lblAltRequiredWater_2"),
         met ? Format(a.totalAnnualWaterAmount * fu::LitrePerGallon, QStringLiteral("###,###,##0.0"))
             : Format(a.totalAnnualWaterAmount, QStringLiteral("#,###,##0.0")));
+}
+
+void FinanceConventionalPage::showAlternateCapacity(int mode) {
+    box(QStringLiteral("txtAltInstalledCapacity_%1").arg(mode))->show();
+}
+
+void FinanceConventionalPage::showAlternateHours(int mode, int16_t hours) {
+    ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))->setText(Format(hours, P0));
 }
 
 } // namespace cvn::fin

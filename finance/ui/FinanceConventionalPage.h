@@ -5,11 +5,22 @@
 
 #include "finance/ui/FinancePage.h"
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 namespace cvn::fin {
+
+// What the page asks of the window.
+struct FinanceConventionalHooks {
+    std::function<void()> alternateChosen;                 // its up-down names another alternate
+    std::function<void(const QString& page)> showHelpPage; // "WaterUsageRates"
+};
 
 class FinanceConventionalPage : public FinancePage {
 public:
-    explicit FinanceConventionalPage(FinancePageHost& host) : FinancePage(host) {}
+    FinanceConventionalPage(const FinancePageContext& context, FinanceConventionalHooks hooks)
+        : FinancePage(context), m_hooks(std::move(hooks)) {}
 
     QWidget* buildConventionalPage();
     void SetConventionalTabCaptions();
@@ -18,6 +29,13 @@ public:
     void cbxAltEquipmentType_Click(int index);
     void cbxAltFuelType_Click(int index);
     void ShowAltAnnualEnergy();
+    // What the geothermal system decides of the alternates: their capacity
+    // and their hours.
+    void showAlternateCapacity(int mode);
+    void showAlternateHours(int mode, int16_t hours);
+
+private:
+    FinanceConventionalHooks m_hooks;
 };
 
 } // namespace cvn::fin

@@ -85,6 +85,7 @@ QWidget* FinanceCostPages::buildUtilitiesPage() {
         if (i == 1) {
             auto* sources = new QComboBox(frame);
             sources->setObjectName(QStringLiteral("cbxEnergyInflationRate"));
+            own(sources);
             QObject::connect(sources, &QComboBox::activated, window(),
                              [this] { cbxEnergyInflationRate_Click(); });
             f->addWidget(sources, r, 1);
@@ -178,9 +179,10 @@ QWidget* FinanceCostPages::buildOtherCostsPage() {
         QStringLiteral("lblEmissionsUnits_1"));
     auto* help = new QPushButton(QStringLiteral("?"), page);
     help->setObjectName(QStringLiteral("SOC02Emissions"));
+    own(help);
     help->setMaximumWidth(30);
     QObject::connect(help, &QPushButton::clicked, window(),
-                     [this] { m_host.showHelpPage(QStringLiteral("C02EmissionsRates")); });
+                     [this] { m_hooks.showHelpPage(QStringLiteral("C02EmissionsRates")); });
     top->addWidget(help, r - 1, 3);
     row(QStringLiteral("lblEmissions_2"), QStringLiteral("txtEmissions_2"),
         QStringLiteral("lblEmissionsUnits_2"));
@@ -195,13 +197,15 @@ QWidget* FinanceCostPages::buildOtherCostsPage() {
 
     auto* inner = new QTabWidget(page);
     inner->setObjectName(QStringLiteral("sstOtherCosts"));
+    own(inner);
     auto* sub = new QWidget(inner);
     auto* s = new QGridLayout(sub);
     s->addWidget(lbl(QStringLiteral("lblSubsurfaceCostsHead")), 0, 1);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(sub);
         o->setObjectName(QStringLiteral("optLA_%1").arg(i + 2));
-        QObject::connect(o, &QRadioButton::clicked, window(), [this, i] { m_host.optLA_Click(i + 2); });
+        own(o);
+        QObject::connect(o, &QRadioButton::clicked, window(), [this, i] { m_hooks.basisChosen(i + 2); });
         s->addWidget(o, i + 1, 0);
         s->addWidget(edit(QStringLiteral("txtSubsurfaceCosts_%1").arg(i)), i + 1, 1);
         s->addWidget(lbl(QStringLiteral("lblFacilityUnits_%1").arg(7 + i)), i + 1, 2);
@@ -213,11 +217,13 @@ QWidget* FinanceCostPages::buildOtherCostsPage() {
     e->addWidget(lbl(QStringLiteral("lblFacilityCosts_3")), 0, 0);
     auto* type = new QComboBox(equip);
     type->setObjectName(QStringLiteral("cbxSystemMaintenanceType"));
+    own(type);
     QObject::connect(type, &QComboBox::activated, window(), [this] { cbxSystemMaintenanceType_Click(); });
     e->addWidget(type, 0, 1, 1, 2);
     e->addWidget(lbl(QStringLiteral("lblFacilityCosts_2")), 0, 3);
     auto* fuel = new QComboBox(equip);
     fuel->setObjectName(QStringLiteral("cbxMaintenanceFuelType"));
+    own(fuel);
     QObject::connect(fuel, &QComboBox::activated, window(), [this] { cbxMaintenanceFuelType_Click(); });
     e->addWidget(fuel, 0, 4, 1, 2);
     const struct {
@@ -406,6 +412,16 @@ void FinanceCostPages::cbxMaintenanceFuelType_Click() {
     ShowOtherCostsTabValues();
 }
 
+void FinanceCostPages::showBasis(int basis) {
+    ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis + 2))->setChecked(true);
+    ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0"))->setEnabled(basis == 0);
+    ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->setEnabled(basis == 1);
+}
+
+void FinanceCostPages::allowAreaBasis(bool allowed) {
+    ctl<QRadioButton>(QStringLiteral("optLA_3"))->setEnabled(allowed);
+}
+
 // ---- Incentives page ------------------------------------------------------------------------------------
 
 QWidget* FinanceCostPages::buildIncentivesPage() {
@@ -427,13 +443,15 @@ QWidget* FinanceCostPages::buildIncentivesPage() {
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_3")), r, 0);
     auto* macrs = new QCheckBox(page);
     macrs->setObjectName(QStringLiteral("macrsCheck"));
-    QObject::connect(macrs, &QCheckBox::clicked, window(), [this] { m_host.macrsCheck_Click(); });
+    own(macrs);
+    QObject::connect(macrs, &QCheckBox::clicked, window(), [this] { macrsCheck_Click(); });
     g->addWidget(macrs, r++, 1);
     row(7, 3);
     row(2, 2);
     g->addWidget(lbl(QStringLiteral("lblTaxCredit_8")), r, 0);
     auto* salvage = new QCheckBox(page);
     salvage->setObjectName(QStringLiteral("salvageCheck"));
+    own(salvage);
     QObject::connect(salvage, &QCheckBox::toggled, window(), [this](bool on) { m.salvageCheck = on; });
     g->addWidget(salvage, r++, 1);
     g->addWidget(lbl(QStringLiteral("lblFinanceTitle_11")), r++, 0, 1, 3);
@@ -514,6 +532,19 @@ void FinanceCostPages::ShowIncentivesTab() {
     set(QStringLiteral("lblTaxCreditUnits_6"), per(dollar, metric() ? T_(5105) : T_(5109)));
     for (int i = 0; i < 7; ++i)
         box(QStringLiteral("txtTaxCredit_%1").arg(i))->show();
+}
+
+void FinanceCostPages::showDepreciationChecks() {
+    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
+    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+}
+
+void FinanceCostPages::macrsCheck_Click() {
+    auto* years = ctl<QLineEdit>(QStringLiteral("txtTaxCredit_3"));
+    const bool macrs = ctl<QCheckBox>(QStringLiteral("macrsCheck"))->isChecked();
+    m.macrsCheck = macrs;
+    years->setEnabled(!macrs);
+    years->setStyleSheet(macrs ? QStringLiteral("background-color: palette(button);") : QString());
 }
 
 } // namespace cvn::fin

@@ -5,11 +5,21 @@
 
 #include "finance/ui/FinancePage.h"
 
+#include <functional>
+#include <utility>
+
 namespace cvn::fin {
+
+// What the pages ask of the window.
+struct FinanceCostHooks {
+    std::function<void(int index)> basisChosen;            // optLA_2 (pipe length) or optLA_3 (area) clicked
+    std::function<void(const QString& page)> showHelpPage; // "C02EmissionsRates"
+};
 
 class FinanceCostPages : public FinancePage {
 public:
-    explicit FinanceCostPages(FinancePageHost& host) : FinancePage(host) {}
+    FinanceCostPages(const FinancePageContext& context, FinanceCostHooks hooks)
+        : FinancePage(context), m_hooks(std::move(hooks)) {}
 
     // Utilities.
     QWidget* buildUtilitiesPage();
@@ -23,10 +33,21 @@ public:
     void ShowOtherCostsTabValues();
     void cbxSystemMaintenanceType_Click();
     void cbxMaintenanceFuelType_Click();
+    // The basis of the subsurface cost (0 pipe length, 1 area) is checked
+    // and its cost box open; the area basis may be chosen or not.
+    void showBasis(int basis);
+    void allowAreaBasis(bool allowed);
     // Incentives.
     QWidget* buildIncentivesPage();
     void ShowIncentivesTab();
     void setTaxCreditColours(int boxShown);
+    // The depreciation checks show the analysis's; MACRS closes the
+    // geothermal schedule's box.
+    void showDepreciationChecks();
+    void macrsCheck_Click();
+
+private:
+    FinanceCostHooks m_hooks;
 };
 
 } // namespace cvn::fin

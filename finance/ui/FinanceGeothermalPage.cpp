@@ -35,10 +35,12 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
 
     auto* basis = new QGroupBox(page);
     basis->setObjectName(QStringLiteral("optLAFrm"));
+    own(basis);
     auto* basisRow = new QHBoxLayout(basis);
     for (int i = 0; i < 2; ++i) {
         auto* o = new QRadioButton(basis);
         o->setObjectName(QStringLiteral("optLA_%1").arg(i));
+        own(o);
         QObject::connect(o, &QRadioButton::clicked, window(), [this, i] { optLA_Click(i); });
         basisRow->addWidget(o);
     }
@@ -74,8 +76,8 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
         b->afterStore = [this] { UpdateSubsurfaceEquipmentCost(m); };
         b->afterLeave = [this] {
             m.importedFromDesign = false;
-            ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(true);
-            ctl<QRadioButton>(QStringLiteral("optLA_3"))->setEnabled(true);
+            allowAreaBasis(true);
+            m_hooks.areaBasisAllowed();
         };
     }
 
@@ -109,6 +111,7 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
 
     auto* inner = new QTabWidget(page);
     inner->setObjectName(QStringLiteral("sstGeothermal"));
+    own(inner);
     // Primary geothermal system.
     auto* geo = new QWidget(inner);
     auto* g = new QGridLayout(geo);
@@ -161,11 +164,11 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
     h->addWidget(lbl(QStringLiteral("lblHybridType")), 1, 0);
     h->addWidget(lbl(QStringLiteral("lblFuelType_1")), 2, 0);
     for (int mode = 0; mode < 2; ++mode) {
-        auto* type = combo(hyb, QStringLiteral("cbxHybridEquipmentType_%1").arg(mode));
+        auto* type = own(combo(hyb, QStringLiteral("cbxHybridEquipmentType_%1").arg(mode)));
         QObject::connect(type, &QComboBox::activated, window(),
                          [this, mode] { cbxHybridEquipmentType_Click(mode); });
         h->addWidget(type, 1, 1 + 2 * mode, 1, 2);
-        auto* fuel = combo(hyb, QStringLiteral("cbxHybridFuelType_%1").arg(mode));
+        auto* fuel = own(combo(hyb, QStringLiteral("cbxHybridFuelType_%1").arg(mode)));
         QObject::connect(fuel, &QComboBox::activated, window(),
                          [this, mode] { cbxHybridFuelType_Click(mode); });
         h->addWidget(fuel, 2, 1 + 2 * mode, 1, 2);
@@ -325,17 +328,15 @@ QWidget* FinanceGeothermalPage::buildGeothermalPage() {
 
 void FinanceGeothermalPage::optLA_Click(int index) {
     const int basis = index % 2; // 0 pipe length, 1 area
-    for (int i : {basis, basis + 2})
-        ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(i))->setChecked(true);
+    ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
+    m_hooks.basisShown(basis);
     for (int i = 0; i < 2; ++i)
         ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(i))
             ->setStyleSheet(i == basis ? QString() : QStringLiteral("color: rgb(128,128,128);"));
     m.pipeLengthBasis = basis == 0;
     m.importedFromDesign = false;
-    ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_0"))->setEnabled(basis == 0);
-    ctl<QLineEdit>(QStringLiteral("txtSubsurfaceCosts_1"))->setEnabled(basis == 1);
     UpdateSubsurfaceEquipmentCost(m);
-    if (m_host.pageLoaded()) ShowGeothermalTabValues();
+    if (m_hooks.loaded()) ShowGeothermalTabValues();
 }
 
 void FinanceGeothermalPage::SetGeothermalTabCaptions() {
@@ -349,8 +350,6 @@ void FinanceGeothermalPage::SetGeothermalTabCaptions() {
         }
     };
     set(QStringLiteral("lblFinanceTitle_2"), QLatin1Char(' ') + T_(11200));
-    set(QStringLiteral("optImport_0"), T_(1500));
-    set(QStringLiteral("optImport_1"), T_(11070));
     set(QStringLiteral("optLA_0"), T_(6717));
     set(QStringLiteral("optLA_1"), T_(6718));
     set(QStringLiteral("lblGeothermalTop_4"), T_(2102));
@@ -415,7 +414,6 @@ void FinanceGeothermalPage::SetGeothermalTabCaptions() {
         ctl<QComboBox>(QStringLiteral("cbxHybridFuelType_%1").arg(mode))
             ->setCurrentText(m.hybridSystem.fuelType[mode]);
     }
-    set(QStringLiteral("lblYearsUnit"), T_(2511));
     for (int mode = 0; mode < 2; ++mode) {
         for (const char* name :
              {"txtGeoEqvFullLoadHours", "txtHybridEqvFullLoadHours", "txtGeoAdditionalPower",
@@ -424,7 +422,6 @@ void FinanceGeothermalPage::SetGeothermalTabCaptions() {
         set(QStringLiteral("lblGeoCirculationPumpInputPower_%1").arg(mode),
             Format(m.geoSystem.circulationPumpInputPower[mode], P1));
     }
-    box(QStringLiteral("txtYears"))->show();
 }
 
 void FinanceGeothermalPage::ShowGeothermalTabValues() {
@@ -561,10 +558,10 @@ void FinanceGeothermalPage::setAltCapacities(int mode) {
     const double sum = m.hybridSystem.installedCapacity[mode] + m.geoSystem.installedCapacity[mode];
     for (int i = 0; i < m.numberOfAlternateSystems; ++i)
         m.alternateSystem[i].installedCapacity[mode] = sum;
-    box(QStringLiteral("txtAltInstalledCapacity_%1").arg(mode))->show();
+    m_hooks.alternateCapacityShown(mode);
     // The alternates' energy and water follow their capacity and hours.
     CalculateAltAnnualEnergy(m);
-    m_host.ShowAltAnnualEnergy();
+    m_hooks.alternateEnergyShown();
 }
 
 void FinanceGeothermalPage::updateAltHours(int mode) {
@@ -574,9 +571,13 @@ void FinanceGeothermalPage::updateAltHours(int mode) {
                                            h.installedCapacity[mode], h.eqvFullLoadHours[mode]);
     for (int i = 0; i < m.numberOfAlternateSystems; ++i)
         m.alternateSystem[i].eqvFullLoadHours[mode] = hours;
-    ctl<QLabel>(QStringLiteral("lblAltEqvHours_%1").arg(mode))->setText(Format(hours, P0));
+    m_hooks.alternateHoursShown(mode, hours);
     CalculateAltAnnualEnergy(m);
-    m_host.ShowAltAnnualEnergy();
+    m_hooks.alternateEnergyShown();
+}
+
+void FinanceGeothermalPage::allowAreaBasis(bool allowed) {
+    ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(allowed);
 }
 
 } // namespace cvn::fin

@@ -6,11 +6,28 @@
 
 #include "finance/ui/FinancePage.h"
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+
 namespace cvn::fin {
+
+// What the page asks of the window.
+struct FinanceGeothermalHooks {
+    std::function<bool()> loaded;              // the window has shown its pages once
+    std::function<void(int basis)> basisShown; // the basis chosen (0 pipe length, 1 area) on the cost page
+    std::function<void()> areaBasisAllowed;    // a typed extent: the area basis may be chosen again
+    // The alternates follow the geothermal system: their capacity, their
+    // hours, then their yearly energy, are shown again.
+    std::function<void(int mode)> alternateCapacityShown;
+    std::function<void(int mode, int16_t hours)> alternateHoursShown;
+    std::function<void()> alternateEnergyShown;
+};
 
 class FinanceGeothermalPage : public FinancePage {
 public:
-    explicit FinanceGeothermalPage(FinancePageHost& host) : FinancePage(host) {}
+    FinanceGeothermalPage(const FinancePageContext& context, FinanceGeothermalHooks hooks)
+        : FinancePage(context), m_hooks(std::move(hooks)) {}
 
     QWidget* buildGeothermalPage();
     void optLA_Click(int index);
@@ -22,6 +39,11 @@ public:
     void ShowGeoAnnualEnergy();
     void setAltCapacities(int mode);
     void updateAltHours(int mode);
+    // The area basis may be chosen (a design that has an area was imported).
+    void allowAreaBasis(bool allowed);
+
+private:
+    FinanceGeothermalHooks m_hooks;
 };
 
 } // namespace cvn::fin

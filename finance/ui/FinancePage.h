@@ -1,9 +1,10 @@
 #pragma once
-// What a page of the finance window is handed by the window (FinancePageHost)
-// and the helpers every page builds its controls with (FinancePage). A page
-// lays out its controls in the window, shows the analysis in them and
-// stores what is typed into the analysis; what another page or the window
-// itself does, it asks of the host.
+// What a page of the finance window is handed (FinancePageContext: the
+// parent of its controls, the analysis, the unit switch and the window's
+// boxes) and the helpers every page builds its controls with (FinancePage).
+// A page lays out its own controls, shows the analysis in them and stores
+// what is typed into the analysis; what another page or the window does, it
+// asks through the hooks of its own that the window sets.
 
 #include "common/core/Resources.h"
 #include "finance/core/FinanceModel.h"
@@ -11,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 class QLabel;
 class QLineEdit;
@@ -18,58 +20,71 @@ class QLineEdit;
 namespace cvn {
 class NumericBox;
 struct BoxConfig;
+struct BoxContext;
 } // namespace cvn
 
 namespace cvn::fin {
 
-class FinancePageHost {
+// The boxes of the window's pages, each bound to a value of the analysis and
+// known by its control's name (the window's tests and its reports drive them
+// by name). Every box shares the window's context: its unit switch and its
+// guard while it fills its controls.
+class FinanceBoxes {
 public:
-    virtual ~FinancePageHost() = default;
+    FinanceBoxes(QWidget* parent, std::function<bool()> metric, std::function<bool()> fillingControls);
 
-    // The window: parent of every page's controls, where they are found by
-    // name, and the context of their connections.
-    virtual QWidget* pageWindow() = 0;
-    // The analysis the pages show and store into.
-    virtual FinanceModel& pageModel() = 0;
-    // A caption and a box of the window, named; a box bound to the analysis.
-    virtual QLabel* pageLabel(const QString& name, const QString& text) = 0;
-    virtual QLineEdit* pageEdit(const QString& name) = 0;
-    virtual NumericBox* pageBind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
-                                 std::function<void(double)> set) = 0;
-    virtual NumericBox* pageBox(const QString& objectName) const = 0;
-    // The unit switch is on metric; the window has loaded.
-    virtual bool pageMetric() const = 0;
-    virtual bool pageLoaded() const = 0;
-    // What one page's controls run on another page or the window.
-    virtual void optLA_Click(int index) = 0;
-    virtual void macrsCheck_Click() = 0;
-    virtual void updCurrentSystem_Change(int index) = 0;
-    virtual void ShowAltAnnualEnergy() = 0;
-    // A help page of the program ("C02EmissionsRates", "WaterUsageRates").
-    virtual void showHelpPage(const QString& page) = 0;
+    NumericBox* bind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
+                     std::function<void(double)> set);
+    NumericBox* box(const QString& objectName) const;
+
+private:
+    QWidget* m_parent;
+    std::function<bool()> m_metric;
+    std::function<bool()> m_filling;
+    std::map<QString, NumericBox*> m_boxes;
+};
+
+// What the window hands each page.
+struct FinancePageContext {
+    QWidget* parent;              // of the page's controls, and the context of their connections
+    FinanceModel& model;          // the analysis the page shows and stores into
+    std::function<bool()> metric; // the unit switch is on metric
+    FinanceBoxes& boxes;          // where the page's boxes are bound
 };
 
 class FinancePage {
 protected:
-    explicit FinancePage(FinancePageHost& host) : m_host(host), m(host.pageModel()) {}
+    explicit FinancePage(const FinancePageContext& context);
     ~FinancePage() = default;
 
-    QWidget* window() const { return m_host.pageWindow(); }
-    QLabel* lbl(const QString& name, const QString& text = QString()) { return m_host.pageLabel(name, text); }
-    QLineEdit* edit(const QString& name) { return m_host.pageEdit(name); }
+    QWidget* window() const { return m_parent; }
+    // A caption or a box of the page, named; a box bound to the analysis.
+    QLabel* lbl(const QString& name, const QString& text = QString());
+    QLineEdit* edit(const QString& name);
     NumericBox* bind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
-                     std::function<void(double)> set) {
-        return m_host.pageBind(e, config, std::move(get), std::move(set));
+                     std::function<void(double)> set);
+    // A control the page built, kept under its name (set before): the page
+    // finds its own controls, never another page's or the window's.
+    template <typename T> T* own(T* control) {
+        m_controls.emplace(control->objectName(), control);
+        return control;
     }
-    NumericBox* box(const QString& objectName) const { return m_host.pageBox(objectName); }
     template <typename T = QWidget> T* ctl(const QString& name) const {
-        return m_host.pageWindow()->findChild<T*>(name);
+        const auto it = m_controls.find(name);
+        return it == m_controls.end() ? nullptr : qobject_cast<T*>(it->second);
     }
+    NumericBox* box(const QString& objectName) const;
     QString T_(int id) const { return GetResourceText(id); }
-    bool metric() const { return m_host.pageMetric(); }
+    bool metric() const { return m_metric(); }
 
-    FinancePageHost& m_host;
     FinanceModel& m;
+
+private:
+    QWidget* m_parent;
+    std::function<bool()> m_metric;
+    FinanceBoxes& m_boxes;
+    std::map<QString, QWidget*> m_controls;
+    std::map<QString, NumericBox*> m_ownBoxes;
 };
 
 } // namespace cvn::fin

@@ -61,9 +61,20 @@ struct ResultRow {
 
 frmFinance::frmFinance(QWidget* parent)
     : QWidget(parent), m_graph(std::make_unique<FinanceGraphAdapter>(m)),
-      m_geothermal(std::make_unique<FinanceGeothermalPage>(static_cast<FinancePageHost&>(*this))),
-      m_conventional(std::make_unique<FinanceConventionalPage>(static_cast<FinancePageHost&>(*this))),
-      m_costs(std::make_unique<FinanceCostPages>(static_cast<FinancePageHost&>(*this))) {
+      m_geothermal(std::make_unique<FinanceGeothermalPage>(
+          pageContext(),
+          FinanceGeothermalHooks{
+              [this] { return m_loaded; }, [this](int basis) { m_costs->showBasis(basis); },
+              [this] { m_costs->allowAreaBasis(true); },
+              [this](int mode) { m_conventional->showAlternateCapacity(mode); },
+              [this](int mode, int16_t hours) { m_conventional->showAlternateHours(mode, hours); },
+              [this] { m_conventional->ShowAltAnnualEnergy(); }})),
+      m_conventional(std::make_unique<FinanceConventionalPage>(
+          pageContext(), FinanceConventionalHooks{[this] { updCurrentSystem_Change(0); },
+                                                  [this](const QString& page) { showHelpPage(page); }})),
+      m_costs(std::make_unique<FinanceCostPages>(
+          pageContext(), FinanceCostHooks{[this](int index) { optLA_Click(index); },
+                                          [this](const QString& page) { showHelpPage(page); }})) {
     setObjectName(QStringLiteral("frmFinance"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto* top = new QVBoxLayout(this);
@@ -145,19 +156,15 @@ QLineEdit* frmFinance::edit(const QString& name) {
 
 NumericBox* frmFinance::bind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
                              std::function<void(double)> set) {
-    BoxContext context;
-    context.metric = [this] { return metric(); };
-    context.settingUnits = [this] { return fillingControls; };
-    auto* b = new NumericBox(e, config, context, std::move(get), std::move(set), this);
-    // A typed value its rule refuses is replaced at once; the message says
-    // why, naming the input and its range.
-    m_boxes[e->objectName()] = b;
-    return b;
+    return m_boxes.bind(e, config, std::move(get), std::move(set));
 }
 
 NumericBox* frmFinance::box(const QString& objectName) const {
-    const auto it = m_boxes.find(objectName);
-    return it == m_boxes.end() ? nullptr : it->second;
+    return m_boxes.box(objectName);
+}
+
+FinancePageContext frmFinance::pageContext() {
+    return {this, m, [this] { return metric(); }, m_boxes};
 }
 
 void frmFinance::showResultsState() {
@@ -222,8 +229,7 @@ void frmFinance::Form_Load() {
     const int basis = m.defaultsFileMissing || m.pipeLengthBasis ? 0 : 1;
     ctl<QRadioButton>(QStringLiteral("optLA_%1").arg(basis))->setChecked(true);
     optLA_Click(basis);
-    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
-    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+    m_costs->showDepreciationChecks();
     macrsCheck_Click();
     // The alternate on show may come from the defaults file: both up-downs
     // show it, so that what the Conventional page edits is the one they name.
@@ -275,11 +281,7 @@ void frmFinance::MetricCheck_Click() {
 }
 
 void frmFinance::macrsCheck_Click() {
-    auto* years = ctl<QLineEdit>(QStringLiteral("txtTaxCredit_3"));
-    const bool macrs = ctl<QCheckBox>(QStringLiteral("macrsCheck"))->isChecked();
-    m.macrsCheck = macrs;
-    years->setEnabled(!macrs);
-    years->setStyleSheet(macrs ? QStringLiteral("background-color: palette(button);") : QString());
+    m_costs->macrsCheck_Click();
 }
 
 void frmFinance::finGraphCommand_Click() {
@@ -586,8 +588,7 @@ bool frmFinance::openFinanceFile(const QString& path) {
     optLA_Click(m.pipeLengthBasis ? 0 : 1);
     m_loaded = true;
     m.importedFromDesign = imported;
-    ctl<QCheckBox>(QStringLiteral("macrsCheck"))->setChecked(m.macrsCheck);
-    ctl<QCheckBox>(QStringLiteral("salvageCheck"))->setChecked(m.salvageCheck);
+    m_costs->showDepreciationChecks();
     macrsCheck_Click();
     syncAlternateUpDowns();
     // The results as the file holds them, in their state: nothing is recalculated.
@@ -633,8 +634,8 @@ void frmFinance::btnFinanceImport_Click() {
         m_loaded = false; // the pages are shown below, from the imported values
         optLA_Click(0);
         m_loaded = true;
-        ctl<QRadioButton>(QStringLiteral("optLA_1"))->setEnabled(r.areaBasisAvailable);
-        ctl<QRadioButton>(QStringLiteral("optLA_3"))->setEnabled(r.areaBasisAvailable);
+        m_geothermal->allowAreaBasis(r.areaBasisAvailable);
+        m_costs->allowAreaBasis(r.areaBasisAvailable);
         m.importedFromDesign = true;
         fillingControls = false;
     }
@@ -703,6 +704,11 @@ void frmFinance::optLA_Click(int index) {
 
 void frmFinance::SetGeothermalTabCaptions() {
     m_geothermal->SetGeothermalTabCaptions();
+    // The window's own controls that are captioned with the Geothermal page.
+    ctl<QRadioButton>(QStringLiteral("optImport_0"))->setText(T_(1500));
+    ctl<QRadioButton>(QStringLiteral("optImport_1"))->setText(T_(11070));
+    ctl<QLabel>(QStringLiteral("lblYearsUnit"))->setText(T_(2511));
+    box(QStringLiteral("txtYears"))->show();
 }
 
 void frmFinance::ShowGeothermalTabValues() {

@@ -48,8 +48,8 @@ class FinanceConventionalPage;
 class FinanceCostPages;
 class FinanceGeothermalPage;
 
-// The window hands its pages what they need as their FinancePageHost.
-class frmFinance : public QWidget, private FinancePageHost, public EntryJudge, public HoldsClaimedFiles {
+// The window hands each page what it uses: the page context and the page's hooks.
+class frmFinance : public QWidget, public EntryJudge, public HoldsClaimedFiles {
     Q_OBJECT
 public:
     // The project file it opened or last saved.
@@ -104,10 +104,10 @@ public:
     void FIPrintCommand_Click();
     void btnFinanceImport_Click();
     void finGraphCommand_Click();
-    void macrsCheck_Click() override;
+    void macrsCheck_Click();
     void optImport_Click(int index);
-    void optLA_Click(int index) override;
-    void updCurrentSystem_Change(int index) override;
+    void optLA_Click(int index);
+    void updCurrentSystem_Change(int index);
     void sstFinance1_Click(int previousTab);
     // -1 when the user cancelled the close, 0 otherwise.
     int PromptSaveFinanceProject();
@@ -130,7 +130,7 @@ public:
     void ApplyAltEquipmentType(int mode);
     void cbxAltEquipmentType_Click(int index);
     void cbxAltFuelType_Click(int index);
-    void ShowAltAnnualEnergy() override;
+    void ShowAltAnnualEnergy();
     void SetUtilitiesTabCaptions();
     void ShowUtilitiesTabValues();
     void cbxEnergyInflationRate_Click();
@@ -155,6 +155,7 @@ private:
     NumericBox* bind(QLineEdit* edit, const BoxConfig& config, std::function<double()> get,
                      std::function<void(double)> set);
     template <typename T = QWidget> T* ctl(const QString& name) const { return findChild<T*>(name); }
+    FinancePageContext pageContext();
     QString T_(int id) const; // resource text
     bool metric() const;
 
@@ -169,19 +170,7 @@ private:
     void syncAlternateUpDowns();
     void showAllPages();
     bool runCalculate(bool suppressFiles); // false when the analysis could not be calculated
-    // FinancePageHost.
-    QWidget* pageWindow() override { return this; }
-    FinanceModel& pageModel() override { return m; }
-    QLabel* pageLabel(const QString& name, const QString& text) override { return lbl(name, text); }
-    QLineEdit* pageEdit(const QString& name) override { return edit(name); }
-    NumericBox* pageBind(QLineEdit* e, const BoxConfig& config, std::function<double()> get,
-                         std::function<void(double)> set) override {
-        return bind(e, config, std::move(get), std::move(set));
-    }
-    NumericBox* pageBox(const QString& objectName) const override { return box(objectName); }
-    bool pageMetric() const override { return metric(); }
-    bool pageLoaded() const override { return m_loaded; }
-    void showHelpPage(const QString& page) override {
+    void showHelpPage(const QString& page) {
         if (openHelpPage) openHelpPage(page);
     }
     QString proposedFolder() const;
@@ -189,11 +178,12 @@ private:
 
     FinanceModel m;
     std::unique_ptr<FinanceGraphAdapter> m_graph;
-    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return m_metricCheck->isChecked(); }};
+    // Every page's boxes, by name.
+    FinanceBoxes m_boxes{this, [this] { return metric(); }, [this] { return fillingControls; }};
+    FinanceReportAdapter m_report{*this, m, FIPrintOption, [this] { return metric(); }};
     std::unique_ptr<FinanceGeothermalPage> m_geothermal;
     std::unique_ptr<FinanceConventionalPage> m_conventional;
     std::unique_ptr<FinanceCostPages> m_costs;
-    std::map<QString, NumericBox*> m_boxes;
     // The Results page's value labels (lblGeothermalCosts_n, lblAlternateCosts_n),
     // greyed while their numbers are stale.
     QList<QPointer<QLabel>> m_valueLabels;

@@ -4,16 +4,12 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "piping/ui/AutomationPane.h"
-#include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/ModuleBuilderCommand.h"
-#include "piping/ui/PipingFluidPanel.h"
-#include "piping/ui/PipingWindowBase.h"
 
 #include <QLayout>
-#include <QPushButton>
 #include <QScrollArea>
-#include <QTabWidget>
 #include <optional>
+#include <utility>
 
 namespace cvn::piping {
 
@@ -21,29 +17,19 @@ namespace {
 constexpr int TextImportUndone = 18608; // the calculation did not complete: nothing imported
 } // namespace
 
-PipingAutomation::PipingAutomation(PipingWindowBase& w) : QObject(&w), m_window(w) {
+PipingAutomation::PipingAutomation(PipingDesign& design, QWidget* page, PipingAutomationHooks hooks,
+                                   QWidget* window)
+    : QObject(window), m_design(design), m_hooks(std::move(hooks)), m_window(window) {
     setObjectName(QStringLiteral("PipingAutomation"));
-    auto* scroll = new QScrollArea(w.PIDefaultValuesPage);
+    auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
-    pane = new AutomationPane(w.design);
+    pane = new AutomationPane(design);
     scroll->setWidget(pane);
-    w.PIDefaultValuesPage->layout()->addWidget(scroll);
-
-    connect(&w, &PipingWindowBase::panesNeedRefresh, this, [this] { refreshPane(true); });
-    connect(&w, &PipingWindowBase::unitSystemChanged, this, [this] { refreshPane(false); });
-    w.importPipingSystem = [this](const QString& parentKey) { ImportPipingSystem(parentKey); };
-    const std::pair<const char*, int16_t> commands[] = {{"Add GHX Module", GHXModuleType},
-                                                        {"Add Subheader", SubheaderModuleType},
-                                                        {"Add Pre Subheader", PreSubheaderModuleType}};
-    for (const auto& [command, type] : commands) {
-        const int16_t moduleType = type;
-        w.treeCommandHandlers.insert(QString::fromLatin1(command),
-                                     [this, moduleType] { addModule(moduleType); });
-    }
+    page->layout()->addWidget(scroll);
 }
 
 void PipingAutomation::refreshPane(bool captions) {
-    pane->setMetric(m_window.metric());
+    pane->setMetric(m_hooks.metric());
     pane->updatingControls = true;
     if (captions) pane->SetAutomationPaneVariables();
     pane->SetAutomationPaneSwitchVariables();
@@ -51,72 +37,67 @@ void PipingAutomation::refreshPane(bool captions) {
 }
 
 void PipingAutomation::showGenerated(const QString& topKey) {
-    PipingWindowBase& w = m_window;
-    w.RefreshTreeView();
+    m_hooks.refreshTree();
     if (!topKey.isEmpty()) {
-        w.selectAndShowNode(topKey);
+        m_hooks.selectAndShowNode(topKey);
     }
-    emit w.captionsNeedRefresh();
+    m_hooks.captionsNeedRefresh();
 }
 
 void PipingAutomation::addModule(int16_t moduleType) {
-    PipingWindowBase& w = m_window;
     // With a node under the mouse the element goes below it; else it is a new root.
-    const QString parent = w.design.network.tree.contains(w.popupNodeKey) ? w.popupNodeKey : QString();
+    const QString popup = m_hooks.popupNodeKey();
+    const QString parent = m_design.network.tree.contains(popup) ? popup : QString();
     const GenerationResult r =
-        runModuleBuilderCommand(&w, w.design, settings, moduleType, parent, showModuleBuilder);
-    w.GHXBuilderCancelPressed = r.addedKeys.isEmpty() && r.topKey.isEmpty();
+        runModuleBuilderCommand(m_window, m_design, settings, moduleType, parent, showModuleBuilder);
+    m_hooks.builderCancelled(r.addedKeys.isEmpty() && r.topKey.isEmpty());
     if (!r.topKey.isEmpty()) showGenerated(r.topKey);
     // Save follows the design's unsaved changes (the window shows it).
-    for (QPushButton* b : {w.PIPrintCommand, w.PIImportCommand, w.PIClearCommand})
-        if (b && !r.topKey.isEmpty()) b->setEnabled(true);
+    if (!r.topKey.isEmpty()) m_hooks.designCommandsOffered();
 }
 
 void PipingAutomation::ImportPipingSystem(const QString& parentKey) {
-    PipingWindowBase& w = m_window;
+    QWidget* w = m_window;
     const PipingSystemSource source = pipingSystemSource ? pipingSystemSource() : PipingSystemSource{};
     if (!source.model) {
-        MsgBox(&w, GetResourceText(13123));
+        MsgBox(w, GetResourceText(13123));
         return;
     }
-    const QString parent = w.design.network.tree.contains(parentKey) ? parentKey : QString();
+    const QString parent = m_design.network.tree.contains(parentKey) ? parentKey : QString();
     // An import that calculates is undone when its calculation does not
     // complete: a failed export leaves the window as it was, so that the
     // next export is not refused for the units this one left.
-    const bool calculates = w.systemImportType == 1;
+    const bool calculates = m_hooks.systemImportType() == 1;
     std::optional<PipingDesign> before;
-    if (calculates) before = deepCopy(w.design);
+    if (calculates) before = deepCopy(m_design);
     const GHXBuilderSettings settingsBefore = settings;
-    const QString captionBefore = w.windowTitle();
-    const PipingImportResult r = piping::ImportPipingSystem(w.design, settings, *source.model, source.caption,
-                                                            parent, w.systemImportType);
-    if (!r.windowCaption.isEmpty()) w.setWindowTitle(r.windowCaption);
+    const QString captionBefore = w->windowTitle();
+    const PipingImportResult r = piping::ImportPipingSystem(m_design, settings, *source.model, source.caption,
+                                                            parent, m_hooks.systemImportType());
+    if (!r.windowCaption.isEmpty()) w->setWindowTitle(r.windowCaption);
     if (r.status == PipingImportResult::Imported) {
         // The panes show the flows, fluid, peak load and sizes taken over.
-        w.fluidPanel->updatingControls = true;
-        w.fluidPanel->SetFluidInformationPaneVariables();
-        w.fluidPanel->SetFluidInformationPaneSwitchVariables();
-        w.fluidPanel->updatingControls = false;
+        m_hooks.fluidShown();
         refreshPane(false);
-        w.pumpPanel->SetCirculationPumpPaneVariables();
+        m_hooks.pumpsShown();
         if (!r.tree.addedKeys.isEmpty()) showGenerated(r.selectKey);
     }
     for (const QString& message : r.messages)
-        MsgBox(&w, message);
+        MsgBox(w, message);
     if (r.status != PipingImportResult::Imported) return;
-    w.PITabs->setCurrentIndex(0);
+    m_hooks.layoutPageShown();
     if (!r.calculate) return;
     // A calculation that does not complete undoes the whole import below:
     // the run need not keep a copy of the imported design as well.
-    PipingCalculation* calculation = w.calculation();
+    PipingCalculation* calculation = m_hooks.calculation();
     if (calculation && before) calculation->putsDesignBack = false;
-    const CalculationOutcome outcome = w.CalculateAllModes();
+    const CalculationOutcome outcome = m_hooks.calculateAllModes();
     if (calculation) calculation->putsDesignBack = true;
     if (outcome == CalculationOutcome::Completed || !before) return;
     settings = settingsBefore;
-    w.putDesignBack(std::move(*before), captionBefore);
+    m_hooks.putDesignBack(std::move(*before), captionBefore);
     refreshPane(true);
-    MsgBox(&w, GetResourceText(TextImportUndone));
+    MsgBox(w, GetResourceText(TextImportUndone));
 }
 
 } // namespace cvn::piping

@@ -6,21 +6,46 @@
 // window's "Add New Piping System" commands reach through the window's
 // importPipingSystem hook.
 
+#include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingGeneration.h"
 
 #include <QObject>
 #include <functional>
 
+class QWidget;
+
 namespace cvn::piping {
 
 class AutomationPane;
 class frmGHXModuleOptions;
-class PipingWindowBase;
+
+// What the automation asks of the window.
+struct PipingAutomationHooks {
+    std::function<bool()> metric;               // the window's unit switch
+    std::function<QString()> popupNodeKey;      // the node under the mouse at the last press ("" none)
+    std::function<int()> systemImportType;      // 1: the import also calculates all flow modes
+    std::function<void(bool)> builderCancelled; // the module builder was cancelled (or not)
+    // The tree rebuilt, a node selected with its properties, the captions rebuilt.
+    std::function<void()> refreshTree;
+    std::function<void(const QString& key)> selectAndShowNode;
+    std::function<void()> captionsNeedRefresh;
+    std::function<void()> designCommandsOffered; // Print, Import and Clear: there is a design
+    // An import's values shown on the fluid and pump pages, then the Layout page.
+    std::function<void()> fluidShown;
+    std::function<void()> pumpsShown;
+    std::function<void()> layoutPageShown;
+    // The window's calculation, its Calculate All, and the design put back as it was.
+    std::function<PipingCalculation*()> calculation;
+    std::function<CalculationOutcome()> calculateAllModes;
+    std::function<void(PipingDesign, const QString& caption)> putDesignBack;
+};
 
 class PipingAutomation : public QObject {
     Q_OBJECT
 public:
-    explicit PipingAutomation(PipingWindowBase& window);
+    // The pane goes on `page`; `window` is the parent of its messages and
+    // dialogs, and carries the caption an import sets.
+    PipingAutomation(PipingDesign& design, QWidget* page, PipingAutomationHooks hooks, QWidget* window);
 
     // The open builder (its network and caption), set by the main window;
     // no model while no builder window is open.
@@ -37,11 +62,16 @@ public:
     GHXBuilderSettings settings; // GHXBuilderSettings of the window
     AutomationPane* pane = nullptr;
 
-private:
+    // The pane shows the design's values again (its captions too), or in
+    // the new unit system.
     void refreshPane(bool captions);
+
+private:
     void showGenerated(const QString& topKey);
 
-    PipingWindowBase& m_window;
+    PipingDesign& m_design;
+    PipingAutomationHooks m_hooks;
+    QWidget* m_window;
 };
 
 } // namespace cvn::piping

@@ -41,10 +41,11 @@ QRect reviewListGeometry() {
     return {px(1680), px(360), px(1575), px(4575)};
 }
 
-QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
+PipingLayoutControls buildPipingLayoutPage(QWidget* window) {
+    PipingLayoutControls w;
     w.frmLayout = named(new QWidget, QStringLiteral("frmLayout"));
-    w.lblPipingTitle[4] = named(new QLabel(w.frmLayout), arrayName("lblPipingTitle", 4));
-    w.lblPipingTitle[4]->setGeometry(px(120), 0, px(6615), px(255));
+    w.lblPipingTitle4 = named(new QLabel(w.frmLayout), arrayName("lblPipingTitle", 4));
+    w.lblPipingTitle4->setGeometry(px(120), 0, px(6615), px(255));
     w.frmCircuitMonitor = named(new QFrame(w.frmLayout), QStringLiteral("frmCircuitMonitor"));
     w.frmCircuitMonitor->setFrameShape(QFrame::StyledPanel);
     w.frmCircuitMonitor->setGeometry(0, px(320), px(6855), px(855));
@@ -62,11 +63,11 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
 
     w.pbBottom = named(new QWidget(w.pbTreeView), QStringLiteral("pbBottom"));
     w.pbBottom->setGeometry(px(3360), 0, px(3375), px(5295));
-    w.FlowRateTypeCombo[0] = named(new QComboBox(w.pbBottom), arrayName("FlowRateTypeCombo", 0));
-    w.FlowRateTypeCombo[0]->addItems({QStringLiteral("Peak Load Flow Rate"),
-                                      QStringLiteral("Installed Capacity Flow Rate"),
-                                      QStringLiteral("Purging Flow Rate")});
-    w.FlowRateTypeCombo[0]->move(0, 0);
+    w.FlowRateTypeCombo0 = named(new QComboBox(w.pbBottom), arrayName("FlowRateTypeCombo", 0));
+    w.FlowRateTypeCombo0->addItems({QStringLiteral("Peak Load Flow Rate"),
+                                    QStringLiteral("Installed Capacity Flow Rate"),
+                                    QStringLiteral("Purging Flow Rate")});
+    w.FlowRateTypeCombo0->move(0, 0);
     w.PropertyWindow1 = named(new PropertyGrid(w.pbBottom), QStringLiteral("PropertyWindow1"));
     w.PropertyWindow1->setGeometry(0, px(360), px(3375), px(4830));
 
@@ -86,10 +87,10 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     // The second Calculate button sits on the summary page.
     w.cmdCalculate[1] = named(new QPushButton(QStringLiteral("Calculate")), arrayName("cmdCalculate", 1));
 
-    w.cmdBalancingValve[0] =
+    w.cmdBalancingValve0 =
         smallButton(w.pbTreeView, arrayName("cmdBalancingValve", 0), QStringLiteral("BV"), 375);
-    w.cmdBalancingValve[0]->move(px(2640), 0);
-    w.cmdBalancingValve[0]->hide();
+    w.cmdBalancingValve0->move(px(2640), 0);
+    w.cmdBalancingValve0->hide();
 
     w.frmMultiSelect = named(new QFrame(w.pbTreeView), QStringLiteral("frmMultiSelect"));
     w.frmMultiSelect->setFrameShape(QFrame::StyledPanel);
@@ -97,7 +98,7 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.frmMultiSelect->hide();
 
     // The status frame of Calculate All, with its Stop button.
-    w.frmCalculateNotifications = named(new QFrame(&w), QStringLiteral("frmCalculateNotifications"));
+    w.frmCalculateNotifications = named(new QFrame(window), QStringLiteral("frmCalculateNotifications"));
     w.frmCalculateNotifications->setFrameShape(QFrame::Box);
     w.frmCalculateNotifications->setAutoFillBackground(true);
     // Its size is fixed, so that a new status in it lays out the frame
@@ -126,8 +127,8 @@ QWidget* buildPipingLayoutPage(PipingWindowBase& w) {
     w.TreeView1->lower();
     w.pbBottom->raise();
     w.frmMultiSelect->raise();
-    w.cmdBalancingValve[0]->raise();
-    return w.frmLayout;
+    w.cmdBalancingValve0->raise();
+    return w;
 }
 
 } // namespace cvn::piping

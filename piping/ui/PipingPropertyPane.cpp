@@ -4,28 +4,32 @@
 #include "common/core/Resources.h"
 #include "common/ui/MessageBox.h"
 #include "piping/core/PipingPropertyRows.h"
-#include "piping/ui/CirculationPumpPanel.h"
 #include "piping/ui/PropertyGrid.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace cvn::piping {
 
-PipingPropertyPane::PipingPropertyPane(PipingWindowBase& window) : QObject(&window), w(window) {}
+PipingPropertyPane::PipingPropertyPane(PropertyGrid& grid, PipingDesign& design,
+                                       const FittingCatalogue& catalogue, bool& updatingGrid,
+                                       PipingPropertyPaneHooks hooks, QWidget* window)
+    : QObject(window), m_grid(grid), m_design(design), m_catalogue(catalogue), m_updatingGrid(updatingGrid),
+      m_hooks(std::move(hooks)), m_window(window) {}
 
 bool PipingPropertyPane::show(const QString& key) {
-    w.updatingPropertyGrid = true;
-    w.SelectPipingUnitByKey(key);
-    PipingUnit* unit = w.currentUnit();
+    m_updatingGrid = true;
+    m_hooks.selectUnit(key);
+    PipingUnit* unit = m_hooks.currentUnit();
     if (!unit) {
-        w.PropertyWindow1->Clear();
-        w.updatingPropertyGrid = false;
+        m_grid.Clear();
+        m_updatingGrid = false;
         return false;
     }
-    const bool metricShown = w.displayMetric();
-    w.PropertyWindow1->beginFill();
+    const bool metricShown = m_hooks.displayMetric();
+    m_grid.beginFill();
     for (const PropertyRow& row :
-         pipingPropertyRows(*unit, w.design.currentFlowMode, metricShown, w.catalogue)) {
+         pipingPropertyRows(*unit, m_design.currentFlowMode, metricShown, m_catalogue)) {
         QVariant value;
         switch (row.kind) {
         case RowKind::Text:
@@ -38,84 +42,80 @@ bool PipingPropertyPane::show(const QString& key) {
             value = row.choice;
             break;
         }
-        PropertyItem& item = w.PropertyWindow1->addItem(row.name, static_cast<ItemKind>(row.kind),
-                                                        row.category, value, row.title, row.description);
+        PropertyItem& item = m_grid.addItem(row.name, static_cast<ItemKind>(row.kind), row.category, value,
+                                            row.title, row.description);
         item.choices = row.choices;
         item.editable = row.editable;
-        w.PropertyWindow1->setValue(row.name, value);
+        m_grid.setValue(row.name, value);
     }
-    w.PropertyWindow1->endFill();
-    w.updatingPropertyGrid = false;
+    m_grid.endFill();
+    m_updatingGrid = false;
     return true;
 }
 
 void PipingPropertyPane::itemChanged(const QString& itemName) {
-    PropertyItem* item = w.PropertyWindow1->item(itemName);
-    PipingUnit* unit = w.currentUnit();
-    if (!w.updatingPropertyGrid && item && unit && itemName == GetResourceText(12400) &&
+    PropertyItem* item = m_grid.item(itemName);
+    PipingUnit* unit = m_hooks.currentUnit();
+    if (!m_updatingGrid && item && unit && itemName == GetResourceText(12400) &&
         static_cast<RowKind>(item->kind) == RowKind::Text) {
         // The unit's name follows the tree's rule: no blank name, none another unit bears.
         const QString key = unit->key;
         const QString name = item->value.toString();
         if (name != unit->name) {
-            if (w.design.network.RenameUnit(key, name)) {
-                for (const CirculationPumpPtr& pump : w.design.network.circPump)
-                    if (pump->associationKey == key) w.pumpPanel->SetCirculationPumpPaneVariables();
+            if (m_design.network.RenameUnit(key, name)) {
+                for (const CirculationPumpPtr& pump : m_design.network.circPump)
+                    if (pump->associationKey == key) m_hooks.pumpsChanged();
             }
-            w.ShowElementProperties(key);
+            m_hooks.showProperties(key);
         }
-        w.updatingControls = true;
-        emit w.captionsNeedRefresh();
-        w.updatingControls = false;
+        m_hooks.captionsChanged();
         return;
     }
-    if (!w.updatingPropertyGrid && item && unit) {
-        const bool metricShown = w.displayMetric();
+    if (!m_updatingGrid && item && unit) {
+        const bool metricShown = m_hooks.displayMetric();
         const PropertyEditOutcome out = applyPropertyEdit(*unit, itemName, static_cast<RowKind>(item->kind),
-                                                          item->value, metricShown, w.catalogue);
+                                                          item->value, metricShown, m_catalogue);
         if (!out.error.isEmpty()) {
-            MsgBox(&w, out.error);
+            MsgBox(m_window, out.error);
             // The old value stands, in the record and in the grid.
-            w.ShowElementProperties(unit->key);
+            m_hooks.showProperties(unit->key);
             return;
         }
-        if (!out.notice.isEmpty()) MsgBox(&w, out.notice, vbExclamation);
+        if (!out.notice.isEmpty()) MsgBox(m_window, out.notice, vbExclamation);
         if (out.renamePump) {
             renameLinkedPump(*unit, out.pumpName);
         } else {
-            // Derived values (diameters, volumes, w.catalogue values) in their rows.
-            w.updatingPropertyGrid = true;
-            const auto rows = pipingPropertyRows(*unit, w.design.currentFlowMode, metricShown, w.catalogue);
+            // Derived values (diameters, volumes, m_catalogue values) in their rows.
+            m_updatingGrid = true;
+            const auto rows = pipingPropertyRows(*unit, m_design.currentFlowMode, metricShown, m_catalogue);
             for (const QString& name : out.refreshRows)
                 for (const PropertyRow& row : rows)
                     if (row.name == name) {
-                        w.PropertyWindow1->setValue(name, row.text);
-                        w.PropertyWindow1->setEditable(name, row.editable);
-                        w.PropertyWindow1->setModified(name, false);
+                        m_grid.setValue(name, row.text);
+                        m_grid.setEditable(name, row.editable);
+                        m_grid.setModified(name, false);
                     }
-            w.updatingPropertyGrid = false;
-            if (w.PropertyWindow1->item(itemName)) w.PropertyWindow1->setModified(itemName, true);
+            m_updatingGrid = false;
+            if (m_grid.item(itemName)) m_grid.setModified(itemName, true);
         }
     }
-    w.updatingControls = true;
-    emit w.captionsNeedRefresh();
-    w.updatingControls = false;
+    m_hooks.captionsChanged();
 }
 
 void PipingPropertyPane::renameLinkedPump(PipingUnit& unit, const QString& name) {
-    auto& pumps = w.design.network.circPump;
+    auto& pumps = m_design.network.circPump;
     for (size_t i = 0; i < pumps.size(); ++i) {
         if (pumps[i]->associationKey != unit.key) continue;
         const bool taken = std::any_of(pumps.begin(), pumps.end(), [&](const CirculationPumpPtr& p) {
             return p != pumps[i] && p->name == name;
         });
         if (!taken) {
-            w.design.network.RenamePump(static_cast<int>(i), name);
+            m_design.network.RenamePump(static_cast<int>(i), name);
             unit.circulationPumpName = name;
         }
-        w.pumpPanel->SetCirculationPumpPaneVariables();
-        w.ShowElementProperties(unit.key);
-        if (taken) MsgBox(&w, GetResourceText(12437));
+        m_hooks.pumpsChanged();
+        m_hooks.showProperties(unit.key);
+        if (taken) MsgBox(m_window, GetResourceText(12437));
         return;
     }
 }

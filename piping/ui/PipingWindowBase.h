@@ -1,10 +1,9 @@
 #pragma once
-// What the piping window's parts (the automation with the builder import,
-// the results side, the property grid and the Layout page) reach of the
-// window: its design and settings, its controls by name, the hooks the
-// opener sets, the signals the panes follow, and the window's procedures
-// they run, as virtual members the window gives (each does nothing in the
-// base). The parts know this base, never the window class.
+// What the piping window is made of: its design and settings, its controls
+// by name, the hooks the opener sets, the signals the panes follow, and the
+// window's procedures as virtual members the window gives (each does nothing
+// in the base). The base puts the window's parts in place (PipingWindowBase.cpp)
+// and hands each what it uses; no part is handed the base or the window.
 
 #include "contracts/core/PipingReportSource.h"
 #include "engineering/core/FittingList.h"
@@ -12,6 +11,7 @@
 #include "piping/core/PipingCalculation.h"
 #include "piping/core/PipingFiles.h"
 #include "piping/core/PipingSettingsFile.h"
+#include "piping/ui/PipingLayoutPage.h"
 
 #include <QHash>
 #include <QString>
@@ -212,6 +212,41 @@ signals:
 
 protected:
     using QWidget::metric; // the paint device's overload, beside ours
+    // The automation on the Default Values page, wired to the window: its
+    // commands, the builder import, and the pane shown again as the design
+    // or the units change.
+    void installAutomation();
+    // The results side: the results controller with its views in the
+    // window's panes (review list, multi-select panel, circuit monitor,
+    // Summary page), the display and purging menu items, the flow-mode
+    // selectors, the calculation's closing refreshes, the Print button and
+    // the report source. Once, when the window is built.
+    void installResults();
+    // The Layout page's controls, the window's from now on.
+    void takeLayoutPage(const PipingLayoutControls& c) {
+        frmLayout = c.frmLayout;
+        lblPipingTitle[4] = c.lblPipingTitle4;
+        frmCircuitMonitor = c.frmCircuitMonitor;
+        Line1_0 = c.Line1_0;
+        pbTreeView = c.pbTreeView;
+        TreeView1 = c.TreeView1;
+        pbBottom = c.pbBottom;
+        FlowRateTypeCombo[0] = c.FlowRateTypeCombo0;
+        PropertyWindow1 = c.PropertyWindow1;
+        frmCalculate = c.frmCalculate;
+        cmdCalculate = c.cmdCalculate;
+        cmdReview = c.cmdReview;
+        cmdDisplayOptions = c.cmdDisplayOptions;
+        cmdPurgingOptions = c.cmdPurgingOptions;
+        cmdExportReview = c.cmdExportReview;
+        cmdBalancingValve[0] = c.cmdBalancingValve0;
+        frmMultiSelect = c.frmMultiSelect;
+        frmCalculateNotifications = c.frmCalculateNotifications;
+        lblCalcualteNotificationsStatus = c.lblCalcualteNotificationsStatus;
+        cmdStopCalculation = c.cmdStopCalculation;
+        cmdShowCircuitMonitor = c.cmdShowCircuitMonitor;
+        cmdTreeViewPaneDirection = c.cmdTreeViewPaneDirection;
+    }
     // While it lives the window shows one state of its design (its panes
     // show it, nothing changes it): the inputs' digest is taken once.
     class InputsHeld {

@@ -28,7 +28,6 @@
 #include "piping/ui/PipingTreeController.h"
 #include "piping/ui/PropertyGrid.h"
 #include "piping/ui/frmPipeAndFittingManager.h"
-#include "piping/ui/frmPipingResults.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -162,7 +161,8 @@ void frmPiping::buildControls() {
     PITabs = named(new QTabWidget(pbxBottom), QStringLiteral("PITabs"));
     bottomLayout->addWidget(PITabs);
 
-    PITabs->addTab(buildPipingLayoutPage(*this), QStringLiteral("Layout"));
+    takeLayoutPage(buildPipingLayoutPage(this));
+    PITabs->addTab(frmLayout, QStringLiteral("Layout"));
     connectLayoutPage();
     auto page = [](const QString& name) {
         auto* w = named(new QWidget, name);
@@ -200,12 +200,23 @@ void frmPiping::buildControls() {
             [this](const QString& key) { ShowElementProperties(key); });
     treeCommandHandlers.insert(QStringLiteral("Pipe and Fitting Manager"),
                                [this] { openPipeAndFittingManager(); });
-    m_properties = new PipingPropertyPane(*this);
-    automation = new PipingAutomation(*this);
+    m_properties = new PipingPropertyPane(
+        *PropertyWindow1, design, catalogue, updatingPropertyGrid,
+        PipingPropertyPaneHooks{[this](const QString& key) { SelectPipingUnitByKey(key); },
+                                [this] { return currentUnit(); }, [this] { return displayMetric(); },
+                                [this](const QString& key) { ShowElementProperties(key); },
+                                [this] { pumpPanel->SetCirculationPumpPaneVariables(); },
+                                [this] {
+                                    updatingControls = true;
+                                    emit captionsNeedRefresh();
+                                    updatingControls = false;
+                                }},
+        this);
+    installAutomation();
     // The node captions are composed by the results (installed below) at
     // every captionsNeedRefresh, for every node of a unit.
     connectTreeController();
-    installPipingResults(*this);
+    installResults();
     resize(px(7320), px(8000));
 }
 

@@ -1,6 +1,7 @@
 // The two report option dialogs: which options they offer, what OK, Cancel,
 // Esc and the close box leave, where they stand.
 #include "common/ui/MainWindowHost.h"
+#include "reports/core/ReportOptionsAnswer.h"
 #include "reports/tests/ReportFixtures.h"
 #include "reports/ui/frmPROptions.h"
 #include "reports/ui/frmZNOptions.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 using namespace cvn;
 using namespace cvn::test;
@@ -40,6 +43,64 @@ void enableFileCommands() {
 }
 
 } // namespace
+
+// The answer both report options dialogs give: a run of presses, and the
+// options the window is given, in order.
+TEST(ReportOptionsAnswer, GivesTheCheckedReportOnOkAndNoneOnEveryOtherWayOut) {
+    struct Case {
+        const char* what;
+        bool windowPrintsThem;
+        std::string presses; // o<n>: OK with option n checked (o- none), c Cancel, d Esc or the close box
+        std::vector<int> given;
+    };
+    const Case cases[] = {
+        {"OK gives the option checked, counted from 1", true, "o2", {3}},
+        {"the first option is report 1", true, "o0", {1}},
+        {"the last of five is report 5", true, "o4", {5}},
+        {"OK with nothing checked gives nothing", true, "o-", {}},
+        {"a window that prints none of them is given nothing", false, "o1", {}},
+        {"Cancel gives 0", true, "c", {0}},
+        {"Cancel gives 0 to any window", false, "c", {0}},
+        {"Esc or the close box gives 0", true, "d", {0}},
+        {"closing after OK keeps the report chosen", true, "o3d", {4}},
+        {"closing after Cancel gives nothing more", true, "cd", {0}},
+        {"Esc, then the close box: one answer", true, "dd", {0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::vector<int> given;
+        ReportOptionsAnswer answer([&given](int option) { given.push_back(option); }, k.windowPrintsThem);
+        EXPECT_FALSE(answer.answered());
+        for (std::size_t i = 0; i < k.presses.size(); ++i) {
+            switch (k.presses[i]) {
+            case 'o': {
+                const char n = k.presses[++i];
+                answer.ok(n == '-' ? -1 : n - '0');
+                break;
+            }
+            case 'c':
+                answer.cancel();
+                break;
+            default:
+                answer.dismissed();
+            }
+        }
+        EXPECT_EQ(given, k.given);
+        EXPECT_TRUE(answer.answered());
+    }
+}
+
+TEST(ReportOptionsAnswer, TheCheckedIndexIsTheFirstButtonChecked) {
+    struct Button {
+        bool on;
+        bool isChecked() const { return on; }
+    };
+    const Button off{false}, on{true};
+    EXPECT_EQ(ReportOptionsAnswer::checkedIndex(std::vector<const Button*>{&off, &off, &on, &off}), 2);
+    EXPECT_EQ(ReportOptionsAnswer::checkedIndex(std::vector<const Button*>{&on, &off}), 0);
+    EXPECT_EQ(ReportOptionsAnswer::checkedIndex(std::vector<const Button*>{&off, &off, &off}), -1);
+    EXPECT_EQ(ReportOptionsAnswer::checkedIndex(std::vector<const Button*>{}), -1);
+}
 
 TEST(frmPROptions, CaptionsAndNoPreselection) {
     DesignWindow window(QStringLiteral("frmBHDesign"));

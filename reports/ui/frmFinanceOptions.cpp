@@ -29,7 +29,8 @@ QPointF frmFinanceOptions::placement(double mainLeft, double mainTop, double inn
 
 frmFinanceOptions::frmFinanceOptions(FinanceReportSource& window, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_window(window) {
+      m_window(window), m_answer([this](int option) { m_window.setFIPrintOption(option); },
+                                 m_window.name() == QLatin1String("frmFinance")) {
     setObjectName(QStringLiteral("frmFinanceOptions"));
     setModal(true);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -84,31 +85,24 @@ void frmFinanceOptions::showEvent(QShowEvent* event) {
 }
 
 void frmFinanceOptions::cmdOK_Click() {
-    if (m_window.name() == QLatin1String("frmFinance"))
-        for (int i = 0; i < 5; ++i)
-            if (FIPrintOption[i]->isChecked()) m_window.setFIPrintOption(i + 1);
-    m_answered = true;
+    m_answer.ok(ReportOptionsAnswer::checkedIndex(FIPrintOption));
     accept();
 }
 
 void frmFinanceOptions::cmdCancel_Click() {
-    m_window.setFIPrintOption(0);
-    m_answered = true;
+    m_answer.cancel();
     QDialog::reject();
 }
 
 // Esc and the close box count as Cancel: closing the dialog never prints the
 // report chosen at an earlier print.
 void frmFinanceOptions::reject() {
-    if (!m_answered)
-        cmdCancel_Click();
-    else
-        QDialog::reject();
+    m_answer.dismissed();
+    QDialog::reject();
 }
 
 void frmFinanceOptions::closeEvent(QCloseEvent* event) {
-    if (!m_answered) m_window.setFIPrintOption(0);
-    m_answered = true;
+    m_answer.dismissed();
     QDialog::closeEvent(event);
 }
 

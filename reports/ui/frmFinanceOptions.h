@@ -4,6 +4,8 @@
 // 1 concise, 2 detailed, 3 concise inputs, 4 detailed inputs, 5 financial
 // analysis; 0 after Cancel, Esc or the close box.
 
+#include "reports/core/ReportOptionsAnswer.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -38,7 +40,7 @@ protected:
 
 private:
     FinanceReportSource& m_window;
-    bool m_answered = false;
+    ReportOptionsAnswer m_answer;
 };
 
 } // namespace cvn

@@ -29,7 +29,8 @@ QPointF frmZNOptions::placement(double mainLeft, double mainTop, double innerWid
 
 frmZNOptions::frmZNOptions(ZoneReportSource& window, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_window(window) {
+      m_window(window),
+      m_answer([this](int option) { m_window.setLOPrintOption(option); }, isLoadsWindow(m_window.kind())) {
     setObjectName(QStringLiteral("frmZNOptions"));
     setModal(true);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -87,30 +88,24 @@ void frmZNOptions::showEvent(QShowEvent* event) {
 }
 
 void frmZNOptions::cmdOK_Click() {
-    if (isLoadsWindow(m_window.kind()))
-        for (int i = 0; i < 5; ++i)
-            if (LOPrintOption[i]->isChecked()) m_window.setLOPrintOption(i + 1);
-    m_answered = true;
+    m_answer.ok(ReportOptionsAnswer::checkedIndex(LOPrintOption));
     accept();
 }
 
 void frmZNOptions::cmdCancel_Click() {
-    m_window.setLOPrintOption(0);
-    m_answered = true;
+    m_answer.cancel();
     QDialog::reject();
 }
 
-// Esc and the close box count as Cancel.
+// Esc and the close box count as Cancel: closing the dialog never prints the
+// report chosen at an earlier print.
 void frmZNOptions::reject() {
-    if (!m_answered)
-        cmdCancel_Click();
-    else
-        QDialog::reject();
+    m_answer.dismissed();
+    QDialog::reject();
 }
 
 void frmZNOptions::closeEvent(QCloseEvent* event) {
-    if (!m_answered) m_window.setLOPrintOption(0);
-    m_answered = true;
+    m_answer.dismissed();
     QDialog::closeEvent(event);
 }
 

@@ -3,6 +3,8 @@
 // print. Its choice goes into the window's LOPrintOption: 1 concise, 2
 // detailed, 3 equipment, 4 loads, 5 names, 0 cancelled.
 
+#include "reports/core/ReportOptionsAnswer.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -38,7 +40,7 @@ protected:
 
 private:
     ZoneReportSource& m_window;
-    bool m_answered = false;
+    ReportOptionsAnswer m_answer;
 };
 
 } // namespace cvn

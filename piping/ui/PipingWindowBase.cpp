@@ -1,10 +1,15 @@
-// The piping window's results side put in place: the results views, menu items, Print and report source.
-#include "piping/ui/frmPipingResults.h"
+// The piping window's base putting its parts in place: the automation with
+// the hooks it asks through, the tree commands it answers and the import it
+// runs; and the results side (the results views, the display and purging
+// menu items, Print and the report source).
+#include "piping/ui/PipingWindowBase.h"
 
 #include "common/core/Folders.h"
 #include "common/core/Resources.h"
 #include "common/core/VbError.h"
 #include "common/ui/MessageBox.h"
+#include "piping/ui/CirculationPumpPanel.h"
+#include "piping/ui/PipingAutomation.h"
 #include "piping/ui/PipingCircuitMonitor.h"
 #include "piping/ui/PipingDisplayOptionsPanel.h"
 #include "piping/ui/PipingFluidPanel.h"
@@ -13,7 +18,6 @@
 #include "piping/ui/PipingResultsController.h"
 #include "piping/ui/PipingSummaryPage.h"
 #include "piping/ui/PipingTreeController.h"
-#include "piping/ui/PipingWindowBase.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -21,8 +25,10 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace cvn::piping {
 
@@ -100,7 +106,8 @@ template <typename Old, typename New> void replaceView(Old*& member, New* view) 
 
 } // namespace
 
-void installPipingResults(PipingWindowBase& w) {
+void PipingWindowBase::installResults() {
+    PipingWindowBase& w = *this;
     PipingResultsController::RowButtons row;
     row.cmdReview = w.cmdReview;
     row.cmdDisplayOptions = w.cmdDisplayOptions;
@@ -258,6 +265,48 @@ void installPipingResults(PipingWindowBase& w) {
     });
     QObject::connect(w.TreeView1, &QTreeWidget::itemDoubleClicked, c,
                      [c] { emit c->displayOptionsMenuRequested(); });
+}
+
+void PipingWindowBase::installAutomation() {
+    PipingAutomationHooks hooks;
+    hooks.metric = [this] { return metric(); };
+    hooks.popupNodeKey = [this] { return popupNodeKey; };
+    hooks.systemImportType = [this] { return systemImportType; };
+    hooks.builderCancelled = [this](bool cancelled) { GHXBuilderCancelPressed = cancelled; };
+    hooks.refreshTree = [this] { RefreshTreeView(); };
+    hooks.selectAndShowNode = [this](const QString& key) { selectAndShowNode(key); };
+    hooks.captionsNeedRefresh = [this] { emit captionsNeedRefresh(); };
+    hooks.designCommandsOffered = [this] {
+        for (QPushButton* b : {PIPrintCommand, PIImportCommand, PIClearCommand})
+            if (b) b->setEnabled(true);
+    };
+    hooks.fluidShown = [this] {
+        fluidPanel->updatingControls = true;
+        fluidPanel->SetFluidInformationPaneVariables();
+        fluidPanel->SetFluidInformationPaneSwitchVariables();
+        fluidPanel->updatingControls = false;
+    };
+    hooks.pumpsShown = [this] { pumpPanel->SetCirculationPumpPaneVariables(); };
+    hooks.layoutPageShown = [this] { PITabs->setCurrentIndex(0); };
+    hooks.calculation = [this] { return calculation(); };
+    hooks.calculateAllModes = [this] { return CalculateAllModes(); };
+    hooks.putDesignBack = [this](PipingDesign before, const QString& caption) {
+        putDesignBack(std::move(before), caption);
+    };
+    automation = new PipingAutomation(design, PIDefaultValuesPage, std::move(hooks), this);
+
+    PipingAutomation* a = automation;
+    connect(this, &PipingWindowBase::panesNeedRefresh, a, [a] { a->refreshPane(true); });
+    connect(this, &PipingWindowBase::unitSystemChanged, a, [a] { a->refreshPane(false); });
+    importPipingSystem = [a](const QString& parentKey) { a->ImportPipingSystem(parentKey); };
+    const std::pair<const char*, int16_t> commands[] = {{"Add GHX Module", GHXModuleType},
+                                                        {"Add Subheader", SubheaderModuleType},
+                                                        {"Add Pre Subheader", PreSubheaderModuleType}};
+    for (const auto& command : commands) {
+        const int16_t moduleType = command.second;
+        treeCommandHandlers.insert(QString::fromLatin1(command.first),
+                                   [a, moduleType] { a->addModule(moduleType); });
+    }
 }
 
 } // namespace cvn::piping
