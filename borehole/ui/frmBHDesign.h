@@ -147,6 +147,7 @@ public:
     bool residentialView() const override { return host().residentialView(); }
     bool openingDesignFile() const override { return host().openCall(); }
     QWidget* messageParent() override { return this; }
+    ClaimedFiles* windowClaims() override { return &claimedFiles(); }
     void openGridBuilder() override { host().openGridBuilder(); }
     void openSoilTables() override { host().openSoilTables(); }
     void openDiffusivityCalculator() override { host().openDiffusivityCalculator(); }

@@ -34,6 +34,7 @@ class QWidget;
 namespace cvn {
 
 class BoreholeDesign;
+class ClaimedFiles;
 class LoadsModule;
 class BHFluidPage;
 class BHSoilPage;
@@ -71,6 +72,9 @@ public:
     virtual bool openingDesignFile() const = 0;
     // The parent of the pages' message boxes.
     virtual QWidget* messageParent() = 0;
+    // Where the window keeps the claims of the files it saves (a grid file
+    // the pattern page writes); none for a window that keeps none.
+    virtual ClaimedFiles* windowClaims() { return nullptr; }
 
     // ---- Calculation side ---------------------------------------------------
     // Colours both Calculate buttons as out of date.

@@ -63,7 +63,8 @@ BHGridFileHooks BHPatternPage::gridFileHooks() {
                            [this] { showBoreCount(); },
                            [this](bool ticked) { m_ctx.setGFunctionCheck(ticked); },
                            [this](bool enabled) { m_ctx.setExportAutoCadGridEnabled(enabled); },
-                           [this] { m_ctx.MarkCalculationStale(); }};
+                           [this] { m_ctx.MarkCalculationStale(); },
+                           [this] { return m_ctx.windowClaims(); }};
 }
 
 BoreholeDesign& BHPatternPage::d() const {
