@@ -9,6 +9,7 @@
 #include "DesignWindowsFixture.h"
 
 #include "designframe/core/DesignFrameTexts.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -138,6 +139,52 @@ TEST_P(CalculateChecksKinds, ARunWithNoPeakIsRefusedAsADesignWithoutLoads) {
     EXPECT_EQ(D(design)->resultsState(), ResultsState::Stale);
     EXPECT_EQ(resultsShown(design), before) << "the refused run showed something new";
     closeAll();
+}
+
+// A catalogue index cut after its fifth line (inside its first
+// manufacturer) gives no heat pump series, and no loads window opens then.
+// A new design's Calculate does not send the user to the loads windows as
+// a design without loads would: it names the index and the line it is cut
+// at, as the loads window's refusal to open does.
+TEST_P(CalculateChecksKinds, ADesignWithoutLoadsNamesTheCutCatalogueThatKeepsTheLoadsWindowsShut) {
+    const QString list = PumpListFilePath();
+    const QByteArray whole = bytes(list);
+    ASSERT_FALSE(whole.isEmpty()) << list.toStdString();
+    const auto putBack = [&] {
+        QFile f(list);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(whole);
+    };
+    const auto restore = qScopeGuard(putBack);
+    {
+        const QList<QByteArray> lines = whole.split('\n');
+        ASSERT_GT(lines.size(), 6);
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        for (int i = 0; i < 5; ++i)
+            f.write(lines[i] + '\n');
+    }
+    const auto namesTheCut = [](const QString& text) {
+        return text.contains(QLatin1String("PumpList.cvn")) && text.contains(QLatin1String("line 6"));
+    };
+    messages.clear();
+    trigger("mnuAvgBlock");
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    EXPECT_TRUE(namesTheCut(messages[0])) << messages[0].toStdString();
+    QWidget* design = newDesign();
+    ASSERT_NE(D(design), nullptr);
+    messages.clear();
+    calculate(design);
+    ASSERT_EQ(messages.size(), 1) << messages.join('|').toStdString();
+    const QString& why = messages[0];
+    EXPECT_TRUE(why.startsWith(QLatin1String("Not linked or no load information entered.")))
+        << why.toStdString();
+    EXPECT_TRUE(namesTheCut(why)) << why.toStdString();
+    EXPECT_FALSE(why.contains(QLatin1String("from the Loads menu"))) << why.toStdString();
+    EXPECT_NE(D(design)->resultsState(), ResultsState::Current);
+    closeAll();
+    // The catalogue whole again, the text sends the user to the loads windows.
+    putBack();
+    EXPECT_TRUE(noLoadsRefusalText().contains(QLatin1String("from the Loads menu")));
 }
 
 // In the residential view a cooling peak of 250 kBtu/h is past the

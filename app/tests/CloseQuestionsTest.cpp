@@ -896,6 +896,74 @@ TEST_F(QuestionsAtClose, AClaimThatCannotBeProvenAliveIsNamedAndCanBeTakenOver) 
     }
 }
 
+namespace {
+
+// Every file written while `act` runs (each write of the program asks the
+// write hook first), by its canonical path.
+QStringList filesWrittenBy(const std::function<void()>& act) {
+    QStringList written;
+    setWriteFaultHook([&written](const QString& path) {
+        written << path;
+        return QString();
+    });
+    act();
+    setWriteFaultHook(nullptr);
+    QStringList out;
+    for (const QString& path : written)
+        if (const QString c = QFileInfo(path).canonicalFilePath(); !c.isEmpty() && !out.contains(c)) out << c;
+    return out;
+}
+
+// A settings file of the program (an .ini file in the documents folder):
+// the defaults every window of its kind writes whole and reads only as it
+// starts, the program's and no one window's, so none claims it.
+bool isSettingsFile(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.suffix() == QLatin1String("ini") &&
+           fi.absolutePath() == QFileInfo(documentsFolder()).canonicalFilePath();
+}
+
+// Each file the window wrote is among those it says it holds, under its claim.
+void expectWrittenHeldUnderClaims(QWidget* window, const QStringList& written) {
+    const auto* holder = dynamic_cast<const HoldsClaimedFiles*>(window);
+    ASSERT_NE(holder, nullptr) << "the window says nothing of the files it holds";
+    const std::vector<HoldsClaimedFiles::Held> held = holder->heldFiles();
+    for (const QString& path : written) {
+        if (isSettingsFile(path)) continue;
+        const bool claimed = std::any_of(held.begin(), held.end(), [&](const HoldsClaimedFiles::Held& h) {
+            return QFileInfo(h.path).canonicalFilePath() == path && h.claim && claimHolds(*h.claim, path);
+        });
+        EXPECT_TRUE(claimed) << path.toStdString() << " was written by the window and is held unclaimed";
+    }
+}
+
+// A file a window writes and keeps besides the file of its kind above: how
+// a test has the window write it, and how it has the window let it go.
+struct WrittenBeside {
+    const char* what;
+    QWidget* (*window)(QuestionsAtClose& t);
+    void (*write)(QuestionsAtClose& t, QWidget* window);
+    void (*letGo)(QuestionsAtClose& t, QWidget* window);
+};
+
+// The pattern page's Create (a grid file of the rectangular field), and its Clear.
+void patternPageCommand(QuestionsAtClose& t, QWidget* design, int index) {
+    t.activate(design);
+    auto* command = design->findChild<QAbstractButton*>(QStringLiteral("PAGridBrowseCommand_%1").arg(index));
+    ASSERT_NE(command, nullptr);
+    ASSERT_TRUE(command->isEnabled());
+    command->click();
+    QApplication::processEvents();
+}
+
+const WrittenBeside kWrittenBeside[] = {
+    {"grid file a borehole design's pattern page creates", newDesignOf<0>,
+     [](QuestionsAtClose& t, QWidget* design) { patternPageCommand(t, design, 3); },
+     [](QuestionsAtClose& t, QWidget* design) { patternPageCommand(t, design, 1); }},
+};
+
+} // namespace
+
 // What a window says it holds (HoldsClaimedFiles) after it saved or opened
 // `path`: that file among them, and every file it holds under its claim.
 static void expectHeldUnderClaims(QWidget* window, const QString& path, const char* after) {
@@ -925,15 +993,41 @@ TEST_F(QuestionsAtClose, EveryWindowOfTheMenusThatSavesAFileClaimsIt) {
         QWidget* window = k.window(*this);
         ASSERT_NE(window, nullptr) << k.what;
         claimed.insert(QLatin1String(window->metaObject()->className()));
-        k.save(*this, window, path);
+        const QStringList written = filesWrittenBy([&] { k.save(*this, window, path); });
         ASSERT_TRUE(QFile::exists(path));
+        EXPECT_TRUE(written.contains(QFileInfo(path).canonicalFilePath()))
+            << written.join(u' ').toStdString();
         expectHeldUnderClaims(w->ActiveForm(), path, "saved");
+        expectWrittenHeldUnderClaims(w->ActiveForm(), written);
         closeAll();
         window = k.window(*this);
         ASSERT_NE(window, nullptr);
         k.open(*this, window, path);
         ASSERT_EQ(k.held(w->ActiveForm()), QFileInfo(path).fileName());
         expectHeldUnderClaims(w->ActiveForm(), path, "opened");
+        closeAll();
+    }
+    // A file a window writes besides: held under its claim while the window
+    // uses it, given up (another running program may claim it) once it does not.
+    for (const WrittenBeside& k : kWrittenBeside) {
+        SCOPED_TRACE(k.what);
+        closeAll();
+        QWidget* window = k.window(*this);
+        ASSERT_NE(window, nullptr);
+        messages.clear();
+        const QStringList written = filesWrittenBy([&] { k.write(*this, window); });
+        ASSERT_FALSE(written.isEmpty()) << messages.join(QStringLiteral(" | ")).toStdString();
+        expectWrittenHeldUnderClaims(window, written);
+        for (const QString& path : written) {
+            ClaimHolderProcess other(path);
+            EXPECT_EQ(other.said(), QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()))
+                << path.toStdString();
+        }
+        k.letGo(*this, window);
+        for (const QString& path : written) {
+            ClaimHolderProcess other(path);
+            EXPECT_TRUE(other.claimed()) << path.toStdString() << ": still claimed, no longer used";
+        }
         closeAll();
     }
     QSet<QString> notWindows;

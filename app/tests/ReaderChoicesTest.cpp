@@ -341,6 +341,14 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
         trigger("NewHorizontal");
         return w->ActiveForm();
     };
+    // A new design of the kind linked to a window of loads it can be calculated with.
+    auto openWithLoads = [&](const std::vector<int>& combo) {
+        blockWithLoads();
+        trigger(combo[0] ? "NewEnergySlab" : "NewHorizontal");
+        QWidget* x = w->ActiveForm();
+        link(x);
+        return x;
+    };
     auto design = [](QWidget* x) -> HD& { return dynamic_cast<hz::frmHZDesign&>(*x).design(); };
     auto lines = [](const HD& d) { return hz::horizontalDesignFileLines(d); };
     auto read = [](const QStringList& l, HD& d) {
@@ -378,6 +386,29 @@ TEST_F(ReaderChoices, TheHorizontalReaderTakesTheChoicesItsWindowMakes) {
            [](HD& d, int v) { d.pipeNumber = v; }}},
          openPlain,
          8},
+        // An energy slab's box is not offered: its count is its pipe lines,
+        // which its run takes, made by the field width that lays that many
+        // lines at the slab's spacing and a Calculate.
+        {"the energy slab and the pipes per trench",
+         {slab,
+          {"pipes per trench",
+           {0, 1, 2, 3, 4, 5, 6, 7},
+           [this, design](QWidget* x, int v) {
+               if (offered(x->findChild<QWidget*>(QStringLiteral("PAPipeNumberText")), x)) {
+                   type(x, "PAPipeNumberText", QString::number(v));
+                   return;
+               }
+               const HD& d = design(x);
+               if (!d.energySlabModeOn || v < 1 ||
+                   !offered(x->findChild<QWidget*>(QStringLiteral("PAFixedAreaText_0")), x))
+                   return;
+               type(x, "PAFixedAreaText_0", QString::number(v * d.energySlabPipeSpacing));
+               calculate(x);
+           },
+           [](const HD& d) { return d.pipeNumber; },
+           [](HD& d, int v) { d.pipeNumber = v; }}},
+         openWithLoads,
+         14}, // one column takes any count from 1, a slab any number of lines from 1
         {"the energy slab, the arrangement and the Offset",
          {slab,
           arrangement,

@@ -322,7 +322,8 @@ frmBHDesign::frmBHDesign(DesignHost* host, bool energyPile, QWidget* parent)
         [this](int value) { HighlightFixedLengthResults(value); },
         [this] { resetProgressLabel(); },
         [this] { showDesignMethodBoxIfResultsHidden(); },
-        [this] { hideTimeDataButtons(); }};
+        [this] { hideTimeDataButtons(); },
+        [this] { return &claimedFiles(); }};
     pages().pattern = new BHPatternPage(pageValues(), std::move(pattern), pages().fluid);
     BHTabs->addTab(scrolled(pages().pattern), QString());
     pages().extraPower =

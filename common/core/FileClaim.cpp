@@ -14,6 +14,7 @@
 #include <QThread>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include <cerrno>
 #include <csignal>
@@ -411,6 +412,35 @@ QString FileClaim::path() const {
 
 bool claimHolds(const FileClaim& claim, const QString& path) {
     return !path.isEmpty() && !claim.path().isEmpty() && claim.path() == claimKey(path);
+}
+
+void ClaimedFiles::keep(const QString& role, const FileClaim& claim, std::function<bool()> inUse) {
+    drop(role);
+    if (!claim.path().isEmpty()) m_kept.push_back({role, claim, std::move(inUse)});
+    giveUpUnused();
+}
+
+void ClaimedFiles::drop(const QString& role) {
+    std::erase_if(m_kept, [&](const Kept& k) { return k.role == role; });
+}
+
+FileClaim ClaimedFiles::claimOf(const QString& role) const {
+    giveUpUnused();
+    for (const Kept& k : m_kept)
+        if (k.role == role) return k.claim;
+    return {};
+}
+
+std::vector<HoldsClaimedFiles::Held> ClaimedFiles::held() const {
+    giveUpUnused();
+    std::vector<HoldsClaimedFiles::Held> out;
+    for (const Kept& k : m_kept)
+        out.push_back({k.claim.path(), &k.claim});
+    return out;
+}
+
+void ClaimedFiles::giveUpUnused() const {
+    std::erase_if(m_kept, [](const Kept& k) { return k.inUse && !k.inUse(); });
 }
 
 } // namespace cvn

@@ -18,6 +18,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -90,7 +91,8 @@ bool claimHolds(const FileClaim& claim, const QString& path);
 // A window that saves files of its own says which files it holds now (the
 // files its Save writes onto) and the claim it keeps on each. Every window
 // the program opens with a Save command is one: the walk of the program's
-// windows fails for one that is not, or that holds a file its claim misses.
+// windows fails for one that is not, that holds a file its claim misses, or
+// that wrote a file it does not hold under its claim.
 class HoldsClaimedFiles {
 public:
     struct Held {
@@ -101,6 +103,35 @@ public:
 
 protected:
     ~HoldsClaimedFiles() = default;
+};
+
+// The files a window saves, each kept under the claim its save or open made,
+// by what the file is to the window ("design", "grid"): the one place a
+// window keeps its claims, and from which it says what it holds. A file the
+// window wrote but no longer uses (a grid file its design has let go) is
+// given up at the latest when the window is asked what it holds.
+class ClaimedFiles {
+public:
+    // Keeps `claim` (a claim held on its file) as the window's file `role`,
+    // in place of the one kept as `role` before; while `inUse`, when given,
+    // says the window still uses it. An empty claim gives `role` up.
+    void keep(const QString& role, const FileClaim& claim, std::function<bool()> inUse = {});
+    void drop(const QString& role);
+    // The claim kept as `role`: an empty one for none (or one given up).
+    FileClaim claimOf(const QString& role) const;
+    // The files kept and in use, each with its claim.
+    std::vector<HoldsClaimedFiles::Held> held() const;
+    // Gives up the claims of the files the window no longer uses (after a
+    // command that may have let one go), so that another program may have them.
+    void giveUpUnused() const;
+
+private:
+    struct Kept {
+        QString role;
+        FileClaim claim;
+        std::function<bool()> inUse;
+    };
+    mutable std::vector<Kept> m_kept;
 };
 
 } // namespace cvn

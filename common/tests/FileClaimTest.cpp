@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStringList>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -256,4 +257,45 @@ TEST(FileClaim, AClaimFromBeforeTheMachineStartedIsStale) {
     FileClaim here;
     EXPECT_FALSE(here.claim(path).has_value());
     EXPECT_FALSE(here.path().isEmpty());
+}
+
+// What a window holds is what it keeps under its claims and still uses: a
+// file it no longer uses is given up, and another process may claim it then.
+TEST(FileClaim, AWindowHoldsTheFilesItKeepsClaimedWhileItUsesThem) {
+    QTemporaryDir dir;
+    const QString design = fileIn(dir, "House.cvn"), grid = fileIn(dir, "gridfile.txt");
+    ClaimedFiles files;
+    bool gridInUse = true;
+    {
+        FileClaim a, b;
+        ASSERT_FALSE(a.claim(design).has_value());
+        ASSERT_FALSE(b.claim(grid).has_value());
+        files.keep(QStringLiteral("design"), a);
+        files.keep(QStringLiteral("grid"), b, [&] { return gridInUse; });
+    } // the window's own copies hold the claims now
+    auto heldPaths = [&] {
+        QStringList paths;
+        for (const HoldsClaimedFiles::Held& h : files.held()) {
+            EXPECT_TRUE(h.claim && claimHolds(*h.claim, h.path));
+            paths << QFileInfo(h.path).fileName();
+        }
+        paths.sort();
+        return paths;
+    };
+    EXPECT_EQ(heldPaths(), (QStringList{QStringLiteral("House.cvn"), QStringLiteral("gridfile.txt")}));
+    EXPECT_TRUE(claimHolds(files.claimOf(QStringLiteral("grid")), grid));
+    EXPECT_EQ(ClaimHolderProcess(grid).said(),
+              QStringLiteral("refused %1").arg(QCoreApplication::applicationPid()));
+
+    // The grid let go: given up once the window looks, and free for another process.
+    gridInUse = false;
+    files.giveUpUnused();
+    EXPECT_TRUE(ClaimHolderProcess(grid).claimed());
+    EXPECT_EQ(heldPaths(), QStringList{QStringLiteral("House.cvn")});
+    EXPECT_TRUE(files.claimOf(QStringLiteral("grid")).path().isEmpty());
+
+    // An empty claim kept in the design's place (a file opened read-only) gives it up.
+    files.keep(QStringLiteral("design"), FileClaim());
+    EXPECT_TRUE(heldPaths().isEmpty());
+    EXPECT_TRUE(ClaimHolderProcess(design).claimed());
 }

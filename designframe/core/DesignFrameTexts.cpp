@@ -1,10 +1,22 @@
 #include "designframe/core/DesignFrameTexts.h"
 
+#include "common/core/ResourceText.h"
 #include "common/core/Resources.h"
+#include "heatpumps/core/PumpCatalogueFiles.h"
+
+#include <optional>
 
 namespace cvn {
 
 QString noLoadsRefusalText() {
+    // Without a heat pump series no loads window opens: the way to loads the
+    // text gives is closed, and it says which file closes it and why.
+    if (const std::optional<QString> why = pumpCatalogueWithoutSeries())
+        return ProgramText(19946, QStringLiteral("Not linked or no load information entered.\n\nThe loads "
+                                                 "windows (Average Block Loads, Zone Manager) that give this "
+                                                 "design its loads cannot open without the heat pumps of the "
+                                                 "catalogue:\n\n%1"))
+            .arg(*why);
     return ResourceTextOr(
         18701, QStringLiteral("Not linked or no load information entered.\n\nTo give this design its "
                               "loads, open Average Block Loads or Zone Manager from the Loads menu "

@@ -7,7 +7,9 @@
 namespace cvn {
 
 // Calculate with no loads: not linked, or the loads window holds none. Says
-// how to give the design its loads (text 18701).
+// how to give the design its loads (text 18701); where the catalogue gives
+// no heat pump series, no loads window opens, and it names the file that
+// keeps them shut and why instead (text 19946).
 QString noLoadsRefusalText();
 // Calculate with loads that a hybrid split put whole on the supplemental
 // unit: the reason is the hybrid share, not missing loads (text 19403).

@@ -800,16 +800,21 @@ bool DesignFrame::keepOwnZones(const QString& designPath) {
     return true;
 }
 
+namespace {
+const QString& designFileRole() {
+    static const QString role = QStringLiteral("design");
+    return role;
+}
+} // namespace
+
 std::vector<HoldsClaimedFiles::Held> DesignFrame::heldFiles() const {
-    const DesignCommon& d = common();
-    if (d.FileName.isEmpty()) return {};
-    return {{QDir(d.directoryName).filePath(d.FileName), &m_fileClaim}};
+    return m_claims.held();
 }
 
 bool DesignFrame::loadCVNFile(const QString& path) {
     // A design open in another running copy of the program has one writer:
     // that one (here it opens read-only, if the user wants it).
-    ClaimForOpen claim = claimForOpen(this, m_fileClaim, path);
+    ClaimForOpen claim = claimForOpen(this, m_claims.claimOf(designFileRole()), path);
     if (!claim.open) return false;
     const QScopedValueRollback<bool> opening(m_frameOpening, true);
     // The caption and file name follow the file once it was read: a file
@@ -820,7 +825,7 @@ bool DesignFrame::loadCVNFile(const QString& path) {
         return false;
     }
     const QFileInfo fi(path);
-    m_fileClaim = claim.claim;
+    m_claims.keep(designFileRole(), claim.claim);
     common().directoryName = QDir::cleanPath(fi.absolutePath());
     common().FileName = fi.fileName();
     setCaption(designCaptionForFile(windowTitleText(), path));
@@ -847,7 +852,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
         return false;
     }
     // Never over a design that another running copy of the program holds.
-    FileClaim claim = m_fileClaim;
+    FileClaim claim = m_claims.claimOf(designFileRole());
     if (!claimForSave(this, claim, path)) return false;
     // Loads that no open loads window holds are kept in a zone file the design names.
     if (!keepOwnZones(path)) return false;
@@ -869,7 +874,7 @@ bool DesignFrame::saveCVNFile(const QString& path) {
         return false;
     }
     reachedDesignSaveStep(DesignSaveStep::DesignWritten);
-    m_fileClaim = claim;
+    m_claims.keep(designFileRole(), claim);
     m_saved.setSaved(linesASaveWrites());
     return true;
 }

@@ -60,8 +60,11 @@ template <class Design> PipingLayoutSource pipingFluidOf(const Design& d) {
 class DesignFrame : public QWidget, public DesignModule, public EntryJudge, public HoldsClaimedFiles {
     Q_OBJECT
 public:
-    // The design file it opened or last saved.
+    // The files it opened or last saved and still uses, each under its claim.
     std::vector<Held> heldFiles() const override;
+    // Where a page of the window keeps the claim of a file it writes (and
+    // while it uses it): the files the window says it holds are these.
+    ClaimedFiles& claimedFiles() { return m_claims; }
     // host: the main window; none: ownHost (a host of the window's own).
     DesignFrame(DesignWindowHost* host, std::unique_ptr<DesignWindowHost> ownHost, QWidget* parent);
     ~DesignFrame() override;
@@ -434,7 +437,9 @@ private:
     const char* m_hook = nullptr; // the hook running, none outside the hooks
     QSet<QString> m_hooksRun;
     QStringList m_hookTrespasses;
-    FileClaim m_fileClaim; // the design file this window holds
+    // The files this window saves under their claims: its design file, and
+    // those its kind's pages write (a borehole design's grid file).
+    ClaimedFiles m_claims;
     // The change of its zone file by another program the user was told of
     // and chose to leave (the file and how it lay): not asked again.
     QString m_zoneChangeTold;

@@ -593,6 +593,21 @@ PumpFileLines pumpSeriesFileLines(const QString& path) {
     return lines;
 }
 
+QString catalogueListsNoSeriesText() {
+    return ProgramText(19941, QStringLiteral("The catalogue \"%1\" lists no heat pump series."))
+        .arg(QDir::toNativeSeparators(PumpListFilePath()));
+}
+
+std::optional<QString> pumpCatalogueWithoutSeries() {
+    const QString path = PumpListFilePath();
+    if (const auto unreadable = pumpFileUnreadable(path)) return unreadable->message;
+    const PumpListFileContents contents = ParsePumpListFile(path);
+    for (const cvn::PumpList& m : contents.manufacturers)
+        if (m.seriesCount > 0) return std::nullopt;
+    if (contents.error.number != 0) return contents.error.messageText;
+    return catalogueListsNoSeriesText();
+}
+
 void ReadPumpManufacturerList(PumpCatalogueTarget& window, PumpMessageSink& messages) {
     const QString path = PumpListFilePath();
     if (const auto unreadable = pumpFileUnreadable(path)) {

@@ -99,6 +99,14 @@ PumpFileLines pumpSeriesFileLines(const QString& path);
 // later than this program writes, naming the file (error 321).
 std::optional<double> PumpSeriesFileVersion(const QString& header);
 
+// That the catalogue index names no heat pump series: "The catalogue
+// "<path>" lists no heat pump series."
+QString catalogueListsNoSeriesText();
+// Why the catalogue gives no heat pump series (without one no loads window
+// opens): what reading its index says, naming the file and the line where it
+// is cut or refused, or that it lists none; none while it lists one.
+std::optional<QString> pumpCatalogueWithoutSeries();
+
 // Read the catalogue index into a loads window's manufacturer list. A missing
 // index: "Pump file is missing." with the path, nothing changed. Otherwise
 // the list is re-dimensioned to the count of line 2 (plus one spare) and

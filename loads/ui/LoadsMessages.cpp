@@ -38,10 +38,7 @@ QString HeldPumpMessages::release(PumpMessageSink* tell) {
 }
 
 QString loadsWindowWithoutPumpsText(const QString& windowTitle, const QString& why) {
-    const QString reason =
-        why.isEmpty() ? ProgramText(19941, QStringLiteral("The catalogue \"%1\" lists no heat pump series."))
-                            .arg(QDir::toNativeSeparators(PumpListFilePath()))
-                      : why;
+    const QString reason = why.isEmpty() ? catalogueListsNoSeriesText() : why;
     return ProgramText(19940, QStringLiteral("%1 cannot open without the heat pumps of the catalogue.\n\n%2"))
         .arg(windowTitle, reason);
 }

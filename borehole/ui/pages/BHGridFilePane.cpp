@@ -3,6 +3,7 @@
 
 #include "borehole/core/BoreholeDesign.h"
 #include "borehole/core/PatternLayout.h"
+#include "common/core/FileClaim.h"
 #include "common/core/Folders.h"
 #include "common/core/Format.h"
 #include "common/core/NumberText.h"
@@ -20,6 +21,15 @@
 #include <QPushButton>
 
 namespace cvn {
+
+namespace {
+// Runs `f` as the scope it is made in ends, however it ends.
+template <class F> struct AtScopeEnd {
+    F f;
+    ~AtScopeEnd() { f(); }
+};
+template <class F> AtScopeEnd(F) -> AtScopeEnd<F>;
+} // namespace
 
 BHGridFilePane::BHGridFilePane(BHGridFileHooks hooks) : m_h(std::move(hooks)) {}
 
@@ -39,6 +49,7 @@ void BHGridFilePane::setFileNameBoxes(const QString& t) {
 }
 
 void BHGridFilePane::fileNameChanged(int index) {
+    const AtScopeEnd letGo{[this] { letGoOfUnusedFiles(); }};
     QLineEdit* box = m_h.fileNameText[static_cast<size_t>(index)];
     const QString shown = box ? box->text() : QString();
     if (d().gridFileName != QLatin1String(kNoGridFile)) {
@@ -140,6 +151,10 @@ void BHGridFilePane::giveUpGridAfterFailure(bool restoreRectangularCount) {
     }
 }
 
+void BHGridFilePane::letGoOfUnusedFiles() const {
+    if (const ClaimedFiles* claims = m_h.claims ? m_h.claims() : nullptr) claims->giveUpUnused();
+}
+
 void BHGridFilePane::useGridLayout() {
     d().useExternalGrid = 1;
     setFileNameBoxes(d().gridFileName);
@@ -153,6 +168,7 @@ void BHGridFilePane::useGridLayout() {
 }
 
 void BHGridFilePane::useExternalFileClicked(int index) {
+    const AtScopeEnd letGo{[this] { letGoOfUnusedFiles(); }};
     QCheckBox* box = m_h.useExternalFileCheck[static_cast<size_t>(index)];
     QCheckBox* other = m_h.useExternalFileCheck[static_cast<size_t>(1 - index)];
     if (!box) return;
@@ -221,6 +237,7 @@ void BHGridFilePane::useExternalFileClicked(int index) {
 }
 
 void BHGridFilePane::browse(int index) {
+    const AtScopeEnd letGo{[this] { letGoOfUnusedFiles(); }};
     try {
         if (index == 0) {
             const QString folder = QDir::cleanPath(gridFilesFolder(true));
@@ -294,8 +311,10 @@ void BHGridFilePane::browse(int index) {
             d().gridFileName = QString::fromLatin1(kCreatedGridFile);
             QString error;
             const QString path = QDir(gridFilesFolder(true)).filePath(QString::fromLatin1(kCreatedGridFile));
-            // Written over only while no other running copy of the program holds it.
-            FileClaim claim;
+            // Written over only while no other running copy of the program
+            // holds it; then held by this design for as long as its grid is it.
+            ClaimedFiles* claims = m_h.claims ? m_h.claims() : nullptr;
+            FileClaim claim = claims ? claims->claimOf(QStringLiteral("grid")) : FileClaim();
             if (!claimForSave(m_h.messageParent(), claim, path)) {
                 d().gridFileName = oldName;
                 return;
@@ -311,6 +330,11 @@ void BHGridFilePane::browse(int index) {
             d().rowsDown = d().circuitNumber;
             if (readGridFile()) {
                 useGridLayout();
+                if (claims)
+                    claims->keep(QStringLiteral("grid"), claim, [this] {
+                        return d().useExternalGrid != 0 &&
+                               d().gridFileName == QLatin1String(kCreatedGridFile);
+                    });
                 return;
             }
             gridFileNotTaken();
@@ -346,6 +370,7 @@ void BHGridFilePane::RedimACGridArray(int gridCount) {
 }
 
 void BHGridFilePane::importGridBuilder() {
+    const AtScopeEnd letGo{[this] { letGoOfUnusedFiles(); }};
     auto& dd = d();
     if (!dd.moduleConnected) {
         dd.useExternalGrid = 0;

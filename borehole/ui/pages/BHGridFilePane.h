@@ -20,6 +20,7 @@ class QWidget;
 namespace cvn {
 
 class BoreholeDesign;
+class ClaimedFiles;
 
 // What the grid-file pane needs of its page.
 struct BHGridFileHooks {
@@ -39,6 +40,9 @@ struct BHGridFileHooks {
     std::function<void(bool)> setGFunctionCheck;
     std::function<void(bool)> setExportAutoCadGridEnabled;
     std::function<void()> markCalculationStale;
+    // Where the window keeps the claims of the files it saves (none: the
+    // grid file written is claimed only while it is written).
+    std::function<ClaimedFiles*()> claims;
 };
 
 class BHGridFilePane {
@@ -90,6 +94,8 @@ private:
     void gridFileNotTaken();
     bool takeGridRead(const GridReadResult& result);
     void useGridLayout();
+    // Gives up the claim of a grid file the design no longer uses.
+    void letGoOfUnusedFiles() const;
 
     BHGridFileHooks m_h;
     GridArray m_gridFileData2;

@@ -67,7 +67,8 @@ BHGridFileHooks BHPatternPage::gridFileHooks() {
                                if (m_hooks.setExportAutoCadGridEnabled)
                                    m_hooks.setExportAutoCadGridEnabled(enabled);
                            },
-                           [this] { m_v.markStale(); }};
+                           [this] { m_v.markStale(); },
+                           [this] { return m_hooks.windowClaims ? m_hooks.windowClaims() : nullptr; }};
 }
 
 BoreholeDesign& BHPatternPage::d() const {

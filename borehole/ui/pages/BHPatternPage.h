@@ -26,6 +26,7 @@ class QRadioButton;
 namespace cvn {
 
 class BHInletSide;
+class ClaimedFiles;
 class LoadsModule;
 class NumericBox;
 struct BHTopPanelControls;
@@ -60,6 +61,8 @@ public:
         std::function<void()> showDesignMethodBoxIfResultsHidden;
         // The time-data and graph buttons hidden.
         std::function<void()> hideTimeDataButtons;
+        // Where the window keeps the claims of the files it saves (the grid file written).
+        std::function<ClaimedFiles*()> windowClaims;
     };
 
     // inlets: the Fluid page's inlet temperatures (none: the length mode leaves them).
