@@ -35,7 +35,7 @@ AvgBlockPumpPane::AvgBlockPumpPane(QWidget* window, LoadsWindow& loads, LoadsMod
       m_pane(pane), m_LOMfgCombo(combos.mfg), m_LOSeriesCombo(combos.series),
       m_LOPumpNameCombo(combos.pumpName), m_hooks(std::move(hooks)),
       m_pumpMessages(std::make_unique<WindowPumpMessages>(window)), m_notices(window),
-      m_choice(window, model.data, model.catalogue, pane,
+      m_choice(window, model.data, model.catalogue,
                {[this] { return m_LOMfgCombo.data(); }, [this] { return m_LOSeriesCombo.data(); },
                 [this] { return m_LOPumpNameCombo.data(); }},
                choicePolicy()),
@@ -64,6 +64,10 @@ LoadsPumpSelection::Policy AvgBlockPumpPane::choicePolicy() {
 }
 
 AvgBlockPumpPane::~AvgBlockPumpPane() = default;
+
+void AvgBlockPumpPane::bindControls() {
+    m_choice.bind(pumpSelectionControlsOf(m_pane));
+}
 
 void AvgBlockPumpPane::resetFlags() {
     m_flags.updating = m_flags.samePumpUpdated = m_flags.returningFromDetails = m_flags.selectingPump = false;

@@ -47,6 +47,8 @@ public:
     AvgBlockPumpPane(QWidget* window, LoadsWindow& loads, LoadsModel& model, LoadsPaneControls& pane,
                      const Combos& combos, Hooks hooks);
     ~AvgBlockPumpPane();
+    // The selection panels' controls, once the window's layout has made them.
+    void bindControls();
 
     // New loads: no evaluation under way, the selection panel filled afresh.
     void resetFlags();

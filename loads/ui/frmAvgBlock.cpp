@@ -103,6 +103,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
+    m_pumps.bindControls();
     connectBoxes();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.

@@ -79,7 +79,7 @@ frmZoneManage::frmZoneManage(QWidget* parent)
     : QWidget(parent), m_boxes(this, m_data, m_pane, m_c),
       m_pumps(this, m_data, m_catalogue, m_pumpChoice,
               {[this](int i) { ShowZone(i); }, [this] { m_summaryPane.refreshOpenSummary(); }}),
-      m_pumpChoice(this, m_data, m_catalogue, m_pane,
+      m_pumpChoice(this, m_data, m_catalogue,
                    {[this] { return m_c.LOMfgCombo; }, [this] { return m_c.LOSeriesCombo; },
                     [this] { return m_c.LOPumpNameCombo; }},
                    m_pumps.choicePolicy()),
@@ -135,6 +135,7 @@ void frmZoneManage::bindPumpPane() {
         c.plfBox[m] = m_boxes.plfBox[m];
     }
     m_pumps.bind(c);
+    m_pumpChoice.bind(pumpSelectionControlsOf(m_pane));
 }
 
 frmZoneManage::~frmZoneManage() {
