@@ -91,9 +91,9 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                     LOSelectCommand_Click();
                     LOSelectPumpCommand_Click();
                 }}),
-      m_pumps(this, *this, m_model, m_pane, {m_c.LOMfgCombo, m_c.LOSeriesCombo, m_c.LOPumpNameCombo},
+      m_pumps(this, m_model,
               {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
-               [this] { clearRangeError(); }}),
+               [this] { clearRangeError(); }, [this] { SetFluidsTabbedPaneSwitchVariables(); }}),
       m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_c.cmdImport, m_c.fraImport},
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
@@ -103,7 +103,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
-    m_pumps.bindControls();
+    bindPumpPane();
     connectBoxes();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
@@ -112,6 +112,19 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
 }
 
 frmAvgBlock::~frmAvgBlock() = default;
+
+// The pump pane's controls, once the layout has made them.
+void frmAvgBlock::bindPumpPane() {
+    AvgBlockPumpPane::Controls c;
+    c.zoneList = m_pane.LOZoneList;
+    c.metricCheck = m_pane.MetricCheck;
+    c.selectFrame = m_pane.LOSelectFrame;
+    c.mfgCombo = m_c.LOMfgCombo;
+    c.seriesCombo = m_c.LOSeriesCombo;
+    c.pumpNameCombo = m_c.LOPumpNameCombo;
+    c.choice = pumpSelectionControlsOf(m_pane);
+    m_pumps.bind(c);
+}
 
 QPoint frmAvgBlock::formPosition(int windowCounter) {
     const int n = windowCounter + 1;

@@ -269,6 +269,7 @@ private:
     void takeOpenedLoads();
     static int checkedMode(int mode);
     // Binding of the controls.
+    void bindPumpPane();
     void connectBoxes();
     // A box of the pumps' conditions left: the pumps evaluated again at what
     // it holds, telling what lies outside their ratings only when the user
