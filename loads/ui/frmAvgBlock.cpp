@@ -18,6 +18,7 @@
 #include "loads/ui/LoadsHost.h"
 #include "loads/ui/LoadsMessages.h"
 #include "loads/ui/LoadsPane.h"
+#include "loads/ui/LoadsTransfers.h"
 #include "loads/ui/LoadsUiCommon.h"
 #include "loads/ui/ZoneFileCommands.h"
 #include "loads/ui/ZoneListOperations.h"
@@ -94,16 +95,19 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
       m_pumps(this, m_model,
               {[this](int i) { DisplayZone(i); }, [this] { calculateTotalsAndPeakMax(); },
                [this] { clearRangeError(); }, [this] { SetFluidsTabbedPaneSwitchVariables(); }}),
-      m_monthly(this, *this, m_data, m_pane, m_loads, m_hybrid, {m_c.cmdImport, m_c.fraImport},
+      m_monthly(this, m_data, m_loads, m_hybrid,
                 {[this](int i) { return zone(i); }, [this] { return selectedZone(); },
                  [this](int i) { DisplayZone(i); }, [this] { hybridRefusal(); },
-                 [this](int v) { setCbxHourlyData(v); }}),
+                 [this](int v) { setCbxHourlyData(v); },
+                 [this](frmImport1& from) { TransferValuesFromImport1ToLoadsModule(from, *this); },
+                 [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
       m_saveCommand(*this, this) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
     bindPumpPane();
+    bindMonthlyPane();
     connectBoxes();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
@@ -124,6 +128,21 @@ void frmAvgBlock::bindPumpPane() {
     c.pumpNameCombo = m_c.LOPumpNameCombo;
     c.choice = pumpSelectionControlsOf(m_pane);
     m_pumps.bind(c);
+}
+
+// The monthly table's controls, once the layout has made them.
+void frmAvgBlock::bindMonthlyPane() {
+    AvgBlockMonthlyPane::Controls c;
+    c.metricCheck = m_pane.MetricCheck;
+    c.editor = m_pane.txtImport1;
+    c.totalCell = m_pane.lblTotal;
+    c.peakCell = m_pane.lblPeak;
+    c.designDayFrame = m_pane.LOZoneFrame;
+    c.tableFrame = m_pane.LOMonthlyLoadsFrame;
+    c.importCommand = m_pane.LOImportCommand;
+    c.cmdImport = m_c.cmdImport;
+    c.fraImport = m_c.fraImport;
+    m_monthly.bind(c);
 }
 
 QPoint frmAvgBlock::formPosition(int windowCounter) {

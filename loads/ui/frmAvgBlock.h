@@ -270,6 +270,7 @@ private:
     static int checkedMode(int mode);
     // Binding of the controls.
     void bindPumpPane();
+    void bindMonthlyPane();
     void connectBoxes();
     // A box of the pumps' conditions left: the pumps evaluated again at what
     // it holds, telling what lies outside their ratings only when the user
