@@ -184,23 +184,9 @@ void AvgBlockPumpPane::fillManufacturerCombo(bool setText, int entry) {
 void AvgBlockPumpPane::SetPumpValues(const pump& model, int number, int internalIndex) {
     Zone* z = zone(internalIndex);
     if (!z) return;
-    AvgBlockConditions c;
-    for (int mode = 0; mode < 2; ++mode) {
-        c.inletTemp[mode] = m_data.inletTemp[mode];
-        c.inletLoadAirTemp[mode] = m_data.inletLoadAirTemp[mode];
-        c.inletLoadWaterTemp[mode] = m_data.inletLoadWaterTemp[mode];
-        c.temporaryInletTemp[mode] = m_data.temporaryInletTemp[mode];
-        c.temporaryInletFlow[mode] = m_flags.temporaryInletFlow[mode];
-    }
-    c.flowRate = m_data.flowRate;
-    c.selectingPump = m_flags.selectingPump;
-    c.updating = m_flags.updating;
-    c.returningFromDetails = m_flags.returningFromDetails;
-    c.samePumpUpdated = m_flags.samePumpUpdated;
-    c.metric = metric();
     std::vector<QString> notes;
     try {
-        notes = avgBlockSetPumpValues(model, number, *z, c);
+        notes = avgBlockSetPumpValues(model, number, *z, m_data, m_flags, metric());
     } catch (const VbError& e) {
         MsgBox(m_window, e.messageText(), vbOKOnly | vbExclamation);
         return;
