@@ -13,6 +13,7 @@
 #include "loads/core/AvgBlockTotals.h"
 #include "loads/core/ImportedLoads.h"
 #include "loads/core/LoadsInputRules.h"
+#include "loads/core/LoadsTransfer.h"
 #include "loads/core/Zone.h"
 #include "loads/ui/AvgBlockHost.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
@@ -31,7 +32,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <cmath>
 #include <utility>
 
@@ -420,47 +420,23 @@ void AvgBlockMonthlyPane::LOEqvHoursCommand_Click(int Index) {
             m_hooks.hybridRefusal();
             return;
         }
-        LoadsHost& host = loadsHost();
         const bool calculator = avgBlockHost().frmEqvHoursCalcExists();
-        frmImport1* importWindow = host.importWindow();
-        bool fromCalculator = false;
-        if (calculator && importWindow) {
-            const int option = frmTransferOptions::ask(m_window, [](frmTransferOptions& d) {
-                d.lblTransferSelect(0)->setText(R(2835) + QLatin1Char(':'));
-                for (int i = 0; i < 2; ++i) {
-                    QRadioButton* o = d.optMode(i);
-                    QFont f = o->font();
-                    f.setBold(false);
-                    o->setFont(f);
-                    QPalette p = o->palette();
-                    p.setColor(QPalette::WindowText, Qt::black);
-                    o->setPalette(p);
-                }
-                d.optMode(0)->setText(R(1038));
-                d.optMode(1)->setText(R(1501));
-            });
-            if (option == 1)
-                m_hooks.transferFromImportWindow(*importWindow);
-            else if (option == 0)
-                fromCalculator = true;
-        } else if (importWindow) {
-            m_hooks.transferFromImportWindow(*importWindow);
-        } else if (calculator) {
-            fromCalculator = true;
-        } else {
+        frmImport1* importWindow = loadsHost().importWindow();
+        switch (hoursTransferSource(importWindow != nullptr, calculator,
+                                    [this] { return frmTransferOptions::askHoursSource(m_window); })) {
+        case HoursTransferSource::NoneOpen:
             // Nothing open to transfer from: say where the loads come from.
             MsgBox(m_window, R(18700), vbInformation);
             return;
-        }
-        if (fromCalculator) {
-            const int option = frmTransferOptions::ask(m_window, [](frmTransferOptions& d) {
-                for (int i = 0; i < 2; ++i) {
-                    QRadioButton* o = d.optMode(i);
-                    o->setGeometry(o->x() + 500 / 15, o->y(), 1500 / 15, o->height());
-                }
-            });
-            if (option == 100) return;
+        case HoursTransferSource::ImportWindow:
+            m_hooks.transferFromImportWindow(*importWindow);
+            break;
+        case HoursTransferSource::Calculator:
+            if (!frmTransferOptions::askHoursMode(m_window)) return;
             m_hooks.transferFromCalculator();
+            break;
+        case HoursTransferSource::Cancelled:
+            break;
         }
         // The transferred loads are the loads as entered from now on.
         if (m_hooks.zone(0)) {
