@@ -101,14 +101,15 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                  [this](int v) { setCbxHourlyData(v); },
                  [this](frmImport1& from) { TransferValuesFromImport1ToLoadsModule(from, *this); },
                  [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
-      m_saveCommand(*this, this) {
+      m_boxes(this, m_data), m_saveCommand(*this, this) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
         .buildControls();
     bindPumpPane();
     bindMonthlyPane();
-    connectBoxes();
+    makeBoxes();
+    wireControls();
     Form_Load();
     // What a new window holds; its Save command follows the loads from here on.
     noteLoadsSaved(*this);
@@ -456,231 +457,40 @@ void frmAvgBlock::updatePumpsAfterLeaving(const NumericBox& box) {
         updatePumpsForDesignRun();
 }
 
-void frmAvgBlock::connectBoxes() {
-    const BoxContext ctx{[this] { return m_pane.metric(); }, [this] { return m_data.settingUnits; }, {}};
-    auto selected = [this]() { return zone(selectedZone()); };
-    auto add = [this](QLineEdit* e, BoxConfig c, const BoxContext& context, std::function<double()> get,
-                      std::function<void(double)> set) {
-        // Every box is held by its rule: what the rule refuses is replaced on
-        // leaving, and the window says why.
-        Q_ASSERT(c.inputRule);
-        c.variants |= VariantL;
-        auto* b = new NumericBox(e, std::move(c), context, std::move(get), std::move(set), this);
-        m_boxes.push_back(b);
-        return b;
-    };
+// The boxes over the pane's controls, with what they ask of the window.
+void frmAvgBlock::makeBoxes() {
+    AvgBlockBoxes::Controls c;
+    c.metricCheck = m_pane.MetricCheck;
+    c.gainsText = m_pane.LOGainsText;
+    c.hoursText = m_pane.LOHoursText;
+    c.daysText = m_pane.LODaysperWeekText;
+    c.zoneReferenceText = m_pane.LOZoneReferenceText;
+    c.pumpNameText = m_pane.LOPumpNameText;
+    c.inletTempText = m_c.LOInletTempText;
+    c.flowRateText = m_c.FLFlowRateText;
+    c.loadTempText = m_pane.LOInletLoadsTempText;
+    c.customPumpCheck = m_pane.LOCustomPumpCheck;
+    c.capacityText = m_pane.LOCapacityText;
+    c.powerText = m_pane.LOPowerText;
+    c.copText = m_pane.LOCOPText;
+    c.sourceFlowText = m_pane.LOFlowRateText;
+    c.plfText = m_pane.LOPLFText;
+    c.hoursAtPeakText = m_pane.txtHoursAtPeak;
+    c.selectUnitsText = m_pane.LONumberOfUnitsText[1];
+    m_boxes.makeBoxes(c, {[this] { return zone(selectedZone()); }, [this] { return blockZone(); },
+                          [this] { return LOZoneListCount(); }, [this] { createOrigGains(); },
+                          [this] { rangeCheck(); },
+                          [this](const NumericBox& box) { updatePumpsAfterLeaving(box); },
+                          [this] { updatePumpsForDesignRun(); }, [this] { LOUpdatePumpsCommand_Click(); }});
+}
 
-    // Design-day loads: kW entries in metric; a load outside its rule becomes 0.
-    for (int k = 0; k < 8; ++k) {
-        const int mode = k < 4 ? 0 : 1;
-        const int period = k % 4;
-        BoxConfig c;
-        c.unit = UnitConversion::scale(kKwPerKbtuh);
-        c.inputRule = loadsRule(LoadsInput::BlockLoad);
-        auto* b = add(
-            m_pane.LOGainsText[k], c, ctx, [=] { return selected() ? selected()->gains(period, mode) : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->setGains(period, mode, v);
-            });
-        b->afterLeave = [this, selected] {
-            if (!selected()) return;
-            if (!m_data.hybridModeOn) createOrigGains();
-        };
-        m_pane.LOGainsText[k]->installEventFilter(this);
-    }
-    // Equivalent full-load hours: the leading number; beyond a year's hours or below 0 it becomes 0.
-    for (int m = 0; m < 2; ++m) {
-        BoxConfig c;
-        c.rule = ReadRule::LeadingNumber;
-        c.pattern = QStringLiteral("###0");
-        c.inputRule = loadsRule(LoadsInput::FullLoadHours);
-        c.variants = VariantZ;
-        auto* b = add(
-            m_pane.LOHoursText[m], c, ctx, [=] { return selected() ? selected()->hours(m) : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->setHours(m, v);
-            });
-        b->afterLeave = [this, selected] {
-            if (!m_data.hybridModeOn && selected()) createOrigGains();
-        };
-        m_pane.LOHoursText[m]->installEventFilter(this);
-    }
-    // Days per week: 0 to 7, else 7.
-    {
-        BoxConfig c;
-        c.inputRule = loadsRule(LoadsInput::DaysPerWeek);
-        c.mismatchValue = -1;
-        c.variants = VariantZ;
-        auto* b = add(
-            m_pane.LODaysperWeekText, c, ctx, [=] { return selected() ? selected()->days() : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->setDays(v);
-            });
-        b->afterLeave = [this, b] {
-            Zone* z = zone(selectedZone());
-            if (z && z->days() == -1) {
-                z->setDays(7);
-                b->show();
-            }
-        };
-    }
-    connect(m_pane.LOZoneReferenceText, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_data.settingUnits) return;
-        if (Zone* z = zone(selectedZone())) z->setTitle(t);
-    });
-    connect(m_pane.LOPumpNameText, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (m_data.settingUnits || LOZoneListCount() == 0) return;
-        if (Zone* z = zone(selectedZone())) z->pump()->name = t;
-    });
-
-    // Loop entering water temperatures: 0 to 212 °F, else 90 (cooling) or 40 (heating); 0 is 32 °F.
-    for (int m = 0; m < 2; ++m) {
-        BoxConfig c;
-        c.unit = UnitConversion::temperature();
-        c.inputRule = loadsRule(m == 0 ? LoadsInput::CoolingInlet : LoadsInput::HeatingInlet);
-        c.variants = VariantT;
-        auto* b = add(
-            m_c.LOInletTempText[m], c, ctx, [=, this] { return m_data.inletTemp[m]; },
-            [=, this](double v) { m_data.inletTemp[m] = v; });
-        m_inletTempBox[m] = b;
-        b->afterLeave = [this, b] {
-            rangeCheck();
-            updatePumpsAfterLeaving(*b);
-        };
-        b->onEnter = [this, b, m] {
-            if (!m_data.settingUnits) {
-                b->leave(); // the rule first: a refused entry is replaced, saying why
-                if (m_data.inletTemp[m] == 32 || m_data.inletTemp[m] == 0) {
-                    if (Val(b->edit()->text()) == 0) m_data.inletTemp[m] = 32;
-                    b->show();
-                }
-                updatePumpsForDesignRun(); // the leaving told what the entry changed
-            }
-            if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
-            return true;
-        };
-    }
-    // Loop flow per ton: 1 to 50 gpm per ton, else 3 (on Enter or leaving).
-    {
-        BoxConfig c;
-        c.unit = UnitConversion::scale(kLitresPerGallon);
-        c.inputRule = loadsRule(LoadsInput::LoopFlow);
-        c.zeroDefault = 3.0;
-        m_flowBox = add(
-            m_c.FLFlowRateText, c, ctx, [this] { return m_data.flowRate; },
-            [this](double v) { m_data.flowRate = v; });
-        m_flowBox->afterLeave = [this] { updatePumpsAfterLeaving(*m_flowBox); };
-        m_flowBox->onEnter = [this] {
-            if (!m_data.settingUnits) {
-                enterLoopFlow(*m_flowBox, m_data.flowRate);
-                updatePumpsForDesignRun(); // the leaving told what the entry changed
-            }
-            if (m_pane.LOPumpNameText) m_pane.LOPumpNameText->setFocus();
-            return true;
-        };
-    }
-    // Load-side entering temperatures of the zone's pump: 0 to 212 °F, else 67.
-    for (int k = 0; k < 4; ++k) {
-        const int mode = k < 2 ? k : k - 2;
-        BoxConfig c;
-        c.unit = UnitConversion::temperature();
-        c.inputRule = loadsRule(LoadsInput::PumpLoadTemperature);
-        c.variants = VariantZ | VariantR;
-        add(
-            m_pane.LOInletLoadsTempText[k], c, ctx,
-            [=] { return selected() ? selected()->pump()->elt[mode] : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->pump()->elt[mode] = v;
-            });
-    }
-
-    // The pump data boxes: a typed capacity, power, COP or flow makes it a custom pump.
-    auto custom = [this, selected] {
-        if (!selected()) return;
-        if (m_pane.LOCustomPumpCheck && !m_pane.LOCustomPumpCheck->isChecked())
-            m_pane.LOCustomPumpCheck->setChecked(true); // runs its click rule
-        selected()->pump()->customPump = 1;
-    };
-    auto specBox = [&](QLineEdit* e, UnitConversion unit, const char* pattern, LoadsInput input,
-                       std::function<double&(MiniPump&)> field, std::function<double(bool)> englishFactor) {
-        BoxConfig c;
-        c.unit = unit;
-        c.pattern = QString::fromLatin1(pattern);
-        c.inputRule = loadsRule(input);
-        c.variants = VariantZ;
-        auto* b = add(
-            e, c, ctx,
-            [=, this] {
-                Zone* z = selected();
-                return z ? field(*z->pump()) * englishFactor(m_pane.metric()) : 0.0;
-            },
-            [=, this](double v) {
-                if (Zone* z = selected()) field(*z->pump()) = v / englishFactor(m_pane.metric());
-            });
-        b->afterStore = custom;
-    };
-    const auto one = [](bool) { return 1.0; };
-    for (int m = 0; m < 2; ++m) {
-        specBox(
-            m_pane.LOCapacityText[m], UnitConversion::scale(kKwPerKbtuh), "###0.0", LoadsInput::PumpCapacity,
-            [m](MiniPump& p) -> double& { return p.capacity[m]; }, one);
-        specBox(
-            m_pane.LOPowerText[m], UnitConversion::none(), "###0.00", LoadsInput::PumpPower,
-            [m](MiniPump& p) -> double& { return p.watts[m]; }, one);
-        specBox(
-            m_pane.LOCOPText[m], UnitConversion::none(), "###0.0", LoadsInput::PumpEfficiency,
-            [m](MiniPump& p) -> double& { return p.efficiency[m]; },
-            [m](bool metric) { return m == 0 && !metric ? kEerPerCop : 1.0; });
-        specBox(
-            m_pane.LOFlowRateText[m], UnitConversion::scale(kLitresPerGallon), "###0.0",
-            LoadsInput::PumpSourceFlow, [m](MiniPump& p) -> double& { return p.flowRate[m]; }, one);
-
-        // Part-load factor: 0 to 1, else 1; leaving the box or Enter evaluates the pumps again.
-        BoxConfig c;
-        c.pattern = QStringLiteral("###0.00");
-        c.inputRule = loadsRule(LoadsInput::PumpPartLoadFactor);
-        c.variants = VariantZ;
-        auto* plf = add(
-            m_pane.LOPLFText[m], c, ctx, [=] { return selected() ? selected()->pump()->plf[m] : 0.0; },
-            [=](double v) {
-                if (Zone* z = selected()) z->pump()->plf[m] = v;
-            });
-        plf->afterStore = [this, plf, m] {
-            MiniPump& p = *zone(selectedZone())->pump();
-            if (p.plf[m] < 0 || p.plf[m] > 1) {
-                p.plf[m] = p.plf[m] < 0 ? 0.0 : 1.0;
-                plf->show();
-            }
-        };
-        plf->afterLeave = [this, plf] { updatePumpsAfterLeaving(*plf); };
-        plf->onEnter = [this] {
-            LOUpdatePumpsCommand_Click();
-            return false;
-        };
-    }
-
-    // Hours at peak of the monthly table: 0 to 24, else 4.
-    for (int m = 0; m < 2; ++m) {
-        BoxConfig c;
-        c.inputRule = loadsRule(LoadsInput::HoursAtPeak);
-        c.variants = VariantZ;
-        add(
-            m_pane.txtHoursAtPeak[m], c, ctx,
-            [=, this] { return blockZone() ? blockZone()->hoursAtPeak(m) : 0.0; },
-            [=, this](double v) {
-                if (Zone* z = blockZone()) z->setHoursAtPeak(m, v);
-            });
-    }
-
-    // Units of the model picked in the selection panel, taken by Select: the
-    // leading number, rounded halves to even, 1 and more.
-    {
-        const BoxConfig c = pumpUnitsBoxConfig();
-        add(
-            m_pane.LONumberOfUnitsText[1], c, BoxContext{{}, ctx.settingUnits, {}},
-            [this] { return m_selectUnits; }, [this](double v) { m_selectUnits = v; });
-    }
-
+// The wiring of the controls to the window's commands and its panes.
+void frmAvgBlock::wireControls() {
+    // A load box takes no entry while the loads are split (eventFilter).
+    for (const QPointer<QLineEdit>& e : m_pane.LOGainsText)
+        e->installEventFilter(this);
+    for (const QPointer<QLineEdit>& e : m_pane.LOHoursText)
+        e->installEventFilter(this);
     // Commands and lists.
     connect(m_pane.MetricCheck, &QCheckBox::toggled, this, [this] { MetricCheck_Click(); });
     connect(m_pane.LOZoneList, &QListWidget::itemSelectionChanged, this, &frmAvgBlock::LOZoneList_Click);
@@ -813,7 +623,7 @@ void frmAvgBlock::SetFluidsTabbedPaneSwitchVariables() {
     setText(m_c.LOSpecLabel5, R(metric ? 2109 : 2110));
     setText(m_c.LOFlowRateUnitsLabel, R(metric ? 2209 : 2210));
     // The values are shown, never read back from their rounded texts.
-    for (NumericBox* b : {m_inletTempBox[0], m_inletTempBox[1], m_flowBox})
+    for (NumericBox* b : {m_boxes.inletTempBox[0], m_boxes.inletTempBox[1], m_boxes.flowBox})
         if (b) b->show();
     if (m_pumps.rangeCheckPumpSet()) rangeCheck();
 }

@@ -17,7 +17,8 @@
 // The main window creates it with frmAvgBlock::create (see there).
 //
 // The window is a frame of panes, each with its own header: its controls
-// (AvgBlockLayout, into AvgBlockControls), the heat pump (AvgBlockPumpPane),
+// (AvgBlockLayout, into AvgBlockControls), its numeric boxes
+// (AvgBlockBoxes), the heat pump (AvgBlockPumpPane),
 // the monthly table (AvgBlockMonthlyPane), the hybrid split
 // (AvgBlockHybridCommands), and the zone-file commands and pump notices it
 // shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
@@ -30,6 +31,7 @@
 #include "loads/core/AvgBlockLoadsSource.h"
 #include "loads/core/LoadsModel.h"
 #include "loads/core/LoadsWindowData.h"
+#include "loads/ui/AvgBlockBoxes.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
 #include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
@@ -271,7 +273,8 @@ private:
     // Binding of the controls.
     void bindPumpPane();
     void bindMonthlyPane();
-    void connectBoxes();
+    void makeBoxes();
+    void wireControls();
     // A box of the pumps' conditions left: the pumps evaluated again at what
     // it holds, telling what lies outside their ratings only when the user
     // changed it (focus passing through is no new cause).
@@ -306,20 +309,17 @@ private:
     bool m_currentFileCheck = false;
     bool m_outOfRangeErrorCool = false;
     bool m_outOfRangeErrorHeat = false;
-    double m_selectUnits = 1; // the units typed in the selection panel
 
     // Controls beyond the shared loads-pane set.
     cvn::AvgBlockControls m_c;
-
-    std::vector<cvn::NumericBox*> m_boxes;
-    cvn::NumericBox* m_inletTempBox[2] = {nullptr, nullptr};
-    cvn::NumericBox* m_flowBox = nullptr;
 
     // Open, save and the save questions: the pane both loads windows share.
     cvn::LoadsZoneFilesPane m_zoneFiles;
     cvn::AvgBlockHybridCommands m_hybrid;
     cvn::AvgBlockPumpPane m_pumps;
     cvn::AvgBlockMonthlyPane m_monthly;
+    // The numeric boxes over the design-day loads, the pump and the design conditions.
+    cvn::AvgBlockBoxes m_boxes;
     // The Save command, following the loads (last: it goes first).
     cvn::LoadsSaveCommand m_saveCommand;
 };
