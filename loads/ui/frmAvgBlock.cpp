@@ -51,13 +51,6 @@ void setTextColour(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 
-// A copy of a zone with its own heat pump, to tell afterwards whether a command changed it.
-Zone snapshot(const Zone& z) {
-    Zone copy = z;
-    if (z.pump()) copy.setPump(std::make_shared<MiniPump>(*z.pump()));
-    return copy;
-}
-
 // The design these loads are linked to undoes its hybrid split (and with it
 // this window's), whatever its kind.
 void resetLinkedHybrids(int designLinkID) {
@@ -101,7 +94,12 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                  [this](int v) { setCbxHourlyData(v); },
                  [this](frmImport1& from) { TransferValuesFromImport1ToLoadsModule(from, *this); },
                  [this] { avgBlockHost().TransferEqvHourCalcValues(*this); }}),
-      m_boxes(this, m_data), m_saveCommand(*this, this) {
+      m_boxes(this, m_data),
+      m_import(m_data, m_loads, m_hybrid,
+               {[this] { hybridRefusal(); }, [this] { return blockZone(); },
+                [this] { ImportLoadsFile(*this); }, [this](int i) { DisplayZone(i); },
+                [this] { LOClearPumpsCommand_Click(); }, [this] { resetLinkedHybrids(m_designLinkID); }}),
+      m_saveCommand(*this, this) {
     AvgBlockLayout(this, m_pane, m_c,
                    {[this](int i) { lblTotal_Click(i); }, [this](int i) { lblPeak_Click(i); },
                     [this](int i) { cmdImport_Click(i); }})
@@ -144,6 +142,7 @@ void frmAvgBlock::bindMonthlyPane() {
     c.cmdImport = m_c.cmdImport;
     c.fraImport = m_c.fraImport;
     m_monthly.bind(c);
+    m_import.bind({m_pane.LOWorkingZoneText, m_c.cmdImport[1]});
 }
 
 QPoint frmAvgBlock::formPosition(int windowCounter) {
@@ -697,32 +696,6 @@ void frmAvgBlock::showOpenedZones() {
         m_pane.LOZoneList->setCurrentRow(0);
     }
     showHoursAndDaysControls();
-}
-
-void frmAvgBlock::LOImportCommand_Click() {
-    if (m_data.hybridModeOn) {
-        hybridRefusal();
-        return;
-    }
-    Zone* z = blockZone();
-    const bool hadHourly = m_data.includesHourlyData;
-    std::optional<Zone> before;
-    if (z) before = snapshot(*z);
-    ImportLoadsFile(*this);
-    z = blockZone();
-    // A cancelled or refused import changed nothing: nothing more happens.
-    if (!z || (before && z->sameValues(*before) && hadHourly == m_data.includesHourlyData)) return;
-
-    DisplayZone(0);
-    LOClearPumpsCommand_Click();
-    m_data.workingFileCheck = false;
-    m_data.workingZoneFile = R(1204) + QStringLiteral(".zon");
-    setText(m_pane.LOWorkingZoneText, m_data.workingZoneFile);
-    createOrigGains();
-    createOrigLoads();
-    m_loads.noMonthlyLoads = false;
-    if (!m_data.includesHourlyData) cvn::setEnabled(m_c.cmdImport[1], true);
-    resetLinkedHybrids(m_designLinkID);
 }
 
 void frmAvgBlock::LOPrintCommand_Click() {

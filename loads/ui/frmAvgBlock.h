@@ -19,8 +19,8 @@
 // The window is a frame of panes, each with its own header: its controls
 // (AvgBlockLayout, into AvgBlockControls), its numeric boxes
 // (AvgBlockBoxes), the heat pump (AvgBlockPumpPane),
-// the monthly table (AvgBlockMonthlyPane), the hybrid split
-// (AvgBlockHybridCommands), and the zone-file commands and pump notices it
+// the monthly table (AvgBlockMonthlyPane), the import (AvgBlockImport), the
+// hybrid split (AvgBlockHybridCommands), and the zone-file commands and pump notices it
 // shares with the zone manager (LoadsZoneFilesPane, LoadsPumpNotices).
 
 #include "contracts/core/GraphSources.h"
@@ -33,6 +33,7 @@
 #include "loads/core/LoadsWindowData.h"
 #include "loads/ui/AvgBlockBoxes.h"
 #include "loads/ui/AvgBlockHybridCommands.h"
+#include "loads/ui/AvgBlockImport.h"
 #include "loads/ui/AvgBlockLayout.h"
 #include "loads/ui/AvgBlockMonthlyPane.h"
 #include "loads/ui/AvgBlockPumpPane.h"
@@ -257,7 +258,7 @@ public slots:
     void cmdUpdateLoads_Click() {}
     // Files.
     void LOOpenCommand_Click() { m_zoneFiles.LOOpenCommand_Click(); }
-    void LOImportCommand_Click();
+    void LOImportCommand_Click() { m_import.LOImportCommand_Click(); }
     void LOPrintCommand_Click();
 
 protected:
@@ -320,6 +321,8 @@ private:
     cvn::AvgBlockMonthlyPane m_monthly;
     // The numeric boxes over the design-day loads, the pump and the design conditions.
     cvn::AvgBlockBoxes m_boxes;
+    // Import: a loads file into the block zone.
+    cvn::AvgBlockImport m_import;
     // The Save command, following the loads (last: it goes first).
     cvn::LoadsSaveCommand m_saveCommand;
 };
