@@ -77,7 +77,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
                                         if (!m_data.hybridModeOn) m_loads.originalGainsKept = false;
                                     },
                                     [this] { return designLinkID(); }}),
-      m_hybrid(this, m_data, m_pane, m_loads, m_project, m_c.fraImport,
+      m_hybrid(this, m_data, m_loads, m_project,
                {[this] { return blockZone(); }, [this] { return LOZoneListCount(); },
                 [this] { calculateTotalsAndPeakMax(); }, [this] { cmdImport_Click(8); },
                 [this] { return LOCustomPumpCheck(); },
@@ -106,6 +106,7 @@ frmAvgBlock::frmAvgBlock(QWidget* parent)
         .buildControls();
     bindPumpPane();
     bindMonthlyPane();
+    bindSplitAndImport();
     makeBoxes();
     wireControls();
     Form_Load();
@@ -142,6 +143,11 @@ void frmAvgBlock::bindMonthlyPane() {
     c.cmdImport = m_c.cmdImport;
     c.fraImport = m_c.fraImport;
     m_monthly.bind(c);
+}
+
+// The hybrid split's and the import's controls, once the layout has made them.
+void frmAvgBlock::bindSplitAndImport() {
+    m_hybrid.bind({m_pane.LODesignLoadsFrame, m_c.fraImport, m_pane.MetricCheck});
     m_import.bind({m_pane.LOWorkingZoneText, m_c.cmdImport[1]});
 }
 

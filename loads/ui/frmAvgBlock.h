@@ -274,6 +274,7 @@ private:
     // Binding of the controls.
     void bindPumpPane();
     void bindMonthlyPane();
+    void bindSplitAndImport();
     void makeBoxes();
     void wireControls();
     // A box of the pumps' conditions left: the pumps evaluated again at what
